@@ -1,0 +1,108 @@
+#pragma once
+
+// Operations on UTF-8 text. Lengths and positions count characters (code points), and nothing here depends on the
+// locale of the process.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw::text {
+
+enum class Split { KeepEmpty, RemoveEmpty };
+
+/// Empty text gives one empty part, unless empty parts are removed.
+std::vector<std::string> split(std::string_view text, char separator, Split mode = Split::KeepEmpty);
+std::vector<std::string> split(std::string_view text, std::string_view separator, Split mode = Split::KeepEmpty);
+/// Splits at every one of the given ASCII characters.
+std::vector<std::string> splitAny(std::string_view text, std::string_view separators, Split mode = Split::KeepEmpty);
+
+template <class Strings = std::vector<std::string>>
+std::string join(const Strings& parts, std::string_view separator) {
+    std::string result;
+    std::string_view gap;
+    for (const auto& part : parts) {
+        result += gap;
+        result += part;
+        gap = separator;
+    }
+    return result;
+}
+
+/// Strip Unicode white space, or else the given characters.
+std::string trim(std::string_view text, std::string_view characters = {});
+std::string trimStart(std::string_view text, std::string_view characters = {});
+std::string trimEnd(std::string_view text, std::string_view characters = {});
+/// True for empty text and for white space only.
+bool isBlank(std::string_view text);
+inline bool isNullOrEmpty(const std::optional<std::string>& text) {
+    return !text || text->empty();
+}
+
+/// Replaces every occurrence.
+std::string replace(std::string_view text, std::string_view from, std::string_view to);
+std::string repeat(std::string_view text, int count);
+std::string padLeft(std::string_view text, int width, char fill = ' ');
+std::string padRight(std::string_view text, int width, char fill = ' ');
+
+inline bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+inline bool endsWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
+inline bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+inline bool contains(std::string_view text, char character) {
+    return text.find(character) != std::string_view::npos;
+}
+
+int length(std::string_view text);
+/// Throws when the range does not lie within the text.
+std::string substring(std::string_view text, int start);
+std::string substring(std::string_view text, int start, int count);
+/// At most the first `count` characters.
+std::string truncate(std::string_view text, int count);
+/// The position in characters, or -1.
+int indexOf(std::string_view text, std::string_view part);
+int lastIndexOf(std::string_view text, std::string_view part);
+
+/// Decodes the character at the byte `offset` and steps over it. A broken sequence reads as U+FFFD.
+char32_t nextCodePoint(std::string_view text, std::size_t& offset);
+void appendCodePoint(std::string& text, char32_t codePoint);
+std::u32string toCodePoints(std::string_view text);
+std::string fromCodePoints(std::u32string_view codePoints);
+bool isLetter(char32_t codePoint);
+bool isDigit(char32_t codePoint);
+bool isWhiteSpace(char32_t codePoint);
+
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+bool equalsIgnoreCase(std::string_view a, std::string_view b);
+/// Dictionary order ("apple" before "Banana"): negative, zero or positive.
+int collate(std::string_view a, std::string_view b);
+
+// Decimal text with an optional sign and blanks around it; "." separates the fraction. Truth values are "true" and
+// "false" in any case. `parse...` throws where `tryParse...` gives nothing.
+std::optional<int> tryParseInt(std::string_view text);
+std::optional<std::int64_t> tryParseLong(std::string_view text);
+std::optional<float> tryParseFloat(std::string_view text);
+std::optional<double> tryParseDouble(std::string_view text);
+std::optional<bool> tryParseBool(std::string_view text);
+int parseInt(std::string_view text);
+std::int64_t parseLong(std::string_view text);
+float parseFloat(std::string_view text);
+double parseDouble(std::string_view text);
+bool parseBool(std::string_view text);
+
+// Bytes travel in a std::string, like text.
+std::string toBase64(std::string_view bytes);
+/// Skips white space; throws on anything else that is not Base64.
+std::string fromBase64(std::string_view text);
+/// Two lowercase digits for each byte.
+std::string toHex(std::string_view bytes);
+
+} // namespace tw::text
