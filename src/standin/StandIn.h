@@ -1,0 +1,117 @@
+#pragma once
+
+#include "standin/Options.h"
+#include "standin/Traffic.h"
+
+#include <functional>
+#include <memory>
+
+namespace tw::standin {
+
+class Call;
+
+/// The whole local back end, listening on loopback from construction to destruction. Besides its addresses it offers
+/// what tests need: the player's document, a record of the traffic, scripted answers, a clock and faults.
+/// Every method may be called from any thread. "The player" is the first account: the first device to register gets it.
+class StandIn {
+public:
+    /// Throws std::exception when the port is taken, the profile is unknown or the data folder is unusable.
+    explicit StandIn(Options options = {});
+    ~StandIn();
+
+    // Where to find it
+
+    /// "https://127.0.0.1:<port>": the router, and the lobby and the file server too.
+    std::string url() const;
+    int port(Service service) const;
+    /// The certificate that a client must trust.
+    std::filesystem::path caFile() const;
+
+    // The player
+
+    std::string userId();
+    /// The token that the web login hands out.
+    std::string authToken();
+    /// A copy of the document, or of the value at a dotted path in it (null when missing).
+    Json player(std::string_view path = {});
+    /// Applies a diff without telling the client: for arranging a test before "game_start".
+    void editPlayer(const Json& diff);
+    /// Runs a request ({"name": ..., arguments}) with no socket and returns the answer packet, or the "FAIL".
+    Json run(const Json& request, Service service = Service::Game);
+
+    // Scripts
+
+    /// Applies the diff and pushes it as one event, with any further `members` beside "name" and "users".
+    void push(const std::string& event, const Json& diff, const Json& members = {}, Service service = Service::Game);
+    /// Pushes whatever the function builds (see rules/Call.h). It must not call back into this class.
+    void act(const std::string& event, const std::function<void(Call&)>& build, Service service = Service::Game);
+    /// Replaces a command's rule, or adds one. The rule runs on a server thread and must not call back into this class.
+    void script(const std::string& command, std::function<void(Call&)> rule, Service service = Service::Game);
+    /// Answers a command with one event of its own name from now on.
+    void reply(const std::string& command, const Json& diff, const Json& members = {}, Service service = Service::Game);
+    /// Sends the body as the next numbered packet.
+    void sendPacket(Service service, const std::string& body);
+    /// Sends the text as one frame, exactly as given.
+    void sendFrame(Service service, const std::string& text);
+    /// Merges the patch into every JSON answer of an HTTPS path, such as a ban into "/social/application".
+    void patchWebAnswer(const std::string& path, const Json& patch);
+    /// Adds or replaces a file of the game data, such as "gear.json"; its revision follows.
+    void setDataFile(const std::string& name, const std::string& bytes);
+
+    // The clock
+
+    std::int64_t now() const;
+    /// Stops the clock at a Unix time. Delayed answers and jobs that have become due go out before this returns.
+    void setTime(std::int64_t time);
+    void advance(std::int64_t seconds);
+
+    // What crossed the wire
+
+    std::vector<TrafficEntry> traffic() const;
+    /// The requests that were run, oldest first: all of them, or those of one command or HTTPS path.
+    std::vector<Request> requests(std::string_view name = {}) const;
+    /// The commands that were answered with a "FAIL".
+    std::vector<Request> refusals() const;
+    void clearTraffic();
+    /// Whether a logged-in connection is open.
+    bool isConnected(Service service) const;
+    /// Whether the stand-in has work left: a connection to accept, bytes to read or write, an HTTPS request to finish.
+    /// What a fault holds back does not count, and neither do bytes that already wait in the client's own socket.
+    bool inFlight() const;
+    /// The frames that have passed on all packet servers, to compare with the client's own count.
+    std::size_t frameCount(Direction direction) const;
+
+    // Faults of the packet servers
+
+    /// Answers the next `times` requests of a command with a "FAIL" instead of running them. "@type" is fatal.
+    void refuse(const std::string& command, const std::string& type, int times = 1);
+    /// Runs the next request of a command but holds its answer until the stand-in's clock has moved on by `seconds`.
+    void delay(const std::string& command, std::int64_t seconds);
+    /// Closes the server's sockets at once. The sessions stay and can be resumed.
+    void cut(Service service);
+    /// Lets `frames` more frames pass in one direction, then cuts in place of the next one; towards the client its
+    /// first `bytes` bytes still go out. Login and resume frames count. Several calls take effect one after the other.
+    void cutAfter(Service service, Direction direction, int frames, std::size_t bytes = 0);
+    /// While stalled, a server accepts connections but neither reads nor writes.
+    void stall(Service service, bool stalled = true);
+    /// While down, a server's port refuses connections. Going down cuts.
+    void setDown(Service service, bool down = true);
+    /// Makes every resume end in "ERR", as after a restart of the server.
+    void forgetSessions();
+    void writeByteByByte(bool enabled = true);
+
+    // Faults of the HTTPS side; each holds for the paths that start with `prefix`, until mendWeb()
+
+    void failWeb(const std::string& prefix, int status, const std::string& body = {});
+    /// Sends "200" and half of the body, then nothing more.
+    void stallWeb(const std::string& prefix);
+    /// Serves other bytes than the checksum list promises.
+    void damageFile(const std::string& prefix);
+    void mendWeb();
+
+private:
+    struct Servers;
+    std::unique_ptr<Servers> _servers;
+};
+
+} // namespace tw::standin
