@@ -65,9 +65,12 @@ struct RoutinePromise {
 
     RoutinePromise();
     template <class First, class... Rest>
-    explicit RoutinePromise(const First& first, const Rest&...) : RoutinePromise() {
-        if constexpr (std::is_base_of_v<Object, First>) {
-            owner = Owner(&first);
+    explicit RoutinePromise(First&& first, Rest&&...) : RoutinePromise() {
+        // g++ 12 passes `*this` as a reference to a reference, hence the second decay.
+        using Self = std::decay_t<std::decay_t<First>>;
+        if constexpr (std::is_base_of_v<Object, Self>) {
+            const Self* self = &first;
+            owner = Owner(self);
         }
     }
     ~RoutinePromise();

@@ -1,0 +1,39 @@
+# Language, warnings, sanitizers, and what keeps the build fast.
+
+set(TW_ENGINE_OPTIMISATION -O1 CACHE STRING "Optimisation of base, engine and tools")
+set(TW_GAME_OPTIMISATION -O0 CACHE STRING "Optimisation of game, stand-in and tests")
+set(TW_SANITIZERS "" CACHE STRING "What -fsanitize= gets")
+option(TW_FUZZ "Build the fuzz targets only" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+# Thin archives only point at their objects, so one changed file does not copy its whole library.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+# Battles must compute the same on every machine: no fused multiply-add, and integer sums wrap.
+add_compile_options(-ffp-contract=off -fwrapv -g1 -ffunction-sections -pipe)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+add_link_options(-fuse-ld=mold -Wl,--gc-sections)
+
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The three that are off misfire inside the standard library when g++ 12 optimises.
+    add_compile_options(-Werror -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -fmax-errors=12)
+endif()
+
+if(TW_SANITIZERS)
+    add_compile_options(-fsanitize=${TW_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${TW_SANITIZERS})
+endif()
+
+# With relative paths, one cache serves every checkout, the precompiled headers included.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
