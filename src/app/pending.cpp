@@ -15,7 +15,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 } // namespace
 
-void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {
-}
+void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {}
 
 } // namespace tw

@@ -64,7 +64,8 @@ public:
 private:
     template <class F>
     static detail::DelegateBase toHandler(detail::Bound<F> bound) {
-        static_assert(std::is_invocable_v<F&, Args...> || std::is_invocable_v<F&>, "The handler does not fit the event");
+        static_assert(std::is_invocable_v<F&, Args...> || std::is_invocable_v<F&>,
+                      "The handler does not fit the event");
         return detail::DelegateBase(new detail::FunctionInvoker<F, void, Args...>(bound));
     }
 

@@ -172,7 +172,7 @@ extern template const Type& onlyInstance<Described<StringMap<int>>>();
 
 template <class T>
 const Type& typeOf() {
-    if constexpr (requires(T* value) { describeType(value); }) {
+    if constexpr (requires(T * value) { describeType(value); }) {
         return describeType(static_cast<T*>(nullptr));
     } else if constexpr (std::is_base_of_v<Object, T>) {
         return T::staticType();
@@ -287,14 +287,18 @@ List<E> enumValues() {
         static const ::tw::ClassType& type = ::tw::FieldTable<Name>::build(#Name, &Name::describe);                    \
         return type;                                                                                                   \
     }                                                                                                                  \
-    ::tw::Instance Name::fields() { return {&staticType(), this}; }                                                    \
+    ::tw::Instance Name::fields() {                                                                                    \
+        return {&staticType(), this};                                                                                  \
+    }                                                                                                                  \
     void Name::describe([[maybe_unused]] ::tw::FieldTable<Name>& table)
 
 #define TW_MEMBERS(...) TW_FOR_EACH(TW_ADD_MEMBER, __VA_ARGS__) static_assert(true)
 #define TW_OPTIONAL(...) TW_FOR_EACH(TW_ADD_OPTIONAL, __VA_ARGS__) static_assert(true)
 
 #define TW_FIELDS(Name, ...)                                                                                           \
-    TW_TABLE(Name) { TW_MEMBERS(__VA_ARGS__); }                                                                        \
+    TW_TABLE(Name) {                                                                                                   \
+        TW_MEMBERS(__VA_ARGS__);                                                                                       \
+    }                                                                                                                  \
     static_assert(true)
 
 #define TW_STRUCT_FIELDS(Name, ...)                                                                                    \
@@ -308,7 +312,8 @@ List<E> enumValues() {
 #define TW_ENUM_VALUES(Name, ...)                                                                                      \
     const ::tw::EnumType& describeType(Name*) {                                                                        \
         using Described = Name;                                                                                        \
-        static const ::tw::EnumType& type = ::tw::detail::makeEnumType<Name>({TW_FOR_EACH(TW_ENUM_MEMBER, __VA_ARGS__)}); \
+        static const ::tw::EnumType& type =                                                                            \
+            ::tw::detail::makeEnumType<Name>({TW_FOR_EACH(TW_ENUM_MEMBER, __VA_ARGS__)});                              \
         return type;                                                                                                   \
     }                                                                                                                  \
     static_assert(true)
@@ -319,7 +324,8 @@ List<E> enumValues() {
 
 // Applies a macro to each of up to 130 arguments: every nested TW_RESCAN lets the recursion take more steps.
 #define TW_FOR_EACH(macro, ...) __VA_OPT__(TW_RESCAN(TW_FOR_EACH_STEP(macro, __VA_ARGS__)))
-#define TW_FOR_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(TW_FOR_EACH_AGAIN TW_PARENTHESES(macro, __VA_ARGS__))
+#define TW_FOR_EACH_STEP(macro, first, ...)                                                                            \
+    macro(first) __VA_OPT__(TW_FOR_EACH_AGAIN TW_PARENTHESES(macro, __VA_ARGS__))
 #define TW_FOR_EACH_AGAIN() TW_FOR_EACH_STEP
 #define TW_PARENTHESES ()
 #define TW_RESCAN(...) TW_RESCAN3(TW_RESCAN3(TW_RESCAN3(TW_RESCAN3(__VA_ARGS__))))

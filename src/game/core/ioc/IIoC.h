@@ -131,7 +131,8 @@ T* construct(IIoC& ioc, std::index_sequence<kPositions...>, Extra&&... extra) {
         return construct<T>(ioc, std::make_index_sequence<kCount + 1>(), static_cast<Extra&&>(extra)...);
     } else {
         static_assert(!std::is_abstract_v<T>, "The class is abstract");
-        static_assert(kCount < kMostInjections, "No public constructor takes Ptr<Service>... and then the extra values");
+        static_assert(kCount < kMostInjections,
+                      "No public constructor takes Ptr<Service>... and then the extra values");
         return nullptr;
     }
 }
