@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The machine that the game runs on, and the folders it may use.
+namespace tw::Device {
+
+/// The writable folder that lasts between runs.
+const std::string& dataFolder();
+/// Writable too, for what can be fetched again.
+std::string cacheFolder();
+/// Creates the folder; empty means the user's default one. Throws when it cannot be used.
+void setDataFolder(std::string folder);
+/// The folder of the running program, which holds "content" and "generated".
+std::string programFolder();
+
+/// 32 hex digits, made once for each data folder.
+std::string id();
+std::string model();
+std::string operatingSystem();
+int processorCount();
+int memoryMegabytes();
+/// The user's language and, when known, country: "en-US", "ru".
+std::string locale();
+/// Such as "Europe/Lisbon". The offset is the clock's to tell.
+std::string timeZone();
+
+std::string clipboard();
+void setClipboard(std::string_view text);
+
+/// Opens an http, https or mailto address in the user's program for it; false for any other. Without a window on a
+/// display, the address is only noted.
+bool openUrl(std::string_view url);
+const std::string& lastOpenedUrl();
+
+bool keepsScreenAwake();
+void setKeepScreenAwake(bool awake);
+
+} // namespace tw::Device

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Event.h"
+
+/// The life of the program as a whole.
+namespace tw::Application {
+
+/// Raised with true when the program is suspended (its window is minimised), with false when it resumes. No frames run
+/// in between.
+Event<bool>& onPause();
+/// Raised once, while all objects still exist.
+Event<>& onQuit();
+
+bool isPaused();
+void setPaused(bool paused);
+/// Ends the program after this frame.
+void quit();
+bool isQuitting();
+
+/// Frames a second that the program does not exceed; 0 or less leaves the pace to the display.
+int targetFrameRate();
+void setTargetFrameRate(int framesPerSecond);
+
+} // namespace tw::Application
