@@ -1,0 +1,210 @@
+#include "engine/text/FontFace.h"
+
+#include "base/Error.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_GLYPH_H
+#include FT_OUTLINE_H
+#include FT_STROKER_H
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace tw {
+namespace {
+
+constexpr float kSubpixels = 64;
+constexpr int kChannels = 4;
+/// Light text on a dark panel looks thin when coverage is blended as it stands; this thickens the edges a little.
+constexpr float kCoverageGamma = 0.85f;
+
+FT_Library library() {
+    static const FT_Library instance = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) {
+            throw Error("Cannot start the font rasteriser");
+        }
+        return made;
+    }();
+    return instance;
+}
+
+FT_Pos toFixed(float pixels) {
+    return std::lround(pixels * kSubpixels);
+}
+
+std::uint8_t correctedCoverage(std::uint8_t coverage) {
+    static const auto table = [] {
+        std::array<std::uint8_t, 256> values{};
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            values[i] = std::uint8_t(std::lround(255 * std::pow(float(i) / 255, kCoverageGamma)));
+        }
+        return values;
+    }();
+    return table[coverage];
+}
+
+GlyphBitmap fromCoverage(const FT_BitmapGlyphRec& glyph) {
+    const FT_Bitmap& source = glyph.bitmap;
+    GlyphBitmap result{int(source.width), int(source.rows), glyph.left, glyph.top, {}};
+    result.rgba.reserve(std::size_t(result.width) * result.height * kChannels);
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            result.rgba.insert(result.rgba.end(), kChannels, correctedCoverage(source.buffer[y * source.pitch + x]));
+        }
+    }
+    return result;
+}
+
+/// The source pixels that target pixel `index` of `count` covers; never none.
+std::pair<int, int> sourceSpan(int index, int count, int sourceCount) {
+    const int first = index * sourceCount / count;
+    return {first, std::max(first + 1, (index + 1) * sourceCount / count)};
+}
+
+/// Colour fonts hold one large BGRA picture per glyph, which is averaged down to the size wanted.
+GlyphBitmap fromPicture(const FT_GlyphSlotRec& slot, float scale) {
+    const FT_Bitmap& source = slot.bitmap;
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA || source.width == 0 || source.rows == 0) {
+        return {};
+    }
+    const auto scaled = [scale](int length) { return int(std::lround(float(length) * scale)); };
+    GlyphBitmap result{std::max(1, scaled(int(source.width))),
+                       std::max(1, scaled(int(source.rows))),
+                       scaled(slot.bitmap_left),
+                       scaled(slot.bitmap_top),
+                       {}};
+    for (int y = 0; y < result.height; ++y) {
+        const auto [top, bottom] = sourceSpan(y, result.height, int(source.rows));
+        for (int x = 0; x < result.width; ++x) {
+            const auto [left, right] = sourceSpan(x, result.width, int(source.width));
+            for (const int channel : {2, 1, 0, 3}) {
+                int sum = 0;
+                for (int row = top; row < bottom; ++row) {
+                    for (int column = left; column < right; ++column) {
+                        sum += source.buffer[row * source.pitch + column * kChannels + channel];
+                    }
+                }
+                result.rgba.push_back(std::uint8_t(sum / ((bottom - top) * (right - left))));
+            }
+        }
+    }
+    return result;
+}
+
+void grow(FT_Glyph& glyph, float pixels) {
+    FT_Stroker stroker = nullptr;
+    if (FT_Stroker_New(library(), &stroker) != 0) {
+        return;
+    }
+    FT_Stroker_Set(stroker, toFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
+    FT_Stroker_Done(stroker);
+}
+
+} // namespace
+
+struct FontFace::Impl {
+    FT_Face face = nullptr;
+    std::array<std::uint32_t, 10> liningDigits{};
+    std::unordered_map<std::uint32_t, float> advances;
+
+    float pictureSize() const { return face->size->metrics.y_ppem; }
+
+    /// Book faces default to old-style figures, whose zero reads as a letter; counters need the lining ones.
+    void findLiningDigits() {
+        static constexpr std::array kNames = {"zero.lf", "one.lf", "two.lf",   "three.lf", "four.lf",
+                                              "five.lf", "six.lf", "seven.lf", "eight.lf", "nine.lf"};
+        for (std::size_t digit = 0; digit < kNames.size(); ++digit) {
+            liningDigits[digit] = FT_Get_Name_Index(face, kNames[digit]);
+        }
+    }
+};
+
+FontFace& FontFace::open(const std::string& path) {
+    static std::map<std::string, FontFace> faces;
+    return faces.try_emplace(path, path).first->second;
+}
+
+FontFace::FontFace(const std::string& path) : _impl(std::make_unique<Impl>()) {
+    if (FT_New_Face(library(), path.c_str(), 0, &_impl->face) != 0) {
+        throw Error("Cannot read the font file " + path);
+    }
+    if (isColored()) {
+        FT_Select_Size(_impl->face, 0);
+    } else {
+        _impl->findLiningDigits();
+    }
+}
+
+FontFace::~FontFace() {
+    FT_Done_Face(_impl->face);
+}
+
+bool FontFace::isColored() const {
+    return FT_HAS_COLOR(_impl->face) && FT_HAS_FIXED_SIZES(_impl->face);
+}
+
+std::uint32_t FontFace::glyphOf(char32_t character) const {
+    if (character >= U'0' && character <= U'9' && _impl->liningDigits[character - U'0'] != 0) {
+        return _impl->liningDigits[character - U'0'];
+    }
+    return FT_Get_Char_Index(_impl->face, character);
+}
+
+float FontFace::advance(std::uint32_t glyph) const {
+    const auto [entry, isNew] = _impl->advances.try_emplace(glyph, 0.0f);
+    if (!isNew) {
+        return entry->second;
+    }
+    const FT_Face face = _impl->face;
+    FT_Fixed units = 0;
+    if (isColored()) {
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_COLOR | FT_LOAD_BITMAP_METRICS_ONLY) == 0) {
+            entry->second = float(face->glyph->advance.x) / kSubpixels / _impl->pictureSize();
+        }
+    } else if (FT_Get_Advance(face, glyph, FT_LOAD_NO_SCALE, &units) == 0) {
+        entry->second = float(units) / face->units_per_EM;
+    }
+    return entry->second;
+}
+
+float FontFace::kerning(std::uint32_t left, std::uint32_t right) const {
+    FT_Vector units{};
+    if (!FT_HAS_KERNING(_impl->face) || FT_Get_Kerning(_impl->face, left, right, FT_KERNING_UNSCALED, &units) != 0) {
+        return 0;
+    }
+    return float(units.x) / _impl->face->units_per_EM;
+}
+
+GlyphBitmap FontFace::rasterize(const GlyphRequest& request) const {
+    const FT_Face face = _impl->face;
+    if (isColored()) {
+        const bool loaded = FT_Load_Glyph(face, request.glyph, FT_LOAD_COLOR) == 0;
+        return loaded ? fromPicture(*face->glyph, request.size / _impl->pictureSize()) : GlyphBitmap{};
+    }
+    // Light hinting sharpens the horizontal strokes and leaves widths alone.
+    FT_Glyph glyph = nullptr;
+    if (FT_Set_Char_Size(face, 0, toFixed(request.size), 0, 0) != 0 ||
+        FT_Load_Glyph(face, request.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+        FT_Get_Glyph(face->glyph, &glyph) != 0) {
+        return {};
+    }
+    if (request.outline > 0) {
+        grow(glyph, request.outline);
+    }
+    FT_Vector origin{toFixed(request.phase), 0};
+    GlyphBitmap result;
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
+        result = fromCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    }
+    FT_Done_Glyph(glyph);
+    return result;
+}
+
+} // namespace tw

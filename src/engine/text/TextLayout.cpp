@@ -1,0 +1,233 @@
+#include "engine/text/TextLayout.h"
+
+#include "base/Fields.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+namespace tw {
+namespace {
+
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+/// A box sized from a measurement must hold that text whatever rounding did to the size on the way.
+constexpr float kTolerance = 0.05f;
+constexpr float kSmallCapsScale = 0.8f;
+constexpr char32_t kEllipsis = U'…';
+
+icu::BreakIterator& lineBreaker() {
+    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) {
+            throw Error("Cannot load the line-breaking rules");
+        }
+        return made;
+    }();
+    return *breaker;
+}
+
+bool takesNoRoom(char32_t code) {
+    const auto character = UChar32(code);
+    return (code != U'\t' && u_charType(character) == U_CONTROL_CHAR) ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
+}
+
+PlacedGlyph shapeOf(StyledCharacter character, const Font& font, LetterCase letterCase) {
+    PlacedGlyph shape;
+    shape.style = character.style;
+    if (takesNoRoom(character.code)) {
+        return shape;
+    }
+    const bool isSpace = u_isUWhiteSpace(UChar32(character.code));
+    char32_t code = isSpace ? U' ' : character.code;
+    if (letterCase != LetterCase::Normal && u_islower(UChar32(code))) {
+        code = char32_t(u_toupper(UChar32(code)));
+        shape.style.size *= letterCase == LetterCase::SmallCaps ? kSmallCapsScale : 1;
+    }
+    const FontGlyph found = font.find(code, shape.style.bold, shape.style.italic);
+    shape.face = isSpace ? nullptr : found.face;
+    shape.glyph = found.glyph;
+    shape.advance = found.face->advance(found.glyph) * shape.style.size;
+    return shape;
+}
+
+} // namespace
+
+TW_ENUM_VALUES(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight);
+TW_ENUM_VALUES(LetterCase, Normal, AllCaps, SmallCaps);
+
+TextLayout::TextLayout(const RichText& text, const Font& font, LetterCase letterCase) {
+    _glyphs.reserve(text.characters.size());
+    for (const StyledCharacter& character : text.characters) {
+        const PlacedGlyph shape = shapeOf(character, font, letterCase);
+        if (shape.face && !_glyphs.empty() && _glyphs.back().shape.face == shape.face) {
+            PlacedGlyph& previous = _glyphs.back().shape;
+            previous.advance += shape.face->kerning(previous.glyph, shape.glyph) * previous.style.size;
+        }
+        _glyphs.push_back({shape, shape.face == nullptr, character.code == U'\n'});
+    }
+    markBreaks(text);
+    _ellipsisPerEm = shapeOf({kEllipsis, {.size = 1}}, font, LetterCase::Normal);
+}
+
+void TextLayout::markBreaks(const RichText& text) {
+    icu::UnicodeString utf16;
+    for (const StyledCharacter& character : text.characters) {
+        utf16.append(UChar32(character.code));
+    }
+    icu::BreakIterator& breaker = lineBreaker();
+    breaker.setText(utf16);
+    std::int32_t offset = 0;
+    std::int32_t nextBreak = breaker.next();
+    for (std::size_t i = 0; i < _glyphs.size(); ++i) {
+        if (offset == nextBreak) {
+            _glyphs[i].mayBreakBefore = true;
+            nextBreak = breaker.next();
+        }
+        offset += U16_LENGTH(text.characters[i].code);
+    }
+}
+
+float TextLayout::visibleWidth(std::size_t begin, std::size_t end) const {
+    while (end > begin && _glyphs[end - 1].isBlank) {
+        --end;
+    }
+    float width = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        width += _glyphs[i].shape.advance;
+    }
+    return width;
+}
+
+TextLayout::Line TextLayout::takeLine(std::size_t begin, float width) const {
+    Line line{begin, begin};
+    std::size_t lastBreak = begin;
+    float pen = 0;
+    while (line.end < _glyphs.size()) {
+        const Glyph& glyph = _glyphs[line.end];
+        if (glyph.mayBreakBefore) {
+            lastBreak = line.end;
+        }
+        pen += glyph.shape.advance;
+        if (pen > width + kTolerance && !glyph.isBlank && line.end > begin) {
+            line.cutsWord = lastBreak == begin;
+            line.end = line.cutsWord ? line.end : lastBreak;
+            break;
+        }
+        ++line.end;
+        if (glyph.endsLine) {
+            break;
+        }
+    }
+    line.width = visibleWidth(begin, line.end);
+    return line;
+}
+
+std::vector<TextLayout::Line> TextLayout::breakLines(float width) const {
+    std::vector<Line> lines;
+    for (std::size_t begin = 0; begin < _glyphs.size(); begin = lines.back().end) {
+        Line line = takeLine(begin, width);
+        float size = 0;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            size = std::max(size, _glyphs[i].shape.style.size);
+        }
+        line.baseline = size * kAscent;
+        if (!lines.empty()) {
+            const Line& above = lines.back();
+            const float naturalStep = above.bottom - above.baseline + size * kAscent;
+            line.baseline = above.baseline + naturalStep * _glyphs[above.end - 1].shape.style.lineHeight;
+        }
+        line.bottom = line.baseline + size * kDescent;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+Vec2 TextLayout::sizeOf(const std::vector<Line>& lines) {
+    Vec2 size{0, 0};
+    for (const Line& line : lines) {
+        size = {std::max(size.x, line.width), std::max(size.y, line.bottom)};
+    }
+    return size;
+}
+
+Vec2 TextLayout::naturalSize() const {
+    return sizeAtWidth(kUnlimited);
+}
+
+Vec2 TextLayout::sizeAtWidth(float width) const {
+    return sizeOf(breakLines(width));
+}
+
+bool TextLayout::fits(const TextBox& box) const {
+    const Vec2 room = box.size / box.scale;
+    const std::vector<Line> lines = breakLines(box.wrap ? room.x : kUnlimited);
+    const Vec2 size = sizeOf(lines);
+    return size.x <= room.x + kTolerance && size.y <= room.y + kTolerance &&
+           std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.cutsWord; });
+}
+
+PlacedGlyph TextLayout::ellipsisAfter(const Line& line) const {
+    PlacedGlyph ellipsis = _ellipsisPerEm;
+    ellipsis.style = _glyphs[std::max(line.begin + 1, line.end) - 1].shape.style;
+    ellipsis.advance *= ellipsis.style.size;
+    return ellipsis;
+}
+
+void TextLayout::shortenForEllipsis(Line& line, float width) const {
+    float pen = 0;
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        pen += _glyphs[i].shape.advance;
+    }
+    while (line.end > line.begin && (_glyphs[line.end - 1].isBlank || pen + ellipsisAfter(line).advance > width)) {
+        pen -= _glyphs[--line.end].shape.advance;
+    }
+    line.width = pen + ellipsisAfter(line).advance;
+}
+
+PlacedText TextLayout::place(const TextBox& box) const {
+    const Vec2 room = box.size / box.scale;
+    std::vector<Line> lines = breakLines(box.wrap ? room.x : kUnlimited);
+    const std::size_t fullCount = lines.size();
+    while (box.ellipsis && lines.size() > 1 && lines.back().bottom > room.y + kTolerance) {
+        lines.pop_back();
+    }
+
+    PlacedText result;
+    result.glyphs.reserve(_glyphs.size());
+    result.lineCount = int(lines.size());
+    const float top = (room.y - sizeOf(lines).y) * fractionFromTop(box.alignment);
+    for (Line& line : lines) {
+        const bool hidesLines = &line == &lines.back() && lines.size() < fullCount;
+        const bool shortened = box.ellipsis && (hidesLines || line.width > room.x + kTolerance);
+        if (shortened) {
+            shortenForEllipsis(line, room.x);
+        }
+        Vec2 pen = Vec2{(room.x - line.width) * fractionFromLeft(box.alignment), top + line.baseline} * box.scale;
+        const auto put = [&](PlacedGlyph glyph) {
+            glyph.pen = pen;
+            glyph.advance *= box.scale;
+            glyph.style.size *= box.scale;
+            pen.x += glyph.advance;
+            result.glyphs.push_back(glyph);
+        };
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            put(_glyphs[i].shape);
+        }
+        if (shortened) {
+            put(ellipsisAfter(line));
+        }
+    }
+    result.size = sizeOf(lines) * box.scale;
+    return result;
+}
+
+} // namespace tw

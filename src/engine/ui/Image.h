@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/layout/ILayoutElement.h"
+
+namespace tw {
+
+/// How `fillAmount` reveals an image: from an edge, or round its centre starting at the top.
+enum class FillMethod { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+TW_ENUM(FillMethod);
+
+/// A sprite stretched over the rectangle, in nine slices when the sprite has borders; without a sprite, a plain
+/// rectangle of the colour.
+class Image : public Graphic, public ILayoutElement {
+    TW_CLASS(Image, Graphic);
+
+public:
+    const Ptr<Sprite>& sprite() const { return _sprite; }
+    void setSprite(Ptr<Sprite> sprite);
+    /// Shows the sprite as large as fits without distorting it.
+    bool preserveAspect() const { return _preserveAspect; }
+    void setPreserveAspect(bool preserve);
+    FillMethod fillMethod() const { return _fillMethod; }
+    void setFillMethod(FillMethod method);
+    /// From 0 to 1.
+    float fillAmount() const { return _fillAmount; }
+    void setFillAmount(float amount);
+
+    /// Gives the rectangle the sprite's own size.
+    void setNativeSize();
+
+    LayoutSizes layoutSizes(int axis) const override;
+
+protected:
+    void buildMesh(UiMesh& mesh, const RasterScale& scale) override;
+
+private:
+    TextureRegion picture(Vec2 pixels) const;
+    void addPlain(UiMesh& mesh, const Rect& area, const RasterScale& scale) const;
+    void addSimple(UiMesh& mesh, const Rect& area, const RasterScale& scale) const;
+    void addSliced(UiMesh& mesh, const Rect& area, const RasterScale& scale) const;
+
+    Ptr<Sprite> _sprite;
+    bool _preserveAspect = false;
+    /// Off stretches a sprite that has borders like any other.
+    bool _sliced = true;
+    /// A factor on the thickness of the borders.
+    float _borderScale = 1;
+    FillMethod _fillMethod = FillMethod::None;
+    float _fillAmount = 1;
+};
+
+} // namespace tw

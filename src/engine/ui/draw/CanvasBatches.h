@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/render/Mesh.h"
+#include "engine/ui/draw/UiMesh.h"
+
+namespace tw {
+
+class Material;
+
+/// Collects quads in painting order and merges them into as few draws as give the same picture: a quad joins an
+/// earlier draw of its material and texture when nothing painted since lies under it.
+class CanvasBatches {
+public:
+    CanvasBatches();
+    ~CanvasBatches();
+
+    void clear();
+    void add(std::span<const UiQuad> quads, const Ptr<Material>& material);
+    /// Makes the mesh. Call it after the last `add`.
+    void finish();
+    void draw(const Mat4& canvasToWorld) const;
+
+    bool empty() const { return _batches.empty(); }
+
+private:
+    struct Batch {
+        Ptr<Material> material;
+        Ptr<Texture> texture;
+        std::vector<std::uint32_t> firstVertices;
+        Rect bounds;
+        std::vector<Rect> areas;
+        IndexRange range;
+
+        bool covers(const Rect& area) const;
+    };
+
+    void addRun(std::span<const UiQuad> quads, const Ptr<Material>& material);
+    Batch& batchFor(const Ptr<Material>& material, Texture* texture, const Rect& area);
+
+    std::vector<Batch> _batches;
+    Ptr<Mesh> _mesh;
+};
+
+} // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Insets.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tw {
+
+/// What a sprite needs to know of an SVG file: the attributes of its root, and its content as text.
+struct SvgDocument {
+    /// Throws when the text is no SVG or an attribute is malformed.
+    static SvgDocument parse(std::string_view text);
+
+    /// The `<svg id="...">` elements inside this one, in order, each with this one's `<defs>`.
+    std::vector<SvgDocument> children() const;
+    /// A file that draws this one stretched to exactly this size.
+    std::string stretchedTo(int width, int height) const;
+
+    std::string id;
+    Vec2 size;
+    Rect viewBox;
+    /// `data-slice`: one length for all sides, or left, top, right and bottom.
+    Insets border;
+    /// `data-pivot`, as fractions from the bottom left corner.
+    Vec2 pivot{0.5f, 0.5f};
+    std::string content;
+};
+
+} // namespace tw
