@@ -1,0 +1,118 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Console.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tw {
+
+namespace {
+
+/// Deep enough for meshes that turn inside an overlay canvas.
+constexpr float kOverlayDepth = 10000;
+
+std::vector<Drawable*>& listedDrawables() {
+    static std::vector<Drawable*> drawables;
+    return drawables;
+}
+
+auto sortKey(const DrawOrder& order) {
+    const bool transparent = order.queue > RenderQueue::kSky;
+    return std::tuple(transparent, order.sortingLayer, order.sortingOrder, order.queue,
+                      transparent ? -order.depth : order.depth);
+}
+
+/// One faulty drawable must not cost the whole picture.
+template <class Step>
+void guarded(Step step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+        Console::exception("Drawing an object");
+    }
+}
+
+} // namespace
+
+RenderView::RenderView(Camera* viewCamera, const Mat4& viewMatrix, const Mat4& projectionMatrix)
+    : camera(viewCamera),
+      worldToView(viewMatrix),
+      projection(projectionMatrix),
+      worldToClip(projectionMatrix * viewMatrix),
+      position(viewMatrix.inverse().translation()) {
+    for (int axis = 0; axis < 3; ++axis) {
+        frustum[axis * 2] = worldToClip.row(3) + worldToClip.row(axis);
+        frustum[axis * 2 + 1] = worldToClip.row(3) - worldToClip.row(axis);
+    }
+}
+
+RenderView RenderView::overlay() {
+    const Vec2 size = Screen::size();
+    return {nullptr, {}, Mat4::orthographic(0, size.x, 0, size.y, -kOverlayDepth, kOverlayDepth)};
+}
+
+bool RenderView::showsLayer(int layer) const {
+    return camera && Layers::contains(camera->cullingMask, layer);
+}
+
+bool RenderView::sees(const Bounds& worldBounds) const {
+    const Vec3 extents = worldBounds.extents();
+    return std::all_of(frustum.begin(), frustum.end(), [&](const Vec4& plane) {
+        const float reach =
+            std::abs(plane.x) * extents.x + std::abs(plane.y) * extents.y + std::abs(plane.z) * extents.z;
+        return Vec4::dot(plane, Vec4(worldBounds.center, 1)) + reach >= 0;
+    });
+}
+
+float RenderView::depthOf(const Vec3& point) const {
+    return Vec4::dot(worldToView.row(2), Vec4(point, 1));
+}
+
+DrawList::DrawList(const RenderView& view) : _view(view) {
+    // A copy, since hooks may list and unlist. What they destroy keeps its memory until the frame ends.
+    for (Drawable* drawable : std::vector(listedDrawables())) {
+        if (drawable->_listed) {
+            guarded([&] { drawable->collect(view, *this); });
+        }
+    }
+}
+
+void DrawList::add(Drawable& drawable, const DrawOrder& order, int part) {
+    _entries.push_back({&drawable, order, part});
+    if (std::isnan(order.depth)) {
+        _entries.back().order.depth = 0;
+    }
+}
+
+void DrawList::draw() {
+    std::stable_sort(_entries.begin(), _entries.end(),
+                     [](const Entry& a, const Entry& b) { return sortKey(a.order) < sortKey(b.order); });
+    Graphics::setView(_view);
+    for (const Entry& entry : _entries) {
+        if (entry.drawable->_listed) {
+            guarded([&] { entry.drawable->draw(_view, entry.part); });
+        }
+    }
+}
+
+Drawable::~Drawable() {
+    setListed(false);
+}
+
+void Drawable::setListed(bool listed) {
+    if (listed == _listed) {
+        return;
+    }
+    _listed = listed;
+    if (listed) {
+        listedDrawables().push_back(this);
+    } else {
+        std::erase(listedDrawables(), this);
+    }
+}
+
+} // namespace tw

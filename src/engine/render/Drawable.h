@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/math/Mat4.h"
+#include "engine/render/RenderState.h"
+
+#include <array>
+#include <vector>
+
+namespace tw {
+
+class Camera;
+class Drawable;
+struct Bounds;
+
+/// One look at the world: a camera's, or the overlay that follows all cameras.
+struct RenderView {
+    RenderView() = default;
+    RenderView(Camera* viewCamera, const Mat4& viewMatrix, const Mat4& projectionMatrix);
+    /// World units are screen pixels from the bottom left corner.
+    static RenderView overlay();
+
+    bool showsLayer(int layer) const;
+    bool sees(const Bounds& worldBounds) const;
+    /// How far in front of the viewer a point lies.
+    float depthOf(const Vec3& point) const;
+
+    /// Null for the overlay.
+    Camera* camera = nullptr;
+    Mat4 worldToView;
+    Mat4 projection;
+    Mat4 worldToClip;
+    Vec3 position;
+    std::array<Vec4, 6> frustum{};
+};
+
+/// Opaque draws come first. Then the members decide in this order; depth sorts opaque draws front to back and
+/// transparent ones back to front, and ties keep the order of submission.
+struct DrawOrder {
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+    int queue = RenderQueue::kTransparent;
+    float depth = 0.0f;
+};
+
+/// What one view is going to draw.
+class DrawList {
+public:
+    /// Asks every listed drawable.
+    explicit DrawList(const RenderView& view);
+
+    /// `part` comes back in `Drawable::draw`.
+    void add(Drawable& drawable, const DrawOrder& order, int part = 0);
+    /// Sorts, and draws into the active target.
+    void draw();
+
+private:
+    struct Entry {
+        Drawable* drawable;
+        DrawOrder order;
+        int part;
+    };
+    const RenderView& _view;
+    std::vector<Entry> _entries;
+};
+
+/// Anything that is sorted with the rest of a view and then draws itself through `Graphics`: renderers and canvases.
+class Drawable {
+public:
+    virtual ~Drawable();
+
+    /// Drawables are asked only while they are listed: from a component's enabling to its disabling.
+    void setListed(bool listed);
+
+    /// Called for every camera and for the overlay. Adds nothing when the view does not show this drawable.
+    virtual void collect(const RenderView& view, DrawList& list) = 0;
+    virtual void draw(const RenderView& view, int part) = 0;
+
+private:
+    friend class DrawList;
+
+    bool _listed = false;
+};
+
+} // namespace tw

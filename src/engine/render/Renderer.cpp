@@ -1,0 +1,100 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Transform.h"
+
+namespace tw {
+
+TW_TABLE(Renderer) {
+    table.member("materials", &Renderer::_materials);
+    table.member("material", &Renderer::_authoredMaterial, true);
+    TW_MEMBERS(sortingLayer, sortingOrder);
+}
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::whenFieldsChanged() {
+    if (_authoredMaterial) {
+        setSharedMaterial(std::exchange(_authoredMaterial, nullptr));
+    }
+}
+
+Ptr<Material> Renderer::sharedMaterial() const {
+    return _materials.empty() ? nullptr : _materials.front();
+}
+
+void Renderer::setSharedMaterials(List<Ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _copies.removeIf([&](const Copy& entry) { return !_materials.contains(entry.copy); });
+}
+
+void Renderer::setSharedMaterial(Ptr<Material> material) {
+    List<Ptr<Material>> materials = _materials;
+    materials.resize(std::max(materials.count(), 1));
+    materials.front() = std::move(material);
+    setSharedMaterials(std::move(materials));
+}
+
+const List<Ptr<Material>>& Renderer::materials() {
+    for (Ptr<Material>& material : _materials) {
+        if (material && !_copies.any([&](const Copy& entry) { return entry.copy == material; })) {
+            _copies.push_back({material->clone(" (Instance)"), material});
+            material = _copies.back().copy;
+        }
+    }
+    return _materials;
+}
+
+Ptr<Material> Renderer::material() {
+    materials();
+    return sharedMaterial();
+}
+
+void Renderer::releaseMaterialCopies() {
+    for (const Copy& entry : std::exchange(_copies, {})) {
+        std::replace(_materials.begin(), _materials.end(), entry.copy, entry.original);
+    }
+}
+
+void Renderer::collect(const RenderView& view, DrawList& list) {
+    if (_hosted || !view.showsLayer(object()->layer()) || !hasGeometry()) {
+        return;
+    }
+    const Bounds box = bounds();
+    if (!view.sees(box)) {
+        return;
+    }
+    onWillRender();
+    const float depth = view.depthOf(box.center);
+    for (int part = 0; part < _materials.count(); ++part) {
+        if (_materials[part]) {
+            list.add(*this, {sortingLayer, sortingOrder, _materials[part]->state.queue, depth}, part);
+        }
+    }
+}
+
+void Renderer::draw(const RenderView& view, int part) {
+    Mat4 objectToWorld = transform()->localToWorld();
+    DrawOptions options;
+    options.ignoreDepth = _hosted;
+    if (const Mesh* mesh = prepare(view, objectToWorld, options)) {
+        // Materials beyond the submeshes draw the last one again.
+        options.range = mesh->submesh(std::min(part, mesh->submeshCount() - 1));
+        Graphics::drawMesh(*mesh, *_materials[part], objectToWorld, options);
+    }
+}
+
+void Renderer::drawHosted(const RenderView& view) {
+    if (!isActiveAndEnabled() || !hasGeometry()) {
+        return;
+    }
+    for (int part = 0; part < _materials.count(); ++part) {
+        if (_materials[part]) {
+            draw(view, part);
+        }
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,127 @@
+#include "engine/render/Shader.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/gl/Program.h"
+#include "engine/scene/Console.h"
+
+namespace tw {
+
+TW_ENUM_VALUES(BlendMode, Opaque, Alpha, Premultiplied, Additive, Multiply);
+TW_ENUM_VALUES(CullMode, Back, Front, Off);
+
+namespace {
+
+template <class E>
+E choice(const std::string& word) {
+    const std::optional<E> value = enumFromName<E>(word, true);
+    if (!value) {
+        throw Error(format("'{0}' is no choice of this directive", word));
+    }
+    return *value;
+}
+
+} // namespace
+
+Shader::Shader(std::string shaderName, std::string_view source) {
+    setName(std::move(shaderName));
+    std::vector<std::string> included;
+    read(source, included);
+}
+
+Shader::~Shader() = default;
+
+Ptr<Shader> Shader::find(std::string_view shaderName) {
+    return Assets::find<Shader>(kFolder + std::string(shaderName));
+}
+
+PropertyBlock& Shader::globals() {
+    static PropertyBlock block;
+    return block;
+}
+
+void Shader::read(std::string_view source, std::vector<std::string>& included) {
+    // The compiler then reports lines as they are in the files, numbered 0 for the shader and 1 up for its includes.
+    const std::size_t fileNumber = included.size();
+    _code += format("#line 1 {0}\n", fileNumber);
+    int lineNumber = 0;
+    for (const std::string& line : text::split(source, '\n')) {
+        ++lineNumber;
+        if (!line.starts_with("#pragma ") && !line.starts_with("#include ")) {
+            _code += line + "\n";
+            continue;
+        }
+        const List<std::string> words = text::splitAny(line, " \t\r\"", text::Split::RemoveEmpty);
+        try {
+            if (words[0] == "#include") {
+                readInclude(words[1], included);
+            } else {
+                readPragma(words);
+            }
+        } catch (const std::exception& error) {
+            throw Error(format("Shader '{0}', '{1}': {2}", name(), line, error.what()));
+        }
+        _code += format("#line {0} {1}\n", lineNumber + 1, fileNumber);
+    }
+}
+
+void Shader::readInclude(const std::string& includeName, std::vector<std::string>& included) {
+    if (std::find(included.begin(), included.end(), includeName) != included.end()) {
+        return;
+    }
+    const AssetFile* file = Assets::findFile(format("{0}include/{1}.glsl", kFolder, includeName));
+    if (!file) {
+        throw Error("there is no such file");
+    }
+    included.push_back(includeName);
+    read(file->bytes(), included);
+}
+
+void Shader::readPragma(const List<std::string>& words) {
+    const std::string& directive = words[1];
+    if (directive == "keywords") {
+        _keywords.insert(_keywords.end(), words.begin() + 2, words.end());
+    } else if (directive == "default") {
+        Vec4 value;
+        for (int i = 3; i < words.count(); ++i) {
+            value[i - 3] = text::parseFloat(words[i]);
+        }
+        _defaults.setVector(words[2], value);
+    } else if (directive == "passes") {
+        _passCount = text::parseInt(words[2]);
+    } else if (directive == "queue") {
+        _state.queue = text::parseInt(words[2]);
+    } else if (directive == "blend") {
+        _state.blend = choice<BlendMode>(words[2]);
+    } else if (directive == "cull") {
+        _state.cull = choice<CullMode>(words[2]);
+    } else if (directive == "depthTest") {
+        _state.depthTest = words[2] != "off";
+    } else if (directive == "depthWrite") {
+        _state.depthWrite = words[2] != "off";
+    } else {
+        throw Error("there is no such directive");
+    }
+}
+
+gl::Program* Shader::program(int pass, std::uint32_t variant) {
+    if (pass < 0 || pass >= _passCount) {
+        throw Error(format("Shader '{0}' has no pass {1}", name(), pass));
+    }
+    std::unique_ptr<gl::Program>& program = _programs[{pass, variant}];
+    if (!program || !program->isCurrent()) {
+        std::string defines = format("#define PASS {0}\n", pass);
+        for (std::size_t bit = 0; bit < _keywords.size(); ++bit) {
+            defines += (variant >> bit & 1) != 0 ? format("#define {0}\n", _keywords[bit].name()) : "";
+        }
+        program = std::make_unique<gl::Program>();
+        if (const std::optional<std::string> complaints = program->compile(defines, _code)) {
+            Console::error(format("Shader '{0}', pass {1}, {2}", name(), pass, *complaints));
+        }
+    }
+    return program->isLinked() ? program.get() : nullptr;
+}
+
+} // namespace tw

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/RenderState.h"
+#include "engine/render/ShaderProperty.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+namespace tw {
+
+namespace gl {
+class Program;
+}
+
+/// A GLSL ES program with numbered passes and keyword variants; docs/rendering.md describes the file format.
+class Shader : public Asset {
+public:
+    static constexpr const char* kFolder = "shaders/";
+
+    /// Throws when a directive is wrong or an include is missing. Faults in the GLSL show when it is compiled.
+    Shader(std::string shaderName, std::string_view source);
+    ~Shader() override;
+
+    /// The shader of a name such as "Tidewell/Sail", or none.
+    static Ptr<Shader> find(std::string_view shaderName);
+    /// Values and keywords seen by every shader; a material's own values win.
+    static PropertyBlock& globals();
+
+    int passCount() const { return _passCount; }
+    const RenderState& state() const { return _state; }
+    const PropertyBlock& defaults() const { return _defaults; }
+    /// The keywords that select a variant: bit i of a variant stands for keyword i.
+    const std::vector<ShaderProperty>& keywords() const { return _keywords; }
+
+    /// Compiles the variant on first use. Null when it does not compile, which is logged once.
+    gl::Program* program(int pass, std::uint32_t variant);
+
+private:
+    void read(std::string_view source, std::vector<std::string>& included);
+    void readInclude(const std::string& includeName, std::vector<std::string>& included);
+    void readPragma(const List<std::string>& words);
+
+    std::string _code;
+    int _passCount = 1;
+    RenderState _state;
+    PropertyBlock _defaults;
+    std::vector<ShaderProperty> _keywords;
+    std::map<std::pair<int, std::uint32_t>, std::unique_ptr<gl::Program>> _programs;
+};
+
+} // namespace tw
