@@ -1,0 +1,15 @@
+#pragma once
+
+#include "base/Object.h"
+
+#include <string>
+
+namespace tw {
+
+/// Names this installation to the servers, before they have given the player an id of their own.
+class IUserIdentification : public virtual Object {
+public:
+    virtual std::string getUserId() const = 0;
+};
+
+} // namespace tw

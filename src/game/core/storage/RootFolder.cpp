@@ -1,0 +1,131 @@
+#include "game/core/storage/RootFolder.h"
+
+#include "game/core/platform/FileDescriptor.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_view_literals;
+
+bool isWithin(const fs::path& path, const fs::path& root) {
+    return std::mismatch(root.begin(), root.end(), path.begin(), path.end()).first == root.end();
+}
+
+/// `weakly_canonical` leaves a link alone when its target is missing, and creating that target could escape.
+bool passesThroughLink(fs::path canonicalPath, const fs::path& root) {
+    std::error_code ignored;
+    for (; canonicalPath != root; canonicalPath = canonicalPath.parent_path()) {
+        if (fs::is_symlink(canonicalPath, ignored))
+            return true;
+    }
+    return false;
+}
+
+fs::path withoutTrailingSeparator(const fs::path& path) {
+    return path.has_filename() || !path.has_relative_path() ? path : path.parent_path();
+}
+
+[[noreturn]] void failWithErrno(const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), path);
+}
+
+void writeAll(const FileDescriptor& file, std::string_view content, const std::string& path) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(file.get(), content.data(), content.size());
+        if (written >= 0)
+            content.remove_prefix(static_cast<size_t>(written));
+        else if (errno != EINTR)
+            failWithErrno(path);
+    }
+}
+
+/// Stops at the first sequence that is not valid in the encoding.
+std::string convertToUtf8(std::string bytes, const char* encoding) {
+    std::string text(bytes.size() * 2, '\0');
+    char* input = bytes.data();
+    char* output = text.data();
+    size_t inputLeft = bytes.size();
+    size_t outputLeft = text.size();
+    const iconv_t converter = iconv_open("UTF-8", encoding);
+    if (reinterpret_cast<intptr_t>(converter) == -1)
+        failWithErrno(encoding);
+    iconv(converter, &input, &inputLeft, &output, &outputLeft);
+    iconv_close(converter);
+    text.resize(text.size() - outputLeft);
+    return text;
+}
+
+} // namespace
+
+RootFolder::RootFolder(const std::string& path)
+    : _path(withoutTrailingSeparator(fs::absolute(path).lexically_normal()).string()) {}
+
+std::optional<std::string> RootFolder::resolve(const std::string& name) const {
+    if (name.find('\0') != std::string::npos)
+        return std::nullopt;
+    // The normalised path is both what gets checked and what gets used, so "link/.." cannot mean two things.
+    const fs::path full = withoutTrailingSeparator((fs::path(_path) / name).lexically_normal());
+    std::error_code rootError;
+    std::error_code targetError;
+    const fs::path root = fs::weakly_canonical(_path, rootError);
+    const fs::path target = fs::weakly_canonical(full, targetError);
+    if (rootError || targetError || !isWithin(target, root) || passesThroughLink(target, root))
+        return std::nullopt;
+    return full.string();
+}
+
+std::optional<std::string> readWholeFile(const std::string& fullPath) {
+    const FileDescriptor file(::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    std::string content(static_cast<size_t>(status.st_size), '\0');
+    size_t filled = 0;
+    while (filled < content.size()) {
+        const ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
+        if (count > 0)
+            filled += static_cast<size_t>(count);
+        else if (count == 0 || errno != EINTR)
+            return std::nullopt;
+    }
+    return content;
+}
+
+void writeFileAtomically(const std::string& fullPath, std::string_view content) {
+    std::string temporary = fullPath + ".XXXXXX";
+    const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file)
+        failWithErrno(fullPath);
+    try {
+        writeAll(file, content, fullPath);
+        if (::fdatasync(file.get()) != 0 || std::rename(temporary.c_str(), fullPath.c_str()) != 0)
+            failWithErrno(fullPath);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+std::string decodeTextFile(std::string bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return bytes.substr(3);
+    if (bytes.starts_with("\xFF\xFE\0\0"sv) || bytes.starts_with("\0\0\xFE\xFF"sv))
+        return convertToUtf8(std::move(bytes), "UTF-32");
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return convertToUtf8(std::move(bytes), "UTF-16");
+    return bytes;
+}
+
+} // namespace tw

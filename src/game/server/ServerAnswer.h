@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/Json.h"
+
+namespace tw {
+
+/// The error of a request whose connection ended before the answer came.
+inline constexpr char ServerErrorDisconnected[] = "disconnected";
+/// The error of an answer with an event that lacks its name or its diff.
+inline constexpr char ServerMessageParseError[] = "Bad answer from server!";
+
+/// What a request's receiver gets. By then every model has seen the events, and the player document holds their diffs.
+struct ServerAnswer {
+    bool error = false;
+    /// "disconnected", or the server's error type (a fatal one with its "@"); empty when there is none.
+    std::string errorType;
+    /// The array of events; null after an error.
+    Json eventList;
+};
+
+} // namespace tw

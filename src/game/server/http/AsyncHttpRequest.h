@@ -1,0 +1,44 @@
+// One GET or form POST, and its result once it has ended.
+#pragma once
+
+#include "game/core/Listener.h"
+#include "game/core/Payload.h"
+#include "game/server/http/Fields.h"
+
+namespace tw {
+
+class AsyncHttpRequest : public virtual Object {
+public:
+    enum class Method { GET, POST };
+    /// Takes (request, status code, body) or nothing.
+    using Callback = Listener<const Ptr<AsyncHttpRequest>&, int, const std::string&>;
+
+    AsyncHttpRequest(Method requestMethod, std::string requestUrl);
+
+    /// A GET carries the fields after a "?", a POST as its body.
+    static Ptr<AsyncHttpRequest> makeRequest(std::string url, const Fields& fields, bool isGetMethod,
+                                             Callback callback = {});
+    static std::string serializeFields(const Fields& fields, std::string_view separator = "&");
+    /// Percent-encodes one key or value.
+    static std::string getURIString(std::string_view value);
+
+    Method method;
+    std::string url;
+    std::string body;
+    /// For the caller's use; the HTTP layer never reads it.
+    Payload extra;
+    /// Called once, on the main thread, when the request ends.
+    Callback callback;
+
+    /// 0 when no whole answer arrived: a time-out, a transport error, an untrusted certificate.
+    int resultStatusCode = 0;
+    std::string resultBody;
+};
+
+/// Something to carry in a request's `extra`.
+struct RequestExtra : virtual Object {
+    int retries = 0;
+    Payload userData;
+};
+
+} // namespace tw

@@ -1,0 +1,50 @@
+// Runs HTTP transfers on one background thread, which starts with the first of them, and reuses their connections.
+// The only place that knows the HTTP library. Certificates and host names are always verified.
+#pragma once
+
+#include "base/Object.h"
+#include "game/server/http/HttpTransfer.h"
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace tw {
+
+class HttpTransport : public virtual Object {
+public:
+    HttpTransport();
+    ~HttpTransport() override;
+
+    /// A file of certificates to trust, such as that of a local back end. It holds for later transfers.
+    void setCaFile(std::string path);
+
+    /// Any thread may call this.
+    std::shared_ptr<HttpTransfer> start(HttpTransfer::Request request);
+    /// Makes an unfinished transfer finish soon, with an error.
+    void abandon(HttpTransfer& transfer);
+    int unfinishedCount() const { return _unfinished; }
+
+private:
+    struct Job;
+
+    void run();
+    void adoptWaitingJobs();
+    void configure(Job& job);
+    void finishCompletedJobs();
+    void finishAbandonedJobs();
+    void finish(Job& job, std::string error);
+
+    void* _multi = nullptr;
+    std::mutex _mutex;
+    std::string _caFile;
+    std::list<Job> _waiting;
+    /// Touched by the background thread only.
+    std::list<Job> _running;
+    std::atomic<int> _unfinished = 0;
+    std::atomic<bool> _stopping = false;
+    std::thread _thread;
+};
+
+} // namespace tw

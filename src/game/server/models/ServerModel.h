@@ -1,0 +1,81 @@
+// The base of the models that follow the servers. It sees every event from its construction until `Dispose`, and says
+// in its constructor which ones it wants:
+//
+//     class ClanModel : public ServerModel, public IClanModel { ... };
+//
+//     ClanModel::ClanModel(Ptr<ILog> log, Ptr<IServer> server) : ServerModel(log, server, true) {
+//         handleMessage("clan_create", &ClanModel::clanCreate);     // gets the whole event
+//         handleUserState("clan.info", &ClanModel::clanUpdate);     // gets the diff at that path
+//     }
+//
+// A handler takes a `const Json&` or nothing. One event passes through `onBeforeStateChanged`, the handler of its name
+// (else the one for "default"), `onAfterStateChanged`, the user-state handlers and the trackers. Models see it in the
+// order of their construction, so one that reads the player document must be built after the game model.
+// An exception is reported and ends that event for this model only.
+#pragma once
+
+#include "game/server/IServer.h"
+#include "game/server/models/IServerModel.h"
+#include "game/server/models/ServerMessageRouter.h"
+
+namespace tw {
+
+class ServerModel : public virtual IServerModel {
+public:
+    /// Takes the event's name and the diff at the tracked path, or nothing.
+    using Tracker = Listener<const std::string&, const Json&>;
+
+    Event<const Json&> onBeforeStateChanged;
+    Event<const Json&> onAfterStateChanged;
+
+    /// Follows a dotted path under every spelling of its keys ("clan", "+clan", "=clan"), so one event may call the
+    /// handler several times. Only objects are passed. `beforeHandler` runs before any model has seen the packet.
+    void stateChangeTrack(const std::string& path, Tracker handler);
+    void stateChangeTrack(const std::string& path, Tracker beforeHandler, Tracker handler);
+    void stateChangeTrackCancel(const std::string& path, const Tracker& handler);
+    void stateChangeTrackCancel(const std::string& path, const Tracker& beforeHandler, const Tracker& handler);
+
+    void Dispose() override;
+
+protected:
+    /// With `ignoreMergeCommand`, the paths of `handleUserState` also match keys that begin with "+", "-" or "=".
+    ServerModel(Ptr<ILog> log, Ptr<IServer> server, bool ignoreMergeCommand = false);
+
+    template <class Model, class Method>
+    void handleMessage(const std::string& name, Method Model::*method) {
+        addMessageHandler(name, bindWeak(static_cast<Model*>(this), method));
+    }
+
+    /// The handler gets the first value at the dotted path of an event's diff, when that is an object.
+    template <class Model, class Method>
+    void handleUserState(const std::string& path, Method Model::*method) {
+        addUserStateHandler(path, bindWeak(static_cast<Model*>(this), method));
+    }
+
+    virtual void onBeforeServerData(const std::string& command, const Json& serverEvent);
+    virtual void onServerData(const std::string& command, const Json& serverEvent);
+    /// `updates` is the event's diff of the player document, or null.
+    virtual void dispatchUserUpdates(const std::string& command, const Json& updates);
+
+    const Ptr<ILog> _log;
+    const Ptr<IServer> _server;
+
+private:
+    using Tracking = StringMap<List<Tracker>>;
+
+    void addMessageHandler(const std::string& name, const ServerMessageRouter::Handler& handler);
+    void addUserStateHandler(const std::string& path, const ServerMessageRouter::Handler& handler);
+    void receiveBeforeData(const std::string& command, const Json& serverEvent);
+    void receiveData(const std::string& command, const Json& serverEvent);
+    void notifyTrackers(const Tracking& tracking, const std::string& command, const Json& updates);
+    void report(const std::exception& error);
+
+    ServerMessageRouter _messageRouter;
+    ServerMessageRouter _userStateHandlers;
+    Tracking _userStateTracking;
+    Tracking _beforeUserStateTracking;
+    bool _ignoreMergeCommand;
+    bool _disposed = false;
+};
+
+} // namespace tw
