@@ -78,6 +78,10 @@ public:
     /// Whether the stand-in has work left: a connection to accept, bytes to read or write, an HTTPS request to finish.
     /// What a fault holds back does not count, and neither do bytes that already wait in the client's own socket.
     bool inFlight() const;
+    /// Does all that the packet servers can do right now: accepts, reads, runs the requests and writes the answers.
+    void settle();
+    /// The HTTPS requests that stallWeb() is holding.
+    int heldWebRequests() const;
     /// The frames that have passed on all packet servers, to compare with the client's own count.
     std::size_t frameCount(Direction direction) const;
 

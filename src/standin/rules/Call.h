@@ -75,6 +75,7 @@ public:
     /// Sets each member of the object by itself, under plain keys, and keeps the members that it does not name.
     void merge(std::string_view path, const Json& object);
     /// "+key": the form in which the client recognises a gain. A loss is a negative gain.
+    /// The client does not add to its 32-bit floats, so set() those ("counters" among them).
     void add(std::string_view path, std::int64_t amount);
     /// "+key": one more item at the end of a list.
     void append(std::string_view path, const Json& item);
@@ -90,6 +91,8 @@ public:
     /// Sets a member of the current event beside "name" and "users".
     void member(const std::string& key, Json value);
     void renameEvent(const std::string& name);
+    /// Drops what has been written into the answer so far, and answers with the whole document instead.
+    void sendWholeDocument();
     /// Starts another event in the current packet; changes go there from now on.
     void event(const std::string& name);
     /// Starts a push, a packet of its own that follows the answer, with its first event.
@@ -97,16 +100,18 @@ public:
 
     // Other features
 
-    /// Runs the listeners of a signal (Rules::on) as part of this call.
-    void signal(const std::string& name, const Json& details = {});
+    /// Runs the listeners of a signal (Rules::on) as part of this call; false when it has none.
+    bool signal(const std::string& name, const Json& details = {});
     /// Raises the signal in a call of its own when `seconds` have passed; that pushes an event named after it.
     void later(std::int64_t seconds, const std::string& name, const Json& details = {});
 
+    // The outcome
+
     const std::vector<Packet>& packets() const { return _packets; }
+    /// Hands the changed document and notes over to the account. The call cannot be read afterwards.
+    void commitTo(Account& account);
 
 private:
-    friend class Backend;
-
     Event& currentEvent() { return _packets.back().events.back(); }
     void writeAt(std::string_view path, std::string_view command, const Json& value);
 

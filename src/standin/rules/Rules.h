@@ -13,7 +13,7 @@ namespace signals {
 inline constexpr const char* kLogin = "login";
 /// Before "game_start" reads the document: the place to bring it up to date.
 inline constexpr const char* kGameStart = "game_start";
-/// After every call on the game server that was not refused. Listeners start their own event() before they write.
+/// After every call on the game server that was not refused. Listeners start their own push() before they write.
 inline constexpr const char* kCallDone = "call_done";
 /// Followed by the "type" of a "check" request: the client believes that a timer of that kind has run out.
 inline constexpr const char* kCheck = "check/";
@@ -35,7 +35,8 @@ public:
     /// Null when there is no such rule.
     const Command* find(Service service, const std::string& name) const;
     const std::string& userField(const std::string& path) const { return _userFields.at(path); }
-    void raise(const std::string& signal, Call& call, const Json& details) const;
+    /// False when nobody listens.
+    bool raise(const std::string& signal, Call& call, const Json& details) const;
 
 private:
     std::map<std::pair<Service, std::string>, Command> _commands;

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "standin/Content.h"
+
+#include <optional>
+
+namespace tw::standin {
+
+/// What the file server offers, all derived from the content folders: data files and their archive, one file of texts
+/// per locale, asset bundles, the bundle catalogue, and the version and checksum lists.
+class Downloads {
+public:
+    explicit Downloads(Content& content) : _content(content) {}
+
+    std::string versionList();
+    std::string checksumList();
+    /// The file at a server path such as "/s/dict/gear.json". Only listed paths are served.
+    std::optional<std::string> file(const std::string& path);
+    /// Looks at the content folders again on the next request.
+    void forget();
+
+private:
+    void index();
+    void indexTexts();
+    void indexBundles();
+    std::string dataArchive() const;
+
+    Content& _content;
+    std::map<std::string, std::string> _files;
+    /// Bundles are large and most tests fetch none, so they are packed only on request.
+    std::map<std::string, Content::Listing> _bundles;
+};
+
+} // namespace tw::standin

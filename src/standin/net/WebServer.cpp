@@ -1,0 +1,176 @@
+#include "standin/net/WebServer.h"
+
+#include <httplib.h>
+#include <poll.h>
+
+namespace tw::standin {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::size_t kMaxBodySize = 1 << 20;
+/// Not a text type, which the library would spend time compressing.
+constexpr const char* kBytesType = "application/octet-stream";
+
+/// A thread per connection: none is started before it is needed, and a stalled request never starves another.
+class Workers : public httplib::TaskQueue {
+public:
+    explicit Workers(std::atomic<int>& busy) : _busy(busy) {}
+
+    void enqueue(std::function<void()> serve) override {
+        _workers.remove_if([](const Worker& worker) { return worker.isDone.load(); });
+        ++_busy;
+        Worker& worker = _workers.emplace_back();
+        worker.thread = std::jthread([this, &worker, serve = std::move(serve)] {
+            serve();
+            --_busy;
+            worker.isDone = true;
+        });
+    }
+
+    void shutdown() override { _workers.clear(); }
+
+private:
+    struct Worker {
+        std::atomic<bool> isDone = false;
+        std::jthread thread;
+    };
+
+    std::atomic<int>& _busy;
+    std::list<Worker> _workers;
+};
+
+Json fieldsOf(const httplib::Request& request) {
+    Json fields = Json::parse(request.body, nullptr, false);
+    if (fields.is_object())
+        return fields;
+    fields = Json::object();
+    for (const auto& [key, value] : request.params)
+        fields[key] = value;
+    return fields;
+}
+
+/// The client asks for data files with two slashes after the host.
+std::string pathOf(const httplib::Request& request) {
+    return request.path.starts_with("//") ? request.path.substr(1) : request.path;
+}
+
+} // namespace
+
+class WebServer::Listener : public httplib::SSLServer {
+public:
+    explicit Listener(const Certificate& certificate)
+        : SSLServer(certificate.certificateFile.c_str(), certificate.keyFile.c_str()) {
+        new_task_queue = [this] { return new Workers(_busy); };
+        set_socket_options(allowRebinding);
+        set_tcp_nodelay(true);
+        set_payload_max_length(kMaxBodySize);
+        set_keep_alive_max_count(1); // an idle connection would hold up the shutdown for seconds
+    }
+
+    int open(int port) {
+        if (!is_valid())
+            throw std::runtime_error("The certificate or its key in the data folder is damaged");
+        const int bound = port == 0 ? bind_to_any_port(kLoopback) : bind_to_port(kLoopback, port) ? port : -1;
+        if (bound < 0)
+            throw std::runtime_error("Cannot listen on port " + std::to_string(port));
+        // With the library's backlog of 5, a burst of statistics events makes a connection wait a whole second.
+        ::listen(svr_sock_, SOMAXCONN);
+        return bound;
+    }
+
+    int connections() const {
+        pollfd waiting{svr_sock_, POLLIN, 0};
+        const int unaccepted = std::max(poll(&waiting, 1, 0), 0);
+        return unaccepted + _busy;
+    }
+
+private:
+    std::atomic<int> _busy = 0;
+};
+
+WebServer::WebServer(Backend& backend, WebRoutes& routes, const Certificate& certificate)
+    : _backend(backend),
+      _routes(routes),
+      _listener(std::make_unique<Listener>(certificate)),
+      _port(_listener->open(backend.options().port)) {
+    const auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        handle(request, response);
+    };
+    _listener->Get(".*", handler).Post(".*", handler);
+    _thread = std::thread([this] { _listener->listen_after_bind(); });
+    // stop() does nothing to a server that has not started to run yet.
+    while (!_listener->is_running())
+        std::this_thread::yield();
+}
+
+WebServer::~WebServer() {
+    {
+        const auto lock = _backend.lock();
+        clearFaults();
+    }
+    _listener->stop();
+    _thread.join();
+}
+
+bool WebServer::hasWork() const {
+    return _listener->connections() > _heldRequests;
+}
+
+void WebServer::clearFaults() {
+    _faults.clear();
+    _faultsCleared.notify_all();
+}
+
+void WebServer::handle(const httplib::Request& request, httplib::Response& response) {
+    const std::string path = pathOf(request);
+    const Json fields = fieldsOf(request);
+    const auto lock = _backend.lock();
+    const WebAnswer result = answer(path, fields);
+    _backend.record(TrafficEntry{Service::Web, Direction::FromClient, request.target});
+    _backend.record(Request{Service::Web, path, fields, result.status == 200 ? "" : std::to_string(result.status)});
+
+    std::string body = result.json.is_null() ? result.bytes : toText(result.json);
+    if (faultFor(Fault::Kind::Damage, path))
+        body = "damaged" + body.substr(0, body.size() / 2);
+    response.status = result.status;
+    if (faultFor(Fault::Kind::Stall, path))
+        sendHalf(response, path, body);
+    else
+        response.set_content(body, result.json.is_null() ? kBytesType : "application/json");
+}
+
+WebAnswer WebServer::answer(const std::string& path, const Json& fields) {
+    if (const Fault* fault = faultFor(Fault::Kind::Fail, path))
+        return {fault->status, nullptr, fault->body};
+    try {
+        WebAnswer result = _routes.answer(host(), path, fields);
+        if (const auto patch = _patches.find(path); patch != _patches.end())
+            result.json.merge_patch(patch->second);
+        return result;
+    } catch (const std::exception& error) {
+        reportError(path, error);
+        return {500, nullptr, error.what()};
+    }
+}
+
+const WebServer::Fault* WebServer::faultFor(Fault::Kind kind, const std::string& path) const {
+    for (const Fault& fault : _faults) {
+        if (fault.kind == kind && path.starts_with(fault.prefix))
+            return &fault;
+    }
+    return nullptr;
+}
+
+void WebServer::sendHalf(httplib::Response& response, const std::string& path, const std::string& body) {
+    const auto provide = [this, path, body](std::size_t, std::size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        auto lock = _backend.lock();
+        ++_heldRequests;
+        _faultsCleared.wait(lock, [&] { return !faultFor(Fault::Kind::Stall, path); });
+        --_heldRequests;
+        return false;
+    };
+    response.set_content_provider(body.size() + 1, kBytesType, provide);
+}
+
+} // namespace tw::standin
