@@ -9,7 +9,7 @@
 namespace tw {
 
 /// The one source of time. Any thread may read it.
-class IClock : public Object {
+class IClock : public virtual Object {
 public:
     /// Time since an arbitrary start. It never jumps and goes on while the device sleeps: measure every delay with it.
     virtual TimeSpan steady() const = 0;

@@ -20,8 +20,10 @@
 
 namespace tw {
 
-/// One argument of `format`: a number, a truth value ("True", "False"), text, an optional of these (absent shows as
-/// nothing), or anything with a `toString()` method. It owns its value, so it can be stored and passed on.
+class EnumType;
+
+/// One argument of `format`: a number, a truth value ("True", "False"), text, a `TW_ENUM` member (its name), anything
+/// with a `toString()` method, or an optional of these (absent shows as nothing). It owns its value, so it can be kept.
 class FormatArg {
 public:
     FormatArg() = default;
@@ -53,11 +55,17 @@ public:
     requires requires(const T& value) { value.toString(); }
     FormatArg(const T& value) : FormatArg(value.toString()) {}
 
+    template <class E>
+    requires std::is_enum_v<E> FormatArg(E value)
+        : FormatArg(describeType(static_cast<E*>(nullptr)), static_cast<std::int64_t>(value)) {}
+
     /// The value under a number pattern; text ignores the pattern.
     std::string render(std::string_view pattern = {}) const;
 
 private:
     enum class Kind : std::uint8_t { Text, Signed, Unsigned, Float, Double };
+
+    FormatArg(const EnumType& type, std::int64_t value);
 
     Kind _kind = Kind::Text;
     std::uint8_t _byteCount = 0;

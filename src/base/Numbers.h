@@ -1,7 +1,8 @@
 #pragma once
 
 // Arithmetic that the language leaves undefined or rounds another way. Conversions to an integer throw on a value
-// that is out of range or not a number, and integer division throws on zero.
+// that is out of range or not a number, and integer division throws on zero. Interpolation and angles are in
+// engine/math/Scalar.h.
 
 #include <cstdint>
 #include <type_traits>
@@ -53,35 +54,5 @@ constexpr T clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
     }
     return value > high ? high : value;
 }
-
-constexpr float clamp01(float value) {
-    return clamp(value, 0.0f, 1.0f);
-}
-
-constexpr float lerpUnclamped(float from, float to, float t) {
-    return from + (to - from) * t;
-}
-
-/// `t` is held within 0 and 1.
-constexpr float lerp(float from, float to, float t) {
-    return lerpUnclamped(from, to, clamp01(t));
-}
-
-/// Where `value` lies between the two, from 0 to 1; 0 when they are equal.
-constexpr float inverseLerp(float from, float to, float value) {
-    return from == to ? 0.0f : clamp01((value - from) / (to - from));
-}
-
-float smoothStep(float from, float to, float t);
-float moveTowards(float current, float target, float maxDelta);
-/// Wraps the value into 0..length, also from below.
-float repeat(float value, float length);
-/// Runs from 0 to `length` and back.
-float pingPong(float value, float length);
-/// The shortest turn between two angles in degrees, in -180..180.
-float deltaAngle(float from, float to);
-float lerpAngle(float from, float to, float t);
-/// Equal but for rounding error.
-bool approximately(float a, float b);
 
 } // namespace tw

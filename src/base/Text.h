@@ -3,23 +3,24 @@
 // Operations on UTF-8 text. Lengths and positions count characters (code points), and nothing here depends on the
 // locale of the process.
 
+#include "base/List.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace tw::text {
 
 enum class Split { KeepEmpty, RemoveEmpty };
 
 /// Empty text gives one empty part, unless empty parts are removed.
-std::vector<std::string> split(std::string_view text, char separator, Split mode = Split::KeepEmpty);
-std::vector<std::string> split(std::string_view text, std::string_view separator, Split mode = Split::KeepEmpty);
+List<std::string> split(std::string_view text, char separator, Split mode = Split::KeepEmpty);
+List<std::string> split(std::string_view text, std::string_view separator, Split mode = Split::KeepEmpty);
 /// Splits at every one of the given ASCII characters.
-std::vector<std::string> splitAny(std::string_view text, std::string_view separators, Split mode = Split::KeepEmpty);
+List<std::string> splitAny(std::string_view text, std::string_view separators, Split mode = Split::KeepEmpty);
 
-template <class Strings = std::vector<std::string>>
+template <class Strings = List<std::string>>
 std::string join(const Strings& parts, std::string_view separator) {
     std::string result;
     std::string_view gap;
