@@ -22,6 +22,9 @@ public:
     const std::string& path() const { return _path; }
     const std::string& name() const { return _name; }
     const std::string& extension() const { return _extension; }
+    /// "gold".
+    std::string baseName() const;
+    const AssetBundle& bundle() const { return *_bundle; }
     /// Where to find the file, for error messages.
     std::string location() const;
 
@@ -94,6 +97,13 @@ void mount(Ptr<AssetBundle> bundle);
 void unmount(const AssetBundle& bundle);
 /// Forgets the loaded assets that nobody points to. Templates stay, since they are held by `Ref`.
 void unloadUnused();
+
+/// Loads every file of the package and the mounted bundles, and gives one "file:line: message" for each faulty one.
+std::vector<std::string> checkAll();
+
+/// For the engine's start and stop.
+void open(Ptr<AssetBundle> package);
+void close();
 
 } // namespace Assets
 

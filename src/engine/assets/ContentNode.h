@@ -3,6 +3,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ public:
     /// "file:line".
     std::string location() const;
     [[noreturn]] void fail(std::string_view message) const;
+    /// Runs `work`, and puts this node's place before any error of it that does not yet name this file.
+    void blame(const std::function<void()>& work) const;
 
 private:
     friend class ContentParser;

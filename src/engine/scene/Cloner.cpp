@@ -157,11 +157,11 @@ void Cloner::upgrade(Component& old, const Ptr<Component>& replacement) {
     redirection.add(old, *replacement);
     copyFields(old.fields(), replacement->fields(), redirection);
     replacement->_enabled = old._enabled;
-    object.addComponent(replacement);
-    replacement->whenCopied(old, redirection);
     for (const Ref<Component>& component : object.root()->getComponentsInChildren<Component>(true)) {
         redirectFields(component->fields(), redirection);
     }
+    object.addComponent(replacement);
+    replacement->whenCopied(old, redirection);
     // A transform is gone already.
     if (!old.isExpired()) {
         old.destroyComponentNow();

@@ -168,12 +168,12 @@ private:
     friend class Scene;
 
     enum class Reach { Self, Down, Up, Everywhere };
-    using Test = bool (*)(Component&);
+    using Test = bool (*)(Component*);
     using Found = std::vector<Component*>;
 
     template <class T>
-    static bool is(Component& component) {
-        return dynamic_cast<T*>(&component) != nullptr;
+    static bool is(Component* component) {
+        return dynamic_cast<T*>(component) != nullptr;
     }
     template <class T>
     static Ref<T> first(const Found& found) {

@@ -97,7 +97,7 @@ Ref<SceneObject> SceneObject::findDescendant(std::string_view name) const {
 
 Component* SceneObject::ownComponent(Test test) const {
     for (const Ptr<Component>& component : _components) {
-        if (test(*component)) {
+        if (test(component.get())) {
             return component.get();
         }
     }
@@ -109,7 +109,7 @@ SceneObject::Found SceneObject::search(const SceneObject* start, Reach reach, bo
     Found found;
     const auto visit = [&](const SceneObject& object) {
         for (const Ptr<Component>& component : object._components) {
-            if (test(*component)) {
+            if (test(component.get())) {
                 found.push_back(component.get());
             }
         }

@@ -1,0 +1,79 @@
+#include "app/Components.h"
+#include "app/Modules.h"
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "engine/render/Graphics.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "game/core/ioc/TheGame.h"
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+
+namespace tw {
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 16384;
+
+struct Options {
+    EngineOptions engine{.window = {.title = "Tidewell"}};
+    std::string firstScene = "bootstrap";
+};
+
+void readSize(const std::string& size, WindowOptions& window) {
+    const std::vector<std::string> sides = text::split(size, 'x');
+    window.width = text::tryParseInt(sides.front()).value_or(0);
+    window.height = text::tryParseInt(sides.back()).value_or(0);
+    const auto [shorter, longer] = std::minmax(window.width, window.height);
+    if (sides.size() != 2 || shorter < kSmallestSide || longer > kLargestSide) {
+        throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT, each from " + std::to_string(kSmallestSide) +
+                                                 " to " + std::to_string(kLargestSide));
+    }
+}
+
+void describe(CLI::App& commandLine, Options& options) {
+    WindowOptions& window = options.engine.window;
+    commandLine
+        .add_option("--data-dir", options.engine.dataFolder, "Saves and downloads (default: $XDG_DATA_HOME/tidewell)")
+        ->type_name("FOLDER");
+    commandLine
+        .add_option_function<std::string>(
+            "--size", [&window](const std::string& size) { readSize(size, window); },
+            "The window's size (default: 1280x720)")
+        ->type_name("WxH");
+    commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the display");
+    commandLine.add_flag("--headless", window.offscreen, "Run without a display");
+    commandLine.add_option("--scene", options.firstScene, "Start in a developer scene")->type_name("NAME");
+}
+
+void play(const Options& options) {
+    Engine engine(options.engine);
+    Graphics::setRasterizing(!options.engine.window.offscreen);
+    installGameComponents();
+    TheGame::setModules(allModules());
+    Scenes::loadNow(options.firstScene);
+    engine.run();
+}
+
+} // namespace
+} // namespace tw
+
+int main(int argc, char** argv) {
+    // A peer that hangs up is an error of that connection, not the end of the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    tw::Options options;
+    CLI::App commandLine("Tidewell, a sea-faring hero RPG", "tidewell");
+    tw::describe(commandLine, options);
+    try {
+        commandLine.parse(argc, argv);
+        tw::play(options);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& request) {
+        return commandLine.exit(request) == 0 ? EXIT_SUCCESS : tw::kUsageError;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "tidewell: %s\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Whole files, for the engine's own use. Both throw on failure.
+namespace tw::Files {
+
+std::string read(const std::string& path);
+/// Creates the folders, and replaces the file in one step: a crash leaves the old one or the new, never a part.
+void write(const std::string& path, std::string_view bytes);
+
+} // namespace tw::Files

@@ -1,0 +1,82 @@
+#include "engine/runtime/Engine.h"
+
+#include "base/Clock.h"
+#include "engine/assets/Install.h"
+#include "engine/device/Device.h"
+#include "engine/input/Install.h"
+#include "engine/particles/Install.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Install.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
+
+#include <chrono>
+#include <thread>
+
+namespace tw {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kPausedPollMilliseconds = 250;
+/// The pace when neither the game nor a display sets one.
+constexpr int kFastestFrameRate = 240;
+
+/// Within a phase of the frame, systems run in this order.
+void installSystems() {
+    installAssets();
+    installInput();
+    installRender();
+    installParticles();
+}
+
+SteadyClock::duration frameInterval() {
+    const int rate = Application::targetFrameRate();
+    return SteadyClock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kFastestFrameRate);
+}
+
+} // namespace
+
+Engine::Engine(const EngineOptions& options) : _window(options.window) {
+    Device::setDataFolder(options.dataFolder);
+    Graphics::attachDevice();
+    FrameLoop::start(options.clock ? options.clock : make<SystemClock>());
+    try {
+        installSystems();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    stop();
+}
+
+void Engine::stop() {
+    FrameLoop::stop();
+    Graphics::detachDevice();
+}
+
+void Engine::run() {
+    SteadyClock::time_point due = SteadyClock::now();
+    while (!Application::isQuitting()) {
+        _window.pumpEvents(Application::isPaused() ? kPausedPollMilliseconds : 0);
+        if (!Application::isPaused()) {
+            runFrame();
+            _window.present();
+        }
+        // Time lost in a slow frame is not made up with a burst of fast ones.
+        due = std::max(due + frameInterval(), SteadyClock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void Engine::runFrame() {
+    if (!Application::isPaused()) {
+        FrameLoop::runFrame();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "base/Clock.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Transform.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace tw {
+
+class Engine;
+
+struct EngineTestOptions {
+    int width = 1024;
+    int height = 768;
+    /// Off for tests in which the client downloads its bundles.
+    bool mountBundles = true;
+};
+
+/// The real engine, offscreen, on a virtual clock and with a data folder of its own. It runs from the fixture's
+/// construction on. Frames are rasterised only for screenshots. An error in the log that no test expected fails it.
+class EngineTest : public testing::Test {
+public:
+    static constexpr float kFrameSeconds = 0.02f;
+
+    void runFrames(int count = 1);
+    void runSeconds(float seconds);
+    /// Fails the test, and returns false, when so much virtual time passes first.
+    bool runUntil(const std::function<bool()>& condition, float limitSeconds = 30);
+    const Ptr<ManualClock>& clock() const { return _clock; }
+
+    /// A live object from template text.
+    Ref<SceneObject> spawn(std::string_view yaml, ObjectArg parent = nullptr);
+    /// Mounts files, by path with extension, as a bundle.
+    void addContent(const std::map<std::string, std::string>& files);
+    /// The active object at a path of names, each at any depth below the one before; throws when there is none.
+    Ref<SceneObject> objectAt(std::string_view path) const;
+
+    /// Draws a frame in which no time passes.
+    Bitmap screenshot();
+    /// Saves a screenshot as "<name>.png" when TIDEWELL_SHOTS names a folder (`./dev shots`).
+    void saveShot(const std::string& name);
+    void resizeScreen(int width, int height);
+
+    /// Fails unless an error that contains the text was logged; the oldest such error no longer counts.
+    void expectError(std::string_view part);
+    /// The errors logged so far, which then no longer count.
+    List<std::string> takeErrors();
+
+protected:
+    explicit EngineTest(const EngineTestOptions& options = {});
+    ~EngineTest() override;
+
+    /// For a fixture that must let something settle before virtual time moves on.
+    virtual void beforeFrame() {}
+    /// Quits and destroys all objects now, for a fixture whose members must outlive them.
+    void stopEngine();
+    /// Quits, and starts another engine on the same data folder and clock.
+    void restartEngine();
+    /// A folder that goes with the test.
+    const std::string& scratchFolder() const { return _scratchFolder; }
+
+private:
+    struct Log;
+
+    EngineTestOptions _options;
+    std::string _scratchFolder;
+    Ptr<ManualClock> _clock = make<ManualClock>();
+    Ptr<Log> _log;
+    std::unique_ptr<Engine> _engine;
+    int _addedBundles = 0;
+};
+
+} // namespace tw
