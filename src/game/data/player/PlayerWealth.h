@@ -1,0 +1,26 @@
+#pragma once
+
+#include "base/Record.h"
+
+namespace tw {
+
+/// The player's currencies. A shown amount can be negative once pending rewards are subtracted.
+struct PlayerWealth : Record {
+    int premium = 0;
+    int gold = 0;
+    int vip_points = 0;
+    int battle_points = 0;
+    int autobattle_points = 0;
+    int clan_points = 0;
+    int tech_points = 0;
+    int battle_pass_points = 0;
+
+    /// Compares the amounts; a missing wealth counts as all zeros.
+    static bool equal(const Ptr<PlayerWealth>& one, const Ptr<PlayerWealth>& two);
+    bool operator==(const PlayerWealth& other) const;
+    std::string toString() const;
+
+    TW_RECORD(PlayerWealth);
+};
+
+} // namespace tw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/List.h"
+
+#include <string>
+
+namespace tw {
+
+/// The reminders that the device shows while the game is closed.
+class IGameNotifications : public virtual Object {
+public:
+    /// The ids of those through which the player has opened the game.
+    virtual List<std::string> getReceivedNotifications() = 0;
+    virtual void clearReceivedNotifications() = 0;
+};
+
+} // namespace tw
