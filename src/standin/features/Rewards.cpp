@@ -1,0 +1,88 @@
+#include "standin/features/Rewards.h"
+
+#include "standin/features/Heroes.h"
+#include "standin/rules/Rules.h"
+
+namespace tw::standin {
+namespace {
+
+std::int64_t expForLevel(const Call& call, std::int64_t level) {
+    const Json& curve = call.data("settings.json", "user_exp");
+    const std::int64_t steps = (level * level * level - 7 * level) / 6 + 1;
+    const std::int64_t regular = numberAt(curve, "step") * steps + numberAt(curve, "base") * (level - 1);
+    return numberAt(curve, "override." + std::to_string(level), regular);
+}
+
+/// Pushed apart from the answer, or the client would count the level's reward as part of the command's own as well.
+void raiseLevel(Call& call, const Json&) {
+    for (std::int64_t level = call.number("level") + 1;; ++level) {
+        const Json& entry = call.data("autolevel.json", std::to_string(level));
+        if (entry.is_null() || call.number("exp") < expForLevel(call, level))
+            return;
+        call.push("level_up");
+        call.set("level", level);
+        grant(call, valueAt(entry, "rewards"));
+        call.signal("level_up", {{"level", level}});
+    }
+}
+
+void grantEntry(Call& call, const Json& entry) {
+    const std::string kind = entry.at(0);
+    if (kind == "exp")
+        call.add("exp", entry.at(1));
+    else if (call.has("wealth." + kind))
+        call.add("wealth." + kind, entry.at(1));
+    else if (kind == "hero_exp")
+        giveHeroCards(call, entry.at(1), entry.at(2));
+    else if (kind == "inventory")
+        call.add(inventoryPath(entry.at(1)), entry.at(2));
+    else if (kind == "gems" || kind == "skillbook")
+        call.add(inventoryPath(gearId(entry.at(2), entry.at(3))), 1);
+    else if (kind == "avatar")
+        call.set("avatar.available." + entry.at(1).get<std::string>(), 1);
+    else if (!call.signal("reward/" + kind, entry))
+        throw std::runtime_error("No feature grants " + toText(entry));
+}
+
+} // namespace
+
+void pay(Call& call, const Json& price, std::int64_t times) {
+    for (const Json& entry : price) {
+        if (entry.at(0) == "inventory")
+            takeItems(call, entry.at(1), entry.at(2).get<std::int64_t>() * times);
+        else
+            spend(call, entry.at(0), entry.at(1).get<std::int64_t>() * times);
+    }
+}
+
+void spend(Call& call, const std::string& currency, std::int64_t amount) {
+    require(amount >= 0, "bad_price");
+    require(call.number("wealth." + currency) >= amount, "not_enough_" + currency);
+    call.add("wealth." + currency, -amount);
+}
+
+void grant(Call& call, const Json& rewards) {
+    for (const Json& entry : rewards)
+        grantEntry(call, entry);
+}
+
+std::string gearId(const std::string& item, std::int64_t tier) {
+    return item + ':' + std::to_string(tier);
+}
+
+std::string inventoryPath(const std::string& itemId) {
+    const bool isGear = itemId.find(':') != std::string::npos;
+    const std::string kind = isGear ? "gear" : itemId == "stamina_free_skip" ? "consumable" : "booster";
+    return "inventory.by_type." + kind + '.' + itemId;
+}
+
+void takeItems(Call& call, const std::string& itemId, std::int64_t count) {
+    require(count >= 0 && call.number(inventoryPath(itemId)) >= count, "not_enough_items");
+    call.add(inventoryPath(itemId), -count);
+}
+
+void addRewardsRules(Rules& rules) {
+    rules.on(signals::kCallDone, raiseLevel);
+}
+
+} // namespace tw::standin
