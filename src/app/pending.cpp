@@ -3,6 +3,8 @@
 
 #include "app/pending.h"
 
+#include "game/core/scene/SceneObjects.h"
+
 namespace tw {
 namespace {
 
@@ -14,6 +16,11 @@ void bindUnlessBuilt(IIoC& ioc) {
 }
 
 } // namespace
+
+// The region camera: `return PlayerCamera::instance();`, in SceneObjects.cpp.
+Ref<IPlayerCamera> SceneObjects::playerCamera() {
+    return nullptr;
+}
 
 void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {}
 

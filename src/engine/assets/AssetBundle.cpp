@@ -125,7 +125,12 @@ Ptr<AssetBundle> AssetBundle::openZip(const std::string& path) {
 }
 
 Ptr<AssetBundle> AssetBundle::openZipBytes(std::string name, std::string bytes) {
-    return make<ZipBundle>(std::move(name), std::move(bytes));
+    const auto bundle = make<ZipBundle>(std::move(name), std::move(bytes));
+    // Damage is found now, while the bundle can still be fetched again, and not when a screen asks for the file.
+    for (const AssetFile* file : bundle->files()) {
+        file->bytes();
+    }
+    return bundle;
 }
 
 Ptr<AssetBundle> AssetBundle::openFolders(const std::vector<std::string>& folders) {

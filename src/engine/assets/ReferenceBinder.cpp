@@ -15,7 +15,8 @@ std::string_view withoutMark(std::string_view name) {
 }
 
 std::string targetName(const PointerType& pointer) {
-    return text::replace(typeName(pointer.targetId()), "tw::", "");
+    const std::string name = typeName(pointer.targetId());
+    return name.substr(name.rfind(':') + 1);
 }
 
 /// `_canvas` for a Canvas, `_group` for a CanvasGroup.

@@ -22,14 +22,16 @@ constexpr std::pair<std::string_view, Color> kNamedColors[] = {
 
 std::optional<Color> parseHex(std::string_view digits) {
     const std::size_t width = digits.size() > 4 ? 2 : 1;
-    if (digits.size() != 3 * width && digits.size() != 4 * width)
+    if (digits.size() != 3 * width && digits.size() != 4 * width) {
         return std::nullopt;
+    }
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i * width < digits.size(); ++i) {
         const char* first = digits.data() + i * width;
         unsigned value = 0;
-        if (std::from_chars(first, first + width, value, 16).ptr != first + width)
+        if (std::from_chars(first, first + width, value, 16).ptr != first + width) {
             return std::nullopt;
+        }
         channels[i] = float(value) / (width == 2 ? 255.0f : 15.0f);
     }
     return Color(channels[0], channels[1], channels[2], channels[3]);
@@ -42,11 +44,13 @@ std::uint8_t toByte(float channel) {
 } // namespace
 
 std::optional<Color> Color::parse(std::string_view text) {
-    if (text.starts_with('#'))
+    if (text.starts_with('#')) {
         return parseHex(text.substr(1));
+    }
     for (const auto& [name, color] : kNamedColors) {
-        if (name == text)
+        if (name == text) {
             return color;
+        }
     }
     return std::nullopt;
 }

@@ -21,26 +21,30 @@ std::optional<float> Ray::intersectTriangle(Vec3 a, Vec3 b, Vec3 c) const {
     const Vec3 ac = c - a;
     const Vec3 p = Vec3::cross(direction, ac);
     const float determinant = Vec3::dot(ab, p);
-    if (std::abs(determinant) < kParallel)
+    if (std::abs(determinant) < kParallel) {
         return std::nullopt;
+    }
     const Vec3 q = Vec3::cross(origin - a, ab);
     const float u = Vec3::dot(origin - a, p) / determinant;
     const float v = Vec3::dot(direction, q) / determinant;
     const float distance = Vec3::dot(ac, q) / determinant;
-    if (u < 0 || v < 0 || u + v > 1 || distance < 0)
+    if (u < 0 || v < 0 || u + v > 1 || distance < 0) {
         return std::nullopt;
+    }
     return distance;
 }
 
 std::optional<float> Ray::intersectSphere(Vec3 center, float radius) const {
     const Vec3 toCenter = center - origin;
     const float outside = toCenter.lengthSquared() - radius * radius;
-    if (outside <= 0)
+    if (outside <= 0) {
         return 0.0f;
+    }
     const float along = Vec3::dot(toCenter, direction);
     const float discriminant = along * along - direction.lengthSquared() * outside;
-    if (along <= 0 || discriminant < 0)
+    if (along <= 0 || discriminant < 0) {
         return std::nullopt;
+    }
     return (along - std::sqrt(discriminant)) / direction.lengthSquared();
 }
 
@@ -51,8 +55,9 @@ Plane Plane::through(Vec3 point, Vec3 normal) {
 
 std::optional<float> Plane::intersect(const Ray& ray) const {
     const float approach = Vec3::dot(normal, ray.direction);
-    if (std::abs(approach) < kParallel)
+    if (std::abs(approach) < kParallel) {
         return std::nullopt;
+    }
     const float along = -signedDistance(ray.origin) / approach;
     return along >= 0 ? std::optional(along) : std::nullopt;
 }
@@ -79,8 +84,9 @@ void Bounds::encapsulate(const Bounds& other) {
 
 Bounds Bounds::transformed(const Mat4& matrix) const {
     Bounds result{matrix.transformPoint(center), {}};
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         result.size += absolute(matrix.columns[axis].xyz()) * size[axis];
+    }
     return result;
 }
 
@@ -92,8 +98,9 @@ std::optional<float> Bounds::intersect(const Ray& ray) const {
         const float high = max()[axis] - ray.origin[axis];
         const float speed = ray.direction[axis];
         if (std::abs(speed) < kParallel) {
-            if (low > 0 || high < 0)
+            if (low > 0 || high < 0) {
                 return std::nullopt;
+            }
             continue;
         }
         enter = std::max(enter, std::min(low / speed, high / speed));

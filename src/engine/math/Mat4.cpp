@@ -13,8 +13,9 @@ glm::mat4 toGlm(const Mat4& m) {
 
 Mat4 fromGlm(const glm::mat4& m) {
     Mat4 result;
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         result.columns[i] = {m[i].x, m[i].y, m[i].z, m[i].w};
+    }
     return result;
 }
 
@@ -22,8 +23,9 @@ Mat4 fromGlm(const glm::mat4& m) {
 
 Mat4 Mat4::trs(Vec3 translation, Quat rotation, Vec3 scale) {
     Mat4 result = fromGlm(glm::mat4_cast(glm::quat(rotation.w, rotation.x, rotation.y, rotation.z)));
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 3; ++axis) {
         result.columns[axis] = result.columns[axis] * scale[axis];
+    }
     result.columns[3] = {translation, 1};
     return result;
 }
@@ -37,8 +39,9 @@ Mat4 Mat4::orthographic(float left, float right, float bottom, float top, float 
 }
 
 void Mat4::setRow(int index, Vec4 value) {
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < 4; ++column) {
         at(index, column) = value[column];
+    }
 }
 
 Mat4 Mat4::operator*(const Mat4& other) const {

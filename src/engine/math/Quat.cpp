@@ -44,8 +44,9 @@ Quat Quat::angleAxis(float degrees, Vec3 axis) {
 Quat Quat::lookRotation(Vec3 forward, Vec3 up) {
     forward = forward.normalized();
     const Vec3 right = Vec3::cross(up, forward).normalized();
-    if (right == Vec3())
+    if (right == Vec3()) {
         return fromTo(Vec3::forward(), forward);
+    }
     return fromGlm(glm::quat_cast(glm::mat3(toGlm(right), toGlm(Vec3::cross(forward, right)), toGlm(forward))));
 }
 
@@ -61,8 +62,9 @@ Vec3 Quat::eulerAngles() const {
     const glm::mat3 m = glm::mat3_cast(toGlm(normalized()));
     const float sinPitch = -m[2][1];
     // Looking straight up or down, roll and yaw are one and the same turn: call it yaw.
-    if (std::abs(sinPitch) > kVertical)
+    if (std::abs(sinPitch) > kVertical) {
         return {sinPitch > 0 ? 90.0f : 270.0f, toDegrees(std::atan2(-m[0][2], m[0][0])), 0};
+    }
     return {toDegrees(std::asin(sinPitch)), toDegrees(std::atan2(m[2][0], m[2][2])),
             toDegrees(std::atan2(m[0][1], m[1][1]))};
 }

@@ -50,8 +50,9 @@ Vec3 Vec3::max(Vec3 a, Vec3 b) {
 }
 
 float Vec3::angle(Vec3 a, Vec3 b) {
-    if (a.lengthSquared() == 0 || b.lengthSquared() == 0)
+    if (a.lengthSquared() == 0 || b.lengthSquared() == 0) {
         return 0;
+    }
     return std::atan2(cross(a, b).length(), dot(a, b)) * math::kRadToDeg;
 }
 
@@ -75,8 +76,9 @@ Vec3 Vec3::moveTowards(Vec3 current, Vec3 target, float maxStep) {
 }
 
 Vec3 Vec3::smoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime, float maxSpeed) {
-    if (deltaTime <= 0)
+    if (deltaTime <= 0) {
         return current;
+    }
     smoothTime = std::max(smoothTime, kShortestSmoothTime);
     const float stiffness = 2 / smoothTime;
     const float decay = std::exp(-stiffness * deltaTime);

@@ -7,6 +7,7 @@ namespace tw {
 /// A screen, a window or a widget.
 class IGUIView : public virtual Object {
 public:
+    virtual std::string name() const = 0;
     virtual bool isReady() const = 0;
 };
 
