@@ -1,8 +1,12 @@
 #include "app/Components.h"
 
+#include "game/graphics/audio/Install.h"
+
 namespace tw {
 
 // Each feature lists its classes with `ComponentClasses::add` in a function of its own folder, called from here.
-void installGameComponents() {}
+void installGameComponents() {
+    installGameAudio();
+}
 
 } // namespace tw

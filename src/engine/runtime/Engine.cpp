@@ -2,8 +2,11 @@
 
 #include "base/Clock.h"
 #include "engine/assets/Install.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Install.h"
 #include "engine/device/Device.h"
 #include "engine/input/Install.h"
+#include "engine/navigation/Install.h"
 #include "engine/particles/Install.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Install.h"
@@ -26,6 +29,8 @@ constexpr int kFastestFrameRate = 240;
 /// Within a phase of the frame, systems run in this order.
 void installSystems() {
     installAssets();
+    installAudio();
+    installNavigation();
     installInput();
     installRender();
     installParticles();
@@ -44,6 +49,9 @@ Engine::Engine(const EngineOptions& options) : _window(options.window) {
     FrameLoop::start(options.clock ? options.clock : make<SystemClock>());
     try {
         installSystems();
+        if (!options.window.offscreen) {
+            Audio::openDevice();
+        }
     } catch (...) {
         stop();
         throw;

@@ -65,7 +65,7 @@ private:
     Ptr<Material> _material;
     Color _tint;
     Color _tintTarget;
-    RoutineId _tintFade{};
+    Routine _tintFade;
 
     // Kept for the painter.
     UiMesh _mesh;

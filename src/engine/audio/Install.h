@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tw {
+
+void installAudio();
+
+} // namespace tw
