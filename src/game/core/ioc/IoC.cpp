@@ -1,9 +1,12 @@
 #include "game/core/ioc/IoC.h"
 
 #include "base/ScopeExit.h"
+#include "game/core/log/ILog.h"
 
 namespace tw {
 namespace {
+
+constexpr const char* kLogTag = "IoC";
 
 Ptr<Object> objectOf(const detail::StrongHandle& handle) {
     return handle.identity() ? handle.identity()->object.load() : nullptr;
@@ -51,12 +54,15 @@ detail::StrongHandle IoC::lookUp(const ServiceKey& key, bool silent) {
     return instance;
 }
 
-detail::StrongHandle IoC::createClass(const ServiceKey& key, [[maybe_unused]] bool silent) {
+detail::StrongHandle IoC::createClass(const ServiceKey& key, bool silent) {
     if (const ClassFactory factory = _factories.get(&key)) {
         refuseCircle(key);
         _underConstruction.push_back(&key);
         const ScopeExit finished([this] { _underConstruction.pop_back(); });
         return factory();
+    }
+    if (!silent && isBound<ILog>() && !_underConstruction.contains(&serviceKey<ILog>())) {
+        getClass<ILog>()->error(kLogTag, "Unresolved dependency: " + key.name());
     }
     return {};
 }

@@ -1,0 +1,88 @@
+// Writes the sample models, and the pictures that are drawn from them. docs/models.md lists what there is.
+
+#include "models/Picture.h"
+#include "models/crew/Figure.h"
+#include "models/crew/Stances.h"
+#include "models/crew/Weapons.h"
+#include "models/world/Arenas.h"
+#include "models/world/Islands.h"
+#include "models/world/Props.h"
+#include "models/world/Ships.h"
+
+#include <cstdio>
+
+namespace tw::models {
+namespace {
+
+using std::filesystem::path;
+
+void writePictures(const Look& look, const Figure& figure, const path& folder) {
+    const Pose guard = stances().find([&](const Stance& stance) { return stance.name == look.stance; }).guard;
+    const Pose atEase{.right = {{0.4f, 0.7f, 0}}, .left = {{-0.4f, 0.7f, 0}}};
+
+    Picture portrait(256, 256);
+    portrait.paintBackdrop(look.backdrop.shaded(1.15f).color, look.backdrop.shaded(0.38f).color);
+    portrait.draw(figure.posed(atEase, false).turned(0, -20, 0).turned(4, 0, 0), {0, 1.61f}, 0.92f);
+    portrait.savePng(folder / ("ava_" + look.id + ".png"));
+
+    Picture fullLength(320, 400);
+    fullLength.draw(figure.posed(guard, true).turned(0, 28, 0).turned(6, 0, 0), {0, 1.06f}, 2.35f);
+    fullLength.savePng(folder / ("figure_" + look.id + ".png"));
+}
+
+void writeCrew(const path& bundles) {
+    const path models = bundles / "crew/Models";
+    for (const Look& look : looks()) {
+        const Figure figure(look);
+        figure.model().save(models / "Heroes" / (look.id + ".glb"));
+        writePictures(look, figure, bundles / "portraits/Portraits");
+    }
+    for (const Stance& stance : stances()) {
+        clipsOf(stance).save(models / "Stances" / (stance.name + ".glb"));
+    }
+    for (const auto& [name, shape] : weapons()) {
+        ModelFile file;
+        file.addPart(name, shape);
+        file.save(models / "Weapons" / (name + ".glb"));
+    }
+}
+
+void writeWorld(const path& bundles) {
+    const path models = bundles / "scenery/Models";
+    for (const auto& [name, file] : props()) {
+        file.save(models / "Props" / (name + ".glb"));
+    }
+    for (const ShipPlan& plan : shipPlans()) {
+        shipModel(plan).save(models / "Ships" / (plan.name + ".glb"));
+        Picture picture(256, 256);
+        picture.draw(shipScenery(plan).merged().turned(0, -52, 0).turned(12, 0, 0),
+                     {-0.04f * plan.length, 0.42f * plan.length}, 1.15f * plan.length);
+        picture.savePng(bundles / "portraits/Portraits" / ("ship_" + plan.name + ".png"));
+    }
+    for (const Climate& climate : {shallows(), strait(), crown()}) {
+        for (const IslandPlan& plan : islandPlans()) {
+            island(plan, climate).model().save(models / "Islands" / (climate.name + "_" + plan.name + ".glb"));
+        }
+    }
+    for (const auto& [name, arena] : arenas()) {
+        arena.model().save(models / "Arenas" / (name + ".glb"));
+    }
+}
+
+} // namespace
+} // namespace tw::models
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fputs("usage: generate-models <output folder>\n", stderr);
+        return 2;
+    }
+    try {
+        const std::filesystem::path bundles = std::filesystem::path(argv[1]) / "bundles";
+        tw::models::writeCrew(bundles);
+        tw::models::writeWorld(bundles);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "generate-models: %s\n", error.what());
+        return 1;
+    }
+}
