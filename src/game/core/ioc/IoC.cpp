@@ -62,7 +62,7 @@ detail::StrongHandle IoC::createClass(const ServiceKey& key, bool silent) {
         return factory();
     }
     if (!silent && isBound<ILog>() && !_underConstruction.contains(&serviceKey<ILog>())) {
-        getClass<ILog>()->error(kLogTag, "Unresolved dependency: " + key.name());
+        getClass<ILog>()->LogError(kLogTag, "Unresolved dependency: " + key.name());
     }
     return {};
 }
