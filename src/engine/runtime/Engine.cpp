@@ -12,6 +12,7 @@
 #include "engine/render/Install.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/ui/Install.h"
 
 #include <chrono>
 #include <thread>
@@ -33,6 +34,7 @@ void installSystems() {
     installNavigation();
     installInput();
     installRender();
+    installUi();
     installParticles();
 }
 

@@ -17,6 +17,8 @@ class RectTransform final : public Transform {
     TW_CLASS(RectTransform, Transform);
 
 public:
+    static constexpr Vec2 kDefaultSize{100, 100};
+
     /// Empty when the object has a plain transform.
     static Ref<RectTransform> of(ObjectArg object);
     static RectTransform* pointerOf(const SceneObject* object);
@@ -87,10 +89,10 @@ private:
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _anchoredPosition;
-    Vec2 _sizeDelta{100, 100};
+    Vec2 _sizeDelta = kDefaultSize;
     Rect _noticedRect;
     bool _placedByTemplate = false;
-    /// The enabled canvas on this very object.
+    /// Set on the object of an enabled root canvas.
     Canvas* _canvas = nullptr;
 };
 

@@ -12,4 +12,8 @@ class Camera;
 Ray rayThroughScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera);
 Vec2 screenPointOf(Vec3 worldPoint, const Ref<Camera>& camera);
 
+/// Where the ray meets the plane z = 0 of an object, in the object's own space. It needs no inverse, so it also serves
+/// for an object whose z scale is 0.
+std::optional<Vec2> pointOnPlane(const Ray& ray, const Mat4& objectToWorld);
+
 } // namespace tw

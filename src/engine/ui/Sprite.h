@@ -12,7 +12,7 @@ class Bitmap;
 class Texture;
 struct SvgDocument;
 
-/// A picture for an `Image`, from an SVG file; it is rasterised at whatever size it is shown. A file of several
+/// A picture for an `Image`, from an SVG or PNG file; it is rasterised at whatever size it is shown. A file of several
 /// `<svg id="...">` elements is a sheet: `Assets::findAll<Sprite>` gives its sprites in order, and "sheet#id" names
 /// one.
 class Sprite : public Asset {
@@ -22,6 +22,7 @@ public:
     static Ptr<Sprite> fromSvg(std::string_view svg);
 
     explicit Sprite(SvgDocument document);
+    explicit Sprite(Bitmap bitmap);
     ~Sprite() override;
 
     /// In interface units.
@@ -36,10 +37,14 @@ public:
     /// The picture alone in a texture, one texel to a unit and with straight alpha: for materials.
     Ptr<Texture> texture() const;
     Ptr<Texture> texture(int width, int height) const;
+    /// The most pixels that are worth asking for.
+    Vec2 largestRaster() const;
     Bitmap rasterize(int width, int height) const;
 
 private:
-    std::unique_ptr<const SvgDocument> _document;
+    /// For a PNG it holds only the size.
+    std::unique_ptr<SvgDocument> _document;
+    std::unique_ptr<Bitmap> _bitmap;
     std::uint64_t _id;
     mutable List<Ptr<Texture>> _textures;
 };

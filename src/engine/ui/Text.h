@@ -64,6 +64,8 @@ public:
     /// The size that the text is drawn at, after best fit.
     float fittedFontSize() const;
     int lineCount() const { return placed().lineCount; }
+    /// The box round the lines as drawn, in the rectangle's space.
+    Rect drawnRect() const;
     /// Whether the text as drawn leaves the rectangle.
     bool overflows() const;
 
@@ -79,7 +81,6 @@ public:
 
 protected:
     void buildMesh(UiMesh& mesh, const RasterScale& scale) override;
-    void whenRectChanged() override;
 
 private:
     template <class T>

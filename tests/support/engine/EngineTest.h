@@ -39,6 +39,36 @@ public:
     /// The active object at a path of names, each at any depth below the one before; throws when there is none.
     Ref<SceneObject> objectAt(std::string_view path) const;
 
+    // The player's hands. Touches are reported as the window would and find their way through the raycasters. A gesture
+    // on a path first waits a few seconds for that object, a graphic or a collider, to be there and uncovered; it
+    // throws, saying what is in the way, if it stays out of reach. Points and distances are screen pixels.
+    bool canTap(std::string_view path);
+    /// A point at which a touch reaches the object.
+    Vec2 pointOn(std::string_view path);
+    Vec2 pointOn(const Ref<SceneObject>& object);
+    void tap(std::string_view path) { tapAt(pointOn(path)); }
+    void tap(const Ref<SceneObject>& object) { tapAt(pointOn(object)); }
+    void tapAt(Vec2 point);
+    void hold(std::string_view path, float seconds);
+    /// The finger rests before it lifts, so that nothing coasts on; that of `flick` does not.
+    void drag(std::string_view path, Vec2 distance);
+    void flick(std::string_view path, Vec2 distance);
+    void dragBetween(Vec2 from, Vec2 to, float seconds = 0.2f, float restSeconds = 0);
+    /// Two fingers that end `factor` times as far apart as they began.
+    void pinch(std::string_view path, float factor);
+    void turnWheel(std::string_view path, float notches);
+    /// Taps the input field and replaces its text; `pressEnter` then finishes the keyboard.
+    void type(std::string_view path, std::string_view text);
+    void pressEnter();
+    void pressBack();
+
+    /// What the label on the object, or the first one below it, shows, without tags.
+    std::string textAt(std::string_view path) const;
+    /// Whether any visible label contains the text.
+    bool showsText(std::string_view part) const;
+    /// The path and text of each visible label that leaves its box or is cut by the screen's edge.
+    List<std::string> overflowingLabels();
+
     /// Draws a frame in which no time passes.
     Bitmap screenshot();
     /// Saves a screenshot as "<name>.png" when TIDEWELL_SHOTS names a folder (`./dev shots`).

@@ -47,7 +47,6 @@ protected:
     void lateUpdate() override;
 
 private:
-    void takeKeyboardText();
     void showText();
     std::string visiblePart(int caret);
     void showCaret();

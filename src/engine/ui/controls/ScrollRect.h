@@ -65,6 +65,7 @@ protected:
 
 private:
     bool scrolls(int axis) const { return axis == 0 ? horizontal : vertical; }
+    const Ref<Scrollbar>& scrollbar(int axis) const { return axis == 0 ? _horizontalScrollbar : _verticalScrollbar; }
     Rect contentBounds() const;
     Vec2 overshootAt(Vec2 position) const;
     void moveContent(Vec2 position);
@@ -84,6 +85,7 @@ private:
     Vec2 _lastPosition;
     Rect _reportedContent;
     Rect _reportedView;
+    Vec2 _reportedSize;
 };
 
 } // namespace tw

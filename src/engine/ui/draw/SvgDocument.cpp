@@ -60,6 +60,44 @@ private:
     std::vector<std::pair<std::string, std::string>> _attributes;
 };
 
+/// The rasteriser reads a gradient's plain numbers as pixels even where they are fractions of the shape's box, as they
+/// are by default; it reads percentages rightly.
+std::string inPercentages(std::string_view attributes) {
+    StartTag tag(attributes);
+    std::string coordinates;
+    for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+        const std::string value = tag.take(name);
+        if (const std::optional<float> fraction = text::tryParseFloat(value)) {
+            coordinates += format(" {0}=\"{1}%\"", name, *fraction * 100);
+        } else if (!value.empty()) {
+            coordinates += format(" {0}=\"{1}\"", name, value);
+        }
+    }
+    return tag.remaining() + coordinates + (attributes.ends_with('/') ? "/" : "");
+}
+
+std::string withMendedGradients(std::string content) {
+    for (const std::string_view element : {"<linearGradient", "<radialGradient"}) {
+        for (std::size_t at = content.find(element); at != kNone; at = content.find(element, at)) {
+            at += element.size();
+            const std::string attributes = content.substr(at, content.find('>', at) - at);
+            if (!text::contains(attributes, "userSpaceOnUse")) {
+                content.replace(at, attributes.size(), inPercentages(attributes));
+            }
+        }
+    }
+    return content;
+}
+
+/// The rasteriser would skip these without a word.
+void refuseUnsupported(std::string_view text) {
+    for (const char* element : {"use", "text", "clipPath", "mask", "filter", "pattern", "image"}) {
+        if (text::contains(text, format("<{0} ", element)) || text::contains(text, format("<{0}>", element))) {
+            throw Error(format("A sprite cannot use the SVG element <{0}>", element));
+        }
+    }
+}
+
 } // namespace
 
 SvgDocument SvgDocument::parse(std::string_view text) {
@@ -69,6 +107,7 @@ SvgDocument SvgDocument::parse(std::string_view text) {
     if (contentStart == kNone || close == kNone || close < contentStart) {
         throw Error("Not an SVG document");
     }
+    refuseUnsupported(text);
     StartTag tag(text.substr(open + kOpen.size(), contentStart - open - kOpen.size()));
     SvgDocument document;
     document.id = tag.take("id");
@@ -121,7 +160,7 @@ std::vector<SvgDocument> SvgDocument::children() const {
 std::string SvgDocument::stretchedTo(int width, int height) const {
     return format(R"(<svg width="{0}" height="{1}" viewBox="{2} {3} {4} {5}" preserveAspectRatio="none">)", width,
                   height, viewBox.x, viewBox.y, viewBox.width, viewBox.height) +
-           content + std::string(kClose);
+           withMendedGradients(content) + std::string(kClose);
 }
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/render/LayerMask.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Layers.h"
 #include "engine/ui/events/PointerEventData.h"
 
 namespace tw {
@@ -42,7 +42,7 @@ public:
     Ref<Camera> eventCamera() const override;
 
     /// The layers that count, of those that the camera shows.
-    int eventMask = Layers::kEverything;
+    LayerMask eventMask;
 };
 
 } // namespace tw

@@ -23,7 +23,6 @@ public:
 
 protected:
     void whenEnabled() override { whenFieldsChanged(); }
-    void whenRectChanged() override { whenFieldsChanged(); }
 
 private:
     FitMode _horizontal = FitMode::Unconstrained;

@@ -35,6 +35,8 @@ protected:
 
     /// The length inside the padding.
     float room(int axis) const;
+    /// 0 for the left or the top, 1 for the other end.
+    float alignmentOn(int axis) const;
     /// Where, inside the padding, the alignment puts something of that length.
     float alignedStart(int axis, float length) const;
     /// `start` counts from the left or the top, inside the padding.
@@ -50,7 +52,6 @@ protected:
 
     void whenEnabled() override { whenFieldsChanged(); }
     void whenDisabled() override { whenFieldsChanged(); }
-    void whenRectChanged() override { whenFieldsChanged(); }
     void whenChildrenChanged() override { whenFieldsChanged(); }
 
 private:

@@ -1,0 +1,172 @@
+#include "engine/ui/RectTransform.h"
+
+#include "base/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenPoints.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+
+namespace tw {
+
+TW_STRUCT_FIELDS(Insets, left, top, right, bottom);
+TW_FIELDS(RectTransform, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta);
+
+RectTransform* RectTransform::pointerOf(const SceneObject* object) {
+    Transform* transform = object ? object->transform().get() : nullptr;
+    return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
+}
+
+Ref<RectTransform> RectTransform::of(ObjectArg object) {
+    return pointerOf(object.get());
+}
+
+Ref<RectTransform> RectTransform::create(std::string name, ObjectArg parent) {
+    const Ref<RectTransform> rect = SceneObject::create(std::move(name), parent)->addComponent<RectTransform>();
+    rect->setAnchoredPosition({});
+    return rect;
+}
+
+void RectTransform::change(Vec2& field, Vec2 value) {
+    if (std::exchange(field, value) != value) {
+        whenFieldsChanged();
+    }
+}
+
+void RectTransform::setAnchors(Vec2 min, Vec2 max) {
+    if (min != _anchorMin || max != _anchorMax) {
+        _anchorMin = min;
+        _anchorMax = max;
+        whenFieldsChanged();
+    }
+}
+
+void RectTransform::setOffsets(Vec2 min, Vec2 max) {
+    _sizeDelta = max - min;
+    _anchoredPosition = min + _sizeDelta * _pivot;
+    whenFieldsChanged();
+}
+
+Vec2 RectTransform::size() const {
+    return _anchorMin == _anchorMax ? _sizeDelta : parentRect().size() * (_anchorMax - _anchorMin) + _sizeDelta;
+}
+
+Rect RectTransform::rect() const {
+    const Vec2 extent = size();
+    return {-extent * _pivot, extent};
+}
+
+Rect RectTransform::parentRect() const {
+    const RectTransform* parent = pointerOf(object() ? object()->parentPointer() : nullptr);
+    return parent ? parent->rect() : Rect();
+}
+
+void RectTransform::setSizeOnAxis(int axis, float size) {
+    Vec2 delta = _sizeDelta;
+    delta[axis] = size - parentRect().size()[axis] * (_anchorMax[axis] - _anchorMin[axis]);
+    setSizeDelta(delta);
+}
+
+void RectTransform::setSize(Vec2 size) {
+    setSizeDelta(size - parentRect().size() * (_anchorMax - _anchorMin));
+}
+
+void RectTransform::fillParent(const Insets& insets) {
+    _anchorMin = Vec2::zero();
+    _anchorMax = Vec2::one();
+    setOffsets({insets.left, insets.bottom}, {-insets.right, -insets.top});
+}
+
+std::array<Vec3, 4> RectTransform::worldCorners() const {
+    const Rect area = rect();
+    const auto corner = [&](float x, float y) { return transformPoint(Vec3(area.pointAt({x, y}))); };
+    return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+}
+
+std::optional<Vec2> RectTransform::screenPointToLocal(Vec2 screenPoint, const Ref<Camera>& camera) const {
+    return pointOnPlane(rayThroughScreenPoint(screenPoint, camera), localToWorld());
+}
+
+std::optional<Vec3> RectTransform::screenPointToWorld(Vec2 screenPoint, const Ref<Camera>& camera) const {
+    const std::optional<Vec2> local = screenPointToLocal(screenPoint, camera);
+    return local ? std::optional(transformPoint(Vec3(*local))) : std::nullopt;
+}
+
+bool RectTransform::containsScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) const {
+    const std::optional<Vec2> local = screenPointToLocal(screenPoint, camera);
+    return local && rect().contains(*local);
+}
+
+Rect RectTransform::screenRect() const {
+    const Ref<Canvas> canvas = getComponentInParent<Canvas>(true);
+    const Ref<Camera> camera = canvas ? canvas->eventCamera() : nullptr;
+    const std::array<Vec3, 4> corners = worldCorners();
+    Rect box(screenPointOf(corners[0], camera), {});
+    for (const Vec3& corner : corners) {
+        box = box.united({screenPointOf(corner, camera), {}});
+    }
+    return box;
+}
+
+Vec2 RectTransform::anchorPoint() const {
+    return parentRect().pointAt(_anchorMin + (_anchorMax - _anchorMin) * _pivot);
+}
+
+Vec3 RectTransform::localPosition() const {
+    return Vec3(anchorPoint() + _anchoredPosition, Transform::localPosition().z);
+}
+
+void RectTransform::setLocalPosition(Vec3 position) {
+    Transform::setLocalPosition({0, 0, position.z});
+    setAnchoredPosition(position.xy() - anchorPoint());
+}
+
+void RectTransform::whenFieldsChanged() {
+    markPoseChanged();
+    noticeRect();
+}
+
+void RectTransform::noticeRect() {
+    const Rect current = rect();
+    if (!object() || std::exchange(_noticedRect, current) == current) {
+        return;
+    }
+    Canvas::markDirty(*object());
+    LayoutRebuilder::markDirty(object());
+    // By index: a component that hears of the change may add others, or children.
+    for (std::size_t i = 1; i < object()->componentList().size(); ++i) {
+        auto* component = dynamic_cast<UiComponent*>(object()->componentList()[i].get());
+        if (component && component->isActiveAndEnabled()) {
+            component->whenRectChanged();
+        }
+    }
+    for (std::size_t i = 0; i < object()->childList().size(); ++i) {
+        if (RectTransform* child = pointerOf(object()->childList()[i].get())) {
+            child->noticeRect();
+        }
+    }
+}
+
+void RectTransform::whenCopied(const Component& original, const CloneMap&) {
+    const auto* source = dynamic_cast<const RectTransform*>(&original);
+    _placedByTemplate = source && source->_placedByTemplate;
+}
+
+void RectTransform::whenEnabled() {
+    whenFieldsChanged();
+}
+
+void RectTransform::whenParentChanged() {
+    whenFieldsChanged();
+}
+
+void RectTransform::whenChildrenChanged() {
+    Canvas::markDirty(*object());
+}
+
+void RectTransform::whenPoseChanged() {
+    // From the parent up: a root canvas is drawn with its own matrix, so moving it changes no batch.
+    if (object() && object()->parentPointer()) {
+        Canvas::markDirty(*object()->parentPointer());
+    }
+}
+
+} // namespace tw

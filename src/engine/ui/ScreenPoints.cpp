@@ -1,0 +1,35 @@
+#include "engine/ui/ScreenPoints.h"
+
+#include "engine/render/Camera.h"
+
+namespace tw {
+namespace {
+
+constexpr float kOverlayRayStart = -100000;
+
+} // namespace
+
+Ray rayThroughScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) {
+    return camera ? camera->screenPointToRay(camera->windowToScreen(screenPoint))
+                  : Ray{Vec3(screenPoint, kOverlayRayStart), Vec3::forward()};
+}
+
+Vec2 screenPointOf(Vec3 worldPoint, const Ref<Camera>& camera) {
+    return camera ? camera->screenToWindow(camera->worldToScreenPoint(worldPoint).xy()) : worldPoint.xy();
+}
+
+std::optional<Vec2> pointOnPlane(const Ray& ray, const Mat4& objectToWorld) {
+    const Vec3 right = objectToWorld.columns[0].xyz();
+    const Vec3 up = objectToWorld.columns[1].xyz();
+    const Vec3 toRay = ray.origin - objectToWorld.translation();
+    // Cramer's rule for toRay + distance * direction = x * right + y * up.
+    const Vec3 normal = Vec3::cross(right, up);
+    const float facing = Vec3::dot(normal, ray.direction);
+    if (facing == 0 || Vec3::dot(normal, toRay) / facing > 0) {
+        return std::nullopt;
+    }
+    return Vec2(Vec3::dot(Vec3::cross(up, ray.direction), toRay), Vec3::dot(Vec3::cross(ray.direction, right), toRay)) /
+           facing;
+}
+
+} // namespace tw

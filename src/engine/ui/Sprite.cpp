@@ -1,0 +1,126 @@
+#include "engine/ui/Sprite.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/draw/SvgDocument.h"
+
+namespace tw {
+namespace {
+
+constexpr int kTexturesKept = 4;
+
+constexpr float kLargestRaster = 2560;
+
+std::uint64_t lastSpriteId = 0;
+
+/// The mean of the pixels under an area, each counting by how much of it is covered and by its alpha.
+Color32 meanOver(const Bitmap& source, const Rect& area) {
+    Color sum = Color::clear();
+    for (int y = int(area.y); float(y) < std::min(area.yMax(), float(source.height())); ++y) {
+        for (int x = int(area.x); float(x) < std::min(area.xMax(), float(source.width())); ++x) {
+            const Rect covered = area.intersection({float(x), float(y), 1, 1});
+            const Color pixel = source.at(x, y);
+            sum = sum + pixel.withAlpha(1) * (pixel.a * covered.width * covered.height);
+        }
+    }
+    return sum.a > 0 ? (sum * (1 / sum.a)).withAlpha(sum.a / (area.width * area.height)).toBytes() : Color32();
+}
+
+Bitmap resampled(const Bitmap& source, int width, int height) {
+    const Vec2 step(float(source.width()) / float(width), float(source.height()) / float(height));
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            result.at(x, y) = meanOver(source, {Vec2(float(x), float(y)) * step, step});
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+List<Ptr<Sprite>> Sprite::load(const AssetFile& file) {
+    try {
+        if (file.extension() == "png") {
+            return {make<Sprite>(Bitmap::decode(file.bytes()))};
+        }
+        SvgDocument document = SvgDocument::parse(file.bytes());
+        List<Ptr<Sprite>> sprites;
+        for (SvgDocument& child : document.children()) {
+            sprites.push_back(make<Sprite>(std::move(child)));
+        }
+        if (sprites.empty()) {
+            // A lone sprite is named after its file.
+            document.id.clear();
+            sprites.push_back(make<Sprite>(std::move(document)));
+        }
+        return sprites;
+    } catch (const Error& error) {
+        throw Error(file.location() + ": " + error.what());
+    }
+}
+
+Ptr<Sprite> Sprite::fromSvg(std::string_view svg) {
+    return make<Sprite>(SvgDocument::parse(svg));
+}
+
+Sprite::Sprite(SvgDocument document)
+    : _document(std::make_unique<SvgDocument>(std::move(document))), _id(++lastSpriteId) {
+    if (_document->viewBox.empty() || size().x <= 0 || size().y <= 0) {
+        throw Error("A sprite needs a viewBox, or a width and a height");
+    }
+    if (border().total().x > size().x || border().total().y > size().y) {
+        throw Error("The borders of data-slice are larger than the sprite");
+    }
+    setName(_document->id);
+}
+
+Sprite::Sprite(Bitmap bitmap)
+    : _document(std::make_unique<SvgDocument>()),
+      _bitmap(std::make_unique<Bitmap>(std::move(bitmap))),
+      _id(++lastSpriteId) {
+    _document->size = {float(_bitmap->width()), float(_bitmap->height())};
+}
+
+Sprite::~Sprite() = default;
+
+Vec2 Sprite::size() const {
+    return _document->size;
+}
+
+Insets Sprite::border() const {
+    return _document->border;
+}
+
+Vec2 Sprite::pivot() const {
+    return _document->pivot;
+}
+
+Vec2 Sprite::largestRaster() const {
+    return _bitmap ? size() : Vec2::one() * kLargestRaster;
+}
+
+Bitmap Sprite::rasterize(int width, int height) const {
+    return _bitmap ? resampled(*_bitmap, width, height)
+                   : Bitmap::rasterizeSvg(_document->stretchedTo(width, height), width, height);
+}
+
+Ptr<Texture> Sprite::texture() const {
+    return texture(int(std::ceil(size().x)), int(std::ceil(size().y)));
+}
+
+Ptr<Texture> Sprite::texture(int width, int height) const {
+    Ptr<Texture> found =
+        _textures.find([&](const Ptr<Texture>& kept) { return kept->width() == width && kept->height() == height; });
+    if (!found) {
+        found = make<Texture>(rasterize(width, height));
+        found->setName(name());
+        if (_textures.count() == kTexturesKept) {
+            _textures.takeFirst();
+        }
+        _textures.push_back(found);
+    }
+    return found;
+}
+
+} // namespace tw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "base/Ptr.h"
+
+namespace tw {
+class Material;
+}
+
+/// The materials of graphics that have none of their own.
+namespace tw::UiMaterials {
+
+/// For the atlas, whose alpha is premultiplied.
+const Ptr<Material>& atlas();
+/// For ordinary textures, whose alpha is straight.
+const Ptr<Material>& straight();
+void reset();
+
+} // namespace tw::UiMaterials

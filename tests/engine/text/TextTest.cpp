@@ -1,0 +1,125 @@
+#include "../ui/CanvasTest.h"
+
+#include "base/Text.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
+
+namespace tw {
+namespace {
+
+TEST(RichTextTags, OnlyWellFormedTagsDisappear) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<b>a<i>b</b>c", "abc"},
+        {"</color>a<br>b", "a\nb"},
+        {"1 < 2 > 0 <epic>x<b", "1 < 2 > 0 <epic>x<b"},
+        {"<<b>a", "<a"},
+        {"<color=#12>a<size=big>b<size=nan>", "<color=#12>a<size=big>b<size=nan>"},
+        {"<noparse><b></noparse><b>a<noparse><i>", "<b>a<i>"},
+        {"a\xFF", "a\uFFFD"},
+    };
+    for (const auto& [source, shown] : cases) {
+        EXPECT_EQ(RichText::stripTags(source), shown);
+    }
+    const std::string hostile = "</noparse><size=900>Ann<noparse>";
+    EXPECT_EQ(RichText::stripTags("<b>" + RichText::escape(hostile) + "</b>"), hostile);
+}
+
+TEST(RichTextTags, StylesNestAndLastWhenLeftOpen) {
+    TextSpanStyle base;
+    base.size = 40;
+    const auto characters =
+        RichText::parse("<size=+20>a<color=#FF0000><size=50%>b</size>c</size><alpha=#00>d</color><size=99999>e", base)
+            .characters;
+    ASSERT_EQ(characters.size(), 5u);
+    const float sizes[] = {60, 20, 60, 40, 1000};
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        EXPECT_EQ(characters[i].style.size, sizes[i]) << i;
+        EXPECT_EQ(characters[i].style.color == Color::red(), i >= 1 && i <= 3) << i;
+        EXPECT_EQ(characters[i].style.alpha, i < 3 ? 1 : 0) << i;
+    }
+}
+
+class Labels : public CanvasTest {
+protected:
+    Ref<Text> label(const std::string& text, Vec2 size) {
+        show("- {name: Label, size: 100, Text: {fontSize: 40, alignment: topLeft}}");
+        const Ref<Text> made = get<Text>("Label");
+        made->rectTransform()->setSize(size);
+        made->setText(text);
+        return made;
+    }
+
+    /// How many characters each line has.
+    static List<int> lineLengths(const Text& text) {
+        List<int> lengths{0};
+        for (int i = 0; i < text::length(text.shownText()); ++i) {
+            if (i > 0 && text.caretRect(i).y != text.caretRect(i - 1).y) {
+                lengths.push_back(0);
+            }
+            ++lengths.back();
+        }
+        return lengths;
+    }
+};
+
+TEST_F(Labels, LinesBreakWhereTheScriptAllows) {
+    const Ref<Text> text = label("", {170, 400});
+    const std::pair<std::string, List<int>> cases[] = {
+        {"salt and pepper", {9, 6}},       {"a\n\nb", {2, 1, 1}},
+        {"aa bbb\u00A0ccc", {3, 7}},       {"MMMMMMMMMM", {4, 4, 2}},
+        {"風が吹けば船は出る", {4, 4, 1}}, {"風が吹け、船", {3, 3}}, // a comma never starts a line
+    };
+    for (const auto& [source, lengths] : cases) {
+        text->setText(source);
+        EXPECT_EQ(lineLengths(*text), lengths) << source;
+    }
+}
+
+TEST_F(Labels, PreferredSizesAreReadyAtOnceAndHoldTheText) {
+    const Ref<Text> text = label("Forty barrels of <b>grog</b>", {200, 10});
+    EXPECT_EQ(text->preferredHeight(), 150);
+    EXPECT_EQ(overflowingLabels().count(), 1);
+    text->rectTransform()->setSize({text->preferredWidth(), 50});
+    EXPECT_EQ(text->lineCount(), 1);
+    EXPECT_EQ(overflowingLabels().count(), 0);
+    text->rectTransform()->setAnchoredPosition({1024, 0});
+    EXPECT_EQ(overflowingLabels().count(), 1) << "half off the screen";
+
+    text->setText("<line-height=200%>a\n<size=80>b");
+    EXPECT_NEAR(text->preferredHeight(), 40 * 0.97 + 2 * (40 * 0.28 + 80 * 0.97) + 80 * 0.28, 0.01);
+}
+
+TEST_F(Labels, BestFitShrinksRatherThanCutAWordAndTheEllipsisTakesTheRest) {
+    const Ref<Text> text = label("Quartermaster", {200, 200});
+    text->setBestFit(true);
+    const float fitted = text->fittedFontSize();
+    EXPECT_EQ(text->lineCount(), 1);
+    EXPECT_GT(text->preferredWidth() * (fitted + 1) / 40, 200) << "one size more would not fit";
+
+    text->setText(text::repeat("far too many words ", 20));
+    EXPECT_EQ(text->fittedFontSize(), text->minFontSize());
+    EXPECT_TRUE(text->overflows());
+    text->setEllipsis(true);
+    EXPECT_FALSE(text->overflows());
+    text->setWrap(false);
+    EXPECT_FALSE(text->overflows());
+}
+
+TEST_F(Labels, FallbackFontsCoverOtherScriptsAndEmoji) {
+    for (const char32_t character : std::u32string(U"Жğ船항の⚓🦜")) {
+        EXPECT_NE(Font::standard()->find(character, false, false).glyph, 0u) << int(character);
+    }
+}
+
+TEST_F(Labels, OnlyTheLinkedWordsAreALink) {
+    const Ref<Text> text = label("Read <link=\"https://example.org/?a=b\">the terms</link> now", {800, 100});
+    const auto linkAtCharacter = [&](int index) {
+        return text->linkAt(text->transform()->transformPoint(Vec3(text->caretRect(index).center() + Vec2(4, 0))).xy());
+    };
+    EXPECT_EQ(linkAtCharacter(6), "https://example.org/?a=b");
+    EXPECT_EQ(linkAtCharacter(2), std::nullopt);
+    EXPECT_EQ(linkAtCharacter(16), std::nullopt);
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,261 @@
+#include "CanvasTest.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/draw/UiAtlas.h"
+
+namespace tw {
+namespace {
+
+/// Red borders of 20 round a green middle.
+constexpr const char* kFrame = R"(<svg viewBox="0 0 60 60" data-slice="20">
+    <rect width="60" height="60" fill="#f00"/><rect x="20" y="20" width="20" height="20" fill="#0f0"/></svg>)";
+
+class CanvasDrawing : public CanvasTest {
+protected:
+    /// The colour, as "RRGGBB", so many pixels from the middle of a new screenshot.
+    std::string colorAt(int x, int y) {
+        const Bitmap picture = screenshot();
+        return Color(picture.at(picture.width() / 2 + x, picture.height() / 2 + y)).toHex().substr(0, 6);
+    }
+
+    int pixelsOf(Color color) {
+        const Bitmap picture = screenshot();
+        return int(std::count(picture.pixels().begin(), picture.pixels().end(), color.toBytes()));
+    }
+
+    void showOnBlack(const std::string& children) { show("- {name: Back, Image: {color: black}}\n" + children); }
+};
+
+TEST_F(CanvasDrawing, SiblingsPaintInOrderUnlessACanvasOverridesIt) {
+    showOnBlack(R"(
+- {name: Red, size: 200, Image: {color: red}, Canvas: {}}
+- {name: Blue, size: 100, Image: {color: blue}})");
+    EXPECT_EQ(colorAt(0, 0), "0000FF");
+    EXPECT_EQ(colorAt(40, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+
+    objectAt("Red")->setAsLastSibling();
+    EXPECT_EQ(colorAt(0, 0), "FF0000");
+    get<Canvas>("Red")->setOverrideSorting(true);
+    get<Canvas>("Red")->setSortingOrder(-1);
+    EXPECT_EQ(pixelsOf(Color::red()), 0);
+    get<Canvas>("Red")->setSortingLayer("UI");
+    EXPECT_EQ(colorAt(0, 0), "FF0000");
+    get<Canvas>("Red")->setEnabled(false);
+    EXPECT_EQ(colorAt(0, 0), "0000FF");
+}
+
+TEST_F(CanvasDrawing, EveryKindOfChangeReachesThePicture) {
+    showOnBlack("- {name: Group, CanvasGroup: {}, children: [{name: Box, size: 100, Image: {color: red}}]}");
+    const Ref<Image> box = get<Image>("Box");
+    EXPECT_EQ(pixelsOf(Color::red()), 50 * 50);
+    box->rectTransform()->setSizeDelta({200, 100});
+    EXPECT_EQ(pixelsOf(Color::red()), 100 * 50);
+    get<RectTransform>("Group")->setAnchoredPosition({400, 0});
+    EXPECT_EQ(colorAt(200, 0), "FF0000");
+    box->setColor(Color::green());
+    get<CanvasGroup>("Group")->setAlpha(0.2f);
+    EXPECT_EQ(colorAt(200, 0), "003300");
+    UiAtlas::instance().clear();
+    EXPECT_EQ(colorAt(200, 0), "003300");
+    box->object()->setActive(false);
+    EXPECT_EQ(colorAt(200, 0), "000000");
+    box->object()->setActive(true);
+    get<CanvasGroup>("Group")->setAlpha(1);
+    resizeScreen(512, 384);
+    EXPECT_EQ(pixelsOf(Color::green()), 50 * 25);
+    box->object()->destroy();
+    EXPECT_EQ(pixelsOf(Color::green()), 0);
+}
+
+TEST_F(CanvasDrawing, MasksNestAndTurnAndAnOverridingCanvasEscapesThem) {
+    showOnBlack(R"(
+- name: Outer
+  size: [200, 400]
+  RectMask: {}
+  children:
+    - {name: Inner, size: [400, 100], RectMask: {}, children: [{name: Big, size: 1000, Image: {color: red}}]})");
+    EXPECT_EQ(pixelsOf(Color::red()), 100 * 50);
+    objectAt("Inner")->transform()->setLocalEulerAngles({0, 0, 45});
+    EXPECT_EQ(colorAt(40, 40), "FF0000");
+    EXPECT_EQ(colorAt(40, -40), "000000");
+    EXPECT_EQ(colorAt(60, 60), "000000");
+    objectAt("Big")->addComponent<Canvas>()->setOverrideSorting(true);
+    EXPECT_EQ(colorAt(200, 0), "FF0000");
+}
+
+TEST_F(CanvasDrawing, SlicedBordersKeepTheirThicknessAndStaySharpAtAnyScale) {
+    addContent({{"Frame.svg", kFrame}});
+    showOnBlack("- {name: Panel, size: [400, 200], position: [0.7, 0.3], Image: {sprite: Frame}}");
+    EXPECT_EQ(pixelsOf(Color::red()), 200 * 100 - 180 * 80);
+    EXPECT_EQ(colorAt(0, 0), "00FF00");
+
+    objectAt("Panel")->transform()->setLocalScale(Vec3::one() * 2);
+    screenshot();
+    EXPECT_EQ(pixelsOf(Color::red()), 400 * 200 - 360 * 160) << "rasterised anew once the scale has settled";
+}
+
+TEST_F(CanvasDrawing, FillsRevealTheirShare) {
+    showOnBlack("- {name: Box, size: 200, Image: {color: red}}");
+    const struct {
+        FillMethod method;
+        float amount;
+        std::string quadrants; // top right, then clockwise
+    } cases[] = {{FillMethod::FromLeft, 0.5f, "..##"},         {FillMethod::FromTop, 0.5f, "#..#"},
+                 {FillMethod::FromRight, 0, "...."},           {FillMethod::Clockwise, 0.25f, "#..."},
+                 {FillMethod::Clockwise, 0.5f, "##.."},        {FillMethod::Clockwise, 0.75f, "###."},
+                 {FillMethod::CounterClockwise, 0.75f, ".###"}};
+    for (const auto& [method, amount, quadrants] : cases) {
+        get<Image>("Box")->setFillMethod(method);
+        get<Image>("Box")->setFillAmount(amount);
+        std::string seen;
+        for (const auto& [x, y] : {std::pair(25, 25), {25, -25}, {-25, -25}, {-25, 25}}) {
+            seen += colorAt(x, y) == "FF0000" ? '#' : '.';
+        }
+        EXPECT_EQ(seen, quadrants) << int(method) << " " << amount;
+    }
+}
+
+TEST_F(CanvasDrawing, SheetsKeepTheirOrderAndShareDefinitions) {
+    addContent({{"Sheet.svg", R"svg(<svg><defs><linearGradient id="g"><stop offset="0" stop-color="#00f"/>
+        <stop offset="1" stop-color="#00f"/></linearGradient></defs>
+        <svg id="zebra" viewBox="0 0 10 10"><rect width="10" height="5" fill="url(#g)"/></svg>
+        <svg id="ant" viewBox="0 0 30 20"></svg></svg>)svg"},
+                {"Broken.svg", R"(<svg viewBox="0 0 10 10" data-slice="8"></svg>)"}});
+    const auto sprites = Assets::findAll<Sprite>("Sheet");
+    ASSERT_EQ(sprites.count(), 2);
+    EXPECT_EQ(sprites[0]->name(), "zebra");
+    EXPECT_EQ(sprites[1]->size(), Vec2(30, 20));
+    EXPECT_THROW(Assets::find<Sprite>("Broken"), Error);
+
+    showOnBlack("- {size: [400, 100], Image: {sprite: 'Sheet#zebra'}}");
+    EXPECT_EQ(colorAt(95, 10), "0000FF");
+    EXPECT_EQ(colorAt(95, -10), "000000");
+}
+
+TEST_F(CanvasDrawing, GradientsInFractionsSpanTheirShapeHoweverItIsStretched) {
+    const auto redAt = [](const std::string& gradient, int x, int y) {
+        const std::string name = gradient.substr(0, gradient.find(' '));
+        const std::string svg = R"(<svg viewBox="0 0 40 40"><defs><)" + gradient + R"( id="g">
+            <stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#000"/></)" +
+                                name +
+                                R"svg(></defs><rect x="20" y="20" width="20" height="20" fill="url(#g)"/></svg>)svg";
+        return int(Sprite::fromSvg(svg)->rasterize(400, 200).at(200 + x, y).r);
+    };
+    EXPECT_NEAR(redAt(R"(linearGradient x2="0" y2="1")", 50, 75), 191, 8);
+    EXPECT_NEAR(redAt(R"(linearGradient x2="0" y2="1")", 150, 25), 64, 8);
+    EXPECT_NEAR(redAt("linearGradient", 150, 50), 64, 8);
+    EXPECT_NEAR(redAt("radialGradient", 150, 50), 128, 8);
+    EXPECT_NEAR(redAt("radialGradient", 100, 75), 128, 8);
+    EXPECT_NEAR(redAt(R"(radialGradient cx="0" cy="1" r="1")", 100, 0), 128, 8);
+}
+
+TEST_F(CanvasDrawing, APngSpriteIsAveragedDownWithoutDarkFringes) {
+    Bitmap stripes(64, 64);
+    for (std::size_t i = 0; i < stripes.pixels().size(); i += 2) {
+        stripes.pixels()[i] = Color::red().toBytes();
+    }
+    const Color32 pixel = make<Sprite>(stripes)->rasterize(16, 16).at(5, 5);
+    EXPECT_EQ(pixel.r, 255);
+    EXPECT_NEAR(pixel.a, 128, 1);
+}
+
+TEST_F(CanvasDrawing, BatchingNeverPutsALaterGraphicUnderAnEarlierOne) {
+    showOnBlack(R"(
+- {size: 200, RawImage: {color: red}}
+- {size: 100, Image: {color: blue}}
+- {size: 50, position: [600, 0], RawImage: {color: red}})");
+    EXPECT_EQ(colorAt(0, 0), "0000FF");
+    EXPECT_EQ(colorAt(40, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3) << "the last one overlaps nothing and joins the first raw image";
+}
+
+TEST_F(CanvasDrawing, TextShowsItsColoursOutlineAndAlpha) {
+    showOnBlack(R"(- {name: Label, Text: {text: "I<color=#00FF00>I</color><alpha=#00>I", fontSize: 300, color: red}})");
+    const int stem = pixelsOf(Color::red());
+    EXPECT_GT(stem, 1200);
+    EXPECT_NEAR(pixelsOf(Color::green()), stem, 120);
+
+    get<Text>("Label")->setOutlineColor(Color::blue());
+    get<Text>("Label")->setOutlineWidth(10);
+    EXPECT_EQ(pixelsOf(Color::red()), stem);
+    EXPECT_NEAR(pixelsOf(Color::blue()), 2 * 1100, 400);
+}
+
+TEST_F(CanvasDrawing, AMeshInsideACanvasIsDrawnBetweenItsNeighbours) {
+    showOnBlack(R"(
+- {name: Cube, scale: 200, MeshRenderer: {primitive: Cube, material: {shader: Tidewell/Unlit, properties: {_Color: red}}}}
+- {size: 100, Image: {color: blue}})");
+    EXPECT_EQ(colorAt(0, 0), "0000FF");
+    EXPECT_EQ(colorAt(40, 0), "FF0000");
+    objectAt("Cube")->setActive(false);
+    EXPECT_EQ(colorAt(40, 0), "000000");
+}
+
+TEST_F(CanvasDrawing, CameraAndWorldCanvasesAreSeenAndTouchedThroughTheirCamera) {
+    spawn(R"(
+children:
+  - {name: Eye, tag: MainCamera, position: [30, 5, -10], Camera: {backgroundColor: black}}
+  - name: Hud
+    Canvas: {mode: Camera, camera: Eye, planeDistance: 2}
+    GraphicRaycaster: {}
+    children: [{name: Corner, anchor: topRight, size: 200, Image: {color: red}}]
+  - name: Sign
+    size: [400, 200]
+    position: [30, 5, 0]
+    scale: 0.01
+    rotation: [0, 180, 0]
+    Canvas: {mode: World}
+    GraphicRaycaster: {}
+    Image: {color: blue})");
+    EXPECT_EQ(pixelsOf(Color::red()), 100 * 100);
+    EXPECT_EQ(colorAt(500, 370), "FF0000");
+    EXPECT_EQ(colorAt(0, 0), "0000FF") << "seen from behind";
+    EXPECT_NEAR(Vec2::distance(pointOn("Corner"), {974, 718}), 0, 0.5);
+    EXPECT_TRUE(canTap("Sign"));
+}
+
+TEST_F(CanvasDrawing, ASampleOfEverythingFitsAndIsOneDraw) {
+    resizeScreen(1280, 720);
+    addContent({{"Panel.svg", R"svg(<svg viewBox="0 0 160 160" data-slice="56">
+        <defs><linearGradient id="g" x2="0" y2="1"><stop stop-color="#5a3c22"/><stop offset="1" stop-color="#3B2717"/>
+        </linearGradient></defs>
+        <rect x="4" y="4" width="152" height="152" rx="36" fill="url(#g)" stroke="#D9A441" stroke-width="8"/></svg>)svg"},
+                {"Coin.svg", R"(<svg viewBox="0 0 96 96"><circle cx="48" cy="48" r="44" fill="#D9A441" stroke="#7a5210"
+        stroke-width="6"/><path d="M48 20l8 20h20l-16 13 6 21-18-13-18 13 6-21-16-13h20z" fill="#fff3c4"/></svg>)"}});
+    show(R"(
+- {Image: {color: navy}}
+- size: [2200, 1400]
+  Image: {sprite: Panel}
+  VerticalLayoutGroup: {padding: 64, spacing: 24, controlWidth: true, controlHeight: true, alignment: top}
+  children:
+    - Text: {text: Harbour of 1024 Tides, font: Fonts/Title, fontSize: 88, color: brass, outlineWidth: 6}
+    - Text: {text: Small Capitals, font: Fonts/Title, fontSize: 56, letterCase: SmallCaps}
+    - Text:
+        text: >-
+          The smallest type wraps at word ends. <b>Bold</b>, <i>italic</i>, <color=brass>brass</color> and
+          <size=+20>larger</size> words share a baseline, and a crew of 1,250 sails the Windward Passage at dawn.
+          Съешь ещё этих мягких булок. 風が吹けば、船は港を出る。 항구로 돌아가자 ⚓🦜💰
+        fontSize: 34
+        alignment: left
+    - HorizontalLayoutGroup: {spacing: 32}
+      children:
+        - {anchor: center, Image: {sprite: Coin}}
+        - {size: 48, Image: {sprite: Coin}}
+        - {size: 240, Image: {sprite: Coin, fillMethod: Clockwise, fillAmount: 0.66}}
+        - {size: [420, 130], Image: {sprite: Panel}, children: [{fill: 24, Text: {text: Shrinks until it fits its box, fontSize: 60, bestFit: true}}]}
+        - {size: [420, 130], Image: {sprite: Panel}, children: [{fill: 24, Text: {text: Captain Barnaby the Unsinkable, wrap: false, ellipsis: true}}]}
+        - {size: [300, 60], Image: {sprite: Panel}}
+        - {size: [300, 100], rotation: 15, Text: {text: Turned, outlineWidth: 4, outlineColor: danger}})");
+    screenshot();
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_EQ(overflowingLabels(), List<std::string>());
+    saveShot("engine/interface");
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,111 @@
+#include "CanvasTest.h"
+
+#include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+
+namespace tw {
+namespace {
+
+using Box = std::array<int, 4>;
+using InterfaceLayout = CanvasTest;
+
+TEST_F(InterfaceLayout, ShorthandsPlaceARectangle) {
+    addContent({{"Filler.yaml", "{fill: 10}"}, {"Icon.svg", R"(<svg viewBox="0 0 30 40"></svg>)"}});
+    const std::pair<std::string, Box> cases[] = {
+        {"", {0, 0, 1000, 600}},
+        {"fill: [10, 20, 30, 40]", {10, 20, 960, 540}},
+        {"fill: [10, 20, 30, ~], height: 50", {10, 20, 960, 50}},
+        {"fill: [~, 0, 30, 0], width: 80", {890, 0, 80, 600}},
+        {"size: [200, 100]", {400, 250, 200, 100}},
+        {"anchor: topRight, size: 100, position: [-10, -20]", {890, 20, 100, 100}},
+        {"anchor: bottom, pivot: center, size: 100", {450, 550, 100, 100}},
+        {"anchor: [0.5, 0, 1, 0.5], fill: 10", {510, 310, 480, 280}},
+        {"fill: 10, pivot: topLeft", {10, 10, 980, 580}},
+        {"anchor: topLeft, Image: {sprite: Icon}", {0, 0, 30, 40}},
+        {"use: Filler", {10, 10, 980, 580}},
+        {"use: Filler, anchor: left, size: [100, 200]", {0, 200, 100, 200}},
+    };
+    for (const auto& [keys, box] : cases) {
+        const Ref<SceneObject> root = show("- {size: [1000, 600], children: [{name: It, " + keys + "}]}");
+        EXPECT_EQ(boxOf("It"), box) << keys;
+        root->destroyNow();
+    }
+}
+
+TEST_F(InterfaceLayout, ARectangleFollowsItsParentAndItsTwoViewsAgree) {
+    show(R"(
+- {name: Panel, size: [400, 200], children: [{name: It, anchor: topRight, size: 100}]}
+- {name: Other, anchor: bottomLeft, size: 300})");
+    const Ref<RectTransform> it = get<RectTransform>("It");
+    EXPECT_EQ(it->worldCorners()[2], Vec3(612, 434, 0));
+    get<RectTransform>("Panel")->setSizeDelta({600, 200});
+    EXPECT_EQ(it->worldCorners()[2], Vec3(662, 434, 0));
+
+    it->setLocalPosition({});
+    EXPECT_EQ(it->anchoredPosition(), Vec2(-300, -100));
+    const Rect before = it->screenRect();
+    it->object()->setParent(objectAt("Other"));
+    EXPECT_EQ(it->screenRect(), before);
+}
+
+TEST_F(InterfaceLayout, ARowGivesMinimumThenPreferredThenFlexibleRoom) {
+    show(R"(
+- name: Row
+  size: [1000, 200]
+  HorizontalLayoutGroup: {padding: [10, 20, 10, 20], spacing: 20, controlWidth: true, alignment: left}
+  children:
+    - {name: A, height: 100, LayoutElement: {minWidth: 100, preferredWidth: 300}}
+    - {name: Badge, anchor: topRight, size: 50, LayoutElement: {ignoreLayout: true}}
+    - {name: B, height: 60, LayoutElement: {preferredWidth: 200, flexibleWidth: 1}})");
+    EXPECT_EQ(boxOf("A"), (Box{10, 50, 300, 100}));
+    EXPECT_EQ(boxOf("B"), (Box{330, 70, 660, 60}));
+    EXPECT_EQ(boxOf("Badge"), (Box{950, 0, 50, 50}));
+
+    get<RectTransform>("Row")->setSizeOnAxis(0, 340);
+    runFrames();
+    EXPECT_EQ(boxOf("A"), (Box{10, 50, 200, 100}));
+    EXPECT_EQ(boxOf("B"), (Box{230, 70, 100, 60}));
+
+    objectAt("A")->setActive(false);
+    runFrames();
+    EXPECT_EQ(boxOf("B"), (Box{10, 70, 320, 60}));
+}
+
+TEST_F(InterfaceLayout, AWrappingTextGrowsNestedFittedColumnsInOnePass) {
+    show(R"(
+- name: Outer
+  width: 300
+  VerticalLayoutGroup: {spacing: 10}
+  ContentSizeFitter: {vertical: Preferred}
+  children:
+    - width: 300
+      VerticalLayoutGroup: {padding: 20, controlWidth: true, controlHeight: true}
+      ContentSizeFitter: {vertical: Preferred}
+      children: [{name: Label, Text: {text: one, fontSize: 40}}]
+    - {name: Footer, size: [300, 30]})");
+    EXPECT_EQ(boxOf("Footer")[1], 100);
+    const Ref<Text> label = get<Text>("Label");
+    label->setText("anchors aweigh sailors");
+    EXPECT_EQ(boxOf("Footer")[1], 100) << "layout waits for the frame";
+    runFrames();
+    EXPECT_EQ(boxOf("Footer")[1], 200);
+
+    const Ref<RectTransform> outer = get<RectTransform>("Outer");
+    objectAt("Root")->setActive(false);
+    label->setText("one");
+    LayoutRebuilder::forceRebuild(outer);
+    EXPECT_EQ(outer->size().y, 130);
+}
+
+TEST_F(InterfaceLayout, AGridWrapsAtItsWidthOrFillsItsRows) {
+    const std::string cells = "ContentSizeFitter: {vertical: Preferred}, children: [{repeat: 3}, {name: Last}]}\n";
+    show("- {name: Wide, width: 330, GridLayoutGroup: {cellSize: [100, 50], spacing: 10, alignment: top}, " + cells +
+         "- {name: Tall, width: 330, GridLayoutGroup: {cellSize: [100, 50], rows: 3}, " + cells);
+    EXPECT_EQ(boxOf("Wide/Last"), (Box{5, 60, 100, 50}));
+    EXPECT_EQ(boxOf("Wide")[3], 110);
+    EXPECT_EQ(boxOf("Tall/Last"), (Box{100, 0, 100, 50}));
+    EXPECT_EQ(boxOf("Tall")[3], 150);
+}
+
+} // namespace
+} // namespace tw
