@@ -16,26 +16,36 @@ namespace {
 
 using std::filesystem::path;
 
-void writePictures(const Look& look, const Figure& figure, const path& folder) {
-    const Pose guard = stances().find([&](const Stance& stance) { return stance.name == look.stance; }).guard;
-    const Pose atEase{.right = {{0.4f, 0.7f, 0}}, .left = {{-0.4f, 0.7f, 0}}};
+constexpr const char* kSprites = "bundles/portraits/Sprites";
+constexpr int kPortraitWidth = 256;
+constexpr int kCardHeight = 352;
 
-    Picture portrait(256, 256);
+void writePortrait(const Look& look, const Shape& bust, int height, Vec2 middle, float span, const path& file) {
+    Picture portrait(kPortraitWidth, height);
     portrait.paintBackdrop(look.backdrop.shaded(1.15f).color, look.backdrop.shaded(0.38f).color);
-    portrait.draw(figure.posed(atEase, false).turned(0, -20, 0).turned(4, 0, 0), {0, 1.61f}, 0.92f);
-    portrait.savePng(folder / ("ava_" + look.id + ".png"));
-
-    Picture fullLength(320, 400);
-    fullLength.draw(figure.posed(guard, true).turned(0, 28, 0).turned(6, 0, 0), {0, 1.06f}, 2.35f);
-    fullLength.savePng(folder / ("figure_" + look.id + ".png"));
+    portrait.draw(bust, middle, span);
+    portrait.savePng(file);
 }
 
-void writeCrew(const path& bundles) {
-    const path models = bundles / "crew/Models";
+void writePictures(const Look& look, const Figure& figure, const path& output) {
+    const Pose atEase{.right = {{0.4f, 0.7f, 0}}, .left = {{-0.4f, 0.7f, 0}}};
+    const Shape bust = figure.posed(atEase, false).turned(0, -20, 0).turned(4, 0, 0);
+    const std::string name = "ava_" + look.id + ".png";
+    writePortrait(look, bust, kPortraitWidth, {0, 1.61f}, 0.92f, output / "packaged/GUI/Sprites/avatars" / name);
+    writePortrait(look, bust, kCardHeight, {0, 1.52f}, 1.2f, output / kSprites / "HeroesPortraits" / name);
+
+    const Pose guard = stances().find([&](const Stance& stance) { return stance.name == look.stance; }).guard;
+    Picture fullLength(320, 400);
+    fullLength.draw(figure.posed(guard, true).turned(0, 28, 0).turned(6, 0, 0), {0, 1.06f}, 2.35f);
+    fullLength.savePng(output / kSprites / "Figures" / (look.id + ".png"));
+}
+
+void writeCrew(const path& output) {
+    const path models = output / "bundles/crew/Models";
     for (const Look& look : looks()) {
         const Figure figure(look);
         figure.model().save(models / "Heroes" / (look.id + ".glb"));
-        writePictures(look, figure, bundles / "portraits/Portraits");
+        writePictures(look, figure, output);
     }
     for (const Stance& stance : stances()) {
         clipsOf(stance).save(models / "Stances" / (stance.name + ".glb"));
@@ -47,8 +57,8 @@ void writeCrew(const path& bundles) {
     }
 }
 
-void writeWorld(const path& bundles) {
-    const path models = bundles / "scenery/Models";
+void writeWorld(const path& output) {
+    const path models = output / "bundles/scenery/Models";
     for (const auto& [name, file] : props()) {
         file.save(models / "Props" / (name + ".glb"));
     }
@@ -57,7 +67,7 @@ void writeWorld(const path& bundles) {
         Picture picture(256, 256);
         picture.draw(shipScenery(plan).merged().turned(0, -52, 0).turned(12, 0, 0),
                      {-0.04f * plan.length, 0.42f * plan.length}, 1.15f * plan.length);
-        picture.savePng(bundles / "portraits/Portraits" / ("ship_" + plan.name + ".png"));
+        picture.savePng(output / kSprites / "Ships" / (plan.name + ".png"));
     }
     for (const Climate& climate : {shallows(), strait(), crown()}) {
         for (const IslandPlan& plan : islandPlans()) {
@@ -78,9 +88,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const std::filesystem::path bundles = std::filesystem::path(argv[1]) / "bundles";
-        tw::models::writeCrew(bundles);
-        tw::models::writeWorld(bundles);
+        tw::models::writeCrew(argv[1]);
+        tw::models::writeWorld(argv[1]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "generate-models: %s\n", error.what());
         return 1;

@@ -72,6 +72,11 @@ List<Look> looks() {
          Dress::Rags, 0x55636B, 0x4E6A66, 0x424B55, {Extra::Barnacles}, kDrowned, "blade", "hatchet", ""},
         {"bell_warden", Frame::Skeleton, 1.45f, 1.5f, 0xC9D0B8, Hair::None, Beard::None, kInk, Hat::Bell, 0xA88A44,
          Dress::Rags, 0x3C4A52, 0x5E8A78, 0x2E3840, {Extra::Barnacles, Extra::Cape}, kDrowned, "heavy", "hammer", ""},
+        // Faces for players only.
+        {"captain", Frame::Man, 1, 1.1f, kBrown, Hair::Short, Beard::Full, 0x2A2020, Hat::Tricorn, 0x1D2740,
+         Dress::Coat, 0x24507A, kBrass, 0x2E2A36, {Extra::Epaulettes}, kReefborn, "blade", "sabre", ""},
+        {"deckhand", Frame::Man, 1, 0.9f, kTan, Hair::Short, Beard::None, 0x6A4226, Hat::Bandana, 0x2FA7A0,
+         Dress::Striped, kRed, 0x2FA7A0, 0x4A4038, {}, kAdmiralty, "blade", "cutlass", ""},
     };
     // clang-format on
 }
