@@ -2,6 +2,7 @@
 #include "app/Modules.h"
 #include "base/Clock.h"
 #include "base/Text.h"
+#include "engine/assets/Install.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
@@ -13,13 +14,14 @@
 namespace tw {
 namespace {
 
+constexpr const char* kFirstScene = "bootstrap";
 constexpr int kUsageError = 2;
 constexpr int kSmallestSide = 240;
 constexpr int kLargestSide = 16384;
 
 struct Options {
     EngineOptions engine{.window = {.title = "Tidewell"}};
-    std::string firstScene = "bootstrap";
+    std::string developerScene;
 };
 
 void readSize(const std::string& size, WindowOptions& window) {
@@ -45,7 +47,7 @@ void describe(CLI::App& commandLine, Options& options) {
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     commandLine.add_flag("--headless", window.offscreen, "Run without a display");
-    commandLine.add_option("--scene", options.firstScene, "Start in a developer scene")->type_name("NAME");
+    commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
 }
 
 void play(const Options& options) {
@@ -53,7 +55,13 @@ void play(const Options& options) {
     Graphics::setRasterizing(!options.engine.window.offscreen);
     installGameComponents();
     TheGame::setModules(allModules());
-    Scenes::loadNow(options.firstScene);
+    if (options.developerScene.empty()) {
+        Scenes::loadNow(kFirstScene);
+    } else {
+        // Nothing is downloaded on the way to a developer scene.
+        mountContentBundles();
+        Scenes::loadNow(options.developerScene);
+    }
     engine.run();
 }
 
