@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 
 #include "base/Clock.h"
+#include "engine/animation/Install.h"
 #include "engine/assets/Install.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Install.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Install.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/tween/Install.h"
 #include "engine/ui/Install.h"
 
 #include <chrono>
@@ -30,6 +32,8 @@ constexpr int kFastestFrameRate = 240;
 /// Within a phase of the frame, systems run in this order.
 void installSystems() {
     installAssets();
+    installAnimation();
+    installTweens();
     installAudio();
     installNavigation();
     installInput();

@@ -91,6 +91,15 @@ TEST_F(AudioTest, AJingleEndsAndTheLastLoopCanResume) {
     EXPECT_GT(mixedPeaks().x, 0.05);
 }
 
+TEST_F(AudioTest, WithoutADeviceSoundsStillTakeTheirTime) {
+    setenv("SDL_AUDIODRIVER", "none", 1);
+    Audio::openDevice();
+    unsetenv("SDL_AUDIODRIVER");
+    const Sound sound = playSteady({});
+    runSeconds(1.1f);
+    EXPECT_FALSE(sound.isPlaying());
+}
+
 TEST_F(AudioTest, ADamagedFileIsAnError) {
     EXPECT_THROW(AudioClip::read("RIFF....WAVEfmt "), Error);
 }
