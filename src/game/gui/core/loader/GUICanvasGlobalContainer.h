@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class Camera;
+class Canvas;
+class LetterBox;
+class NotificationQueueProvider;
+class RectTransform;
+class StatsPanel;
+
+/// The permanent canvas that all windows hang under, with what lives on it. `SceneObjects::GlobalCanvas` finds it.
+class GUICanvasGlobalContainer : public Component {
+    TW_CLASS(GUICanvasGlobalContainer, Component);
+
+    static constexpr char GlobalCanvasName[] = "GlobalCanvas";
+
+    // None until the permanent scene is loaded.
+    static Ref<RectTransform> windowsContainer();
+    static Ref<Canvas> globalCanvas();
+
+    Ref<Camera> UICamera;
+    Ref<LetterBox> letterBox;
+    Ref<StatsPanel> statsPanel;
+    Ref<NotificationQueueProvider> notificationQueue;
+
+protected:
+    void whenStarted() override;
+
+private:
+    Ref<Canvas> _canvas;
+    /// For what blocks input: it is sorted above the windows.
+    Ref<Canvas> _toppingContainer;
+};
+
+/// On the root canvas of a screen's scene: sorts it below the windows and shows it through the interface camera.
+class GUICanvasSetter : public Component {
+    TW_CLASS(GUICanvasSetter, Component);
+
+protected:
+    void whenCreated() override;
+
+private:
+    Routine bindWhenPossible();
+
+    Ref<Canvas> _canvas;
+};
+
+} // namespace tw

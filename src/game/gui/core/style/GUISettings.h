@@ -1,0 +1,138 @@
+#pragma once
+
+#include "base/List.h"
+#include "engine/math/Color.h"
+#include "game/data/heroes/HeroEnums.h"
+#include "game/gui/core/style/WindowSpecialized.h"
+
+namespace tw {
+
+class Font;
+class Sprite;
+
+struct DurationParameters {
+    float percentPerSecond = 1;
+    float minimumChangeSeconds = 0;
+    float maximumChangeSeconds = 1;
+};
+TW_STRUCT(DurationParameters);
+
+struct AnimationParameters {
+    int startNextAfterMs = 0;
+    float startNextAtProgress = 0;
+    DurationParameters durationParameters;
+};
+TW_STRUCT(AnimationParameters);
+
+struct PrimaryColors {
+    Color info, action, actionExtra, paltry, attention, warning, cooldown, freeze, disable, inlove, noMoney, textBlue,
+        autobotCrew;
+};
+TW_STRUCT(PrimaryColors);
+
+struct AbilityColors {
+    Color activeSpecialColor, passiveSpecialColor, extraSpecialColor;
+};
+TW_STRUCT(AbilityColors);
+
+struct RarityColors : Record {
+    GOHeroRarity rarity = GOHeroRarity::common;
+    Color textColor, experienceBarBackColor, experienceBarFillColor, rarityBackColor, levelBorder, avatarFrameColor;
+    TW_RECORD(RarityColors);
+};
+
+struct MiscellaniosColors {
+    Color vipRewardsColor, clanShopBackColor, clanShopGlowColor, subscriptionBackColor, subscriptionGlowColor,
+        subscriptionHeaderColor, offerContentBackColor, windowContentBackColor, windowContentGlowColor,
+        windowContentBackClaimColor, windowContentGlowClaimColor, windowContentOneTimeBackColor,
+        windowContentOneTimeGlowColor, clanWarFriendPanelColor, clanWarFoePanelColor;
+};
+TW_STRUCT(MiscellaniosColors);
+
+struct LabelColorSet {
+    Color shieldColor, encounterColor, strokeColor;
+};
+TW_STRUCT(LabelColorSet);
+
+struct SplashColors {
+    SplashColorSet set = SplashColorSet::None;
+    LabelColorSet colors;
+};
+TW_STRUCT(SplashColors);
+
+struct ProfileColors {
+    Color profileNameColor, myProfileNameColor;
+};
+TW_STRUCT(ProfileColors);
+
+struct ListColors {
+    Color BackListOther, BackListMy, BackListEnemy, PlaceBackOther;
+};
+TW_STRUCT(ListColors);
+
+struct ClanColors {
+    Color LeaderRankColor, AssistantRankColor, MemberRankColor;
+};
+TW_STRUCT(ClanColors);
+
+struct ChatColors {
+    Color ChatPlayerColor, ChatOtherUserColor, ChatOtherUserUnreadColor;
+};
+TW_STRUCT(ChatColors);
+
+/// The look of one section's windows. Either emblem may be absent.
+struct SpecializedItem : Record {
+    WindowSpecialized name = WindowSpecialized::None;
+    Color back;
+    Color gradienback;
+    Ptr<Sprite> backIcon;
+    float backIconAlpha = 0.06f;
+    Ptr<Sprite> topIcon;
+    TW_RECORD(SpecializedItem);
+};
+
+struct FontsLocalizationPair {
+    Ptr<Font> from;
+    std::string toName;
+};
+TW_STRUCT(FontsLocalizationPair);
+
+/// The fonts of some locales, which are found under "Fonts/<locale>/".
+struct FontsLocalizationSettingsGroup : Record {
+    List<std::string> locals;
+    /// A factor on the templates' sizes.
+    float fontSize = 1;
+    std::string defaultFont;
+    List<FontsLocalizationPair> fontPairs;
+    std::string font_RichText;
+    /// Looked up directly under "Fonts/" when the locale lacks `font_RichText`.
+    std::string font_RichText_resource;
+    bool richTextItalicPossible = true;
+    TW_RECORD(FontsLocalizationSettingsGroup);
+};
+
+/// The packaged "Settings/GUISettings"; read it through `GUIConstant::settings`.
+struct GUISettings : Record {
+    static constexpr int VipRobbonStep = 2;
+
+    /// None for a rarity without an entry.
+    Ptr<RarityColors> getRarityColors(GOHeroRarity rarity) const;
+    LabelColorSet GetVipRibbonColors(int level) const;
+
+    AnimationParameters animation;
+    PrimaryColors primaryColors;
+    AbilityColors abilityColors;
+    List<Ptr<RarityColors>> rarityColors;
+    MiscellaniosColors miscellaniosColors;
+    List<SplashColors> splashColors;
+    List<LabelColorSet> vipRibbonColors;
+    List<Ptr<FontsLocalizationSettingsGroup>> fontLocalizationSettings;
+    ProfileColors profileColors;
+    ListColors listColors;
+    ClanColors clanColors;
+    ChatColors chatColors;
+    List<Ptr<SpecializedItem>> specializedWindows;
+    TW_RECORD(GUISettings);
+};
+
+} // namespace tw

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tw {
+
+/// What a hero may be rented out for.
+struct RentPrice {
+    float fairPrice = 0;
+    int rentMin = 0;
+    int rentMax = 0;
+};
+
+/// Formulas that windows work out on the device.
+namespace MathHelper {
+
+/// What a won war takes from a clan's stash; 0 unless all the coefficients are positive.
+int captureStashValue(int targetClanStash, float coef1, float coef2, float coef3);
+
+RentPrice getRentRange(int weight);
+
+/// The store's price text with the price before the discount in place of its figure. None for a rate outside 1 to 99
+/// or a text without exactly one figure.
+std::optional<std::string> getBeforeDiscountFormatedPrice(const std::string& formatedPrice, float price,
+                                                          int discountRate);
+
+} // namespace MathHelper
+
+} // namespace tw
