@@ -1,11 +1,13 @@
 #include "app/Components.h"
 
+#include "game/core/Install.h"
 #include "game/graphics/audio/Install.h"
 
 namespace tw {
 
 // Each feature lists its classes with `ComponentClasses::add` in a function of its own folder, called from here.
 void installGameComponents() {
+    installCoreComponents();
     installGameAudio();
 }
 

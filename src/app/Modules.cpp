@@ -1,11 +1,15 @@
 #include "app/Modules.h"
 
 #include "app/pending.h"
+#include "game/core/CoreServices.h"
+#include "game/server/ServerServices.h"
 
 namespace tw {
 
 List<Ptr<IServiceInitializer>> allModules() {
     return {
+        make<CoreServices>(),
+        make<ServerServices>(),
         make<PendingServices>(),
     };
 }

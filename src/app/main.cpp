@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/server/BackEndOptions.h"
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -21,6 +22,7 @@ constexpr int kLargestSide = 16384;
 
 struct Options {
     EngineOptions engine{.window = {.title = "Tidewell"}};
+    BackEndOptions backEnd;
     std::string developerScene;
 };
 
@@ -47,6 +49,9 @@ void describe(CLI::App& commandLine, Options& options) {
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     commandLine.add_flag("--headless", window.offscreen, "Run without a display");
+    commandLine.add_option("--router", options.backEnd.router, "The back end's start-up router")->type_name("URL");
+    commandLine.add_option("--ca-file", options.backEnd.caFile, "A certificate to trust, such as the stand-in's")
+        ->check(CLI::ExistingFile);
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
 }
 
@@ -55,6 +60,7 @@ void play(const Options& options) {
     Graphics::setRasterizing(!options.engine.window.offscreen);
     installGameComponents();
     TheGame::setModules(allModules());
+    options.backEnd.applyTo(TheGame::ioc());
     if (options.developerScene.empty()) {
         Scenes::loadNow(kFirstScene);
     } else {

@@ -11,6 +11,7 @@ using MessageKind = ConsoleMessage::Kind;
 
 std::recursive_mutex writing;
 bool prints = true;
+bool exceptionsOnly = false;
 bool inHook = false;
 
 void print(const char* label, const std::string& text) {
@@ -21,6 +22,9 @@ void print(const char* label, const std::string& text) {
 
 void write(MessageKind kind, const char* label, std::string text) {
     const std::lock_guard lock(writing);
+    if (exceptionsOnly && kind != MessageKind::Exception) {
+        return;
+    }
     print(label, text);
     // A hook that logs, or fails, must not start an endless round.
     if (std::exchange(inHook, true)) {
@@ -66,6 +70,11 @@ Event<const ConsoleMessage&>& onMessage() {
 void setPrinting(bool printing) {
     const std::lock_guard lock(writing);
     prints = printing;
+}
+
+void setExceptionsOnly(bool only) {
+    const std::lock_guard lock(writing);
+    exceptionsOnly = only;
 }
 
 } // namespace tw::Console

@@ -25,6 +25,8 @@ void exception(const std::string& where);
 /// Raised on the writer's thread, one message at a time. Subscribe and unsubscribe only while no other thread logs.
 Event<const ConsoleMessage&>& onMessage();
 void setPrinting(bool printing);
+/// Drops every message that is not an exception.
+void setExceptionsOnly(bool only);
 
 } // namespace Console
 

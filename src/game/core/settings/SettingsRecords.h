@@ -72,6 +72,9 @@ struct ServiceSettings : Record {
     std::string eventLogUrl;
     /// The base address of the legal texts (see VariousConstants.h).
     std::string legalUrl;
+    /// For the cipher of local texts (see MD5.h).
+    std::string cipherPassPhrase;
+    std::string cipherInitVector;
     TW_RECORD(ServiceSettings);
 };
 

@@ -118,13 +118,15 @@ void writeFileAtomically(const std::string& fullPath, std::string_view content) 
     }
 }
 
-std::string decodeTextFile(std::string bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return bytes.substr(3);
-    if (bytes.starts_with("\xFF\xFE\0\0"sv) || bytes.starts_with("\0\0\xFE\xFF"sv))
-        return convertToUtf8(std::move(bytes), "UTF-32");
-    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
-        return convertToUtf8(std::move(bytes), "UTF-16");
+std::optional<std::string> decodeTextFile(std::optional<std::string> bytes) {
+    if (!bytes)
+        return std::nullopt;
+    if (bytes->starts_with("\xEF\xBB\xBF"))
+        return bytes->substr(3);
+    if (bytes->starts_with("\xFF\xFE\0\0"sv) || bytes->starts_with("\0\0\xFE\xFF"sv))
+        return convertToUtf8(std::move(*bytes), "UTF-32");
+    if (bytes->starts_with("\xFF\xFE") || bytes->starts_with("\xFE\xFF"))
+        return convertToUtf8(std::move(*bytes), "UTF-16");
     return bytes;
 }
 

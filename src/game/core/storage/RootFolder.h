@@ -29,6 +29,6 @@ std::optional<std::string> readWholeFile(const std::string& fullPath);
 void writeFileAtomically(const std::string& fullPath, std::string_view content);
 
 /// Turns the bytes of a text file into UTF-8: a byte-order mark selects the encoding and is dropped.
-std::string decodeTextFile(std::string bytes);
+std::optional<std::string> decodeTextFile(std::optional<std::string> bytes);
 
 } // namespace tw

@@ -9,6 +9,7 @@ namespace tw {
 struct XPacket : virtual Object {
     /// The body, inflated if it came compressed.
     std::string raw;
+    bool compressed = false;
     /// The object of a JSON body; null for a line of words.
     Json data;
     /// 0 when the packet had none.

@@ -1,0 +1,35 @@
+#include "game/core/settings/Settings.h"
+
+#include "base/Text.h"
+#include "game/core/json/IJsonParser.h"
+#include "game/core/json/MergeObject.h"
+#include "game/core/json/ObjectUtils.h"
+#include "game/core/storage/IStorage.h"
+
+namespace tw {
+
+Settings::Settings(Ptr<IStorage> storage, Ptr<IJsonParser> jsonParser)
+    : _storage(std::move(storage)), _jsonParser(std::move(jsonParser)) {}
+
+void Settings::mergeSettings(const Json& diff) {
+    const auto mergeInto = [&diff](const char* rootName, const Ptr<Object>& record) {
+        for (const Json& part : ObjectUtils::getDictionaryFields(diff, rootName)) {
+            if (record && part.isObject())
+                MergeObject::mergeObject(*record, part);
+        }
+    };
+    mergeInto("LocalSettings", localSettings());
+    mergeInto("TidewellServerSettings", _serverConfiguration);
+    mergeInto("SceneMap", sceneMap());
+}
+
+Ptr<Object> Settings::readRecord(const std::string& fileName, const ClassType& type) {
+    const std::optional<std::string> content = _storage->readText(fileName);
+    if (text::isNullOrEmpty(content))
+        return nullptr;
+    const Ptr<Object> record = type.create();
+    _jsonParser->populate(*record, *content);
+    return record;
+}
+
+} // namespace tw

@@ -1,0 +1,119 @@
+#include "game/core/storage/WritableStorage.h"
+
+#include "game/core/log/ILog.h"
+#include "game/core/platform/IPlatformStuff.h"
+#include "game/core/storage/FileUtility.h"
+
+#include <filesystem>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char LogTag[] = "WritableStorage";
+
+} // namespace
+
+WritableStorage::WritableStorage(Ptr<ILog> log, Ptr<IPlatformStuff> platformStuff)
+    : _log(std::move(log)), _baseDirectory(platformStuff->persistentPath()) {}
+
+std::string WritableStorage::writablePath() {
+    fs::create_directories(_baseDirectory.path());
+    return _baseDirectory.path();
+}
+
+void WritableStorage::createDirectory(const std::string& path) {
+    if (const auto full = resolve(path))
+        fs::create_directories(*full);
+}
+
+bool WritableStorage::writeFile(const std::string& fileName, std::string_view data) {
+    const auto full = resolve(fileName);
+    if (!full)
+        return false;
+    try {
+        // The temporary file of the root itself would lie outside it.
+        if (*full == _baseDirectory.path())
+            throw std::system_error(std::make_error_code(std::errc::is_a_directory), *full);
+        FileUtility::createDirectoryForFile(*full);
+        writeFileAtomically(*full, data);
+        return true;
+    } catch (const std::system_error& error) {
+        _log->LogErrorFormat(LogTag, "Local storage writing error: {0}", error.what());
+        return false;
+    }
+}
+
+bool WritableStorage::writeText(const std::string& fileName, std::string_view text) {
+    return writeFile(fileName, text);
+}
+
+void WritableStorage::removeFile(const std::string& fileName) {
+    const auto full = resolve(fileName);
+    if (full && fs::is_regular_file(*full))
+        fs::remove(*full);
+}
+
+void WritableStorage::removeDirectory(const std::string& directoryPath) {
+    const auto full = resolve(directoryPath);
+    if (full && fs::is_directory(*full))
+        FileUtility::deleteDirectoryRecursive(*full);
+}
+
+int64_t WritableStorage::fileSize(const std::string& filePath) {
+    const auto full = resolve(filePath);
+    return full && fs::is_regular_file(*full) ? static_cast<int64_t>(fs::file_size(*full)) : 0;
+}
+
+int64_t WritableStorage::directorySize(const std::string& directoryPath) {
+    int64_t size = 0;
+    for (const std::string& file : FileUtility::filesTree(*this, directoryPath))
+        size += fileSize(file);
+    return size;
+}
+
+List<std::string> WritableStorage::getFiles(const std::string& relativePath) {
+    return list(relativePath, EntryKind::File);
+}
+
+List<std::string> WritableStorage::getDirectories(const std::string& relativePath) {
+    return list(relativePath, EntryKind::Folder);
+}
+
+std::optional<std::string> WritableStorage::readFile(const std::string& fileName) {
+    const auto full = resolve(fileName);
+    return full ? readWholeFile(*full) : std::nullopt;
+}
+
+std::optional<std::string> WritableStorage::readText(const std::string& fileName) {
+    return decodeTextFile(readFile(fileName));
+}
+
+bool WritableStorage::fileExists(const std::string& fileName) {
+    const auto full = resolve(fileName);
+    return full && fs::is_regular_file(*full);
+}
+
+std::optional<std::string> WritableStorage::resolve(const std::string& name) const {
+    std::optional<std::string> full = _baseDirectory.resolve(name);
+    if (!full)
+        _log->LogErrorFormat(LogTag, "Refused the path '{0}': it does not lead into the data folder", name);
+    return full;
+}
+
+List<std::string> WritableStorage::list(const std::string& folder, EntryKind kind) const {
+    List<std::string> paths;
+    const auto full = resolve(folder);
+    if (!full || !fs::is_directory(*full))
+        return paths;
+    for (const fs::directory_entry& entry : fs::directory_iterator(*full)) {
+        // Links are left out: one could lead outside, or round in a circle.
+        if (!entry.is_symlink() && (kind == EntryKind::File ? entry.is_regular_file() : entry.is_directory()))
+            paths.push_back(entry.path().string());
+    }
+    paths.sort();
+    return paths;
+}
+
+} // namespace tw

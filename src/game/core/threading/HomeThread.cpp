@@ -1,0 +1,120 @@
+#include "game/core/threading/HomeThread.h"
+
+#include "game/core/log/ILog.h"
+
+namespace tw {
+
+class HomeThread::Coroutine : public ICoroutineState {
+public:
+    Coroutine(Routine body, Action<> finish) : routine(std::move(body)), onFinish(std::move(finish)) {}
+
+    bool ready() override { return finished; }
+    bool canceled() const override { return _canceled; }
+    void cancel() override { _canceled = true; }
+
+    /// Lets go of the routine's owner, who may well keep this handle. Gives the finish callback.
+    Action<> release() {
+        std::exchange(routine, {}).stop();
+        return std::exchange(onFinish, nullptr);
+    }
+
+    Routine routine;
+    Action<> onFinish;
+    bool finished = false;
+
+private:
+    bool _canceled = false;
+};
+
+void HomeThread::execute(Action<> method) {
+    const std::lock_guard lock(_mutex);
+    _callbacks.push_back(std::move(method));
+    _hasCallbacks = true;
+}
+
+Ptr<ICoroutineState> HomeThread::executeCoroutine(Routine routine, Action<> onFinish) {
+    const auto coroutine = make<Coroutine>(std::move(routine), std::move(onFinish));
+    const std::lock_guard lock(_mutex);
+    _coroutines.push_back(coroutine);
+    _hasCoroutines = true;
+    return coroutine;
+}
+
+void HomeThread::tickTack() {
+    if (_hasCallbacks)
+        runCallbacks();
+    if (_hasCoroutines)
+        stepCoroutines();
+}
+
+void HomeThread::clean() {
+    std::unique_lock lock(_mutex);
+    const auto coroutines = std::exchange(_coroutines, {});
+    const auto callbacks = std::exchange(_callbacks, {});
+    _hasCoroutines = false;
+    _hasCallbacks = false;
+    lock.unlock();
+
+    ++_cleanCount;
+    for (const Ptr<Coroutine>& coroutine : coroutines)
+        coroutine->release();
+}
+
+void HomeThread::runCallbacks() {
+    std::unique_lock lock(_mutex);
+    const auto batch = std::exchange(_callbacks, {});
+    _hasCallbacks = false;
+    lock.unlock();
+
+    const int cleanCount = _cleanCount;
+    for (const Action<>& callback : batch) {
+        callLogged(callback);
+        if (_cleanCount != cleanCount)
+            return;
+    }
+}
+
+void HomeThread::stepCoroutines() {
+    std::unique_lock lock(_mutex);
+    const auto snapshot = _coroutines;
+    lock.unlock();
+
+    const int cleanCount = _cleanCount;
+    for (const Ptr<Coroutine>& coroutine : snapshot) {
+        const bool goesOn = step(*coroutine);
+        if (!goesOn && _cleanCount == cleanCount) {
+            callLogged(coroutine->release());
+            coroutine->finished = true;
+        }
+        if (_cleanCount != cleanCount)
+            return;
+    }
+
+    lock.lock();
+    std::erase_if(_coroutines, [](const Ptr<Coroutine>& coroutine) { return coroutine->finished; });
+    _hasCoroutines = !_coroutines.empty();
+    lock.unlock();
+}
+
+bool HomeThread::step(Coroutine& coroutine) {
+    try {
+        return !coroutine.canceled() && coroutine.routine.step();
+    } catch (const std::exception& error) {
+        report(error);
+        return false;
+    }
+}
+
+void HomeThread::callLogged(const Action<>& method) {
+    try {
+        method.callIfSet();
+    } catch (const std::exception& error) {
+        report(error);
+    }
+}
+
+void HomeThread::report(const std::exception& error) {
+    _log->LogErrorFormat("[HomeThread]", "Exception: {0}", error.what());
+}
+
+} // namespace tw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/OrderedMap.h"
+
+#include <optional>
+
+namespace tw {
+
+/// Every text that the player sees, by its slash-separated key (see LocPath.h). A key that the current locale lacks
+/// falls back to the default locale; one that both lack is logged.
+class ILocalization : public virtual Object {
+public:
+    /// After every reload of the texts.
+    Event<> onUpdated;
+    Event<> onLocaleChanged;
+
+    virtual const std::string& currentLocale() const = 0;
+
+    /// The text with its line breaks and fixed placeholders resolved; nothing for an unknown key.
+    virtual std::optional<std::string> tryLocalize(std::string_view key) = 0;
+    std::string localizedOrKey(std::string_view key) { return tryLocalize(key).value_or(std::string(key)); }
+
+    /// The key given in parts: `localizedOrKey("hero", "rarity", name)`.
+    template <class... Parts>
+    std::string localizedOrKey(std::string_view first, std::string_view second, const Parts&... more) {
+        return localizedOrKey(std::string(first).append("/").append(second), more...);
+    }
+
+    /// The raw texts of the current locale whose keys begin with `keyPath`.
+    virtual StringMap<std::string> localesByPath(std::string_view keyPath) const = 0;
+    /// The player's section of a message such as "[EN]Hello[/EN][RU]Привет[/RU]"; nothing when it has none.
+    virtual std::optional<std::string> extractLocalizedStringFromMsg(std::string_view message) const = 0;
+
+    /// An unsupported locale stands for the device's own. `forceLocal` passes over the downloaded texts.
+    virtual void setLocale(std::string_view locale, bool forceLocal, bool fireEvent) = 0;
+    virtual void update(bool forceLocal) = 0;
+};
+
+} // namespace tw

@@ -1,0 +1,36 @@
+// Reports the steps of start-up as statistics events, so that failing starts can be found.
+#pragma once
+
+#include "base/Json.h"
+#include "base/List.h"
+
+namespace tw {
+
+class InitStatHelper {
+public:
+    enum class InitStep {
+        run_step_client_start_up,
+        run_step_client_meta,
+        run_step_client_routed,
+        run_step_client_policy_window,
+        run_step_client_gc_ping,
+        run_step_client_gc_auth,
+        run_step_client_ps_auth,
+        run_step_client_application,
+        run_step_client_validation,
+        run_step_client_dicts,
+        run_step_client_bundles,
+        run_step_client_xinfo,
+        run_step_client_xconnect,
+        run_step_client_scene,
+        run_step_client_partner_received,
+        run_step_client_quit,
+        run_step_client_ban,
+        run_step_client_port_check,
+    };
+
+    /// `additionalFields` alternates names, with their type codes, and values: `{"status/pd", "rqst"}`.
+    static void sendEvent(InitStep step, const List<Json>& additionalFields = {});
+};
+
+} // namespace tw

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace tw {
+
+class IIoC;
+
+/// Points the client at another back end than the packaged one, such as a local stand-in.
+struct BackEndOptions {
+    /// Replaces all three packaged routers, unless empty.
+    std::string router;
+    /// The certificate to trust, unless empty. Verification is never off.
+    std::string caFile;
+
+    void applyTo(IIoC& ioc) const;
+};
+
+} // namespace tw

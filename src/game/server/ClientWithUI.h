@@ -1,0 +1,47 @@
+// Keeps the one input block that requests share, and moves it from invisible to visible after a second.
+#pragma once
+
+#include "game/server/IClientWithUI.h"
+
+namespace tw {
+
+class IGameEffects;
+class IScheduler;
+class ISchedulerTask;
+
+class ClientWithUI : public IClientWithUI, public IDisposable {
+public:
+    static constexpr int InvisiblePhaseTimeout = 1000;
+
+    ClientWithUI(Ptr<IServer> connection, Ptr<IScheduler> scheduler, Ptr<IGameEffects> gameEffects);
+
+    Ptr<IServer> connection() const override { return _connection; }
+    bool pendingOperation() const override { return _phase != Phase::None; }
+    void beginUIBlock() override { beginBlock(true); }
+    void endUIBlock() override { endBlock(true); }
+    void sendWithUIBlock(const SMBase& message, UserDiffReceiver onDone, ErrorReceiver onError,
+                         bool filterResponse = false) override;
+    void sendWithUIBlock(const SMBase& message, AnswerReceiver onDone = {}, bool filterResponse = false) override;
+    void Dispose() override;
+
+private:
+    enum class Phase { None, JustBlocked, Faded };
+
+    template <class Send>
+    void sendBlocked(Send send);
+    void beginBlock(bool complex);
+    void endBlock(bool complex);
+    void fade();
+    void onConnectionState(bool good, const std::string& command);
+    void updateActivity();
+
+    Ptr<IServer> _connection;
+    Ptr<IScheduler> _scheduler;
+    Ptr<IGameEffects> _gameEffects;
+    Phase _phase = Phase::None;
+    Ptr<ISchedulerTask> _fadeTask;
+    bool _complexOperation = false;
+    bool _goodConnection = true;
+};
+
+} // namespace tw

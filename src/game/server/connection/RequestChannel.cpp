@@ -1,0 +1,171 @@
+#include "game/server/connection/RequestChannel.h"
+
+#include "game/core/log/ILog.h"
+#include "game/core/scheduling/IScheduler.h"
+#include "game/core/threading/IHomeThreadHelper.h"
+#include "game/server/IServerTime.h"
+#include "game/server/ServerMessageUtility.h"
+
+namespace tw {
+namespace {
+
+constexpr char LogTag[] = "TidewellServer";
+/// Events of this name reach no listener.
+constexpr char kPingEvent[] = "ping";
+
+std::string nameOf(const Json& event) {
+    return ServerMessageUtility::getCommandFromEvent(event).value_or("");
+}
+
+ServerAnswer failure(std::string errorType) {
+    return {true, std::move(errorType), {}};
+}
+
+} // namespace
+
+RequestChannel::RequestChannel(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread, Ptr<IScheduler> scheduler,
+                               Ptr<IServerTime> serverTime, ServerType type, IServer* listeners,
+                               Action<const SMBase&> transmit)
+    : _log(std::move(log)),
+      _homeThread(std::move(homeThread)),
+      _scheduler(std::move(scheduler)),
+      _serverTime(std::move(serverTime)),
+      _type(type),
+      _listeners(listeners),
+      _transmit(std::move(transmit)) {}
+
+void RequestChannel::sendMessage(SMBase message) {
+    message.cmd_id = _clientMessageCounter++;
+    _transmit(message);
+}
+
+void RequestChannel::sendMessage(const SMBase& message, AnswerReceiver receiver, bool checkSlowConnection) {
+    const auto waitsUnderSameName = [&message](const Ptr<MessageTask>& other) {
+        return other->byName && other->command == message.name;
+    };
+    if (message.answerByName() && _waiting.any(waitsUnderSameName))
+        throw Error(format("The request '{0}' is still waiting for its answer", message.name));
+
+    const auto task = make<MessageTask>();
+    task->command = message.name;
+    task->id = _clientMessageCounter;
+    task->byName = message.answerByName();
+    task->receiver = std::move(receiver);
+    if (checkSlowConnection) {
+        const auto notice = [this, waiting = Weak<MessageTask>(task)] {
+            if (waiting)
+                noticeSlow(*waiting);
+        };
+        task->slowNotice = _scheduler->schedule(SLOW_RESPONSE_TIMEOUT, bindWeak(this, notice));
+    }
+    _waiting.push_back(task);
+    sendMessage(message);
+}
+
+void RequestChannel::deliverEvents(const ServerAnswer& answer, const std::string& onlyCommand,
+                                   const UserDiffReceiver& target, const ErrorReceiver& onServerError) {
+    if (answer.error) {
+        onServerError.callIfSet(answer.errorType);
+        return;
+    }
+    for (const Json& event : answer.eventList.items()) {
+        const std::optional<std::string> name = ServerMessageUtility::getCommandFromEvent(event);
+        const Json user = ServerMessageUtility::getUserFromEvent(event);
+        if (!name || user.isNull()) {
+            _log->LogErrorFormat(LogTag, "[{0}] {1}", serverTypeName(_type), ServerMessageParseError);
+            onServerError.callIfSet(ServerMessageParseError);
+            return;
+        }
+        if (onlyCommand.empty() || *name == onlyCommand)
+            target.callIfSet(*name, user);
+    }
+}
+
+template <class Predicate>
+Ptr<RequestChannel::MessageTask> RequestChannel::take(Predicate matches) {
+    const int index = _waiting.findIndex([&matches](const Ptr<MessageTask>& task) { return matches(*task); });
+    return index < 0 ? nullptr : _waiting.removeAt(index);
+}
+
+void RequestChannel::processServerData(const Json& serverData) {
+    if (_type == ServerType::Game && serverData["srv_time"].isInteger())
+        _serverTime->updateKnownServerTime(serverData["srv_time"].asLong());
+
+    const int requestId = serverData["cmd_id"].intOr(0);
+    if (serverData["events"].isArray()) {
+        dispatchEvents(serverData["events"], requestId);
+        return;
+    }
+    // A refusal names no event, so it finds even a request that is answered by name through its number.
+    const bool refusal = serverData["name"].optionalString() == "FAIL";
+    const auto isAnswered = [=](const MessageTask& task) { return task.id == requestId && (refusal || !task.byName); };
+    if (const Ptr<MessageTask> task = take(isAnswered))
+        answerNow(*task, failure(serverData["type"].stringOr("")));
+}
+
+void RequestChannel::dispatchEvents(const Json& events, int requestId) {
+    queueListeners(&IServer::onBeforeData, events);
+    queueListeners(&IServer::onData, events);
+
+    const ServerAnswer answer{false, {}, events};
+    if (const auto numbered = take([=](const MessageTask& task) { return !task.byName && task.id == requestId; })) {
+        queueAnswer(numbered, answer);
+    } else {
+        for (const Json& event : events.items()) {
+            const std::string name = nameOf(event);
+            if (const auto named = take([&](const MessageTask& task) { return task.byName && task.command == name; }))
+                queueAnswer(named, answer);
+        }
+    }
+    _homeThread->execute(bindWeak(_listeners, [server = _listeners] { server->onDispatched(); }));
+}
+
+void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServer::*listeners, const Json& events) {
+    for (const Json& event : events.items()) {
+        const std::string name = nameOf(event);
+        if (event.isObject() && name != kPingEvent) {
+            const auto raise = [server = _listeners, listeners, name, event] { ((*server).*listeners)(name, event); };
+            _homeThread->execute(bindWeak(_listeners, raise));
+        }
+    }
+}
+
+void RequestChannel::answerAllDisconnected() {
+    for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
+        answerNow(*task, failure(ServerErrorDisconnected));
+}
+
+void RequestChannel::restart() {
+    _clientMessageCounter = 1;
+    for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
+        queueAnswer(task, failure(ServerErrorDisconnected));
+}
+
+void RequestChannel::noticeSlow(MessageTask& task) {
+    _log->LogFormat(LogTag, "[{0}] Slow command: {1}", serverTypeName(_type), task.command);
+    task.slow = true;
+    _listeners->connectionStateCallback(false, task.command);
+}
+
+void RequestChannel::queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer) {
+    _homeThread->execute(bind(this, [this, task, answer] { giveAnswer(*task, answer); }));
+}
+
+void RequestChannel::answerNow(MessageTask& task, const ServerAnswer& answer) {
+    // A failing receiver must not cost the other requests their answers, nor keep a fatal error from closing.
+    try {
+        giveAnswer(task, answer);
+    } catch (const std::exception& error) {
+        _log->LogErrorFormat(LogTag, "[{0}] The receiver of '{1}' failed: {2}", serverTypeName(_type), task.command,
+                             error.what());
+    }
+}
+
+void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
+    _scheduler->remove(task.slowNotice);
+    if (task.slow)
+        _listeners->connectionStateCallback(true, task.command);
+    task.receiver.callIfSet(answer);
+}
+
+} // namespace tw

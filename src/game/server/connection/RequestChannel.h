@@ -1,0 +1,69 @@
+// The request side of one server: numbers the requests, keeps those that wait, and turns each JSON packet into calls
+// of the server's listeners and of the waiting receiver. It knows nothing of sockets.
+#pragma once
+
+#include "base/List.h"
+#include "game/server/IServer.h"
+
+namespace tw {
+
+class IHomeThreadHelper;
+class ILog;
+class IScheduler;
+class ISchedulerTask;
+class IServerTime;
+
+inline constexpr int SLOW_RESPONSE_TIMEOUT = 2000;
+
+class RequestChannel : public virtual Object {
+public:
+    /// Raises the events of `listeners`, and hands each stamped request to `transmit`.
+    RequestChannel(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread, Ptr<IScheduler> scheduler,
+                   Ptr<IServerTime> serverTime, ServerType type, IServer* listeners, Action<const SMBase&> transmit);
+
+    void sendMessage(SMBase message);
+    void sendMessage(const SMBase& message, AnswerReceiver receiver, bool checkSlowConnection);
+    /// Hands the events of an answer to the callbacks of `IServer::sendMessage`'s third form. Unless `onlyCommand` is
+    /// empty, events of other names are passed over.
+    void deliverEvents(const ServerAnswer& answer, const std::string& onlyCommand, const UserDiffReceiver& target,
+                       const ErrorReceiver& onServerError);
+
+    /// Takes a data packet or a "FAIL" packet.
+    void processServerData(const Json& serverData);
+
+    /// The connection has closed: every waiting request is answered with "disconnected" at once.
+    void answerAllDisconnected();
+    /// A new session begins with the number 1. Requests left from before are answered with "disconnected" next tick.
+    void restart();
+
+private:
+    struct MessageTask : virtual Object {
+        std::string command;
+        int id = 0;
+        bool byName = false;
+        AnswerReceiver receiver;
+        Ptr<ISchedulerTask> slowNotice;
+        bool slow = false;
+    };
+
+    void dispatchEvents(const Json& events, int requestId);
+    void queueListeners(Event<const std::string&, const Json&> IServer::*listeners, const Json& events);
+    template <class Predicate>
+    Ptr<MessageTask> take(Predicate matches);
+    void noticeSlow(MessageTask& task);
+    void queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer);
+    void answerNow(MessageTask& task, const ServerAnswer& answer);
+    void giveAnswer(MessageTask& task, const ServerAnswer& answer);
+
+    Ptr<ILog> _log;
+    Ptr<IHomeThreadHelper> _homeThread;
+    Ptr<IScheduler> _scheduler;
+    Ptr<IServerTime> _serverTime;
+    ServerType _type;
+    Weak<IServer> _listeners;
+    Action<const SMBase&> _transmit;
+    List<Ptr<MessageTask>> _waiting;
+    int _clientMessageCounter = 1;
+};
+
+} // namespace tw

@@ -1,0 +1,381 @@
+#include "game/server/connection/XConnection.h"
+
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/core/net/FrameSplitter.h"
+#include "game/core/net/INetworkClient.h"
+#include "game/core/scheduling/ITimer.h"
+#include "game/platform/InitStatHelper.h"
+#include "game/server/ServerEventsName.h"
+
+namespace tw {
+namespace {
+
+constexpr char LogTag[] = "XConnection";
+constexpr char DuplicateFoundError[] = "duplicate_found";
+constexpr char CLOSE_REASON_ERROR[] = "CLOSE_REASON_ERROR";
+constexpr char CLOSE_REASON_BUFFER_OVERFILLED[] = "CLOSE_REASON_BUFFER_OVERFILLED";
+constexpr size_t MAX_BUFFER_SIZE = 400;
+
+// In seconds.
+constexpr int NOP_INTERVAL = 15;
+constexpr int TCP_CLIENT_RECONNECT_TIMEOUT = 15;
+constexpr int TCP_CLIENT_TIMEOUT = 25;
+
+constexpr int kSilenceCheckIntervalMs = 1000;
+constexpr int kSendTimeoutMs = 10000;
+/// The keep-alive falls due just as an idle connection begins to count as silent; its answer gets this long to arrive.
+constexpr int kKeepAliveGraceMs = 500;
+
+void reportStep(const List<Json>& fields) {
+    InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_xconnect, fields);
+}
+
+} // namespace
+
+XConnection::XConnection(Ptr<ISmartFactory<INetworkClient>> networkClientFactory, Ptr<ILog> log,
+                         Ptr<IEventDispatcher> dispatcher, Ptr<ITimer> timer, Ptr<IClock> clock,
+                         Ptr<IJsonToDictionary> jsonToDictionary, Ptr<IArchiver> archiver)
+    : _networkClientFactory(std::move(networkClientFactory)),
+      _log(std::move(log)),
+      _dispatcher(std::move(dispatcher)),
+      _clock(std::move(clock)),
+      _reader(std::move(archiver), std::move(jsonToDictionary)),
+      _sendQueue(MAX_BUFFER_SIZE, 1),
+      _nopTimer(timer->create(NOP_INTERVAL * 1000, false, bindWeak(this, &XConnection::sendKeepAlive))),
+      _ponTimer(timer->create(kSilenceCheckIntervalMs, false, bindWeak(this, &XConnection::checkSilence))) {}
+
+void XConnection::Dispose() {
+    _nopTimer->stop();
+    _ponTimer->stop();
+}
+
+// Opening and closing
+
+bool XConnection::connect(const std::string& host, int port, ServerType type) {
+    reset();
+    _active = true;
+    _listening = true;
+    _lastMessageID = 0;
+    _sendQueue.reset(1);
+    _host = host;
+    _port = port;
+    _serverType = type;
+    logInfo(format(" Connecting to frontend at {0}:{1}", host, port));
+    reportStep({"status/pd", "rqst"});
+    return openSocket();
+}
+
+void XConnection::authenticate(const std::string& backendId, const std::string& connectAuth, const Json& extra) {
+    if (_authInitiated)
+        logInfo(" already authorized or authorizing!");
+    reportStep({"status/pd", "rcpt"});
+    _authInitiated = true;
+    const std::string encodedExtra = text::toBase64(extra.dump());
+    constexpr char kLogin[] = "SYN QUE {0} {1} {2}";
+    put(format(kLogin, backendId, connectAuth, encodedExtra), format(kLogin, backendId, "***", encodedExtra));
+}
+
+void XConnection::restore() {
+    constexpr char kResume[] = "RSY {0} {1}";
+    put(format(kResume, _reconnectKey, _lastMessageID), format(kResume, "***", _lastMessageID));
+}
+
+void XConnection::closeSync() {
+    _active = false;
+    reset();
+    if (std::exchange(_socketOpen, false))
+        _networkClient->closeSync();
+}
+
+bool XConnection::openSocket() {
+    if (_networkClient)
+        _networkClient->unsubscribe(this);
+    _networkClient = _networkClientFactory->create();
+    _networkClient->onConnected += bindWeak(this, &XConnection::onSocketConnected);
+    _networkClient->onReceived += bindWeak(this, &XConnection::receive);
+    _networkClient->onClosed += bindWeak(this, &XConnection::onSocketClosed);
+    _networkClient->onConnectionError += bindWeak(this, &XConnection::onSocketError);
+    _networkClient->setSendTimeout(kSendTimeoutMs);
+    _socketOpen = true;
+    return _networkClient->connect(_host, _port);
+}
+
+void XConnection::onSocketConnected() {
+    logInfo(" Connected.");
+    if (_socketOpen)
+        onConnected();
+}
+
+void XConnection::onSocketError(const std::string& reason) {
+    reportStep({"status/pd", "fail", "error/s", reason});
+    logError(format(" Connection failed! Reason: {0}", reason));
+    handleSocketLoss();
+}
+
+void XConnection::onSocketClosed() {
+    logError(" Connection closed!");
+    handleSocketLoss();
+}
+
+void XConnection::handleSocketLoss() {
+    _socketOpen = false;
+    if (_active) {
+        if (isSilentFor(TCP_CLIENT_TIMEOUT))
+            logInfo(" Connection timed out!");
+        else if (trySoftReconnect())
+            return;
+        else
+            logInfo(" Soft reconnect is impossible!");
+        reset();
+        _active = false;
+    }
+    onConnectionClosed();
+}
+
+bool XConnection::trySoftReconnect() {
+    if (!_authorized || _reconnectKey.empty() || (_tryToReconnect && isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)))
+        return false;
+    onReconnect();
+    logError(" Try to socket reconnect!");
+    _tryToReconnect = true;
+    openSocket();
+    return true;
+}
+
+void XConnection::closeSocket() {
+    if (std::exchange(_socketOpen, false))
+        _networkClient->close();
+}
+
+void XConnection::close(std::string_view reason, bool mayReconnect) {
+    logInfo(format(" Connection closed ({0})", reason));
+    _mayReconnect = mayReconnect;
+    closeSocket();
+    // Still active but no longer authorized: when the socket reports its end, the connection is given up.
+    reset();
+}
+
+void XConnection::reset() {
+    _nopTimer->suspend();
+    _ponTimer->suspend();
+    _listening = false;
+    _authInitiated = false;
+    _authorized = false;
+    _tryToReconnect = false;
+    _reconnectKey.clear();
+}
+
+// Sending
+
+void XConnection::send(const Json& message, bool isGroup) {
+    sendRaw((isGroup ? "ALL " : "PAS JSN ") + message.dump());
+}
+
+void XConnection::sendPing() {
+    sendRaw("HELO");
+}
+
+void XConnection::sendRaw(const std::string& body) {
+    const std::string packet = format("{0}>{1}", _sendQueue.nextPacketId(), body);
+    _sendQueue.enqueue(packet);
+    // Written now, it would reach the server ahead of the login or the resume.
+    const bool awaitingSession = _socketOpen && (!_authorized || _tryToReconnect);
+    if (!awaitingSession)
+        put(packet);
+}
+
+void XConnection::put(const std::string& text) {
+    const bool routine = text::contains(text, "NOOP") || text::contains(text, "ping");
+    put(text, routine ? std::string_view() : text);
+}
+
+void XConnection::put(const std::string& text, std::string_view loggedAs) {
+    if (!_socketOpen) {
+        logError(" Can't send data to server! Connection closed!");
+        return;
+    }
+    if (!loggedAs.empty())
+        logInfo(format(" OUT: {0}", loggedAs));
+    _networkClient->send(text);
+}
+
+void XConnection::sendBuffered() {
+    // They stay in the buffer: the socket may break again before they arrive.
+    for (const std::string& packet : _sendQueue.packets())
+        put(packet);
+}
+
+// Keep-alive and silence
+
+void XConnection::sendKeepAlive() {
+    _lastKeepAliveTime = _clock->steady();
+    sendRaw("NOOP");
+}
+
+void XConnection::checkSilence() {
+    if (!_tryToReconnect && isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)) {
+        const bool answerIsDue =
+            _lastKeepAliveTime && (_clock->steady() - *_lastKeepAliveTime).wholeMilliseconds() < kKeepAliveGraceMs;
+        if (answerIsDue && !isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT + 1))
+            return;
+        logError(" Reconnect Timeout!!!!");
+        closeSocket();
+    } else if (isSilentFor(TCP_CLIENT_TIMEOUT)) {
+        logError(" Timeout!!!!");
+        _ponTimer->suspend();
+        closeSocket();
+    }
+}
+
+bool XConnection::isSilentFor(int seconds) const {
+    return _lastReceiveTime && _clock->steady() - *_lastReceiveTime > TimeSpan::fromSeconds(seconds);
+}
+
+// Receiving
+
+void XConnection::receive(const std::string& frame) {
+    if (!_listening)
+        return;
+    _lastReceiveTime = _clock->steady();
+    if (frame.size() > kMaxFrameSize) {
+        logError(" Fatal error! Faulty packet parsing");
+        close(CLOSE_REASON_ERROR);
+    } else if (const Ptr<XPacket> packet = tryParse(frame)) {
+        logIncoming(frame, packet);
+        process(packet);
+    } else {
+        receiveSeveral(frame);
+    }
+}
+
+void XConnection::receiveSeveral(std::string_view frame) {
+    const std::vector<std::string_view> texts = PacketReader::split(frame);
+    if (texts.empty()) {
+        logError(" Fatal error! No packets found");
+        close(CLOSE_REASON_ERROR);
+    }
+    for (const std::string_view text : texts) {
+        const Ptr<XPacket> packet = tryParse(text);
+        logIncoming(text, packet);
+        if (packet) {
+            process(packet);
+        } else {
+            logError(" Fatal error! Faulty packet parsing");
+            close(CLOSE_REASON_ERROR);
+        }
+        if (!_listening)
+            return;
+    }
+}
+
+Ptr<XPacket> XConnection::tryParse(std::string_view text) {
+    try {
+        return _reader.parse(text);
+    } catch (const BadPacketNumber& error) {
+        logError(error.what());
+    } catch (const std::exception&) {
+        // Not yet a fault: the text may hold several packets.
+    }
+    return nullptr;
+}
+
+void XConnection::logIncoming(std::string_view text, const Ptr<XPacket>& packet) {
+    const bool compressed = packet && packet->compressed;
+    if (compressed)
+        logInfo(" IN-DECODED: " + PacketReader::masked(packet->raw));
+    // The Base64 of a compressed "ACK" would give the key away just the same.
+    const bool hidesKey = compressed && packet->raw.starts_with("ACK");
+    if (!hidesKey && !text::contains(text, "POON") && !text::contains(text, "ping"))
+        logInfo(format(" IN: {0}", PacketReader::masked(text)));
+}
+
+void XConnection::process(const Ptr<XPacket>& packet) {
+    if (packet->data.isNull()) {
+        processWords(*packet);
+        return;
+    }
+    if (packet->number > 0)
+        _lastMessageID = packet->number;
+    if (packet->error)
+        processFailure(packet);
+    else
+        onData(packet->data);
+}
+
+void XConnection::processFailure(const Ptr<XPacket>& packet) {
+    onError(packet->data);
+    _dispatcher->executeEvent(ServerEventsName::PacketError, packet);
+    if (packet->fatal)
+        close(CLOSE_REASON_ERROR, packet->name != DuplicateFoundError);
+}
+
+void XConnection::processWords(const XPacket& packet) {
+    const std::vector<std::string> words = text::split(packet.raw, ' ');
+    const std::string& first = words.front();
+    const std::string second = words.size() > 1 ? words[1] : "";
+    // A break in mid-frame can leave "12>" or "12>H". Counting that as received would lose packet 12 in the resume.
+    const bool meaningful = first == "ACK" || first == "RSY" || first == "HI" || first == "POON";
+    if (meaningful && packet.number > 0)
+        _lastMessageID = packet.number;
+
+    if (first == "ACK")
+        acceptLogin(second);
+    else if (first == "RSY")
+        acceptResume(second);
+    else if (first == "HI")
+        onPingAnswer();
+    else if (first == "Error" || first == "ERR")
+        close(CLOSE_REASON_ERROR);
+}
+
+void XConnection::acceptLogin(const std::string& reconnectKey) {
+    logInfo(" Authentication complete");
+    if (!std::exchange(_authorized, true))
+        sendBuffered();
+    _mayReconnect = true;
+    _reconnectKey = reconnectKey;
+    _nopTimer->start();
+    _ponTimer->start();
+    onAuthenticated();
+}
+
+void XConnection::acceptResume(const std::string& firstWanted) {
+    logInfo(" RECONNECTED");
+    const std::optional<int> firstId = text::tryParseInt(firstWanted);
+    if (!firstId) {
+        logError(" Failed to reconnect! Bad packet from server has been received!");
+        close(CLOSE_REASON_ERROR);
+        return;
+    }
+    if (!_sendQueue.havePacketsFrom(*firstId)) {
+        logError(" BUFFER-OVERFILLED");
+        close(CLOSE_REASON_BUFFER_OVERFILLED);
+        return;
+    }
+    _sendQueue.cropPacketsUntil(*firstId);
+    logInfo(format(" Resending messages to server from id {0}", *firstId));
+    sendBuffered();
+
+    for (const Ptr<ITimerTask>& timer : {_nopTimer, _ponTimer}) {
+        if (!timer->active())
+            timer->start();
+    }
+    _dispatcher->executeEvent(ServerEventsName::ConnectionRestored, _serverType);
+    _tryToReconnect = false;
+    _authorized = true;
+    _mayReconnect = true;
+    onReconnected();
+}
+
+void XConnection::logInfo(std::string_view text) {
+    _log->LogFormat(LogTag, "[{0}]{1}", serverTypeName(_serverType), text);
+}
+
+void XConnection::logError(std::string_view text) {
+    _log->LogErrorFormat(LogTag, "[{0}]{1}", serverTypeName(_serverType), text);
+}
+
+} // namespace tw

@@ -1,0 +1,294 @@
+// The three connections against the stand-in, over real sockets.
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/settings/ISettings.h"
+#include "game/server/IServerTime.h"
+#include "game/server/ServerEventsName.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/protocol/XPacket.h"
+#include "game/server/requests/BattleRequests.h"
+#include "game/server/requests/ChatRequests.h"
+#include "game/server/requests/GameRequests.h"
+#include "game/server/requests/ProfileRequests.h"
+#include "support/game/StandInTest.h"
+
+namespace tw {
+namespace {
+
+using standin::Direction;
+using standin::Service;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using namespace ServerEventsName;
+
+const standin::Json kNoChange = standin::Json::object();
+
+class Session : public StandInTest {
+protected:
+    Session() {
+        for (const char* name : {PacketError, ConnectionRestored, AuthenticationDone, AuthenticationFailed,
+                                 ConnectionError, ConnectionClosed})
+            bus->addEventListener(name, [this, name] { busEvents.push_back(name); });
+        standin().reply("flag_set", kNoChange);
+    }
+
+    /// Notes "ok" or the error in `answers`.
+    void send(const SMBase& request) {
+        client->sendMessage(
+            request, [this](const ServerAnswer& answer) { answers.push_back(answer.error ? answer.errorType : "ok"); });
+    }
+
+    void logInQuietly() {
+        logIn();
+        busEvents.clear();
+    }
+
+    std::string takeErrorText() { return text::join(takeErrors(), "\n"); }
+
+    Ptr<IServer> client = service<IServer>();
+    Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
+    List<std::string> busEvents;
+    List<std::string> answers;
+};
+
+TEST_F(Session, LogsInToAllThreeServersAndSendsEachItsRequests) {
+    standin().advance(1000);
+    logIn();
+    EXPECT_THAT(busEvents, ElementsAre(AuthenticationDone));
+    EXPECT_EQ(client->userId(), standin().userId());
+    EXPECT_EQ(standin().requests("/get_backends").size(), 1u);
+
+    standin().reply("get_history", kNoChange, {}, Service::Chat);
+    standin().reply("user_ladder", kNoChange, {}, Service::UserInfo);
+    standin().writeByteByByte();
+    send(SMFlagSet("seen", 1));
+    send(SMGetHistory("global", 0));
+    send(SMUserLadder());
+    int pongs = 0;
+    client->sendPing([&] { ++pongs; });
+    client->sendPing([&] { ++pongs; });
+    settle();
+
+    EXPECT_THAT(answers, ElementsAre("ok", "ok", "ok"));
+    EXPECT_EQ(standin().requests("get_history").at(0).service, Service::Chat);
+    EXPECT_EQ(standin().requests("user_ladder").at(0).service, Service::UserInfo);
+    EXPECT_EQ(pongs, 2);
+    EXPECT_EQ(service<IServerTime>()->nowTimestamp(), standin().now());
+}
+
+TEST_F(Session, DeliversPushesAndAnswersByName) {
+    logIn();
+    Json pushed;
+    client->onData += [&](const std::string& name, const Json& event) {
+        if (name == "gift")
+            pushed = ServerMessageUtility::getUserFromEvent(event);
+    };
+    const std::string longText(100'000, 'x');
+    standin().push("gift", {{"flags", {{"note", longText}}}});
+    settle();
+    EXPECT_EQ(pushed["flags"]["note"].stringOr(""), longText);
+
+    standin().reply("pvp_building_preview", kNoChange);
+    standin().refuse("pvp_building_preview", "not_yours");
+    for (int i = 0; i < 2; ++i) {
+        send(SMPVPBuildingPreview("mine"));
+        settle();
+    }
+    EXPECT_THAT(answers, ElementsAre("not_yours", "ok"));
+    EXPECT_TRUE(client->isMainServerActive());
+}
+
+struct Break {
+    Direction direction;
+    int frames;
+    size_t bytes;
+};
+
+class BrokenSession : public Session {
+protected:
+    static constexpr int kRequests = 4;
+
+    /// Sends a run of requests through the breaks, and gives how many of them failed with "disconnected".
+    int runThrough(const std::vector<Break>& breaks) {
+        standin().clearTraffic();
+        for (const Break& next : breaks)
+            standin().cutAfter(Service::Game, next.direction, next.frames, next.bytes);
+        const auto outcomes = std::make_shared<std::vector<List<std::string>>>(kRequests);
+        for (int i = 0; i < kRequests; ++i) {
+            client->sendMessage(SMFlagSet("run", i), [outcomes, i](const ServerAnswer& answer) {
+                outcomes->at(i).push_back(answer.error ? answer.errorType : "ok");
+            });
+        }
+        settle();
+        EXPECT_THAT(takeErrors(), Not(IsEmpty())) << "nothing broke";
+
+        std::vector<int> runs(kRequests);
+        for (const standin::Request& request : standin().requests("flag_set"))
+            ++runs.at(request.body["value"].get<int>());
+        int failed = 0;
+        for (int i = 0; i < kRequests; ++i) {
+            if (outcomes->at(i) == List<std::string>{ServerErrorDisconnected}) {
+                EXPECT_LE(runs[i], 1);
+                ++failed;
+            } else {
+                EXPECT_THAT(outcomes->at(i), ElementsAre("ok")) << "request " << i;
+                EXPECT_EQ(runs[i], 1) << "request " << i;
+            }
+        }
+        return failed;
+    }
+};
+
+TEST_F(BrokenSession, ResumesAfterACutAtAnyPacketBoundaryAndAnotherDuringTheResume) {
+    logInQuietly();
+    for (const Direction direction : {Direction::FromClient, Direction::ToClient}) {
+        for (int frames = 0; frames < kRequests; ++frames) {
+            SCOPED_TRACE(format("direction {0}, after {1} frames", static_cast<int>(direction), frames));
+            const Break first{direction, frames, 0};
+            EXPECT_EQ(runThrough({first}), 0);
+            // In place of the client's "RSY", of the server's, and of the first packet that is sent again.
+            EXPECT_EQ(runThrough({first, {Direction::FromClient, 0, 0}}), 0);
+            EXPECT_EQ(runThrough({first, {Direction::ToClient, 0, 0}}), 0);
+            EXPECT_EQ(runThrough({first, {direction, 1, 0}}), 0);
+        }
+    }
+    EXPECT_THAT(busEvents, testing::Each(ConnectionRestored));
+}
+
+TEST_F(BrokenSession, LosesNoCallbackToACutInMidFrame) {
+    logIn();
+    for (const size_t bytes : {1, 2, 3, 4, 20}) {
+        for (int frames = 0; frames < kRequests; ++frames) {
+            SCOPED_TRACE(format("after {0} frames and {1} bytes", frames, bytes));
+            if (runThrough({{Direction::ToClient, frames, bytes}}) > 0) {
+                EXPECT_FALSE(client->isMainServerActive());
+                client->connect();
+                runUntil([&] { return client->isMainServerActive(); });
+            }
+        }
+    }
+}
+
+TEST_F(Session, AnIdleConnectionIsKeptAliveWhateverTheCalendarDoes) {
+    logInQuietly();
+    clock()->setUtcNow(clock()->utcNow().addHours(1));
+    runSeconds(20);
+    clock()->setUtcNow(clock()->utcNow().addHours(-2));
+    runSeconds(20);
+    // Slow frames: the keep-alive and the silence check fall due together, a little late.
+    for (int i = 0; i < 40; ++i)
+        advance(1003);
+    EXPECT_THAT(busEvents, IsEmpty());
+    EXPECT_TRUE(client->isMainServerActive());
+}
+
+TEST_F(Session, ReconnectsAfterFifteenSecondsOfSilence) {
+    logInQuietly();
+    standin().stall(Service::Game);
+    send(SMFlagSet("seen", 1));
+    runSeconds(14.5f);
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    runSeconds(2);
+    EXPECT_THAT(takeErrorText(), HasSubstr("[Game] Reconnect Timeout!!!!"));
+
+    standin().stall(Service::Game, false);
+    settle();
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionRestored));
+    EXPECT_THAT(answers, ElementsAre("ok"));
+    EXPECT_EQ(standin().requests("flag_set").size(), 1u);
+}
+
+TEST_F(Session, GivesUpAfterTwentyFiveSecondsOfSilence) {
+    logInQuietly();
+    standin().stall(Service::Game);
+    send(SMFlagSet("seen", 1));
+    runSeconds(24.5f);
+    EXPECT_THAT(answers, IsEmpty());
+    runSeconds(2);
+    EXPECT_THAT(takeErrorText(), HasSubstr("[Game] Timeout!!!!"));
+    EXPECT_THAT(answers, ElementsAre(ServerErrorDisconnected));
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionClosed));
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+}
+
+TEST_F(Session, AFatalErrorAnswersItsRequestAndEndsTheConnection) {
+    logInQuietly();
+    Ptr<XPacket> packet;
+    bus->addEventListener(PacketError, [&](const Payload& parameter) { packet = parameter.object<XPacket>(); });
+    standin().refuse("flag_set", "@maintenance");
+    send(SMFlagSet("first", 1));
+    send(SMFlagSet("second", 1));
+    settle();
+
+    EXPECT_THAT(answers, ElementsAre("@maintenance", ServerErrorDisconnected));
+    EXPECT_THAT(busEvents, ElementsAre(PacketError, ConnectionClosed));
+    EXPECT_EQ(packet->name, "maintenance");
+    EXPECT_TRUE(packet->fatal);
+    EXPECT_THAT(takeErrorText(), Not(HasSubstr("Try to socket reconnect")));
+}
+
+TEST_F(Session, ALostChatIsReopenedUnlessADuplicateOrAClosingEndedIt) {
+    logInQuietly();
+    standin().sendFrame(Service::Chat, "ERR");
+    runSeconds(4.5f);
+    EXPECT_FALSE(client->isServerActive(ServerType::Chat));
+    runSeconds(1);
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+    EXPECT_THAT(busEvents, IsEmpty());
+
+    standin().sendPacket(Service::Chat, R"({"name":"FAIL","type":"@duplicate_found"})");
+    runSeconds(11);
+    EXPECT_FALSE(client->isServerActive(ServerType::Chat));
+
+    standin().sendFrame(Service::UserInfo, "ERR");
+    runSeconds(1);
+    client->close();
+    runSeconds(11);
+    EXPECT_FALSE(standin().isConnected(Service::UserInfo));
+    takeErrors();
+}
+
+TEST_F(Session, AFailedConnectNeverReportsAuthenticationDone) {
+    logInQuietly();
+    client->close();
+    settle();
+    busEvents.clear();
+    standin().setDown(Service::Game);
+    client->connect();
+    runSeconds(1);
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionError));
+
+    // A lobby answer that cannot be read makes the client forget the address it had.
+    busEvents.clear();
+    standin().failWeb("/get_backends", 200, "<html>");
+    client->connect();
+    runSeconds(1);
+    EXPECT_THAT(busEvents, Contains(AuthenticationFailed));
+    EXPECT_THAT(busEvents, Not(Contains(AuthenticationDone)));
+    EXPECT_THAT(takeErrorText(), HasSubstr("[Game] WEB: not authorized!"));
+}
+
+TEST_F(Session, NoTokenOrKeyReachesTheLog) {
+    logIn();
+    standin().cut(Service::Game);
+    settle();
+    takeErrors();
+
+    List<std::string> secrets{standin().authToken(), service<ISettings>()->serviceSettings()->clientKey};
+    for (const standin::TrafficEntry& entry : standin().traffic()) {
+        if (const size_t ack = entry.text.find("ACK "); ack != std::string::npos)
+            secrets.push_back(entry.text.substr(ack + 4));
+    }
+    ASSERT_EQ(secrets.count(), 5);
+    ASSERT_THAT(logText(), HasSubstr("OUT: RSY "));
+    for (const std::string& secret : secrets)
+        EXPECT_THAT(logText(), Not(HasSubstr(secret)));
+}
+
+} // namespace
+} // namespace tw
