@@ -18,7 +18,7 @@ enum class WrapMode { Default, Once, Loop, PingPong, ClampForever };
 TW_ENUM(WrapMode);
 
 /// Keys for the properties of a tree of objects, and calls to make on the way. It comes from a "clip.yaml" file, from
-/// a state of an animator, or from a model ("Models/Crew#walk"); see docs/animation.md.
+/// a state of an animator, or from a model ("Models/Stances/blade#run"); see docs/animation.md.
 class AnimationClip : public Asset {
 public:
     using Tracks = List<std::shared_ptr<const ClipTrack>>;

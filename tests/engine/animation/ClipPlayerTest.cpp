@@ -1,6 +1,8 @@
 #include "AnimationTest.h"
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/assets/ContentNode.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/model/Model.h"
 
 namespace tw {
@@ -60,6 +62,21 @@ TEST_F(ClipPlayerTest, SamplesAModelsClipOnWhicheverBonesItHoldsNow) {
     _player->sample();
     EXPECT_NEAR(borrowed->transform()->localEulerAngles().y, 45, 0.01);
     EXPECT_EQ(lent->transform()->localRotation(), Quat());
+}
+
+TEST_F(ClipPlayerTest, DrivesTheBonesAndBlendShapesOfRealModels) {
+    const Ref<SceneObject> hero = spawn("{model: Models/Heroes/bram, ClipPlayer: {clip: Models/Stances/blade#fall}}");
+    const Ref<SceneObject> ship = spawn("model: Models/Ships/brig");
+    const Ref<SceneObject> sails = ship->findDescendant("Sails");
+    const ContentNode furling = ContentNode::parse("{name: furl, keys: {blendShape.0: {0: 0, 1: 100}}}", "test");
+    sails->addComponent<ClipPlayer>()->clip = AnimationClip::read(furling);
+    sails->getComponent<ClipPlayer>()->play();
+    const Ref<Transform> head = hero->findDescendant("head")->transform();
+    const float standing = head->position().y;
+
+    runSeconds(1.5f);
+    EXPECT_LT(head->position().y, standing / 3);
+    EXPECT_EQ(sails->getComponent<SkinnedMeshRenderer>()->blendShapeWeight(0), 100);
 }
 
 } // namespace
