@@ -98,15 +98,16 @@ void checkComponents(const AssetFile& file, const Ptr<Object>& loaded) {
     }
 }
 
+// Of several loaders for one extension, the last added is the most demanding. The earlier ones need not fit: a sheet
+// of sprites is no texture.
 void check(const AssetFile& file) {
-    for (const FileKind& kind : fileKinds) {
-        if (kind.extension == file.extension()) {
-            for (const Ptr<Object>& loaded : loadAs(file, kind)) {
-                checkComponents(file, loaded);
-            }
+    const auto kind = std::find_if(fileKinds.rbegin(), fileKinds.rend(),
+                                   [&](const FileKind& k) { return k.extension == file.extension(); });
+    if (kind != fileKinds.rend()) {
+        for (const Ptr<Object>& loaded : loadAs(file, *kind)) {
+            checkComponents(file, loaded);
         }
-    }
-    if (file.path().ends_with(".yaml")) {
+    } else if (file.path().ends_with(".yaml")) {
         file.yaml();
     }
 }

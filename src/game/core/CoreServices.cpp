@@ -14,6 +14,7 @@
 #include "game/core/platform/UserIdentification.h"
 #include "game/core/scene/ResourcesObjectFactory.h"
 #include "game/core/scene/SceneLoader.h"
+#include "game/core/scene/SceneObjects.h"
 #include "game/core/scheduling/GameScheduler.h"
 #include "game/core/scheduling/GameTimer.h"
 #include "game/core/settings/Settings.h"
@@ -73,6 +74,7 @@ void CoreServices::registerServices(IIoC& ioc) {
     registerDispatch(ioc);
     registerFiles(ioc);
     ioc.registerClass<ISceneLoader, SceneLoader>();
+    ioc.registerClass<ISceneObjects, SceneObjects>();
     ioc.registerClass<IResourcesObjectFactory, ResourcesObjectFactory>();
     ioc.registerFactory<ILog>(bindWeak(&ioc, [container = &ioc] { return LogFactory::create(*container); }));
 }
