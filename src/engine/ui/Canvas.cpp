@@ -149,6 +149,10 @@ void Canvas::fitToScreen() {
         return;
     }
     const Ref<RectTransform> rect = rectTransform();
+    if (!_ownPlacement) {
+        _ownPlacement = {rect->anchorMin(),        rect->anchorMax(), rect->pivot(),
+                         rect->anchoredPosition(), rect->sizeDelta(), rect->localScale()};
+    }
     const Vec2 center(0.5f, 0.5f);
     rect->setAnchors(center, center);
     rect->setPivot(center);
@@ -165,6 +169,16 @@ void Canvas::fitToScreen() {
     rect->setLocalScale(Vec3::one() * (viewHeightAt(*_camera, _planeDistance) / _referenceHeight));
 }
 
+void Canvas::restorePlacement() {
+    const Placement own = std::exchange(_ownPlacement, std::nullopt).value();
+    const Ref<RectTransform> rect = rectTransform();
+    rect->setAnchors(own.anchorMin, own.anchorMax);
+    rect->setPivot(own.pivot);
+    rect->setAnchoredPosition(own.position);
+    rect->setSizeDelta(own.sizeDelta);
+    rect->setLocalScale(own.scale);
+}
+
 void Canvas::updateRole() {
     const bool paints = isActiveAndEnabled() && !parentCanvas();
     if (paints && !_painter) {
@@ -179,6 +193,9 @@ void Canvas::updateRole() {
 }
 
 void Canvas::whenFieldsChanged() {
+    if (_ownPlacement && (_mode == CanvasMode::World || !isRootCanvas())) {
+        restorePlacement();
+    }
     fitToScreen();
     markDirty(*object());
 }

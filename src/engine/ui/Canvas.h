@@ -77,10 +77,20 @@ private:
     friend void installUi();
     friend class CanvasPainter;
 
+    struct Placement {
+        Vec2 anchorMin;
+        Vec2 anchorMax;
+        Vec2 pivot;
+        Vec2 position;
+        Vec2 sizeDelta;
+        Vec3 scale;
+    };
+
     static void prepareFrame();
     Ref<Canvas> parentCanvas() const;
     void updateRole();
     void fitToScreen();
+    void restorePlacement();
 
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
@@ -89,6 +99,8 @@ private:
     bool _overrideSorting = false;
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
+    /// From before the screen sized it: a widget is often made first and put under another canvas after.
+    std::optional<Placement> _ownPlacement;
     /// Only an enabled root canvas has one.
     std::unique_ptr<CanvasPainter> _painter;
 };

@@ -8,6 +8,9 @@
 namespace tw {
 namespace {
 
+/// From this many pixels on, filling without a texture saves more than the draw of its own costs.
+constexpr float kLeastFlatPixels = 300 * 300;
+
 Vec2 wholePixels(Vec2 pixels) {
     return Vec2::max(Vec2::one(), {std::round(pixels.x), std::round(pixels.y)});
 }
@@ -132,10 +135,22 @@ void Image::buildMesh(UiMesh& mesh, const RasterScale& scale) {
     }
 }
 
+void Image::addStretched(UiMesh& mesh, const Rect& area, const TextureRegion& region, const RasterScale& scale) const {
+    const Vec2 pixels = area.size() * scale.pixelsPerUnit;
+    const bool mayBeFlat = !material() && pixels.x * pixels.y >= kLeastFlatPixels;
+    const std::optional<Color32> texel = mayBeFlat ? region.uniformTexel() : std::nullopt;
+    if (!texel) {
+        mesh.add(area, region, color());
+    } else if (const Color premultiplied = *texel; premultiplied.a > 0) {
+        mesh.add(area, {}, (premultiplied * (1 / premultiplied.a)).withAlpha(premultiplied.a) * color());
+    }
+}
+
 void Image::addPlain(UiMesh& mesh, const Rect& area, const RasterScale& scale) const {
     // A hairline keeps one pixel, or snapping would make it come and go.
     const Vec2 size = Vec2::max(area.size(), Vec2::one() / scale.pixelsPerUnit);
-    mesh.add(centered(area, size), material() ? TextureRegion{Texture::white()} : UiAtlas::instance().white(), color());
+    const TextureRegion white = material() ? TextureRegion{Texture::white()} : UiAtlas::instance().white();
+    addStretched(mesh, centered(area, size), white, scale);
 }
 
 void Image::addSimple(UiMesh& mesh, const Rect& area, const RasterScale& scale) const {
@@ -163,9 +178,9 @@ void Image::addSliced(UiMesh& mesh, const Rect& area, const RasterScale& scale) 
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect uv = Rect::fromMinMax(region.uv.pointAt({x.uvs[column], y.uvs[row]}),
                                              region.uv.pointAt({x.uvs[column + 1], y.uvs[row + 1]}));
-            mesh.add(Rect::fromMinMax({x.positions[column], y.positions[row]},
-                                      {x.positions[column + 1], y.positions[row + 1]}),
-                     {region.texture, uv}, color());
+            const Rect piece = Rect::fromMinMax({x.positions[column], y.positions[row]},
+                                                {x.positions[column + 1], y.positions[row + 1]});
+            addStretched(mesh, piece, {region.texture, uv}, scale);
         }
     }
 }

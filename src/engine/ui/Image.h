@@ -37,6 +37,7 @@ protected:
 
 private:
     TextureRegion picture(Vec2 pixels) const;
+    void addStretched(UiMesh& mesh, const Rect& area, const TextureRegion& region, const RasterScale& scale) const;
     void addPlain(UiMesh& mesh, const Rect& area, const RasterScale& scale) const;
     void addSimple(UiMesh& mesh, const Rect& area, const RasterScale& scale) const;
     void addSliced(UiMesh& mesh, const Rect& area, const RasterScale& scale) const;

@@ -187,6 +187,9 @@ void Text::addGlyphs(UiMesh& mesh, float pixelsPerUnit, bool outlines) const {
         const AtlasGlyph& picture =
             UiAtlas::instance().glyph(*glyph.face, {glyph.glyph, size, x - std::floor(x), outline});
 
+        if (!picture.region.texture) {
+            continue;
+        }
         // Every quad lies whole pixels from the corner, so snapping moves them all alike.
         const Vec2 pen(std::floor(x), -std::round(glyph.pen.y * pixelsPerUnit));
         const Rect quad(corner + (pen + picture.pixels.min()) / pixelsPerUnit, picture.pixels.size() / pixelsPerUnit);

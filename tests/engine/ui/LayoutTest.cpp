@@ -48,6 +48,15 @@ TEST_F(InterfaceLayout, ARectangleFollowsItsParentAndItsTwoViewsAgree) {
     EXPECT_EQ(it->screenRect(), before);
 }
 
+TEST_F(InterfaceLayout, ACanvasPutInsideAnotherGetsItsOwnPlaceBack) {
+    show("- {name: Panel, size: [400, 200]}");
+    const Ref<SceneObject> widget = spawn("{name: Widget, fill: 10, Canvas: {}}");
+    EXPECT_EQ(get<RectTransform>("Widget")->size(), Vec2(2048, 1536));
+    widget->setParent(objectAt("Panel"), false);
+    EXPECT_EQ(boxOf("Widget"), (Box{10, 10, 380, 180}));
+    EXPECT_EQ(widget->transform()->localScale(), Vec3::one());
+}
+
 TEST_F(InterfaceLayout, ARowGivesMinimumThenPreferredThenFlexibleRoom) {
     show(R"(
 - name: Row

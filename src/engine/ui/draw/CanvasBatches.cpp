@@ -3,6 +3,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/draw/UiMaterials.h"
 
 #include <algorithm>
 
@@ -51,7 +52,7 @@ void CanvasBatches::add(std::span<const UiQuad> quads, const Ptr<Material>& mate
         while (count < quads.size() && quads[count].texture == quads.front().texture) {
             ++count;
         }
-        addRun(quads.first(count), material);
+        addRun(quads.first(count), quads.front().texture ? material : UiMaterials::flat());
         quads = quads.subspan(count);
     }
 }

@@ -7,10 +7,11 @@ namespace {
 
 Ptr<Material> atlasMaterial;
 Ptr<Material> straightMaterial;
+Ptr<Material> flatMaterial;
 
-const Ptr<Material>& madeOnce(Ptr<Material>& material, BlendMode blend) {
+const Ptr<Material>& madeOnce(Ptr<Material>& material, std::string_view shader, BlendMode blend) {
     if (!material) {
-        material = Material::create("UI/Default");
+        material = Material::create(shader);
         material->state.blend = blend;
     }
     return material;
@@ -19,14 +20,19 @@ const Ptr<Material>& madeOnce(Ptr<Material>& material, BlendMode blend) {
 } // namespace
 
 const Ptr<Material>& atlas() {
-    return madeOnce(atlasMaterial, BlendMode::Premultiplied);
+    return madeOnce(atlasMaterial, "UI/Default", BlendMode::Premultiplied);
 }
 
 const Ptr<Material>& straight() {
-    return madeOnce(straightMaterial, BlendMode::Alpha);
+    return madeOnce(straightMaterial, "UI/Default", BlendMode::Alpha);
+}
+
+const Ptr<Material>& flat() {
+    return madeOnce(flatMaterial, "UI/Flat", BlendMode::Premultiplied);
 }
 
 void reset() {
+    flatMaterial.reset();
     atlasMaterial.reset();
     straightMaterial.reset();
 }

@@ -13,6 +13,8 @@ namespace tw::UiMaterials {
 const Ptr<Material>& atlas();
 /// For ordinary textures, whose alpha is straight.
 const Ptr<Material>& straight();
+/// For quads without a texture.
+const Ptr<Material>& flat();
 void reset();
 
 } // namespace tw::UiMaterials

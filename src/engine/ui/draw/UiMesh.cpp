@@ -56,6 +56,24 @@ void clipQuad(const UiQuad& quad, std::span<const HalfPlane> planes, std::vector
     }
 }
 
+std::optional<Color32> TextureRegion::uniformTexel() const {
+    const Bitmap& bitmap = texture->bitmap();
+    const Vec2 size(float(bitmap.width()), float(bitmap.height()));
+    const Vec2 low = uv.min() * size;
+    const Vec2 high = uv.max() * size;
+    std::optional<Color32> seen;
+    for (long y = std::lround(low.y); y < std::lround(high.y); ++y) {
+        for (long x = std::lround(low.x); x < std::lround(high.x); ++x) {
+            const Color32 texel = bitmap.at(int(x), int(y));
+            if (seen && texel != *seen) {
+                return std::nullopt;
+            }
+            seen = texel;
+        }
+    }
+    return seen;
+}
+
 UiMesh::UiMesh() = default;
 UiMesh::~UiMesh() = default;
 
@@ -66,7 +84,7 @@ void UiMesh::begin(const Rect& rect) {
 }
 
 void UiMesh::add(const Rect& area, const TextureRegion& region, Color color) {
-    if (area.empty() || !region.texture) {
+    if (area.empty() || color.a <= 0) {
         return;
     }
     if (std::find(_textures.begin(), _textures.end(), region.texture) == _textures.end()) {

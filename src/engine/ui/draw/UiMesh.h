@@ -23,6 +23,7 @@ struct UiVertex {
 struct UiQuad {
     std::array<UiVertex, 4> corners;
     Color color;
+    /// None for a flat colour.
     Texture* texture = nullptr;
 };
 
@@ -30,6 +31,9 @@ struct UiQuad {
 struct TextureRegion {
     Ptr<Texture> texture;
     Rect uv{0, 0, 1, 1};
+
+    /// The value of all its texels, when they are alike.
+    std::optional<Color32> uniformTexel() const;
 };
 
 /// The points on the side of a line that `normal` points to.
@@ -52,6 +56,7 @@ public:
 
     /// Empties the mesh for a graphic that has this rectangle.
     void begin(const Rect& rect);
+    /// A region without a texture gives a flat colour: cheaper to fill, but never batched with pictures.
     void add(const Rect& area, const TextureRegion& region, Color color = {});
     /// Keeps what lies in any of the given convex areas, which must not overlap.
     void keepInside(const std::vector<std::vector<HalfPlane>>& areas);
