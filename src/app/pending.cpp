@@ -3,14 +3,22 @@
 
 #include "app/pending.h"
 
+#include "base/Format.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/notifications/INotificationCenter.h"
 #include "game/platform/AdvertiseInitialization.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/platform/PartnerHelper.h"
+#include "game/profile/IProfileModel.h"
+#include "game/server/IServer.h"
+#include "game/server/requests/ProfileRequests.h"
 #include "game/startup/IGameController.h"
 
 namespace tw {
@@ -85,7 +93,34 @@ class PendingGameEffects : public IGameEffects {
     void unraiseForeground() override {}
 };
 
+// The profile model.
+class PendingProfileModel : public IProfileModel {
+    void setProfileSettings(bool profileVisible, bool searchLocked, bool showClanTag, bool showVIP,
+                            const std::optional<std::string>& locale) override {
+        service<IServer>()->sendMessage(
+            SMChangeProfileSettings(profileVisible, searchLocked, showClanTag, showVIP, locale));
+    }
+    void setPushSettings(bool nightBlock, bool disable) override {
+        service<IServer>()->sendMessage(SMPushNotificationEditSettings(nightBlock, disable));
+    }
+};
+
+// The interface's colours.
+Ptr<GUISettings> GUIConstant::settings() {
+    return nullptr;
+}
+Ptr<RarityColors> GUISettings::getRarityColors(GOHeroRarity) const {
+    return nullptr;
+}
+std::string GUIUtils::colorToHex(Color) {
+    return "FFFFFFFF";
+}
+std::string GUIUtils::colorize(std::string_view text, std::string_view hexColor) {
+    return format("<color=#{0}>{1}</color>", hexColor, text);
+}
+
 void PendingServices::registerServices(IIoC& ioc) {
+    bindUnlessBuilt<IProfileModel, PendingProfileModel>(ioc);
     bindUnlessBuilt<IAuthenticationProvider, PendingAuthenticationProvider>(ioc);
     bindUnlessBuilt<INotificationCenter, PendingNotificationCenter>(ioc);
     bindUnlessBuilt<IGameController, PendingGameController>(ioc);

@@ -264,6 +264,13 @@ TimeSpan DateTime::timeOfDay() const {
     return TimeSpan::fromMicroseconds(_sinceYearOne.totalMicroseconds() % kDay);
 }
 
+DateTime DateTime::addMonths(int count) const {
+    const std::int64_t months = std::int64_t(year()) * 12 + (month() - 1) + count;
+    const DateTime first(static_cast<int>(months / 12), static_cast<int>(months % 12) + 1, 1);
+    const auto lastDay = unsigned((std::chrono::year(first.year()) / first.month() / std::chrono::last).day());
+    return first.addDays(std::min(day(), static_cast<int>(lastDay)) - 1) + timeOfDay();
+}
+
 std::string DateTime::toString(std::string_view pattern) const {
     const auto microsecond = static_cast<int>(_sinceYearOne.totalMicroseconds() % kSecond);
     const Reading reading = {year(), month(), day(), hour(), minute(), second(), microsecond};

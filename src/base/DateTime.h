@@ -94,6 +94,8 @@ public:
     DateTime addMinutes(double count) const { return *this + TimeSpan::fromMinutes(count); }
     DateTime addHours(double count) const { return *this + TimeSpan::fromHours(count); }
     DateTime addDays(double count) const { return *this + TimeSpan::fromDays(count); }
+    /// Keeps the day of the month, or takes the last day of a shorter month.
+    DateTime addMonths(int count) const;
 
     static constexpr std::string_view kDefaultPattern = "MM/dd/yyyy HH:mm:ss";
     std::string toString(std::string_view pattern = kDefaultPattern) const;

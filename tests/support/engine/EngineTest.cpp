@@ -44,7 +44,9 @@ struct EngineTest::Log : virtual Object {
     void add(const ConsoleMessage& message) {
         const std::lock_guard lock(mutex);
         all.push_back(message.text);
-        if (message.kind == ConsoleMessage::Kind::Error || message.kind == ConsoleMessage::Kind::Exception) {
+        const bool isError =
+            message.kind == ConsoleMessage::Kind::Error || message.kind == ConsoleMessage::Kind::Exception;
+        if (isError && !tolerated.any([&](const std::string& part) { return text::contains(message.text, part); })) {
             errors.push_back(message.text);
         }
     }
@@ -52,6 +54,7 @@ struct EngineTest::Log : virtual Object {
     std::mutex mutex;
     List<std::string> all;
     List<std::string> errors;
+    List<std::string> tolerated;
 };
 
 EngineTest::EngineTest(const EngineTestOptions& options)
@@ -172,6 +175,11 @@ void EngineTest::expectError(std::string_view part) {
     } else {
         _log->errors.removeAt(index);
     }
+}
+
+void EngineTest::tolerateErrors(std::string part) {
+    const std::lock_guard lock(_log->mutex);
+    _log->tolerated.push_back(std::move(part));
 }
 
 List<std::string> EngineTest::takeErrors() {

@@ -77,6 +77,8 @@ public:
 
     /// Fails unless an error that contains the text was logged; the oldest such error no longer counts.
     void expectError(std::string_view part);
+    /// From now on, errors that contain this text do not count: for those that a sound run logs too.
+    void tolerateErrors(std::string part);
     /// The errors logged so far, which then no longer count.
     List<std::string> takeErrors();
 

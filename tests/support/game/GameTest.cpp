@@ -34,6 +34,9 @@ struct GameTest::Transcript : virtual Object {
 GameTest::GameTest(const GameTestOptions& options)
     : EngineTest(options.engine), _options(options), _transcript(make<Transcript>()) {
     Console::onMessage() += bindWeak(_transcript, &Transcript::add);
+    // Every first run logs these: it has no local saves yet, and no supplement to its texts.
+    tolerateErrors("Can't load data from the file localsave/");
+    tolerateErrors("Couldn't read localization dictionary");
     startClient();
 }
 

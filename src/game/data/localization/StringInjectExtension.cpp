@@ -1,0 +1,190 @@
+#include "game/data/localization/StringInjectExtension.h"
+
+#include "base/Regex.h"
+#include "base/Text.h"
+#include "game/core/Utils.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/json/FieldValues.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/LocPath.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw::StringInjectExtension {
+
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+constexpr char FLOOR_FORMAT[] = "floor";
+constexpr char SCRIPT_TAG_REGEX[] = R"(script\(([0-9]+)\))";
+
+struct Placeholder {
+    std::size_t start;
+    std::size_t end;
+    std::string_view formatList; ///< empty for a bare placeholder
+};
+
+std::optional<Placeholder> findPlaceholder(std::string_view text, std::string_view opening, std::size_t from) {
+    for (std::size_t start = text.find(opening, from); start != npos; start = text.find(opening, start + 1)) {
+        const std::size_t afterKey = start + opening.size();
+        const std::string_view rest = text.substr(afterKey);
+        if (rest.starts_with('}')) {
+            return Placeholder{start, afterKey + 1, {}};
+        }
+        const std::size_t close = rest.starts_with(':') && !rest.starts_with(":\n") ? rest.find('}', 2) : npos;
+        if (close != npos) {
+            return Placeholder{start, afterKey + close + 1, rest.substr(1, close - 1)};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The list's words without its script tags; nothing when it is meant for another script index.
+std::optional<List<std::string>> formatWords(std::string_view formatList, std::optional<int> scriptIndex) {
+    static const Regex scriptTag(SCRIPT_TAG_REGEX);
+    static const Regex tagWithComma(tw::format(", ?{0}|{0} ?,|{0}", SCRIPT_TAG_REGEX));
+    std::string words(formatList);
+    if (const std::optional<RegexMatch> tag = scriptTag.match(formatList)) {
+        if (!scriptIndex || text::tryParseInt(tag->group(1)) != scriptIndex) {
+            return std::nullopt;
+        }
+        words = tagWithComma.replace(formatList, "");
+    }
+    return text::split(text::replace(words, " ", ""), ',');
+}
+
+/// A word that needs the value gives no text without one.
+std::string applyWord(std::string_view key, const Json& value, std::string_view word, bool floor) {
+    if (word != "to_%" && word != "loc" && !word.starts_with('*')) {
+        return translate(key, word);
+    }
+    if (value.isNull()) {
+        return {};
+    }
+    if (word == "loc") {
+        return translate(key, value.toString());
+    }
+    if (word == "to_%") {
+        const float share = std::abs(value.asFloat());
+        return toString(floor ? Utils::floatToPercentFloor(share) : Utils::floatToPercent(share));
+    }
+    const float product = text::parseFloat(word.substr(1)) * text::parseFloat(value.toString());
+    return toString(floor ? Utils::floorFloat(product) : Utils::roundFloat(product));
+}
+
+std::string localized(std::string_view key) {
+    return service<ILocalization>()->localizedOrKey(key);
+}
+
+std::string factionName(std::string_view faction) {
+    const std::string name = localized(LocPath::Hero::Faction(faction));
+    const auto index = static_cast<std::size_t>(Utils::tryParseEnum(faction, GOHeroFaction::tidewell));
+    return index < std::size(GUIConstant::FactionColors) ? GUIUtils::colorize(name, GUIConstant::FactionColors[index])
+                                                         : name;
+}
+
+std::string rarityName(std::string_view rarityText) {
+    const std::string name = localized(LocPath::Hero::Rarity(rarityText));
+    const GOHeroRarity rarity = Utils::tryParseEnum(rarityText, GOHeroRarity::common);
+    if (rarity == GOHeroRarity::epic) {
+        return tw::format("<epic>{0}</epic>", name);
+    }
+    const Ptr<RarityColors> colors = GUIConstant::settings()->getRarityColors(rarity);
+    return colors ? GUIUtils::colorize(name, GUIUtils::colorToHex(colors->textColor)) : name;
+}
+
+} // namespace
+
+std::string InjectSingleValue(std::string_view formatString, std::string_view key, const Json& replacementValue,
+                              std::optional<int> scriptInsertionIndex) {
+    const std::string opening = std::string("{").append(key);
+    std::string result;
+    std::size_t done = 0;
+    while (const std::optional<Placeholder> found = findPlaceholder(formatString, opening, done)) {
+        result += formatString.substr(done, found->start - done);
+        if (found->formatList.empty()) {
+            result += replacementValue.toString();
+        } else if (const auto words = formatWords(found->formatList, scriptInsertionIndex)) {
+            result += setCustomFormat(key, replacementValue, *words);
+        } else {
+            result += formatString.substr(found->start, found->end - found->start);
+        }
+        done = found->end;
+    }
+    return result.append(formatString.substr(done));
+}
+
+std::string InjectKey(std::string_view formatString, std::string_view key) {
+    return InjectSingleValue(formatString, key, {});
+}
+
+std::string Inject(std::string_view formatString, const Json& attributes) {
+    std::string result(formatString);
+    for (const auto& [key, value] : attributes.members()) {
+        result = InjectSingleValue(result, key, value);
+    }
+    return result;
+}
+
+std::string Inject(std::string_view formatString, Object& record) {
+    return Inject(formatString, GetPropertyHash(record));
+}
+
+Json GetPropertyHash(Object& record) {
+    const Instance instance = record.fields();
+    Json values = Json::object();
+    for (const Field& field : instance.type->fields()) {
+        if (!fieldValues::isScalar(field.type())) {
+            continue;
+        }
+        const Json value = fieldValues::readScalar(instance.slot(field));
+        const auto* enumeration = dynamic_cast<const EnumType*>(&fieldValues::unwrapped(field.type()));
+        values.set(field.name, enumeration && !value.isNull() ? Json(enumeration->nameOf(value.asLong())) : value);
+    }
+    return values;
+}
+
+std::string injectAllKeys(std::string_view formatString) {
+    std::string result(formatString);
+    for (const char* key : LocPath::InjectionKeys) {
+        result = InjectKey(result, key);
+    }
+    return result;
+}
+
+std::string setCustomFormat(std::string_view key, const Json& value, const List<std::string>& formats) {
+    if (key == LocPath::CountKey) {
+        return formats[value.intOr(0) == 1 || formats.count() == 1 ? 0 : 1];
+    }
+    for (int index = formats.count() - 1; index >= 0; --index) {
+        if (formats[index] != FLOOR_FORMAT) {
+            return applyWord(key, value, formats[index], formats.hasIndex(index + 1));
+        }
+    }
+    return {};
+}
+
+std::string translate(std::string_view key, std::string_view value) {
+    if (key == "hero_faction" || key == LocPath::FactionKey) {
+        return factionName(value);
+    }
+    if (key == "hero_rarity" || key == LocPath::RarityKey) {
+        return rarityName(value);
+    }
+    return localized(value);
+}
+
+ObjectsInjectInfo getObjectsInjectInfo(std::string_view text) {
+    static const Regex mark(R"(\{object:([0-9]{1,9})\})");
+    ObjectsInjectInfo info{mark.split(text), {}};
+    for (const RegexMatch& match : mark.matches(text)) {
+        info.objIndexes.push_back(text::parseInt(match.group(1)));
+    }
+    if (info.texts.back().empty()) {
+        info.texts.pop_back();
+    }
+    return info;
+}
+
+} // namespace tw::StringInjectExtension

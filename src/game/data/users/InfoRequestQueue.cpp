@@ -1,0 +1,115 @@
+#include "game/data/users/InfoRequestQueue.h"
+
+#include "base/Text.h"
+#include "game/core/json/MergeObject.h"
+#include "game/core/json/ObjectUtils.h"
+#include "game/core/log/ILog.h"
+#include "game/core/scheduling/IScheduler.h"
+
+namespace tw {
+
+InfoRequestQueue::InfoRequestQueue(Ptr<ILog> log, Ptr<IServer> server, Ptr<IScheduler> scheduler)
+    : ServerModel(std::move(log), std::move(server), true), _scheduler(std::move(scheduler)) {
+    _server->onConnected += bindWeak(this, &InfoRequestQueue::serverConnected);
+    _server->onConnectionClose += bindWeak(this, &InfoRequestQueue::serverConnectionClosed);
+}
+
+void InfoRequestQueue::clear() {
+    _infoRequests.clear();
+}
+
+void InfoRequestQueue::Dispose() {
+    _server->onConnected.removeAll(this);
+    _server->onConnectionClose.removeAll(this);
+    _scheduler->remove(std::exchange(_sendDataTask, nullptr));
+    _infoRequests.clear();
+    ServerModel::Dispose();
+}
+
+void InfoRequestQueue::submit(const Ptr<InfoRequest>& request, bool strongUpdate) {
+    if (request->infoIds.empty() || (!strongUpdate && checkDataExists(request->requestingInfoData, request->infoIds))) {
+        executeOnComplete(*request);
+        return;
+    }
+    _infoRequests.push_back(request);
+    _log->LogFormat(LogTag, "Request info: {0} ({1})", text::join(request->infoIds, ", "), request->requestingInfoData);
+    if (!_sendDataTask) {
+        _sendDataTask = _scheduler->schedule(MlsecToReload, bindWeak(this, &InfoRequestQueue::sendData));
+    }
+}
+
+void InfoRequestQueue::executeOnComplete(const InfoRequest& request) {
+    try {
+        callBack(request);
+    } catch (const std::exception& error) {
+        _log->LogErrorFormat(LogTag, "Exception on users update: {0}\n{1}", error.what(), typeName(typeid(error)));
+    }
+}
+
+void InfoRequestQueue::completeRequests(const List<std::string>& loadedIds,
+                                        const Action<const InfoRequest&>& afterEach) {
+    // A callback may add requests and remove others.
+    List<Ptr<InfoRequest>> newestFirst = _infoRequests.snapshot();
+    newestFirst.reverse();
+    for (const Ptr<InfoRequest>& request : newestFirst) {
+        if (checkInfoIsLoaded(*request, loadedIds) && _infoRequests.remove(request)) {
+            executeOnComplete(*request);
+            afterEach.callIfSet(*request);
+        }
+    }
+}
+
+List<std::string> InfoRequestQueue::mergeData(Object& cache, const Json& serverEvent) {
+    List<std::string> touched;
+    MergeObject::mergeObject(cache, serverEvent, MergeCommand::Merge,
+                             [&touched](const List<std::string>& keys) { touched.append(keys); });
+    return touched;
+}
+
+bool InfoRequestQueue::checkInfoIsLoaded(const InfoRequest& request, const List<std::string>& loadedIds) {
+    return request.infoIds.all([&](const std::string& id) { return loadedIds.contains(id); });
+}
+
+void InfoRequestQueue::serverConnected(ServerType serverType) {
+    if (serverType == ServerType::UserInfo) {
+        sendData();
+    }
+}
+
+void InfoRequestQueue::serverConnectionClosed(ServerType serverType) {
+    if (serverType == ServerType::UserInfo) {
+        for (const Ptr<InfoRequest>& request : _infoRequests) {
+            request->isSended = false;
+        }
+    }
+}
+
+void InfoRequestQueue::sendData() {
+    _sendDataTask.reset();
+    if (!_server->isServerActive(ServerType::UserInfo)) {
+        return;
+    }
+
+    struct Group {
+        RequestingInfoData wanted;
+        List<std::string> ids;
+    };
+    List<Group> groups;
+    for (const Ptr<InfoRequest>& request : _infoRequests) {
+        if (std::exchange(request->isSended, true)) {
+            continue;
+        }
+        const int index =
+            groups.findIndex([&](const Group& group) { return group.wanted == request->requestingInfoData; });
+        if (index < 0) {
+            groups.push_back({request->requestingInfoData, request->infoIds});
+        } else {
+            ObjectUtils::combineListDistinct(groups[index].ids, request->infoIds);
+        }
+    }
+    for (const Group& group : groups) {
+        sendId(group.wanted, group.ids);
+    }
+}
+
+} // namespace tw
