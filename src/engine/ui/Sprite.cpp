@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include "base/ScopeExit.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/SvgDocument.h"
@@ -8,6 +9,7 @@ namespace tw {
 namespace {
 
 constexpr int kTexturesKept = 4;
+constexpr int kDeepestAlias = 8;
 
 constexpr float kLargestRaster = 2560;
 
@@ -37,6 +39,20 @@ Bitmap resampled(const Bitmap& source, int width, int height) {
     return result;
 }
 
+Ptr<Sprite> fromDocument(SvgDocument document) {
+    if (document.sameAs.empty()) {
+        return make<Sprite>(std::move(document));
+    }
+    // Files are downloaded, so a circle of them must end in an error.
+    static int depth = 0;
+    ++depth;
+    const ScopeExit leave([] { --depth; });
+    if (depth > kDeepestAlias) {
+        throw Error("data-same-as leads in a circle");
+    }
+    return make<Sprite>(*Assets::load<Sprite>(document.sameAs), std::move(document.id));
+}
+
 } // namespace
 
 List<Ptr<Sprite>> Sprite::load(const AssetFile& file) {
@@ -47,12 +63,12 @@ List<Ptr<Sprite>> Sprite::load(const AssetFile& file) {
         SvgDocument document = SvgDocument::parse(file.bytes());
         List<Ptr<Sprite>> sprites;
         for (SvgDocument& child : document.children()) {
-            sprites.push_back(make<Sprite>(std::move(child)));
+            sprites.push_back(fromDocument(std::move(child)));
         }
         if (sprites.empty()) {
             // A lone sprite is named after its file.
             document.id.clear();
-            sprites.push_back(make<Sprite>(std::move(document)));
+            sprites.push_back(fromDocument(std::move(document)));
         }
         return sprites;
     } catch (const Error& error) {
@@ -80,6 +96,13 @@ Sprite::Sprite(Bitmap bitmap)
       _bitmap(std::make_unique<Bitmap>(std::move(bitmap))),
       _id(++lastSpriteId) {
     _document->size = {float(_bitmap->width()), float(_bitmap->height())};
+}
+
+Sprite::Sprite(const Sprite& original, std::string name)
+    : _document(std::make_unique<SvgDocument>(*original._document)),
+      _bitmap(original._bitmap ? std::make_unique<Bitmap>(*original._bitmap) : nullptr),
+      _id(original._id) {
+    setName(std::move(name));
 }
 
 Sprite::~Sprite() = default;

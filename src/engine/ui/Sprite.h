@@ -23,6 +23,8 @@ public:
 
     explicit Sprite(SvgDocument document);
     explicit Sprite(Bitmap bitmap);
+    /// The same picture under another name.
+    Sprite(const Sprite& original, std::string name);
     ~Sprite() override;
 
     /// In interface units.

@@ -111,6 +111,7 @@ SvgDocument SvgDocument::parse(std::string_view text) {
     StartTag tag(text.substr(open + kOpen.size(), contentStart - open - kOpen.size()));
     SvgDocument document;
     document.id = tag.take("id");
+    document.sameAs = tag.take("data-same-as");
     const auto box = tag.takeNumbers("viewBox", 4);
     const auto width = tag.takeNumbers("width", 1);
     const auto height = tag.takeNumbers("height", 1);

@@ -19,6 +19,8 @@ struct SvgDocument {
     std::string stretchedTo(int width, int height) const;
 
     std::string id;
+    /// `data-same-as`: the name of the sprite that this one stands for.
+    std::string sameAs;
     Vec2 size;
     Rect viewBox;
     /// `data-slice`: one length for all sides, or left, top, right and bottom.
