@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(icu REQUIRED icu-uc icu-i18n)
-pkg_check_modules(sdl REQUIRED sdl2 SDL2_image)
+pkg_check_modules(sdl REQUIRED sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(gles REQUIRED glesv2)
 pkg_check_modules(freetype REQUIRED freetype2)
 pkg_check_modules(yaml REQUIRED yaml-cpp)
