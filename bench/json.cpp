@@ -13,7 +13,7 @@
 namespace tw {
 namespace {
 
-constexpr int kHeroes = 760;
+constexpr int kHeroes = 900;
 constexpr int kEncounters = 1500;
 constexpr int kItems = 1500;
 constexpr int kRounds = 200;

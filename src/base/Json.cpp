@@ -86,7 +86,7 @@ JsonMember* Json::ObjectNode::find(std::string_view key) {
 }
 
 Json& Json::ObjectNode::append(std::string key, Json value) {
-    members.emplace_back(std::move(key), std::move(value));
+    members.push_back({std::move(key), std::move(value)});
     if (members.size() * 2 <= _slots.size()) {
         index(members.size() - 1);
     } else if (members.size() > kLargestUnindexedObject) {
