@@ -2,15 +2,16 @@
 
 #include "app/pending.h"
 #include "game/core/CoreServices.h"
+#include "game/data/PlayerDataServices.h"
+#include "game/data/StaticDataServices.h"
 #include "game/server/ServerServices.h"
 
 namespace tw {
 
 List<Ptr<IServiceInitializer>> allModules() {
     return {
-        make<CoreServices>(),
-        make<ServerServices>(),
-        make<PendingServices>(),
+        make<CoreServices>(),       make<ServerServices>(),  make<PlayerDataServices>(),
+        make<StaticDataServices>(), make<PendingServices>(),
     };
 }
 

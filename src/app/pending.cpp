@@ -4,22 +4,52 @@
 #include "app/pending.h"
 
 #include "base/Format.h"
+#include "game/chat/ChatEnabledCompleteWaiter.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/RequestHeroCompleteWaiter.h"
+#include "game/clan/war/ClanWarCompleteWaiter.h"
+#include "game/clan/war/ILadderModel.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/missions/GOMission.h"
+#include "game/events/RatingChangedWaiter.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/heroes/development/boosters/BoosterScreenWaiter.h"
+#include "game/heroes/development/boosters/IBoosterScreenModel.h"
+#include "game/heroes/development/gear/IGearModel.h"
+#include "game/heroes/development/mercenary/IMercenaryModel.h"
+#include "game/heroes/development/tasks/IHeroTasksModel.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/map/IMissionModel.h"
+#include "game/map/IRegionObjectsInteractor.h"
+#include "game/map/PlaneCameraController.h"
+#include "game/map/RegionTemplate.h"
+#include "game/notifications/GUINotificationProcessorInitialization.h"
+#include "game/notifications/IGameNotifications.h"
 #include "game/notifications/INotificationCenter.h"
 #include "game/platform/AdvertiseInitialization.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/platform/PartnerHelper.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/IStatDataAggregator.h"
 #include "game/profile/IProfileModel.h"
+#include "game/quest/IQuestLibrary.h"
+#include "game/quest/IQuestsModel.h"
+#include "game/sequences/ISequenceImporter.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/ProfileRequests.h"
+#include "game/ships/ITechTreeModel.h"
+#include "game/ships/PvPShipsTemplate.h"
+#include "game/ships/ShipsBattleController.h"
 #include "game/startup/IGameController.h"
+#include "game/store/catalogue/Booster.h"
 
 namespace tw {
 namespace {
@@ -30,6 +60,25 @@ void bindUnlessBuilt(IIoC& ioc) {
         ioc.registerClass<I, C>();
     }
 }
+
+template <class T>
+struct EmptyLibrary final : ISimpleLibrary<T> {
+    List<std::string> keys() override { return {}; }
+    void update() override {}
+    Ptr<T> itemById(std::string_view) override { return nullptr; }
+    Ptr<T> find(const Delegate<bool(const Ptr<T>&)>&, std::string*) override { return nullptr; }
+};
+
+#define TW_PENDING_WAITER(Waiter)                                                                                      \
+    Waiter::Waiter(const Ptr<IGameModeWatcher>& watcher) : GameModeWatcherInstance(watcher) {}                         \
+    bool Waiter::needUpdates() {                                                                                       \
+        return false;                                                                                                  \
+    }                                                                                                                  \
+    bool Waiter::momentCame() {                                                                                        \
+        return false;                                                                                                  \
+    }                                                                                                                  \
+    void Waiter::onMomentCame() {}                                                                                     \
+    static_assert(true)
 
 } // namespace
 
@@ -119,12 +168,198 @@ std::string GUIUtils::colorize(std::string_view text, std::string_view hexColor)
     return format("<color=#{0}>{1}</color>", hexColor, text);
 }
 
+// The standard warning
+
+Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType) {
+    return nullptr;
+}
+
+// Map
+
+struct PendingRegionObjectsInteractor final : IRegionObjectsInteractor {
+    Ptr<MapObject> currentInteraction() const override { return nullptr; }
+    void stopInteraction() override {}
+};
+
+struct PendingMissionModel final : IMissionModel {
+    Ptr<GOMission> mission() const override { return followed; }
+    void initModel(const Ptr<GOMission>& mission) override { followed = mission; }
+    void shutdown() override {}
+    bool isSubmission(const std::string&) const override { return false; }
+
+    Ptr<GOMission> followed;
+};
+
+Ref<PlaneCameraController> PlaneCameraController::instance() {
+    return nullptr;
+}
+
+bool PlaneCameraController::isCameraAnimated() const {
+    return false;
+}
+
+// Hero roster
+
+struct PendingHeroCollectionModel final : IHeroCollectionModel {
+    int collectionWeight() const override { return 0; }
+    void clearHeroCollection() override {}
+};
+
+// Hero development
+
+struct PendingGearModel final : IGearModel {
+    List<Ptr<GearWrapper>> wrapHeroSkillBooks(const Ptr<GOHero>&) override { return {}; }
+};
+
+struct PendingHeroTasksModel final : IHeroTasksModel {
+    void cleanOldTasks() override {}
+};
+
+struct PendingMercenaryModel final : IMercenaryModel {
+    void Dispose() override {}
+    List<Ptr<HireHeroGO>> getHireHeroes() override { return {}; }
+};
+
+struct PendingBoosterScreenModel final : IBoosterScreenModel {
+    void Dispose() override {}
+    void openBooster(const std::string&, Action<const Ptr<BoosterWrapper>&>,
+                     Action<const std::string&> onError) override {
+        onError("Boosters cannot be opened yet");
+    }
+    Ptr<BoosterWrapper> getBoosterWrapper(const std::string&) override { return nullptr; }
+};
+
+TW_PENDING_WAITER(BoosterScreenWaiter);
+
+void BoosterScreenWaiter::init(List<Ptr<BoosterWrapper>>) {}
+
+// Quests
+
+struct PendingQuestLibrary final : IQuestLibrary {
+    Ptr<QuestTemplate> getQuest(const std::string&) override { return nullptr; }
+};
+
+struct PendingQuestsModel final : IQuestsModel {
+    void Dispose() override {}
+    Ptr<QuestWrapper> wrapQuest(const std::string&) override { return nullptr; }
+};
+
+// Sequences
+
+struct PendingSequenceImporter final : ISequenceImporter {
+    void loadSequences(const std::string&, const std::string&) override {}
+};
+
+// Clans
+
+bool ClanGOHelper::isPlayerInClanById(const std::string&) {
+    return false;
+}
+
+int ClanGOHelper::maxClanSize() {
+    return 0;
+}
+
+TW_PENDING_WAITER(RequestHeroCompleteWaiter);
+
+// Clan wars and leagues
+
+struct PendingLadderModel final : ILadderModel {
+    void Dispose() override {}
+    void userGlobalLadder() override {}
+    void clanGlobalLadder() override {}
+};
+
+TW_PENDING_WAITER(ClanWarCompleteWaiter);
+
+// Chat
+
+TW_PENDING_WAITER(ChatEnabledCompleteWaiter);
+
+// Events
+
+TW_PENDING_WAITER(RatingChangedWaiter);
+
+// Ships
+
+struct PendingTechTreeModel final : ITechTreeModel {
+    Ptr<TechTreeBuffWrapper> getBuff(const std::string&) override { return nullptr; }
+    std::string getUpgradingBuff(std::int64_t&) override { return {}; }
+};
+
+void ShipsBattleController::clear() {}
+
+// Notifications
+
+struct PendingGameNotifications final : IGameNotifications {
+    List<std::string> getReceivedNotifications() override { return {}; }
+    void clearReceivedNotifications() override {}
+};
+
+void GUINotificationProcessorInitialization::Init() {}
+
+// Statistics
+
+struct PendingStat final : IStat {
+    void sendEvent(StatEvent, const List<FieldGroups>&) override {}
+    void setProject(const std::string&) override {}
+};
+
+struct PendingStatDataAggregator final : IStatDataAggregator {
+    void registerFieldValue(FieldGroups, const std::string&, EventFieldType, Getter) override {}
+    void registerFieldValue(FieldGroups, const std::string&, Getter) override {}
+    void registerFieldValue(FieldGroups, const std::string&, Json) override {}
+    List<EventField> getFields(FieldGroups) const override { return {}; }
+    void removeGroup(FieldGroups) override {}
+    void Shutdown() override {}
+};
+
 void PendingServices::registerServices(IIoC& ioc) {
     bindUnlessBuilt<IProfileModel, PendingProfileModel>(ioc);
     bindUnlessBuilt<IAuthenticationProvider, PendingAuthenticationProvider>(ioc);
     bindUnlessBuilt<INotificationCenter, PendingNotificationCenter>(ioc);
     bindUnlessBuilt<IGameController, PendingGameController>(ioc);
     bindUnlessBuilt<IGameEffects, PendingGameEffects>(ioc);
+
+    // Map
+    bindUnlessBuilt<IRegionObjectsInteractor, PendingRegionObjectsInteractor>(ioc);
+    if (!ioc.isBound<ISmartFactory<IMissionModel>>()) {
+        ioc.registerSmartFactory<IMissionModel, PendingMissionModel>();
+    }
+    bindUnlessBuilt<ISimpleLibrary<RegionTemplate>, EmptyLibrary<RegionTemplate>>(ioc);
+
+    // Hero roster
+    bindUnlessBuilt<IHeroCollectionModel, PendingHeroCollectionModel>(ioc);
+
+    // Hero development
+    bindUnlessBuilt<IGearModel, PendingGearModel>(ioc);
+    bindUnlessBuilt<IHeroTasksModel, PendingHeroTasksModel>(ioc);
+    bindUnlessBuilt<IMercenaryModel, PendingMercenaryModel>(ioc);
+    bindUnlessBuilt<IBoosterScreenModel, PendingBoosterScreenModel>(ioc);
+
+    // Quests
+    bindUnlessBuilt<IQuestLibrary, PendingQuestLibrary>(ioc);
+    bindUnlessBuilt<IQuestsModel, PendingQuestsModel>(ioc);
+
+    // Sequences
+    bindUnlessBuilt<ISequenceImporter, PendingSequenceImporter>(ioc);
+
+    // Store
+    bindUnlessBuilt<ISimpleLibrary<Booster>, EmptyLibrary<Booster>>(ioc);
+
+    // Clan wars and leagues
+    bindUnlessBuilt<ILadderModel, PendingLadderModel>(ioc);
+
+    // Ships
+    bindUnlessBuilt<ITechTreeModel, PendingTechTreeModel>(ioc);
+    bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);
+
+    // Notifications
+    bindUnlessBuilt<IGameNotifications, PendingGameNotifications>(ioc);
+
+    // Statistics
+    bindUnlessBuilt<IStat, PendingStat>(ioc);
+    bindUnlessBuilt<IStatDataAggregator, PendingStatDataAggregator>(ioc);
 }
 
 } // namespace tw

@@ -6,6 +6,8 @@
 #include "game/data/player/GlobalFlags.h"
 #include "game/server/models/IServerModel.h"
 
+#include <array>
+
 namespace tw {
 
 class IEventDispatcher;
@@ -18,6 +20,9 @@ struct RecompenseHelper;
 struct ServerAnswer;
 template <class T>
 class ISimpleLibrary;
+
+/// The parameter of the bus event `RatingChanges`: the rating before and after.
+using RatingChange = std::array<int, 2>;
 
 /// The one owner of the player document. It merges the diff of every server event, announces what changed, and
 /// carries the requests and saves that belong to no single feature.

@@ -1,0 +1,291 @@
+#include "game/data/rewards/RecompenseAccruer.h"
+
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/json/MergeObject.h"
+#include "game/core/json/ObjectUtils.h"
+#include "game/core/log/ILog.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/libraries/Inventory.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/PlayerRecords.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/data/rewards/BoosterOpener.h"
+#include "game/data/rewards/ListMonitor.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/boosters/BoosterScreenWaiter.h"
+#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/map/RegionTemplate.h"
+#include "game/quest/IQuestsModel.h"
+#include "game/server/IClientWithUI.h"
+#include "game/server/IServer.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/models/RMPath.h"
+
+namespace tw {
+namespace {
+
+using Boosters = BoosterOpener::Boosters;
+
+constexpr char BoosterInventoryPath[] = "inventory.by_type.booster";
+
+IRecompenseAccruer::OnDiffAndHandle ignoringDiff(IRecompenseAccruer::OnHandle onDone) {
+    return [onDone](const Json&, const Ptr<RecompenseHandle>& handle) { onDone(handle); };
+}
+
+void releaseRewards(const Boosters& boosters) {
+    for (const Ptr<BoosterWrapper>& booster : boosters) {
+        if (booster->handle) {
+            booster->handle->Dispose();
+        }
+    }
+}
+
+} // namespace
+
+RecompenseAccruer::RecompenseAccruer(Ptr<ILog> log, Ptr<IQuestsModel> questsModel, Ptr<IServer> server,
+                                     Ptr<IEventDispatcher> eventDispatcher, Ptr<IClientWithUI> clientWithUI,
+                                     Ptr<IGameEffects> gameEffects, Ptr<IPlayerState> playerState,
+                                     const Ptr<ISimpleLibrary<RegionTemplate>>& regionLibrary)
+    : ServerModel(std::move(log), std::move(server)),
+      _questsModel(std::move(questsModel)),
+      _eventDispatcher(std::move(eventDispatcher)),
+      _clientWithUI(std::move(clientWithUI)),
+      _gameEffects(std::move(gameEffects)),
+      _playerState(std::move(playerState)),
+      _messageHandlers(make<ListMonitor>(_log, bindWeak(this, &RecompenseAccruer::onHandleRemoved))),
+      _levelUpHandlers(make<ListMonitor>(_log, bindWeak(this, &RecompenseAccruer::onHandleRemoved))),
+      _boosterOpener(IoCHelper::instantiate<BoosterOpener>()) {
+    for (const std::string& regionId : regionLibrary->keys()) {
+        _regionCompletionQuests.push_back(regionLibrary->itemById(regionId)->complete_quest);
+    }
+    _server->onDispatched += bindWeak(this, &RecompenseAccruer::onServerMessageDispatched);
+    handleMessage("level_up", &RecompenseAccruer::levelUpReceiver);
+    stateChangeTrack(RMPath::QuestCurrent, bindWeak(this, &RecompenseAccruer::onCurrentQuestsChanged));
+    stateChangeTrack(BoosterInventoryPath, bindWeak(this, &RecompenseAccruer::onBoosterInventoryAfter));
+    onCurrentQuestsChanged("", ObjectUtils::firstByPath(_playerState->stateRaw(), RMPath::QuestCurrent));
+}
+
+void RecompenseAccruer::Dispose() {
+    _server->onDispatched.removeAll(this);
+    ServerModel::Dispose();
+}
+
+bool RecompenseAccruer::hasFlag(GlobalFlags flag) const {
+    return GOPlayerExtension::getGlobalFlag(_playerState->state(), flag);
+}
+
+// Requests
+
+void RecompenseAccruer::sendWithDeferredAccrue(const SMBase& message, OnHandle onDone, OnError onError,
+                                               bool filterResponse) {
+    sendWithDeferredAccrue(message, ignoringDiff(std::move(onDone)), std::move(onError), filterResponse);
+}
+
+void RecompenseAccruer::sendWithDeferredAccrue(const SMBase& message, OnDiffAndHandle onDone, OnError onError,
+                                               bool filterResponse) {
+    const UserDiffReceiver onDiff = bind(this, [this, onDone](const std::string&, const Json& user) {
+        const Ptr<RecompenseHandle> handle = makeHandle(user);
+        const auto onOpened = [this, onDone, user, handle](const Boosters& boosters) {
+            _boosterHandlers = boosters;
+            _log->LogFormat(LogTag, "handle is ready with '{1}' boosters found and rewards: {0}", *handle->recompense,
+                            boosters.count());
+            onDone(user, handle);
+        };
+        _boosterOpener->processBoosters(handle->recompense->inventory, true, bindWeak(this, onOpened));
+    });
+    _clientWithUI->sendWithUIBlock(message, onDiff, beginRequest(message, std::move(onError)), filterResponse);
+}
+
+void RecompenseAccruer::sendWithDeferredSilenced(const SMBase& message, OnHandle onDone, OnError onError,
+                                                 bool filterResponse) {
+    sendWithDeferredSilenced(message, ignoringDiff(std::move(onDone)), beginRequest(message, std::move(onError)),
+                             filterResponse);
+}
+
+void RecompenseAccruer::sendWithDeferredSilenced(const SMBase& message, OnDiffAndHandle onDone, OnError onError,
+                                                 bool filterResponse) {
+    const UserDiffReceiver onDiff =
+        bind(this, [this, onDone](const std::string&, const Json& user) { onDone(user, makeHandle(user)); });
+    _server->sendMessage(message, onDiff, std::move(onError), filterResponse);
+}
+
+/// Gives the request's error callback, which also lifts the booster screen's input block.
+RecompenseAccruer::OnError RecompenseAccruer::beginRequest(const SMBase& message, OnError onError) {
+    _log->LogFormat(LogTag, "handle asked for '{0}'", message.name);
+    return bind(this, [this, onError](const std::string& error) {
+        onError.callIfSet(error);
+        _gameEffects->unblockInput(BlockSender::BoosterScreen);
+    });
+}
+
+// Handles
+
+/// A reward that cannot be read is simply not held back: the feature that waits for its handle must go on.
+Ptr<RecompenseHelper> RecompenseAccruer::rewardOf(const Json& user) const {
+    try {
+        if (const Ptr<RecompenseHelper> reward = ServerMessageUtility::rewardFromUser(user)) {
+            return reward;
+        }
+    } catch (const Error& error) {
+        _log->LogError(LogTag, error.what());
+    }
+    return make<RecompenseHelper>();
+}
+
+Ptr<RecompenseHandle> RecompenseAccruer::makeHandle(const Json& user) {
+    const auto handle = make<RecompenseHandle>(_messageHandlers, rewardOf(user));
+    if (RecompenseHelperInfo::getInfo(handle->recompense).hasClaimable) {
+        _messageHandlers->Add(handle);
+        refreshTotalPending();
+    }
+    return handle;
+}
+
+void RecompenseAccruer::levelUpReceiver(const Json& message) {
+    const int level = _playerState->state()->level;
+    const bool hide = hasFlag(GlobalFlags::skip_tutorial_hide_staff);
+    _log->LogFormat(LogTag, "level received '{0}' and {1}", level, hide ? "disposed" : "enqueued");
+    if (!hide) {
+        _levelUpHandlers->Add(
+            make<LevelUpHandle>(_levelUpHandlers, level, rewardOf(ServerMessageUtility::getUserFromEvent(message))));
+        refreshTotalPending();
+    }
+    onLevelUp();
+    _eventDispatcher->executeEvent(GlobalEventsName::LevelUp, level);
+}
+
+List<Ptr<LevelUpHandle>> RecompenseAccruer::levelUpHandlers() const {
+    auto handles =
+        _levelUpHandlers->handles().map([](const ListMonitor::Handle& handle) { return handle.as<LevelUpHandle>(); });
+    handles.sortBy([](const Ptr<LevelUpHandle>& handle) { return handle->playerLevelReceived; });
+    return handles;
+}
+
+void RecompenseAccruer::onHandleRemoved(const Ptr<IRecompenseHandle>& handle) {
+    refreshTotalPending();
+    if (_shownBefore) {
+        // In the middle of a reply the bars still show what they showed before it.
+        reportChange(*std::exchange(_shownBefore, shownWithout(_totalPending)));
+    } else {
+        reportChange(shownWithout(_totalPending + handle->recompense));
+    }
+}
+
+// Shown values
+
+void RecompenseAccruer::refreshTotalPending() {
+    _totalPending = make<RecompenseHelper>();
+    for (const Ptr<ListMonitor>& monitor : {_messageHandlers, _levelUpHandlers}) {
+        for (const ListMonitor::Handle& handle : monitor->handles()) {
+            _totalPending = _totalPending + handle->recompense;
+        }
+    }
+}
+
+RecompenseAccruer::Shown RecompenseAccruer::shownWithout(const Ptr<RecompenseHelper>& pending) const {
+    const Ptr<GOPlayer> player = _playerState->state();
+    return {GOPlayerExtension::minus(player->wealth, pending), player->exp - pending->exp};
+}
+
+void RecompenseAccruer::reportChange(const Shown& before) {
+    const Shown after = shownWithout(_totalPending);
+    if (!PlayerWealth::equal(before.wealth, after.wealth)) {
+        onRecompenseChanged(before.wealth, after.wealth);
+    }
+    if (before.exp != after.exp) {
+        onExperienceChanged(before.exp, after.exp);
+    }
+}
+
+// Not a tracker, because those see only objects and the experience is a number.
+void RecompenseAccruer::onBeforeServerData(const std::string& command, const Json& serverEvent) {
+    const Json user = ServerMessageUtility::getUserFromEvent(serverEvent);
+    for (const char* path : {RMPath::Experience, RMPath::Wealth}) {
+        if (!_shownBefore && !ObjectUtils::getDictionaryField(user, path).isNull()) {
+            _shownBefore = shownWithout(_totalPending);
+        }
+    }
+    ServerModel::onBeforeServerData(command, serverEvent);
+}
+
+void RecompenseAccruer::onServerMessageDispatched() {
+    processNewBoosters();
+    _boosterOpener->onMessageDispatched();
+    checkExpAndWealthChanged();
+}
+
+void RecompenseAccruer::checkExpAndWealthChanged() {
+    if (const std::optional<Shown> before = std::exchange(_shownBefore, std::nullopt)) {
+        refreshTotalPending();
+        reportChange(*before);
+    }
+}
+
+// Regions
+
+void RecompenseAccruer::onCurrentQuestsChanged(const std::string&, const Json& quests) {
+    for (const JsonMember& member : quests.members()) {
+        const std::string id(MergeObject::getFieldName(member.key));
+        const auto isSameQuest = [&](const Ptr<QuestWrapper>& queued) {
+            return queued->template_ && queued->template_->id == id;
+        };
+        if (MergeObject::getMergeCommand(member.key) == MergeCommand::Remove || !_regionCompletionQuests.contains(id) ||
+            _regionCompletionHandlers.any(isSameQuest)) {
+            continue;
+        }
+        const Ptr<QuestWrapper> quest = _questsModel->wrapQuest(id);
+        if (quest && quest->isFinished()) {
+            _regionCompletionHandlers.push_back(quest);
+            _log->LogFormat(LogTag, "region completion quest '{0}' enqueued", id);
+            onRegionCompleted();
+            return;
+        }
+    }
+}
+
+// Boosters
+
+void RecompenseAccruer::init() {
+    const Ptr<PlayerInventory> inventory = _playerState->state()->inventory;
+    if (inventory && !hasFlag(GlobalFlags::boosters_open_after_tutorial)) {
+        _boosterOpener->processBoosters(inventory->by_type.get(Inventory::Booster), false, &releaseRewards);
+    }
+}
+
+void RecompenseAccruer::onBoosterInventoryAfter(const std::string&, const Json& boosters) {
+    for (const auto& [key, count] : boosters.members()) {
+        if (MergeObject::getMergeCommand(key) == MergeCommand::Add) {
+            _newBoostersDictionary.set(MergeObject::getFieldName(key), count.asInt());
+        }
+    }
+}
+
+void RecompenseAccruer::processNewBoosters() {
+    if (_newBoostersDictionary.empty()) {
+        return;
+    }
+    const bool hide = hasFlag(GlobalFlags::skip_tutorial_hide_staff);
+    const auto onOpened = [this, hide](const Boosters& boosters) {
+        if (boosters.empty()) {
+            _gameEffects->unblockInput(BlockSender::BoosterScreen);
+        } else if (hide) {
+            releaseRewards(boosters);
+        } else {
+            IoCHelper::instantiate<BoosterScreenWaiter>()->init(boosters);
+        }
+    };
+    _boosterOpener->processBoosters(std::exchange(_newBoostersDictionary, {}), !hide, bindWeak(this, onOpened));
+}
+
+void RecompenseAccruer::addNotAutoOpenBosster(const std::string& boosterName) {
+    _boosterOpener->addMark(boosterName);
+}
+
+void RecompenseAccruer::removeNotAutoOpenBosster(const std::string& boosterName) {
+    _boosterOpener->takeMark(boosterName);
+}
+
+} // namespace tw

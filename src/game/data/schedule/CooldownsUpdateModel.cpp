@@ -1,0 +1,69 @@
+#include "game/data/schedule/CooldownsUpdateModel.h"
+
+#include "game/core/json/ObjectUtils.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/schedule/IModelsScheduleUpdater.h"
+#include "game/data/schedule/TimedSections.h"
+#include "game/server/IServerTime.h"
+#include "game/server/requests/GameRequests.h"
+
+namespace tw {
+
+CooldownsUpdateModel::CooldownsUpdateModel(Ptr<IModelsScheduleUpdater> scheduleUpdater, Ptr<ILog> log,
+                                           Ptr<IServer> server, Ptr<IPlayerState> playerState,
+                                           Ptr<IServerTime> serverTime)
+    : ServerModel(std::move(log), std::move(server), true),
+      _scheduleUpdater(std::move(scheduleUpdater)),
+      _playerState(std::move(playerState)),
+      _serverTime(std::move(serverTime)) {}
+
+void CooldownsUpdateModel::restart() {
+    _scheduleUpdater->cancelAll();
+}
+
+void CooldownsUpdateModel::Dispose() {
+    _scheduleUpdater->cancelAll();
+    ServerModel::Dispose();
+}
+
+void CooldownsUpdateModel::dispatchUserUpdates(const std::string& command, const Json& updates) {
+    for (const TimedSection& section : timedSections()) {
+        const Json changes = ObjectUtils::firstByPath(updates, section.path);
+        if (!changes.isObject()) {
+            continue;
+        }
+        if (section.kind == TimedSection::Kind::SingleMoment) {
+            _scheduleUpdater->cancelTask(section.path);
+        }
+        scheduleNextUpdateForDictionary(section, changes.keys());
+    }
+    ServerModel::dispatchUserUpdates(command, updates);
+}
+
+void CooldownsUpdateModel::scheduleNextUpdateForDictionary(const TimedSection& section,
+                                                           const List<std::string>& changedIds) {
+    const Moments all = section.moments(*_playerState->state(), *_serverTime);
+    const Moments changed = all.filter([&](const Moment& moment) { return changedIds.contains(moment.id); });
+    const Moments& candidates = changed.empty() ? all : changed;
+    if (candidates.empty()) {
+        _scheduleUpdater->cancelTask(section.path);
+        return;
+    }
+
+    std::int64_t earliest = candidates.front().time;
+    List<std::string> overdueIds;
+    for (const Moment& moment : candidates) {
+        earliest = std::min(earliest, moment.time);
+        if (moment.time < _serverTime->nowTimestamp()) {
+            overdueIds.push_back(moment.id);
+        }
+    }
+    const bool sendsIds = section.kind == TimedSection::Kind::EntriesWithIds;
+    const SMBase check =
+        sendsIds ? SMBase(SMCheckWithIDs(section.checkType, overdueIds)) : SMBase(SMCheck(section.checkType));
+    _scheduleUpdater->sheduleTask(section.path, earliest, check, bindWeak(this, [this, timed = &section] {
+                                      scheduleNextUpdateForDictionary(*timed, {});
+                                  }));
+}
+
+} // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/data/schedule/ICooldownsUpdateModel.h"
+#include "game/server/models/ServerModel.h"
+
+namespace tw {
+
+class IModelsScheduleUpdater;
+class IPlayerState;
+class IServerTime;
+struct TimedSection;
+
+/// Whenever a diff touches a timed section, it hands the section's earliest moment to the schedule updater, under
+/// the section's path as the task id.
+class CooldownsUpdateModel final : public ServerModel, public ICooldownsUpdateModel {
+public:
+    CooldownsUpdateModel(Ptr<IModelsScheduleUpdater> scheduleUpdater, Ptr<ILog> log, Ptr<IServer> server,
+                         Ptr<IPlayerState> playerState, Ptr<IServerTime> serverTime);
+
+    void restart() override;
+    void Dispose() override;
+
+private:
+    void dispatchUserUpdates(const std::string& command, const Json& updates) override;
+
+    /// Plans for the changed entries; for all of them when none of those has a moment.
+    void scheduleNextUpdateForDictionary(const TimedSection& section, const List<std::string>& changedIds);
+
+    Ptr<IModelsScheduleUpdater> _scheduleUpdater;
+    Ptr<IPlayerState> _playerState;
+    Ptr<IServerTime> _serverTime;
+};
+
+} // namespace tw

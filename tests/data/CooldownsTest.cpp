@@ -1,0 +1,83 @@
+#include "data/PlayerDataTest.h"
+
+#include "base/Text.h"
+#include "game/data/schedule/ICooldownsUpdateModel.h"
+#include "game/server/IServerTime.h"
+
+namespace tw {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+class CooldownsTest : public PlayerDataTest {
+protected:
+    CooldownsTest() {
+        service<ICooldownsUpdateModel>();
+        startGame();
+    }
+
+    /// "NOW" stands for the server's time, and "SOON" for half a minute later.
+    void plan(std::string_view diff) {
+        service<IServerTime>()->updateKnownServerTime(kNow);
+        const std::int64_t now = service<IServerTime>()->nowTimestamp();
+        push("change",
+             text::replace(text::replace(diff, "NOW", std::to_string(now)), "SOON", std::to_string(now + 30)));
+    }
+
+    int checksAfterSeconds(int seconds) {
+        for (int step = 0; step < seconds * 10; ++step) {
+            advance(100);
+        }
+        return server().requests("check").count();
+    }
+};
+
+TEST_F(CooldownsTest, ASectionIsAskedForOnlyOnceItsMomentHasPassed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{'heroes.by_id.pip': {'id': 'pip', 'stamina_timestamp': SOON}}", R"("type":"heroes","ids":["pip"])"},
+        {"{'mercs.m.expired_at': SOON}", R"("type":"mercs","ids":["m"])"},
+        {"{'hero_tasks.active': {'idle.ending_at': 1, 't': {'status': 'run', 'ending_at': SOON}}}", "hero_tasks"},
+        {"{'quests.on_cooldown.q': {'cooldown_at': NOW, 'cooldown_duration': 30}}", R"("type":"quests","ids":["q"])"},
+        {"{'offers.current': {'last': {'started_at': 1, 'is_last_chance': 1}, 'o': {'started_at': NOW, 'duration': "
+         "30}}}",
+         "offers"},
+        {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'reward': {}, 'sended': {'pair': ['a'], "
+         "'ending_at': SOON}}}",
+         "coupling"},
+        {"{'autobot.next_victim.attack_time': SOON}", "autobot"},
+        {"{'temporary.by_type.gear.sword.t': {'never': 1, '9999999999': 1, 'SOON': 1}}", "temporary"},
+        {"{'battle_pass.expire_at': SOON}", "battle_pass"},
+    };
+    for (const auto& [diff, check] : cases) {
+        SCOPED_TRACE(diff);
+        plan(diff);
+        EXPECT_EQ(checksAfterSeconds(29), 0);
+        ASSERT_EQ(checksAfterSeconds(3), 1);
+        EXPECT_THAT(server().lastRequest("check").dump(), HasSubstr(check));
+        service<ICooldownsUpdateModel>()->restart();
+        advance(2000); // a repeat that is already under way still goes out
+        server().clearRequests();
+    }
+}
+
+TEST_F(CooldownsTest, AnOverdueSectionIsAskedForEverMoreRarelyUntilItMovesOn) {
+    plan("{'battle_pass.expire_at': 1}");
+    EXPECT_EQ(checksAfterSeconds(0), 1);
+    EXPECT_EQ(checksAfterSeconds(5), 3); // at 3 and 4.5 seconds
+    EXPECT_EQ(checksAfterSeconds(6), 3);
+    EXPECT_EQ(checksAfterSeconds(2), 4); // at 11.85
+
+    plan("{'battle_pass.expire_at': 9999999999}");
+    EXPECT_EQ(checksAfterSeconds(120), 5); // the one that was already under way
+}
+
+TEST_F(CooldownsTest, AChangeToOneHeroDoesNotPostponeAnother) {
+    plan("{'heroes.by_id.pip': {'id': 'pip', 'stamina_timestamp': SOON}}");
+    plan("{'heroes.by_id.bram': {'id': 'bram', 'stamina_timestamp': 1800000900}}");
+    EXPECT_EQ(checksAfterSeconds(32), 1);
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,187 @@
+#include "data/PlayerDataTest.h"
+
+#include "base/Text.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/missions/GOMission.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/map/IMissionModel.h"
+#include "game/platform/stat/IStat.h"
+#include "game/quest/IQuestLibrary.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RecordedStat final : IStat {
+    void setProject(const std::string&) override {}
+    void sendEvent(StatEvent event, const List<FieldGroups>&) override {
+        const auto values = event.customFields.map([](const EventField& field) { return field.value.toString(); });
+        events.push_back(event.type + " " + text::join(values, " "));
+    }
+
+    List<std::string> events;
+};
+
+struct AnyQuestLibrary final : IQuestLibrary {
+    Ptr<QuestTemplate> getQuest(const std::string& id) override {
+        const auto quest = make<QuestTemplate>();
+        quest->id = id;
+        return quest;
+    }
+};
+
+class GameModelTest : public PlayerDataTest {
+protected:
+    GameModelTest() {
+        ioc().replace<IStat>(stat);
+        ioc().replace<IQuestLibrary>(make<AnyQuestLibrary>());
+        startGame(
+            "{'wealth': {'gold': 50, 'premium': 30}, 'rating.player': 1200, 'heroes': {'team': ['bram'], 'by_id': {"
+            "'bram': {'id': 'bram', 'l': 1, 'stamina': 5, 'status': 1}, 'pip': {'id': 'pip', 'l': 1, 'status': 1}}}}");
+    }
+
+    Ptr<PlayerHero> hero(const std::string& id) const { return player()->heroes->by_id.at(id); }
+
+    const Ptr<RecordedStat> stat = make<RecordedStat>();
+};
+
+TEST_F(GameModelTest, TypedCallbacksComeBeforeTheQueuedChangeEvents) {
+    listen(model()->onDataChanged(), {"user.heroes", "user.heroes.team", "user.wealth"});
+    model()->onTeamUpdate += [this] { heard.push_back("team " + service<IPlayerState>()->playerTeam().front()); };
+    push("set_team", "{'heroes': {'=team': ['pip']}}");
+    EXPECT_THAT(heard, ElementsAre("team pip", "user.heroes", "user.heroes.team"));
+}
+
+TEST_F(GameModelTest, EveryHeroThatADiffBringsGetsItsBattleHero) {
+    const char* diffs[] = {
+        "{'heroes.by_id.bram.l': 2}",
+        "{'heroes': {'+by_id': {'bram': {'l': 3}}}}",
+        "{'heroes': {'=by_id': {'bram': {'id': 'bram', 'l': 4}}}}",
+        "{'=heroes': {'by_id': {'bram': {'id': 'bram', 'l': 5}}}}",
+    };
+    int level = 2;
+    for (const char* diff : diffs) {
+        push("change", diff);
+        ASSERT_TRUE(hero("bram")->goHero) << diff;
+        EXPECT_EQ(hero("bram")->goHero->Level, level++);
+    }
+}
+
+TEST_F(GameModelTest, RatingRecoveryAndFlagsAreAnnouncedOnTheBus) {
+    listen(service<IEventDispatcher>(), {"rating_changes", "heroes_recovery_changed", "global_flags_changed"});
+    push("change", "{'rating.player': 1250, 'heroes.by_id': {'bram.status': 'recovery', 'pip.status': 'recovery'}}");
+    push("change", "{'heroes.by_id.bram.stamina': 1, 'flags': {'=rage': 1}}");
+    push("change", "{'heroes': {'=by_id': {'pip': {'id': 'pip', 'status': 'recovery'}}}}");
+    EXPECT_THAT(heard, ElementsAre("rating_changes:1200>1250", "heroes_recovery_changed:2", "global_flags_changed",
+                                   "global_flags_changed:=rage", "heroes_recovery_changed:1"));
+}
+
+TEST_F(GameModelTest, MissionsAndShipsAreFollowedAsTheyComeAndGo) {
+    model()->onMissionStarted += [this](const Ptr<GOMission>& mission) { heard.push_back("+" + mission->id); };
+    model()->onMissionEnded += [this](const Ptr<GOMission>& mission) { heard.push_back("-" + mission->id); };
+    model()->onPvPShipRemove += [this](const std::string& id) { heard.push_back("-" + id); };
+    push("change", "{'missions.active.m1.id': 'm1', 'pvp_ships.g.active.s': {'user_id': 7, 'region_id': 'reef'}}");
+    push("change", "{'missions.active.m1.level': 2}");
+    EXPECT_EQ(model()->getMissionModel("m1")->mission()->level, 2);
+    push("change", "{'missions.active': {'-m1': 0, 'm2.id': 'm2'}, 'pvp_ships': {'-g': 0}}");
+    EXPECT_THAT(heard, ElementsAre("+m1", "+m2", "-m1", "-pvp_ship_reef_7"));
+    EXPECT_FALSE(model()->getMissionModel("m1"));
+}
+
+TEST_F(GameModelTest, ABadValueOrAnUnknownHeroIsNamedAndTheRestOfTheDiffCounts) {
+    listen(model()->onDataChanged(), {"user.wealth.gold"});
+    push("change", "{'level': 'high', 'heroes.by_id': {'ghost.id': 'ghost', 'pip.l': 2}, 'wealth': {'+gold': 1}}");
+    expectError("'level'");
+    expectError("'ghost'");
+    EXPECT_EQ(player()->wealth->gold, 51);
+    EXPECT_EQ(hero("pip")->goHero->Level, 2);
+    EXPECT_THAT(heard, ElementsAre("user.wealth.gold"));
+}
+
+TEST_F(GameModelTest, TheRawTwinFollowsTheRulesOfRecordsAndKeepsUnknownKeys) {
+    push("change",
+         "{'wealth': {'-gold': 20}, 'heroes': {'-by_id': {'bram': 0}, 'team': ['pip', 'nalu']}, 'extra.a': 1}");
+    push("change", "{'heroes': {'-team': 'nalu'}, 'counters.knots': 1}");
+    push("change", "{'counters.knots': 1.5}");
+    const Json raw = model()->playerRaw();
+    EXPECT_EQ(raw["wealth"]["gold"], 30);
+    EXPECT_THAT(raw["heroes"]["by_id"].keys(), ElementsAre("pip"));
+    EXPECT_EQ(raw["heroes"]["team"], Json::array({"pip"}));
+    EXPECT_EQ(raw["counters"]["knots"], 1.5);
+    EXPECT_EQ(raw["extra"]["a"], 1);
+}
+
+TEST_F(GameModelTest, QuestNodesThatNeedTheClientAreHandedOver) {
+    listen(service<IEventDispatcher>(), {"quest_available", "quest_finished", "quest_complete"});
+    model()->onExecuteQuest += [this](const std::string& quest, const std::string& node, const std::string& actions) {
+        heard.push_back(quest + "/" + node + "/" + actions);
+    };
+
+    push("quest_activate",
+         "{'quests.current': {'+dq_1': {'status': 2, 'nodes': {'n': {'status': 1, 'needs_client_actions': 'init'},"
+         "'done': {'status': 3, 'needs_client_actions': 'exit'}}}}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("dq_1/n/init", "quest_available:dq_1", "dq_1/n/init", "quest_available:dq_1"));
+
+    service<IEventDispatcher>()->executeEventImmediately("execute_all_quests");
+    service<IEventDispatcher>()->executeEventImmediately("execute_all_quests");
+    EXPECT_THAT(takeHeard(), ElementsAre("dq_1/n/init", "quest_available:dq_1"));
+
+    push("progress", "{'quests.current.dq_1.status': 'finished'}");
+    push("quest_complete", "{'quests': {'+completed': {'ach_1': 'x'}}}");
+    push("quest_cancel", "{'quests': {'-current': {'dq_1': 0}}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("quest_finished:dq_1", "quest_complete:ach_1", "quest_complete:dq_1"));
+    EXPECT_THAT(stat->events,
+                ElementsAre("global_quest_changes daily dq_1 started", "global_quest_changes daily dq_1 started",
+                            "global_quest_changes achievement ach_1 completed",
+                            "global_quest_changes daily dq_1 completed"));
+}
+
+TEST_F(GameModelTest, StaminaSpentAndBoughtIsReported) {
+    push("battle_finish", "{'heroes.by_id': {'bram.stamina': 3, 'pip': {'stamina': 9, 'status': 'recovery'}}}");
+    push("hero_skip_time", "{'heroes.by_id.bram.stamina': 100, 'wealth': {'+premium': -20}}");
+    EXPECT_THAT(stat->events, ElementsAre("stamina_flow bram 1 2 3 battle_ended", "stamina_flow pip 1 0 0 battle_ended",
+                                          "stamina_flow bram 1 0 100 prem_restore 20"));
+}
+
+TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
+    const auto user = make<GOUserInfo>();
+    user->name = "Gull";
+    model()->localSave(user, "user.json");
+    model()->remoteSave("user", user);
+    for (const auto& loaded : {model()->localLoad<GOUserInfo>("user.json"), model()->remoteLoad<GOUserInfo>("user")}) {
+        EXPECT_EQ(loaded->name, "Gull");
+        EXPECT_FALSE(loaded->clan);
+    }
+
+    model()->remoteSave("seen", "1");
+    EXPECT_THAT(server().lastRequest("storage_set").dump(), testing::HasSubstr(R"("value":"1")"));
+    EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("never"));
+    EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("seen"));
+    expectError("Can't parse object stored in 'seen'!");
+
+    service<IWritableStorage>()->writeText("localsave/user.json", "{\"name\":");
+    EXPECT_FALSE(model()->localLoad<GOUserInfo>("user.json"));
+    expectError("Can't parse object from the file 'localsave/user.json'!");
+    EXPECT_FALSE(model()->localLoad<GOUserInfo>("none"));
+    EXPECT_THAT(logText(), testing::HasSubstr("Can't load data from the file localsave/none"));
+}
+
+TEST_F(GameModelTest, ARestartForgetsTheDocumentAndEachLoginAsksForItAgain) {
+    model()->restart();
+    EXPECT_THAT(player()->heroes->by_id, IsEmpty());
+    EXPECT_TRUE(service<IPlayerState>()->stateRaw().empty());
+
+    listen(service<IEventDispatcher>(), {"game_start_error"});
+    service<IEventDispatcher>()->executeEventImmediately("XConnection.AuthenticationDone");
+    server().refuse("game_start", "closed");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("game_start_error:closed"));
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,110 @@
+#include "data/PlayerDataTest.h"
+
+#include "game/data/libraries/GearTemplate.h"
+#include "game/data/rewards/RecompenseParser.h"
+#include "game/store/catalogue/Booster.h"
+
+namespace tw {
+namespace {
+
+using RewardsTest = PlayerDataTest;
+using Round = RecompenseHelper::RoundStrategy;
+
+Ptr<RecompenseHelper> reward(std::string_view list) {
+    return RecompenseParser::parse(gameJson(list));
+}
+
+std::string contents(const Ptr<RecompenseHelper>& record) {
+    return record->toString().substr(std::strlen("Recompense: "));
+}
+
+TEST_F(RewardsTest, ListsAreRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[['gold', 10], ['gold', '5'], ['gold', 'x'], 7, ['gold']]", "gold=15; "},
+        {"[['inventory', 'rum', 2], ['gems', 0, 'ruby', 2], ['gems', 0, 'ruby', 2]]", "inventory=2 rum, 2 ruby:2; "},
+        {"[['stash_apply', 'a'], ['stash_apply', 'b'], ['stash', 1], ['tech_tree_ship', 's']]", "stashApply=ab; "},
+        {"[['battle_pass_points', 3], ['modifier', 'm', 4], ['avatar', 'a'], ['avatar', 'b'], ['exp', 2.5]]",
+         "exp=2; avatar=2; modifier=4 m; battle_pass_points=3; "},
+        {"[['temporary', 0, ['hero_exp', 'pip', 5]], ['temporary', 0, ['gold', 1]], ['temporary', 0, ['hero_exp', "
+         "'pip', 2]]]",
+         "temporary=Recompense: gold=1; hero_exp=7 pip; ; "},
+    };
+    for (const auto& [list, expected] : cases) {
+        EXPECT_EQ(contents(reward(list)), expected);
+    }
+    EXPECT_TRUE(reward("[]")->isListEmpty);
+    EXPECT_FALSE(reward("[['gold']]")->isListEmpty);
+    EXPECT_FALSE(reward("{'gold': 5}"));
+}
+
+TEST_F(RewardsTest, AnUnknownEntryIsSkippedAndAMalformedOneIsRefused) {
+    EXPECT_EQ(contents(reward("[['Gold', 1], ['gold', 2]]")), "gold=2; ");
+    expectError("unknown itemName 'Gold'");
+    EXPECT_EQ(reward("[['modifier', 'autobot', {'limit': 3}], ['modifier', 'autobot', {'limit': 5}]]")
+                  ->byType(Recompense::first_mate),
+              3);
+    expectError("modifier for id autobot already contains value");
+    for (const char* bad : {"[['inventory', 'rum']]", "[['hero_exp', 1, 1]]", "[['inventory', 'rum', 'x']]",
+                            "[['gems', 0, 'ruby']]", "[['temporary', 0, 5]]", "[[3, 3]]"}) {
+        EXPECT_THROW(reward(bad), Error) << bad;
+    }
+}
+
+TEST_F(RewardsTest, ADiffGivesItsGainsAndItsItemsSortByKind) {
+    fakeLibrary<Booster>()->add("chest");
+    fakeLibrary<GearTemplate>()->add("sword");
+    const auto gained = RecompenseParser::parseUserMessage(
+        gameJson("{'exp': 30, '+wealth': {'=gold': 120, 'vip_points': 9},"
+                 "'inventory.by_type': {'booster': {'+chest': 1}, 'gear': {'sword:2': 3, 'junk:1': 1}}}"));
+    EXPECT_EQ(contents(gained), "exp=30; gold=120; inventory=1 chest, 3 sword:2, 1 junk:1; ");
+
+    const StringMap<StringMap<int>> expected = {{"booster", {{"chest", 1}}}, {"gear", {{"sword:2", 3}}}};
+    EXPECT_TRUE(RecompenseParser::inventoryByType(gained->inventory) == expected);
+    expectError("couldn't find item type for id junk");
+    EXPECT_THROW(RecompenseParser::parseUserMessage(gameJson("{'wealth.gold': 'much'}")), Error);
+}
+
+TEST_F(RewardsTest, EachOperatorCarriesOnlyItsOwnParts) {
+    const auto one = reward("[['gold', 5], ['inventory', 'b', 2], ['hero_exp', 'pip', 1], ['avatar', 'a']]");
+    const auto two = reward("[['gold', 7], ['inventory', 'a', 5]]");
+    const Ptr<RecompenseHelper> none;
+    EXPECT_EQ(contents(one + two), "gold=12; inventory=2 b, 5 a; avatar=1; ");
+    EXPECT_EQ(contents(one - two), "gold=-2; inventory=2 b, -5 a; avatar=1; ");
+    EXPECT_EQ(contents(one * 3), "gold=15; ");
+    EXPECT_EQ(contents((none - two)->Abs()), "gold=7; inventory=-5 a; ");
+    EXPECT_EQ(one + none, one);
+    EXPECT_EQ(contents(make<RecompenseHelper>(one)), contents(one));
+    RecompenseHelper::Append(two, one);
+    EXPECT_EQ(contents(two), "gold=12; inventory=5 a, 2 b; ");
+
+    EXPECT_TRUE(RecompenseHelperInfo::getInfo(reward("[['battle_pass_points', 10], ['avatar', 'a']]")).isEmpty);
+    const RecompenseInfo loss = RecompenseHelperInfo::getInfo(none - one);
+    EXPECT_TRUE(loss.hasCurrency && loss.hasClaimable && loss.hasMinus && !loss.isEmpty);
+    EXPECT_THROW(one->byType(Recompense::inventory), Error);
+    EXPECT_THROW(one->byType(Recompense::clan_rating, 1), Error);
+}
+
+TEST_F(RewardsTest, BonusesRoundUpButNotOverAFloatsError) {
+    const struct {
+        int amount;
+        float coef;
+        int ceiling, round10;
+    } cases[] = {
+        {100, 1.15f, 115, 120}, {95, 1.3f, 124, 130}, {7, 1.5f, 11, 10}, {120, 1, 120, 120}, {-18, 1, -18, -10}};
+    for (const auto& [amount, coef, ceiling, round10] : cases) {
+        RecompenseHelper record;
+        record.gold = record.exp = amount;
+        record.multiply(Recompense::gold, coef, Round::Ceiling);
+        record.multiply(Recompense::exp, coef, Round::Round10);
+        EXPECT_EQ(record.gold, ceiling);
+        EXPECT_EQ(record.exp, round10);
+    }
+    const auto prize = reward("[['premium', 200], ['gold', 99], ['exp', 10]]");
+    prize->vipInfo = make<RecompenseHelper::BonusInfo>();
+    prize->vipInfo->vipCurrency = {Round::Ceiling, 0.1f, 0.05f};
+    EXPECT_EQ(contents(prize->bakeVIP()), "exp=10; gold=114; premium=230; ");
+    EXPECT_EQ(prize->gold, 99);
+}
+
+} // namespace
+} // namespace tw
