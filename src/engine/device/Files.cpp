@@ -5,7 +5,26 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace tw::Files {
+
+namespace {
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 std::string read(const std::string& path) {
     std::error_code failure;
@@ -19,15 +38,19 @@ std::string read(const std::string& path) {
 
 void write(const std::string& path, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    const std::string draft = path + ".part";
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), bytes.size());
-    file.close();
-    if (!file) {
-        std::remove(draft.c_str());
-        throw Error("Cannot write " + path);
+    // A new name each time, so that the draft is never another writer's, nor a link that was left in its way.
+    std::string draft = path + ".XXXXXX";
+    const int file = ::mkostemp(draft.data(), O_CLOEXEC);
+    const bool written =
+        file >= 0 && writeAll(file, bytes) && ::fdatasync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
+    const int failure = errno;
+    if (file >= 0) {
+        ::close(file);
     }
-    std::filesystem::rename(draft, path);
+    if (!written) {
+        ::unlink(draft.c_str());
+        throw Error("Cannot write " + path + ": " + std::generic_category().message(failure));
+    }
 }
 
 } // namespace tw::Files

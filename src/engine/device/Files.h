@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// Whole files, for the engine's own use. Both throw on failure.
+/// Whole files, by paths that are trusted: the game's storages check theirs first. Both throw on failure.
 namespace tw::Files {
 
 std::string read(const std::string& path);

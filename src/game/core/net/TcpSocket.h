@@ -2,7 +2,7 @@
 // writing to a closed peer never raises SIGPIPE.
 #pragma once
 
-#include "game/core/platform/FileDescriptor.h"
+#include "game/core/net/FileDescriptor.h"
 
 #include <optional>
 #include <span>

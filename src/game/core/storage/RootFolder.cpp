@@ -1,17 +1,13 @@
 #include "game/core/storage/RootFolder.h"
 
-#include "game/core/platform/FileDescriptor.h"
+#include "base/Error.h"
+#include "engine/device/Files.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -37,20 +33,6 @@ fs::path withoutTrailingSeparator(const fs::path& path) {
     return path.has_filename() || !path.has_relative_path() ? path : path.parent_path();
 }
 
-[[noreturn]] void failWithErrno(const std::string& path) {
-    throw std::system_error(errno, std::generic_category(), path);
-}
-
-void writeAll(const FileDescriptor& file, std::string_view content, const std::string& path) {
-    while (!content.empty()) {
-        const ssize_t written = ::write(file.get(), content.data(), content.size());
-        if (written >= 0)
-            content.remove_prefix(static_cast<size_t>(written));
-        else if (errno != EINTR)
-            failWithErrno(path);
-    }
-}
-
 /// Stops at the first sequence that is not valid in the encoding.
 std::string convertToUtf8(std::string bytes, const char* encoding) {
     std::string text(bytes.size() * 2, '\0');
@@ -60,7 +42,7 @@ std::string convertToUtf8(std::string bytes, const char* encoding) {
     size_t outputLeft = text.size();
     const iconv_t converter = iconv_open("UTF-8", encoding);
     if (reinterpret_cast<intptr_t>(converter) == -1)
-        failWithErrno(encoding);
+        throw Error(std::string("Cannot read text in ") + encoding);
     iconv(converter, &input, &inputLeft, &output, &outputLeft);
     iconv_close(converter);
     text.resize(text.size() - outputLeft);
@@ -87,34 +69,10 @@ std::optional<std::string> RootFolder::resolve(const std::string& name) const {
 }
 
 std::optional<std::string> readWholeFile(const std::string& fullPath) {
-    const FileDescriptor file(::open(fullPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    std::string content(static_cast<size_t>(status.st_size), '\0');
-    size_t filled = 0;
-    while (filled < content.size()) {
-        const ssize_t count = ::read(file.get(), content.data() + filled, content.size() - filled);
-        if (count > 0)
-            filled += static_cast<size_t>(count);
-        else if (count == 0 || errno != EINTR)
-            return std::nullopt;
-    }
-    return content;
-}
-
-void writeFileAtomically(const std::string& fullPath, std::string_view content) {
-    std::string temporary = fullPath + ".XXXXXX";
-    const FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file)
-        failWithErrno(fullPath);
     try {
-        writeAll(file, content, fullPath);
-        if (::fdatasync(file.get()) != 0 || std::rename(temporary.c_str(), fullPath.c_str()) != 0)
-            failWithErrno(fullPath);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
+        return Files::read(fullPath);
+    } catch (const Error&) {
+        return std::nullopt;
     }
 }
 

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tw {
 
@@ -23,10 +22,6 @@ private:
 
 /// The content of a regular file, or nothing when there is none to read.
 std::optional<std::string> readWholeFile(const std::string& fullPath);
-
-/// Writes through a temporary file and a rename, so that a kill or a full disk leaves the old content.
-/// Throws `std::system_error`.
-void writeFileAtomically(const std::string& fullPath, std::string_view content);
 
 /// Turns the bytes of a text file into UTF-8: a byte-order mark selects the encoding and is dropped.
 std::optional<std::string> decodeTextFile(std::optional<std::string> bytes);

@@ -1,5 +1,6 @@
 #include "game/core/storage/WritableStorage.h"
 
+#include "engine/device/Files.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/core/storage/FileUtility.h"
@@ -35,11 +36,10 @@ bool WritableStorage::writeFile(const std::string& fileName, std::string_view da
     try {
         // The temporary file of the root itself would lie outside it.
         if (*full == _baseDirectory.path())
-            throw std::system_error(std::make_error_code(std::errc::is_a_directory), *full);
-        FileUtility::createDirectoryForFile(*full);
-        writeFileAtomically(*full, data);
+            throw Error(*full + " is a folder");
+        Files::write(*full, data);
         return true;
-    } catch (const std::system_error& error) {
+    } catch (const std::runtime_error& error) {
         _log->LogErrorFormat(LogTag, "Local storage writing error: {0}", error.what());
         return false;
     }

@@ -19,25 +19,25 @@ Routine runTimer(float delay, bool repeatable, bool ignoreTimeScale, Action<> ac
 
 } // namespace
 
-Routine StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, bool ignoreTimeScale,
-                            Action<> action) {
+BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, bool ignoreTimeScale,
+                                   Action<> action) {
     if (!behaviour)
         return {};
     const Routine timer = runTimer(delay, repeatable, ignoreTimeScale, std::move(action));
     behaviour->startRoutine(timer);
-    return timer;
+    return {timer};
 }
 
-Routine StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, Action<> action) {
+BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, Action<> action) {
     return StartBehaviourTimer(behaviour, delay, repeatable, false, std::move(action));
 }
 
-Routine StartBehaviourTimer(const Ref<Component>& behaviour, float delay, Action<> action) {
+BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, Action<> action) {
     return StartBehaviourTimer(behaviour, delay, false, false, std::move(action));
 }
 
-void StopBehaviourTimer(Routine& handle) {
-    std::exchange(handle, {}).stop();
+void StopBehaviourTimer(BehaviourTimer& handle) {
+    std::exchange(handle, {}).routine.stop();
 }
 
 } // namespace tw

@@ -8,14 +8,21 @@ namespace tw {
 
 class Component;
 
+/// Needed only to stop a timer; dropping it leaves the timer running.
+struct BehaviourTimer {
+    Routine routine;
+
+    explicit operator bool() const { return static_cast<bool>(routine); }
+};
+
 /// Calls `action` after `delay` seconds of game time, or of real time with `ignoreTimeScale`. The handle is empty
 /// when the component no longer exists.
-Routine StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, bool ignoreTimeScale,
-                            Action<> action);
-Routine StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, Action<> action);
-Routine StartBehaviourTimer(const Ref<Component>& behaviour, float delay, Action<> action);
+BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, bool ignoreTimeScale,
+                                   Action<> action);
+BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, Action<> action);
+BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, Action<> action);
 
 /// Stops the timer, if there is one, and empties the handle.
-void StopBehaviourTimer(Routine& handle);
+void StopBehaviourTimer(BehaviourTimer& handle);
 
 } // namespace tw

@@ -1,4 +1,4 @@
-#include "game/core/platform/FileDescriptor.h"
+#include "game/core/net/FileDescriptor.h"
 
 #include <unistd.h>
 

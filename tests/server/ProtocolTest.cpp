@@ -1,0 +1,188 @@
+// The packet connection, frame by frame, against a peer that the test plays.
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "game/core/net/FrameSplitter.h"
+#include "game/server/connection/XConnection.h"
+#include "support/game/FakeNetwork.h"
+#include "support/game/GameTest.h"
+
+#include <zlib.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+std::string compressed(const std::string& body) {
+    uLongf size = compressBound(body.size());
+    std::string bytes(size, '\0');
+    compress(reinterpret_cast<Bytef*>(bytes.data()), &size, reinterpret_cast<const Bytef*>(body.data()), body.size());
+    bytes.resize(size);
+    return 'D' + text::toBase64(bytes);
+}
+
+class Protocol : public GameTest {
+protected:
+    Protocol() {
+        connection->onData += [this](const Json& data) { names.push_back(data["name"].text()); };
+        connection->onConnectionClosed += [this] { ++closings; };
+    }
+
+    FakeNetworkClient& socket() { return network->latest(); }
+    List<std::string> takeSent() { return std::exchange(socket().sent, {}); }
+
+    void logIn() {
+        connection->connect("host", 1, ServerType::Game);
+        socket().accept();
+        socket().onReceived("ACK key");
+        names.clear();
+        closings = 0;
+    }
+
+    void sendPings(int count) {
+        for (int i = 0; i < count; ++i)
+            connection->sendPing();
+    }
+
+    /// Breaks the socket, and gives the resume that the next one carries.
+    std::string breakAndRestore() {
+        socket().end();
+        socket().accept();
+        connection->restore();
+        takeErrors();
+        return takeSent().back();
+    }
+
+    /// Whether the connection closes its socket and is given up once that has ended.
+    bool isGivenUp() {
+        if (socket().closeRequested)
+            socket().end();
+        return closings == 1 && !connection->ready();
+    }
+
+    Ptr<FakeNetwork> network = make<FakeNetwork>(ioc());
+    Ptr<XConnection> connection = IoCHelper::instantiate<XConnection>();
+    List<std::string> names;
+    int closings = 0;
+};
+
+TEST_F(Protocol, NumberedPacketsWaitForTheLoginAndTheResume) {
+    connection->connect("host", 1, ServerType::Game);
+    connection->send(Json::object({{"a", 1}}));
+    socket().accept();
+    connection->authenticate("game-1", "token", Json::object({{"main", 1}}));
+    EXPECT_THAT(takeSent(), ElementsAre("SYN QUE game-1 token eyJtYWluIjoxfQ=="));
+    socket().onReceived("ACK key");
+    advance(15'000);
+    EXPECT_THAT(takeSent(), ElementsAre(R"(1>PAS JSN {"a":1})", "2>NOOP"));
+
+    socket().onReceived("7>POON");
+    socket().onReceived("8>");
+    EXPECT_EQ(breakAndRestore(), "RSY key 7");
+    connection->sendPing();
+    EXPECT_THAT(takeSent(), IsEmpty());
+    socket().onReceived("RSY 2");
+    EXPECT_THAT(takeSent(), ElementsAre("2>NOOP", "3>HELO"));
+
+    breakAndRestore();
+    socket().onReceived("RSY 2");
+    EXPECT_THAT(takeSent(), ElementsAre("2>NOOP", "3>HELO")) << "resent packets must stay in the buffer";
+}
+
+TEST_F(Protocol, AResumeIsServedFromTheLastFourHundredPackets) {
+    const std::pair<const char*, int> cases[] = {{"RSY 51", 400}, {"RSY 450", 1}, {"RSY 500", 0}, {"RSY 50", -1},
+                                                 {"RSY 0", -1},   {"RSY", -1},    {"RSY x", -1}};
+    for (const auto& [answer, resent] : cases) {
+        SCOPED_TRACE(answer);
+        logIn();
+        sendPings(450);
+        breakAndRestore();
+        socket().onReceived(answer);
+        EXPECT_EQ(takeSent().count(), std::max(resent, 0));
+        EXPECT_EQ(isGivenUp(), resent < 0);
+        EXPECT_EQ(takeErrors().empty(), resent >= 0);
+    }
+}
+
+TEST_F(Protocol, FramesAreCutIntoPacketsOnlyOutsideJsonValues) {
+    // Base64 without padding may end in digits, right before the next packet's number.
+    std::string endsInDigit;
+    std::string itsName;
+    for (int i = 0; endsInDigit.empty() || !text::isDigit(endsInDigit.back()); ++i) {
+        itsName = text::repeat("z", i % 3) + std::to_string(i);
+        endsInDigit = compressed("{'name':'" + itsName + "'}");
+    }
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"(5>{"name":"a"}6>{"name":"b"})", {"a", "b"}},
+        {R"(5>{"name":"5>3 \"}7>"}6>{'name':'9>}'})", {"5>3 \"}7>", "9>}"}},
+        {"6>" + compressed(R"({"name":"x"})"), {"x"}},
+        {"5>" + endsInDigit + R"(6>{"name":"b"})", {itsName, "b"}},
+        {R"(4>{"name":"a"}5>POON6>{"name":"b"})", {"a", "b"}},
+    };
+    for (const auto& [frame, expected] : cases) {
+        SCOPED_TRACE(frame);
+        logIn();
+        socket().onReceived(frame);
+        socket().onReceived("letters>ignored");
+        EXPECT_THAT(names, ElementsAreArray(expected));
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_EQ(breakAndRestore(), "RSY key 6");
+    }
+}
+
+TEST_F(Protocol, ABadFrameEndsTheConnection) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"12x", "Expected '>' but 'x' found"},
+        {"12", "No packets found"},
+        {R"({"name":"5>3")", "No packets found"},
+        {R"(1>{"name":"a"} trailing)", "Faulty packet parsing"},
+        {"1>Dnot base64", "Faulty packet parsing"},
+        {"99999999999>POON", "Faulty packet parsing"},
+        {"1>" + compressed(std::string(PacketReader::kMaxInflatedSize + 1, ' ')), "Faulty packet parsing"},
+        {std::string(kMaxFrameSize + 1, 'x'), "Faulty packet parsing"},
+        {"ERR", "Connection closed!"},
+    };
+    for (const auto& [frame, error] : cases) {
+        SCOPED_TRACE(frame.substr(0, 40));
+        logIn();
+        socket().onReceived(frame);
+        socket().onReceived(R"(2>{"name":"after the end"})");
+        EXPECT_TRUE(isGivenUp());
+        EXPECT_TRUE(connection->isMayReconnect());
+        EXPECT_THAT(names, IsEmpty());
+        EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr(error)));
+    }
+}
+
+TEST_F(Protocol, ReconnectsAreRetriedUntilFifteenSecondsOfSilence) {
+    logIn();
+    socket().end();
+    advance(14'000);
+    socket().onConnectionError("refused");
+    EXPECT_EQ(network->clients.count(), 3);
+    clock()->advanceMilliseconds(1500);
+    socket().onConnectionError("refused");
+    EXPECT_EQ(network->clients.count(), 3);
+    EXPECT_TRUE(isGivenUp());
+    takeErrors();
+}
+
+TEST_F(Protocol, TheReconnectKeyIsMaskedInEveryFormOfFrame) {
+    const std::string packed = compressed("ACK s3cret");
+    for (const std::string& frame : List<std::string>{"1>ACK s3cret", packed, R"(1>{"name":"a"}2>ACK s3cret)"}) {
+        logIn();
+        socket().onReceived(frame);
+        EXPECT_THAT(breakAndRestore(), HasSubstr("RSY s3cret"));
+    }
+    EXPECT_THAT(logText(), HasSubstr(" IN-DECODED: ACK "));
+    EXPECT_THAT(logText(), Not(HasSubstr("s3cret")));
+    EXPECT_THAT(logText(), Not(HasSubstr(packed)));
+}
+
+} // namespace
+} // namespace tw

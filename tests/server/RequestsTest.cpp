@@ -1,0 +1,234 @@
+// Requests as they are written, and the way of their answers.
+
+#include "base/Format.h"
+#include "game/core/threading/IHomeThreadHelper.h"
+#include "game/data/clan/ClanEnums.h"
+#include "game/data/heroes/GearData.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/server/IClientWithUI.h"
+#include "game/server/IServerTime.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/connection/RequestChannel.h"
+#include "game/server/requests/BattleRequests.h"
+#include "game/server/requests/ChatRequests.h"
+#include "game/server/requests/ClanRequests.h"
+#include "game/server/requests/GameRequests.h"
+#include "game/server/requests/HeroRequests.h"
+#include "support/game/GameTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(RequestRecords, AreWrittenWithTheirMembersInOrder) {
+    const SMBattleFinishParams totals{1, 2, 3, 4, 5, {6}, {}, 1, 0, 7, "win", SMExtendedParams{{{"crit", 2}}}};
+    const std::string game = R"({"serverType":0,"answerByName":false,)";
+    const std::pair<SMBase, std::string> cases[] = {
+        {SMBattleCancel("b1"), game + R"("battle_id":"b1","name":"battle_cancel","cmd_id":0})"},
+        {SMBattlePreview("pvp_building", {.ident = "mine"}),
+         R"({"answerByName":true,"serverType":0,"type":"pvp_building","params":{"ident":"mine","enemy_id":null,)"
+         R"("mission":null,"episode":null,"event_id":null,"war_id":null},"name":"battle_preview","cmd_id":0})"},
+        {SMBattleFinish("b1", 1, totals),
+         game + R"("battle_id":"b1","result":1,"params":[1,2,3,4,5,[6],[],[1,0],7,"win"],)"
+                R"("extended_params":{"counters":{"crit":2}},"name":"battle_finish","cmd_id":0})"},
+        {SMSendMessage("r", "é"), R"({"serverType":1,"answerByName":false,"room_id":"r","message":"\u00E9",)"
+                                  R"("name":"send_message","cmd_id":0})"},
+        {SMCPlayersSearch(2, 0, 0, 0, ""),
+         R"({"serverType":2,"answerByName":false,"args":{"page":2},"name":"users_info_search","cmd_id":0})"},
+        {SMEditStashSetting(1, 0.5f, 0.1f, 0),
+         game + R"("args":{"clan_leader":1.0,"clan_first_assistant":0.5,"clan_officer":0.1,"clan_member":0.0},)"
+                R"("name":"clan_stash_edit_settings","cmd_id":0})"},
+        {SMClanCreate({"Gulls", ClanType::tprivate, "a", "pt", "", "30"}),
+         game + R"("args":{"name":"Gulls","type":"tprivate","avatar":"a","region":"pt","min_rating":0,)"
+                R"("min_power":30},"name":"clan_create","cmd_id":0})"},
+        {SMHeroRemoveGear("h", 2, GOInventoryType::gear_gem, destoryGearType::gear_extract),
+         game + R"("id":"h","slot":2,"gear_type":"gear_gem","mode":"gear_extract",)"
+                R"("name":"hero_remove_gear","cmd_id":0})"},
+    };
+    for (const auto& [request, expected] : cases)
+        EXPECT_EQ(request.toJson().dump(), expected);
+    EXPECT_FALSE(SMBattlePreview("encounter", {}).answerByName());
+    EXPECT_THROW(SMClanStoreBuy("first"), Error);
+}
+
+class Requests : public GameTest {
+protected:
+    AnswerReceiver noteAnswer(std::string who) {
+        return [this, who](const ServerAnswer& answer) {
+            trace.push_back(
+                format("{0}: {1}", who, answer.error ? answer.errorType : toString(answer.eventList.size())));
+        };
+    }
+    List<std::string> take() { return std::exchange(trace, {}); }
+
+    List<std::string> trace;
+    UserDiffReceiver noteEvent = [this](const std::string& name, const Json& user) {
+        trace.push_back(name + user.dump());
+    };
+    ErrorReceiver noteError = [this](const std::string& error) { trace.push_back(error); };
+};
+
+TEST_F(Requests, ListenersSeeAPacketBeforeItsReceiverAndAllInTheNextTick) {
+    server().onBeforeData += [&](const std::string& name, const Json&) { trace.push_back("before " + name); };
+    server().onData += [&](const std::string& name, const Json&) { trace.push_back("data " + name); };
+    server().onDispatched += [&] { trace.push_back("dispatched"); };
+    const Action<const SMBase&> discard = [](const SMBase&) {};
+    const auto channel = IoCHelper::instantiate<RequestChannel>(ServerType::Game, &server(), discard);
+    channel->sendMessage(SMPing());
+    channel->sendMessage(SMPing(), noteAnswer("second"), false);
+    channel->sendMessage(SMPing(), noteAnswer("third"), false);
+
+    channel->processServerData(
+        Json::parse("{'cmd_id': 2, 'srv_time': 5000, 'events': [{'name': 'a'}, {'name': 'ping'}, {'name': 'b'}]}"));
+    channel->processServerData(Json::parse("{'cmd_id': 3, 'name': 'FAIL', 'type': '@banned'}"));
+    EXPECT_EQ(service<IServerTime>()->nowTimestamp(), 5000);
+    EXPECT_THAT(take(), ElementsAre("third: @banned"));
+    tick();
+    EXPECT_THAT(take(), ElementsAre("before a", "before b", "data a", "data b", "second: 3", "dispatched"));
+
+    channel->sendMessage(SMPing(), noteAnswer("left over"), true);
+    channel->restart();
+    advance(5000);
+    EXPECT_THAT(take(), ElementsAre("left over: disconnected"));
+}
+
+TEST_F(Requests, ARequestAnsweredByNameWaitsAloneForAnEventOfThatName) {
+    server().sendMessage(SMPVPBuildingFortify("mine"), noteAnswer("first"));
+    EXPECT_THROW(server().sendMessage(SMPVPBuildingFortify("mill"), noteAnswer("twin")), Error);
+    EXPECT_EQ(server().requests().count(), 1);
+    server().answerWithEvents("pvp_building_fortify", {server().event("other")});
+    EXPECT_THAT(trace, IsEmpty());
+    server().push("pvp_building_fortify", "{}");
+    EXPECT_THAT(trace, ElementsAre("first: 1"));
+}
+
+TEST_F(Requests, TheEventFormFiltersAndStopsAtABadEvent) {
+    const List<Json> events{server().event("x", "{'a': 1}"), server().event("check", "{'b': 2}")};
+    for (const bool filter : {false, true}) {
+        server().sendMessage(SMCheck("quests"), noteEvent, noteError, filter);
+        server().answerWithEvents("check", events);
+    }
+    EXPECT_THAT(take(), ElementsAre(R"(x{"a":1})", R"(check{"b":2})", R"(check{"b":2})"));
+    EXPECT_EQ(ServerMessageUtility::getUserMergedFromEvents(Json::arrayOf(events)).dump(), R"({"a":1,"b":2})");
+
+    server().sendMessage(SMCheck("quests"), noteEvent, noteError);
+    server().answerWithEvents("check", {Json::object({{"name", "no users"}}), events[1]});
+    expectError("[Game] Bad answer from server!");
+    server().disconnect();
+    server().sendMessage(SMCheck("quests"), noteEvent, noteError);
+    EXPECT_THAT(take(), ElementsAre("Bad answer from server!", "disconnected"));
+    EXPECT_EQ(server().requests().count(), 3);
+}
+
+TEST_F(Requests, SlowRequestsAreSignalledAndAClosingAnswersEveryone) {
+    server().connectionStateCallback +=
+        [&](bool good, const std::string& command) { trace.push_back(format("{0} {1}", command, good)); };
+    server().sendImportantMessage(SMCheck("quick"), [&] { trace.push_back("never slow"); });
+    server().answer("check");
+    server().sendMessage(
+        SMPing(), [] { throw Error("a careless receiver"); }, false, false);
+    server().sendImportantMessage(
+        SMGameStart("main"), [&] { trace.push_back("slow"); }, [&] { trace.push_back("done"); });
+    advance(1999);
+    const auto wait = server().sendMessageWait(SMCheck("late"));
+    EXPECT_THAT(trace, IsEmpty());
+    advance(1);
+    server().disconnect();
+    EXPECT_THAT(trace, ElementsAre("slow", "game_start False", "game_start True", "done"));
+    EXPECT_TRUE(wait->ready());
+    expectError("a careless receiver");
+}
+
+TEST_F(Requests, TheServerClockTakesItsFirstSampleWholeAndLaterOnesByHalf) {
+    const auto time = service<IServerTime>();
+    const int64_t device = clock()->utcNow().unixSeconds();
+    time->updateKnownServerTime(device + 1000);
+    time->updateKnownServerTime(device + 1002);
+    EXPECT_EQ(time->nowTimestamp(), device + 1001);
+    time->updateOffsets(TimeSpan::fromHours(1), TimeSpan::fromHours(3));
+    EXPECT_EQ(time->convertServerToClientTime(0), DateTime(1970, 1, 1, 3));
+}
+
+/// Keeps what the player would see of an input block.
+class SeenEffects : public IGameEffects {
+public:
+    std::string seen() const {
+        return !_blocked ? "free" : _silent ? "blocked" : _bad ? "bad" : _icon ? "icon" : "dim";
+    }
+
+    void blockInput(bool silent, std::optional<bool> icon, std::optional<BlockSender>) override {
+        _blocked = true;
+        _silent = silent;
+        _icon = icon.value_or(!silent) && !_bad;
+    }
+    void unblockInput(std::optional<BlockSender>) override { _blocked = false; }
+    void badConnection(bool show, const std::string&) override { _bad = show; }
+
+    bool inputBlocked() override { return _blocked; }
+    bool letterboxed() override { return false; }
+    void unblockInputFromAll() override {}
+    void showFader(bool, std::optional<float>, Action<>, bool) override {}
+    void hideFaders(std::optional<float>, Action<>) override {}
+    void setFaderValue(float) override {}
+    void letterboxing(float, bool, Action<>) override {}
+    void unLetterboxing(float, Action<>) override {}
+    void setLetterboxValue(float) override {}
+    void raiseForeground(Action<>) override {}
+    void unraiseForeground() override {}
+
+private:
+    bool _blocked = false;
+    bool _silent = false;
+    bool _icon = false;
+    bool _bad = false;
+};
+
+class BlockedRequests : public Requests {
+protected:
+    BlockedRequests() {
+        ioc().replace<IGameEffects>(effects);
+        client = service<IClientWithUI>();
+    }
+
+    Ptr<SeenEffects> effects = make<SeenEffects>();
+    Ptr<IClientWithUI> client;
+};
+
+TEST_F(BlockedRequests, TheBlockShowsAfterASecondAndFollowsTheConnection) {
+    client->beginUIBlock();
+    client->sendWithUIBlock(SMCheck("quests"), noteAnswer("answer"));
+    for (const char* expected : {"blocked", "icon", "bad"}) {
+        EXPECT_EQ(effects->seen(), expected);
+        advance(1000);
+    }
+    server().answer("check");
+    EXPECT_EQ(effects->seen(), "icon");
+    EXPECT_THAT(trace, ElementsAre("answer: 1"));
+    client->endUIBlock();
+    EXPECT_EQ(effects->seen(), "free");
+}
+
+TEST_F(BlockedRequests, AnyOutcomeClosesTheBlock) {
+    client->sendWithUIBlock(SMCheck("quests"), noteEvent, noteError, true);
+    server().answerWithEvents("check", {server().event("something else")});
+    EXPECT_EQ(effects->seen(), "free");
+
+    client->sendWithUIBlock(SMCheck("quests"));
+    client->sendWithUIBlock(SMPVPBuildingFortify("mine"));
+    client->beginUIBlock();
+    server().refuse("check", "no");
+    EXPECT_EQ(effects->seen(), "free") << "the first of two answers closes the shared block";
+
+    EXPECT_THROW(client->sendWithUIBlock(SMPVPBuildingFortify("mill")), Error);
+    EXPECT_EQ(effects->seen(), "free");
+
+    server().disconnect();
+    client->sendWithUIBlock(SMCheck("quests"), noteEvent, noteError);
+    EXPECT_FALSE(client->pendingOperation());
+    EXPECT_THAT(trace, ElementsAre("disconnected"));
+}
+
+} // namespace
+} // namespace tw
