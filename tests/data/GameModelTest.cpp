@@ -9,6 +9,7 @@
 #include "game/data/profile/GOUserInfo.h"
 #include "game/map/IMissionModel.h"
 #include "game/platform/stat/IStat.h"
+#include "game/platform/stat/IStatDataAggregator.h"
 #include "game/quest/IQuestLibrary.h"
 
 namespace tw {
@@ -27,6 +28,19 @@ struct RecordedStat final : IStat {
     List<std::string> events;
 };
 
+struct RecordedFields final : IStatDataAggregator {
+    void registerFieldValue(FieldGroups, const std::string& name, EventFieldType, Getter getter) override {
+        getters.set(name, getter);
+    }
+    void registerFieldValue(FieldGroups, const std::string& name, Getter getter) override { getters.set(name, getter); }
+    void registerFieldValue(FieldGroups, const std::string&, Json) override {}
+    List<EventField> getFields(FieldGroups) const override { return {}; }
+    void removeGroup(FieldGroups) override {}
+    void Shutdown() override { getters.clear(); }
+
+    StringMap<Getter> getters;
+};
+
 struct AnyQuestLibrary final : IQuestLibrary {
     Ptr<QuestTemplate> getQuest(const std::string& id) override {
         const auto quest = make<QuestTemplate>();
@@ -39,6 +53,7 @@ class GameModelTest : public PlayerDataTest {
 protected:
     GameModelTest() {
         ioc().replace<IStat>(stat);
+        ioc().replace<IStatDataAggregator>(statFields);
         ioc().replace<IQuestLibrary>(make<AnyQuestLibrary>());
         startGame(
             "{'wealth': {'gold': 50, 'premium': 30}, 'rating.player': 1200, 'heroes': {'team': ['bram'], 'by_id': {"
@@ -48,6 +63,7 @@ protected:
     Ptr<PlayerHero> hero(const std::string& id) const { return player()->heroes->by_id.at(id); }
 
     const Ptr<RecordedStat> stat = make<RecordedStat>();
+    const Ptr<RecordedFields> statFields = make<RecordedFields>();
 };
 
 TEST_F(GameModelTest, TypedCallbacksComeBeforeTheQueuedChangeEvents) {
@@ -146,6 +162,27 @@ TEST_F(GameModelTest, StaminaSpentAndBoughtIsReported) {
     push("hero_skip_time", "{'heroes.by_id.bram.stamina': 100, 'wealth': {'+premium': -20}}");
     EXPECT_THAT(stat->events, ElementsAre("stamina_flow bram 1 2 3 battle_ended", "stamina_flow pip 1 0 0 battle_ended",
                                           "stamina_flow bram 1 0 100 prem_restore 20"));
+}
+
+TEST_F(GameModelTest, StatisticsFieldsReadTheDocumentWhenTheyAreAsked) {
+    startGame("{'service_options.stat_data': {'gold_value': 0, 'clan_id': 0, 'cohort': 'b'}}");
+    push("change", "{'wealth.gold': 9, 'clan.id': '77', 'daily_rewards.daily_02.active': true,"
+                   "'service_options.stat_data': {'-cohort': 0}}");
+    const std::pair<const char*, Json> expected[] = {
+        {"heroes", 2},
+        {"power_current", hero("bram")->goHero->Weight},
+        {"daily_rewards_slot_1", "empty"},
+        {"daily_rewards_slot_2", "daily_02"},
+        {"gold_value", 9},
+        {"clan_id", 77},
+        {"cohort", "error"},
+    };
+    for (const auto& [name, value] : expected) {
+        EXPECT_EQ(statFields->getters.at(name)().dump(), value.dump()) << name;
+    }
+    model()->restart();
+    EXPECT_EQ(statFields->getters.at("heroes")(), 0);
+    EXPECT_FALSE(statFields->getters.contains("cohort"));
 }
 
 TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
