@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "game/core/Install.h"
+#include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
 
 namespace tw {
@@ -8,6 +9,7 @@ namespace tw {
 // Each feature lists its classes with `ComponentClasses::add` in a function of its own folder, called from here.
 void installGameComponents() {
     installCoreComponents();
+    installGameGraphics();
     installGameAudio();
 }
 

@@ -10,6 +10,7 @@
 #include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/ILadderModel.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/battle/scene/CutscenePlayer.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/missions/GOMission.h"
@@ -85,6 +86,11 @@ struct EmptyLibrary final : ISimpleLibrary<T> {
 // The region camera: `return PlayerCamera::instance();`, in SceneObjects.cpp.
 Ref<IPlayerCamera> SceneObjects::playerCamera() {
     return nullptr;
+}
+
+// The battle's cutscenes.
+bool CutscenePlayer::isNearDOF() const {
+    return false;
 }
 
 // Start-up step statistics.

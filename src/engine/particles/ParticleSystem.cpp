@@ -4,6 +4,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/Ramp.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 
@@ -120,7 +121,7 @@ void ParticleSystem::emitBetween(float from, float to) {
             emit(burst.count);
         }
     }
-    _owedParticles += rate * std::max(to - std::max(from, 0.0f), 0.0f);
+    _owedParticles += rate * QualitySettings::particleShare() * std::max(to - std::max(from, 0.0f), 0.0f);
     const int count = saturateToInt(_owedParticles);
     _owedParticles -= static_cast<float>(count);
     emit(count);

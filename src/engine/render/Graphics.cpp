@@ -146,6 +146,17 @@ const Mesh& fullScreenQuad() {
     return *quad;
 }
 
+/// Drivers finish compiling at the first draw, so there has to be one.
+void compileByDrawing(const Material& material, int pass, std::uint32_t variant) {
+    if (!isDrawing()) {
+        return;
+    }
+    const Ptr<RenderTexture> before = target();
+    setTarget(make<RenderTexture>(1, 1, true));
+    submit(material.shader()->program(pass, variant), fullScreenQuad(), {0, 3}, {state().view, material, {}, {}});
+    setTarget(before);
+}
+
 void renderCameras() {
     for (const Ref<Camera>& camera : Camera::all()) {
         try {
@@ -283,20 +294,16 @@ void blit(Texture* source, const Ptr<RenderTexture>& destination) {
 }
 
 void warmUp(const Material& material, int pass) {
-    if (!isDrawing()) {
-        return;
+    compileByDrawing(material, pass, variantFor({state().view, material, {}, {}}));
+}
+
+void warmUpAllVariants(const Material& material) {
+    const Shader& shader = *material.shader();
+    for (int pass = 0; pass < shader.passCount(); ++pass) {
+        for (std::uint32_t variant = 0; variant < 1u << shader.keywords().size(); ++variant) {
+            compileByDrawing(material, pass, variant);
+        }
     }
-    // Drivers finish compiling at the first draw, so there has to be one.
-    const Ptr<RenderTexture> before = target();
-    setTarget(make<RenderTexture>(1, 1, true));
-    const Mat4 identity;
-    DrawOptions options;
-    for (const bool skinned : {false, true}) {
-        options.bones = std::span(&identity, skinned ? 1 : 0);
-        const gl::DrawInputs inputs{state().view, material, identity, options};
-        submit(material.shader()->program(pass, variantFor(inputs)), fullScreenQuad(), {0, 3}, inputs);
-    }
-    setTarget(before);
 }
 
 Bitmap readPixels() {

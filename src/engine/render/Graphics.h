@@ -86,8 +86,9 @@ void drawMesh(const Mesh& mesh, const Material& material, const Mat4& objectToWo
 void blit(Texture* source, const Ptr<RenderTexture>& destination, const Material& material, int pass = 0);
 void blit(Texture* source, const Ptr<RenderTexture>& destination);
 
-/// Compiles the variant that the material's keywords select, plain and skinned, so that no frame has to.
-void warmUp(const Material& material, int pass = 0);
+/// Compiles the variant that the keywords now select, so that no frame has to.
+void warmUp(const Material& material, int pass);
+void warmUpAllVariants(const Material& material);
 
 /// The pixels of the active target; transparent black without a device.
 Bitmap readPixels();

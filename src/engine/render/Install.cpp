@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShaderVariantCollection.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/model/Model.h"
@@ -43,6 +44,17 @@ Vec4 readShaderValue(const ContentNode& node) {
     return isNumber ? Vec4(node.asFloat(), 0, 0, 0) : node.asColor().toVec4();
 }
 
+/// A name, or `{tile: name}` for a texture that repeats and so is also seen from afar.
+Ptr<Texture> readTexture(const ContentNode& node) {
+    if (!node.isMap()) {
+        return namedAsset<Texture>(node);
+    }
+    Ptr<Texture> texture = namedAsset<Texture>(node.at("tile"));
+    texture->wrap = TextureWrap::Repeat;
+    texture->mipmaps = true;
+    return texture;
+}
+
 void readRenderState(const ContentNode& node, RenderState& state) {
     FieldReader reader;
     if (node["blend"]) {
@@ -68,7 +80,7 @@ Ptr<Material> readMaterial(const ContentNode& node) {
         material->setVector(property.key(), readShaderValue(property));
     }
     for (const ContentNode& texture : node["textures"].members()) {
-        material->setTexture(texture.key(), namedAsset<Texture>(texture));
+        material->setTexture(texture.key(), readTexture(texture));
     }
     for (const ContentNode& keyword : node["keywords"].items()) {
         material->enableKeyword(keyword.asString());
@@ -78,21 +90,9 @@ Ptr<Material> readMaterial(const ContentNode& node) {
 }
 
 LayerMask readLayerMask(const ContentNode& node) {
-    if (node.isScalar()) {
-        return node.asInt();
-    }
-    if (node.isMap()) {
-        return ~readLayerMask(node.at("except"));
-    }
-    unsigned mask = 0;
-    for (const ContentNode& item : node.items()) {
-        const int layer = Layers::byName(item.asString());
-        if (layer < 0) {
-            item.fail("there is no layer '" + item.asString() + "'");
-        }
-        mask |= 1u << layer;
-    }
-    return static_cast<int>(mask);
+    int mask = 0;
+    FieldReader().read(node.isMap() ? node.at("except") : node, slotOf(mask));
+    return node.isMap() ? ~mask : mask;
 }
 
 List<Ptr<Mesh>> meshesOf(const AssetFile& file) {
@@ -118,6 +118,8 @@ void addLoaders() {
         material->setName(file.name().substr(file.name().rfind('/') + 1));
         return material;
     });
+    Assets::addLoader<ShaderVariantCollection>(
+        {"shaders.yaml"}, [](const AssetFile& file) { return make<ShaderVariantCollection>(file.yaml()); });
     Assets::addLoader<Model>({"glb", "gltf"}, [](const AssetFile& file) { return Model::read(file.bytes()); });
     Assets::addLoader<Mesh>({"glb", "gltf"}, meshesOf);
 }

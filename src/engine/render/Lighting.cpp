@@ -20,7 +20,7 @@ RenderSettings& RenderSettings::current() {
     return settings;
 }
 
-TW_FIELDS(SceneLighting, ambientSky, ambientGround, fog, fogColor, fogDensity);
+TW_FIELDS(SceneLighting, ambientSky, ambientGround, skyColor, fog, fogColor, fogDensity);
 TW_FIELDS(Light, color, intensity);
 
 void SceneLighting::whenEnabled() {
@@ -56,13 +56,17 @@ void publishLighting() {
     static const ShaderProperty sunColor = "tw_SunColor";
     static const ShaderProperty ambientSky = "tw_AmbientSky";
     static const ShaderProperty ambientGround = "tw_AmbientGround";
+    static const ShaderProperty sunShines = "tw_SunShines";
+    static const ShaderProperty skyColor = "tw_SkyColor";
     static const ShaderProperty fogColor = "tw_FogColor";
     static const ShaderProperty fog = "tw_Fog";
 
     const Light* sun = enabledLights.empty() ? nullptr : enabledLights.back();
     const RenderSettings& settings = RenderSettings::current();
     PropertyBlock& globals = Shader::globals();
-    globals.setVector(sunDirection, {sun ? -sun->transform()->forward() : kTowardsOvercast, sun ? 1.0f : 0.0f});
+    globals.setVector(sunDirection, {sun ? -sun->transform()->forward() : kTowardsOvercast, 0});
+    globals.setFloat(sunShines, sun ? 1 : 0);
+    globals.setColor(skyColor, settings.skyColor);
     globals.setColor(sunColor, sun ? sun->color * sun->intensity : kOvercastColor);
     globals.setColor(ambientSky, settings.ambientSky);
     globals.setColor(ambientGround, settings.ambientGround);

@@ -12,6 +12,8 @@ struct RenderSettings {
     /// What lights faces that look up, and faces that look down.
     Color ambientSky{0.56f, 0.62f, 0.72f};
     Color ambientGround{0.42f, 0.38f, 0.40f};
+    /// Straight overhead; the horizon has the colour of the fog.
+    Color skyColor{0.25f, 0.62f, 0.88f};
     bool fog = false;
     Color fogColor{0.80f, 0.91f, 0.93f};
     /// At a distance of 1 / density the fog hides about two thirds.

@@ -2,6 +2,7 @@
 // shader variant.
 uniform vec3 tw_SunDirection; // towards the sun
 uniform vec3 tw_SunColor;
+uniform float tw_SunShines; // 0 under an overcast sky
 uniform vec3 tw_AmbientSky;
 uniform vec3 tw_AmbientGround;
 uniform vec3 tw_FogColor;

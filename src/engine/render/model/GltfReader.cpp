@@ -116,6 +116,7 @@ public:
         for (const int root : _model.roots) {
             assignPaths(root, "");
         }
+        checkJoints();
         for (const tinygltf::Animation& animation : _file.animations) {
             _model.clips.push_back(readClip(animation));
         }
@@ -323,6 +324,14 @@ private:
         _paths[index] = prefix + _model.nodes[index].name;
         for (const int child : _model.nodes[index].children) {
             assignPaths(child, _paths[index] + "/");
+        }
+    }
+
+    void checkJoints() const {
+        for (const ModelNode& node : _model.nodes) {
+            if (std::any_of(node.bones.begin(), node.bones.end(), [&](int bone) { return _paths.at(bone).empty(); })) {
+                reject("a joint is not in the scene");
+            }
         }
     }
 

@@ -1,0 +1,11 @@
+// The sky's gradient, shared by the sky and the sea that mirrors it. The horizon has the fog's colour, so the far sea
+// melts into it.
+uniform vec3 tw_SkyColor;
+
+vec3 skyColor(float height) {
+    float clearness = 1.0 - height;
+    clearness = 1.0 - clearness * clearness * clearness * clearness;
+    // Without a sun the sky is overcast, and weather fog hides it altogether.
+    vec3 zenith = mix(vec3(luminance(tw_SkyColor)) * vec3(0.85, 0.92, 1.0), tw_SkyColor, 0.2 + 0.8 * tw_SunShines);
+    return mix(tw_FogColor, zenith, FOGOBERRIDE ? clearness * 0.2 : clearness);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/render/ShaderProperty.h"
+
+namespace tw {
+
+/// The shader properties that the game sets, looked up once. Not for use by static constructors.
+struct ShaderCachedProperties {
+    static const ShaderProperty _Saturation;
+    static const ShaderProperty _StaminaAmount;
+    static const ShaderProperty _BlendColor;
+    static const ShaderProperty _StrokeColor;
+    static const ShaderProperty _ShieldColor;
+    static const ShaderProperty _EncounterColor;
+    static const ShaderProperty _Color;
+    static const ShaderProperty _AvatarTex;
+    static const ShaderProperty _FlutterFreqScale;
+    static const ShaderProperty _Scale;
+    static const ShaderProperty _AnimTex2_Speed;
+    static const ShaderProperty _TimeSinceStartup;
+    static const ShaderProperty _UnscaledTime;
+    static const ShaderProperty _DofLerpScale;
+    static const ShaderProperty _DofLerpBias;
+    static const ShaderProperty _DofEqWorld;
+    static const ShaderProperty _DofRowDelta;
+    static const ShaderProperty _DofEqFar;
+    static const ShaderProperty _BloomTreshold;
+    static const ShaderProperty _BloomIntensity;
+    static const ShaderProperty _BloomTint;
+    static const ShaderProperty _DirtyLensIntensity;
+    static const ShaderProperty _ccRamp;
+    static const ShaderProperty _UserLutParams;
+    static const ShaderProperty _UserLutTex;
+    static const ShaderProperty _WhiteBalance;
+    static const ShaderProperty _Lift;
+    static const ShaderProperty _Gamma;
+    static const ShaderProperty _Gain;
+    static const ShaderProperty _ContrastGainGamma;
+    static const ShaderProperty _Vibrance;
+    static const ShaderProperty _HSV;
+    static const ShaderProperty _ChannelMixerRed;
+    static const ShaderProperty _ChannelMixerGreen;
+    static const ShaderProperty _ChannelMixerBlue;
+    static const ShaderProperty _CurveTex;
+    static const ShaderProperty _LutTex;
+    static const ShaderProperty _LutParams;
+    static const ShaderProperty _RefractionTex;
+    static const ShaderProperty _PixelOffset;
+    static const ShaderProperty _HalfPixelSize;
+    static const ShaderProperty _KawaseFilterIteration;
+    static const ShaderProperty _gWeight[4];
+    static const ShaderProperty _gOffset[4];
+    static const ShaderProperty _OuterCircleColor;
+    static const ShaderProperty _InnerCircleColor;
+    static const ShaderProperty _InnerRadius1;
+    static const ShaderProperty _ExternalRadius1;
+    static const ShaderProperty _InnerRadius2;
+    static const ShaderProperty _ExternalRadius2;
+    static const ShaderProperty _BranchFlutterScale;
+    static const ShaderProperty _EdgeFlutterScale;
+    static const ShaderProperty _ColorMask;
+    static const ShaderProperty _Recolor1Work;
+    static const ShaderProperty _Recolor2Work;
+    static const ShaderProperty _Recolor1MetalWork;
+    static const ShaderProperty _Recolor2MetalWork;
+    static const ShaderProperty _Recolor1Color;
+    static const ShaderProperty _Recolor2Color;
+    static const ShaderProperty _Recolor1Contrast;
+    static const ShaderProperty _Recolor2Contrast;
+    static const ShaderProperty _Recolor1Brightness;
+    static const ShaderProperty _Recolor2Brightness;
+    static const ShaderProperty _Recolor_1Gloss;
+    static const ShaderProperty _Recolor_2Gloss;
+    static const ShaderProperty _Recolor_1Enable;
+    static const ShaderProperty _Recolor_2Enable;
+    static const ShaderProperty _Metall_1Enable;
+    static const ShaderProperty _Metall_2Enable;
+    static const ShaderProperty _LocalTime;
+    static const ShaderProperty _FlutterScale;
+    static const ShaderProperty _VignetteRadius;
+    static const ShaderProperty _FadeOut;
+    static const ShaderProperty _HPAmount;
+    static const ShaderProperty _SideColor;
+    static const ShaderProperty _MaskTex;
+    static const ShaderProperty _LightningColor;
+    static const ShaderProperty _ReflectionTex;
+    static const ShaderProperty _Cycle;
+    static const ShaderProperty _Wind;
+    static const ShaderProperty _HPColor;
+    static const ShaderProperty _Outline;
+    static const ShaderProperty _PieChartTex;
+    static const ShaderProperty _SrcBlend;
+    static const ShaderProperty _DstBlend;
+    static const ShaderProperty _ZWrite;
+    static const ShaderProperty _SmoothnessTextureChannel;
+    static const ShaderProperty _BumpMap;
+    static const ShaderProperty _DetailNormalMap;
+    static const ShaderProperty _SpecGlossMap;
+    static const ShaderProperty _MetallicGlossMap;
+    static const ShaderProperty _ParallaxMap;
+    static const ShaderProperty _DetailAlbedoMap;
+    static const ShaderProperty _Emission;
+    static const ShaderProperty _EmissionColor;
+    static const ShaderProperty _Mode;
+    static const ShaderProperty _GradientXFrom;
+    static const ShaderProperty _GradientXTo;
+    static const ShaderProperty _GradientYFrom;
+    static const ShaderProperty _GradientYTo;
+};
+
+} // namespace tw

@@ -1,0 +1,82 @@
+#include "game/graphics/quality/QualityManager.h"
+
+#include "base/Fields.h"
+#include "base/Text.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/Application.h"
+#include "game/core/json/IJsonToDictionary.h"
+#include "game/core/json/MergeObjectUtility.h"
+#include "game/core/log/ILog.h"
+#include "game/core/storage/IStorage.h"
+#include "game/data/settings/IGameSettings.h"
+
+namespace tw {
+
+namespace {
+
+constexpr float kHighestLowRating = 4.5f;
+constexpr float kLowestHighRating = 5.0f;
+
+} // namespace
+
+Ptr<GraphicsSettings::Data> currentGraphicsSettings() {
+    const Ptr<IQualityManager> manager = TheGame::ioc().getClass<IQualityManager>(true);
+    return manager && manager->settings() ? manager->settings()->CurrentSettings() : nullptr;
+}
+
+QualityManager::QualityManager(Ptr<ILog> log, Ptr<IStorage> storage, Ptr<IJsonToDictionary> json)
+    : _log(std::move(log)), _storage(std::move(storage)), _json(std::move(json)) {}
+
+void QualityManager::initManager() {
+    const std::optional<std::string> text = _storage->readText(SettingsFileName);
+    if (text::isNullOrEmpty(text)) {
+        _log->LogError(LogTag, "Can't find graphics settings!");
+        return;
+    }
+    _settings = MergeObjectUtility::asObject<GraphicsSettings>(_json->parse(*text));
+    readGameSettings();
+    setEngineConfigurationByName(enumName(_quality));
+    applyGraphicSettings();
+    _log->Log(LogTag, "Quality level: " + enumName(_quality));
+}
+
+void QualityManager::readGameSettings() {
+    if (_gameSettings->created()) {
+        _quality = _gameSettings->settings()->graphics_quality;
+        return;
+    }
+    _quality = getRecommendedQuality(QualitySettings::rateDevice());
+    _gameSettings->settings()->graphics_quality = _quality;
+    _gameSettings->save();
+}
+
+Quality QualityManager::getRecommendedQuality(float deviceRating) const {
+    if (deviceRating == 0) {
+        _log->Log(LogTag, "Can't calculate Device Rating");
+        return Quality::Low;
+    }
+    _log->LogFormat(LogTag, "Device Rating: {0}", deviceRating);
+    if (deviceRating <= kHighestLowRating) {
+        return Quality::Low;
+    }
+    return deviceRating < kLowestHighRating ? Quality::Medium : Quality::High;
+}
+
+void QualityManager::setEngineConfigurationByName(const std::string& name) {
+    const int index = QualitySettings::names().indexOf(name);
+    if (index < 0) {
+        _log->LogErrorFormat(LogTag, "There is no engine quality configuration named '{0}'", name);
+        return;
+    }
+    QualitySettings::setLevel(index);
+    _settings->SetQualityLevel(name);
+}
+
+void QualityManager::applyGraphicSettings() {
+    Application::setTargetFrameRate(static_cast<int>(GraphicsSettings::TargetFps::Fps30));
+    if (const Ptr<GraphicsSettings::Data> current = _settings->CurrentSettings()) {
+        _log->LogFormat(LogTag, "Target frame rate: {0}", enumName(current->GeneralTargetFps));
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class Material;
+
+/// Flutters the sails of a ship that is only scenery. All sails of the same material move together.
+class MinimumSailsController : public Component {
+    TW_CLASS(MinimumSailsController, Component);
+
+public:
+    float WindStrength = 0;
+    float VertexAnimAmpScale = 1;
+    float VertexAnimFreqScale = 1;
+    float VertexAnimSpeedScale = 1;
+
+protected:
+    void whenStarted() override;
+
+private:
+    void frameUpdate() override;
+
+    Ptr<Material> _sailsMaterial;
+    float _localTime = 0;
+};
+
+} // namespace tw

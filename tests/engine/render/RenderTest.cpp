@@ -1,0 +1,190 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/StaticBatching.h"
+#include "engine/render/physics/Collider.h"
+#include "engine/render/physics/Physics.h"
+
+#include "base/Format.h"
+#include "engine/assets/Assets.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/Pixels.h"
+
+namespace tw {
+namespace {
+
+using pixels::isNear;
+
+class RenderTest : public EngineTest {
+protected:
+    RenderTest() : EngineTest({.width = 200, .height = 100, .mountBundles = false}) {}
+
+    Ref<SceneObject> quad(const std::string& color, float z, const std::string& material = "shader: Tidewell/Unlit") {
+        return spawn("{position: [0, 0, " + toString(z) + "], scale: 2, MeshRenderer: {primitive: Quad, material: {" +
+                     material + ", properties: {_Color: " + color + "}}}}");
+    }
+    Color middle() { return pixels::at(screenshot(), 0.5f, 0.5f); }
+
+    const Ref<Camera> _camera =
+        spawn("{tag: MainCamera, position: [0, 0, -5], Camera: {backgroundColor: black}}")->getComponent<Camera>();
+};
+
+TEST_F(RenderTest, NearerOpaqueThingsHideFartherOnesAndTransparentOnesBlendBackToFront) {
+    quad("[0, 0, 1, 0.5]", -1, "shader: Tidewell/Particle");
+    const auto green = quad("[0, 1, 0, 0.5]", 0, "shader: Tidewell/Particle");
+    quad("red", 1);
+    quad("white", 2);
+    quad("white", 3, "shader: Tidewell/Particle");
+    EXPECT_TRUE(isNear(middle(), {0.25f, 0.25f, 0.5f}));
+
+    green->getComponent<Renderer>()->sortingOrder = 1;
+    EXPECT_TRUE(isNear(middle(), {0.25f, 0.5f, 0.25f}));
+}
+
+TEST_F(RenderTest, BackFacesOtherLayersAndThingsOutOfViewAreNotDrawn) {
+    const auto shown = quad("red", 0);
+    shown->transform()->setLocalScale({-2, 2, 2});
+    EXPECT_TRUE(isNear(middle(), Color::red())) << "a mirrored object keeps its front";
+    shown->transform()->setLocalEulerAngles({0, 180, 0});
+    EXPECT_TRUE(isNear(middle(), Color::black()));
+
+    quad("red", -9);
+    quad("red", 0)->transform()->setPosition({50, 0, 0});
+    quad("red", 0)->setLayer(Layers::kWater);
+    _camera->cullingMask = 1 << Layers::kDefault;
+    runFrames();
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+}
+
+TEST_F(RenderTest, TheSunLightsWhatFacesItAndFogHidesWhatIsFar) {
+    spawn("SceneLighting: {ambientSky: [0.2, 0.2, 0.2], ambientGround: [0.2, 0.2, 0.2], fogColor: blue, fogDensity: 1}");
+    const auto sun = spawn("Light: {color: red, intensity: 0.5}");
+    quad("white", 0, "shader: Tidewell/Lit");
+    EXPECT_TRUE(isNear(middle(), {0.7f, 0.2f, 0.2f}));
+    sun->transform()->setEulerAngles({0, 180, 0});
+    EXPECT_TRUE(isNear(middle(), {0.2f, 0.2f, 0.2f}));
+    RenderSettings::current().fog = true;
+    EXPECT_TRUE(isNear(middle(), Color::blue()));
+}
+
+TEST_F(RenderTest, TexturesStandUprightAndCamerasDrawIntoThemInOrderOfDepth) {
+    addContent({{"Flag.svg", R"(<svg width="8" height="8"><rect width="8" height="8" fill="#00f"/>
+                                <rect width="4" height="4" fill="#f00"/></svg>)"}});
+    quad("white", 0, "shader: Tidewell/Unlit, textures: {_MainTex: Flag}");
+    const auto film = spawn("{position: [0, 0, -5], Camera: {depth: -1, orthographic: true, orthographicSize: 1}}")
+                          ->getComponent<Camera>();
+    film->targetTexture = make<RenderTexture>(32, 32, true, 4);
+    _camera->onPostRender += [target = film->targetTexture] { Graphics::blit(target.get(), nullptr); };
+
+    const Bitmap frame = screenshot();
+    EXPECT_TRUE(isNear(pixels::at(frame, 0.1f, 0.9f), Color::red()));
+    EXPECT_TRUE(isNear(pixels::at(frame, 0.9f, 0.9f), Color::blue()));
+    EXPECT_TRUE(isNear(pixels::at(frame, 0.1f, 0.1f), Color::blue()));
+}
+
+TEST_F(RenderTest, KeywordsPickVariantsAndAMaterialsValuesWinOverGlobalOnes) {
+    addContent({{"shaders/Probe.shader", R"(#pragma keywords BLUE
+#pragma default _Red 0.25
+#include "Common"
+#ifdef VERTEX
+void main() { gl_Position = clipPosition(); }
+#else
+uniform float _Red;
+uniform bool GREEN;
+void main() {
+    o_Color = vec4(_Red, GREEN, 0, 1);
+#ifdef BLUE
+    o_Color.b = 1.0;
+#endif
+}
+#endif)"}});
+    const auto renderer = quad("white", 0, "shader: Probe")->getComponent<Renderer>();
+    EXPECT_TRUE(isNear(middle(), {0.25f, 0, 0}));
+    Shader::globals().setFloat("_Red", 0.5f);
+    Shader::globals().enableKeyword("BLUE");
+    EXPECT_TRUE(isNear(middle(), {0.5f, 0, 1}));
+
+    const Ptr<Material> shared = renderer->sharedMaterial();
+    renderer->material()->setFloat("_Red", 1);
+    renderer->material()->enableKeyword("GREEN");
+    EXPECT_TRUE(isNear(middle(), Color::white()));
+    EXPECT_EQ(renderer->material()->name(), "Probe (Instance)");
+    renderer->releaseMaterialCopies();
+    EXPECT_EQ(renderer->sharedMaterial(), shared);
+    EXPECT_TRUE(isNear(middle(), {0.5f, 0, 1}));
+}
+
+TEST_F(RenderTest, ABrokenShaderOrMeshIsReportedAndTheRestIsDrawn) {
+    addContent({{"shaders/Broken.shader", "#include \"Common\"\nvoid main() { nonsense; }"}});
+    quad("white", -1, "shader: Broken");
+    MeshData data;
+    data.positions = {{0, 0, 0}};
+    data.indices = {0, 1, 2};
+    quad("white", -2)->getComponent<MeshRenderer>()->setMesh(make<Mesh>(data));
+    quad("red", 0);
+    EXPECT_TRUE(isNear(middle(), Color::red()));
+    expectError("Shader 'Broken', pass 0, vertex stage: 0:2");
+    expectError("names no vertex");
+}
+
+TEST_F(RenderTest, EveryPackagedShaderCompilesInEveryVariant) {
+    const Graphics::KeptDrawing drawing;
+    const List<Ptr<Shader>> shaders = Assets::findAll<Shader>("shaders");
+    ASSERT_GT(shaders.count(), 10);
+    for (const Ptr<Shader>& shader : shaders) {
+        Graphics::warmUpAllVariants(Material(shader));
+    }
+}
+
+TEST_F(RenderTest, StaticBatchingKeepsThePictureWithOneDrawCall) {
+    const auto root = spawn(R"(
+rotation: [20, 30, 0]
+children:
+  - {position: [-2, 0, 0], scale: [1, 2, 1], MeshRenderer: {primitive: Cube, material: Materials/Lit}}
+  - {position: [2, 0, 0], scale: [-2, 2, 2], MeshRenderer: {primitive: Sphere, material: Materials/Lit}}
+  - {position: [0, -1, 0], MeshRenderer: {primitive: Disc, material: Materials/Lit}})");
+    const Bitmap apart = screenshot();
+    combineStaticMeshes(*root);
+    combineStaticMeshes(*root);
+    EXPECT_LT(pixels::difference(screenshot(), apart), 0.001f);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
+    EXPECT_GT(pixels::brightness(pixels::average(apart)), 0.03f);
+}
+
+TEST_F(RenderTest, ARayThroughAPixelHitsWhatIsDrawnThere) {
+    _camera->transform()->setPosition({1, 3, -6});
+    _camera->transform()->lookAt({});
+    const auto ball = spawn("{position: [2, 1, 0], scale: 2, SphereCollider: {}, MeshRenderer: {primitive: Sphere, "
+                            "material: {shader: Tidewell/Unlit}}}");
+    for (const bool orthographic : {false, true}) {
+        _camera->orthographic = orthographic;
+        const Vec3 pixel = _camera->worldToScreenPoint({2, 1, 0});
+        EXPECT_TRUE(isNear(pixels::at(screenshot(), pixel.x / 200, pixel.y / 100), Color::white()));
+        EXPECT_LT(Vec3::distance(_camera->screenToWorldPoint(pixel), {2, 1, 0}), 1e-3f);
+        const auto hit = Physics::raycast(_camera->screenPointToRay(pixel.xy()));
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(Vec3::distance(hit->point, {2, 1, 0}), 1, 1e-3f);
+    }
+    _camera->targetTexture = make<RenderTexture>(100, 50);
+    EXPECT_EQ(_camera->windowToScreen({200, 50}), Vec2(100, 25));
+}
+
+TEST_F(RenderTest, RaysHonourMasksReachAndDisabledColliders) {
+    const auto box = spawn("{position: [0, 0, 10], scale: [1, 1, 4], BoxCollider: {}}");
+    spawn("{position: [0.1, 0.2, 5], layer: Water, MeshRenderer: {primitive: Quad}, MeshCollider: {}}");
+    spawn("BoxCollider: {}");
+    const Ray ray;
+    const auto distances = [](const List<RaycastHit>& hits) { return hits.map([](auto& hit) { return hit.distance; }); };
+    EXPECT_EQ(distances(Physics::raycastAll(ray)), (List<float>{5, 8})) << "the box round the origin is left, not hit";
+    EXPECT_EQ(distances(Physics::raycastAll(ray, 100, 1 << Layers::kDefault)), List<float>{8});
+    EXPECT_FALSE(Physics::linecast({}, {0, 0, 4.9f}));
+    box->getComponent<Collider>()->setEnabled(false);
+    EXPECT_EQ(distances(Physics::raycastAll(ray)), List<float>{5});
+}
+
+} // namespace
+} // namespace tw

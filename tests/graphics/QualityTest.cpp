@@ -1,0 +1,64 @@
+#include "engine/input/Input.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/Application.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/graphics/quality/QualityManager.h"
+#include "game/graphics/quality/ShadersWarmUpHelper.h"
+#include "graphics/SeaScene.h"
+
+namespace tw {
+namespace {
+
+using QualityTest = SeaScene;
+using testing::HasSubstr;
+
+TEST_F(QualityTest, TheDeviceIsRatedOnlyAtTheFirstStart) {
+    const auto manager = service<IQualityManager>().as<QualityManager>();
+    EXPECT_FALSE(currentGraphicsSettings());
+    manager->initManager();
+    EXPECT_TRUE(service<IGameSettings>()->created());
+    EXPECT_EQ(service<IGameSettings>()->settings()->graphics_quality,
+              manager->getRecommendedQuality(QualitySettings::rateDevice()));
+
+    chooseQuality(Quality::Ultra);
+    EXPECT_EQ(manager->quality(), Quality::Ultra);
+    EXPECT_EQ(QualitySettings::level(), 3);
+    EXPECT_EQ(currentGraphicsSettings()->OceanRTSize, GraphicsSettings::OceanRTSize::Full);
+    EXPECT_TRUE(currentGraphicsSettings()->BloomEnabled) << "what a level omits keeps its default";
+
+    const std::pair<float, Quality> ratings[] = {
+        {0, Quality::Low}, {4.5f, Quality::Low}, {4.75f, Quality::Medium}, {5, Quality::High}, {9, Quality::High}};
+    for (const auto& [rating, quality] : ratings) {
+        EXPECT_EQ(manager->getRecommendedQuality(rating), quality) << rating;
+    }
+}
+
+TEST_F(QualityTest, TheFrameRateRisesUnderAFingerWhereTheLevelAllowsIt) {
+    spawn("DynamicFramerateController: {}");
+    chooseQuality(Quality::Low);
+    Input::pressTouch(0, {});
+    runFrames(2);
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+    chooseQuality(Quality::High);
+    runFrames();
+    EXPECT_EQ(Application::targetFrameRate(), 60);
+    Input::releaseTouch(0, {});
+    runFrames(3);
+    EXPECT_EQ(Application::targetFrameRate(), 57);
+    runFrames(60);
+    EXPECT_EQ(Application::targetFrameRate(), 30);
+}
+
+TEST_F(QualityTest, ShadersAreWarmedOnceWhenLoadingHasFinished) {
+    ShadersWarmUpHelper::init();
+    for (int start = 0; start < 2; ++start) {
+        service<IEventDispatcher>()->executeEventImmediately("GameController.FinishedLoading");
+    }
+    const std::string log = logText();
+    ASSERT_THAT(log, HasSubstr("Shaders were warmed."));
+    EXPECT_EQ(log.find("Shaders were warmed."), log.rfind("Shaders were warmed."));
+}
+
+} // namespace
+} // namespace tw

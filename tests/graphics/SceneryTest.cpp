@@ -1,0 +1,109 @@
+#include "engine/render/Lighting.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
+#include "game/graphics/cameras/Transition.h"
+#include "game/graphics/effects/ImageEffects.h"
+#include "game/graphics/scenery/Boid.h"
+#include "game/graphics/scenery/Flock.h"
+#include "game/graphics/scenery/Lightning.h"
+#include "game/graphics/scenery/ModificationEnvironment.h"
+#include "graphics/SeaScene.h"
+
+namespace tw {
+namespace {
+
+using SceneryTest = SeaScene;
+
+TEST_F(SceneryTest, EachWeatherChangesThePictureAndTheArenasOwnFogComesBack) {
+    openSea(Quality::Low);
+    _camera->transform()->setPosition({0, 5, -13});
+    const auto weather = _scene->getComponentInChildren<ModificationEnvironment>();
+    const RenderSettings own = RenderSettings::current();
+    weather->setDefault();
+    EXPECT_EQ(RenderSettings::current().fogDensity, own.fogDensity) << "nothing was saved, so nothing is restored";
+
+    const Color fair = pixels::average(screenshot());
+    for (const std::string name : {"fog", "poison_gas", "rain"}) {
+        weather->setupEnvironment(name);
+        runFrames(2);
+        EXPECT_FALSE(pixels::isNear(pixels::average(shot("weather_" + name)), fair, 0.06f)) << name;
+        weather->setupEnvironment("fog");
+        weather->setDefault();
+        EXPECT_EQ(RenderSettings::current().fogColor, own.fogColor);
+        EXPECT_TRUE(pixels::isNear(pixels::average(screenshot()), fair, 0.01f)) << name;
+    }
+}
+
+TEST_F(SceneryTest, LightningFlashesAndLeavesEverythingAsItWas) {
+    openSea(Quality::Medium, "Dusk");
+    const auto lightning = _scene->getComponentInChildren<Lightning>();
+    const float dark = pixels::brightness(pixels::average(screenshot()));
+    const float threshold = effects()->bloom.treshold;
+    const Vec3 place = _camera->transform()->position();
+    for (int flash = 0; flash < 2; ++flash) {
+        lightning->setEnabled(true);
+        runFrames(2);
+        EXPECT_GT(pixels::brightness(pixels::average(shot("weather_lightning"))), dark + 0.2f);
+        runSeconds(1);
+        EXPECT_FALSE(lightning->enabled());
+        EXPECT_EQ(effects()->bloom.treshold, threshold);
+        EXPECT_NEAR(pixels::brightness(pixels::average(screenshot())), dark, 0.02f);
+        EXPECT_LT(Vec3::distance(_camera->transform()->position(), place), 1e-4f);
+    }
+}
+
+TEST_F(SceneryTest, AGlideTurnsTheShorterWayInRealTimeAndOneToNowhereIsComplete) {
+    const auto rig = spawn("{rotation: [0, 350, 0], Transition: {easeType: linear}}")->getComponent<Cameras::Transition>();
+    Time::setTimeScale(0);
+    rig->animateTransition(spawn("{position: [10, 0, 0], rotation: [0, 10, 0]}"));
+    runSeconds(0.4f);
+    EXPECT_TRUE(rig->animated());
+    EXPECT_LT(Quat::angle(rig->transform()->rotation(), {}), 10);
+    runSeconds(0.3f);
+    EXPECT_FALSE(rig->animated());
+    EXPECT_FALSE(rig->isTransitionComplete());
+    runSeconds(0.4f);
+    EXPECT_TRUE(rig->isTransitionComplete());
+    EXPECT_EQ(rig->transform()->position(), Vec3(10, 0, 0));
+
+    rig->goBack();
+    runSeconds(0.2f);
+    rig->animateTransition(rig);
+    EXPECT_TRUE(rig->isTransitionComplete());
+}
+
+TEST_F(SceneryTest, APitchingCameraRollsAgainstTheSkyAndGivesItBack) {
+    const Ref<Transform> sky = spawn("name: Skybox")->transform();
+    const Ref<SceneObject> camera = spawn("CameraPitching: {}");
+    runSeconds(2.25f);
+    EXPECT_NEAR(camera->transform()->eulerAngles().z, 0.6f, 0.01f);
+    EXPECT_NEAR(sky->eulerAngles().z, 359.4f, 0.01f);
+    camera->destroyNow();
+    EXPECT_EQ(sky->rotation(), Quat());
+}
+
+TEST_F(SceneryTest, AFlockKeepsNearItsRouteAndGoesWithItsLeader) {
+    const auto flock = spawn("extends: Graphics/Gulls")->getComponentInChildren<Flock>();
+    runSeconds(40);
+    const List<Ref<Boid>> gulls = flock->Boids;
+    ASSERT_EQ(gulls.count(), 5);
+    for (const Ref<Boid>& gull : gulls) {
+        EXPECT_LT(Vec3::distance(gull->transform()->position(), flock->transform()->position()), 12);
+        EXPECT_GT(gull->transform()->position().y, 1);
+    }
+    EXPECT_LT(flock->transform()->position().length(), 30);
+    flock->object()->destroyNow();
+    EXPECT_FALSE(gulls.back());
+}
+
+TEST_F(SceneryTest, AShipsSailsFindTheirMaterialAndFlutter) {
+    const auto ship = spawn("{model: Models/Ships/sloop, MinimumSailsController: {WindStrength: 2, VertexAnimSpeedScale: 3}}");
+    runSeconds(1);
+    const Ptr<Material> sails = ship->findDescendant("Sails")->getComponent<Renderer>()->sharedMaterial();
+    EXPECT_NEAR(sails->getFloat("_LocalTime"), 3, 0.1f);
+    EXPECT_EQ(sails->getFloat("_FlutterScale"), 2);
+}
+
+} // namespace
+} // namespace tw
