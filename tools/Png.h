@@ -33,14 +33,15 @@ inline void writePng(const std::filesystem::path& path, int width, int height,
     }
     uLongf size = compressBound(rows.size());
     std::string deflated(size, '\0');
-    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), rows.size());
+    compress(reinterpret_cast<Bytef*>(deflated.data()), &size, reinterpret_cast<const Bytef*>(rows.data()),
+             rows.size());
 
     const std::string eightBitRgba = {8, 6, 0, 0, 0};
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary);
     file << "\x89PNG\r\n\x1A\n"
-         << chunk("IHDR", bigEndian(width) + bigEndian(height) + eightBitRgba) << chunk("IDAT", deflated.substr(0, size))
-         << chunk("IEND", "") << std::flush;
+         << chunk("IHDR", bigEndian(width) + bigEndian(height) + eightBitRgba)
+         << chunk("IDAT", deflated.substr(0, size)) << chunk("IEND", "") << std::flush;
     if (!file) {
         throw Error("Cannot write " + path.string());
     }

@@ -4,15 +4,22 @@
 #include "game/core/CoreServices.h"
 #include "game/data/PlayerDataServices.h"
 #include "game/data/StaticDataServices.h"
+#include "game/graphics/GraphicsServices.h"
 #include "game/server/ServerServices.h"
 
 namespace tw {
 
 List<Ptr<IServiceInitializer>> allModules() {
+    // clang-format off
     return {
-        make<CoreServices>(),       make<ServerServices>(),  make<PlayerDataServices>(),
-        make<StaticDataServices>(), make<PendingServices>(),
+        make<CoreServices>(),
+        make<ServerServices>(),
+        make<PlayerDataServices>(),
+        make<StaticDataServices>(),
+        make<GraphicsServices>(),
+        make<PendingServices>(),
     };
+    // clang-format on
 }
 
 } // namespace tw

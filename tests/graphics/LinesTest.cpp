@@ -53,7 +53,8 @@ TEST_F(LinesTest, ADropsTrailIsPrewarmedAndFadesDownToTwoPoints) {
     drop.PreWarmLength = 2.5f;
     drop.IsUseUVWorldScale = true;
     drop.Start();
-    EXPECT_THAT(drop.Line->Points.map([](auto& point) { return point.Position.x; }), ElementsAre(-2.5f, -1.5f, -0.5f, 0, 0));
+    EXPECT_THAT(drop.Line->Points.map([](auto& point) { return point.Position.x; }),
+                ElementsAre(-2.5f, -1.5f, -0.5f, 0, 0));
     drop.Update(0.5f);
     EXPECT_EQ(drop.Line->Points.count(), 4);
     EXPECT_FLOAT_EQ(drop.Line->Points[1].Width, 0.3f);

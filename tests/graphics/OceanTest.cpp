@@ -49,7 +49,8 @@ TEST_F(OceanTest, WaterIsPalerNearLandThanInTheOpen) {
 
 TEST_F(OceanTest, MirrorsWhatStandsAboveItForTheMainCameraOnly) {
     openSea(Quality::High);
-    const char* block = "{scale: 3, MeshRenderer: {primitive: Cube, material: {shader: Tidewell/Unlit, properties: {_Color: red}}}}";
+    const char* block =
+        "{scale: 3, MeshRenderer: {primitive: Cube, material: {shader: Tidewell/Unlit, properties: {_Color: red}}}}";
     const Color plain = seenAt(screenshot(), {3, -2, -1});
     const Ref<SceneObject> cube = spawn(block);
     cube->transform()->setPosition({3, 2, -1});

@@ -83,8 +83,9 @@ TEST_F(ParticlePlayerTest, EveryPackagedEffectPlaysAndGoesWhenStopped) {
         }
         const float place = static_cast<float>(playing.count());
         const bool flat = static_cast<bool>(Assets::find<SceneObject>("Effects/GUI/" + effect->name()));
-        playing.push_back(_player->playParticle(instantiate(*effect)->getComponent<ParticleSystem>(), flat ? canvas : _scene,
-                                                flat ? Vec3(place * 450 - 2700, 450, 0) : Vec3(place - 0.5f, 0.3f, -7)));
+        playing.push_back(
+            _player->playParticle(instantiate(*effect)->getComponent<ParticleSystem>(), flat ? canvas : _scene,
+                                  flat ? Vec3(place * 450 - 2700, 450, 0) : Vec3(place - 0.5f, 0.3f, -7)));
     }
     ASSERT_GT(playing.count(), 10);
     runSeconds(0.1f);

@@ -54,7 +54,8 @@ TEST_F(SceneryTest, LightningFlashesAndLeavesEverythingAsItWas) {
 }
 
 TEST_F(SceneryTest, AGlideTurnsTheShorterWayInRealTimeAndOneToNowhereIsComplete) {
-    const auto rig = spawn("{rotation: [0, 350, 0], Transition: {easeType: linear}}")->getComponent<Cameras::Transition>();
+    const auto rig =
+        spawn("{rotation: [0, 350, 0], Transition: {easeType: linear}}")->getComponent<Cameras::Transition>();
     Time::setTimeScale(0);
     rig->animateTransition(spawn("{position: [10, 0, 0], rotation: [0, 10, 0]}"));
     runSeconds(0.4f);
@@ -98,7 +99,8 @@ TEST_F(SceneryTest, AFlockKeepsNearItsRouteAndGoesWithItsLeader) {
 }
 
 TEST_F(SceneryTest, AShipsSailsFindTheirMaterialAndFlutter) {
-    const auto ship = spawn("{model: Models/Ships/sloop, MinimumSailsController: {WindStrength: 2, VertexAnimSpeedScale: 3}}");
+    const auto ship =
+        spawn("{model: Models/Ships/sloop, MinimumSailsController: {WindStrength: 2, VertexAnimSpeedScale: 3}}");
     runSeconds(1);
     const Ptr<Material> sails = ship->findDescendant("Sails")->getComponent<Renderer>()->sharedMaterial();
     EXPECT_NEAR(sails->getFloat("_LocalTime"), 3, 0.1f);

@@ -48,9 +48,11 @@ void installGameGraphics() {
     ComponentClasses::add<DofAutofocus, EnvironmentOverride, ImageEffects>();
     ComponentClasses::add<PieChartRender>();
     ComponentClasses::add<Buoyancy, PlaneOcean, ShoremapBaker, VertexAnimationController, Waves>();
-    ComponentClasses::add<ParticleAnimator, ParticleMaterialDestroyer, ParticlesCollisionPlaneController, ParticlesToWorld, TutorialHighlightEffect>();
+    ComponentClasses::add<ParticleAnimator, ParticleMaterialDestroyer, ParticlesCollisionPlaneController,
+                          ParticlesToWorld, TutorialHighlightEffect>();
     ComponentClasses::add<DynamicFramerateController, ShadersWarmUpHelper>();
-    ComponentClasses::add<AnimateObject, Boid, Flock, Lightning, MaterialRandomizer, MinimumSailsController, ModificationEnvironment, StaticBatcher>();
+    ComponentClasses::add<AnimateObject, Boid, Flock, Lightning, MaterialRandomizer, MinimumSailsController,
+                          ModificationEnvironment, StaticBatcher>();
 }
 
 } // namespace tw

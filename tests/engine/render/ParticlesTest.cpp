@@ -15,7 +15,8 @@ protected:
     Ref<ParticleSystem> effect(std::string_view yaml) { return spawn(yaml)->getComponent<ParticleSystem>(); }
     float brightnessAt(float x, float y) { return pixels::brightness(pixels::at(screenshot(), x, y)); }
 
-    const Ref<SceneObject> _camera = spawn("{position: [0, 0, -5], Camera: {orthographic: true, backgroundColor: black}}");
+    const Ref<SceneObject> _camera =
+        spawn("{position: [0, 0, -5], Camera: {orthographic: true, backgroundColor: black}}");
 };
 
 TEST_F(ParticlesTest, AnEffectPlaysUntilItsLastChildsLastParticleHasGone) {

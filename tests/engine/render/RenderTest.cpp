@@ -61,7 +61,8 @@ TEST_F(RenderTest, BackFacesOtherLayersAndThingsOutOfViewAreNotDrawn) {
 }
 
 TEST_F(RenderTest, TheSunLightsWhatFacesItAndFogHidesWhatIsFar) {
-    spawn("SceneLighting: {ambientSky: [0.2, 0.2, 0.2], ambientGround: [0.2, 0.2, 0.2], fogColor: blue, fogDensity: 1}");
+    spawn(
+        "SceneLighting: {ambientSky: [0.2, 0.2, 0.2], ambientGround: [0.2, 0.2, 0.2], fogColor: blue, fogDensity: 1}");
     const auto sun = spawn("Light: {color: red, intensity: 0.5}");
     quad("white", 0, "shader: Tidewell/Lit");
     EXPECT_TRUE(isNear(middle(), {0.7f, 0.2f, 0.2f}));
@@ -178,7 +179,9 @@ TEST_F(RenderTest, RaysHonourMasksReachAndDisabledColliders) {
     spawn("{position: [0.1, 0.2, 5], layer: Water, MeshRenderer: {primitive: Quad}, MeshCollider: {}}");
     spawn("BoxCollider: {}");
     const Ray ray;
-    const auto distances = [](const List<RaycastHit>& hits) { return hits.map([](auto& hit) { return hit.distance; }); };
+    const auto distances = [](const List<RaycastHit>& hits) {
+        return hits.map([](auto& hit) { return hit.distance; });
+    };
     EXPECT_EQ(distances(Physics::raycastAll(ray)), (List<float>{5, 8})) << "the box round the origin is left, not hit";
     EXPECT_EQ(distances(Physics::raycastAll(ray, 100, 1 << Layers::kDefault)), List<float>{8});
     EXPECT_FALSE(Physics::linecast({}, {0, 0, 4.9f}));

@@ -47,10 +47,9 @@ void Transition::tween(float time, Vec3 from, Vec3 to, void (Transform::*setter)
     _start = Time::realtime();
     _isTransitionComplete = false;
     Tweens::value(this, from, to, bind(transform(), setter),
-                  {.time = time,
-                   .ease = ease,
-                   .ignoreTimeScale = true,
-                   .onComplete = bind(this, [this] { _isTransitionComplete = true; })});
+                  {.time = time, .ease = ease, .ignoreTimeScale = true, .onComplete = bind(this, [this] {
+                                                                            _isTransitionComplete = true;
+                                                                        })});
 }
 
 void Transition::goBack() {

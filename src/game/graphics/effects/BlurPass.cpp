@@ -46,7 +46,8 @@ void BlurPass::Blur(BlurFilter filter, Texture& source, const Ptr<RenderTexture>
 
 void BlurPass::kawase(int passes, Texture& source, const Ptr<RenderTexture>& temp, const Ptr<RenderTexture>& dest) {
     // An odd number of passes cannot alternate between two textures and end where it may have begun.
-    const Ptr<RenderTexture> extra = passes % 2 != 0 ? RenderTexture::getTemporary(dest->width(), dest->height()) : nullptr;
+    const Ptr<RenderTexture> extra =
+        passes % 2 != 0 ? RenderTexture::getTemporary(dest->width(), dest->height()) : nullptr;
     Texture* from = &source;
     for (int pass = 0; pass < passes; ++pass) {
         const Ptr<RenderTexture>& to = pass == 0 && extra ? extra : (passes - pass) % 2 == 0 ? temp : dest;

@@ -23,8 +23,8 @@ Ref<SceneObject> ParticlePlayer::findTemplate(const std::string& path) const {
 }
 
 Ref<ParticleSystem> ParticlePlayer::playParticle(const std::string& particlePath, ObjectArg parent,
-                                                 std::optional<Vec3> offsetPosition,
-                                                 std::optional<Vec3> offsetRotation, bool isRotate) {
+                                                 std::optional<Vec3> offsetPosition, std::optional<Vec3> offsetRotation,
+                                                 bool isRotate) {
     const Ref<SceneObject> effect = findTemplate(particlePath);
     if (!effect) {
         return nullptr;
@@ -34,8 +34,8 @@ Ref<ParticleSystem> ParticlePlayer::playParticle(const std::string& particlePath
 }
 
 Ref<ParticleSystem> ParticlePlayer::playParticle(const Ref<ParticleSystem>& particle, ObjectArg parent,
-                                                 std::optional<Vec3> offsetPosition,
-                                                 std::optional<Vec3> offsetRotation, bool isRotate) {
+                                                 std::optional<Vec3> offsetPosition, std::optional<Vec3> offsetRotation,
+                                                 bool isRotate) {
     if (!particle) {
         _log->LogError(LogTag, "Particle not set");
         return nullptr;
@@ -45,7 +45,8 @@ Ref<ParticleSystem> ParticlePlayer::playParticle(const Ref<ParticleSystem>& part
     const Vec3 position = effect.position();
     const Vec3 scale = effect.worldScale();
     const Quat rotation = isRotate ? Quat() : effect.localRotation();
-    const Ref<SceneObject> locator = createLocator(parent, offsetPosition.value_or(Vec3()), offsetRotation.value_or(Vec3()));
+    const Ref<SceneObject> locator =
+        createLocator(parent, offsetPosition.value_or(Vec3()), offsetRotation.value_or(Vec3()));
     particle->object()->setParent(locator, false);
     particle->object()->setLayerRecursively(locator->layer());
     effect.setLocalPosition(position);

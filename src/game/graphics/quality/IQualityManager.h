@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/graphics/quality/GraphicsSettings.h"
 #include "game/graphics/Quality.h"
+#include "game/graphics/quality/GraphicsSettings.h"
 
 namespace tw {
 

@@ -65,7 +65,8 @@ void Lightning::Shoot() {
 
 void Lightning::frameUpdate() {
     _lightningTimer += Time::deltaTime();
-    const float length = std::max({ColorCurve.duration(), BloomTresholdCurve.duration(), BloomIntensityCurve.duration()});
+    const float length =
+        std::max({ColorCurve.duration(), BloomTresholdCurve.duration(), BloomIntensityCurve.duration()});
     if (!_imageEffects || _lightningTimer > length) {
         setEnabled(false);
         return;
@@ -73,7 +74,8 @@ void Lightning::frameUpdate() {
     Shader::globals().setColor(ShaderCachedProperties::_LightningColor,
                                LightningColor.withAlpha(ColorCurve.evaluate(_lightningTimer)));
     BloomSettings& bloom = _imageEffects->bloom;
-    bloom.treshold = math::lerp(_startBloomTreshold, LightningBloomTreshold, BloomTresholdCurve.evaluate(_lightningTimer));
+    bloom.treshold =
+        math::lerp(_startBloomTreshold, LightningBloomTreshold, BloomTresholdCurve.evaluate(_lightningTimer));
     bloom.intensity =
         math::lerp(_startBloomIntensity, LightningBloomIntensity, BloomIntensityCurve.evaluate(_lightningTimer));
 }
