@@ -3,6 +3,7 @@
 #include "game/core/Install.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
+#include "game/startup/StartupServices.h"
 
 namespace tw {
 
@@ -11,6 +12,7 @@ void installGameComponents() {
     installCoreComponents();
     installGameGraphics();
     installGameAudio();
+    installStartupComponents();
 }
 
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "game/data/StaticDataServices.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/server/ServerServices.h"
+#include "game/startup/StartupServices.h"
 
 namespace tw {
 
@@ -18,6 +19,8 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<StaticDataServices>(),
         make<GraphicsServices>(),
         make<PendingServices>(),
+        make<CoreServices>(),       make<ServerServices>(),  make<PlayerDataServices>(),
+        make<StaticDataServices>(), make<StartupServices>(), make<PendingServices>(),
     };
     // clang-format on
 }

@@ -126,7 +126,30 @@ class PendingNotificationCenter : public INotificationCenter {
 
 // The game controller.
 class PendingGameController : public IGameController {
+    std::string serverConfigurationName() const override { return {}; }
+    bool isProdServer() const override { return {}; }
+    bool isDevServer() const override { return {}; }
+    bool isAutoServer() const override { return {}; }
     std::string userId() const override { return {}; }
+    std::string version() const override { return {}; }
+    int sessionNumber() const override { return {}; }
+    std::int64_t regDate() const override { return {}; }
+    std::int64_t nowDate() const override { return {}; }
+    std::string currentBundlesPart() const override { return {}; }
+    std::string userCountry() const override { return {}; }
+    int paidType() const override { return {}; }
+    bool subscriptionAvailable() const override { return {}; }
+    bool useOndrelHelp() const override { return {}; }
+    bool isGameOnPause() const override { return {}; }
+    void setPushNotificationAvailability(bool) override {}
+    void startRegion(const std::string&) override {}
+    void downloadBundles(const std::string&, Action<>, Action<>, bool, bool) override {}
+    void showSplashScreenWithError() override {}
+    void reset() override {}
+    void connect() override {}
+    void restartTheGame(bool, const std::string&, int) override {}
+    void shutdown() override {}
+    void quit() override {}
     std::optional<bool> pushNotificationAvailability() const override { return std::nullopt; }
 };
 

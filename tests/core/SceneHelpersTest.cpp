@@ -8,7 +8,7 @@
 #include "game/core/scene/SceneObjectExtensions.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/threading/IHomeThreadHelper.h"
-#include "game/startup/resources/IResourceManager.h"
+#include "game/startup/resources/ResourceManager.h"
 #include "support/game/GameTest.h"
 
 namespace tw {
@@ -113,7 +113,8 @@ TEST_F(SceneHelpersTest, WellKnownObjectsAreFoundAgainAfterTheyGo) {
     }
 }
 
-struct SlowResources : IResourceManager {
+struct SlowResources : ResourceManager {
+    SlowResources() : ResourceManager(nullptr, nullptr) {}
     Ptr<Object> getResource(const std::type_info& type, const std::string& path) override {
         return Assets::findObject(type, path);
     }

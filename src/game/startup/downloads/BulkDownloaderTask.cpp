@@ -1,0 +1,83 @@
+#include "game/startup/downloads/BulkDownloaderTask.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+
+namespace tw {
+namespace {
+
+List<std::string> wordsOf(std::string_view line) {
+    return text::split(text::trimEnd(line), ' ');
+}
+
+} // namespace
+
+VersionsList BulkDownloaderTaskParser::deserialize(std::string_view text) {
+    List<std::string> lines = text::split(text, '\n');
+    lines.takeFirst();
+    VersionsList tasks;
+    for (const std::string& line : lines) {
+        const List<std::string> words = wordsOf(line);
+        if (!line.starts_with('/') || words.count() < 3) {
+            continue;
+        }
+        const std::optional<int> revision = text::tryParseInt(words[1]);
+        const std::optional<int> size = text::tryParseInt(words[2]);
+        if (revision && size) {
+            tasks.push_back({words[0], revision.value(), size.value()});
+        }
+    }
+    return tasks;
+}
+
+std::string BulkDownloaderTaskParser::serialize(const VersionsList& filesList) {
+    std::string text = "\n\n";
+    for (const BulkDownloaderTask& task : filesList) {
+        text += serializeTask(task) + '\n';
+    }
+    return text;
+}
+
+std::string BulkDownloaderTaskParser::serializeTask(const BulkDownloaderTask& task) {
+    return format("{0} {1} {2}", task.fileName, task.fileRevision, task.fileSize);
+}
+
+VersionsList BulkDownloaderTaskFilter::filterStartWith(const VersionsList& tasks, std::string_view pathStartsWith) {
+    return tasks.filter([&](const BulkDownloaderTask& task) { return task.fileName.starts_with(pathStartsWith); });
+}
+
+StringMap<int> BulkDownloaderTaskFilter::revisionsUnder(const VersionsList& tasks, const std::string& folder) {
+    StringMap<int> revisions;
+    for (const BulkDownloaderTask& task : filterStartWith(tasks, "/" + folder)) {
+        revisions.set(task.fileName.substr(1), task.fileRevision);
+    }
+    return revisions;
+}
+
+List<ResourceVerifierTask> ResourceVerifierTaskParser::deserialize(const FolderMap& resourcesBaseFolders,
+                                                                   std::string_view text) {
+    List<ResourceVerifierTask> tasks;
+    for (const std::string& line : text::split(text, '\n')) {
+        const List<std::string> words = wordsOf(line);
+        if (words.count() >= 2) {
+            tasks.push_back({TaskUtils::transformToLocalPath(words[0], resourcesBaseFolders), words[1]});
+        }
+    }
+    return tasks;
+}
+
+std::string TaskUtils::transformToLocalPath(const std::string& serverPath, const FolderMap& resourcesBaseFolders) {
+    for (const auto& [serverPrefix, localPrefix] : resourcesBaseFolders) {
+        if (serverPath.starts_with(serverPrefix)) {
+            return localPrefix + serverPath.substr(std::min(serverPrefix.size() + 1, serverPath.size()));
+        }
+    }
+    return serverPath;
+}
+
+bool TaskUtils::isPlainLocalPath(std::string_view localPath) {
+    const List<std::string> parts = text::splitAny(localPath, "/\\");
+    return !parts.front().empty() && !parts.contains("..");
+}
+
+} // namespace tw

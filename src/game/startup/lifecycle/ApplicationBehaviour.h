@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/core/ioc/TheGame.h"
+#include "game/startup/lifecycle/IApplicationBehaviour.h"
+
+namespace tw {
+
+/// The life-cycle hooks that raise the service's events.
+class ApplicationBehaviour : public IApplicationBehaviour {
+public:
+    static void onApplicationQuitHandler() { service<IApplicationBehaviour>()->onQuit(); }
+    static void onApplicationPauseHandler() { service<IApplicationBehaviour>()->onSuspend(); }
+    static void onApplicationResumeHandler() { service<IApplicationBehaviour>()->onResume(); }
+};
+
+} // namespace tw
