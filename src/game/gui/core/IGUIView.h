@@ -62,7 +62,7 @@ public:
     bool isModal = false;
 
     virtual UIMode uiMode() const = 0;
-    virtual BlurSettings blurSettings() const = 0;
+    virtual Ptr<BlurSettings> blurSettings() const = 0;
     /// Whether the window below is hidden while this one shows.
     virtual bool hidePrevious() const = 0;
     /// Whether unused assets are freed once the window is gone.

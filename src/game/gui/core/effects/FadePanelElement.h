@@ -8,12 +8,10 @@
 
 namespace tw {
 
-class ICoroutineState;
+class CanvasGroup;
 class IHomeThreadHelper;
 class IScheduler;
-class ISchedulerTask;
 class Material;
-class RectTransform;
 
 enum class FadeMode { Simple, Vignette };
 TW_ENUM(FadeMode);
@@ -30,8 +28,6 @@ TW_STRUCT(FadeSettings);
 /// A full-screen image that covers the screen, evenly or with a closing circle, in real time.
 class FadePanelElement : public Component {
     TW_CLASS(FadePanelElement, Component);
-
-    static constexpr int LoadIconAnimationMs = 200;
 
     Event<> onEnabledOrDisabled;
     List<FadeSettings> fadeSettings;
@@ -62,12 +58,11 @@ private:
 
     void fade(bool isFadeIn, std::optional<FadeMode> mode, std::optional<float> time, Action<> onComplete);
     void callWhenSettled(Action<> onComplete);
-    void startAnimation(int fadeNumber, float seconds);
     Routine animateFade(int fadeNumber, float seconds);
     void executeFadeComplete();
 
-    /// The place of the device's loading icon; without it, none is shown.
-    Ref<RectTransform> _iconMock;
+    /// Shown, if asked for, while the screen is covered. May be absent.
+    Ref<CanvasGroup> _loadIcon;
     Ptr<Material> _faderMaterial;
     List<Action<>> _onFadeCompleteQueue;
     int _lookIndex = -1;
@@ -76,7 +71,6 @@ private:
     bool _useLoadIcon = false;
     bool _isFadeIn = false;
     bool _isAnimate = false;
-    bool _isIconAnimateStarted = false;
     LazyInjection<IScheduler> _scheduler;
     LazyInjection<IHomeThreadHelper> _homeThreadHelper;
 };

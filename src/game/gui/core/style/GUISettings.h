@@ -115,10 +115,6 @@ struct FontsLocalizationSettingsGroup : Record {
 struct GUISettings : Record {
     static constexpr int VipRobbonStep = 2;
 
-    /// None for a rarity without an entry.
-    Ptr<RarityColors> getRarityColors(GOHeroRarity rarity) const;
-    LabelColorSet GetVipRibbonColors(int level) const;
-
     AnimationParameters animation;
     PrimaryColors primaryColors;
     AbilityColors abilityColors;
@@ -134,5 +130,13 @@ struct GUISettings : Record {
     List<Ptr<SpecializedItem>> specializedWindows;
     TW_RECORD(GUISettings);
 };
+
+namespace GUISettingsExtension {
+
+/// None for a rarity without an entry.
+Ptr<RarityColors> rarityColors(const Ptr<GUISettings>& settings, GOHeroRarity rarity);
+LabelColorSet GetVipRibbonColors(const Ptr<GUISettings>& settings, int level);
+
+} // namespace GUISettingsExtension
 
 } // namespace tw

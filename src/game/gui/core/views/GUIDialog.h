@@ -20,7 +20,7 @@ class GUIDialog : public GUIView, public virtual IGUIDialog, public IGUISpeciali
     GUIDialog();
 
     UIMode uiMode() const override { return UIMode::Blur_Pause_Background_CameraOff; }
-    BlurSettings blurSettings() const override { return {0.003f, 1}; }
+    Ptr<BlurSettings> blurSettings() const override { return _blurSettings; }
     bool hidePrevious() const override { return true; }
     bool isCleanup() const override { return false; }
     const Ptr<SafeTimeCounter>& safeTimer() const override { return _safeTimer; }
@@ -55,6 +55,7 @@ protected:
     Ref<Image> _backIcon;
     Ref<SceneObject> _loading;
     Ref<Button> _closeButton;
+    Ptr<BlurSettings> _blurSettings;
     LazyInjection<IGUIAnimation> _guiAnimation;
 
 private:
@@ -65,7 +66,6 @@ private:
     WindowSpecialized _winSpecialized = WindowSpecialized::None;
     Ptr<SafeTimeCounter> _safeTimer;
     bool _isFullScreenWindow = true;
-    bool _isClosing = false;
 };
 
 /// A window over the running scene: no blur and no pause, and it only fades.
