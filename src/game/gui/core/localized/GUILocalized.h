@@ -46,7 +46,7 @@ class GUILocalized : public Component {
     void translateTab(ObjectArg tabButton);
 
     /// The text of a key, or else the key.
-    std::string localized(const std::string& localizationPath) const;
+    std::string localized(const std::string& localizationPath);
     /// What `translate` would show; empty when the label has no key for the state.
     template <class... Injections>
     std::string localized(const Ref<Text>& target, const Injections&... pathInjections) {
@@ -67,6 +67,8 @@ protected:
     void whenDestroyed() override;
 
 private:
+    /// Follows the changes of the texts from its first use on.
+    ILocalization& texts();
     void loadFile();
     void addState(const std::string& state, const Json& keys);
     void reportFileFault(const std::string& reason) const;

@@ -1,0 +1,44 @@
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+
+#include "base/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/gui/core/effects/LetterBox.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(GUICanvasGlobalContainer, UICamera, letterBox, _canvas, _toppingContainer);
+TW_FIELDS(GUICanvasSetter, _canvas);
+
+Ref<RectTransform> GUICanvasGlobalContainer::windowsContainer() {
+    return RectTransform::of(globalCanvas());
+}
+
+Ref<Canvas> GUICanvasGlobalContainer::globalCanvas() {
+    const Ref<GUICanvasGlobalContainer> container = SceneObjects::GlobalCanvas::instance();
+    return container ? container->_canvas : nullptr;
+}
+
+void GUICanvasGlobalContainer::whenStarted() {
+    GUIUtils::sort(_toppingContainer, GUIConstant::Sorting::BlockingObjects);
+    GUIUtils::sort(_canvas, GUIConstant::Sorting::GlobalCanvas);
+    UICamera->object()->setActive(true);
+}
+
+void GUICanvasSetter::whenCreated() {
+    GUIUtils::sort(_canvas, GUIConstant::Sorting::RegionCanvas);
+    startRoutine(bindWhenPossible());
+}
+
+Routine GUICanvasSetter::bindWhenPossible() {
+    while (!SceneObjects::GlobalCanvas::instance()) {
+        co_await nextFrame;
+    }
+    for (const Ref<Canvas>& canvas : getComponentsInChildren<Canvas>()) {
+        canvas->setCamera(SceneObjects::GlobalCanvas::instance()->UICamera);
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,93 @@
+#include "game/gui/core/localized/GUIFontLocalized.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Text.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/startup/resources/IResourceManager.h"
+
+namespace tw {
+
+TW_TABLE(GUIFontLocalized) {}
+TW_TABLE(GUIFontLocaleUpdater) {}
+
+Ptr<FontsLocalizationSettingsGroup> GUIFontLocalized::getSettings(const std::string& locale) {
+    return GUIConstant::settings()->fontLocalizationSettings.find(
+        [&](const Ptr<FontsLocalizationSettingsGroup>& group) { return group->locals.contains(locale); });
+}
+
+Ptr<Font> GUIFontLocalized::getFont(const std::string& locale, const std::string& fontName) {
+    return service<IResourceManager>()->getResource<Font>(format("Fonts/{0}/{1}", locale, fontName));
+}
+
+Ptr<Font> GUIFontLocalized::getRichTextAsset(const std::string& locale, const std::string& fontName,
+                                             const std::string& fontNameResource) {
+    const Ptr<Font> font = getFont(locale, fontName);
+    return font ? font : service<IResourceManager>()->getResource<Font>("Fonts/" + fontNameResource);
+}
+
+void GUIFontLocalized::whenCopied(const Component& original, const CloneMap&) {
+    // The copy's label has the locale's look already, which must not pass for the template's.
+    _currentSettings = static_cast<const GUIFontLocalized&>(original)._currentSettings;
+}
+
+void GUIFontLocalized::update(bool forced) {
+    const Ref<Text> label = getComponent<Text>();
+    if ((std::exchange(_updated, true) && !forced) || !label) {
+        return;
+    }
+    const std::string locale = service<ILocalization>()->currentLocale();
+    if (const Ptr<FontsLocalizationSettingsGroup> group = getSettings(locale)) {
+        apply(*label, *group, locale);
+    } else if (_currentSettings) {
+        restoreDefaultSettings(*label);
+    }
+}
+
+void GUIFontLocalized::apply(Text& label, const FontsLocalizationSettingsGroup& group, const std::string& locale) {
+    if (!_currentSettings) {
+        _currentSettings = {label.font(), label.fontSize(), label.maxFontSize(), label.minFontSize(), label.italic()};
+    }
+    const Settings& own = *_currentSettings;
+    const int pair = group.fontPairs.findIndex([&](const FontsLocalizationPair& it) { return it.from == own.font; });
+    const Ptr<Font> font = label.richText()
+                               ? getRichTextAsset(locale, group.font_RichText, group.font_RichText_resource)
+                               : getFont(locale, pair < 0 ? group.defaultFont : group.fontPairs[pair].toName);
+    if (!font) {
+        return;
+    }
+    label.setFont(font);
+    label.setItalic(own.italic && (group.richTextItalicPossible || !label.richText()));
+    label.setFontSize(roundHalfEven(own.fontSize * group.fontSize));
+    label.setMaxFontSize(roundHalfEven(own.maxFontSize * group.fontSize));
+    label.setMinFontSize(roundHalfEven(own.minFontSize * group.fontSize));
+}
+
+void GUIFontLocalized::restoreDefaultSettings(Text& label) {
+    const Settings own = std::exchange(_currentSettings, std::nullopt).value();
+    label.setFont(own.font);
+    label.setItalic(own.italic);
+    label.setFontSize(own.fontSize);
+    label.setMaxFontSize(own.maxFontSize);
+    label.setMinFontSize(own.minFontSize);
+}
+
+void GUIFontLocaleUpdater::whenCreated() {
+    _localization->onLocaleChanged += bind(this, &GUIFontLocaleUpdater::update);
+    _localization->onUpdated += bind(this, &GUIFontLocaleUpdater::update);
+}
+
+void GUIFontLocaleUpdater::whenDestroyed() {
+    _localization->onLocaleChanged.removeAll(this);
+    _localization->onUpdated.removeAll(this);
+}
+
+void GUIFontLocaleUpdater::update() {
+    GUIUtils::initFontLocalization(object(), true);
+}
+
+} // namespace tw

@@ -1,0 +1,154 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/Raycaster.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/Position.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw::GUIUtils {
+
+Vec2 getScreenPosition(RectRef rect, const Ref<Canvas>& rootCanvas) {
+    const Ref<Canvas> canvas = rootCanvas ? rootCanvas : SceneUtils::findRoot<Canvas>(rect);
+    return (rect->position() - canvas->transform()->position()).xy();
+}
+
+ScreenPart getScreenPart(RectRef rect, const Ref<Canvas>& rootCanvas) {
+    const Vec2 position = getScreenPosition(rect, rootCanvas);
+    if (position.y > 0) {
+        return position.x > 0 ? ScreenPart::RightUp : ScreenPart::LeftUp;
+    }
+    return position.x > 0 ? ScreenPart::RightDown : ScreenPart::LeftDown;
+}
+
+ScreenPart getScreenPart(RectRef rect, Vec2& minOverlap, Vec2& maxOverlap) {
+    const Ref<Canvas> canvas = SceneUtils::findRoot<Canvas>(rect);
+    const Corners own = rect->worldCorners();
+    const Corners outer = canvas->rectTransform()->worldCorners();
+    minOverlap = (own[0] - outer[0]).xy();
+    maxOverlap = (own[3] - outer[3]).xy();
+    return getScreenPart(rect, canvas);
+}
+
+void positionCenter(RectRef rect) {
+    rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setAnchoredPosition({});
+}
+
+void positionCorner(RectRef rect, Vec2 part) {
+    const Vec2 corner{part.x < 0 ? 0.0f : 1.0f, part.y < 0 ? 0.0f : 1.0f};
+    rect->setPivot(Vec2::one() - corner);
+    rect->setAnchors(corner, corner);
+    rect->setAnchoredPosition({});
+}
+
+void fillParent(RectRef rect, bool byScale, Vec2 offset, Slouch at) {
+    if (byScale) {
+        const float scale = RectTransform::of(rect->object()->parent())->size().x / rect->size().x;
+        rect->setLocalScale({scale, scale, 1});
+        positionCenter(rect);
+        return;
+    }
+    rect->setLocalScale(Vec3::one());
+    rect->setAnchors(Vec2::zero(), Vec2::one());
+    if (at == Slouch::Beginning) {
+        rect->setOffsets({}, offset);
+    } else {
+        rect->setOffsets(offset, at == Slouch::Ending ? Vec2() : -offset);
+    }
+}
+
+void setAnchoredPosition(const Ref<Image>& image, const Ptr<Position2D>& position) {
+    if (image && position) {
+        image->rectTransform()->setAnchoredPosition(position->toVector());
+    }
+}
+
+void updatePivotFromSprite(const Ref<Image>& image) {
+    if (image && image->sprite()) {
+        image->rectTransform()->setPivot(image->sprite()->pivot());
+    }
+}
+
+void setWidth(RectRef rect, float width) {
+    rect->setSizeOnAxis(0, width);
+}
+
+void setHeight(RectRef rect, float height) {
+    rect->setSizeOnAxis(1, height);
+}
+
+void fixDiagramOverlap(ObjectArg node) {
+    constexpr float kFrontDepth = -10;
+    node->transform()->setLocalPosition(Vec3(node->transform()->localPosition().xy(), kFrontDepth));
+}
+
+void sort(const Ref<Canvas>& canvas, GUIConstant::Sorting sorting) {
+    canvas->setOverrideSorting(true);
+    canvas->setSortingLayer("UI");
+    canvas->setSortingOrder(static_cast<int>(sorting));
+    canvas->object()->getOrAddComponent<GraphicRaycaster>();
+}
+
+Rect toRect(const Corners& corners) {
+    return Rect::fromMinMax(corners[0].xy(), corners[2].xy());
+}
+
+Rect GetCanvasRect(RectRef rect, const Ref<Canvas>& canvas) {
+    Corners corners = rect->worldCorners();
+    for (Vec3& corner : corners) {
+        corner = canvas->transform()->inverseTransformPoint(corner);
+    }
+    return toRect(corners);
+}
+
+bool containsAny(const Rect& area, const Corners& corners) {
+    return std::any_of(corners.begin(), corners.end(), [&](Vec3 corner) { return area.contains(corner.xy()); });
+}
+
+bool containsAll(const Rect& area, const Corners& corners) {
+    return std::all_of(corners.begin(), corners.end(), [&](Vec3 corner) { return area.contains(corner.xy()); });
+}
+
+bool containsAny(const Ref<ScrollRect>& scroll, RectRef target) {
+    return overlaps(scroll->viewport(), target);
+}
+
+bool containsAll(const Ref<ScrollRect>& scroll, RectRef target) {
+    return include(scroll->viewport(), target);
+}
+
+bool overlaps(RectRef one, RectRef two) {
+    return containsAny(toRect(one->worldCorners()), two->worldCorners());
+}
+
+bool include(RectRef one, RectRef two) {
+    return containsAll(toRect(one->worldCorners()), two->worldCorners());
+}
+
+bool isPointerOver(RectRef rect) {
+    return rect->containsScreenPoint(Input::pointerPosition(), SceneUtils::findRoot<Canvas>(rect)->eventCamera());
+}
+
+bool isPointerOver(const Ref<Raycaster>& raycaster, const HitTest& predicate) {
+    if (!raycaster) {
+        return false;
+    }
+    for (const Touch& touch : Input::touches()) {
+        if (raycaster->raycast(touch.position).any([&](const RaycastResult& hit) { return predicate(*hit.object); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isPointerOver(const List<Ref<Raycaster>>& raycasters, const HitTest& predicate) {
+    return raycasters.any([&](const Ref<Raycaster>& raycaster) { return isPointerOver(raycaster, predicate); });
+}
+
+bool isPointerOver(const List<Ref<Raycaster>>& raycasters, ObjectArg target) {
+    return isPointerOver(raycasters, HitTest([target](SceneObject& hit) { return hit.isChildOf(target); }));
+}
+
+} // namespace tw::GUIUtils
