@@ -3,6 +3,7 @@
 #include "game/core/Install.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
+#include "game/gui/core/GUICoreServices.h"
 #include "game/startup/StartupServices.h"
 
 namespace tw {
@@ -12,6 +13,7 @@ void installGameComponents() {
     installCoreComponents();
     installGameGraphics();
     installGameAudio();
+    installGUICore();
     installStartupComponents();
 }
 

@@ -5,6 +5,7 @@
 #include "game/data/PlayerDataServices.h"
 #include "game/data/StaticDataServices.h"
 #include "game/graphics/GraphicsServices.h"
+#include "game/gui/core/GUICoreServices.h"
 #include "game/server/ServerServices.h"
 #include "game/startup/StartupServices.h"
 
@@ -18,6 +19,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<PlayerDataServices>(),
         make<StaticDataServices>(),
         make<GraphicsServices>(),
+        make<GUICoreServices>(),
         make<PendingServices>(),
         make<CoreServices>(),       make<ServerServices>(),  make<PlayerDataServices>(),
         make<StaticDataServices>(), make<StartupServices>(), make<PendingServices>(),

@@ -15,11 +15,7 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/missions/GOMission.h"
 #include "game/events/RatingChangedWaiter.h"
-#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/SimpleWarningWindow.h"
-#include "game/gui/core/style/GUIConstant.h"
-#include "game/gui/core/style/GUISettings.h"
-#include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 #include "game/heroes/development/boosters/IBoosterScreenModel.h"
 #include "game/heroes/development/gear/IGearModel.h"
@@ -153,24 +149,6 @@ class PendingGameController : public IGameController {
     std::optional<bool> pushNotificationAvailability() const override { return std::nullopt; }
 };
 
-// Input blocking and the other game effects.
-class PendingGameEffects : public IGameEffects {
-    bool inputBlocked() override { return false; }
-    bool letterboxed() override { return false; }
-    void blockInput(bool, std::optional<bool>, std::optional<BlockSender>) override {}
-    void unblockInput(std::optional<BlockSender>) override {}
-    void unblockInputFromAll() override {}
-    void badConnection(bool, const std::string&) override {}
-    void showFader(bool, std::optional<float>, Action<> onFadeIn, bool) override { onFadeIn.callIfSet(); }
-    void hideFaders(std::optional<float>, Action<> onFadeOut) override { onFadeOut.callIfSet(); }
-    void setFaderValue(float) override {}
-    void letterboxing(float, bool, Action<> onComplete) override { onComplete.callIfSet(); }
-    void unLetterboxing(float, Action<> onComplete) override { onComplete.callIfSet(); }
-    void setLetterboxValue(float) override {}
-    void raiseForeground(Action<>) override {}
-    void unraiseForeground() override {}
-};
-
 // The profile model.
 class PendingProfileModel : public IProfileModel {
     void setProfileSettings(bool profileVisible, bool searchLocked, bool showClanTag, bool showVIP,
@@ -182,20 +160,6 @@ class PendingProfileModel : public IProfileModel {
         service<IServer>()->sendMessage(SMPushNotificationEditSettings(nightBlock, disable));
     }
 };
-
-// The interface's colours.
-Ptr<GUISettings> GUIConstant::settings() {
-    return nullptr;
-}
-Ptr<RarityColors> GUISettings::getRarityColors(GOHeroRarity) const {
-    return nullptr;
-}
-std::string GUIUtils::colorToHex(Color) {
-    return "FFFFFFFF";
-}
-std::string GUIUtils::colorize(std::string_view text, std::string_view hexColor) {
-    return format("<color=#{0}>{1}</color>", hexColor, text);
-}
 
 // The standard warning
 
@@ -348,7 +312,6 @@ void PendingServices::registerServices(IIoC& ioc) {
     bindUnlessBuilt<IAuthenticationProvider, PendingAuthenticationProvider>(ioc);
     bindUnlessBuilt<INotificationCenter, PendingNotificationCenter>(ioc);
     bindUnlessBuilt<IGameController, PendingGameController>(ioc);
-    bindUnlessBuilt<IGameEffects, PendingGameEffects>(ioc);
 
     // Map
     bindUnlessBuilt<IRegionObjectsInteractor, PendingRegionObjectsInteractor>(ioc);

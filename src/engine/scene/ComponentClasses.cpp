@@ -16,6 +16,10 @@ void add(const ClassType& type) {
     }
 }
 
+std::vector<const ClassType*> all() {
+    return classes.values();
+}
+
 const ClassType* find(std::string_view name) {
     return classes.get(name);
 }

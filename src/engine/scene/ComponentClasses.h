@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace tw {
 class ClassType;
@@ -17,6 +18,7 @@ void add() {
     (add(Classes::staticType()), ...);
 }
 
+std::vector<const ClassType*> all();
 /// Null for an unknown name.
 const ClassType* find(std::string_view name);
 

@@ -90,7 +90,7 @@ std::string rarityName(std::string_view rarityText) {
     if (rarity == GOHeroRarity::epic) {
         return tw::format("<epic>{0}</epic>", name);
     }
-    const Ptr<RarityColors> colors = GUIConstant::settings()->getRarityColors(rarity);
+    const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), rarity);
     return colors ? GUIUtils::colorize(name, GUIUtils::colorToHex(colors->textColor)) : name;
 }
 

@@ -113,9 +113,9 @@ void fireClickEventOnActiveButton(const List<Ref<Button>>& buttons) {
 }
 
 int compareActivatableRarityFactionIdent(const Ptr<PlayerHero>& first, const Ptr<PlayerHero>& second) {
-    const auto& one = *first->goHero->heroTemplate;
-    const auto& other = *second->goHero->heroTemplate;
-    return GOUtils::compareRarityFactionIdent(one.rarity, other.rarity, one.faction, other.faction, first->id,
+    const GOHero& one = *first->goHero;
+    const GOHero& other = *second->goHero;
+    return GOUtils::compareRarityFactionIdent(one.Rarity, other.Rarity, one.Faction, other.Faction, first->id,
                                               second->id);
 }
 

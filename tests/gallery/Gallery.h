@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+
+/// Opens one window or screen for the veteran player, at 4:3 and at 19.5:9, checks that it shows with no error and no
+/// label out of its box, and saves its picture. Each feature lists its own in one file of this folder:
+///
+///     GALLERY(SitesWindow) {
+///         IoCHelper::instantiate<SitesPresenter>()->open();
+///     }
+///     GALLERY_VARIANT(SitesWindow, Empty) { ... }
+///
+/// The name is that of the component class that must then be showing.
+class Gallery : public ScreenTest {
+public:
+    struct Entry {
+        std::string className;
+        std::string name;
+        Gallery* (*create)(const EngineTestOptions& screen);
+    };
+
+    static bool add(const Entry& entry);
+    static const List<std::string>& listedClasses() { return classes(); }
+
+    explicit Gallery(const EngineTestOptions& screen) : ScreenTest("veteran", screen) {}
+
+protected:
+    virtual void open() = 0;
+
+private:
+    static List<std::string>& classes();
+    void TestBody() override;
+
+    std::string _className;
+    std::string _shotName;
+};
+
+#define GALLERY(Class) GALLERY_VARIANT(Class, )
+#define GALLERY_VARIANT(Class, Variant) \
+    struct Gallery##Class##Variant : Gallery { \
+        using Gallery::Gallery; \
+        void open() override; \
+    }; \
+    const bool kListed##Class##Variant = Gallery::add( \
+        {#Class, #Class #Variant, [](const auto& screen) -> Gallery* { return new Gallery##Class##Variant(screen); }}); \
+    void Gallery##Class##Variant::open()
+
+} // namespace tw
