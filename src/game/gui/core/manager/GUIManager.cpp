@@ -7,6 +7,7 @@
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGameEffects.h"
+#include "engine/scene/Component.h"
 
 namespace tw {
 namespace {

@@ -90,7 +90,7 @@ void GUIManager::toggleEffects(UIMode mode, const Ref<IGUIDialog>& window) {
 }
 
 void GUIManager::toggleCamera(UIMode mode, const Ref<IGUIDialog>& window) {
-    const Ref<ImageEffects> imageEffects = ImageEffects::instance();
+    const Ref<ImageEffects> imageEffects = SceneObjects::ImageEffects::instance();
     if (!imageEffects) {
         return;
     }
