@@ -19,10 +19,9 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<PlayerDataServices>(),
         make<StaticDataServices>(),
         make<GraphicsServices>(),
+        make<StartupServices>(),
         make<GUICoreServices>(),
         make<PendingServices>(),
-        make<CoreServices>(),       make<ServerServices>(),  make<PlayerDataServices>(),
-        make<StaticDataServices>(), make<StartupServices>(), make<PendingServices>(),
     };
     // clang-format on
 }

@@ -38,13 +38,14 @@ private:
 };
 
 #define GALLERY(Class) GALLERY_VARIANT(Class, )
-#define GALLERY_VARIANT(Class, Variant) \
-    struct Gallery##Class##Variant : Gallery { \
-        using Gallery::Gallery; \
-        void open() override; \
-    }; \
-    const bool kListed##Class##Variant = Gallery::add( \
-        {#Class, #Class #Variant, [](const auto& screen) -> Gallery* { return new Gallery##Class##Variant(screen); }}); \
+#define GALLERY_VARIANT(Class, Variant)                                                                                \
+    struct Gallery##Class##Variant : Gallery {                                                                         \
+        using Gallery::Gallery;                                                                                        \
+        void open() override;                                                                                          \
+    };                                                                                                                 \
+    const bool kListed##Class##Variant = Gallery::add({#Class, #Class #Variant, [](const auto& screen) -> Gallery* {   \
+                                                           return new Gallery##Class##Variant(screen);                 \
+                                                       }});                                                            \
     void Gallery##Class##Variant::open()
 
 } // namespace tw

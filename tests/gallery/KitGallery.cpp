@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
+#include "gallery/Gallery.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
-#include "gallery/Gallery.h"
 
 namespace tw {
 namespace {

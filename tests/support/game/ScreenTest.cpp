@@ -40,7 +40,8 @@ void WithScreens<Fixture>::loadPermanentObjects() {
 
 template <class Fixture>
 void WithScreens<Fixture>::mapScreen(std::string_view entryJson) {
-    service<ISettings>()->sceneMap()->map["tests"].push_back(service<IJsonParser>()->deserialize<MappedScene>(entryJson));
+    service<ISettings>()->sceneMap()->map["tests"].push_back(
+        service<IJsonParser>()->deserialize<MappedScene>(entryJson));
 }
 
 template <class Fixture>

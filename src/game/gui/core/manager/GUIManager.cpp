@@ -1,13 +1,13 @@
 #include "game/gui/core/manager/GUIManager.h"
 
 #include "base/Text.h"
+#include "engine/scene/Component.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGameEffects.h"
-#include "engine/scene/Component.h"
 
 namespace tw {
 namespace {
@@ -31,8 +31,13 @@ void closeFromTop(List<Ref<IGUIDialog>> windows) {
 GUIManager::GUIManager(Ptr<IPlatformStuff> platform, Ptr<IGUILoader> loader, Ptr<IGameEffects> effects,
                        Ptr<IEventDispatcher> bus, Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread,
                        Ptr<IScreenManager> screenManager)
-    : _platform(std::move(platform)), _loader(std::move(loader)), _effects(std::move(effects)), _bus(std::move(bus)),
-      _log(std::move(log)), _homeThread(std::move(homeThread)), _screenManager(std::move(screenManager)) {
+    : _platform(std::move(platform)),
+      _loader(std::move(loader)),
+      _effects(std::move(effects)),
+      _bus(std::move(bus)),
+      _log(std::move(log)),
+      _homeThread(std::move(homeThread)),
+      _screenManager(std::move(screenManager)) {
     const auto mirrorLock = [this](const Payload& locked) {
         _oneElementInteractiveLock = locked.valueOr(_oneElementInteractiveLock);
     };

@@ -126,7 +126,8 @@ void GUIManager::initScreen(const Ref<IGUIScreen>& screen) {
         _bus->executeEventImmediately(GlobalEventsName::ScreenReady, name);
         checkUIMode();
     });
-    screen->onClose += bind(this, [this, name] { _bus->executeEventImmediately(GlobalEventsName::ScreenClosed, name); });
+    screen->onClose +=
+        bind(this, [this, name] { _bus->executeEventImmediately(GlobalEventsName::ScreenClosed, name); });
 }
 
 void GUIManager::openPreviousScreen() {

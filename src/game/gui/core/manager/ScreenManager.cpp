@@ -23,7 +23,8 @@ std::optional<std::string> getConditionSceneName(const MappedScene& scene, const
 }
 
 std::optional<std::string> getChildSceneName(const MappedScene& scene, const std::string& childName) {
-    const Ptr<MappedScene> child = scene.scenes.find([&](const Ptr<MappedScene>& it) { return it->scene == childName; });
+    const Ptr<MappedScene> child =
+        scene.scenes.find([&](const Ptr<MappedScene>& it) { return it->scene == childName; });
     return child ? getConditionSceneName(*child, childName) : std::nullopt;
 }
 
@@ -32,7 +33,9 @@ std::optional<std::string> getChildSceneName(const MappedScene& scene, const std
 ScreenManager::ScreenManager(Ptr<ISceneLoader> sceneLoader, const Ptr<IPlatformStuff>& platform,
                              Ptr<IEventDispatcher> bus, const Ptr<IHomeThreadHelper>& homeThread,
                              const Ptr<ISettings>& settings, Ptr<ILog> log)
-    : _sceneLoader(std::move(sceneLoader)), _bus(std::move(bus)), _log(std::move(log)),
+    : _sceneLoader(std::move(sceneLoader)),
+      _bus(std::move(bus)),
+      _log(std::move(log)),
       _stack(make<SceneManagerSegueFactory>(SegueServices{_sceneLoader, platform, _bus, homeThread, _log})) {
     for (const auto& [group, scenes] : settings->sceneMap()->map) {
         for (const Ptr<MappedScene>& scene : scenes) {
@@ -102,7 +105,8 @@ void ScreenManager::setScreen(const std::string& screenName, const std::string& 
         return;
     }
     if (!std::exchange(_sceneOpenedSended, true)) {
-        InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_scene, {Json("scene/pd"), Json(screenName)});
+        InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_scene,
+                                  {Json("scene/pd"), Json(screenName)});
     }
     if (const Ptr<ScreenInstance> screen = getScreenInstance(screenName, condition)) {
         _stack.set(screen);

@@ -109,10 +109,22 @@ Color ColorTextInfo() {
 
 const StringMap<float>& BoosterScale() {
     static const StringMap<float> kScales{
-        {"gold", 1.3f}, {"premium_big", 1.5f}, {"premium", 1.0f}, {"booster_01", 1.6f}, {"booster_02", 1.5f},
-        {"booster_03", 1.4f}, {"booster_04", 1.4f}, {"booster_05", 1.3f}, {"booster_01_pack_01", 1.6f},
-        {"booster_02_pack_01", 1.6f}, {"booster_03_pack_01", 1.6f}, {"booster_04_pack_01", 1.6f},
-        {"booster_05_pack_01", 1.6f}, {"gears", 0.9f}, {"books_and_gems", 0.6f}, {"avatar_booster_01", 0.6f},
+        {"gold", 1.3f},
+        {"premium_big", 1.5f},
+        {"premium", 1.0f},
+        {"booster_01", 1.6f},
+        {"booster_02", 1.5f},
+        {"booster_03", 1.4f},
+        {"booster_04", 1.4f},
+        {"booster_05", 1.3f},
+        {"booster_01_pack_01", 1.6f},
+        {"booster_02_pack_01", 1.6f},
+        {"booster_03_pack_01", 1.6f},
+        {"booster_04_pack_01", 1.6f},
+        {"booster_05_pack_01", 1.6f},
+        {"gears", 0.9f},
+        {"books_and_gems", 0.6f},
+        {"avatar_booster_01", 0.6f},
     };
     return kScales;
 }

@@ -171,7 +171,8 @@ void updateEpicCopy(const Ref<Text>& label, bool isThin) {
     if (isEpic) {
         copy = copy ? copy : makeEpicCopy(label, isThin);
         const std::string opened = text::replace(tagged, EpicTagStart, kVisible);
-        copy->setText(kInvisible + text::replace(text::replace(opened, EpicTagClose, kInvisible), EpicOffTag, kInvisible));
+        copy->setText(kInvisible +
+                      text::replace(text::replace(opened, EpicTagClose, kInvisible), EpicOffTag, kInvisible));
         clearEpicTag(label);
     }
     if (copy) {
