@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/ui/controls/Button.h"
+#include "game/gui/controls/buttons/ClickCounter.h"
+
+namespace tw {
+
+class SafeTimeCounter;
+
+/// The game's button: it sounds, counts clicks and holds, can wait for a safe timer, and tints further graphics along
+/// with its own. The plain `onClick` is still raised for every click, held or not.
+class ButtonExtended : public Button {
+    const Ptr<ClickCounter> _clickCounter = make<ClickCounter>();
+
+    TW_CLASS(ButtonExtended, Button);
+
+    /// Played for every click, even while the button is not interactable.
+    std::string SoundName = "click";
+
+    Event<>& onClickSingle = _clickCounter->onClickSingle;
+    Event<>& onClickDouble = _clickCounter->onClickDouble;
+    Event<>& onHold = _clickCounter->onHold;
+    /// The finger has left, or was lifted, after a hold.
+    Event<> onHoldCancel;
+    Event<> onDown;
+    Event<> onUp;
+    Event<> onEnter;
+    Event<> onExit;
+
+    bool useLongHold() const { return _clickCounter->useLongHold; }
+    void setUseLongHold(bool use) { _clickCounter->useLongHold = use; }
+    bool isHeld() const { return _clickCounter->isHeld(); }
+    void setCustomSound(std::string name) { SoundName = std::move(name); }
+    void checkClickEventImmediately() { _clickCounter->invokeCheckRunSingleClick(); }
+
+    const Ptr<SafeTimeCounter>& safeTimer() const { return _safeTimer; }
+    /// The button is off until the timer is safe, and then on, even if it was switched off meanwhile.
+    void setSafeTimer(const Ptr<SafeTimeCounter>& timer);
+    bool isSafe() const;
+    /// Makes the button interactable exactly when it is safe.
+    void validate();
+    bool isInteractable() const override;
+
+    /// The button's own graphic comes first.
+    List<Ref<Graphic>> targetGraphics() const;
+    void addTargetGraphic(const Ref<Graphic>& graphic);
+    /// Throws when the graphic has colours of its own already.
+    void addTargetGraphic(const Ref<Graphic>& graphic, const ColorBlock& specialColors);
+
+    void onPointerDown(PointerEventData& event) override;
+    void onPointerUp(PointerEventData& event) override;
+    void onPointerClick(PointerEventData& event) override;
+    void onPointerEnter(PointerEventData& event) override;
+    void onPointerExit(PointerEventData& event) override;
+
+protected:
+    void doStateTransition(SelectionState state, bool instant) override;
+    void whenDestroyed() override;
+
+private:
+    struct SpecialColors {
+        Ref<Graphic> graphic;
+        ColorBlock colors;
+    };
+
+    int specialIndexOf(const Ref<Graphic>& graphic) const;
+    Routine validateWhenSafe();
+
+    Ptr<SafeTimeCounter> _safeTimer;
+    /// Besides the button's own; a template may list some.
+    List<Ref<Graphic>> _targetGraphics;
+    List<SpecialColors> _specialColors;
+};
+
+} // namespace tw

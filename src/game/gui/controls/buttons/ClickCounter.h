@@ -1,0 +1,53 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "base/Event.h"
+#include "game/core/ioc/TheGame.h"
+
+#include <optional>
+
+namespace tw {
+
+class IScheduler;
+class ISchedulerTask;
+
+/// Tells single clicks, double clicks and holds apart. A single click waits for a possible second one only while
+/// somebody listens for double clicks.
+class ClickCounter : public virtual Object {
+public:
+    // In milliseconds.
+    static constexpr int DOUBLE_CLICK_INTERVAL = 200;
+    static constexpr int HOLD_ACTIVATE_DURATION = 200;
+    static constexpr int HOLD_LONG_ACTIVATE_DURATION = 750;
+
+    Event<> onClickSingle;
+    Event<> onClickDouble;
+    Event<> onHold;
+    bool useLongHold = false;
+
+    /// A hold was raised since the last press; that press does not count as a click.
+    bool wasHeld() const { return _wasHeld; }
+    bool isHeld() const { return _isHeld; }
+    int holdTime() const { return useLongHold ? HOLD_LONG_ACTIVATE_DURATION : HOLD_ACTIVATE_DURATION; }
+
+    void signalClicked();
+    void signalHold(bool pressed);
+    /// Stops waiting for a second click.
+    void invokeCheckRunSingleClick();
+    void shutdown();
+
+private:
+    void checkRunSingleClick();
+    void checkRunHolding();
+    void cancel(Ptr<ISchedulerTask>& check);
+
+    LazyInjection<IScheduler> _scheduler;
+    Ptr<ISchedulerTask> _currentCheckRunSingleClick;
+    Ptr<ISchedulerTask> _checkRunHolding;
+    std::optional<TimeSpan> _lastClick;
+    bool _multipleClicked = false;
+    bool _isHeld = false;
+    bool _wasHeld = false;
+};
+
+} // namespace tw
