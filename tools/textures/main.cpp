@@ -75,7 +75,8 @@ void writeSeaPattern(const std::filesystem::path& path) {
     writePng(path, kPatternSize, kPatternSize, [&](int x, int y) {
         const Vec2 point = Vec2(static_cast<float>(x), static_cast<float>(y)) / kPatternSize;
         const Vec2 slope(slopeX.at(point), slopeZ.at(point));
-        return Color(0.5f + slope.x * 0.4f, 0.5f + slope.y * 0.4f, cellBorder(point + slope * 0.012f),
+        const Vec2 ripple(slopeX.at(point * 3), slopeZ.at(point * 3));
+        return Color(0.5f + slope.x * 0.4f, 0.5f + slope.y * 0.4f, cellBorder(point + slope * 0.011f + ripple * 0.003f),
                      0.5f + patches.at(point) * 0.4f)
             .toBytes();
     });

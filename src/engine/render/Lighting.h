@@ -10,7 +10,7 @@ struct RenderSettings {
     static RenderSettings& current();
 
     /// What lights faces that look up, and faces that look down.
-    Color ambientSky{0.56f, 0.62f, 0.72f};
+    Color ambientSky{0.54f, 0.59f, 0.67f};
     Color ambientGround{0.42f, 0.38f, 0.40f};
     /// Straight overhead; the horizon has the colour of the fog.
     Color skyColor{0.25f, 0.62f, 0.88f};

@@ -119,6 +119,23 @@ void main() {
     EXPECT_TRUE(isNear(middle(), {0.5f, 0, 1}));
 }
 
+TEST_F(RenderTest, APaintColoursOnlyItsOwnRegionOfAHero) {
+    spawn("{SceneLighting: {ambientSky: white, ambientGround: white}, Light: {intensity: 0}}");
+    const auto hero = quad("white", 0, "shader: Tidewell/Hero")->getComponent<MeshRenderer>();
+    MeshData coat = hero->mesh()->data();
+    coat.colors.assign(4, Color::gray().toBytes());
+    coat.uvs2.assign(4, {0, 1});
+    hero->setMesh(make<Mesh>(coat));
+    Material& material = *hero->material();
+    material.enableKeyword("_RECOLOR_ENABLE");
+    material.setColor("_Recolor_1", Color::red());
+    material.setFloat("_Recolor_1Work", 1);
+    material.setColor("_Recolor_2", Color::blue());
+    EXPECT_TRUE(isNear(middle(), Color::gray()));
+    material.setFloat("_Recolor_2Work", 1);
+    EXPECT_TRUE(isNear(middle(), Color::blue()));
+}
+
 TEST_F(RenderTest, ABrokenShaderOrMeshIsReportedAndTheRestIsDrawn) {
     addContent({{"shaders/Broken.shader", "#include \"Common\"\nvoid main() { nonsense; }"}});
     quad("white", -1, "shader: Broken");

@@ -1,4 +1,4 @@
-// The sea, on a flat plane: three texture reads and no lighting loop, since it fills most of every picture.
+// The sea, on a flat plane: a few texture reads and no lighting loop, since it fills most of every picture.
 // It is drawn after the land, so that what the land covers is never shaded.
 #pragma queue 2400
 #pragma keywords OCEAN_REFLECTION
@@ -29,7 +29,7 @@ void main() {
     float time = tw_Time.x * _WaveSpeed + _Cycle;
     vec2 place = position.xz / _WaveSize;
     v_PatternUv.xy = place * 0.0105 + fract(time * vec2(0.0052, 0.0034));
-    v_PatternUv.zw = mat2(0.8, 0.6, -0.6, 0.8) * (place * vec2(0.030, 0.040)) + fract(time * vec2(-0.0075, 0.0046));
+    v_PatternUv.zw = mat2(0.8, 0.6, -0.6, 0.8) * (place * vec2(0.034, 0.048)) + fract(time * vec2(-0.0075, 0.0046));
     v_ShoreUv = (position.xz - _ShoreTexWorldUV.xy) / _ShoreTexWorldUV.zw;
     v_ToCamera = tw_CameraPosition - position.xyz;
     gl_Position = tw_ViewProjection * position;
@@ -56,7 +56,7 @@ void main() {
 
     // The broad layer pushes the fine one about, so the net of light writhes instead of sliding.
     vec4 broad = texture(_SeaTex, v_PatternUv.xy);
-    vec4 fine = texture(_SeaTex, v_PatternUv.zw + broad.xy * 0.075);
+    vec4 fine = texture(_SeaTex, v_PatternUv.zw + broad.xy * 0.13);
     vec2 slope = broad.xy + fine.xy - 1.0;
     vec2 shore = texture(_ShoreTex, v_ShoreUv).rg;
 
@@ -67,9 +67,10 @@ void main() {
     vec3 color = mix(mix(_Color, _DeepColor, (0.2 + deep) * depth), _ShallowColor, shallows);
 
     float net = softStep(0.62, fine.b, 0.1 + blur * 2.0) * (1.0 - smoothstep(0.3, 0.75, swell - shallows * 0.5));
-    color += vec3(0.10, 0.13, 0.09) * (net + fine.b * 0.35 - 0.1) * (0.7 + shallows);
+    color += vec3(0.10, 0.13, 0.09) * (net + fine.b * 0.35 - 0.1) * (0.55 + shallows);
+    color = mix(vec3(luminance(color)) * vec3(0.7, 0.92, 1.0), color, 0.5 + 0.5 * tw_SunShines);
 
-    vec3 light = min(lightAt(vec3(0.0, 1.0, 0.0)), 1.02);
+    vec3 light = min(lightAt(vec3(0.0, 1.0, 0.0)) * 1.04, 1.02);
     color *= light * (1.0 + 0.1 * dot(slope, tw_SunDirection.xz));
     color += TIDEWELL_GLOW ? vec3(0.1, 0.42, 0.18) * (fine.b * 0.7 + shallows) : vec3(0.0);
 
@@ -77,7 +78,7 @@ void main() {
     float fresnel = grazing * grazing * grazing;
     color = mix(color, skyColor(0.22 - grazing * 0.19), fresnel * fresnel * 0.55);
 #ifdef OCEAN_REFLECTION
-    vec4 mirrored = texture(_ReflectionTex, (v_Clip.xy + slope * (0.6 * _WaveSize)) / v_Clip.z * 0.5 + 0.5);
+    vec4 mirrored = texture(_ReflectionTex, (v_Clip.xy + slope * (1.1 * _WaveSize)) / v_Clip.z * 0.5 + 0.5);
     float mirror = 0.26 + 0.3 * fresnel;
     color = color * (1.0 - mirrored.a * mirror) + mirrored.rgb * (mirror * 0.75);
 #endif
@@ -88,7 +89,7 @@ void main() {
     float lineWidth = (0.86 - shore.g) * 0.2 + (fine.b - 0.45) * 0.16;
     float foam = max(softStep(fromShore, 0.15 + fine.b * 0.07, 0.02 + blur),
                      softStep(roll, lineWidth, 0.04 + blur) * clamp(2.2 - shore.g * 2.5, 0.0, 0.75));
-    float crest = softStep(0.86, fine.b * 0.62 + (1.0 - swell) * 0.5 + slope.x * 0.16, 0.02 + blur);
+    float crest = softStep(0.89, fine.b * 0.62 + (1.0 - swell) * 0.5 + slope.x * 0.16, 0.02 + blur);
     color = mix(color, light * 0.98, max(foam, crest * 0.6));
 
     vec3 halfway = normalize(toCamera + tw_SunDirection);

@@ -29,11 +29,11 @@ void main() {
     halo *= halo;
     color += tw_SunColor * (halo * halo * 0.3 + smoothstep(0.9985, 0.9992, toSun) * 2.0);
 
-    vec4 pattern = texture(_SeaTex, direction.xz / (height + 0.16) * 0.085 + tw_Time.x * vec2(0.0012, 0.0005));
-    float cloud = pattern.a + (pattern.r - 0.5) * 0.12 + mix(0.75, _CloudCover, tw_SunShines) * 0.5 - 0.8;
+    vec4 pattern = texture(_SeaTex, direction.xz / (height + 0.22) * 0.17 + tw_Time.x * vec2(0.0012, 0.0005));
+    float cloud = pattern.a + (pattern.r - 0.5) * 0.1 - pattern.b * 0.05 + mix(0.75, _CloudCover, tw_SunShines) * 0.5 - 0.8;
     vec3 lit = min(tw_AmbientSky + tw_SunColor * 0.85, 1.0);
-    vec3 cloudColor = mix(lit, mix(lit, color, 0.3) * 0.93, smoothstep(0.1, 0.13, cloud));
-    float cover = smoothstep(0.0, 0.018, cloud) * smoothstep(0.015, 0.13, height);
+    vec3 cloudColor = mix(lit, mix(lit, color, 0.3) * 0.93, smoothstep(0.08, 0.2, cloud));
+    float cover = smoothstep(0.0, 0.03, cloud) * smoothstep(0.015, 0.13, height);
     o_Color = vec4(withMood(mix(color, cloudColor, cover * (FOGOBERRIDE ? 0.12 : 0.92))), 1.0);
 }
 #endif

@@ -44,6 +44,11 @@ void BlurPass::Blur(BlurFilter filter, Texture& source, const Ptr<RenderTexture>
     }
 }
 
+void BlurPass::warmUp(BlurFilter filter) {
+    UpdateBlurParams(filter);
+    Graphics::warmUp(*_materialBlur, isGaussian(filter) ? kGaussianPass : kKawasePass);
+}
+
 void BlurPass::kawase(int passes, Texture& source, const Ptr<RenderTexture>& temp, const Ptr<RenderTexture>& dest) {
     // An odd number of passes cannot alternate between two textures and end where it may have begun.
     const Ptr<RenderTexture> extra =

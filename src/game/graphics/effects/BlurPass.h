@@ -17,6 +17,9 @@ public:
     /// `temp` has the size of `dest`, which may be `source` itself.
     void Blur(BlurFilter filter, Texture& source, const Ptr<RenderTexture>& temp, const Ptr<RenderTexture>& dest);
 
+    /// Compiles the shader that this filter needs.
+    void warmUp(BlurFilter filter);
+
     /// Weights that add up to 1.
     static List<double> GenerateSeparableGaussKernel(double sigma, int kernelSize);
     /// The narrowest kernel whose outermost weight still counts; empty when there is none.

@@ -95,6 +95,7 @@ private:
     void followMainCamera();
     void ensurePicture();
     bool hasVisibleDof() const;
+    void warmUpDof();
     void setDofConstants();
     DofTextures renderDof();
     Ptr<RenderTexture> renderBloom(Ptr<RenderTexture> source);
@@ -126,6 +127,7 @@ private:
     int _antialiasingSetting = 1;
     /// Whether the texture shows the scene as the main camera last saw it.
     bool _hasPicture = false;
+    bool _dofWarmedUp = false;
     bool _subscribed = false;
 };
 

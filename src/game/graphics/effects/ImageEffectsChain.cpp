@@ -57,6 +57,7 @@ void ImageEffects::runChain() {
         const Ptr<RenderTexture> glow = bloom.enabled ? renderBloom(focus.blurred) : nullptr;
         _colorTables.applyCorrection(*_material, colorCorrection);
         _colorTables.applyLookup(*_material, _lut, _colorGrading);
+        warmUpDof();
         renderFinal(focus, glow);
         _lensDrops.RenderWaterDrops(waterDrops, _mainCameraRT);
     }
@@ -97,6 +98,18 @@ void ImageEffects::ensurePicture() {
 /// Depth of field that blurs nothing is not worth its passes.
 bool ImageEffects::hasVisibleDof() const {
     return dof.enabled && (dof.farMaxCoC > 0 || (dof.near && dof.nearMaxCoC > 0));
+}
+
+/// In the screen's first frame, which the fader still hides, and not when the first dialog asks for its blur.
+void ImageEffects::warmUpDof() {
+    if (!dof.enabled || std::exchange(_dofWarmedUp, true)) {
+        return;
+    }
+    blurPass().warmUp(CurrentBlurFilter);
+    for (const int pass : {EffectPass::kDofDownsample, EffectPass::kDofCombine, EffectPass::kDofMiddleBlur,
+                           bloom.enabled ? EffectPass::kFinalDofBloom : EffectPass::kFinalDof}) {
+        Graphics::warmUp(*_material, pass);
+    }
 }
 
 void ImageEffects::setDofConstants() {
