@@ -1,7 +1,6 @@
 #include "game/graphics/effects/ImageEffects.h"
 
 #include "base/Numbers.h"
-#include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -24,6 +23,7 @@
 #include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
+#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 
@@ -185,7 +185,7 @@ void ImageEffects::applyScreen(const ScreenInstanceData& screen) {
     bloom.treshold = entry.bloom->treshold;
     bloom.intensity = entry.bloom->intensity;
     updateDof(_dofOverride);
-    _lut.texture = Assets::find<Texture>(entry.lut->texture);
+    _lut.texture = entry.lut->texture.empty() ? nullptr : service<IResourceManager>()->getResource<Texture>(entry.lut->texture);
     _lut.contribution = entry.lut->contribution;
     SetDirty();
     _resolution.SetupResolution(_screenSize);

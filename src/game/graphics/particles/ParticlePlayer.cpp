@@ -1,6 +1,5 @@
 #include "game/graphics/particles/ParticlePlayer.h"
 
-#include "engine/assets/Templates.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/log/ILog.h"
@@ -8,24 +7,17 @@
 #include "game/graphics/particles/ParticleAnimator.h"
 #include "game/graphics/particles/ParticlesCollisionPlaneController.h"
 #include "game/graphics/particles/ParticlesToWorld.h"
+#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 
-ParticlePlayer::ParticlePlayer(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThreadHelper)
-    : _log(std::move(log)), _homeThreadHelper(std::move(homeThreadHelper)) {}
-
-Ref<SceneObject> ParticlePlayer::findTemplate(const std::string& path) const {
-    const Ref<SceneObject> found = Templates::find(path);
-    if (!found) {
-        _log->LogErrorFormat(LogTag, "Can't load resource at path {0}", path);
-    }
-    return found;
-}
+ParticlePlayer::ParticlePlayer(Ptr<ILog> log, Ptr<IResourceManager> resourceManager, Ptr<IHomeThreadHelper> homeThreadHelper)
+    : _log(std::move(log)), _resourceManager(std::move(resourceManager)), _homeThreadHelper(std::move(homeThreadHelper)) {}
 
 Ref<ParticleSystem> ParticlePlayer::playParticle(const std::string& particlePath, ObjectArg parent,
                                                  std::optional<Vec3> offsetPosition, std::optional<Vec3> offsetRotation,
                                                  bool isRotate) {
-    const Ref<SceneObject> effect = findTemplate(particlePath);
+    const Ref<SceneObject> effect = _resourceManager->getResource<SceneObject>(particlePath);
     if (!effect) {
         return nullptr;
     }
@@ -63,7 +55,7 @@ Ref<ParticleSystem> ParticlePlayer::playParticle(const Ref<ParticleSystem>& part
 
 Ref<ParticleSystem> ParticlePlayer::playUIParticle(const std::string& resoursesPath, const Ref<RectTransform>& parent,
                                                    bool oneScale) {
-    return playUIParticle(findTemplate(resoursesPath), parent, oneScale);
+    return playUIParticle(_resourceManager->getResource<SceneObject>(resoursesPath), parent, oneScale);
 }
 
 Ref<ParticleSystem> ParticlePlayer::playUIParticle(const Ref<SceneObject>& particle, const Ref<RectTransform>& parent,

@@ -7,13 +7,14 @@ namespace tw {
 
 class IHomeThreadHelper;
 class ILog;
+class IResourceManager;
 
 class ParticlePlayer : public IParticlePlayer {
 public:
     static constexpr char LogTag[] = "ParticlePlayer";
     static constexpr char ParticleLocatorName[] = "ParticleLocator";
 
-    ParticlePlayer(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThreadHelper);
+    ParticlePlayer(Ptr<ILog> log, Ptr<IResourceManager> resourceManager, Ptr<IHomeThreadHelper> homeThreadHelper);
 
     Ref<ParticleSystem> playParticle(const std::string& particlePath, ObjectArg parent,
                                      std::optional<Vec3> offsetPosition, std::optional<Vec3> offsetRotation,
@@ -32,13 +33,13 @@ public:
     void destroyAllParticles() override;
 
 private:
-    Ref<SceneObject> findTemplate(const std::string& path) const;
     Ref<SceneObject> createLocator(ObjectArg parent, Vec3 offsetPosition, Vec3 offsetRotation) const;
     void detachWorldPart(ParticleSystem& particle);
     Routine particleWatcher(Ref<ParticleSystem> particle);
     Routine destroyWhenFinished(Ref<ParticleSystem> detached, Ref<ParticleSystem> effect);
 
     Ptr<ILog> _log;
+    Ptr<IResourceManager> _resourceManager;
     Ptr<IHomeThreadHelper> _homeThreadHelper;
     List<Ref<ParticleSystem>> _particles;
 };

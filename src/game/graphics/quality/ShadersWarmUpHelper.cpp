@@ -1,11 +1,11 @@
 #include "game/graphics/quality/ShadersWarmUpHelper.h"
 
-#include "engine/assets/Templates.h"
 #include "engine/render/ShaderVariantCollection.h"
 #include "engine/scene/Time.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 
@@ -18,7 +18,7 @@ void ShadersWarmUpHelper::init() {
 }
 
 void ShadersWarmUpHelper::instantiateHelper() {
-    const Ref<SceneObject> helperTemplate = Templates::find(format("Utility/{0}", ClassName));
+    const Ref<SceneObject> helperTemplate = service<IResourceManager>()->getResource<SceneObject>(format("Utility/{0}", ClassName));
     if (!helperTemplate) {
         service<ILog>()->LogError(LogTag, "Failed =(");
         return;
