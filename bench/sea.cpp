@@ -67,11 +67,13 @@ private:
             // Reading the picture makes the device finish it.
             Graphics::readPixels();
             processor.push_back(1000.0 * static_cast<double>(std::clock() - ticks) / CLOCKS_PER_SEC);
-            elapsed.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            elapsed.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
         elapsed.sort();
         processor.sort();
-        std::printf("%s_ms %.1f\n%s_cpu_ms %.1f\n", name.c_str(), elapsed[kFrames / 2], name.c_str(), processor[kFrames / 2]);
+        std::printf("%s_ms %.1f\n%s_cpu_ms %.1f\n", name.c_str(), elapsed[kFrames / 2], name.c_str(),
+                    processor[kFrames / 2]);
     }
 };
 

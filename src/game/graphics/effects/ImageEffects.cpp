@@ -185,7 +185,8 @@ void ImageEffects::applyScreen(const ScreenInstanceData& screen) {
     bloom.treshold = entry.bloom->treshold;
     bloom.intensity = entry.bloom->intensity;
     updateDof(_dofOverride);
-    _lut.texture = entry.lut->texture.empty() ? nullptr : service<IResourceManager>()->getResource<Texture>(entry.lut->texture);
+    _lut.texture =
+        entry.lut->texture.empty() ? nullptr : service<IResourceManager>()->getResource<Texture>(entry.lut->texture);
     _lut.contribution = entry.lut->contribution;
     SetDirty();
     _resolution.SetupResolution(_screenSize);

@@ -11,8 +11,11 @@
 
 namespace tw {
 
-ParticlePlayer::ParticlePlayer(Ptr<ILog> log, Ptr<IResourceManager> resourceManager, Ptr<IHomeThreadHelper> homeThreadHelper)
-    : _log(std::move(log)), _resourceManager(std::move(resourceManager)), _homeThreadHelper(std::move(homeThreadHelper)) {}
+ParticlePlayer::ParticlePlayer(Ptr<ILog> log, Ptr<IResourceManager> resourceManager,
+                               Ptr<IHomeThreadHelper> homeThreadHelper)
+    : _log(std::move(log)),
+      _resourceManager(std::move(resourceManager)),
+      _homeThreadHelper(std::move(homeThreadHelper)) {}
 
 Ref<ParticleSystem> ParticlePlayer::playParticle(const std::string& particlePath, ObjectArg parent,
                                                  std::optional<Vec3> offsetPosition, std::optional<Vec3> offsetRotation,

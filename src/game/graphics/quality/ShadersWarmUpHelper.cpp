@@ -18,7 +18,8 @@ void ShadersWarmUpHelper::init() {
 }
 
 void ShadersWarmUpHelper::instantiateHelper() {
-    const Ref<SceneObject> helperTemplate = service<IResourceManager>()->getResource<SceneObject>(format("Utility/{0}", ClassName));
+    const Ref<SceneObject> helperTemplate =
+        service<IResourceManager>()->getResource<SceneObject>(format("Utility/{0}", ClassName));
     if (!helperTemplate) {
         service<ILog>()->LogError(LogTag, "Failed =(");
         return;
