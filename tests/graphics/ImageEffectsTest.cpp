@@ -149,6 +149,8 @@ TEST_F(ImageEffectsTest, GaussianTapsAreFoldedInPairs) {
 }
 
 TEST_F(ImageEffectsTest, ACameraThatSurvivesAChangeOfScreenIsAttachedAgain) {
+    // The interface hears of loaded scenes too, and wants its faders.
+    spawn("extends: Global_Gameobjects");
     const Color scene = pixels::average(screenshot());
     service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::OnBeforeReplacingScene);
     EXPECT_FALSE(_camera->targetTexture);

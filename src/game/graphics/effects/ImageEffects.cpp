@@ -29,12 +29,6 @@ namespace tw {
 
 namespace {
 
-/// The effects also work in a scene that runs without the rest of the game.
-template <class Service>
-Ptr<Service> optionalService() {
-    return TheGame::ioc().getClass<Service>(true);
-}
-
 std::string settingsKeyOf(const ScreenInstanceData& screen) {
     for (const std::optional<std::string>& environment : {screen.environmentScene, screen.childEnvironmentScene}) {
         if (environment && !environment->empty()) {
@@ -97,12 +91,10 @@ void ImageEffects::setSubscriptions(bool toSubscribed) {
     const auto release = bind(this, &ImageEffects::ReleaseTargetTexture);
     const auto initialize = bind(this, &ImageEffects::Initialize);
     const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
-    const Ptr<IGUIManager> gui = optionalService<IGUIManager>();
+    const Ptr<IGUIManager> gui = service<IGUIManager>();
     if (toSubscribed) {
         Application::onQuit() += release;
-        if (gui) {
-            gui->onBeforeScreenOpening += release;
-        }
+        gui->onBeforeScreenOpening += release;
         bus->addEventListener(GlobalEventsName::ScenesLoaded, initialize);
         bus->addEventListener(GlobalEventsName::OnBeforeReplacingScene, release);
         _imageEffectsCamera->onPreRender += bind(this, &ImageEffects::runChain);
@@ -110,9 +102,7 @@ void ImageEffects::setSubscriptions(bool toSubscribed) {
         return;
     }
     Application::onQuit() -= release;
-    if (gui) {
-        gui->onBeforeScreenOpening -= release;
-    }
+    gui->onBeforeScreenOpening -= release;
     bus->removeEventListener(GlobalEventsName::ScenesLoaded, initialize);
     bus->removeEventListener(GlobalEventsName::OnBeforeReplacingScene, release);
     if (_imageEffectsCamera) {
@@ -146,8 +136,7 @@ void ImageEffects::Initialize() {
     if (!_material) {
         _material = make<Material>(ImageEffectsShader);
     }
-    const Ptr<IScreenManager> screens = optionalService<IScreenManager>();
-    if (const Ptr<ScreenInstanceData> screen = screens ? screens->currentScreen() : nullptr) {
+    if (const Ptr<ScreenInstanceData> screen = service<IScreenManager>()->currentScreen()) {
         applyScreen(*screen);
     }
 }
@@ -238,7 +227,7 @@ void ImageEffects::frameUpdate() {
         transform()->setPosition(MainCamera->transform()->position());
         transform()->setRotation(MainCamera->transform()->rotation());
     }
-    if (const Ptr<IGUIManager> gui = optionalService<IGUIManager>(); !gui || !gui->isGameOnPause()) {
+    if (!service<IGUIManager>()->isGameOnPause()) {
         _resolution.measure(Time::deltaTime(), Time::timeScale(), updateInterval);
     }
 }
