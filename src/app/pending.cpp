@@ -163,7 +163,7 @@ class PendingProfileModel : public IProfileModel {
 
 // The standard warning
 
-Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType) {
+Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType, const std::optional<Params>&) {
     return nullptr;
 }
 

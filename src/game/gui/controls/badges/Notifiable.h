@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/Delegate.h"
+#include "base/OrderedMap.h"
+#include "engine/scene/Component.h"
+#include "game/core/ioc/TheGame.h"
+
+namespace tw {
+
+class IGUINotificationAggregator;
+class NotificationWidget;
+enum class NotificationType;
+
+/// Shows a badge in its object's descendant "NotificationContainer" while ids of its types are pending. It reads its
+/// types on its first frame; `NotificationUtils` is the usual way to attach one.
+class Notifiable : public Component {
+    TW_CLASS(Notifiable, Component);
+
+    static constexpr char NotificationContainerName[] = "NotificationContainer";
+
+    using Pending = OrderedMap<NotificationType, List<std::string>>;
+
+    Action<const Ref<NotificationWidget>&> onWidgetCreated;
+    List<NotificationType> targetNotificationTypes;
+
+    /// Ignored once it has types, so those of a template win. Without a count the badge says "!".
+    void init(const std::string& containerName, bool hasCount, const List<NotificationType>& types);
+    virtual void update(const Pending& pending);
+
+protected:
+    void whenStarted() override;
+    void whenDestroyed() override;
+
+    void draw(bool show, const std::string& value);
+
+    Ref<SceneObject> _widgetContainer;
+    LazyInjection<IGUINotificationAggregator> _notificationAggregator;
+
+private:
+    Ref<NotificationWidget> _notificationWidget;
+    std::string _notificationContainerName = NotificationContainerName;
+    bool _hasCount = false;
+};
+
+/// Counts only what its filter lets through.
+class NotifiableFiltering : public Notifiable {
+    TW_CLASS(NotifiableFiltering, Notifiable);
+
+    Delegate<Pending(const Pending&)> filter;
+
+    void update(const Pending& pending) override;
+};
+
+/// Shows "!" while one id is pending.
+class NotifiableTarget : public Notifiable {
+    TW_CLASS(NotifiableTarget, Notifiable);
+
+    std::string notificationId;
+
+    using Notifiable::init;
+    /// Ignored once it has an id.
+    void init(const std::string& id);
+    void update(const Pending& pending) override;
+    /// Moves the badge's container, once that is known.
+    void position(ObjectArg parent, Vec2 anchoredPosition);
+    /// The player has seen it.
+    void removeNotification();
+};
+
+} // namespace tw

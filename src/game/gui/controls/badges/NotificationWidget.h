@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class Text;
+
+/// The badge itself: a number or "!".
+class NotificationWidget : public GUIView {
+    TW_CLASS(NotificationWidget, GUIView);
+
+    static constexpr int ExclamationSize = 45;
+
+    void update(const std::string& value);
+    using GUIView::show;
+    void show(ObjectArg target);
+
+private:
+    Ref<Text> maintext;
+    /// Unseen; it gives the badge its width, which is the same for every single sign.
+    Ref<Text> text;
+};
+
+} // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class Animator;
+class Text;
+
+// Apart from the bus parameter of the same name.
+namespace widgets {
+
+/// Counts the player's rating from its old to its new value, and removes itself.
+class RatingChange : public GUIView {
+    TW_CLASS(RatingChange, GUIView);
+
+    void init(int currentRating, int newRating);
+
+private:
+    void frameUpdate() override;
+    void showApplied(int applied);
+
+    // Its animation calls these.
+    void applyComplete();
+    void hideComplete();
+
+    Ref<Text> currentRatingText;
+    Ref<Text> ratingChangeText;
+    Ref<Animator> animator;
+    /// The share of the change that is counted in; the animation drives it.
+    float ApplyPercent = 0;
+    int _currentRating = 0;
+    int _ratingChange = 0;
+    bool _isComplete = false;
+};
+
+} // namespace widgets
+
+} // namespace tw

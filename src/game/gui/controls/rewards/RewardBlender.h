@@ -1,0 +1,44 @@
+#pragma once
+
+#include "game/gui/core/views/GUIView.h"
+
+#include <optional>
+
+namespace tw {
+
+class Animator;
+class RewardPanel;
+struct RecompenseHelper;
+
+/// Floats the currencies and experience of a reward up from where it was earned, and removes itself:
+/// `RewardBlender::load()->showUI(button->transform()->position(), reward)`.
+class RewardBlender : public GUIView {
+    TW_CLASS(RewardBlender, GUIView);
+
+    static Ref<RewardBlender> load();
+
+    /// Follows a point of the scene.
+    void showWorld(Vec3 worldPosition, const Ptr<RecompenseHelper>& recompense);
+    /// At the world position of an interface object.
+    void showUI(Vec3 uiPosition, const Ptr<RecompenseHelper>& recompense);
+    void showUIWithInventory(Vec3 uiPosition, const Ptr<RecompenseHelper>& recompense);
+
+    using GUIView::show;
+    void show(const Ptr<RecompenseHelper>& recompense, bool showInventory);
+
+protected:
+    void whenStarted() override;
+    void whenDisabled() override;
+
+private:
+    void lateUpdate() override;
+    void placeAbove(Vec3 uiPosition);
+    Routine waitAnimationAndDestroy();
+
+    Ref<RectTransform> _container;
+    Ref<RewardPanel> _rewardPanel;
+    Ref<Animator> _rewardPanelAnimator;
+    std::optional<Vec3> _worldPosition;
+};
+
+} // namespace tw

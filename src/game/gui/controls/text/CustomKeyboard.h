@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class Button;
+class InputField;
+class RectTransform;
+
+/// A line of text entry that keeps clear of the device's keyboard, with buttons to send and to give up.
+class CustomKeyboard : public Component {
+    TW_CLASS(CustomKeyboard, Component);
+
+    /// The one that lasts across scenes, made on first use.
+    static Ref<CustomKeyboard> ShowKeyboard();
+
+    /// Emptied whenever the keyboard goes: subscribe after each showing.
+    Event<const std::string&> onSendMessage;
+
+    void show();
+    void send();
+    void closeSend();
+    /// The size of the device's keyboard, in pixels.
+    void trySizeChange(float height, float width);
+
+protected:
+    void whenStarted() override;
+    void whenEnabled() override;
+    void whenDisabled() override { onSendMessage.clear(); }
+
+private:
+    static constexpr float kNoHeight = -250;
+
+    void frameUpdate() override;
+    void setSizes(float height, float width);
+
+    Ref<RectTransform> editTextGO;
+    Ref<InputField> _field;
+    Ref<Button> _closeSendBtn;
+    Ref<Button> _sendMessageBtn;
+    float _lastHeight = kNoHeight;
+    float _lastWidth = 0;
+};
+
+} // namespace tw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+
+namespace tw {
+
+class Image;
+class Tooltip;
+
+/// A ring that empties with a countdown, round the time left ("GUI/Widgets/TimerRound"). Durations are seconds.
+class TimerRound : public Component {
+    TW_CLASS(TimerRound, Component);
+
+    Action<> OnPointerClick;
+    Action<> onPreShowTooltip;
+    /// Comes before the time in the tooltip.
+    std::string preTimerInjection;
+
+    /// As if the ring were tapped.
+    void showTooltip();
+    void showBack(Color color);
+    /// A fixed time, without a countdown.
+    void showDuration(std::int64_t duration);
+    void showRemaining(std::int64_t remaining, std::int64_t duration, Action<TimeSpan> onUpdate = {});
+    void showEnding(std::int64_t ends, std::int64_t duration);
+    /// The ring moves by whole days.
+    void showEndingDays(std::int64_t ends, int durationDays);
+    void hide();
+
+protected:
+    void whenStarted() override;
+
+private:
+    void run(GUITimerSettings timer, GUITimerSettings::TimeSpanFormatFunc format);
+    void showShare(TimeSpan left, float amount, float whole);
+    void openTooltip();
+    void onComplete();
+
+    Ref<Text> _text;
+    Ref<Image> _fill;
+    Ref<Image> _back;
+    Ref<SceneObject> _tooltipObject;
+    /// Empty for no tooltip.
+    std::string _tooltipState;
+    bool _tooltipPossibleMultiLanguagesDescription = false;
+    /// The ring shows the share that has passed.
+    bool _timerRevert = false;
+    float _timerMin = 0;
+    float _timerMax = 1;
+
+    TimeSpan _value;
+    Ref<Tooltip> _toolTip;
+    LazyInjection<IGUITimer> _guiTimer;
+};
+
+} // namespace tw
