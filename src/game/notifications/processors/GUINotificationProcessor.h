@@ -1,0 +1,18 @@
+#pragma once
+
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/server/models/ServerModel.h"
+
+namespace tw {
+
+/// The base of the models that turn changes of the player's state into badges and toasts. They follow the document
+/// with `stateChangeTrack`, and live for one run of the game; GUINotificationProcessorInitialization.cpp lists them.
+class GUINotificationProcessor : public ServerModel {
+protected:
+    GUINotificationProcessor(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server)
+        : ServerModel(std::move(log), std::move(server)), _guiNotificationAggregator(std::move(aggregator)) {}
+
+    const Ptr<IGUINotificationAggregator> _guiNotificationAggregator;
+};
+
+} // namespace tw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/data/watcher/GameModeWatcherInstance.h"
+#include "game/notifications/toasts/NotificationQueueItemData.h"
+
+namespace tw {
+
+/// Shows the general toasts at idle moments.
+class NotificationQueueWaiter final : public GameModeWatcherInstance {
+public:
+    NotificationQueueWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<NotificationQueue> queue);
+
+    int order() const override { return 12; }
+
+private:
+    bool needUpdates() override;
+    bool momentCame() override;
+    void onMomentCame() override;
+
+    Ptr<NotificationQueue> _queue;
+};
+
+} // namespace tw
