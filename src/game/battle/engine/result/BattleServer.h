@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/battle/engine/result/IBattleServer.h"
+#include "game/server/models/ServerModel.h"
+
+namespace tw {
+
+class IClientWithUI;
+class IEventDispatcher;
+class IRecompenseAccruer;
+
+/// One for each mediator: `IoCHelper::instantiate<BattleServer>()`.
+class BattleServer final : public ServerModel, public IBattleServer {
+public:
+    BattleServer(Ptr<ILog> log, Ptr<IServer> server, Ptr<IClientWithUI> client, Ptr<IRecompenseAccruer> accruer,
+                 Ptr<IEventDispatcher> bus);
+
+    const std::string& currentBattleId() const override { return _battleId; }
+
+    void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) override;
+    void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) override;
+    void sendStartBattle(bool isAutoBattle, OnUserData onDone, Action<const std::string&> onError) override;
+    void sendBattleStep(const Ptr<BattleResult>& result) override;
+    void sendFinishBattle(const Ptr<BattleResult>& result, Action<const Ptr<RecompenseHandle>&> onDone) override;
+    void sendCancelBattle() override;
+    void cancelWarBattle() override;
+
+    /// The first key of the diff's "battle" entry, or else of its first object; empty when there is none.
+    static std::string getBattleId(const Json& userData);
+
+private:
+    void battlePreview(const Json& message);
+    void addGearFromBoosters(RecompenseHandle& handle);
+
+    Ptr<IClientWithUI> _client;
+    Ptr<IRecompenseAccruer> _accruer;
+    Ptr<IEventDispatcher> _bus;
+    std::string _battleId;
+    OnUserData _onAsyncPreview;
+};
+
+} // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/battle/engine/tactics/BattleTactic.h"
+
+namespace tw {
+
+class IBattleModel;
+struct BattleStep;
+struct GOHero;
+struct GOHeroBuff;
+
+/// A tactic at work on one attack.
+class Tactic final : public virtual Object {
+public:
+    Tactic(Weak<IBattleModel> battleModel, Ptr<BattleTacticExtension> tacticData);
+
+    const Ptr<BattleTacticExtension>& getTacticData() const { return _data; }
+
+    /// When it is chosen: what bears on the chance and the force of a critical hit.
+    void preStartAction(const BattleStep& step);
+    /// Before the outcome is computed: damage and rage.
+    void preAction(const BattleStep& step);
+    /// Before the outcome is applied: heals or hurts the attacker.
+    void postAction(const BattleStep& step);
+
+private:
+    Ptr<GOHero> attackerOf(const BattleStep& step) const;
+    Ptr<GOHeroBuff> giveBuff(const BattleStep& step) const;
+
+    Weak<IBattleModel> _battleModel;
+    Ptr<BattleTacticExtension> _data;
+};
+
+} // namespace tw
