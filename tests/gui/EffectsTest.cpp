@@ -1,0 +1,104 @@
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/effects/LetterBox.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "support/game/ScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+class EffectsTest : public ScriptedScreenTest {
+protected:
+    EffectsTest() {
+        startGame();
+        spawn("{Image: {color: white}}", GUICanvasGlobalContainer::globalCanvas());
+    }
+
+    Action<> note(const std::string& what) {
+        return [calls = calls, what] { calls->push_back(what); };
+    }
+
+    Ptr<IGameEffects> effects = service<IGameEffects>();
+    Ptr<SharedList<std::string>> calls = make<SharedList<std::string>>();
+};
+
+} // namespace
+
+TEST_F(EffectsTest, TheVignetteClosesFromTheCornersAndInputReturnsWithThePicture) {
+    effects->showFader(false, 1, note("covered"), true);
+    effects->showFader(true, {}, note("covered too"));
+    runSeconds(0.6f);
+    EXPECT_GT(screenshot().at(512, 384).r, 240);
+    EXPECT_LT(screenshot().at(4, 4).r, 20);
+    EXPECT_TRUE(calls->empty());
+    runSeconds(0.7f);
+    EXPECT_LT(screenshot().at(512, 384).r, 20);
+    EXPECT_TRUE(SceneObject::findActive("_loadIcon"));
+
+    effects->hideFaders({}, note("clear"));
+    runSeconds(0.3f);
+    EXPECT_TRUE(effects->inputBlocked());
+    runSeconds(0.4f);
+    EXPECT_FALSE(effects->inputBlocked());
+    EXPECT_GT(screenshot().at(4, 4).r, 240);
+    EXPECT_THAT(*calls, testing::ElementsAre("covered", "covered too", "clear"));
+}
+
+TEST_F(EffectsTest, AFadeTurnedRoundBeforeItBeganStillEnds) {
+    effects->showFader(true, {}, note("covered"));
+    effects->hideFaders({}, note("clear"));
+    runSeconds(1);
+    EXPECT_THAT(*calls, testing::ElementsAre("covered", "clear"));
+    EXPECT_FALSE(effects->inputBlocked());
+    EXPECT_FALSE(SceneObject::findActive("faderScreen"));
+}
+
+TEST_F(EffectsTest, ASecondSlideTheSameWayFinishesTheLetterbox) {
+    effects->letterboxing(2);
+    runSeconds(0.2f);
+    effects->letterboxing(2, true, note("in"));
+    EXPECT_EQ(SceneObject::findOfType<LetterBox>()->currentLetterboxHeight(), 150);
+    EXPECT_TRUE(SceneObject::findActive("TapToSkip"));
+
+    effects->unLetterboxing(0.2f, note("out"));
+    EXPECT_FALSE(SceneObject::findActive("TapToSkip"));
+    runSeconds(0.4f);
+    EXPECT_FALSE(SceneObject::findOfType<LetterBox>());
+    EXPECT_THAT(*calls, testing::ElementsAre("in", "out"));
+}
+
+TEST_F(EffectsTest, ATweenCompletesTheOneOfItsKindEvenWhenThatStartsAnother) {
+    const Ref<SceneObject> panel =
+        spawn("{anchor: right, size: 200, position: [-20, 0]}", GUICanvasGlobalContainer::globalCanvas());
+    const auto fade = [panel](bool in, Action<> onComplete) {
+        const auto settings = make<FaderSettings>();
+        settings->target = panel;
+        settings->isFadeIn = in;
+        settings->onComplete = onComplete;
+        service<IGUIAnimation>()->fadeObject(settings);
+    };
+    const auto slide = make<SlidingSettings>();
+    slide->target = panel;
+    slide->horizontal = true;
+    slide->offset = 300;
+    service<IGUIAnimation>()->slideObject(slide);
+
+    fade(true, [fade, next = note("chained")] { fade(false, next); });
+    runSeconds(2.2f);
+    EXPECT_EQ(RectTransform::of(panel)->anchoredPosition().x, 280);
+    EXPECT_EQ(panel->getComponent<CanvasGroup>()->alpha(), 0);
+
+    fade(false, note("overtaken"));
+    fade(true, note("stopped"));
+    service<IGUIAnimation>()->stopAnimationRecursive(panel);
+    runSeconds(1.2f);
+    EXPECT_THAT(*calls, testing::ElementsAre("chained", "overtaken"));
+}
+
+} // namespace tw

@@ -1,0 +1,179 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/loader/Pool.h"
+#include "game/gui/core/localized/GUIFontLocalized.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/gui/core/utils/MathHelper.h"
+#include "support/game/ScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+class InterfaceHelpersTest : public ScriptedScreenTest {
+protected:
+    Ref<SceneObject> show(std::string_view yaml) { return spawn(yaml, GUICanvasGlobalContainer::globalCanvas()); }
+
+    static Ref<Text> labelOf(const Ref<SceneObject>& root, std::string_view name) {
+        return root->findDescendant(name)->getComponent<Text>();
+    }
+};
+
+} // namespace
+
+TEST(InterfaceFormats, NumbersAndDurations) {
+    using namespace GUIUtils;
+    for (const auto& [number, shown] : std::initializer_list<std::pair<std::int64_t, const char*>>{
+             {0, "0"}, {999, "999"}, {-12345, "-12 345"}, {1234567890, "1 234 567 890"}}) {
+        EXPECT_EQ(formatNumber(number), shown);
+    }
+    EXPECT_EQ(formatNumber(99999, true), "99 999");
+    EXPECT_EQ(formatNumber(100000, true), "100000");
+    EXPECT_EQ(ToRoman(0) + ToRoman(14) + ToRoman(99), "XIVXCIX");
+    for (const auto& [date, seconds] : {std::pair("7D", 604799), {"15m", 899}, {"1h30m", -1}, {"D", -1}, {"", -1}}) {
+        EXPECT_EQ(lightConvertDate(date), seconds) << date;
+    }
+    EXPECT_EQ(colorToHex({0.5f, 0.5f, 0.5f}), "7F7F7FFF");
+    EXPECT_EQ(hexToColor("0xffd87b"), hexToColor("#FFD87BFF"));
+    EXPECT_THROW(hexToColor("fff"), Error);
+}
+
+TEST_F(InterfaceHelpersTest, PricesRentsAndStashes) {
+    EXPECT_EQ(MathHelper::getBeforeDiscountFormatedPrice("$4.99", 4.99f, 50), "$10.00");
+    EXPECT_FALSE(MathHelper::getBeforeDiscountFormatedPrice("$4.99", 4.99f, 100));
+    EXPECT_FALSE(MathHelper::getBeforeDiscountFormatedPrice("free", 0, 50));
+    const RentPrice rent = MathHelper::getRentRange(100, {1, 0.5f, 0.01f, 1, 2});
+    EXPECT_EQ(std::pair(rent.rentMin, rent.rentMax), std::pair(11, 21));
+    EXPECT_EQ(MathHelper::captureStashValue(1000, 100, 2, 0.1f), 186);
+    EXPECT_EQ(MathHelper::captureStashValue(1000, 0, 2, 0.1f), 0);
+}
+
+TEST_F(InterfaceHelpersTest, LabelsTakeTheirKeysFromTheTemplateAndItsFile) {
+    service<IWritableStorage>()->writeText("localization-objects/sample.json",
+                                           R"({"late": {"Stated": "#empty", "Nobody": "x"}, "broken": [1]})");
+    const Ref<SceneObject> root = show(R"(
+        fill: true
+        GUILocalized: {file: sample.json}
+        children:
+          - {name: Plain, use: Kit/BodyText, active: false, loc: loading/done}
+          - {name: Stated, use: Kit/BodyText, loc: {default: loading/done, NoGold: message/reconnect_button}}
+          - {name: Injected, use: Kit/BodyText, loc: "interface/{0}"})");
+    expectError("no loc target <Nobody>");
+    expectError("incorrect item format for key <broken>");
+    const Ref<GUILocalized> localized = root->getComponent<GUILocalized>();
+    const Ref<Text> stated = labelOf(root, "Stated");
+
+    EXPECT_EQ(labelOf(root, "Plain")->text(), "Ready to sail!");
+    EXPECT_EQ(stated->text(), "");
+    EXPECT_EQ(localized->translate("NoGold", stated)->text(), "Reconnect");
+    EXPECT_EQ(localized->translate("late", stated)->text(), "");
+    EXPECT_EQ(localized->translate(labelOf(root, "Injected"), "tap_to_skip")->text(), "Tap to skip");
+
+    service<ILocalization>()->setLocale("ru_RU", true, true);
+    EXPECT_EQ(labelOf(root, "Plain")->text(), service<ILocalization>()->localizedOrKey("loading/done"));
+    EXPECT_NE(labelOf(root, "Plain")->text(), "Ready to sail!");
+}
+
+TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
+    const Ref<SceneObject> root = show(R"(
+        fill: true
+        GUIFontLocaleUpdater: {}
+        children:
+          - {name: Plain, use: Kit/TitleText, Text: {richText: false, fontSize: 27}}
+          - {name: Rich, use: Kit/BodyText, Text: {italic: true}})");
+    const Ref<Text> plain = labelOf(root, "Plain");
+    const Ref<Text> rich = labelOf(root, "Rich");
+    const Ptr<Font> title = plain->font();
+    addContent({{"Fonts/ru_RU/Paired.font.yaml", Assets::findFile("Fonts/Body.font.yaml")->bytes()}});
+    const auto group = make<FontsLocalizationSettingsGroup>();
+    group->locals = {"ru_RU"};
+    group->fontSize = 1.5f;
+    group->fontPairs = {{title, "Paired"}};
+    group->font_RichText = "Paired";
+    group->richTextItalicPossible = false;
+    GUIConstant::settings()->fontLocalizationSettings.push_back(group);
+
+    // A change of locale forces two updates.
+    service<ILocalization>()->setLocale("ru_RU", true, true);
+    EXPECT_EQ(plain->font()->name(), "Paired");
+    EXPECT_EQ(plain->fontSize(), 40);
+    EXPECT_FALSE(rich->italic());
+
+    group->font_RichText = "Missing";
+    rich->getComponent<GUIFontLocalized>()->update(true);
+    EXPECT_FALSE(takeErrors().empty());
+    EXPECT_EQ(rich->font()->name(), "Paired");
+
+    service<ILocalization>()->setLocale("en_US", true, true);
+    EXPECT_EQ(plain->font(), title);
+    EXPECT_EQ(plain->fontSize(), 27);
+    EXPECT_TRUE(rich->italic());
+}
+
+TEST_F(InterfaceHelpersTest, TextsAreCutSplitAndOutlined) {
+    const Ref<SceneObject> row = show(R"(
+        fill: true
+        children: [{name: Gold}, {name: Gem}, {name: Label, size: [300, 60], Text: {}}])");
+    const Ref<Text> label = labelOf(row, "Label");
+
+    label->setText("Бартоломью Чернобородый");
+    GUIUtils::CutTextWidth(label);
+    EXPECT_THAT(label->text(), testing::AllOf(testing::StartsWith("Барт"), testing::EndsWith("...")));
+    EXPECT_LE(label->preferredWidth(), 300);
+
+    GUIUtils::injectObjects(label, "Win{object:1}and{object:0}", {row->find("Gold"), row->find("Gem")});
+    EXPECT_THAT(row->children().map([](const Ref<SceneObject>& child) { return child->name(); }),
+                testing::ElementsAre("Label", "Gem", "Label(Clone)", "Gold"));
+
+    label->setText("<epic>Mara</epic> joins");
+    GUIUtils::updateEpicCopy(label);
+    const Ref<Text> copy = labelOf(label->object(), "Label(Clone)");
+    EXPECT_EQ(label->text(), "Mara joins");
+    EXPECT_EQ(copy->text(), "<alpha=#00><alpha=#FF>Mara<alpha=#00> joins");
+    GUIUtils::updateEpicCopy(label);
+    EXPECT_FALSE(copy->object()->activeSelf());
+}
+
+TEST_F(InterfaceHelpersTest, EveryNamedSpriteAndMaterialExistsAndAPathIsNoName) {
+    using namespace GUIConstant;
+    for (const auto sprite :
+         {SpriteGold, SpritePremium, SpritePlayerExp, SpriteBattlePoints, SpriteAutoBattlePoints, SpriteClanPoints,
+          SpriteClanRating, SpriteTechPoints, SpriteTurnsCount, BattlePassPoints, SpriteVip, ButtonAction, ButtonClaim,
+          ButtonInfo, ButtonLocked, ButtonRecharge, ButtonWarning}) {
+        EXPECT_TRUE(sprite());
+    }
+    for (const auto material : {Materials::desaturated, Materials::grayscale, Materials::portrait,
+                                Materials::portraitEpic, Materials::ribbonBack, Materials::gradient}) {
+        show("{Image: {}}")->getComponent<Graphic>()->setMaterial(material());
+        EXPECT_TRUE(material());
+    }
+    // Drawing compiles their shaders.
+    screenshot();
+    EXPECT_EQ(getClanDecor(-1)->name(), "top_clan_base");
+    EXPECT_EQ(getInventoryFrameSprite(3, "selected")->name(), "frame_3_selected");
+    EXPECT_TRUE(getAvatar(DefaultAvatarName));
+    EXPECT_FALSE(getAvatar("../check_icon_fail"));
+}
+
+TEST_F(InterfaceHelpersTest, APoolHandsBackWhatItWasGivenAndRefusesStrangers) {
+    const Ref<SceneObject> row = show("{name: Row, size: 50}");
+    const auto pool = make<Pool>(row, row->parent());
+    const Ref<SceneObject> first = pool->Spawn();
+    first->getComponent<PoolComponent>()->Unspawn();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_THROW(pool->Unspawn(first), Error);
+    EXPECT_EQ(pool->Spawn(), first);
+    EXPECT_NE(pool->Spawn(), first);
+}
+
+} // namespace tw
