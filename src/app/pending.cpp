@@ -261,6 +261,8 @@ struct PendingLadderModel final : ILadderModel {
     void Dispose() override {}
     void userGlobalLadder() override {}
     void clanGlobalLadder() override {}
+    void userDailyLadder() override {}
+    void clanDailyLadder() override {}
 };
 
 TW_PENDING_WAITER(ClanWarCompleteWaiter);

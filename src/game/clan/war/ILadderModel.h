@@ -1,15 +1,31 @@
 #pragma once
 
+#include "base/Event.h"
+#include "base/List.h"
 #include "game/server/models/IServerModel.h"
 
 namespace tw {
 
-/// The rankings of players and clans.
+struct GOClanMeta;
+struct GOUserInfoWrapper;
+
+/// The rankings of players and clans. The daily ones rank by the power gained today.
 class ILadderModel : public virtual IServerModel {
 public:
+    /// (the entries, the player's own or the player's clan's, its gain today). Outside a clan there is no own clan.
+    template <class Entry>
+    using LadderEvent = Event<const List<Ptr<Entry>>&, const Ptr<Entry>&, int>;
+
+    LadderEvent<GOUserInfoWrapper> updateGlobalUsersLadder;
+    LadderEvent<GOClanMeta> updateGlobalClansLadder;
+    LadderEvent<GOUserInfoWrapper> updateDailyUsersLadder;
+    LadderEvent<GOClanMeta> updateDailyClansLadder;
+
     // Each asks the server for the ladder.
     virtual void userGlobalLadder() = 0;
     virtual void clanGlobalLadder() = 0;
+    virtual void userDailyLadder() = 0;
+    virtual void clanDailyLadder() = 0;
 };
 
 } // namespace tw

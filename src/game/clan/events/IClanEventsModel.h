@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/Event.h"
+#include "game/server/models/IServerModel.h"
+
+namespace tw {
+
+/// Follows the clan's shop and its events (bosses and quests). `ClanEventWrapper` reads one event.
+class IClanEventsModel : public virtual IServerModel {
+public:
+    Event<> onClanStoreUpdate;
+    Event<> onClanEventsUpdate;
+    /// Takes the key of the record that changed; `onClanEventsUpdate` follows.
+    Event<const std::string&> onClanEventUpdate;
+
+    // Both take the event's catalogue key.
+    virtual void activateEvent(const std::string& eventId) = 0;
+    virtual void claimEventReward(const std::string& eventId) = 0;
+};
+
+} // namespace tw
