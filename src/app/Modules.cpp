@@ -6,6 +6,10 @@
 #include "game/data/StaticDataServices.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/gui/core/GUICoreServices.h"
+#include "game/heroes/HeroServices.h"
+#include "game/battle/entry/bot/AutoBattleModelReg.h"
+#include "game/map/MapServices.h"
+#include "game/quest/QuestServices.h"
 #include "game/server/ServerServices.h"
 #include "game/startup/StartupServices.h"
 
@@ -20,6 +24,10 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<StaticDataServices>(),
         make<GraphicsServices>(),
         make<StartupServices>(),
+        make<HeroServices>(),
+        make<AutoBattleModelReg>(),
+        make<MapServices>(),
+        make<QuestServices>(),
         make<GUICoreServices>(),
         make<PendingServices>(),
     };

@@ -13,19 +13,17 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/libraries/ISimpleLibrary.h"
-#include "game/data/missions/GOMission.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
-#include "game/heroes/development/boosters/IBoosterScreenModel.h"
-#include "game/heroes/development/gear/IGearModel.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
-#include "game/heroes/development/tasks/IHeroTasksModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
-#include "game/map/IMissionModel.h"
+#include "game/battle/engine/BattleController.h"
+#include "game/battle/entry/mediators/GUIBuildingMediator.h"
+#include "game/battle/entry/mediators/GUIWeeklyMediator.h"
+#include "game/events/weekly/WeeklyPresenter.h"
+#include "game/map/objects/IMapObjectAggregator.h"
+#include "game/quest/kinds/TalkAction.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/PlaneCameraController.h"
-#include "game/map/RegionTemplate.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/IGameNotifications.h"
 #include "game/notifications/INotificationCenter.h"
@@ -37,8 +35,6 @@
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/IStatDataAggregator.h"
 #include "game/profile/IProfileModel.h"
-#include "game/quest/IQuestLibrary.h"
-#include "game/quest/IQuestsModel.h"
 #include "game/sequences/ISequenceImporter.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/ProfileRequests.h"
@@ -174,13 +170,9 @@ struct PendingRegionObjectsInteractor final : IRegionObjectsInteractor {
     void stopInteraction() override {}
 };
 
-struct PendingMissionModel final : IMissionModel {
-    Ptr<GOMission> mission() const override { return followed; }
-    void initModel(const Ptr<GOMission>& mission) override { followed = mission; }
-    void shutdown() override {}
-    bool isSubmission(const std::string&) const override { return false; }
-
-    Ptr<GOMission> followed;
+struct PendingMapObjectAggregator final : IMapObjectAggregator {
+    void Dispose() override {}
+    Ptr<MapObject> getObject(const std::string&, const std::string&) override { return nullptr; }
 };
 
 Ref<PlaneCameraController> PlaneCameraController::instance() {
@@ -191,36 +183,7 @@ bool PlaneCameraController::isCameraAnimated() const {
     return false;
 }
 
-// Hero roster
-
-struct PendingHeroCollectionModel final : IHeroCollectionModel {
-    int collectionWeight() const override { return 0; }
-    void clearHeroCollection() override {}
-};
-
 // Hero development
-
-struct PendingGearModel final : IGearModel {
-    List<Ptr<GearWrapper>> wrapHeroSkillBooks(const Ptr<GOHero>&) override { return {}; }
-};
-
-struct PendingHeroTasksModel final : IHeroTasksModel {
-    void cleanOldTasks() override {}
-};
-
-struct PendingMercenaryModel final : IMercenaryModel {
-    void Dispose() override {}
-    List<Ptr<HireHeroGO>> getHireHeroes() override { return {}; }
-};
-
-struct PendingBoosterScreenModel final : IBoosterScreenModel {
-    void Dispose() override {}
-    void openBooster(const std::string&, Action<const Ptr<BoosterWrapper>&>,
-                     Action<const std::string&> onError) override {
-        onError("Boosters cannot be opened yet");
-    }
-    Ptr<BoosterWrapper> getBoosterWrapper(const std::string&) override { return nullptr; }
-};
 
 TW_PENDING_WAITER(BoosterScreenWaiter);
 
@@ -228,14 +191,23 @@ void BoosterScreenWaiter::init(List<Ptr<BoosterWrapper>>) {}
 
 // Quests
 
-struct PendingQuestLibrary final : IQuestLibrary {
-    Ptr<QuestTemplate> getQuest(const std::string&) override { return nullptr; }
-};
+void TalkAction::staticReset() {}
 
-struct PendingQuestsModel final : IQuestsModel {
-    void Dispose() override {}
-    Ptr<QuestWrapper> wrapQuest(const std::string&) override { return nullptr; }
-};
+// The running battle, and the ways into it
+
+Ptr<BattleController> BattleController::instance() {
+    return nullptr;
+}
+
+bool BattleController::isBattleReady() const {
+    return false;
+}
+
+void GUIBuildingMediator::initBattle(const std::string&, const Ptr<BattleFlowParameters>&, Action<>) {}
+
+GUIWeeklyMediator::GUIWeeklyMediator(Ptr<ILog>, Ptr<MapObjectWeekly>, Ptr<BattleFlowParameters>) {}
+
+void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {}
 
 // Sequences
 
@@ -244,6 +216,10 @@ struct PendingSequenceImporter final : ISequenceImporter {
 };
 
 // Clans
+
+bool ClanGOHelper::isPlayerInClan() {
+    return false;
+}
 
 bool ClanGOHelper::isPlayerInClanById(const std::string&) {
     return false;
@@ -317,23 +293,7 @@ void PendingServices::registerServices(IIoC& ioc) {
 
     // Map
     bindUnlessBuilt<IRegionObjectsInteractor, PendingRegionObjectsInteractor>(ioc);
-    if (!ioc.isBound<ISmartFactory<IMissionModel>>()) {
-        ioc.registerSmartFactory<IMissionModel, PendingMissionModel>();
-    }
-    bindUnlessBuilt<ISimpleLibrary<RegionTemplate>, EmptyLibrary<RegionTemplate>>(ioc);
-
-    // Hero roster
-    bindUnlessBuilt<IHeroCollectionModel, PendingHeroCollectionModel>(ioc);
-
-    // Hero development
-    bindUnlessBuilt<IGearModel, PendingGearModel>(ioc);
-    bindUnlessBuilt<IHeroTasksModel, PendingHeroTasksModel>(ioc);
-    bindUnlessBuilt<IMercenaryModel, PendingMercenaryModel>(ioc);
-    bindUnlessBuilt<IBoosterScreenModel, PendingBoosterScreenModel>(ioc);
-
-    // Quests
-    bindUnlessBuilt<IQuestLibrary, PendingQuestLibrary>(ioc);
-    bindUnlessBuilt<IQuestsModel, PendingQuestsModel>(ioc);
+    bindUnlessBuilt<IMapObjectAggregator, PendingMapObjectAggregator>(ioc);
 
     // Sequences
     bindUnlessBuilt<ISequenceImporter, PendingSequenceImporter>(ioc);

@@ -6,11 +6,20 @@
 
 namespace tw {
 
+struct PlayerHero;
+
 /// Opens boosters on the server.
 class IBoosterScreenModel : public virtual IServerModel {
 public:
-    virtual void openBooster(const std::string& boosterId, Action<const Ptr<BoosterWrapper>&> onDone,
-                             Action<const std::string&> onError) = 0;
+    using OnOpened = Action<const Ptr<BoosterWrapper>&>;
+    using OnError = Action<const std::string&>;
+
+    /// A copy of the player's hero, if there is one.
+    virtual Ptr<PlayerHero> heroFromInventory(const std::string& heroId) const = 0;
+
+    virtual void openBooster(const std::string& boosterId, OnOpened onDone, OnError onError) = 0;
+    /// Fills in that very wrapper, and hands it to `onDone`.
+    virtual void openBooster(const Ptr<BoosterWrapper>& booster, OnOpened onDone, OnError onError) = 0;
 
     /// A wrapper that is not opened yet.
     virtual Ptr<BoosterWrapper> getBoosterWrapper(const std::string& boosterId) = 0;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/ioc/IServiceInitializer.h"
+
+namespace tw {
+
+/// The models of the auto-battle bot.
+class AutoBattleModelReg final : public IServiceInitializer {
+public:
+    void registerServices(IIoC& ioc) override;
+};
+
+} // namespace tw

@@ -1,0 +1,86 @@
+#include "game/heroes/development/disassembly/DisassembleModel.h"
+
+#include "game/data/clan/ClanRequestRecords.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/pvp/Defenders.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/server/requests/HeroRequests.h"
+
+namespace tw {
+namespace {
+
+List<Ptr<PlayerHero>> sorted(List<Ptr<PlayerHero>> heroes) {
+    heroes.sortBy(
+        [](const Ptr<PlayerHero>& hero) { return std::tuple(hero->goHero->Rarity, hero->goHero->Faction, hero->id); });
+    return heroes;
+}
+
+} // namespace
+
+DisassembleModel::DisassembleModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
+                                   Ptr<IHeroCollectionModel> heroCollection, Ptr<IHeroesLibrary> heroesLibrary)
+    : ServerModel(log, server, true), _playerState(playerState), _heroCollection(heroCollection),
+      _heroesLibrary(heroesLibrary) {
+    handleUserState("heroes.devoured", &DisassembleModel::onDevouredChanged);
+    _heroCollection->onHeroUpdated += bindWeak(this, &DisassembleModel::forwardHeroUpdate);
+}
+
+void DisassembleModel::forwardHeroUpdate(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after) {
+    onHeroUpdated(before, after);
+}
+
+void DisassembleModel::getPrepareCard(const std::string& receiverId, const std::string& victimId) {
+    _lastDevourTo = receiverId;
+    _lastDevourFrom = victimId;
+    _server->sendMessage(SMDevourPrepare(receiverId, victimId));
+}
+
+void DisassembleModel::onDevouredChanged() {
+    if (const auto terms = _playerState->state()->heroes->devoured.get(_lastDevourTo + ":" + _lastDevourFrom)) {
+        OnDevourcePrepare(terms);
+    }
+}
+
+void DisassembleModel::setDevour(const std::string& receiverId, const std::string& victimId) {
+    _server->sendMessage(SMDevourHero(receiverId, victimId));
+}
+
+List<Ptr<PlayerHero>> DisassembleModel::taketoDisassebleCard() const {
+    return sorted(_heroCollection->heroes().filter(PlayerHeroExtension::isToDisassemble));
+}
+
+List<Ptr<PlayerHero>> DisassembleModel::takefromDisassebleCard() const {
+    return sorted(_heroCollection->heroes().filter([this](const Ptr<PlayerHero>& hero) {
+        return PlayerHeroExtension::isFromDisassemble(hero) && !isNeededElsewhere(hero->id);
+    }));
+}
+
+bool DisassembleModel::isNeededElsewhere(const std::string& heroId) const {
+    const Ptr<GOPlayer> player = _playerState->state();
+    const auto defends = [&](const Ptr<PlayerHero>& defender) { return defender && defender->id == heroId; };
+    const auto asksForCards = [&](const Ptr<GOClanRequestInfo>& request) {
+        return request && request->data && request->data->hero == heroId;
+    };
+    return (player->defenders && player->defenders->team.any(defends)) ||
+           (player->clan && player->clan->requests.values().any(asksForCards));
+}
+
+bool DisassembleModel::canDisassemble() const {
+    const List<Ptr<PlayerHero>> heroes = _playerState->state()->heroes->by_id.values();
+    return heroes.countIf(PlayerHeroExtension::isToDisassemble) > minCountDisassemble();
+}
+
+int DisassembleModel::minCountDisassemble() const {
+    return _heroesLibrary->devour->min_collection_size;
+}
+
+int DisassembleModel::minWarningCount() const {
+    return _heroesLibrary->devour->warning_count;
+}
+
+} // namespace tw

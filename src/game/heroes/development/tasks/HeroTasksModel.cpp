@@ -1,0 +1,78 @@
+#include "game/heroes/development/tasks/HeroTasksModel.h"
+
+#include "base/Text.h"
+#include "game/core/log/ILog.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/requests/HeroRequests.h"
+
+namespace tw {
+
+HeroTasksModel::HeroTasksModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
+    : ServerModel(log, server, true), _playerState(playerState) {
+    handleUserState("hero_tasks", &HeroTasksModel::onTasksChanged);
+}
+
+void HeroTasksModel::onTasksChanged() {
+    _synced = false;
+    onHeroTasksChanged();
+}
+
+void HeroTasksModel::cleanOldTasks() {
+    _tasks.clear();
+    _synced = false;
+}
+
+List<Ptr<HeroTaskWrapper>> HeroTasksModel::tasks() {
+    if (!_synced) {
+        collectTasks();
+    }
+    return _tasks;
+}
+
+void HeroTasksModel::collectTasks() {
+    _tasks.clear();
+    const Ptr<HeroTasks> heroTasks = _playerState->state()->hero_tasks;
+    if (!heroTasks) {
+        return;
+    }
+    for (const auto& [id, data] : heroTasks->active) {
+        const auto task = make<HeroTaskWrapper>();
+        task->id = id;
+        task->data = data;
+        task->runTeam = resolveTeam(data->run_team);
+        _tasks.push_back(task);
+    }
+    _synced = true;
+    _log->LogFormat(LogTag, "collected tasks: {0}", text::join(heroTasks->active.keys(), ", "));
+}
+
+List<Ptr<PlayerHero>> HeroTasksModel::resolveTeam(const List<std::string>& heroIds) const {
+    List<Ptr<PlayerHero>> team;
+    for (const std::string& id : heroIds) {
+        if (const Ptr<PlayerHero> hero = _playerState->state()->heroes->by_id.get(id)) {
+            team.push_back(hero);
+        } else {
+            _log->LogErrorFormat(LogTag, "couldn't get hero by id'{0}'", id);
+        }
+    }
+    return team;
+}
+
+void HeroTasksModel::start(const std::string& taskId, const List<std::string>& team) {
+    _server->sendMessage(SMHeroTaskRun(taskId, team));
+}
+
+void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) {
+    _server->sendMessage(SMHeroTaskClaim(taskId), [callback](const ServerAnswer& answer) {
+        const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, SMHeroTaskClaim::CommandName);
+        callback.callIfSet(ServerMessageUtility::rewardFromUser(diff));
+    });
+}
+
+void HeroTasksModel::skip(const std::string& taskId) {
+    _server->sendMessage(SMHeroTaskSkip(taskId));
+}
+
+} // namespace tw

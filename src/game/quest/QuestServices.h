@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/ioc/IServiceInitializer.h"
+
+namespace tw {
+
+/// The quest library, the runner and the player's quest list.
+class QuestServices final : public IServiceInitializer {
+public:
+    void registerServices(IIoC& ioc) override;
+};
+
+} // namespace tw

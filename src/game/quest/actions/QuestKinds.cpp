@@ -1,0 +1,37 @@
+#include "game/quest/actions/QuestKinds.h"
+
+namespace tw {
+
+// Each is defined in the file of kinds/ that bears its family's name.
+void addConditionKinds(QuestKinds& kinds);
+void addFlowKinds(QuestKinds& kinds);
+void addPassThroughKinds(QuestKinds& kinds);
+void addServerKinds(QuestKinds& kinds);
+
+const List<QuestKinds::Row>& QuestKinds::all() {
+    static const QuestKinds table = [] {
+        QuestKinds kinds;
+        addConditionKinds(kinds);
+        addFlowKinds(kinds);
+        addPassThroughKinds(kinds);
+        addServerKinds(kinds);
+        return kinds;
+    }();
+    return table._rows;
+}
+
+QuestActionsDataFactory::QuestActionsDataFactory() {
+    for (const QuestKinds::Row& kind : QuestKinds::all()) {
+        registerType(kind.key, kind.makeData);
+    }
+}
+
+QuestActionsFactory::QuestActionsFactory() {
+    for (const QuestKinds::Row& kind : QuestKinds::all()) {
+        if (kind.makeAction) {
+            registerType(kind.key, kind.makeAction);
+        }
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,65 @@
+#pragma once
+
+// The bases of the kinds that wait: for the event bus, for a battle, or for windows.
+
+#include "game/core/Payload.h"
+#include "game/quest/actions/BaseAction.h"
+
+namespace tw {
+
+class IEventDispatcher;
+class IGUIView;
+
+/// Ends on a bus event.
+class BaseTrigger : public BaseAction {
+public:
+    BaseTrigger(Ptr<ILog> log, Ptr<IEventDispatcher> eventDispatcher)
+        : BaseAction(std::move(log)), _eventDispatcher(std::move(eventDispatcher)) {}
+
+    void Execute(const Ptr<BaseActionData>& actionData) override;
+
+protected:
+    /// The events to listen to; a kind overrides either or both.
+    virtual std::string triggerName() const { return {}; }
+    virtual List<std::string> triggersName() const { return {}; }
+    /// Ends the action, unless a kind looks at the parameter first.
+    virtual void eventExecuted(const Payload& parameter);
+    void shutdownActions(bool isHardShutdown) override;
+
+    const Ptr<IEventDispatcher> _eventDispatcher;
+
+private:
+    List<Ptr<IDisposable>> _subscriptions;
+};
+
+/// Acts on the running battle, or on the next one as soon as that is ready.
+class BattleAction : public BaseAction {
+public:
+    using BaseAction::BaseAction;
+
+    void Execute(const Ptr<BaseActionData>& actionData) override;
+
+protected:
+    virtual void battleReady() = 0;
+    void actionEnd(std::optional<bool> result = std::nullopt) override;
+    void shutdownActions(bool isHardShutdown) override;
+
+    bool _isExecuted = false; // from `Execute` until the end report
+};
+
+/// Ends when all the windows that it waits for are ready.
+class BaseActionWaitable : public BaseAction {
+public:
+    using BaseAction::BaseAction;
+
+protected:
+    void addToWait(const Ref<IGUIView>& view);
+    void removeWaiting(Ref<IGUIView> view);
+    void checkEnd();
+    void shutdownActions(bool isHardShutdown) override;
+
+private:
+    List<Ref<IGUIView>> _waitForList;
+};
+
+} // namespace tw

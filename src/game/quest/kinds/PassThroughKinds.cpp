@@ -1,0 +1,66 @@
+// The kinds that quest files may hold, but that have no effect on the client.
+
+#include "base/Fields.h"
+#include "game/quest/actions/QuestKinds.h"
+
+namespace tw {
+namespace {
+
+struct QuestActiveModeTriggerData : BaseActionData {
+    bool value = false;
+
+    TW_RECORD(QuestActiveModeTriggerData, BaseActionData);
+};
+TW_FIELDS(QuestActiveModeTriggerData, value);
+
+struct ToggleQuestActiveModeActionData : BaseActionData {
+    bool value = false;
+
+    TW_RECORD(ToggleQuestActiveModeActionData, BaseActionData);
+};
+TW_FIELDS(ToggleQuestActiveModeActionData, value);
+
+struct StartMissionOnClientActionData : BaseActionData {
+    std::string missionName;
+
+    TW_RECORD(StartMissionOnClientActionData, BaseActionData);
+};
+TW_FIELDS(StartMissionOnClientActionData, missionName);
+
+struct TemplateActionData : BaseActionData {
+    std::string templateFieldName;
+
+    TW_RECORD(TemplateActionData, BaseActionData);
+};
+TW_FIELDS(TemplateActionData, templateFieldName);
+
+struct PassThroughAction final : BaseAction {
+    using BaseAction::BaseAction;
+
+    void Execute(const Ptr<BaseActionData>&) override { actionEnd(); }
+};
+
+struct ToggleQuestActiveModeAction final : BaseAction {
+    using BaseAction::BaseAction;
+
+    void Execute(const Ptr<BaseActionData>& actionData) override {
+        BaseAction::Execute(actionData);
+        actionEnd();
+    }
+};
+
+/// Nothing ends it, so it parks the list.
+struct TemplateAction final : BaseAction {
+    using BaseAction::BaseAction;
+};
+
+} // namespace
+
+void addPassThroughKinds(QuestKinds& kinds) {
+    kinds.client<QuestActiveModeTriggerData, PassThroughAction>("quest_active_mode_trigger");
+    kinds.client<ToggleQuestActiveModeActionData, ToggleQuestActiveModeAction>("quest_active_mode");
+    kinds.client<StartMissionOnClientActionData, PassThroughAction>("start_mission_clent");
+    kinds.client<TemplateActionData, TemplateAction>("template");
+}
+
+} // namespace tw
