@@ -41,20 +41,12 @@ struct RecordedFields final : IStatDataAggregator {
     StringMap<Getter> getters;
 };
 
-struct AnyQuestLibrary final : IQuestLibrary {
-    Ptr<QuestTemplate> getQuest(const std::string& id) override {
-        const auto quest = make<QuestTemplate>();
-        quest->id = id;
-        return quest;
-    }
-};
-
 class GameModelTest : public PlayerDataTest {
 protected:
     GameModelTest() {
         ioc().replace<IStat>(stat);
         ioc().replace<IStatDataAggregator>(statFields);
-        ioc().replace<IQuestLibrary>(make<AnyQuestLibrary>());
+        ioc().replace<IQuestLibrary>(ioc().instantiate<AnyQuestLibrary>());
         startGame(
             "{'wealth': {'gold': 50, 'premium': 30}, 'rating.player': 1200, 'heroes': {'team': ['bram'], 'by_id': {"
             "'bram': {'id': 'bram', 'l': 1, 'stamina': 5, 'status': 1}, 'pip': {'id': 'pip', 'l': 1, 'status': 1}}}}");

@@ -12,13 +12,6 @@
 namespace tw {
 namespace {
 
-struct GearModelWithBook final : IGearModel {
-    explicit GearModelWithBook(Ptr<GearWrapper> book) : book(std::move(book)) {}
-    List<Ptr<GearWrapper>> wrapHeroSkillBooks(const Ptr<GOHero>&) override { return {book}; }
-
-    Ptr<GearWrapper> book;
-};
-
 class HeroFactoryTest : public PlayerDataTest {
 protected:
     HeroFactoryTest() {
@@ -72,13 +65,7 @@ TEST_F(HeroFactoryTest, LevelEnhancementAndWornGearMakeTheNumbers) {
 }
 
 TEST_F(HeroFactoryTest, TakingABookOffKeepsTheHerosOwnAbilityOfThatName) {
-    const auto book = make<GearWrapper>();
-    book->id = "book";
-    book->tier = 1;
-    book->template_ = gear->itemById("book");
-    ioc().replace<IGearModel>(make<GearModelWithBook>(book));
-
-    const Ptr<GOHero> hero = build("{'l': 1}");
+    const Ptr<GOHero> hero = build("{'l': 1, 'skillbooks': [{'item_id': 'book', 'tier': 1, 'equipped': 1}]}");
     const auto berserkDamage = [&] {
         return hero->HeroAbilities
             .filter([](const Ptr<GOHeroAbility>& ability) { return ability->AbilityName == "berserk"; })

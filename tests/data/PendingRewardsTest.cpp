@@ -24,6 +24,8 @@ List<std::string> idsOf(const Boosters& boosters) {
 /// Opens boosters through the pending-reward service, as the real model does.
 struct FakeBoosterModel final : IBoosterScreenModel {
     void Dispose() override {}
+    Ptr<PlayerHero> heroFromInventory(const std::string&) const override { return nullptr; }
+    void openBooster(const Ptr<BoosterWrapper>&, OnOpened, OnError) override {}
 
     Ptr<BoosterWrapper> getBoosterWrapper(const std::string& id) override {
         const auto booster = make<BoosterWrapper>();
@@ -42,16 +44,6 @@ struct FakeBoosterModel final : IBoosterScreenModel {
     }
 };
 
-struct FakeQuestsModel final : IQuestsModel {
-    void Dispose() override {}
-
-    Ptr<QuestWrapper> wrapQuest(const std::string& id) override {
-        const auto description = make<QuestTemplate>();
-        description->id = id;
-        return make<QuestWrapper>(service<IPlayerState>()->state()->quests->current.get(id), description);
-    }
-};
-
 class PendingRewardsTest : public PlayerDataTest {
 protected:
     PendingRewardsTest() {
@@ -60,7 +52,7 @@ protected:
         boosters->add("crew")->type = BoosterTypes::hero;
         fakeLibrary<RegionTemplate>()->add("reef")->complete_quest = "reef_done";
         ioc().replace<IBoosterScreenModel>(make<FakeBoosterModel>());
-        ioc().replace<IQuestsModel>(make<FakeQuestsModel>());
+        ioc().replace<IQuestLibrary>(ioc().instantiate<AnyQuestLibrary>());
         startGame("{'exp': 10, 'wealth': {'gold': 80, 'battle_pass_points': 4}}");
         accruer()->onRecompenseChanged += [this](const Ptr<PlayerWealth>& before, const Ptr<PlayerWealth>& after) {
             heard.push_back(format("gold {0}>{1}", before->gold, after->gold));

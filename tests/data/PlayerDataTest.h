@@ -5,6 +5,7 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/quest/QuestLibrary.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 
@@ -23,6 +24,17 @@ struct FakeLibrary final : ISimpleLibrary<T> {
     Ptr<T> add(const std::string& id) { return items[id] = make<T>(); }
 
     StringMap<Ptr<T>> items;
+};
+
+/// Knows every quest, as one with nothing but its id.
+struct AnyQuestLibrary final : QuestLibrary {
+    using QuestLibrary::QuestLibrary;
+
+    Ptr<QuestTemplate> getQuest(const std::string& id) override {
+        const auto quest = make<QuestTemplate>();
+        quest->id = id;
+        return quest;
+    }
 };
 
 /// JSON in the game's dialect: single quotes, and dotted keys in an object.

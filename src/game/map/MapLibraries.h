@@ -23,7 +23,8 @@ public:
 
 class PvPBuildingsLibrary final : public SimpleLibrary<PvPBuildingTemplate> {
 public:
-    PvPBuildingsLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage) : SimpleLibrary(log, storage, "pvp_buildings.json") {}
+    PvPBuildingsLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage)
+        : SimpleLibrary(log, storage, "pvp_buildings.json") {}
 
 private:
     std::string rootName() const override { return "buildings"; }

@@ -45,12 +45,14 @@ void QuestController::init(const Ptr<QuestActionsFactory>& actionsFactory) {
     stopListening();
     _actionsFactory = actionsFactory;
     _gameModel->onExecuteQuest += bindWeak(this, &QuestController::executeNode);
-    _eventDispatcher->addEventListener(GlobalEventsName::QuestComplete, bindWeak(this, &QuestController::onQuestComplete));
+    _eventDispatcher->addEventListener(GlobalEventsName::QuestComplete,
+                                       bindWeak(this, &QuestController::onQuestComplete));
 }
 
 void QuestController::stopListening() {
     _gameModel->onExecuteQuest -= bindWeak(this, &QuestController::executeNode);
-    _eventDispatcher->removeEventListener(GlobalEventsName::QuestComplete, bindWeak(this, &QuestController::onQuestComplete));
+    _eventDispatcher->removeEventListener(GlobalEventsName::QuestComplete,
+                                          bindWeak(this, &QuestController::onQuestComplete));
 }
 
 void QuestController::shutdown() {
@@ -80,7 +82,8 @@ Ptr<GOQuestPhase> QuestController::nodeToRun(const std::string& questId, const s
     return node;
 }
 
-void QuestController::executeNode(const std::string& questId, const std::string& nodeId, const std::string& phaseState) {
+void QuestController::executeNode(const std::string& questId, const std::string& nodeId,
+                                  const std::string& phaseState) {
     const Ptr<GOQuestPhase> node = nodeToRun(questId, nodeId);
     if (!node) {
         return;
@@ -121,13 +124,16 @@ void QuestController::startEntry(const Ptr<Script>& script, int position, std::o
         startEntry(script, position + 1, stopAt);
         return;
     }
-    action->onActionEnd += bindWeak(this, [this, script, position, stopAt](const Ptr<BaseAction>&, std::optional<bool> result) {
-        continueAfter(script, position, stopAt, result);
-    });
+    action->onActionEnd +=
+        bindWeak(this, [this, script, position, stopAt](const Ptr<BaseAction>&, std::optional<bool> result) {
+            continueAfter(script, position, stopAt, result);
+        });
     action->onSendStat += bindWeak(this, [this, script](const std::string& id) { sendQuestAction(*script, id); });
-    action->onNodeComplete += bindWeak(this, [this, script](const std::string& id) { completeNode(script->questId, id); });
+    action->onNodeComplete +=
+        bindWeak(this, [this, script](const std::string& id) { completeNode(script->questId, id); });
 
-    shutDownNewestFirst(takeActions([&](const QuestActionMeta& running) { return running.actionId == entry.actionId; }));
+    shutDownNewestFirst(
+        takeActions([&](const QuestActionMeta& running) { return running.actionId == entry.actionId; }));
     _actions.push_back({entry.actionId, script->questId, script->nodeId, action});
     action->Execute(entry.actionData);
 }

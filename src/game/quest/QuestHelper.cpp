@@ -38,7 +38,8 @@ int questMissionCooldownTime(const Ptr<MissionWrapper>& mission, int& cooldownTi
     return cooldown ? static_cast<int>(cooldown->cooldown_end_at()) : 0;
 }
 
-Ptr<BaseActionData> findActionData(const Ptr<QuestTemplate>& quest, const Delegate<bool(const Ptr<BaseActionData>&)>& passes,
+Ptr<BaseActionData> findActionData(const Ptr<QuestTemplate>& quest,
+                                   const Delegate<bool(const Ptr<BaseActionData>&)>& passes,
                                    List<Ptr<Requirement>>* phaseRequirements) {
     const auto searchLists = [&](const QuestActionLists& lists) -> Ptr<BaseActionData> {
         for (const auto& [name, entries] : lists) {

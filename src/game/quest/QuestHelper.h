@@ -29,12 +29,14 @@ int questMissionRemainTime(const Ptr<GOMissionTemplate>& mission, const StringMa
 int questMissionCooldownTime(const Ptr<MissionWrapper>& mission, int& cooldownTime);
 
 /// The first action data that passes: node by node, "init" before "exit". `phaseRequirements` gets its node's.
-Ptr<BaseActionData> findActionData(const Ptr<QuestTemplate>& quest, const Delegate<bool(const Ptr<BaseActionData>&)>& passes,
+Ptr<BaseActionData> findActionData(const Ptr<QuestTemplate>& quest,
+                                   const Delegate<bool(const Ptr<BaseActionData>&)>& passes,
                                    List<Ptr<Requirement>>* phaseRequirements);
 
 /// The same among the records of kind `T`; the predicate takes a `const T&`.
 template <class T, class Predicate>
-Ptr<T> findAction(const Ptr<QuestTemplate>& quest, Predicate predicate, List<Ptr<Requirement>>* phaseRequirements = nullptr) {
+Ptr<T> findAction(const Ptr<QuestTemplate>& quest, Predicate predicate,
+                  List<Ptr<Requirement>>* phaseRequirements = nullptr) {
     const auto passes = [predicate](const Ptr<BaseActionData>& data) {
         const Ptr<T> wanted = data.as<T>();
         return wanted && predicate(*wanted);

@@ -17,7 +17,7 @@ struct QuestCatalogue : Record {
 };
 
 /// Reads the quest files and turns their action lists into data records. A damaged quest is logged and left out.
-class QuestLibrary final : public IQuestLibrary {
+class QuestLibrary : public IQuestLibrary {
 public:
     static constexpr char LogTag[] = "QuestLibrary";
 

@@ -14,8 +14,11 @@ TW_FIELDS(QuestTemplate, id, sort_id, autostart, autocomplete, region, picture, 
           resurrected_cooldown, stop, tags, reqs, rewards, nodes);
 
 std::string QuestTemplate::getQuestType() const {
-    static constexpr std::pair<const char*, const char*> kTypesByMark[] = {
-        {"weekly_", "backend_weekly"}, {"daily_", "backend_daily"}, {"dq_", "daily"}, {"tutorial_", "tutor"}, {"ach_", "achievement"}};
+    static constexpr std::pair<const char*, const char*> kTypesByMark[] = {{"weekly_", "backend_weekly"},
+                                                                           {"daily_", "backend_daily"},
+                                                                           {"dq_", "daily"},
+                                                                           {"tutorial_", "tutor"},
+                                                                           {"ach_", "achievement"}};
     for (const auto& [mark, type] : kTypesByMark) {
         if (text::contains(id, mark)) {
             return type;

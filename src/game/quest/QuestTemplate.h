@@ -11,8 +11,20 @@ struct RecompenseHelper;
 struct Requirement;
 
 enum class QuestTags {
-    interface_show, autostart, autocomplete, regular, refreshable, daily, story_main, story_side, achievement, burn_reward,
-    daily_reward, resurrected, daily_quests_progress, bought_rewards
+    interface_show,
+    autostart,
+    autocomplete,
+    regular,
+    refreshable,
+    daily,
+    story_main,
+    story_side,
+    achievement,
+    burn_reward,
+    daily_reward,
+    resurrected,
+    daily_quests_progress,
+    bought_rewards
 };
 TW_ENUM(QuestTags);
 

@@ -23,7 +23,8 @@ bool isListedBefore(const Ptr<QuestWrapper>& a, const Ptr<QuestWrapper>& b) {
 
 } // namespace
 
-QuestsModel::QuestsModel(Ptr<ILog> log, Ptr<IQuestLibrary> questLibrary, Ptr<IPlayerState> playerState, Ptr<IServer> server)
+QuestsModel::QuestsModel(Ptr<ILog> log, Ptr<IQuestLibrary> questLibrary, Ptr<IPlayerState> playerState,
+                         Ptr<IServer> server)
     : ServerModel(log, server), _questLibrary(questLibrary), _playerState(playerState) {
     stateChangeTrack("quests", bindWeak(this, &QuestsModel::onChanged));
 }

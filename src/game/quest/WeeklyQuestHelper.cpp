@@ -38,7 +38,8 @@ List<Faction> getOrderedWeeklyFactions() {
     const List<std::string> weekDays = getOrderedWeekDays();
     List<Ptr<QuestTemplate>> days = weeklyDays();
     days.sortBy([&](const Ptr<QuestTemplate>& day) { return weekDays.indexOf(day->start.front()); });
-    return days.map([](const Ptr<QuestTemplate>& day) { return getFactionNameFromQuest(day->id, enumValues<Faction>()); });
+    return days.map(
+        [](const Ptr<QuestTemplate>& day) { return getFactionNameFromQuest(day->id, enumValues<Faction>()); });
 }
 
 Faction getFactionNameFromQuest(const std::string& questName, const List<Faction>& factions) {

@@ -3,6 +3,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/quest/IQuestLibrary.h"
 #include "standin/Options.h"
 
 namespace tw {
@@ -12,6 +13,7 @@ void installSampleData() {
     std::filesystem::copy(standin::defaultContentRoots().front() / "data", service<IWritableStorage>()->writablePath(),
                           recursive | overwrite_existing);
     service<IHeroesLibrary>()->update();
+    service<IQuestLibrary>()->update();
 }
 
 } // namespace tw

@@ -45,8 +45,13 @@ int positionOf(const List<Ptr<PlayerHero>>& heroes, const std::string& id) {
 HeroCollectionModel::HeroCollectionModel(Ptr<IPlayerState> playerState, Ptr<ILog> log, Ptr<IServer> server,
                                          Ptr<IStat> stat, Ptr<IServerTime> serverTime, Ptr<IClientWithUI> clientWithUI,
                                          Ptr<IHeroesLibrary> heroesLibrary, Ptr<IGOHeroFactory> goHeroesFactory)
-    : ServerModel(log, server), _playerState(playerState), _stat(stat), _serverTime(serverTime),
-      _clientWithUI(clientWithUI), _heroesLibrary(heroesLibrary), _goHeroesFactory(goHeroesFactory) {
+    : ServerModel(log, server),
+      _playerState(playerState),
+      _stat(stat),
+      _serverTime(serverTime),
+      _clientWithUI(clientWithUI),
+      _heroesLibrary(heroesLibrary),
+      _goHeroesFactory(goHeroesFactory) {
     stateChangeTrack("heroes.by_id", bindWeak(this, &HeroCollectionModel::onHeroesUpdated));
     stateChangeTrack("mercs", bindWeak(this, &HeroCollectionModel::onMercsUpdated));
     stateChangeTrack("scheduler_events", bindWeak(this, &HeroCollectionModel::onFactionEventDataUpdate));
@@ -144,7 +149,8 @@ void HeroCollectionModel::upgrade(const std::string& heroId) {
         return;
     }
     const Ptr<GOPlayer> player = _playerState->state();
-    const auto report = [this, heroId, player, gold = player->wealth->gold, exp = hero->exp](const std::string&, const Json&) {
+    const auto report = [this, heroId, player, gold = player->wealth->gold, exp = hero->exp](const std::string&,
+                                                                                             const Json&) {
         if (const Ptr<PlayerHero> raised = ownedHero(heroId)) {
             sendHeroUpgrade(heroId, "lvl_up",
                             {{"hero_value", EventFieldType::ui8, exp - raised->exp},
@@ -157,7 +163,8 @@ void HeroCollectionModel::upgrade(const std::string& heroId) {
 void HeroCollectionModel::enhance(const std::string& heroId, Recompense currency) {
     const Ptr<GOPlayer> player = _playerState->state();
     const auto report = [this, heroId, player, premium = player->wealth->premium](const std::string&, const Json&) {
-        sendHeroUpgrade(heroId, "enhance", {{"premium_value", EventFieldType::ui16, premium - player->wealth->premium}});
+        sendHeroUpgrade(heroId, "enhance",
+                        {{"premium_value", EventFieldType::ui16, premium - player->wealth->premium}});
     };
     _clientWithUI->sendWithUIBlock(SMHeroEnhance(heroId, enumName(currency)), bind(this, report), nullptr, true);
 }

@@ -67,7 +67,8 @@ List<std::string> MissionHelper::activeIds() const {
     return missions ? missions->active.keys() : List<std::string>();
 }
 
-List<Ptr<MissionWrapper>> MissionHelper::childrenAmong(const List<std::string>& ids, const std::string& parentMissionId) const {
+List<Ptr<MissionWrapper>> MissionHelper::childrenAmong(const List<std::string>& ids,
+                                                       const std::string& parentMissionId) const {
     List<Ptr<MissionWrapper>> children;
     for (const std::string& id : ids) {
         const bool isChild = !parentMissionId.empty() && regionNameFromMissionName(id) == parentMissionId;

@@ -11,7 +11,8 @@
 
 namespace tw {
 
-MissionModel::MissionModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameModel> gameModel, Ptr<IEventDispatcher> eventDispatcher)
+MissionModel::MissionModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameModel> gameModel,
+                           Ptr<IEventDispatcher> eventDispatcher)
     : _log(log), _server(server), _gameModel(gameModel), _eventDispatcher(eventDispatcher) {}
 
 void MissionModel::initModel(const Ptr<GOMission>& mission) {
@@ -40,7 +41,8 @@ void MissionModel::shutdown() {
 
 void MissionModel::episodesChanged() {
     const List<std::string> active = _mission->active_episodes;
-    const List<std::string> fresh = active.filter([this](const std::string& id) { return !_seenActiveEpisodes.contains(id); });
+    const List<std::string> fresh =
+        active.filter([this](const std::string& id) { return !_seenActiveEpisodes.contains(id); });
     _seenActiveEpisodes = active;
     if (!fresh.empty()) {
         onNewActiveEpisodes(this, fresh);

@@ -58,7 +58,8 @@ int getEpisodeLevel(const MissionWrapper& wrapper, const std::string& episodeId)
     return encounter ? encounter->l : 0;
 }
 
-Ptr<GOLevelObject> episodeWithLevelLessThan(const MissionWrapper& wrapper, const Ptr<GOLevelObject>& episode, int level) {
+Ptr<GOLevelObject> episodeWithLevelLessThan(const MissionWrapper& wrapper, const Ptr<GOLevelObject>& episode,
+                                            int level) {
     if (getEpisodeLevel(wrapper, episode->id) < level) {
         return episode;
     }

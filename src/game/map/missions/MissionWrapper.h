@@ -27,7 +27,8 @@ Ptr<LevelObjectWrapper> getNextEncounterEpisode(const MissionWrapper& wrapper);
 /// A finished episode counts as being at the mission's highest level.
 int getEpisodeLevel(const MissionWrapper& wrapper, const std::string& episodeId);
 /// The episode itself or, depth first, one that follows it.
-Ptr<GOLevelObject> episodeWithLevelLessThan(const MissionWrapper& wrapper, const Ptr<GOLevelObject>& episode, int level);
+Ptr<GOLevelObject> episodeWithLevelLessThan(const MissionWrapper& wrapper, const Ptr<GOLevelObject>& episode,
+                                            int level);
 
 } // namespace MissionWrapperExtension
 } // namespace tw

@@ -7,7 +7,8 @@ namespace tw {
 /// Keeps the records by region and then by object name.
 class PoolObjectsSaver final : public IPoolObjectsSaver {
 public:
-    void saveObjectData(const std::string& regionName, const std::string& name, const Ptr<PoolObjectData>& data) override {
+    void saveObjectData(const std::string& regionName, const std::string& name,
+                        const Ptr<PoolObjectData>& data) override {
         _regions[regionName].set(name, data);
     }
 

@@ -29,7 +29,9 @@ void RegionModel::init(const std::string& regionMissionId) {
 
 std::string RegionModel::toRegionId(const std::string& regionMissionId) const {
     std::string id;
-    _regionLibrary->find([regionMissionId](const Ptr<RegionTemplate>& region) { return region->opensMission() == regionMissionId; }, &id);
+    _regionLibrary->find(
+        [regionMissionId](const Ptr<RegionTemplate>& region) { return region->opensMission() == regionMissionId; },
+        &id);
     return id;
 }
 

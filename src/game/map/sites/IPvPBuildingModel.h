@@ -6,8 +6,8 @@
 
 namespace tw {
 
-/// Follows one site. Each user makes its own through `ISmartFactory<IPvPBuildingModel>`, sets the site, and disposes it.
-/// The requests block the input; success is reported a tick later, an error at once.
+/// Follows one site. Each user makes its own through `ISmartFactory<IPvPBuildingModel>`, sets the site, and disposes
+/// it. The requests block the input; success is reported a tick later, an error at once.
 class IPvPBuildingModel : public virtual IServerModel {
 public:
     using OnError = Action<const std::string&>;

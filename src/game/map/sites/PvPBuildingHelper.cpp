@@ -10,11 +10,13 @@
 namespace tw::PvPBuildingHelper {
 
 void startBattle(const IPvPBuildingModel& model, Action<> onBattleStart) {
-    IoCHelper::instantiate<GUIBuildingMediator>()->initBattle(model.buildingType(), make<BattleFlowParameters>(), onBattleStart);
+    IoCHelper::instantiate<GUIBuildingMediator>()->initBattle(model.buildingType(), make<BattleFlowParameters>(),
+                                                              onBattleStart);
 }
 
 List<Ptr<GOHero>> toGOHeroes(const List<Ptr<GOMissionHero>>& troops) {
-    return troops.map([](const Ptr<GOMissionHero>& troop) { return service<IGOHeroFactory>()->getHero(troop->id, troop); });
+    return troops.map(
+        [](const Ptr<GOMissionHero>& troop) { return service<IGOHeroFactory>()->getHero(troop->id, troop); });
 }
 
 void onError(const std::string& error) {

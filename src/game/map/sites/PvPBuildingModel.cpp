@@ -9,8 +9,12 @@
 namespace tw {
 
 PvPBuildingModel::PvPBuildingModel(Ptr<ILog> log, Ptr<IClientWithUI> client, Ptr<IPlayerState> playerState,
-                                   Ptr<IHomeThreadHelper> homeThread, Ptr<ISimpleLibrary<PvPBuildingTemplate>> catalogue)
-    : ServerModel(log, client->connection()), _client(client), _playerState(playerState), _homeThread(homeThread),
+                                   Ptr<IHomeThreadHelper> homeThread,
+                                   Ptr<ISimpleLibrary<PvPBuildingTemplate>> catalogue)
+    : ServerModel(log, client->connection()),
+      _client(client),
+      _playerState(playerState),
+      _homeThread(homeThread),
       _catalogue(catalogue) {}
 
 void PvPBuildingModel::Dispose() {
@@ -51,7 +55,9 @@ void PvPBuildingModel::pvpBuildingEnhance(Action<> callback, OnError onError) {
 }
 
 void PvPBuildingModel::pvpBuildingClaimRewards(Action<const Ptr<RecompenseHelper>&> callback, OnError onError) {
-    const auto readReward = [callback](const Json& diff) { callback.callIfSet(ServerMessageUtility::rewardFromUser(diff)); };
+    const auto readReward = [callback](const Json& diff) {
+        callback.callIfSet(ServerMessageUtility::rewardFromUser(diff));
+    };
     send(SMPVPBuildingClaimRewards(_buildingType), readReward, onError);
 }
 

@@ -31,7 +31,8 @@ bool userIsOwner(const Ptr<PvPBuildingState>& building, const IPlayerState& play
 
 namespace PvPBuildingUtility {
 /// Nothing for an id that the catalogue lacks.
-Ptr<PvPBuildingWrapper> getPvPBuilding(const Ptr<IPlayerState>& playerState, const Ptr<ISimpleLibrary<PvPBuildingTemplate>>& catalogue,
+Ptr<PvPBuildingWrapper> getPvPBuilding(const Ptr<IPlayerState>& playerState,
+                                       const Ptr<ISimpleLibrary<PvPBuildingTemplate>>& catalogue,
                                        const std::string& buildingType);
 } // namespace PvPBuildingUtility
 

@@ -92,7 +92,8 @@ Json writeField(Slot field) {
 
 } // namespace
 
-void ActionsDataConvertHelper::parse(BaseActionData& actionData, const Json& fileData, const std::string& questFileName) {
+void ActionsDataConvertHelper::parse(BaseActionData& actionData, const Json& fileData,
+                                     const std::string& questFileName) {
     const Instance record = actionData.fields();
     const List<std::string> positions = actionData.positions();
     if (positions.count() == 1 && !actionData.forceArray()) {
@@ -103,8 +104,10 @@ void ActionsDataConvertHelper::parse(BaseActionData& actionData, const Json& fil
     if (!_checkedClasses.contains(record.type)) {
         _checkedClasses.push_back(record.type);
         if (elements.size() != positions.size()) {
-            _log->LogErrorFormat(LogTag, "number of quest data parameters for '{0}' in file '{1}' and action class mismatch! Need reexport!",
-                                 record.type->name(), questFileName);
+            _log->LogErrorFormat(
+                LogTag,
+                "number of quest data parameters for '{0}' in file '{1}' and action class mismatch! Need reexport!",
+                record.type->name(), questFileName);
         }
     }
     for (std::size_t position = 0; position < std::min(positions.size(), elements.size()); ++position) {

@@ -19,15 +19,27 @@ TW_ENUM_VALUES(StorageCommand, set, remove);
 enum class QuestCmdType { quest_finish, quest_fail, quest_cancel };
 TW_ENUM_VALUES(QuestCmdType, quest_finish, quest_fail, quest_cancel);
 
-enum class StorageKeys { weekly_beated_tidewell, weekly_beated_native, weekly_beated_eng, weekly_beated_spanish, weekly_beated_skeleton, weekly_beated_neutral, weekly_beated_random, currentMission };
-TW_ENUM_VALUES(StorageKeys, weekly_beated_tidewell, weekly_beated_native, weekly_beated_eng, weekly_beated_spanish, weekly_beated_skeleton, weekly_beated_neutral, weekly_beated_random, currentMission);
+enum class StorageKeys {
+    weekly_beated_tidewell,
+    weekly_beated_native,
+    weekly_beated_eng,
+    weekly_beated_spanish,
+    weekly_beated_skeleton,
+    weekly_beated_neutral,
+    weekly_beated_random,
+    currentMission
+};
+TW_ENUM_VALUES(StorageKeys, weekly_beated_tidewell, weekly_beated_native, weekly_beated_eng, weekly_beated_spanish,
+               weekly_beated_skeleton, weekly_beated_neutral, weekly_beated_random, currentMission);
 
 struct CounterActionData : ServerActionData {
     CounterCommand command = CounterCommand::inc;
     std::string name;
     int value = 1;
 
-    bool fieldUsable(std::string_view field) const override { return field != "value" || command == CounterCommand::inc; }
+    bool fieldUsable(std::string_view field) const override {
+        return field != "value" || command == CounterCommand::inc;
+    }
 
     TW_RECORD(CounterActionData, BaseActionData);
 };
@@ -38,7 +50,9 @@ struct StorageChangeActionData : ServerActionData {
     StorageKeys key = StorageKeys::weekly_beated_tidewell;
     std::string value;
 
-    bool fieldUsable(std::string_view field) const override { return field != "value" || command == StorageCommand::set; }
+    bool fieldUsable(std::string_view field) const override {
+        return field != "value" || command == StorageCommand::set;
+    }
 
     TW_RECORD(StorageChangeActionData, BaseActionData);
 };

@@ -11,7 +11,8 @@ struct BattleFlowParameters;
 /// Takes the player through an attack on a site.
 class GUIBuildingMediator : public virtual Object {
 public:
-    void initBattle(const std::string& buildingType, const Ptr<BattleFlowParameters>& parameters, Action<> onBattleStart);
+    void initBattle(const std::string& buildingType, const Ptr<BattleFlowParameters>& parameters,
+                    Action<> onBattleStart);
 };
 
 } // namespace tw

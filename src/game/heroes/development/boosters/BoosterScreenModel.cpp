@@ -33,7 +33,10 @@ std::optional<BoosterHero> parseHero(const std::string& id, const Json& gain, bo
 
 BoosterScreenModel::BoosterScreenModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
                                        Ptr<IHeroesLibrary> heroesLibrary, Ptr<ISimpleLibrary<Booster>> boosterLibrary)
-    : ServerModel(log, server), _playerState(playerState), _heroesLibrary(heroesLibrary), _boosterLibrary(boosterLibrary) {}
+    : ServerModel(log, server),
+      _playerState(playerState),
+      _heroesLibrary(heroesLibrary),
+      _boosterLibrary(boosterLibrary) {}
 
 Ptr<PlayerHero> BoosterScreenModel::heroFromInventory(const std::string& heroId) const {
     const Ptr<PlayerHeroes> heroes = _playerState->state()->heroes;

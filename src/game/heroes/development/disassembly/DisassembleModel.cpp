@@ -24,7 +24,9 @@ List<Ptr<PlayerHero>> sorted(List<Ptr<PlayerHero>> heroes) {
 
 DisassembleModel::DisassembleModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
                                    Ptr<IHeroCollectionModel> heroCollection, Ptr<IHeroesLibrary> heroesLibrary)
-    : ServerModel(log, server, true), _playerState(playerState), _heroCollection(heroCollection),
+    : ServerModel(log, server, true),
+      _playerState(playerState),
+      _heroCollection(heroCollection),
       _heroesLibrary(heroesLibrary) {
     handleUserState("heroes.devoured", &DisassembleModel::onDevouredChanged);
     _heroCollection->onHeroUpdated += bindWeak(this, &DisassembleModel::forwardHeroUpdate);

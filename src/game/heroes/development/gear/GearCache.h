@@ -9,7 +9,9 @@ class GearCache final : public IGearCache {
 public:
     void CreateCache(const Ptr<IPlayerState>& playerState) override;
     void UpdateCache(const Json& change) override;
-    const GearCacheContainer* GetAllGearCollectionOfType(GearCacheType type) const override { return _cache.find(type); }
+    const GearCacheContainer* GetAllGearCollectionOfType(GearCacheType type) const override {
+        return _cache.find(type);
+    }
     bool HasGearOfType(GOInventoryType mask) const override;
     GearCacheType GearNameToType(std::string_view name) const override;
 

@@ -14,7 +14,8 @@ namespace {
 
 std::string gemTooltip(const GearWrapper& gem) {
     const Ptr<TierData> tier = gem.templateTier();
-    const std::string percent = tier && !tier->attributes.empty() ? toString(tier->attributes.front()->value * 100) : "";
+    const std::string percent =
+        tier && !tier->attributes.empty() ? toString(tier->attributes.front()->value * 100) : "";
     return format(service<ILocalization>()->localizedOrKey("dialog/hover/gem", gem.id, "description"), percent);
 }
 

@@ -53,9 +53,15 @@ int tierToCraft(const GearWrapper& gear) {
 
 GearModel::GearModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
                      Ptr<IHeroesLibrary> heroesLibrary, Ptr<IGOHeroFactory> heroFactory,
-                     Ptr<ISimpleLibrary<GearTemplate>> gearLibrary, Ptr<ISimpleLibrary<HeroGearTemplate>> heroGearLibrary)
-    : ServerModel(log, server, true), _playerState(playerState), _heroesLibrary(heroesLibrary), _heroFactory(heroFactory),
-      _gearLibrary(gearLibrary), _heroGearLibrary(heroGearLibrary), _cache(make<GearCache>()) {
+                     Ptr<ISimpleLibrary<GearTemplate>> gearLibrary,
+                     Ptr<ISimpleLibrary<HeroGearTemplate>> heroGearLibrary)
+    : ServerModel(log, server, true),
+      _playerState(playerState),
+      _heroesLibrary(heroesLibrary),
+      _heroFactory(heroFactory),
+      _gearLibrary(gearLibrary),
+      _heroGearLibrary(heroGearLibrary),
+      _cache(make<GearCache>()) {
     _cache->CreateCache(_playerState);
     stateChangeTrack("inventory.by_type.gear", bindWeak(this, &GearModel::onInventoryChanged));
 }
@@ -106,7 +112,8 @@ IGearModel::Wrappers GearModel::wrapHeroGems(const Ptr<GOHero>& hero) {
 }
 
 IGearModel::Wrappers GearModel::wrapHeroSkillBooks(const Ptr<GOHero>& hero) {
-    Wrappers books = wrapSpecialSlots(*hero, hero->Skillbooks, GOInventoryType::gear_skillbook, passiveAbilityName(*hero));
+    Wrappers books =
+        wrapSpecialSlots(*hero, hero->Skillbooks, GOInventoryType::gear_skillbook, passiveAbilityName(*hero));
     excludeExistAbility(books, hero);
     hero->SkillbooksWrapped = books;
     return books;
@@ -186,7 +193,8 @@ bool GearModel::canCraftOrHas(const Ptr<GearWrapper>& gear, Ptr<RecompenseHelper
     return possible;
 }
 
-bool GearModel::reserve(const GearWrapper& target, int quantity, GearCacheContainer& stock, Ptr<RecompenseHelper>& price) {
+bool GearModel::reserve(const GearWrapper& target, int quantity, GearCacheContainer& stock,
+                        Ptr<RecompenseHelper>& price) {
     const int taken = std::min(stock.get(target.inventoryId), quantity);
     stock[target.inventoryId] -= taken;
     for (int missing = quantity - taken; missing > 0; --missing) {
@@ -262,7 +270,9 @@ IGearModel::Wrappers GearModel::gearDict(GOInventoryType type) {
 }
 
 List<Ptr<GOHero>> GearModel::suitableHeroes(const Ptr<GearWrapper>& gear) {
-    const auto isThisItem = [&](const Ptr<GearData>& slot) { return slot->item_id == gear->id && slot->tier == gear->tier; };
+    const auto isThisItem = [&](const Ptr<GearData>& slot) {
+        return slot->item_id == gear->id && slot->tier == gear->tier;
+    };
     List<Ptr<GOHero>> heroes;
     for (const std::string& heroId : _heroGearLibrary->keys()) {
         for (const Ptr<TierData>& level : _heroGearLibrary->itemById(heroId)->tier.values()) {
@@ -278,7 +288,8 @@ void GearModel::heroAddGear(const std::string& heroId, int slot, GOInventoryType
     _server->sendMessage(SMHeroAddGear(heroId, slot, type, inventoryId));
 }
 
-void GearModel::heroAddColor(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) {
+void GearModel::heroAddColor(const std::string& heroId, int slot, GOInventoryType type,
+                             const std::string& inventoryId) {
     const Ptr<PlayerHero> hero = _playerState->state()->heroes->by_id.at(heroId);
     const bool clearsSlot = Inventory::GeneralId(inventoryId).empty();
     if (clearsSlot || (hero->paint.hasIndex(slot) && hero->paint[slot]->equipped == 1)) {

@@ -33,8 +33,10 @@ public:
     bool hasGearInInventory(GOInventoryType mask) const override { return _cache->HasGearOfType(mask); }
     bool canCraftOrHas(const Ptr<GearWrapper>& gear, Ptr<RecompenseHelper>& price, bool forceCraftOne) override;
     bool canCraftGems(const Ptr<GearWrapper>& gear, Ptr<RecompenseHelper>& price) const override;
-    void heroAddGear(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) override;
-    void heroAddColor(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) override;
+    void heroAddGear(const std::string& heroId, int slot, GOInventoryType type,
+                     const std::string& inventoryId) override;
+    void heroAddColor(const std::string& heroId, int slot, GOInventoryType type,
+                      const std::string& inventoryId) override;
     void heroDestroyGear(const std::string& heroId, int slot, GOInventoryType type) override;
     void heroExtractGear(const std::string& heroId, int slot, GOInventoryType type) override;
     void gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWrapper>&> onDone,

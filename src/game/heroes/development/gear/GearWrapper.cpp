@@ -16,7 +16,8 @@ GearWrapper::GearWrapper(const Ptr<GearData>& data) : GearWrapper(data->item_id,
     this->data = data;
 }
 
-GearWrapper::GearWrapper(const std::string& inventoryId) : id(Inventory::GeneralId(inventoryId)), inventoryId(inventoryId) {
+GearWrapper::GearWrapper(const std::string& inventoryId)
+    : id(Inventory::GeneralId(inventoryId)), inventoryId(inventoryId) {
     const std::optional<int> parsed = text::tryParseInt(Inventory::TierId(inventoryId).value_or(""));
     if (!parsed) {
         throw Error(format("The inventory id '{0}' has no tier", inventoryId));

@@ -46,9 +46,11 @@ public:
     /// Whether enough are owned to make one of the next tier, and at what price.
     virtual bool canCraftGems(const Ptr<GearWrapper>& gear, Ptr<RecompenseHelper>& price) const = 0;
 
-    virtual void heroAddGear(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) = 0;
+    virtual void heroAddGear(const std::string& heroId, int slot, GOInventoryType type,
+                             const std::string& inventoryId) = 0;
     /// Replaces the worn paint; an inventory id without an item clears the slot.
-    virtual void heroAddColor(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) = 0;
+    virtual void heroAddColor(const std::string& heroId, int slot, GOInventoryType type,
+                              const std::string& inventoryId) = 0;
     virtual void heroDestroyGear(const std::string& heroId, int slot, GOInventoryType type) = 0;
     virtual void heroExtractGear(const std::string& heroId, int slot, GOInventoryType type) = 0;
     /// Exactly one of the callbacks comes: with the crafted item in the wrapper's slot, or with the refusal.

@@ -8,7 +8,6 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/data/clan/GOClan.h"
-#include "game/data/clan/GOClanInfo.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -76,7 +75,9 @@ void addHirers(MercEndHeroGO& result, const StringMap<Ptr<MercHeroPerson>>& hire
 MercenaryModel::MercenaryModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
                                Ptr<IHeroesLibrary> heroesLibrary, Ptr<IEventDispatcher> eventDispatcher,
                                Ptr<IHeroCollectionModel> heroCollection)
-    : ServerModel(log, server, true), _playerState(playerState), _heroesLibrary(heroesLibrary),
+    : ServerModel(log, server, true),
+      _playerState(playerState),
+      _heroesLibrary(heroesLibrary),
       _heroCollection(heroCollection) {
     handleMessage("merc_hire", &MercenaryModel::onHireMessage);
     handleMessage("mercenary_event_data", &MercenaryModel::onEventDataMessage);
@@ -145,7 +146,7 @@ std::optional<int> MercenaryModel::minMercWeight() const {
     return market && !market->hero_reqs.empty() ? market->hero_reqs.front() : std::nullopt;
 }
 
-List<Ptr<Requirement>> MercenaryModel::getRequirements() const {
+List<Ptr<Requirement>> MercenaryModel::getRequirements() {
     const auto level = make<Requirement>();
     level->entity = Requirement::Entity::level;
     level->value = settings()->req_level;
@@ -186,7 +187,7 @@ Ptr<MarketItemGO> MercenaryModel::clanEntry() const {
         return marketEntry(MarketType::clan, MarketStatus::locked);
     }
     const Ptr<MarketItemGO> entry = marketEntry(MarketType::clan, MarketStatus::open);
-    entry->id = _playerState->state()->clan->info->id;
+    entry->id = _playerState->state()->clan->id;
     return entry;
 }
 
@@ -330,7 +331,8 @@ void MercenaryModel::onPriceRange(const std::string& heroId, const ServerAnswer&
     if (!range.isArray() || range.size() < 2) {
         return;
     }
-    const RentPrice price{ObjectUtils::getDictionaryField(terms, "price").floatOr(0), range[0].asInt(), range[1].asInt()};
+    const RentPrice price{ObjectUtils::getDictionaryField(terms, "price").floatOr(0), range[0].asInt(),
+                          range[1].asInt()};
     _myHeroPrices.set(heroId, price);
     onMercPrepareRangeLoad(heroId, price);
 }

@@ -32,7 +32,7 @@ public:
     int maxRentCount() const override;
     int maxHiringCount() const override;
     std::optional<int> minMercWeight() const override;
-    List<Ptr<Requirement>> getRequirements() const override;
+    List<Ptr<Requirement>> getRequirements() override;
     List<Ptr<MarketItemGO>> getAvailableMarkets() const override;
     List<Ptr<PlayerHero>> getAvailablePrepareMercsHero() const override;
     List<Ptr<MarketHeroGO>> getMercListOnMarket() const override;
