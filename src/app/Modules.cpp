@@ -2,6 +2,7 @@
 
 #include "app/pending.h"
 #include "game/battle/entry/bot/AutoBattleModelReg.h"
+#include "game/battle/engine/BattleRulesServices.h"
 #include "game/core/CoreServices.h"
 #include "game/data/PlayerDataServices.h"
 #include "game/data/StaticDataServices.h"
@@ -29,6 +30,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<MapServices>(),
         make<QuestServices>(),
         make<GUICoreServices>(),
+        make<BattleRulesServices>(),
         make<PendingServices>(),
     };
     // clang-format on

@@ -5,7 +5,7 @@
 
 namespace tw {
 
-/// Where battles and cutscenes get their seeds: the clock's millisecond in play, whatever a test likes.
+/// Where battles and cutscenes get their seeds: from the clock in play, whatever a test likes.
 class IRandomSeeds : public virtual Object {
 public:
     virtual int nextSeed() = 0;

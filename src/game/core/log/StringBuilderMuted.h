@@ -14,6 +14,11 @@ public:
             _text += value.render();
     }
 
+    template <class... Args>
+    void AppendFormat(std::string_view pattern, const Args&... args) {
+        if (!_logMuted)
+            _text += format(pattern, args...);
+    }
     void AppendLine(const FormatArg& value = {}) {
         Append(value);
         Append('\n');

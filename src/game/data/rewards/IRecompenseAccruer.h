@@ -39,8 +39,8 @@ public:
     /// The level-ups not yet shown, lowest level first.
     virtual List<Ptr<LevelUpHandle>> levelUpHandlers() const = 0;
 
-    /// The boosters that came with the last rewarding reply.
-    virtual List<Ptr<BoosterWrapper>> boosterHandlers() const = 0;
+    /// The boosters that came with the last rewarding reply; whoever shows one takes it out.
+    virtual List<Ptr<BoosterWrapper>>& boosterHandlers() = 0;
 
     /// The queue of finished region quests; their window takes them out.
     virtual List<Ptr<QuestWrapper>>& regionCompletionHandlers() = 0;

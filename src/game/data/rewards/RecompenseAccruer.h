@@ -30,7 +30,7 @@ public:
 
     Ptr<RecompenseHelper> totalPending() const override { return _totalPending; }
     List<Ptr<LevelUpHandle>> levelUpHandlers() const override;
-    List<Ptr<BoosterWrapper>> boosterHandlers() const override { return _boosterHandlers; }
+    List<Ptr<BoosterWrapper>>& boosterHandlers() override { return _boosterHandlers; }
     List<Ptr<QuestWrapper>>& regionCompletionHandlers() override { return _regionCompletionHandlers; }
 
     void sendWithDeferredAccrue(const SMBase& message, OnHandle onDone, OnError onError, bool filterResponse) override;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/battle/engine/modifications/IModification.h"
+
+namespace tw {
+
+struct GOHeroBuff;
+
+/// The base of the modifications, and by itself the one that changes nothing.
+class Modification : public IModification {
+public:
+    std::string introModifier() const override { return "general"; }
+    void setUp(const List<Ptr<GOHero>>& allHeroes, const Ptr<ModificationData>& modificationData) final;
+    void beforeBattle() override {}
+    bool isShowOnIntro() const override { return false; }
+    bool isShowOnDodge() const override { return false; }
+    bool isShowOnDamage() const override { return false; }
+
+protected:
+    /// Gives every hero a hidden, endless buff, and returns them for their effect to be set.
+    List<Ptr<GOHeroBuff>> buffEverybody(const std::string& buffName) const;
+
+    List<Ptr<GOHero>> _heroes;
+    Ptr<ModificationData> _modificationData;
+};
+
+namespace ModificationFactory {
+/// Nothing for an unknown name.
+Ptr<IModification> getModification(const std::string& modificationName);
+} // namespace ModificationFactory
+
+} // namespace tw

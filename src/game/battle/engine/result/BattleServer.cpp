@@ -1,0 +1,142 @@
+#include "game/battle/engine/result/BattleServer.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "game/battle/engine/result/BattleResult.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/MergeObject.h"
+#include "game/data/libraries/Inventory.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseParser.h"
+#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/server/IClientWithUI.h"
+#include "game/server/ServerEventsName.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/requests/BattleRequests.h"
+#include "game/server/requests/ClanRequests.h"
+
+namespace tw {
+namespace {
+
+SMBattleFinishParams totalsOf(const BattleResult& result) {
+    SMBattleFinishParams totals;
+    totals.qte_count = result.qteWinCount;
+    totals.free_attacks_count = result.qteFreeAttackCount;
+    totals.dmg = result.dmg;
+    totals.dmg_taken = result.dmg_taken;
+    totals.heal = result.heal;
+    totals.enemy_killed = result.enemy_killed;
+    totals.team_killed = result.team_killed;
+    totals.is_flawless_victory = result.flawless_victory;
+    totals.enemy_set_killed = result.enemySetKilled;
+    totals.turn_count = result.turn_count;
+    return totals;
+}
+
+std::string firstKeyOf(const Json& object) {
+    return object.empty() ? std::string() : object.members().begin()->key;
+}
+
+bool gaveGear(const BoosterWrapper& booster) {
+    return booster.isOpened && booster.handle && booster.handle->recompense &&
+           RecompenseParser::inventoryByType(booster.handle->recompense->inventory).contains(Inventory::Gear);
+}
+
+} // namespace
+
+BattleServer::BattleServer(Ptr<ILog> log, Ptr<IServer> server, Ptr<IClientWithUI> client,
+                           Ptr<IRecompenseAccruer> accruer, Ptr<IEventDispatcher> bus)
+    : ServerModel(std::move(log), std::move(server)),
+      _client(std::move(client)),
+      _accruer(std::move(accruer)),
+      _bus(std::move(bus)) {
+    handleMessage("clan_war_get_enemy", &BattleServer::battlePreview);
+}
+
+std::string BattleServer::getBattleId(const Json& userData) {
+    // A preview may also remove an older battle; that entry counts only when nothing else names one.
+    Json battle;
+    Json firstObject;
+    for (const auto& [key, value] : userData.members()) {
+        if (!value.isObject()) {
+            continue;
+        }
+        if (MergeObject::getFieldName(key) == "battle") {
+            if (MergeObject::getMergeCommand(key) != MergeCommand::Remove) {
+                return firstKeyOf(value);
+            }
+            battle = value;
+        } else if (firstObject.isNull()) {
+            firstObject = value;
+        }
+    }
+    return firstKeyOf(battle.isNull() ? firstObject : battle);
+}
+
+void BattleServer::requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) {
+    const UserDiffReceiver onAnswer = bind(this, [this, onDone](const std::string&, const Json& userData) {
+        _battleId = getBattleId(userData);
+        onDone.callIfSet(userData);
+    });
+    _client->sendWithUIBlock(SMBattlePreview(type, params), onAnswer, {}, true);
+}
+
+void BattleServer::requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) {
+    _onAsyncPreview = std::move(onDone);
+    _server->sendMessage(SMBattlePreview(type, params));
+}
+
+void BattleServer::battlePreview(const Json& message) {
+    const Json userData = ServerMessageUtility::getUserFromEvent(message);
+    _battleId = getBattleId(userData);
+    std::exchange(_onAsyncPreview, {}).callIfSet(userData);
+}
+
+void BattleServer::sendStartBattle(bool isAutoBattle, OnUserData onDone, Action<const std::string&> onError) {
+    const UserDiffReceiver onAnswer = [onDone](const std::string&, const Json& userData) {
+        onDone.callIfSet(userData);
+    };
+    _client->sendWithUIBlock(SMBattleStart(_battleId, isAutoBattle), onAnswer, std::move(onError), true);
+}
+
+void BattleServer::sendBattleStep(const Ptr<BattleResult>& result) {
+    _server->sendMessage(SMBattleStepUpdate(_battleId, totalsOf(*result)));
+}
+
+void BattleServer::sendFinishBattle(const Ptr<BattleResult>& result, Action<const Ptr<RecompenseHandle>&> onDone) {
+    SMBattleFinishParams totals = totalsOf(*result);
+    totals.reason = text::toLower(toString(result->reason));
+    totals.extended_params = SMExtendedParams{result->extended_params.counters};
+
+    const IRecompenseAccruer::OnHandle onAnswer = bind(this, [this, onDone](const Ptr<RecompenseHandle>& handle) {
+        addGearFromBoosters(*handle);
+        onDone.callIfSet(handle);
+    });
+    const IRecompenseAccruer::OnError onError = [bus = _bus](const std::string&) {
+        bus->executeEvent(ServerEventsName::ConnectionError);
+    };
+    _accruer->sendWithDeferredAccrue(SMBattleFinish(_battleId, result->isWin ? 1 : 0, totals), onAnswer, onError, true);
+}
+
+// Gear out of the reward's boosters is shown with the battle's own rewards, not on the booster screen.
+void BattleServer::addGearFromBoosters(RecompenseHandle& handle) {
+    List<Ptr<BoosterWrapper>> boosters = _accruer->boosterHandlers();
+    boosters.reverse();
+    for (const Ptr<BoosterWrapper>& booster : boosters) {
+        if (gaveGear(*booster)) {
+            handle.appendRecompense(booster->handle->recompense);
+            booster->handle->Dispose();
+            _accruer->boosterHandlers().remove(booster);
+        }
+    }
+}
+
+void BattleServer::sendCancelBattle() {
+    _server->sendMessage(SMBattleCancel(_battleId));
+}
+
+void BattleServer::cancelWarBattle() {
+    _server->sendMessage(SMClanWarCancelBattle(_battleId));
+}
+
+} // namespace tw
