@@ -1,12 +1,13 @@
-// Fetches the device's advertising identifier.
 #pragma once
 
 #include <string>
 
 namespace tw {
 
+/// Fetches the device's advertising identifier.
 class AdvertiseInitialization {
 public:
+    static void init();
     /// Empty until it has arrived.
     static std::string advertId();
 };

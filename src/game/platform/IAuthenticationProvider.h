@@ -1,12 +1,13 @@
-// The sign-in with the device's games service.
 #pragma once
 
-#include "base/Ptr.h"
+#include "base/Delegate.h"
 
 #include <optional>
 #include <string>
 
 namespace tw {
+
+class IWaitWithTimeout;
 
 struct SocialUser : virtual Object {
     std::string id;
@@ -14,13 +15,23 @@ struct SocialUser : virtual Object {
     std::string alias;
 };
 
+/// The sign-in with the device's games service.
 class IAuthenticationProvider : public virtual Object {
 public:
+    /// Absent while no sign-in has finished.
+    virtual std::optional<bool> authenticated() const = 0;
     /// Empty until a sign-in has succeeded.
     virtual Ptr<SocialUser> user() const = 0;
     /// What proves the sign-in to the server; present exactly while the player is signed in.
     virtual std::optional<std::string> serverAuthenticationData() const = 0;
     virtual std::string authenticationToken() const = 0;
+
+    /// `onDone` runs only after a success. A failure is remembered, so that start-up does not ask again.
+    virtual void authenticate(Action<> onDone = {}) = 0;
+    /// Restarts the game if the player was signed in.
+    virtual void logout(Action<> onDone = {}) = 0;
+    /// Ready after a successful sign-in, or else after `timeout` seconds.
+    virtual Ptr<IWaitWithTimeout> waitForAuthentication(int timeout) = 0;
 };
 
 } // namespace tw

@@ -1,4 +1,3 @@
-// Finds out through which partner (a campaign or a link) the player came to the game.
 #pragma once
 
 #include "base/Routine.h"
@@ -7,8 +6,14 @@
 
 namespace tw {
 
+class IPartnerSource;
+
+/// Finds out through which partner (a campaign or a link) the player came to the game.
 class PartnerHelper {
 public:
+    /// Each source is heard once.
+    static void addNewPartner(const Ptr<IPartnerSource>& source);
+
     /// Empty while a priority source has not answered.
     static std::string partner();
     /// Ready when a partner is chosen or `timeout` milliseconds have passed.

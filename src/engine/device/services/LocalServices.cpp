@@ -1,0 +1,281 @@
+#include "engine/device/services/LocalServices.h"
+
+#include "base/Format.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "engine/device/Device.h"
+
+namespace tw {
+namespace {
+
+constexpr int kCallsKept = 500;
+
+template <class Interface>
+class Recorded : public Interface {
+public:
+    Recorded(Ptr<ServiceJournal> journal, std::string name) : _journal(std::move(journal)), _name(std::move(name)) {}
+
+protected:
+    void record(const char* operation, const std::string& detail = {}) const {
+        _journal->record(_name + "." + operation, detail);
+    }
+
+private:
+    Ptr<ServiceJournal> _journal;
+    std::string _name;
+};
+
+class LocalSignIn final : public Recorded<IGamesSignIn> {
+public:
+    using Recorded::Recorded;
+
+    void signIn(Action<const std::optional<Account>&> onResult) override {
+        record("signIn");
+        _signedIn = true;
+        onResult(Account{"local-" + Device::id(), "Captain", "identity-" + Device::id()});
+    }
+    bool isSignedIn() const override { return _signedIn; }
+    void signOut() override {
+        record("signOut");
+        _signedIn = false;
+    }
+
+private:
+    bool _signedIn = false;
+};
+
+template <class Interface>
+class LocalAnalytics : public Recorded<Interface> {
+public:
+    using Recorded<Interface>::Recorded;
+
+    void report(const std::string& name, const StringMap<std::string>& values) override {
+        std::string detail = name;
+        for (const auto& [key, value] : values) {
+            detail += " " + key + "=" + value;
+        }
+        this->record("report", detail);
+    }
+};
+
+class LocalSocialNetwork final : public LocalAnalytics<ISocialNetwork> {
+public:
+    using LocalAnalytics::LocalAnalytics;
+
+    bool isInitialized() const override { return _initialized; }
+    void initialize(Action<> onDone) override {
+        record("initialize");
+        _initialized = true;
+        onDone();
+    }
+    void activateApp() override { record("activateApp"); }
+
+private:
+    bool _initialized = false;
+};
+
+class LocalAttribution final : public LocalAnalytics<IAttribution> {
+public:
+    using LocalAnalytics::LocalAnalytics;
+
+    void start(const std::string&, bool debug) override { record("start", debug ? "debug" : ""); }
+    void requestConversionData(Action<const std::string&> onData, Action<const std::string&>) override {
+        record("requestConversionData");
+        onData(R"({"status":"organic"})");
+    }
+    void reportLaunch() override { record("reportLaunch"); }
+    std::string installationId() const override { return "install-" + Device::id(); }
+};
+
+class LocalSupportDesk final : public Recorded<ISupportDesk> {
+public:
+    using Recorded::Recorded;
+
+    void install() override { record("install"); }
+    void setMetaData(const std::string& json) override { record("setMetaData", json); }
+    void showConversation() override {
+        record("showConversation");
+        onSessionEnded();
+    }
+    void showFaq(const std::string& entryId) override {
+        record("showFaq", entryId);
+        onSessionEnded();
+    }
+    void registerDeviceToken(const std::string&) override { record("registerDeviceToken"); }
+    void requestUnreadCount(Action<int> onCount) override {
+        record("requestUnreadCount");
+        onCount(0);
+    }
+};
+
+class LocalPushMessaging final : public Recorded<IPushMessaging> {
+public:
+    using Recorded::Recorded;
+
+    void checkDependencies(Action<const std::string&> onResult) override {
+        record("checkDependencies");
+        onResult("");
+        onToken("push-" + Device::id());
+    }
+};
+
+class LocalAlarms final : public Recorded<IAlarmService> {
+public:
+    using Recorded::Recorded;
+
+    void ScheduleNotification(const Alarm& alarm) override {
+        record("schedule", format("{0} in {1} ms", alarm.id, alarm.delayMs));
+        _alarms.set(alarm.id, alarm);
+    }
+    void CancelAlarm(const std::string& id) override {
+        record("cancel", id);
+        _alarms.erase(id);
+    }
+    void CancelAllAlarms() override {
+        record("cancelAll");
+        _alarms.clear();
+    }
+    List<Alarm> GetActiveNotifications() const override { return _alarms.values(); }
+
+private:
+    StringMap<Alarm> _alarms;
+};
+
+class LocalPhone final : public Recorded<IPhone> {
+public:
+    using Recorded::Recorded;
+
+    void requestAdvertisingId(Action<const std::string&, bool, const std::string&> onAnswer) override {
+        record("requestAdvertisingId");
+        onAnswer("00000000-0000-0000-0000-000000000000", false, "");
+    }
+    std::string searchAttribution() const override { return {}; }
+    float volume() const override { return 1; }
+    void showModalDialog(const std::string& title, const std::string& text, const std::string&) override {
+        record("showModalDialog", title + ": " + text);
+    }
+    void showLoadIcon(int, int, int, int, int) override { record("showLoadIcon"); }
+    void setLoadIconAlpha(float) override {} // called in every frame of a fade, which would flood the journal
+    void removeLoadIcon() override { record("removeLoadIcon"); }
+};
+
+class LocalStore final : public Recorded<IDeviceStore> {
+public:
+    LocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale)
+        : Recorded(std::move(journal), "store"), _reportSale(std::move(reportSale)) {}
+
+    void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) override {
+        record("fetch", text::join(ids.keys(), " "));
+        for (const auto& [id, isSubscription] : ids) {
+            const float price = priceOf(id);
+            _products.tryAdd(id, {id, isSubscription, id, format("${0:0.00}", price), "USD", price});
+        }
+        onDone("");
+    }
+
+    List<Product> products() const override { return _products.values(); }
+
+    void purchase(const std::string& productId, const std::string& payload) override {
+        record("purchase", productId);
+        if (!_products.contains(productId)) {
+            onPurchaseFailed({productId}, "ProductUnavailable");
+        } else if (!_products.at(productId).receipt.empty()) {
+            onPurchaseFailed(_products.get(productId), "DuplicateTransaction");
+        } else {
+            _reportSale(productId, payload, bind(this, [=, this](bool told) { settle(productId, payload, told); }));
+        }
+    }
+
+    void replaceSubscription(const std::string& oldProductId, const std::string& newProductId) override {
+        record("replaceSubscription", oldProductId);
+        purchase(newProductId, "");
+    }
+
+    void confirm(const std::string& productId) override {
+        record("confirm", productId);
+        if (Product* product = _products.find(productId)) {
+            product->transactionId.clear();
+            product->receipt.clear();
+        }
+    }
+
+    void restore(Action<> onDone) override {
+        record("restore");
+        onDone();
+    }
+
+private:
+    static float priceOf(const std::string& id) {
+        const std::string digits = id.substr(id.find_last_not_of("0123456789") + 1);
+        return static_cast<float>(std::max(1, text::tryParseInt(digits).value_or(1))) - 0.01f;
+    }
+
+    void settle(const std::string& productId, const std::string& payload, bool told) {
+        if (!told) {
+            onPurchaseFailed(_products.get(productId), "PurchasingUnavailable");
+            return;
+        }
+        Product& product = _products.at(productId);
+        product.transactionId = format("local.{0}", ++_sales);
+        const Json data =
+            Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
+        const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
+        product.receipt = Json::object({{"Payload", signedData.dump()}}).dump();
+        onPurchased(Product(product));
+    }
+
+    SaleReporter _reportSale;
+    StringMap<Product> _products;
+    int _sales = 0;
+};
+
+} // namespace
+
+void ServiceJournal::record(const std::string& call, const std::string& detail) {
+    if (_calls.count() == kCallsKept) {
+        _calls.takeFirst();
+    }
+    _calls.push_back(detail.empty() ? call : call + " " + detail);
+}
+
+Ptr<IGamesSignIn> makeLocalSignIn(Ptr<ServiceJournal> journal) {
+    return make<LocalSignIn>(journal, "signIn");
+}
+
+Ptr<IProductAnalytics> makeLocalProductAnalytics(Ptr<ServiceJournal> journal) {
+    return make<LocalAnalytics<IProductAnalytics>>(journal, "analytics");
+}
+
+Ptr<IEngineAnalytics> makeLocalEngineAnalytics(Ptr<ServiceJournal> journal) {
+    return make<LocalAnalytics<IEngineAnalytics>>(journal, "engineAnalytics");
+}
+
+Ptr<ISocialNetwork> makeLocalSocialNetwork(Ptr<ServiceJournal> journal) {
+    return make<LocalSocialNetwork>(journal, "social");
+}
+
+Ptr<IAttribution> makeLocalAttribution(Ptr<ServiceJournal> journal) {
+    return make<LocalAttribution>(journal, "attribution");
+}
+
+Ptr<ISupportDesk> makeLocalSupportDesk(Ptr<ServiceJournal> journal) {
+    return make<LocalSupportDesk>(journal, "support");
+}
+
+Ptr<IPushMessaging> makeLocalPushMessaging(Ptr<ServiceJournal> journal) {
+    return make<LocalPushMessaging>(journal, "push");
+}
+
+Ptr<IAlarmService> makeLocalAlarms(Ptr<ServiceJournal> journal) {
+    return make<LocalAlarms>(journal, "alarms");
+}
+
+Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal) {
+    return make<LocalPhone>(journal, "phone");
+}
+
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale) {
+    return make<LocalStore>(journal, std::move(reportSale));
+}
+
+} // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/device/services/OutsideServices.h"
+
+/// The outside services, played on this machine. They send nothing anywhere, answer at once and record their calls.
+namespace tw {
+
+/// The latest calls to the local services, as "service.operation detail". Tokens and keys are never written.
+class ServiceJournal final : public virtual Object {
+public:
+    void record(const std::string& call, const std::string& detail = {});
+    const List<std::string>& calls() const { return _calls; }
+
+private:
+    List<std::string> _calls;
+};
+
+Ptr<IGamesSignIn> makeLocalSignIn(Ptr<ServiceJournal> journal);
+Ptr<IProductAnalytics> makeLocalProductAnalytics(Ptr<ServiceJournal> journal);
+Ptr<IEngineAnalytics> makeLocalEngineAnalytics(Ptr<ServiceJournal> journal);
+Ptr<ISocialNetwork> makeLocalSocialNetwork(Ptr<ServiceJournal> journal);
+Ptr<IAttribution> makeLocalAttribution(Ptr<ServiceJournal> journal);
+Ptr<ISupportDesk> makeLocalSupportDesk(Ptr<ServiceJournal> journal);
+Ptr<IPushMessaging> makeLocalPushMessaging(Ptr<ServiceJournal> journal);
+Ptr<IAlarmService> makeLocalAlarms(Ptr<ServiceJournal> journal);
+Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal);
+
+/// Tells the game's back end of a sale, as a real store's servers would: (product id, payload, told or not).
+using SaleReporter = Action<const std::string&, const std::string&, Action<bool>>;
+
+/// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id.
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale);
+
+} // namespace tw

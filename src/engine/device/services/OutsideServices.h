@@ -1,0 +1,135 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/OrderedMap.h"
+
+#include <optional>
+
+/// What the game needs of the services that a phone or another company provides. LocalServices.h implements them all
+/// on this machine. Answers come on the main thread, possibly before the call returns.
+namespace tw {
+
+class IGamesSignIn : public virtual Object {
+public:
+    struct Account {
+        std::string id;
+        std::string displayName;
+        std::string identityToken;
+    };
+
+    /// Answers with nothing when the sign-in failed or was refused.
+    virtual void signIn(Action<const std::optional<Account>&> onResult) = 0;
+    virtual bool isSignedIn() const = 0;
+    virtual void signOut() = 0;
+};
+
+/// A service that counts named events.
+class IAnalyticsService : public virtual Object {
+public:
+    virtual void report(const std::string& name, const StringMap<std::string>& values = {}) = 0;
+};
+
+class IProductAnalytics : public IAnalyticsService {};
+class IEngineAnalytics : public IAnalyticsService {};
+
+class ISocialNetwork : public IAnalyticsService {
+public:
+    virtual bool isInitialized() const = 0;
+    virtual void initialize(Action<> onDone) = 0;
+    virtual void activateApp() = 0;
+};
+
+/// Knows which campaign an installation came from.
+class IAttribution : public IAnalyticsService {
+public:
+    virtual void start(const std::string& developerKey, bool debug) = 0;
+    /// The data is a JSON text.
+    virtual void requestConversionData(Action<const std::string&> onData, Action<const std::string&> onError) = 0;
+    virtual void reportLaunch() = 0;
+    virtual std::string installationId() const = 0;
+};
+
+class ISupportDesk : public virtual Object {
+public:
+    /// The player has left the support screens.
+    Event<> onSessionEnded;
+
+    virtual void install() = 0;
+    /// A JSON object that the desk shows beside the player's messages.
+    virtual void setMetaData(const std::string& json) = 0;
+    virtual void showConversation() = 0;
+    /// The whole list when `entryId` is empty.
+    virtual void showFaq(const std::string& entryId) = 0;
+    virtual void registerDeviceToken(const std::string& token) = 0;
+    virtual void requestUnreadCount(Action<int> onCount) = 0;
+};
+
+class IPushMessaging : public virtual Object {
+public:
+    Event<const std::string&> onToken;
+
+    /// Answers with what is missing, or with empty text when pushes can work; a token follows then.
+    virtual void checkDependencies(Action<const std::string&> onResult) = 0;
+};
+
+/// Shows notifications at a later time, while the game is closed.
+class IAlarmService : public virtual Object {
+public:
+    struct Alarm {
+        std::string id;
+        std::string title;
+        std::string message;
+        std::int64_t delayMs = 0;
+    };
+
+    virtual void ScheduleNotification(const Alarm& alarm) = 0;
+    virtual void CancelAlarm(const std::string& id) = 0;
+    virtual void CancelAllAlarms() = 0;
+    virtual List<Alarm> GetActiveNotifications() const = 0;
+};
+
+/// The phone's own odds and ends.
+class IPhone : public virtual Object {
+public:
+    /// (identifier, whether tracking is allowed, error)
+    virtual void requestAdvertisingId(Action<const std::string&, bool, const std::string&> onAnswer) = 0;
+    /// Lines of `"key" = value;` about the search advertisement that led here; empty where there is no such thing.
+    virtual std::string searchAttribution() const = 0;
+    virtual float volume() const = 0;
+    virtual void showModalDialog(const std::string& title, const std::string& text, const std::string& button) = 0;
+
+    // An icon that the system draws above the game, so that it keeps turning while a scene loads. Sizes are in pixels.
+    virtual void showLoadIcon(int frameMs, int width, int height, int rightPadding, int bottomPadding) = 0;
+    virtual void setLoadIconAlpha(float alpha) = 0;
+    virtual void removeLoadIcon() = 0;
+};
+
+/// Sells products for real money. An empty failure reason means success.
+class IDeviceStore : public virtual Object {
+public:
+    struct Product {
+        std::string id;
+        bool isSubscription = false;
+        std::string title;
+        std::string formattedPrice;
+        std::string currency;
+        float price = 0;
+        /// Set from a purchase until its confirmation. The receipt is a JSON object whose "Payload" is the text of
+        /// another, with "json" and "signature".
+        std::string transactionId;
+        std::string receipt;
+    };
+
+    Event<const Product&> onPurchased;
+    Event<const Product&, const std::string&> onPurchaseFailed;
+
+    /// Adds products, by id and whether each is a subscription, to those on sale. The first call opens the store.
+    virtual void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) = 0;
+    virtual List<Product> products() const = 0;
+    virtual void purchase(const std::string& productId, const std::string& payload) = 0;
+    virtual void replaceSubscription(const std::string& oldProductId, const std::string& newProductId) = 0;
+    virtual void confirm(const std::string& productId) = 0;
+    virtual void restore(Action<> onDone) = 0;
+};
+
+} // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/OrderedMap.h"
+#include "game/notifications/INotificationCenter.h"
+
+namespace tw {
+
+class IAlarmService;
+class IClock;
+class IPushMessaging;
+
+/// The notification centre over the device's alarms and its push service.
+class NotificationBridge final : public INotificationCenter {
+public:
+    NotificationBridge(Ptr<IClock> clock, Ptr<IAlarmService> alarms, Ptr<IPushMessaging> messaging);
+
+    std::string remoteNotificationToken() const override { return _token; }
+    void registerForRemoteNotifications() override;
+    void unregisterForNotifications() override;
+    bool isNotificationsDisabled() const override { return false; }
+
+    void scheduleNotification(DateTime time, const std::string& message, const std::string& title, const std::string& group) override;
+    void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title, const std::string& group) override;
+    void cancelAllLocalNotifications() override;
+    void cancelAllLocalNotificationsInGroup(const std::string& group) override;
+
+private:
+    void onDependenciesChecked(const std::string& missing);
+    void OnTokenReceived(const std::string& token);
+
+    Ptr<IClock> _clock;
+    Ptr<IAlarmService> _alarms;
+    Ptr<IPushMessaging> _messaging;
+    std::string _token;
+    /// From an alarm's id to its group.
+    StringMap<std::string> _notificationsGroup;
+};
+
+} // namespace tw

@@ -1,0 +1,107 @@
+#include "game/platform/PartnerHelper.h"
+
+#include "base/Text.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/core/threading/WaitObjects.h"
+#include "game/platform/IPartnerSource.h"
+#include "game/platform/InitStatHelper.h"
+#include "game/platform/SharedState.h"
+#include "game/server/IServer.h"
+
+namespace tw {
+namespace {
+
+constexpr std::string_view StartPhrase = "StartPartner_";
+constexpr std::string_view EndPhrase = "_EndPartner";
+constexpr char kPartnerFile[] = "partner";
+
+std::string normalized(const std::string& answer) {
+    if (text::equalsIgnoreCase(answer, "none")) {
+        return {};
+    }
+    const std::size_t marker = answer.find(StartPhrase);
+    const std::size_t end = answer.find(EndPhrase);
+    const std::size_t start = marker + StartPhrase.size();
+    const bool marked = marker != std::string::npos && end != std::string::npos && start <= end;
+    return marked ? answer.substr(start, end - start) : answer;
+}
+
+struct Partners : virtual Object {
+    bool isAllPartnersReceived() const { return results.count() == sources.count(); }
+
+    bool isPriorityPartnerReceived() const {
+        return sources.all([this](const auto& source) { return !source->priority() || results.contains(source->partnerName()); });
+    }
+
+    std::string firstAnswer(bool priority) const {
+        for (const Ptr<IPartnerSource>& source : sources) {
+            if (const std::string answer = results.get(source->partnerName()); source->priority() == priority && !answer.empty()) {
+                return answer;
+            }
+        }
+        return {};
+    }
+
+    std::string choose() const {
+        if (!isPriorityPartnerReceived()) {
+            return {};
+        }
+        for (const bool priority : {true, false}) {
+            if (const std::string answer = firstAnswer(priority); !answer.empty()) {
+                return answer;
+            }
+        }
+        return isAllPartnersReceived() ? "Viral" : "";
+    }
+
+    void partnerReceived(const Ptr<IPartnerSource>& source, const std::string& answer) {
+        source->onPartnerReceived -= bindWeak(this, &Partners::partnerReceived);
+        const std::string partner = normalized(answer);
+        results.set(source->partnerName(), partner);
+        InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_partner_received,
+                                  {"source/pd", source->partnerName(), "partner/s", partner});
+        if (!partnerSended && socialAuthenticated && isAllPartnersReceived()) {
+            service<IServer>()->socialAuthentication(false, [](const auto&) {}, [](const auto&) {});
+        }
+    }
+
+    List<Ptr<IPartnerSource>> sources;
+    StringMap<std::string> results;
+    bool partnerSended = false;
+    bool socialAuthenticated = false;
+};
+
+Partners& partners() {
+    return sharedState<Partners>();
+}
+
+} // namespace
+
+void PartnerHelper::addNewPartner(const Ptr<IPartnerSource>& source) {
+    partners().sources.push_back(source);
+    source->onPartnerReceived += bindWeak(&partners(), &Partners::partnerReceived);
+}
+
+std::string PartnerHelper::partner() {
+    const std::string partner = partners().choose();
+    const Ptr<IWritableStorage> storage = service<IWritableStorage>();
+    if (!partner.empty() && !storage->isFileExists(kPartnerFile)) {
+        storage->writeText(kPartnerFile, partner);
+    }
+    return partner;
+}
+
+Ptr<ICoroutineInstruction> PartnerHelper::waitForPartner(float timeout) {
+    // A timeout of 0 would mean none at all to the wait object.
+    return make<WaitForCondition>([] { return !partner().empty(); }, std::max<std::int64_t>(1, std::llround(timeout)));
+}
+
+void PartnerHelper::setSocialAuthenticated(bool authenticated) {
+    partners().socialAuthenticated = authenticated;
+}
+
+void PartnerHelper::setPartnerSended(bool sent) {
+    partners().partnerSended = sent;
+}
+
+} // namespace tw

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+namespace tw {
+
+/// Small facts and acts of the phone.
+class PhoneUtility {
+public:
+    static float getVolumeValue();
+    /// In seconds from UTC.
+    static int getLocalTimeOffset();
+    /// The country's code; empty when unknown.
+    static std::string getRegion();
+    static std::string getiOSAttribution();
+    static void showModalDialog(const std::string& title, const std::string& text, const std::string& button);
+
+    /// False keeps the screen awake.
+    static bool canSleep();
+    static void setCanSleep(bool canSleep);
+
+    static void openHelpshiftUpdateHelpURL();
+    /// This platform has no review inside the game, so rating goes through the store's page too.
+    static void openApplicationInStore();
+};
+
+/// The loading icon that the system draws above the fader. Sizes are in pixels.
+class LoadIconPluginApi {
+public:
+    static void startAnimation(int animationSleepMs, int iconWidth, int iconHeight, int rightPadding, int bottomPadding);
+    /// These two do nothing while no icon is shown.
+    static void setIconAlpha(float alpha);
+    static void stopAnimation();
+};
+
+} // namespace tw

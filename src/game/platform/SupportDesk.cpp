@@ -1,0 +1,106 @@
+#include "base/Fields.h"
+#include "base/Text.h"
+#include "engine/device/Device.h"
+#include "engine/device/services/OutsideServices.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/core/platform/IUserIdentification.h"
+#include "game/core/settings/ISettings.h"
+#include "game/notifications/INotificationCenter.h"
+#include "game/platform/HelpshiftHelper.h"
+#include "game/platform/HelpshiftInitialization.h"
+#include "game/platform/IAuthenticationProvider.h"
+#include "game/platform/SharedState.h"
+#include "game/startup/IGameController.h"
+
+namespace tw {
+namespace {
+
+constexpr char LogTag[] = "Helpshift";
+
+struct SupportInstallation : virtual Object {
+    bool installed = false;
+};
+
+/// The desk, ready to be shown; empty when the contact page was opened in its place.
+Ptr<ISupportDesk> prepareDesk() {
+    const Ptr<IGameController> game = service<IGameController>();
+    if (game->useOndrelHelp() && text::toLower(game->userCountry()) == "ru") {
+        Device::openUrl(service<ISettings>()->serviceSettings()->contactUrl);
+        return nullptr;
+    }
+    const Ptr<ISupportDesk> desk = service<ISupportDesk>();
+    desk->setMetaData(HelpshiftHelper::getCommonMetaData().dump());
+    return desk;
+}
+
+void install(const Ptr<ISupportDesk>& desk) {
+    desk->install();
+    const Ptr<INotificationCenter> notifications = service<INotificationCenter>();
+    notifications->onRemoteNotificationRegistered += bind(desk, &ISupportDesk::registerDeviceToken);
+    // The device may have registered before the desk was installed.
+    if (const std::string token = notifications->remoteNotificationToken(); !token.empty()) {
+        desk->registerDeviceToken(token);
+    }
+}
+
+void didReceiveNotificationCount(int count) {
+    service<ILog>()->LogFormat(LogTag, "Notification async count : {0}", count);
+    service<IEventDispatcher>()->executeEvent(GlobalEventsName::HelpshiftNotificationUpdate, std::to_string(count));
+}
+
+} // namespace
+
+Json HelpshiftHelper::getCommonMetaData() {
+    const Ptr<IGameController> game = service<IGameController>();
+    Json data = Json::object();
+    if (!game->userId().empty()) {
+        data.set("user-id", game->userId());
+        data.set("additional_data", game->paidType());
+        data.set("isSocialAuthenticated", service<IAuthenticationProvider>()->authenticated().value_or(false) ? 1 : 0);
+        data.set("hs-tags", Json::array({format("tier_{0}", game->paidType())}));
+    }
+    data.set("device-id", service<IUserIdentification>()->getUserId());
+    return data;
+}
+
+void HelpshiftHelper::showConversation() {
+    if (const Ptr<ISupportDesk> desk = prepareDesk()) {
+        desk->showConversation();
+    }
+}
+
+void HelpshiftHelper::showFAQ(const std::string& singleFAQId) {
+    if (const Ptr<ISupportDesk> desk = prepareDesk()) {
+        desk->showFaq(singleFAQId);
+    }
+}
+
+TW_FIELDS(HelpshiftInitialization);
+
+void HelpshiftInitialization::updateNotificationCount() {
+    try {
+        const Ptr<ISupportDesk> desk = service<ISupportDesk>();
+        if (bool& installed = sharedState<SupportInstallation>().installed; !installed) {
+            install(desk);
+            installed = true;
+        }
+        service<ILog>()->Log(LogTag, "Request notifications count");
+        desk->requestUnreadCount(&didReceiveNotificationCount);
+    } catch (const std::exception& failure) {
+        service<ILog>()->LogError(LogTag, std::string("HELPSHIFT ERROR ") + failure.what());
+    }
+}
+
+void HelpshiftInitialization::whenStarted() {
+    service<ISupportDesk>()->onSessionEnded += bind(this, &HelpshiftInitialization::helpshiftSessionEnded);
+    updateNotificationCount();
+}
+
+void HelpshiftInitialization::helpshiftSessionEnded() {
+    updateNotificationCount();
+    onSessionEnd();
+}
+
+} // namespace tw

@@ -1,0 +1,96 @@
+#include "game/platform/store/StoreKitBridge.h"
+
+#include "base/Format.h"
+#include "base/Json.h"
+#include "engine/scene/Console.h"
+
+namespace tw {
+
+StoreKitBridge::StoreKitBridge(Ptr<IDeviceStore> store) : _store(std::move(store)) {
+    _store->onPurchased += bindWeak(this, &StoreKitBridge::processPurchase);
+    _store->onPurchaseFailed += bindWeak(this, &StoreKitBridge::onPurchaseFailed);
+}
+
+void StoreKitBridge::init(const std::string& defaultProductId, ProductType defaultProductType) {
+    if (!_isAvailable) {
+        _store->fetch({{defaultProductId, defaultProductType == ProductType::Subscription}}, bind(this, &StoreKitBridge::onInitialized));
+    }
+}
+
+void StoreKitBridge::onInitialized(const std::string& failure) {
+    _isInited = true;
+    _isAvailable = failure.empty();
+    onInited(getAllProducts(failure), failure);
+}
+
+void StoreKitBridge::fetchProductsData(const StringMap<bool>& ids, ProductsReceiver fetchComplete) {
+    if (!_isAvailable) {
+        fetchComplete.callIfSet({}, "PurchasingUnavailable");
+        return;
+    }
+    _store->fetch(ids, bind(this, [this, fetchComplete](const std::string& failure) {
+        fetchComplete.callIfSet(getAllProducts(failure), failure);
+    }));
+}
+
+void StoreKitBridge::purchaseProduct(const std::string& productId, const std::string& payload) {
+    if (_isAvailable) {
+        _store->purchase(productId, payload);
+    }
+}
+
+void StoreKitBridge::upgradePurchase(const std::string& oldProductId, const std::string& newProductId) {
+    if (_isAvailable) {
+        Console::info(format("New productId: {0} Old productid: {1}", newProductId, oldProductId));
+        _store->replaceSubscription(oldProductId, newProductId);
+    }
+}
+
+void StoreKitBridge::finishTransaction(const std::string&, const std::string& productId) {
+    if (_isAvailable) {
+        _store->confirm(productId);
+    }
+}
+
+void StoreKitBridge::triggerUnfinishedTransactions() {
+    if (!_isAvailable) {
+        return;
+    }
+    for (const IDeviceStore::Product& product : _store->products()) {
+        if (!product.receipt.empty()) {
+            processPurchase(product);
+        }
+    }
+}
+
+void StoreKitBridge::restore() {
+    if (_isAvailable) {
+        _store->restore(bind(this, [this] { onRestoreComplete(); }));
+    } else {
+        onRestoreComplete();
+    }
+}
+
+List<StoreProduct> StoreKitBridge::getAllProducts(const std::string& failure) const {
+    if (!failure.empty()) {
+        return {};
+    }
+    return _store->products().map([](const IDeviceStore::Product& listed) {
+        const StoreProduct product{listed.id, listed.title, listed.formattedPrice, listed.currency, listed.price};
+        Console::info(product.toString());
+        return product;
+    });
+}
+
+void StoreKitBridge::processPurchase(const IDeviceStore::Product& product) {
+    if (onPurchased) {
+        const Json payload = Json::parse(Json::parse(product.receipt).at("Payload").text());
+        onPurchased(payload.at("json").text(), product.id, payload.at("signature").text());
+    }
+}
+
+void StoreKitBridge::onPurchaseFailed(const IDeviceStore::Product& product, const std::string& reason) {
+    onError(product.transactionId, product.id, reason);
+}
+
+} // namespace tw
