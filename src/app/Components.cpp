@@ -4,6 +4,7 @@
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
 #include "game/gui/core/GUICoreServices.h"
+#include "game/platform/PlatformServices.h"
 #include "game/startup/StartupServices.h"
 
 namespace tw {
@@ -13,6 +14,7 @@ void installGameComponents() {
     installCoreComponents();
     installGameGraphics();
     installGameAudio();
+    installPlatformComponents();
     installGUICore();
     installStartupComponents();
 }

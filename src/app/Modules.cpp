@@ -11,6 +11,7 @@
 #include "game/heroes/HeroServices.h"
 #include "game/map/MapServices.h"
 #include "game/quest/QuestServices.h"
+#include "game/platform/PlatformServices.h"
 #include "game/server/ServerServices.h"
 #include "game/startup/StartupServices.h"
 
@@ -29,6 +30,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<AutoBattleModelReg>(),
         make<MapServices>(),
         make<QuestServices>(),
+        make<PlatformServices>(),
         make<GUICoreServices>(),
         make<BattleRulesServices>(),
         make<PendingServices>(),

@@ -25,14 +25,6 @@
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/IGameNotifications.h"
-#include "game/notifications/INotificationCenter.h"
-#include "game/platform/AdvertiseInitialization.h"
-#include "game/platform/AppsFlyerTidewell.h"
-#include "game/platform/IAuthenticationProvider.h"
-#include "game/platform/InitStatHelper.h"
-#include "game/platform/PartnerHelper.h"
-#include "game/platform/stat/IStat.h"
-#include "game/platform/stat/IStatDataAggregator.h"
 #include "game/profile/IProfileModel.h"
 #include "game/quest/kinds/TalkAction.h"
 #include "game/sequences/ISequenceImporter.h"
@@ -84,37 +76,6 @@ Ref<IPlayerCamera> SceneObjects::playerCamera() {
 bool CutscenePlayer::isNearDOF() const {
     return false;
 }
-
-// Start-up step statistics.
-void InitStatHelper::sendEvent(InitStep, const List<Json>&) {}
-
-// The install partner and attribution.
-std::string PartnerHelper::partner() {
-    return {};
-}
-Ptr<ICoroutineInstruction> PartnerHelper::waitForPartner(float) {
-    return nullptr;
-}
-void PartnerHelper::setSocialAuthenticated(bool) {}
-void PartnerHelper::setPartnerSended(bool) {}
-std::string AppsFlyerTidewell::getAppsflyerId() {
-    return {};
-}
-std::string AdvertiseInitialization::advertId() {
-    return {};
-}
-
-// The games sign-in.
-class PendingAuthenticationProvider : public IAuthenticationProvider {
-    Ptr<SocialUser> user() const override { return nullptr; }
-    std::optional<std::string> serverAuthenticationData() const override { return std::nullopt; }
-    std::string authenticationToken() const override { return {}; }
-};
-
-// The device's notifications.
-class PendingNotificationCenter : public INotificationCenter {
-    std::string remoteNotificationToken() const override { return {}; }
-};
 
 // The game controller.
 class PendingGameController : public IGameController {
@@ -269,26 +230,8 @@ struct PendingGameNotifications final : IGameNotifications {
 
 void GUINotificationProcessorInitialization::Init() {}
 
-// Statistics
-
-struct PendingStat final : IStat {
-    void sendEvent(StatEvent, const List<FieldGroups>&) override {}
-    void setProject(const std::string&) override {}
-};
-
-struct PendingStatDataAggregator final : IStatDataAggregator {
-    void registerFieldValue(FieldGroups, const std::string&, EventFieldType, Getter) override {}
-    void registerFieldValue(FieldGroups, const std::string&, Getter) override {}
-    void registerFieldValue(FieldGroups, const std::string&, Json) override {}
-    List<EventField> getFields(FieldGroups) const override { return {}; }
-    void removeGroup(FieldGroups) override {}
-    void Shutdown() override {}
-};
-
 void PendingServices::registerServices(IIoC& ioc) {
     bindUnlessBuilt<IProfileModel, PendingProfileModel>(ioc);
-    bindUnlessBuilt<IAuthenticationProvider, PendingAuthenticationProvider>(ioc);
-    bindUnlessBuilt<INotificationCenter, PendingNotificationCenter>(ioc);
     bindUnlessBuilt<IGameController, PendingGameController>(ioc);
 
     // Map
@@ -310,10 +253,6 @@ void PendingServices::registerServices(IIoC& ioc) {
 
     // Notifications
     bindUnlessBuilt<IGameNotifications, PendingGameNotifications>(ioc);
-
-    // Statistics
-    bindUnlessBuilt<IStat, PendingStat>(ioc);
-    bindUnlessBuilt<IStatDataAggregator, PendingStatDataAggregator>(ioc);
 }
 
 } // namespace tw

@@ -21,8 +21,10 @@ public:
     virtual bool isNotificationsDisabled() const = 0;
 
     /// A reminder at a local time of the device. Its group can be cancelled as a whole.
-    virtual void scheduleNotification(DateTime time, const std::string& message, const std::string& title, const std::string& group) = 0;
-    virtual void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title, const std::string& group) = 0;
+    virtual void scheduleNotification(DateTime time, const std::string& message, const std::string& title,
+                                      const std::string& group) = 0;
+    virtual void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title,
+                                         const std::string& group) = 0;
     virtual void cancelAllLocalNotifications() = 0;
     virtual void cancelAllLocalNotificationsInGroup(const std::string& group) = 0;
 };

@@ -47,8 +47,10 @@ void AppsFlyerTidewell::setPartner(const std::string& partner) {
 }
 
 void AppsFlyerTidewell::purchase(const std::string& purchaseId, const std::string& currencyCode, float amount) {
-    _attribution->report("af_purchase", {{"af_currency", currencyCode}, {"af_revenue", toString(amount)},
-                                         {"af_content_id", purchaseId}, {"af_quantity", "1"}});
+    _attribution->report("af_purchase", {{"af_currency", currencyCode},
+                                         {"af_revenue", toString(amount)},
+                                         {"af_content_id", purchaseId},
+                                         {"af_quantity", "1"}});
 }
 
 void AppsFlyerTidewell::didReceiveConversionData(const std::string& conversionData) {

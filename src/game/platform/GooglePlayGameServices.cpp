@@ -32,7 +32,8 @@ void GooglePlayGameServices::signedIn(const IGamesSignIn::Account& account, cons
     _user->id = account.id;
     _user->userName = account.displayName;
     _user->alias = account.displayName;
-    _log->LogFormat(LogTag, "Authentication result: {0}, id: {1}, userName: {2}, alias: {3}", true, _user->id, _user->userName, _user->alias);
+    _log->LogFormat(LogTag, "Authentication result: {0}, id: {1}, userName: {2}, alias: {3}", true, _user->id,
+                    _user->userName, _user->alias);
     _token = account.identityToken;
     askAtNextStart(true);
     onDone.callIfSet();
@@ -44,6 +45,11 @@ void GooglePlayGameServices::signInFailed() {
     _token.reset();
     askAtNextStart(false);
     _authenticated = false;
+}
+
+void GooglePlayGameServices::getVerificationData(Action<> onDone, Action<>) {
+    _token.reset();
+    onDone.callIfSet();
 }
 
 void GooglePlayGameServices::logout(Action<> onDone) {

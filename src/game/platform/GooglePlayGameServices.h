@@ -21,6 +21,7 @@ public:
     std::string authenticationToken() const override { return _token.value_or(""); }
 
     void authenticate(Action<> onDone) override;
+    void getVerificationData(Action<> onDone, Action<> onError) override;
     void logout(Action<> onDone) override;
     Ptr<IWaitWithTimeout> waitForAuthentication(int timeout) override;
 

@@ -28,6 +28,8 @@ public:
 
     /// `onDone` runs only after a success. A failure is remembered, so that start-up does not ask again.
     virtual void authenticate(Action<> onDone = {}) = 0;
+    /// Drops the proof of an earlier sign-in; this service has none to fetch.
+    virtual void getVerificationData(Action<> onDone, Action<> onError) = 0;
     /// Restarts the game if the player was signed in.
     virtual void logout(Action<> onDone = {}) = 0;
     /// Ready after a successful sign-in, or else after `timeout` seconds.

@@ -76,7 +76,8 @@ void InitStatHelper::init() {
 }
 
 void InitStatHelper::addAdditionalFields(const std::string& uid, int session_number, const Json& regdate,
-                                         const std::string& partner, const std::string& login_partner, const std::string& version) {
+                                         const std::string& partner, const std::string& login_partner,
+                                         const std::string& version) {
     StartFunnel& known = funnel();
     known.uid = uid;
     known.sessionNumber = session_number;

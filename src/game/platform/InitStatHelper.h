@@ -31,6 +31,18 @@ public:
 
     /// `additionalFields` alternates names, with their type codes, and values: `{"status/pd", "rqst"}`.
     static void sendEvent(InitStep step, const List<Json>& additionalFields = {});
+
+    /// Before any step: takes the device's facts, and from now on reports quitting.
+    static void init();
+    /// What the login told, for all later steps.
+    static void addAdditionalFields(const std::string& uid, int session_number, const Json& regdate,
+                                    const std::string& partner, const std::string& login_partner,
+                                    const std::string& version);
+    static std::string realm();
+    static void setRealm(const std::string& realm);
+    /// Whether this run has reported its first screen. Once one has, all reports are marked as after a restart.
+    static bool sceneOpenedSended();
+    static void setSceneOpenedSended(bool sent);
 };
 
 } // namespace tw

@@ -19,8 +19,10 @@ public:
     void unregisterForNotifications() override;
     bool isNotificationsDisabled() const override { return false; }
 
-    void scheduleNotification(DateTime time, const std::string& message, const std::string& title, const std::string& group) override;
-    void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title, const std::string& group) override;
+    void scheduleNotification(DateTime time, const std::string& message, const std::string& title,
+                              const std::string& group) override;
+    void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title,
+                                 const std::string& group) override;
     void cancelAllLocalNotifications() override;
     void cancelAllLocalNotificationsInGroup(const std::string& group) override;
 

@@ -30,12 +30,14 @@ struct Partners : virtual Object {
     bool isAllPartnersReceived() const { return results.count() == sources.count(); }
 
     bool isPriorityPartnerReceived() const {
-        return sources.all([this](const auto& source) { return !source->priority() || results.contains(source->partnerName()); });
+        return sources.all(
+            [this](const auto& source) { return !source->priority() || results.contains(source->partnerName()); });
     }
 
     std::string firstAnswer(bool priority) const {
         for (const Ptr<IPartnerSource>& source : sources) {
-            if (const std::string answer = results.get(source->partnerName()); source->priority() == priority && !answer.empty()) {
+            if (const std::string answer = results.get(source->partnerName());
+                source->priority() == priority && !answer.empty()) {
                 return answer;
             }
         }
@@ -61,7 +63,8 @@ struct Partners : virtual Object {
         InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_partner_received,
                                   {"source/pd", source->partnerName(), "partner/s", partner});
         if (!partnerSended && socialAuthenticated && isAllPartnersReceived()) {
-            service<IServer>()->socialAuthentication(false, [](const auto&) {}, [](const auto&) {});
+            service<IServer>()->socialAuthentication(
+                false, [](const auto&) {}, [](const auto&) {});
         }
     }
 
@@ -85,7 +88,7 @@ void PartnerHelper::addNewPartner(const Ptr<IPartnerSource>& source) {
 std::string PartnerHelper::partner() {
     const std::string partner = partners().choose();
     const Ptr<IWritableStorage> storage = service<IWritableStorage>();
-    if (!partner.empty() && !storage->isFileExists(kPartnerFile)) {
+    if (!partner.empty() && !storage->fileExists(kPartnerFile)) {
         storage->writeText(kPartnerFile, partner);
     }
     return partner;

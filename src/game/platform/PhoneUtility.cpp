@@ -49,11 +49,12 @@ void PhoneUtility::openHelpshiftUpdateHelpURL() {
     Device::openUrl(service<ISettings>()->serviceSettings()->updateHelpUrl);
 }
 
-void PhoneUtility::openApplicationInStore() {
+void PhoneUtility::openApplicationInStore(bool) {
     Device::openUrl(service<ISettings>()->serviceSettings()->storePageUrl);
 }
 
-void LoadIconPluginApi::startAnimation(int animationSleepMs, int iconWidth, int iconHeight, int rightPadding, int bottomPadding) {
+void LoadIconPluginApi::startAnimation(int animationSleepMs, int iconWidth, int iconHeight, int rightPadding,
+                                       int bottomPadding) {
     sharedState<LoadIcon>().shown = true;
     service<IPhone>()->showLoadIcon(animationSleepMs, iconWidth, iconHeight, rightPadding, bottomPadding);
 }

@@ -20,14 +20,17 @@ public:
     static void setCanSleep(bool canSleep);
 
     static void openHelpshiftUpdateHelpURL();
-    /// This platform has no review inside the game, so rating goes through the store's page too.
-    static void openApplicationInStore();
+    /// This platform has no review inside the game: rating goes through the store's page, with or without the flag.
+    static bool inAppReviewAvailable() { return false; }
+    static void requestReview() {}
+    static void openApplicationInStore(bool withReview = false);
 };
 
 /// The loading icon that the system draws above the fader. Sizes are in pixels.
 class LoadIconPluginApi {
 public:
-    static void startAnimation(int animationSleepMs, int iconWidth, int iconHeight, int rightPadding, int bottomPadding);
+    static void startAnimation(int animationSleepMs, int iconWidth, int iconHeight, int rightPadding,
+                               int bottomPadding);
     /// These two do nothing while no icon is shown.
     static void setIconAlpha(float alpha);
     static void stopAnimation();

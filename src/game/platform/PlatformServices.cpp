@@ -26,8 +26,11 @@ void reportSale(const std::string& productId, const std::string& payload, Action
     const Ptr<AsyncHttpRequest> request = make<AsyncHttpRequest>(
         AsyncHttpRequest::Method::POST, serviceAddress(*settings, settings->serviceSettings()->salesUrl, "sale"));
     request->body =
-        Json::object({{"uid", service<IGameController>()->userId()}, {"product", productId}, {"payload", payload}}).dump();
-    request->callback = [onDone](const Ptr<AsyncHttpRequest>&, int status, const std::string&) { onDone(status == kHttpOk); };
+        Json::object({{"uid", service<IGameController>()->userId()}, {"product", productId}, {"payload", payload}})
+            .dump();
+    request->callback = [onDone](const Ptr<AsyncHttpRequest>&, int status, const std::string&) {
+        onDone(status == kHttpOk);
+    };
     service<IAsyncHttpClient>()->sendAsync(request);
 }
 

@@ -55,7 +55,8 @@ const StringMap<std::string>& KeyConverting() {
 /// Empty when a key comes twice.
 StringMap<std::string> getSearchDict() {
     StringMap<std::string> pairs;
-    for (const RegexMatch& pair : Regex("\"([^\"\\n]*)\"[^=\\n]*=.([^;\\n]*).*;").matches(PhoneUtility::getiOSAttribution())) {
+    for (const RegexMatch& pair :
+         Regex("\"([^\"\\n]*)\"[^=\\n]*=.([^;\\n]*).*;").matches(PhoneUtility::getiOSAttribution())) {
         if (!pairs.tryAdd(pair.group(1), text::replace(pair.group(2), "\"", ""))) {
             return {};
         }
@@ -121,7 +122,8 @@ FacebookLinkPartner::FacebookLinkPartner(std::string name, Event<const std::stri
 }
 
 void FirebaseInitialization::init() {
-    forwardMilestones("Firebase", service<IProductAnalytics>(), {{CustomThirdpartyEvent}, {TutorialComplete, {}, "tutorial_complete"}});
+    forwardMilestones("Firebase", service<IProductAnalytics>(),
+                      {{CustomThirdpartyEvent}, {TutorialComplete, {}, "tutorial_complete"}});
 }
 
 void EngineAnalyticsInitialization::init() {

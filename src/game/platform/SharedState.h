@@ -4,7 +4,8 @@
 
 namespace tw {
 
-/// The state behind a class of static functions. It lives in the container, so it ends with the game that it belongs to.
+/// The state behind a class of static functions. It lives in the container, so it ends with the game that it belongs
+/// to.
 template <class State>
 State& sharedState() {
     IIoC& ioc = TheGame::ioc();

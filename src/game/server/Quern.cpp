@@ -6,7 +6,6 @@
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/core/platform/IUserIdentification.h"
 #include "game/core/settings/ISettings.h"
-#include "game/core/storage/FileUtility.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/server/http/IAsyncHttpClient.h"
 #include "game/startup/IGameController.h"
@@ -19,13 +18,9 @@ constexpr int kRandomSteps = 10'000'000;
 
 std::string address() {
     const Ptr<ISettings> settings = service<ISettings>();
-    const Ptr<TidewellServerSettings> servers = settings->serverConfigurations();
-    std::string host = settings->serviceSettings()->eventLogUrl;
-    if (host.empty())
-        host = servers->routerUrl.empty() ? servers->routerUrl_0 : servers->routerUrl;
     // The random query keeps caches from answering.
     const double random = service<IPlatformRandomizer>()->randomIndex(kRandomSteps) / double{kRandomSteps};
-    return format("{0}?{1}", FileUtility::combinePath(host, "addlog"), random);
+    return format("{0}?{1}", serviceAddress(*settings, settings->serviceSettings()->eventLogUrl, "addlog"), random);
 }
 
 std::string logText(const IPlatformStuff& platform, const std::vector<std::string>& additionalData) {

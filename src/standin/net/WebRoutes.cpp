@@ -47,7 +47,7 @@ WebAnswer WebRoutes::answer(const std::string& host, const std::string& path, co
         return registration(fields);
     if (path == "/get_backends")
         return backends(fields);
-    if (path == "/event" || path == "/addlog")
+    if (path == "/event" || path == "/addlog" || path == "/sale")
         return ok({{"ok", 1}});
     if (path == "/versions") {
         _downloads.forget(); // each start of the client sees the content as it is now

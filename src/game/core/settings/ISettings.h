@@ -37,4 +37,7 @@ protected:
     virtual Ptr<Object> readRecord(const std::string& fileName, const ClassType& type) = 0;
 };
 
+/// `path` under a service's base address, or under the router's when the service has none.
+std::string serviceAddress(ISettings& settings, const std::string& baseUrl, const std::string& path);
+
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "game/core/json/IJsonParser.h"
 #include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
+#include "game/core/storage/FileUtility.h"
 #include "game/core/storage/IStorage.h"
 
 namespace tw {
@@ -30,6 +31,12 @@ Ptr<Object> Settings::readRecord(const std::string& fileName, const ClassType& t
     const Ptr<Object> record = type.create();
     _jsonParser->populate(*record, *content);
     return record;
+}
+
+std::string serviceAddress(ISettings& settings, const std::string& baseUrl, const std::string& path) {
+    const Ptr<TidewellServerSettings> servers = settings.serverConfigurations();
+    const std::string& router = servers->routerUrl.empty() ? servers->routerUrl_0 : servers->routerUrl;
+    return FileUtility::combinePath(baseUrl.empty() ? router : baseUrl, path);
 }
 
 } // namespace tw

@@ -68,8 +68,14 @@ struct ServiceSettings : Record {
     std::string appsflyerAppleAppIdChina;
     /// Shared with the lobby; it signs the web login.
     std::string clientKey;
-    /// The base address of the event-log service; when empty, the router's.
+    /// The base addresses of the event log, the statistics and the store's sale notices; when empty, the router's.
     std::string eventLogUrl;
+    std::string statisticsUrl;
+    std::string salesUrl;
+    /// Pages for the device's browser.
+    std::string contactUrl;
+    std::string updateHelpUrl;
+    std::string storePageUrl;
     /// The base address of the legal texts (see VariousConstants.h).
     std::string legalUrl;
     /// For the cipher of local texts (see MD5.h).

@@ -52,7 +52,8 @@ private:
 };
 
 Stat::Stat(Ptr<ILog> log, Ptr<IStatDataAggregator> statDataAggregator)
-    : _log(std::move(log)), _statDataAggregator(std::move(statDataAggregator)),
+    : _log(std::move(log)),
+      _statDataAggregator(std::move(statDataAggregator)),
       _backend(IoCHelper::instantiate<OndrelStatBackend>()) {}
 
 void Stat::sendEvent(StatEvent statEvent, const List<FieldGroups>& statGroups) {

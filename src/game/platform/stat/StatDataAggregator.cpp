@@ -2,7 +2,8 @@
 
 namespace tw {
 
-void StatDataAggregator::registerFieldValue(FieldGroups group, const std::string& fieldName, EventFieldType fieldType, Getter getter) {
+void StatDataAggregator::registerFieldValue(FieldGroups group, const std::string& fieldName, EventFieldType fieldType,
+                                            Getter getter) {
     registerFieldValue(group, EventField(fieldName, fieldType, {}).fieldName, std::move(getter));
 }
 

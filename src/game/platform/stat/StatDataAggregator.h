@@ -6,7 +6,8 @@ namespace tw {
 
 class StatDataAggregator final : public IStatDataAggregator {
 public:
-    void registerFieldValue(FieldGroups group, const std::string& fieldName, EventFieldType fieldType, Getter getter) override;
+    void registerFieldValue(FieldGroups group, const std::string& fieldName, EventFieldType fieldType,
+                            Getter getter) override;
     void registerFieldValue(FieldGroups group, const std::string& fieldName, Getter getter) override;
     void registerFieldValue(FieldGroups group, const std::string& fieldName, Json value) override;
     List<EventField> getFields(FieldGroups group) const override;

@@ -22,7 +22,10 @@ constexpr int kSettleMs = 5000;
 class PerformanceSample final : public virtual Object {
 public:
     PerformanceSample(Ptr<IClock> clock, Ptr<IStat> stat, std::string sceneName)
-        : _clock(std::move(clock)), _stat(std::move(stat)), _sceneName(std::move(sceneName)), _prevTime(_clock->steady()) {}
+        : _clock(std::move(clock)),
+          _stat(std::move(stat)),
+          _sceneName(std::move(sceneName)),
+          _prevTime(_clock->steady()) {}
 
     void markFrame() {
         const TimeSpan now = _clock->steady();
@@ -89,7 +92,8 @@ void SendStatOnScroll::whenStarted() {
 
 void SendStatOnScroll::scrolled() {
     getComponent<ScrollRect>()->onValueChanged -= bind(this, &SendStatOnScroll::scrolled);
-    service<IStat>()->sendEvent({"client_gui_scroll", {{"window_name", EventFieldType::pd, windowName}}}, {FieldGroups::Global});
+    service<IStat>()->sendEvent({"client_gui_scroll", {{"window_name", EventFieldType::pd, windowName}}},
+                                {FieldGroups::Global});
     service<IGameModel>()->remoteSave(flagName(), std::string("1"));
 }
 

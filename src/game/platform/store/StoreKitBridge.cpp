@@ -13,7 +13,8 @@ StoreKitBridge::StoreKitBridge(Ptr<IDeviceStore> store) : _store(std::move(store
 
 void StoreKitBridge::init(const std::string& defaultProductId, ProductType defaultProductType) {
     if (!_isAvailable) {
-        _store->fetch({{defaultProductId, defaultProductType == ProductType::Subscription}}, bind(this, &StoreKitBridge::onInitialized));
+        _store->fetch({{defaultProductId, defaultProductType == ProductType::Subscription}},
+                      bind(this, &StoreKitBridge::onInitialized));
     }
 }
 
@@ -29,8 +30,8 @@ void StoreKitBridge::fetchProductsData(const StringMap<bool>& ids, ProductsRecei
         return;
     }
     _store->fetch(ids, bind(this, [this, fetchComplete](const std::string& failure) {
-        fetchComplete.callIfSet(getAllProducts(failure), failure);
-    }));
+                      fetchComplete.callIfSet(getAllProducts(failure), failure);
+                  }));
 }
 
 void StoreKitBridge::purchaseProduct(const std::string& productId, const std::string& payload) {
