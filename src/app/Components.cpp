@@ -3,6 +3,7 @@
 #include "game/core/Install.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
+#include "game/gui/controls/Install.h"
 #include "game/gui/core/GUICoreServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/startup/StartupServices.h"
@@ -16,6 +17,7 @@ void installGameComponents() {
     installGameAudio();
     installPlatformComponents();
     installGUICore();
+    installControls();
     installStartupComponents();
 }
 

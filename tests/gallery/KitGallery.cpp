@@ -19,7 +19,7 @@ children:
     children:
       - use: Kit/TabBar
         children:
-          - {use: Kit/Tab, Toggle: {isOn: true}, override: {_label: {Text: {text: Crew}}}}
+          - {use: Kit/Tab, Image: {sprite: "GUI/Sprites/kit#tab_on"}, override: {_label: {Text: {text: Crew}}}}
           - {use: Kit/Tab, override: {_label: {Text: {text: Cargo}}}, children: [{use: Kit/Badge, override: {_label: {Text: {text: "3"}}}}]}
       - use: Kit/VerticalList
         fill: [0, 132, 0, 620]

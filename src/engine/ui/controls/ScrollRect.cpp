@@ -4,27 +4,10 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Scrollbar.h"
+#include "engine/ui/controls/Scrolling.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace tw {
-namespace {
-
-constexpr float kRubberGive = 0.55f;
-/// In units a second, and in units: less than these is rest.
-constexpr float kRestingSpeed = 1;
-constexpr float kRestingDistance = 0.01f;
-/// How quickly the measured speed follows the finger, per second.
-constexpr float kSpeedResponse = 10;
-
-/// How far the content follows a finger that is `overshoot` past the end: ever less, and never a whole view.
-float rubber(float overshoot, float viewLength) {
-    if (viewLength <= 0) {
-        return 0;
-    }
-    return math::sign(overshoot) * (1 - 1 / (std::abs(overshoot) * kRubberGive / viewLength + 1)) * viewLength;
-}
-
-} // namespace
 
 TW_ENUM_VALUES(ScrollMovement, Unrestricted, Elastic, Clamped);
 
@@ -33,33 +16,19 @@ TW_TABLE(ScrollRect) {
     TW_OPTIONAL(_viewport, _horizontalScrollbar, _verticalScrollbar);
 }
 
-/// In the viewport's space. Content smaller than the view counts as filling it, and lies where its pivot says.
 Rect ScrollRect::contentBounds() const {
-    // Local poses only: those stay exact while the window round the view is scaled, even to nothing.
-    Rect bounds = _content->rect();
-    const Ref<SceneObject> view = viewport()->object();
-    for (SceneObject* inner = _content->object().get(); inner && view != inner; inner = inner->parentPointer()) {
-        const Vec2 scale = inner->transform()->localScale().xy();
-        bounds = {inner->transform()->localPosition().xy() + bounds.min() * scale, bounds.size() * scale};
-    }
-    const Vec2 missing = Vec2::max(Vec2::zero(), viewport()->size() - bounds.size());
-    return {bounds.min() - missing * _content->pivot(), bounds.size() + missing};
+    return Scrolling::contentBounds(*viewport(), *_content);
 }
 
 /// How far past an end the content would be at that anchored position.
 Vec2 ScrollRect::overshootAt(Vec2 position) const {
-    const Rect view = viewport()->rect();
-    const Rect bounds = contentBounds();
-    const Vec2 shift = position - _content->anchoredPosition();
-    Vec2 overshoot = Vec2::max(Vec2::zero(), bounds.min() + shift - view.min()) +
-                     Vec2::min(Vec2::zero(), bounds.max() + shift - view.max());
-    for (int axis = 0; axis < 2; ++axis) {
-        if (!scrolls(axis) || movement == ScrollMovement::Unrestricted ||
-            std::abs(overshoot[axis]) < kRestingDistance) {
-            overshoot[axis] = 0;
-        }
+    if (movement == ScrollMovement::Unrestricted) {
+        return {};
     }
-    return overshoot;
+    const Rect bounds = contentBounds();
+    const Rect moved(bounds.min() + position - _content->anchoredPosition(), bounds.size());
+    const Vec2 overshoot = Scrolling::overshoot(viewport()->rect(), moved);
+    return {horizontal ? overshoot.x : 0, vertical ? overshoot.y : 0};
 }
 
 void ScrollRect::moveContent(Vec2 position) {
@@ -68,15 +37,7 @@ void ScrollRect::moveContent(Vec2 position) {
 }
 
 Vec2 ScrollRect::normalizedPosition() const {
-    Vec2 position;
-    const Rect view = viewport()->rect();
-    const Rect bounds = _content ? contentBounds() : view;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float hidden = bounds.size()[axis] - view.size()[axis];
-        const float before = view.min()[axis] - bounds.min()[axis];
-        position[axis] = hidden > kRestingDistance ? before / hidden : before > kRestingDistance ? 1 : 0;
-    }
-    return position;
+    return _content ? Scrolling::normalizedPosition(viewport()->rect(), contentBounds()) : Vec2();
 }
 
 void ScrollRect::setNormalizedPosition(Vec2 position) {
@@ -89,10 +50,8 @@ void ScrollRect::scrollTo(int axis, float position) {
         return;
     }
     Canvas::forceUpdateCanvases();
-    const Rect view = viewport()->rect();
-    const Rect bounds = contentBounds();
     Vec2 target = _content->anchoredPosition();
-    target[axis] += view.min()[axis] - position * (bounds.size() - view.size())[axis] - bounds.min()[axis];
+    target[axis] += Scrolling::shiftTo(viewport()->rect(), contentBounds(), axis, position);
     _content->setAnchoredPosition(target);
     velocity[axis] = 0;
 }
@@ -119,7 +78,7 @@ void ScrollRect::onDrag(PointerEventData& event) {
     const Vec2 wanted = _dragStartPosition + *point - _dragStartPoint;
     const Vec2 overshoot = overshootAt(wanted);
     const Vec2 view = viewport()->size();
-    const Vec2 stretch(rubber(overshoot.x, view.x), rubber(overshoot.y, view.y));
+    const Vec2 stretch(Scrolling::rubber(overshoot.x, view.x), Scrolling::rubber(overshoot.y, view.y));
     moveContent(wanted - overshoot + (movement == ScrollMovement::Elastic ? stretch : Vec2()));
 }
 
@@ -150,7 +109,7 @@ void ScrollRect::coast(float seconds) {
             continue;
         }
         speed *= std::pow(decelerationRate, seconds);
-        speed = inertia && scrolls(axis) && std::abs(speed) >= kRestingSpeed ? speed : 0;
+        speed = inertia && scrolls(axis) && std::abs(speed) >= Scrolling::kRestingSpeed ? speed : 0;
         position[axis] += speed * seconds;
     }
     moveContent(movement == ScrollMovement::Clamped ? position - overshootAt(position) : position);
@@ -187,8 +146,8 @@ void ScrollRect::lateUpdate() {
     if (!_dragging) {
         coast(seconds);
     } else if (inertia && seconds > 0) {
-        velocity =
-            Vec2::lerp(velocity, (_content->anchoredPosition() - _lastPosition) / seconds, seconds * kSpeedResponse);
+        velocity = Vec2::lerp(velocity, (_content->anchoredPosition() - _lastPosition) / seconds,
+                              seconds * Scrolling::kSpeedResponse);
     }
     _lastPosition = _content->anchoredPosition();
     reportChange();

@@ -3,6 +3,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/IIoC.h"
+#include "game/gui/controls/layout/LightLayoutGroupManager.h"
 #include "game/gui/controls/tweens/GUIAnimation.h"
 #include "game/gui/core/effects/FadePanel.h"
 #include "game/gui/core/effects/FadePanelElement.h"
@@ -44,6 +45,7 @@ void GUICoreServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IGameEffects, GameEffects>();
     ioc.registerClass<IInteractChecker, InteractChecker>();
     ioc.registerClass<IGUIAnimation, GUIAnimation>();
+    ioc.registerClass<ILightLayoutGroupManager, LightLayoutGroupManager>();
 }
 
 void installGUICore() {

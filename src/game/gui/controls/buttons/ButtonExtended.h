@@ -55,6 +55,7 @@ class ButtonExtended : public Button {
 
 protected:
     void doStateTransition(SelectionState state, bool instant) override;
+    void whenDisabled() override;
     void whenDestroyed() override;
 
 private:

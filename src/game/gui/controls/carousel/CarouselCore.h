@@ -95,14 +95,14 @@ private:
     void moveToEnd(const View& view, bool front) const;
     void park(const View& view);
     void setItemVisibility(const View& view, bool isVisible) const;
+    std::optional<int> indexToSwapBackFrom();
     List<View> takeRowForFront();
-    int placeRowAtFront(const List<View>& row, int firstIndex);
+    void placeRowAtFront(const List<View>& row, int firstIndex);
 
-    void InitItems(Creation creation, Action<> cb);
+    Ref<RectTransform> InitItems(Creation creation, Action<> cb);
     Routine InitItemsRoutine(Creation creation, Action<> cb);
     std::optional<Item> createNext(Creation& creation);
     bool tryVolumeFilled(Creation& creation) const;
-    bool placeCreated(const Item& item, Creation& creation);
     Ref<RectTransform> scrollToStart(const Creation& creation, Action<> cb);
 
     Ref<CarouselScroller> _scroller;

@@ -128,9 +128,9 @@ private:
     SwapHandler _swapForwardHandler;
     SwapHandler _swapBackwardHandler;
     bool _firstTime = true;
+    bool _wasPastEnd = false;
 
     std::optional<int> _dragPointer;
-    float _dragCursor = 0;
     float _pointerStartLocalCursor = 0;
     float _contentStartPosition = 0;
 

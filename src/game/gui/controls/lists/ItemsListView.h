@@ -88,7 +88,6 @@ class ItemsListView : public GUIView {
 
 protected:
     void whenCreated() override;
-    void whenStarted() override;
     void whenEnabled() override;
     void whenDestroyed() override;
 
@@ -114,7 +113,7 @@ private:
 
     bool isInView(ItemObject item) const;
     void unDummy(int index);
-    void showPooled(int index);
+    void showPooled(int index, const List<int>& inView);
     void replace(int indexFrom, int indexTo);
 
     Ref<ScrollRect> _scrollRect;

@@ -38,7 +38,7 @@ private:
     void highlight();
     void paint(int index, float plainness) const;
     void settle();
-    Routine setInertia(bool snap);
+    void snap();
     void clamp(float position);
 
     Ref<ScrollRect> _scroll;

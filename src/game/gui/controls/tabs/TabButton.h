@@ -6,6 +6,7 @@
 namespace tw {
 
 class Button;
+class Sprite;
 class Text;
 
 /// One tab, beside its `Button`. It is selected exactly when its object's name says so, which tutorials look for.
@@ -35,6 +36,9 @@ protected:
     Color _deselected = Color::black();
     /// Of the selected tab's label.
     Color _deselectedTextColor = Color::black();
+    /// Without these the image keeps its sprite.
+    Ptr<Sprite> _selectedSprite;
+    Ptr<Sprite> _deselectedSprite;
 };
 
 } // namespace tw

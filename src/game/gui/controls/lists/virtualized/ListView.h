@@ -24,7 +24,7 @@ class ListViewCore : public Component {
     Vec2 ItemSpacing;
     Vec2 ItemSize;
     Vec2 ContextSize;
-    Vec2 listPivot;
+    Vec2 listPivot{0, 1};
     bool poolingItems = true;
 
     virtual void RefreshData();
@@ -34,7 +34,7 @@ class ListViewCore : public Component {
     void ScrollTo(int itemIndex);
     List<Vec2> GetExtraPositions() const;
 
-    /// The offset of the content's top right corner.
+    /// Of the content's top left corner, from the view's.
     Vec2 ScrollPosition() const;
     void setScrollPosition(Vec2 position);
     /// The scroll view's normalized position.
@@ -53,6 +53,7 @@ protected:
 
 private:
     Ptr<ListViewLayout> CreateLayout();
+    Vec2 itemSize() const;
     float getPreferredHeight(int index);
     void onSourceUpdate();
     void OnScrollChangeHandler();

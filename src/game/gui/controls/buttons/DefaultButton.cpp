@@ -1,0 +1,30 @@
+#include "game/gui/controls/buttons/DefaultButton.h"
+
+#include "base/Fields.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
+
+namespace tw {
+
+TW_TABLE(DefaultButton) {}
+
+void DefaultButton::setDefaultButton(ObjectArg target) {
+    const std::string name = target ? target->name() : "(null)";
+    service<ILog>()->LogFormat(LogLevels::Debug, "DefaultButton", "Default button: {0}", name);
+    EventSystem::current().setSelectedObject(target);
+}
+
+void DefaultButton::whenStarted() {
+    _previous = EventSystem::current().selectedObject();
+    _holdsSelection = true;
+    setDefaultButton(this);
+}
+
+void DefaultButton::whenDestroyed() {
+    if (_holdsSelection) {
+        setDefaultButton(_previous);
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,188 @@
+#include "ControlsTest.h"
+#include "base/Fields.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/EventSystem.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/buttons/DefaultButton.h"
+#include "game/gui/controls/layout/GUIGrid.h"
+#include "game/gui/controls/layout/LightLayoutGroup.h"
+#include "game/gui/controls/scrolling/ClampedScroll.h"
+#include "game/gui/controls/scrolling/PaginationPanel.h"
+#include "game/gui/controls/scrolling/Swipe.h"
+#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/core/views/SafeTimeCounter.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+enum class Deck { Upper, Lower, Hold };
+TW_ENUM_VALUES(Deck, Upper, Lower, Hold);
+
+TEST_F(ControlsTest, AButtonWaitsForItsSafeTimer) {
+    const Ref<ButtonExtended> button = place<ButtonExtended>("{extends: Kit/Button, name: Ok}");
+    int clicks = 0;
+    button->onClickSingle += [&] { ++clicks; };
+    const Ptr<SafeTimeCounter> timer = make<SafeTimeCounter>();
+    timer->start();
+    button->setSafeTimer(timer);
+    tap("Ok");
+    runSeconds(0.2f);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->targetGraphic()->tint(), button->colors().disabled);
+
+    runSeconds(0.4f);
+    EXPECT_EQ(button->targetGraphic()->tint(), button->colors().normal);
+    tap("Ok");
+    EXPECT_EQ(clicks, 1);
+
+    int holds = 0;
+    button->onHold += [&] { ++holds; };
+    button->setUseLongHold(true);
+    hold("Ok", 0.5f);
+    hold("Ok", 0.8f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(holds, 1);
+}
+
+TEST_F(ControlsTest, DefaultButtonsHandTheSelectionBack) {
+    const Ref<DefaultButton> first = place<DefaultButton>("{extends: Kit/Button, DefaultButton: {}}");
+    const Ref<DefaultButton> second = place<DefaultButton>("{extends: Kit/Button, DefaultButton: {}}");
+    EXPECT_EQ(EventSystem::current().selectedObject(), second->object());
+    second->object()->destroyNow();
+    EXPECT_EQ(EventSystem::current().selectedObject(), first->object());
+}
+
+TEST_F(ControlsTest, TheGlintSweepsUnlessItsGroupIsOff) {
+    const auto group =
+        place<CanvasGroup>("{size: [900, 100], CanvasGroup: {}, children: [{use: GUI/BlinkEffectContainer}]}");
+    const Ref<Image> glint = group->getComponentInChildren<Image>();
+    runSeconds(1);
+    EXPECT_NEAR(glint->rectTransform()->anchoredPosition().x, 980, 0.1);
+    runSeconds(2.4f);
+    EXPECT_LT(glint->rectTransform()->anchoredPosition().x, 600);
+    group->setInteractable(false);
+    runFrames();
+    EXPECT_FALSE(glint->enabled());
+}
+
+TEST_F(ControlsTest, TabsFollowTapsAndAvailability) {
+    const Ref<SceneObject> window = spawn(R"(
+fill: true
+GUILocalized: {localizedTabs: {upper: interface/bad_connection, lower: interface/bad_connection}}
+children: [{name: Divider, size: 1}, {name: Page, size: 1}])",
+                                          canvas);
+    List<Deck> open{Deck::Upper, Deck::Lower, Deck::Hold};
+    const auto tabs = TabPanel::createAfterDivider(window)->init<Deck>([&](Deck deck) { return open.contains(deck); });
+    expectError("missing localization for 'Hold' tab");
+    EXPECT_EQ(window->child(1)->name(), "Tabs");
+    EXPECT_NE(textAt("Tabs/Lower"), "Lower");
+    List<Deck> selected;
+    tabs->onSelected += [&](Deck deck) { selected.push_back(deck); };
+
+    tabs->refresh();
+    tap("Tabs/Hold");
+    tap("Tabs/Hold_Selected");
+    open = {Deck::Lower};
+    tabs->refresh();
+    EXPECT_THAT(selected, ElementsAre(Deck::Upper, Deck::Hold, Deck::Lower));
+    EXPECT_FALSE(tabs->tabButton(Deck::Hold)->isSelected());
+    EXPECT_FALSE(tabs->object()->activeSelf());
+}
+
+TEST_F(ControlsTest, LightGroupsPlaceTheirShownElements) {
+    const std::pair<std::string, List<Vec2>> cases[] = {
+        {"Horizontal itemAlign: ConstantSize", {{50, -25}, {160, -25}, {270, -25}}},
+        {"Horizontal orientation: RightToLeft", {{350, -25}, {240, -25}, {130, -25}}},
+        {"Horizontal itemAlign: AutoPadding, ShrinkHeight: true", {{50, -160}, {200, -160}, {350, -160}}},
+        {"Horizontal itemAlign: SourceSize, inverseChildOrder: true", {{70, -10}, {40, -10}, {10, -10}}},
+        {"Vertical orientation: BottomToTop", {{50, -295}, {50, -235}, {50, -175}}},
+        {"Vertical itemAlign: ShrinkContent", {{50, -50}, {50, -160}, {50, -270}}},
+    };
+    for (const auto& [setting, expected] : cases) {
+        const std::size_t blank = setting.find(' ');
+        const auto group = place<LightLayoutGroup>(
+            "{size: [400, 320], children: [{size: 20, active: false}, {size: 20, repeat: 3}], " +
+            setting.substr(0, blank) +
+            "LightLayoutGroup: {elementWidth: 100, elementHeight: 50, minPadding: 10, ignoreDeactivated: true," +
+            setting.substr(blank) + "}}");
+        List<Vec2> positions;
+        for (int child = 1; child <= 3; ++child) {
+            positions.push_back(RectTransform::of(group->object()->child(child))->anchoredPosition());
+        }
+        EXPECT_EQ(positions, expected) << setting;
+    }
+}
+
+TEST_F(ControlsTest, AGridRulesItsRectangle) {
+    const auto grid = place<GUIGrid>("{size: [100, 45], GUIGrid: {}, children: [{name: _line, active: false}]}");
+    ASSERT_EQ(grid->object()->childCount(), 1 + 3 + 6);
+    EXPECT_EQ(RectTransform::of(grid->object()->child(3))->size(), Vec2(100, 1));
+    EXPECT_EQ(RectTransform::of(grid->object()->child(9))->offsetMin(), Vec2(99.5f, 0));
+}
+
+TEST_F(ControlsTest, ThePickerSettlesOnAWholeNumber) {
+    const Ref<ClampedScroll> picker = place<ClampedScroll>("{extends: Kit/NumberPicker, name: Age}");
+    EXPECT_EQ(picker->currentId() + 1, 16);
+    for (const float distance : {100.0f, -70.0f, 45.0f}) {
+        const int before = picker->currentId();
+        flick("Age", {0, distance});
+        runSeconds(4);
+        EXPECT_GT((picker->currentId() - before) * distance, 0);
+        EXPECT_NEAR(picker->content->anchoredPosition().y, picker->currentId() * 110, 0.01);
+    }
+}
+
+TEST_F(ControlsTest, AnInnerViewPassesOnOnlyDragsAcrossIt) {
+    const Ref<ScrollRect> outer = place<ScrollRect>(R"(
+extends: Kit/HorizontalList
+name: Outer
+size: 800
+children:
+  - {use: Kit/VerticalList, name: Inner, size: [1600, 700], children: [{size: 2000}],
+     ScrollTransfer: {target: /, dontTransferIfUse: true}})");
+    drag("Inner", {-10, 100});
+    EXPECT_EQ(outer->content()->anchoredPosition().x, 0);
+    drag("Inner", {-100, 10});
+    EXPECT_LT(outer->content()->anchoredPosition().x, -150);
+}
+
+TEST_F(ControlsTest, OnlyAQuickStraightStrokeIsASwipe) {
+    List<Swipe::SwipeDirection> swipes;
+    place<Swipe>("{fill: true, Swipe: {}}")->onSwipe += [&](Swipe::SwipeDirection way) { swipes.push_back(way); };
+    dragBetween({400, 400}, {600, 410});
+    dragBetween({400, 400}, {449, 400});
+    dragBetween({400, 400}, {600, 460});
+    dragBetween({400, 400}, {200, 400}, 0.5f);
+    dragBetween({400, 400}, {400, 200});
+    EXPECT_THAT(swipes, ElementsAre(Swipe::SwipeDirection::Right, Swipe::SwipeDirection::Down));
+}
+
+TEST_F(ControlsTest, PageButtonsShowOnlyWhereThereIsAPage) {
+    const Ref<PaginationPanel> pages = place<PaginationPanel>("extends: Kit/Pagination");
+    List<int> shown;
+    pages->onPageChange += [&](int page) { shown.push_back(page); };
+    pages->refresh(3, 2);
+    EXPECT_FALSE(canTap("_nextPage"));
+    tap("_previousPage");
+    EXPECT_EQ(textAt("_pageNumberText"), "2/3");
+    tap("_previousPage");
+    EXPECT_FALSE(canTap("_previousPage"));
+    EXPECT_THAT(shown, ElementsAre(2, 1, 0));
+}
+
+TEST_F(ControlsTest, TheKitsControlsLookRight) {
+    spawn("{extends: Kit/Panel}", canvas);
+    const auto tabs = place<TabPanel>("{extends: GUI/Widgets/TabPanel, fill: [0, 200, 0, ~], height: 132}");
+    tabs->init({"Crew", "Cargo", "Gems and skills", "Charts", "Log", "Rivals"});
+    tabs->setCurrent(1);
+    place<ClampedScroll>("{extends: Kit/NumberPicker}");
+    place<PaginationPanel>("{extends: Kit/Pagination, position: [0, -400]}")->refresh(12, 3);
+    checkLooks("Controls");
+}
+
+} // namespace
+} // namespace tw
