@@ -1,19 +1,24 @@
 #include "app/Modules.h"
 
 #include "app/pending.h"
-#include "game/battle/entry/bot/AutoBattleModelReg.h"
 #include "game/battle/engine/BattleRulesServices.h"
+#include "game/battle/entry/bot/AutoBattleModelReg.h"
 #include "game/core/CoreServices.h"
 #include "game/data/PlayerDataServices.h"
 #include "game/data/StaticDataServices.h"
+#include "game/events/EventServices.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/gui/core/GUICoreServices.h"
 #include "game/heroes/HeroServices.h"
 #include "game/map/MapServices.h"
-#include "game/quest/QuestServices.h"
+#include "game/notifications/NotificationServices.h"
 #include "game/platform/PlatformServices.h"
+#include "game/profile/ProfileServices.h"
+#include "game/quest/QuestServices.h"
 #include "game/server/ServerServices.h"
+#include "game/ships/ShipServices.h"
 #include "game/startup/StartupServices.h"
+#include "game/store/StoreServices.h"
 
 namespace tw {
 
@@ -24,6 +29,11 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<ServerServices>(),
         make<PlayerDataServices>(),
         make<StaticDataServices>(),
+        make<NotificationServices>(),
+        make<ProfileServices>(),
+        make<ShipServices>(),
+        make<StoreServices>(),
+        make<EventServices>(),
         make<GraphicsServices>(),
         make<StartupServices>(),
         make<HeroServices>(),

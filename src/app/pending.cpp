@@ -18,6 +18,7 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 #include "game/map/IRegionObjectsInteractor.h"
@@ -25,16 +26,16 @@
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/IGameNotifications.h"
+#include "game/notifications/processors/ProcessorTypes.h"
+#include "game/notifications/toasts/AutobotNotifiactionQueueWaiter.h"
+#include "game/notifications/toasts/NotificationQueueWaiter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/quest/kinds/TalkAction.h"
 #include "game/sequences/ISequenceImporter.h"
 #include "game/server/IServer.h"
-#include "game/server/requests/ProfileRequests.h"
-#include "game/ships/ITechTreeModel.h"
 #include "game/ships/PvPShipsTemplate.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/startup/IGameController.h"
-#include "game/store/catalogue/Booster.h"
 
 namespace tw {
 namespace {
@@ -104,18 +105,6 @@ class PendingGameController : public IGameController {
     void shutdown() override {}
     void quit() override {}
     std::optional<bool> pushNotificationAvailability() const override { return std::nullopt; }
-};
-
-// The profile model.
-class PendingProfileModel : public IProfileModel {
-    void setProfileSettings(bool profileVisible, bool searchLocked, bool showClanTag, bool showVIP,
-                            const std::optional<std::string>& locale) override {
-        service<IServer>()->sendMessage(
-            SMChangeProfileSettings(profileVisible, searchLocked, showClanTag, showVIP, locale));
-    }
-    void setPushSettings(bool nightBlock, bool disable) override {
-        service<IServer>()->sendMessage(SMPushNotificationEditSettings(nightBlock, disable));
-    }
 };
 
 // The standard warning
@@ -214,11 +203,6 @@ TW_PENDING_WAITER(RatingChangedWaiter);
 
 // Ships
 
-struct PendingTechTreeModel final : ITechTreeModel {
-    Ptr<TechTreeBuffWrapper> getBuff(const std::string&) override { return nullptr; }
-    std::string getUpgradingBuff(std::int64_t&) override { return {}; }
-};
-
 void ShipsBattleController::clear() {}
 
 // Notifications
@@ -228,10 +212,37 @@ struct PendingGameNotifications final : IGameNotifications {
     void clearReceivedNotifications() override {}
 };
 
-void GUINotificationProcessorInitialization::Init() {}
+List<ProcessorFactory> notificationProcessorTypes() {
+    return {};
+}
+
+#define TW_PENDING_TOAST_WAITER(Waiter)                                                                                \
+    Waiter::Waiter(const Ptr<IGameModeWatcher>& watcher, Ptr<NotificationQueue> queue)                                 \
+        : GameModeWatcherInstance(watcher), _queue(std::move(queue)) {}                                                \
+    bool Waiter::needUpdates() {                                                                                       \
+        return false;                                                                                                  \
+    }                                                                                                                  \
+    bool Waiter::momentCame() {                                                                                        \
+        return false;                                                                                                  \
+    }                                                                                                                  \
+    void Waiter::onMomentCame() {}                                                                                     \
+    static_assert(true)
+
+TW_PENDING_TOAST_WAITER(NotificationQueueWaiter);
+TW_PENDING_TOAST_WAITER(AutobotNotifiactionQueueWaiter);
+
+// The message box
+
+[[gnu::weak]] MessageBoxWindow::Shown MessageBoxWindow::showError(const std::string&, const std::string&, Action<>,
+                                                                  bool) {
+    return nullptr;
+}
+[[gnu::weak]] MessageBoxWindow::Shown MessageBoxWindow::showError(const List<std::string>&, const std::string&,
+                                                                  Action<>, bool) {
+    return nullptr;
+}
 
 void PendingServices::registerServices(IIoC& ioc) {
-    bindUnlessBuilt<IProfileModel, PendingProfileModel>(ioc);
     bindUnlessBuilt<IGameController, PendingGameController>(ioc);
 
     // Map
@@ -241,14 +252,10 @@ void PendingServices::registerServices(IIoC& ioc) {
     // Sequences
     bindUnlessBuilt<ISequenceImporter, PendingSequenceImporter>(ioc);
 
-    // Store
-    bindUnlessBuilt<ISimpleLibrary<Booster>, EmptyLibrary<Booster>>(ioc);
-
     // Clan wars and leagues
     bindUnlessBuilt<ILadderModel, PendingLadderModel>(ioc);
 
     // Ships
-    bindUnlessBuilt<ITechTreeModel, PendingTechTreeModel>(ioc);
     bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);
 
     // Notifications

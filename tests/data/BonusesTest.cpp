@@ -5,8 +5,6 @@
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/ships/GOTechTree.h"
-#include "game/ships/ITechTreeModel.h"
-#include "game/ships/TechTreeBuffWrapper.h"
 #include "game/store/vip/VIPStatusSettings.h"
 #include "support/game/GameTest.h"
 
@@ -16,30 +14,15 @@ namespace {
 using Bonuses = GameTest;
 using testing::ElementsAre;
 
-/// A ship whose every buff is at one level.
-struct FakeShip : ITechTreeModel {
-    int level = 1;
-
-    std::string getUpgradingBuff(std::int64_t&) override { return {}; }
-
-    Ptr<TechTreeBuffWrapper> getBuff(const std::string&) override {
-        const auto buff = make<TechTreeBuffWrapper>();
-        buff->buffData = make<Buff>();
-        buff->buffData->levels = {0, 0.25f};
-        buff->buffData->card_levels = {0, 3};
-        buff->playerBuffData = make<GOTechTreeBuff>();
-        buff->playerBuffData->current_lvl = level;
-        return buff;
-    }
-};
-
 void changePlayer(std::string_view diff) {
     MergeObject::mergeObject(*service<IPlayerState>()->state(), JsonToDictionary().parse(diff));
 }
 
 TEST_F(Bonuses, ARewardCarriesTheBonusesOfVipStatusAndShip) {
-    const auto ship = make<FakeShip>();
-    ioc().replace<ITechTreeModel>(ship);
+    service<IWritableStorage>()->writeText(
+        "buffs.json",
+        "{'objects': {'ship_bp_buff': {'levels': [0, 0.25]}, 'ship_card_buff': {'card_levels': [0, 3]}}}");
+    changePlayer("{'tech_tree.buffs': {'ship_bp_buff': {'current_lvl': 1}, 'ship_card_buff': {'current_lvl': 1}}}");
     const auto reward = make<RecompenseHelper>();
     reward->gold = 101;
     changePlayer("{'vip_status.card_bonus': 5}");
@@ -53,7 +36,7 @@ TEST_F(Bonuses, ARewardCarriesTheBonusesOfVipStatusAndShip) {
     EXPECT_EQ(shown->vipInfo->techTreeBP, 0.25f);
     EXPECT_FALSE(reward->vipInfo);
 
-    ship->level = 2;
+    changePlayer("{'tech_tree.buffs.ship_bp_buff.current_lvl': 2}");
     EXPECT_EQ(BonusesHelper::GetBonus(false)->techTreeBP, 0);
 }
 

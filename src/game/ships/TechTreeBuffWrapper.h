@@ -1,26 +1,23 @@
 #pragma once
 
-#include "base/Record.h"
+#include "game/data/ships/GOTechTree.h"
+#include "game/ships/techtree/TechTree.h"
 
 namespace tw {
 
-struct GOTechTreeBuff;
+enum class BuffLevelUpMethod { unlock, upgrade };
 
-/// The static data of a ship's buff. Its values are fractions, by level.
-struct Buff : Record {
-    std::string type;
-    List<float> levels;
-    List<float> card_levels;
-
-    /// The card bonus at a level; 0 outside the list.
-    float getHeroExp(int index) const { return card_levels.hasIndex(index) ? card_levels[index] : 0; }
-    bool hasCardBonus() const { return !card_levels.empty(); }
-};
-
-/// One buff as the catalogues and the player document see it; any part may be missing.
+/// One buff as the catalogues and a player's ship see it; any part may be missing.
 struct TechTreeBuffWrapper : Record {
-    Ptr<Buff> buffData;
+    std::string buffId;
+    Ptr<TechTreeBuff> template_;
     Ptr<GOTechTreeBuff> playerBuffData;
+    Ptr<Buff> buffData;
+
+    BuffLevelUpMethod levelUpMethod() const {
+        const bool unlocked = playerBuffData && playerBuffData->status != TechTreeBuffStatus::locked;
+        return unlocked ? BuffLevelUpMethod::upgrade : BuffLevelUpMethod::unlock;
+    }
 };
 
 } // namespace tw

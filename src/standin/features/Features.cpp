@@ -5,18 +5,26 @@ namespace tw::standin {
 // Each is defined in the file of this folder that bears its feature's name.
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
+void addNewsRules(Rules& rules);
+void addProfileRules(Rules& rules);
 void addRewardsRules(Rules& rules);
 void addSessionRules(Rules& rules);
+void addShipRules(Rules& rules);
 void addStaminaRules(Rules& rules);
+void addStoreTimersRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
 void addAllFeatures(Rules& rules) {
     addGearRules(rules);
     addHeroesRules(rules);
+    addNewsRules(rules);
+    addProfileRules(rules);
     addRewardsRules(rules);
     addSessionRules(rules);
+    addShipRules(rules);
     addStaminaRules(rules);
+    addStoreTimersRules(rules);
     addUsersRules(rules);
 }
 

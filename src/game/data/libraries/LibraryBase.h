@@ -38,6 +38,7 @@ protected:
     Ptr<Object> templateById(std::string_view id);
     Ptr<Object> findTemplate(const Delegate<bool(const Ptr<Object>&)>& predicate, std::string* key);
     Ptr<Object> readRecord(const std::string& path, const ClassType& type);
+    Ptr<Object> build(const Json& data, const ClassType& type, std::string_view source);
     Table loadFolder(IWritableStorage& storage, const std::string& folder);
 
     const Ptr<ILog> _log;
@@ -45,8 +46,6 @@ protected:
     const std::string _libraryFilePath;
 
 private:
-    Ptr<Object> build(const Json& data, const ClassType& type, std::string_view source);
-
     const ClassType& _templateType;
     std::optional<Table> _templates;
 };

@@ -8,7 +8,7 @@ namespace tw {
 
 TW_ENUM_VALUES(GONewsType, unknown, feature, alert, dmessage, announcement, ladder, reward, lost_reward,
                event_description);
-TW_ENUM_VALUES(GONewsSubtype, unknown, patchnote, community, shop_update, new_ship, new_hero, holyday_offer, no_social,
+TW_ENUM_VALUES(GONewsSubtype, unknown, patchnote, game_news, shop_update, new_ship, new_hero, holyday_offer, no_social,
                maintainance, direct_message, event_mercenary, event_treasure_hunt, weekly_start, weekly_end,
                event_faction_event, event_coupling, clan_change_leader, user_change_leader, treasure_hunt, mercenary,
                tournaments, weekly, clan_salary, booster_unopen, faction);

@@ -24,7 +24,7 @@ TW_ENUM(GONewsType);
 enum class GONewsSubtype {
     unknown,
     patchnote,
-    community,
+    game_news,
     shop_update,
     new_ship,
     new_hero,

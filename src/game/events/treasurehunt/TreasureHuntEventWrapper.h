@@ -6,7 +6,7 @@
 
 namespace tw {
 
-class MissionWrapper;
+struct MissionWrapper;
 struct Requirement;
 
 /// One event of `ISimpleLibrary<TreasureHuntEventTemplate>`.

@@ -6,7 +6,7 @@
 namespace tw {
 
 /// The base of the models that turn changes of the player's state into badges and toasts. They follow the document
-/// with `stateChangeTrack`, and live for one run of the game; GUINotificationProcessorInitialization.cpp lists them.
+/// with `stateChangeTrack`, and live for one run of the game; `notificationProcessorTypes` lists them.
 class GUINotificationProcessor : public ServerModel {
 protected:
     GUINotificationProcessor(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server)

@@ -12,7 +12,7 @@ SMMCouplingPrepare::SMMCouplingPrepare(const std::vector<std::string>& pair) : S
     setArg("pair", Json::arrayOf(pair));
 }
 
-SMMCouplingSend::SMMCouplingSend(const std::string& key) : SMBase(CommandName) {
+SMMCouplingSend::SMMCouplingSend(const std::optional<std::string>& key) : SMBase(CommandName) {
     setArg("key", key);
 }
 

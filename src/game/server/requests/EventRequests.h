@@ -27,7 +27,7 @@ struct SMMCouplingPrepare : SMBase {
 
 struct SMMCouplingSend : SMBase {
     static constexpr char CommandName[] = "coupling_send";
-    explicit SMMCouplingSend(const std::string& key);
+    explicit SMMCouplingSend(const std::optional<std::string>& key);
 };
 
 struct SMMCouplingSkip : SMBase {

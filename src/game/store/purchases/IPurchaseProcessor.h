@@ -7,8 +7,6 @@
 
 namespace tw {
 
-class Json;
-
 /// What the lobby and the device's store are told about a real-money purchase.
 struct PaymentRequest {
     std::string productId;

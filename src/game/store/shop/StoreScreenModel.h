@@ -18,6 +18,7 @@ class IServer;
 class ISimpleDiskStorage;
 class IStoreBinding;
 struct GOPlayerCooldownQuest;
+struct GOSubscription;
 struct PaymentRequest;
 struct Subscription;
 
@@ -91,17 +92,18 @@ public:
 
 private:
     Products readAllPacks() const;
-    Products getRealMoneyItems(ProductCategory category) const;
+    Products getRealMoneyItems(ProductCategory category, bool withBlock);
     Products withPrices(const Products& products) const;
     bool isHidden(const ProductWrapper& item) const;
-    int clanStoreSlots(int productCount) const;
+    std::optional<int> leagueStoreSlots() const;
+    Ptr<GOSubscription> heldSubscription(const std::string& subscriptionId) const;
     void onError(const std::string& error);
-    void raiseAvailableOnlyUpdated();
 
     void purchaseForCurrency(const ProductWrapper& item, RewardReceiver onRecompense);
     void purchaseImpl(const ProductWrapper& item);
     void startDevicePurchase(const ProductWrapper& item, const PaymentRequest& request);
     std::string replacedProductId(const ProductWrapper& item) const;
+    void forgetPurchase();
     void abandonPurchase();
     void onPurchaseInStoreComplete(const std::string& transactionId, const std::string& productId,
                                    const std::string& receipt);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/ioc/IServiceInitializer.h"
+
+namespace tw {
+
+/// The timed events, the tournaments and the defence team.
+class EventServices final : public IServiceInitializer {
+public:
+    void registerServices(IIoC& ioc) override;
+};
+
+} // namespace tw

@@ -1,0 +1,56 @@
+#include "game/events/tournaments/TournamentModel.h"
+
+#include "base/Fields.h"
+#include "game/data/model/IGameModel.h"
+#include "game/server/IServer.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/models/RMPath.h"
+#include "game/server/requests/EventRequests.h"
+
+namespace tw {
+
+TW_FIELDS(UserPlacesSave, value);
+
+TournamentModel::TournamentModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameModel> gameModel)
+    : ServerModel(std::move(log), std::move(server), true), _gameModel(std::move(gameModel)) {
+    stateChangeTrack(RMPath::Tournaments, bindWeak(this, [this] { onTournamentChange(); }));
+}
+
+void TournamentModel::enter(const std::string& id) {
+    _server->sendMessage(SMTournamentEnter(id));
+}
+
+void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHelper>&> onDone) {
+    const auto claimed = [onDone](const std::string&, const Json& diff) {
+        onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
+    };
+    _server->sendMessage(SMTournamentClaimRewards(id), claimed, ErrorReceiver(), true);
+}
+
+std::optional<int> TournamentModel::place(const std::string& id) {
+    const int* saved = places().find(id);
+    return saved ? std::optional(*saved) : std::nullopt;
+}
+
+void TournamentModel::place(const std::string& id, int place) {
+    places().set(id, place);
+}
+
+void TournamentModel::save(const List<std::string>& active) {
+    for (const std::string& id : places().keys()) {
+        if (!active.contains(id)) {
+            places().erase(id);
+        }
+    }
+    _gameModel->localSave(_places, PlacesFileName);
+}
+
+StringMap<int>& TournamentModel::places() {
+    if (!_places) {
+        const auto saved = _gameModel->localLoad<UserPlacesSave>(PlacesFileName);
+        _places = saved ? saved : make<UserPlacesSave>();
+    }
+    return _places->value;
+}
+
+} // namespace tw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/ioc/IServiceInitializer.h"
+
+namespace tw {
+
+/// The badges, the toasts and the news feed.
+class NotificationServices final : public IServiceInitializer {
+public:
+    void registerServices(IIoC& ioc) override;
+};
+
+} // namespace tw

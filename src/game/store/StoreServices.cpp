@@ -1,0 +1,39 @@
+#include "game/store/StoreServices.h"
+
+#include "game/core/ioc/IIoC.h"
+#include "game/store/battlepass/BattlePassLibrary.h"
+#include "game/store/battlepass/BattlePassModel.h"
+#include "game/store/catalogue/BoosterLibrary.h"
+#include "game/store/catalogue/StoreConfigReader.h"
+#include "game/store/offers/OfferModel.h"
+#include "game/store/purchases/PurchaseProcessor.h"
+#include "game/store/purchases/StoreBinding.h"
+#include "game/store/shop/AvailableStoreItems.h"
+#include "game/store/subscriptions/Subscription.h"
+#include "game/store/vip/VIPStatusModel.h"
+
+namespace tw {
+namespace {
+
+struct SubscriptionLibrary final : SimpleLibrary<Subscription> {
+    SubscriptionLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage)
+        : SimpleLibrary(log, storage, "subscriptions.json") {}
+};
+
+} // namespace
+
+void StoreServices::registerServices(IIoC& ioc) {
+    ioc.registerClass<ISimpleLibrary<Booster>, BoosterLibrary>();
+    ioc.registerClass<ISimpleLibrary<Subscription>, SubscriptionLibrary>();
+    ioc.registerClass<IStoreConfigReader, StoreConfigReader>();
+    ioc.registerClass<BattlePassLibrary>();
+
+    ioc.registerClass<IStoreBinding, StoreBinding>();
+    ioc.registerClass<IPurchaseProcessor, PurchaseProcessor>();
+    ioc.registerClass<AvailableStoreItems>();
+    ioc.registerClass<IOfferModel, OfferModel>();
+    ioc.registerClass<IVIPStatusModel, VIPStatusModel>();
+    ioc.registerClass<IBattlePassModel, BattlePassModel>();
+}
+
+} // namespace tw

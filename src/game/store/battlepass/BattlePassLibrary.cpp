@@ -1,0 +1,20 @@
+#include "game/store/battlepass/BattlePassLibrary.h"
+
+#include "base/Fields.h"
+#include "game/core/storage/ISimpleStorage.h"
+#include "game/data/rewards/RecompenseHelper.h"
+
+namespace tw {
+
+TW_FIELDS(BattlePassVip, price, duration_in_days);
+TW_FIELDS(BattlePassSettings::RewardTemplate, base, vip);
+TW_FIELDS(BattlePassSettings, vip, goals_count, points_goal, rewards);
+
+BattlePassLibrary::BattlePassLibrary(const Ptr<ISimpleDiskStorage>& storage)
+    : battlePassSettings(storage->readObject<BattlePassSettings>(FilePath)) {
+    if (!battlePassSettings) {
+        battlePassSettings = make<BattlePassSettings>();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,42 @@
+#include "game/store/battlepass/BattlePassModel.h"
+
+#include "game/server/IServer.h"
+#include "game/server/requests/StoreRequests.h"
+#include "game/store/battlepass/BattlePassLibrary.h"
+
+namespace tw {
+
+BattlePassModel::BattlePassModel(Ptr<ILog> log, Ptr<IServer> server, const Ptr<IGameModel>&)
+    : ServerModel(std::move(log), std::move(server), true) {
+    handleUserState("battle_pass", &BattlePassModel::passChanged);
+}
+
+Ptr<RecompenseHelper> BattlePassModel::baseReward() const {
+    return _library->battlePassSettings->rewards->base;
+}
+
+Ptr<RecompenseHelper> BattlePassModel::vipReward() const {
+    return _library->battlePassSettings->rewards->vip;
+}
+
+int BattlePassModel::goldDays() const {
+    return _library->battlePassSettings->vip->duration_in_days;
+}
+
+int BattlePassModel::pointsGoal() const {
+    return _library->battlePassSettings->points_goal;
+}
+
+void BattlePassModel::getGoalReward(const std::string& goalId) {
+    _server->sendMessage(SMClaimGoal(goalId));
+}
+
+void BattlePassModel::getBattlePassReward() {
+    _server->sendMessage(SMClaimReward());
+}
+
+void BattlePassModel::rerollGoal(const std::string& goalId) {
+    _server->sendMessage(SMRerollGoal(goalId));
+}
+
+} // namespace tw

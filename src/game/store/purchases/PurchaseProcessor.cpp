@@ -1,0 +1,117 @@
+#include "game/store/purchases/PurchaseProcessor.h"
+
+#include "base/Text.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/core/scheduling/IScheduler.h"
+#include "game/core/settings/ISettings.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IServer.h"
+#include "game/server/Quern.h"
+#include "game/server/http/IJsonHttpClient.h"
+#include "game/server/requests/StoreRequests.h"
+#include "game/store/purchases/IStoreBinding.h"
+
+namespace tw {
+namespace {
+
+constexpr char kPaymentUrl[] = "{0}/social/payment/request";
+constexpr char kEnvironment[] = "Android";
+constexpr char kGeneralErrorKey[] = "error/purchase/general";
+constexpr char kTryLaterKey[] = "error/try_later";
+
+Json paymentData(const PaymentRequest& request) {
+    return Json::object({{"item_type", request.itemType},
+                         {"item_id", request.itemId},
+                         {"option", request.option},
+                         {"item_ident", request.itemIdent},
+                         {"localprice", request.price},
+                         {"localcurrency", request.currency},
+                         {"stat_extra", Json::object({{"item_id/pd", request.itemId}})}});
+}
+
+} // namespace
+
+PurchaseProcessor::PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings,
+                                     Ptr<IServer> server, Ptr<ISmartFactory<IJsonHttpClient>> httpClients,
+                                     Ptr<IScheduler> scheduler, Ptr<IEventDispatcher> dispatcher)
+    : _log(std::move(log)),
+      _binding(std::move(binding)),
+      _settings(std::move(settings)),
+      _server(std::move(server)),
+      _httpClients(std::move(httpClients)),
+      _scheduler(std::move(scheduler)),
+      _dispatcher(std::move(dispatcher)) {
+    _binding->onProductPurchased += bindWeak(this, &PurchaseProcessor::productPurchased);
+    _binding->onPurchaseError += bindWeak(this, &PurchaseProcessor::purchaseFailed);
+}
+
+void PurchaseProcessor::Dispose() {
+    _binding->onProductPurchased -= bindWeak(this, &PurchaseProcessor::productPurchased);
+    _binding->onPurchaseError -= bindWeak(this, &PurchaseProcessor::purchaseFailed);
+}
+
+void PurchaseProcessor::sendRequest(const PaymentRequest& request, Action<> onComplete, Action<> onError) {
+    _log->LogFormat(LogTag, "Item '{0}' is about to be purchased as '{1}' with option '{2}'", request.productId,
+                    request.itemId, request.option);
+    const Fields form = {{"AUTH", _server->authToken()},
+                         {"product", request.product},
+                         {"price", request.priceTier},
+                         {"env", kEnvironment},
+                         {"data", paymentData(request).dump()}};
+    const auto accepted = [onComplete](const Json&) { onComplete.callIfSet(); };
+    const auto refused = [this, onError, productId = request.productId](int) {
+        onError.callIfSet();
+        reportFailure(PurchaseErrorType::General, format("Cannot create request for product {0}", productId), {},
+                      productId);
+    };
+    const std::string url = format(kPaymentUrl, _settings->serverConfiguration()->lobbyServer);
+    _httpClients->create()->post(url, form, accepted, bind(this, refused));
+}
+
+void PurchaseProcessor::reportStoreUnavailable(const std::string& productId) {
+    purchaseFailed({}, productId, "PurchasingUnavailable");
+}
+
+void PurchaseProcessor::triggerUnfinishedTransactions() {
+    _binding->triggerUnfinishedTransactions();
+}
+
+bool PurchaseProcessor::isStoreAvailable() const {
+    return _binding->isAvailable();
+}
+
+void PurchaseProcessor::productPurchased(const std::string& transactionId, const std::string& productId,
+                                         const std::string&) {
+    _binding->finishTransaction(transactionId, productId);
+    _dispatcher->executeEvent(GlobalEventsName::PurchaseCompleteSuccessfull);
+    _scheduler->schedule(CheckPurchaseTime, bindWeak(this, [this] { _server->sendMessage(SMPaymentCheck()); }));
+}
+
+void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const std::string& productId,
+                                       const std::string& error) {
+    const bool cancelled = text::contains(text::toLower(error), "cancel");
+    reportFailure(cancelled ? PurchaseErrorType::Cancelled : PurchaseErrorType::General,
+                  format("There was an error '{1}' when trying to purchase productId:{0}", productId, error),
+                  transactionId, productId);
+}
+
+void PurchaseProcessor::reportFailure(PurchaseErrorType type, const std::string& message,
+                                      const std::string& transactionId, const std::string& productId) {
+    if (!transactionId.empty()) {
+        _binding->finishTransaction(transactionId, productId);
+    }
+    if (type != PurchaseErrorType::Cancelled && !isSilentMode) {
+        List<std::string> keys = {kGeneralErrorKey};
+        if (transactionId.empty()) {
+            keys.push_back(kTryLaterKey);
+        }
+        MessageBoxWindow::showError(keys);
+    }
+    _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+    _log->LogError(LogTag, message);
+    Quern::SendErrorToQuern("NewPurchase", {"Error", message});
+}
+
+} // namespace tw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/core/ioc/IIoC.h"
+#include "game/store/purchases/IPurchaseProcessor.h"
+
+namespace tw {
+
+class IEventDispatcher;
+class IJsonHttpClient;
+class ILog;
+class IScheduler;
+class IServer;
+class ISettings;
+class IStoreBinding;
+
+class PurchaseProcessor final : public IPurchaseProcessor {
+public:
+    static constexpr char LogTag[] = "PurchaseProcessor";
+    /// Milliseconds from a completed purchase until the game server is asked to check the payments.
+    static constexpr int CheckPurchaseTime = 5000;
+
+    PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings, Ptr<IServer> server,
+                      Ptr<ISmartFactory<IJsonHttpClient>> httpClients, Ptr<IScheduler> scheduler,
+                      Ptr<IEventDispatcher> dispatcher);
+
+    void Dispose() override;
+
+    void sendRequest(const PaymentRequest& request, Action<> onComplete, Action<> onError) override;
+    void reportStoreUnavailable(const std::string& productId) override;
+    void triggerUnfinishedTransactions() override;
+    bool isStoreAvailable() const override;
+
+private:
+    enum class PurchaseErrorType { General, Cancelled };
+
+    void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
+    void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
+    void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
+                       const std::string& productId);
+
+    Ptr<ILog> _log;
+    Ptr<IStoreBinding> _binding;
+    Ptr<ISettings> _settings;
+    Ptr<IServer> _server;
+    Ptr<ISmartFactory<IJsonHttpClient>> _httpClients;
+    Ptr<IScheduler> _scheduler;
+    Ptr<IEventDispatcher> _dispatcher;
+};
+
+} // namespace tw

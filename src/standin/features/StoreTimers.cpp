@@ -1,0 +1,80 @@
+// What time does to the store: offers come and go, subscriptions accrue, and battle pass seasons follow each other.
+
+#include "standin/rules/Rules.h"
+
+namespace tw::standin {
+namespace {
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
+void moveEndedOffers(Call& call, const std::string& from, const std::string& to) {
+    const Json offers = call.get(from);
+    for (const auto& [id, offer] : offers.items()) {
+        if (numberAt(offer, "started_at") + numberAt(offer, "duration") > call.now())
+            continue;
+        Json moved = offer;
+        moved["started_at"] = call.now();
+        call.remove(from + '.' + id);
+        call.set(to + '.' + id, moved);
+    }
+}
+
+/// An offer rests for as long as it ran.
+void rotateOffers(Call& call, const Json&) {
+    moveEndedOffers(call, "offers.current", "offers.on_coldown");
+    moveEndedOffers(call, "offers.on_coldown", "offers.current");
+}
+
+void accrue(Call& call, const std::string& id, const Json& held) {
+    const std::string path = "subscriptions.active." + id;
+    const std::int64_t end = numberAt(held, "expired_at");
+    const std::int64_t last = numberAt(held, "last_accure");
+    const std::int64_t days = (std::min(call.now(), end) - last) / kDay;
+    if (days > 0) {
+        const Json& option = call.data("subscriptions.json", "objects." + id + ".options." + textAt(held, "option"));
+        Json rewards = held.value("rewards", Json::array());
+        for (std::int64_t day = 0; day < days; ++day) {
+            for (const Json& entry : valueAt(option, "rewards"))
+                rewards.push_back(entry);
+        }
+        call.set(path + ".rewards", rewards);
+        call.set(path + ".last_accure", last + days * kDay);
+    }
+    if (call.now() >= end)
+        call.set(path + ".status", "expired");
+}
+
+void accrueSubscriptions(Call& call, const Json&) {
+    const Json subscriptions = call.get("subscriptions.active");
+    for (const auto& [id, held] : subscriptions.items()) {
+        if (textAt(held, "status") == "active")
+            accrue(call, id, held);
+    }
+}
+
+/// The next season has the length and the goals of the last.
+void renewBattlePass(Call& call, const Json&) {
+    Json pass = call.get("battle_pass");
+    if (pass.is_null() || numberAt(pass, "expire_at") > call.now())
+        return;
+    const std::int64_t length = numberAt(pass, "expire_at") - numberAt(pass, "started_at");
+    pass.update({{"started_at", call.now()}, {"expire_at", call.now() + length}, {"points", 0}, {"is_claimed", 0}});
+    for (Json& goal : pass["goals"])
+        goal.update({{"counter", 0}, {"is_claimed", 0}});
+    call.set("battle_pass", pass);
+}
+
+} // namespace
+
+void addStoreTimersRules(Rules& rules) {
+    const std::pair<std::string, Rules::Listener> timers[] = {
+        {"offers", rotateOffers}, {"subscriptions", accrueSubscriptions}, {"battle_pass", renewBattlePass}};
+    for (const auto& [type, timer] : timers) {
+        rules.on(signals::kGameStart, timer);
+        rules.on(signals::kCheck + type, timer);
+    }
+    // Whichever feature holds paid goods back delivers them now.
+    rules.command("payment_check", [](Call& call) { call.signal("payment_check"); });
+}
+
+} // namespace tw::standin
