@@ -93,6 +93,20 @@ const Json& Content::json(const std::string& file) {
     return _parsed[file] = std::move(parsed);
 }
 
+const std::vector<std::string>& Content::ids(const std::string& folder) {
+    const auto [entry, isNew] = _ids.try_emplace(folder);
+    if (isNew) {
+        Listing files = list(folder);
+        for (const auto& [file, bytes] : _replaced) {
+            if (file.starts_with(folder + '/'))
+                files.emplace(file.substr(folder.size() + 1), file);
+        }
+        for (const auto& [name, path] : files)
+            entry->second.push_back(path.stem().string());
+    }
+    return entry->second;
+}
+
 Json Content::mergeFolder(const std::string& folder) const {
     Json merged = Json::object();
     mergeFiles(merged, list(folder));
@@ -102,6 +116,7 @@ Json Content::mergeFolder(const std::string& folder) const {
 void Content::replace(const std::string& file, std::string bytes) {
     _replaced[file] = std::move(bytes);
     _parsed.erase(file);
+    _ids.clear();
 }
 
 } // namespace tw::standin

@@ -24,6 +24,8 @@ public:
     std::string bytes(const std::string& file) const;
     /// Parsed once and kept; null when there is no such file. Throws, naming the file, when it is not JSON.
     const Json& json(const std::string& file);
+    /// The names, without ".json", of the files of a folder. Listed once and kept.
+    const std::vector<std::string>& ids(const std::string& folder);
     /// The deep merge of all files of a folder.
     Json mergeFolder(const std::string& folder) const;
 
@@ -35,6 +37,7 @@ private:
     std::vector<std::filesystem::path> _roots;
     std::map<std::string, std::string> _replaced;
     std::map<std::string, Json> _parsed;
+    std::map<std::string, std::vector<std::string>> _ids;
 };
 
 /// Throws an error that names `origin` when the text is not JSON.

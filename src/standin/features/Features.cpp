@@ -7,6 +7,8 @@ void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addNewsRules(Rules& rules);
 void addProfileRules(Rules& rules);
+void addMissionsRules(Rules& rules);
+void addQuestsRules(Rules& rules);
 void addRewardsRules(Rules& rules);
 void addSessionRules(Rules& rules);
 void addShipRules(Rules& rules);
@@ -20,6 +22,8 @@ void addAllFeatures(Rules& rules) {
     addHeroesRules(rules);
     addNewsRules(rules);
     addProfileRules(rules);
+    addMissionsRules(rules);
+    addQuestsRules(rules);
     addRewardsRules(rules);
     addSessionRules(rules);
     addShipRules(rules);

@@ -87,6 +87,10 @@ const Json& Call::data(const std::string& file, std::string_view path) const {
     return valueAt(_content.json("data/" + file), path);
 }
 
+const std::vector<std::string>& Call::dataIds(const std::string& folder) const {
+    return _content.ids("data/" + folder);
+}
+
 const Json& Call::serverData(const std::string& file, std::string_view path) const {
     return valueAt(_content.json("standin/" + file), path);
 }

@@ -57,7 +57,9 @@ public:
     int random(int low, int high);
     /// The value at `path` in a file of content/data, which the client has too; null when either is missing.
     const Json& data(const std::string& file, std::string_view path = {}) const;
-    /// The same for a file of content/standin, which only the server knows.
+    /// The ids in a catalogue of one file for each entry, such as "quests".
+    const std::vector<std::string>& dataIds(const std::string& folder) const;
+    /// Like `data`, for a file of content/standin, which only the server knows.
     const Json& serverData(const std::string& file, std::string_view path = {}) const;
     /// What the server remembers about the account without sending it. A profile fills it through "_notes".
     Json& notes() { return _notes; }

@@ -37,6 +37,10 @@ GameTest::GameTest(const GameTestOptions& options)
     // Every first run logs these: it has no local saves yet, and no supplement to its texts.
     tolerateErrors("Can't load data from the file localsave/");
     tolerateErrors("Couldn't read localization dictionary");
+    if (_options.spawnDrivers) {
+        // Without the permanent objects, an input block has no panel to show.
+        tolerateErrors("target for effect not found");
+    }
     startClient();
 }
 

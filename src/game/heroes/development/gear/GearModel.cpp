@@ -24,9 +24,10 @@ bool teaches(const GearWrapper& book, const std::string& ability) {
     return tier && !tier->skill.empty() && text::equalsIgnoreCase(tier->skill.entryAt(0).first, ability);
 }
 
+/// The hero's own, not one that a book has taught it.
 std::string passiveAbilityName(const GOHero& hero) {
     const Ptr<GOHeroAbility> passive = hero.PassiveAbility();
-    return passive ? passive->AbilityName : "";
+    return passive && !passive->IsExtraAbility ? passive->AbilityName : "";
 }
 
 auto hasStatus(GearStatus status) {

@@ -1,0 +1,294 @@
+#include "standin/features/Quests.h"
+
+#include "standin/features/Missions.h"
+#include "standin/features/Rewards.h"
+#include "standin/rules/Rules.h"
+
+namespace tw::standin {
+namespace {
+
+enum QuestStatus { kQuestActive = 2, kQuestFinished = 3 };
+enum NodeStatus { kNodeInactive, kNodeActive, kNodeFinished, kNodeCompleted };
+
+/// Far more than any chain of quests needs; it only stops quests that restart each other at once.
+constexpr int kMostPasses = 100;
+
+/// Until the first game start the client has no document, so nothing is pushed to it.
+constexpr char kStartedNote[] = "quests_started";
+
+const Json& questTemplate(const Call& call, const std::string& id) {
+    return call.data("quests/" + id + ".json");
+}
+
+std::string questPath(const std::string& id) {
+    return "quests.current." + id;
+}
+
+std::string nodePath(const std::string& questId, const std::string& nodeId) {
+    return questPath(questId) + ".nodes." + nodeId;
+}
+
+std::string goalCountPath(const std::string& node, std::size_t goal) {
+    return node + ".results." + std::to_string(goal) + ".count";
+}
+
+bool hasTag(const Json& quest, const std::string& tag) {
+    return valueAt(quest, "tags").contains(tag);
+}
+
+bool compare(std::int64_t value, const std::string& token, std::int64_t wanted) {
+    if (token == "!=") {
+        return value != wanted;
+    }
+    return token.find(value < wanted ? '<' : value > wanted ? '>' : '=') != std::string::npos;
+}
+
+bool itemHolds(const Call& call, const std::string& questId, const std::string& entity, const Json& item) {
+    if (entity == "episode_complete") {
+        return isEpisodeFinished(call, item.at(0), item.at(1));
+    }
+    const std::string name = item;
+    if (entity == "flag" || entity == "no_flag") {
+        return (call.number("flags." + name) == 1) == (entity == "flag");
+    }
+    if (entity == "quest_complete") {
+        return call.has("quests.completed." + name);
+    }
+    if (entity == "nodes") {
+        return call.number(nodePath(questId, name) + ".status") == kNodeCompleted;
+    }
+    throw std::runtime_error("No rule tests the requirement " + entity);
+}
+
+/// `counted` is what a "+" goal has gathered so far.
+bool requirementHolds(const Call& call, const std::string& questId, const Json& requirement, std::int64_t counted) {
+    const std::string entity = requirement.at(0);
+    if (entity == "node_init_complete") {
+        return true; // a node's goals are looked at only once its init actions are done
+    }
+    const std::string token = requirement.at(1);
+    const Json& operand = requirement.at(2);
+    if (token == "&&" || token == "||") {
+        const auto passes = [&](const Json& item) { return itemHolds(call, questId, entity, item); };
+        return token == "&&" ? std::all_of(operand.begin(), operand.end(), passes)
+                             : std::any_of(operand.begin(), operand.end(), passes);
+    }
+    if (entity == "counter") {
+        return token == "+" ? counted >= requirement.at(3).get<std::int64_t>()
+                            : compare(call.number("counters." + operand.get<std::string>()), token, requirement.at(3));
+    }
+    if (entity == "level" || entity == "total_hero_weight") {
+        return compare(call.number(entity == "level" ? entity : "heroes." + entity), token, operand);
+    }
+    throw std::runtime_error("No rule tests the requirement " + entity);
+}
+
+/// One sweep over the quests. Its changes go into a push of their own, which starts with the first of them.
+class QuestRun {
+public:
+    explicit QuestRun(Call& call) : _call(call) {}
+
+    void advanceAll() {
+        const std::vector<std::string> ids = _call.dataIds("quests");
+        for (int pass = 0, before = -1; before != _changes && pass < kMostPasses; ++pass) {
+            before = _changes;
+            for (const std::string& id : ids) {
+                advanceQuest(id);
+            }
+        }
+    }
+
+    /// Pays the rewards into the current event, and ends the quest in one of its own.
+    void complete(const std::string& id) {
+        const Json& quest = questTemplate(_call, id);
+        grant(_call, valueAt(quest, "rewards"));
+        const std::int64_t untilItsEnd = endOf(id) - _call.now();
+        announce("quest_complete");
+        _call.remove(questPath(id));
+        _call.set("quests.completed." + id, std::to_string(_call.now()));
+        if (hasTag(quest, "resurrected")) {
+            const std::int64_t cooldown = std::max(numberAt(quest, "resurrected_cooldown"), untilItsEnd);
+            _call.set("quests.on_cooldown." + id, {{"cooldown_at", _call.now()}, {"cooldown_duration", cooldown}});
+        }
+        if (hasTag(quest, "daily")) {
+            countDeed(_call, "daily_quest_complete");
+        }
+    }
+
+private:
+    void announce(const std::string& event) {
+        if (_changes++ == 0) {
+            _call.push(event);
+        } else {
+            _call.event(event);
+        }
+    }
+
+    /// 0 for a quest that is not timed.
+    std::int64_t endOf(const std::string& id) const {
+        return _call.number(questPath(id) + ".start_quest") + numberAt(questTemplate(_call, id), "duration");
+    }
+
+    bool allHold(const std::string& questId, const Json& requirements, const std::string& node = {}) const {
+        for (std::size_t i = 0; i < requirements.size(); ++i) {
+            const std::int64_t counted = node.empty() ? 0 : _call.number(goalCountPath(node, i));
+            if (!requirementHolds(_call, questId, requirements.at(i), counted)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void advanceQuest(const std::string& id) {
+        const Json& quest = questTemplate(_call, id);
+        if (valueAt(quest, "autostart") != true) {
+            return;
+        }
+        endCooldown(id);
+        if (!_call.has(questPath(id))) {
+            if (!_call.has("quests.completed." + id) && allHold(id, valueAt(quest, "reqs"))) {
+                activate(id, quest);
+            }
+        } else if (endOf(id) > 0 && endOf(id) <= _call.now()) {
+            announce("quest_cancel");
+            _call.remove(questPath(id));
+        } else if (_call.number(questPath(id) + ".status") == kQuestActive) {
+            advanceNodes(id, quest);
+        }
+    }
+
+    void endCooldown(const std::string& id) {
+        const Json cooldown = _call.get("quests.on_cooldown." + id);
+        if (cooldown.is_object() && numberAt(cooldown, "cooldown_at") + numberAt(cooldown, "cooldown_duration") <= _call.now()) {
+            announce("quest_available");
+            _call.remove("quests.on_cooldown." + id);
+            _call.remove("quests.completed." + id);
+        }
+    }
+
+    void activate(const std::string& id, const Json& quest) {
+        Json record = {{"status", kQuestActive}, {"nodes", Json::object()}};
+        for (const auto& [nodeId, node] : quest.at("nodes").items()) {
+            record["nodes"][nodeId] = {{"status", kNodeInactive}, {"results", {{"0", {{"count", 0}}}}}};
+        }
+        // The client asks for a check at start plus duration, so only a timed quest may have a start.
+        if (numberAt(quest, "duration") > 0) {
+            record["start_quest"] = _call.now();
+        }
+        announce("quest_activate");
+        _call.set(questPath(id), record);
+    }
+
+    void advanceNodes(const std::string& id, const Json& quest) {
+        bool allCompleted = true;
+        for (const auto& [nodeId, node] : quest.at("nodes").items()) {
+            const std::string path = nodePath(id, nodeId);
+            if (_call.text(path + ".needs_client_actions").empty()) {
+                advanceNode(id, path, node);
+            }
+            allCompleted = allCompleted && _call.number(path + ".status") == kNodeCompleted;
+        }
+        if (allCompleted) {
+            announce("quest_finish");
+            _call.set(questPath(id) + ".status", kQuestFinished);
+            if (hasTag(quest, "autocomplete")) {
+                complete(id);
+            }
+        }
+    }
+
+    void advanceNode(const std::string& questId, const std::string& path, const Json& node) {
+        const std::int64_t status = _call.number(path + ".status");
+        if (status == kNodeInactive && allHold(questId, valueAt(node, "reqs"))) {
+            enterPhase(path, node, kNodeActive, "init");
+        } else if (status == kNodeActive && allHold(questId, valueAt(node, "goals"), path)) {
+            enterPhase(path, node, kNodeFinished, "exit");
+        } else if (status == kNodeFinished) {
+            announce("quest_check_goals");
+            _call.set(path + ".status", kNodeCompleted);
+        }
+    }
+
+    void enterPhase(const std::string& path, const Json& node, NodeStatus status, const std::string& phase) {
+        announce("quest_check_goals");
+        const bool needsClient = !valueAt(node, phase + ".client").empty();
+        _call.merge(path, {{"status", status}, {"needs_client_actions", needsClient ? phase : ""}});
+        for (const Json& entry : valueAt(node, phase + ".server")) {
+            for (const auto& [key, value] : entry.items()) {
+                perform(key, value);
+            }
+        }
+    }
+
+    void perform(const std::string& key, const Json& value) {
+        if (key == "flag") {
+            _call.set("flags." + value.at(0).get<std::string>(), value.at(1));
+            openRegions(_call);
+        } else if (key == "mission_start") {
+            startMission(_call, value);
+        } else if (key == "counter" && value.at(0) == "inc") {
+            countDeed(_call, value.at(1), value.at(2));
+        } else if (!_call.signal("quest_action/" + key, value)) {
+            throw std::runtime_error("No rule performs the quest action " + key);
+        }
+    }
+
+    Call& _call;
+    int _changes = 0;
+};
+
+void advanceQuests(Call& call, const Json&) {
+    if (call.notes().contains(kStartedNote)) {
+        QuestRun(call).advanceAll();
+    }
+}
+
+void startQuests(Call& call, const Json&) {
+    call.notes()[kStartedNote] = true;
+    QuestRun(call).advanceAll();
+}
+
+/// A client may report a node twice, or after its quest has ended; neither is an error.
+void completeNodeActions(Call& call) {
+    const std::string path = nodePath(call.idArg("id"), call.idArg("node")) + ".needs_client_actions";
+    if (!call.text(path).empty()) {
+        call.set(path, "");
+    }
+}
+
+void claimRewards(Call& call) {
+    const std::string id = call.idArg("id");
+    require(call.number(questPath(id) + ".status") == kQuestFinished, "quest_not_finished");
+    QuestRun(call).complete(id);
+}
+
+} // namespace
+
+void countDeed(Call& call, const std::string& counter, std::int64_t amount) {
+    call.set("counters." + counter, call.number("counters." + counter) + amount);
+    const Json running = call.get("quests.current");
+    for (const auto& [id, progress] : running.items()) {
+        for (const auto& [nodeId, node] : valueAt(questTemplate(call, id), "nodes").items()) {
+            const std::string path = nodePath(id, nodeId);
+            const Json& goals = valueAt(node, "goals");
+            for (std::size_t i = 0; i < goals.size(); ++i) {
+                const Json& goal = goals.at(i);
+                const bool counts = goal.at(0) == "counter" && goal.at(1) == "+" && goal.at(2) == counter;
+                if (counts && call.number(path + ".status") == kNodeActive) {
+                    call.set(goalCountPath(path, i), call.number(goalCountPath(path, i)) + amount);
+                }
+            }
+        }
+    }
+}
+
+void addQuestsRules(Rules& rules) {
+    // A "check" of the quests needs no rule of its own: it is a call like any other.
+    rules.on(signals::kCallDone, advanceQuests);
+    rules.on("level_up", advanceQuests);
+    rules.on(signals::kGameStart, startQuests);
+    rules.command("quest_node_actions_complete", completeNodeActions);
+    rules.command("quest_claim_rewards", claimRewards);
+}
+
+} // namespace tw::standin

@@ -1,0 +1,118 @@
+#include "game/core/storage/IWritableStorage.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/heroes/development/gear/IGearModel.h"
+#include "support/game/ModelTest.h"
+
+namespace tw {
+namespace {
+
+using enum GOInventoryType;
+using testing::ElementsAre;
+
+constexpr char kCatalogue[] = R"({'items': {
+    'eng_coat': {'tier': {'1': {},
+                          '2': {'craft': {'price': [['gold', 10]], 'recipe': [['eng_coat', 1, 2]]}},
+                          '3': {'craft': {'price': [['gold', 100]], 'recipe': [['eng_coat', 2, 2]]}}}},
+    'gem_ruby': {'type': 'gear_gem', 'tier': {'1': {},
+                                              '2': {'craft': {'price': [['gold', 5]], 'recipe': [['gem_ruby', 1, 3]]}}}},
+    'skill_book_rage': {'type': 'gear_skillbook', 'tier.1.skill.init_rage.type': 'passive'},
+    'paint_red': {'type': 'gear_paint', 'tier.1': {}}}})";
+
+class GearTest : public ModelTest {
+protected:
+    GearTest() {
+        service<IWritableStorage>()->writeText("gear.json", kCatalogue);
+        model = service<IGearModel>();
+        startGame(R"({'inventory.by_type.gear': {'eng_coat:1': 2, 'eng_coat:2': 1, 'gem_ruby:1': 3, 'lost:1': 1},
+            'heroes.by_id.bram': {'id': 'bram', 'l': 1, 'gems': [{'item_id': 'none'}, {}],
+                'skillbooks': [{'item_id': 'skill_book_rage', 'tier': 1, 'equipped': 1}],
+                'paint': [{'item_id': 'paint_red', 'tier': 1, 'equipped': 1}]}})");
+        server().clearRequests();
+    }
+
+    Ptr<GearWrapper> wrap(const std::string& id, int tier) const {
+        const auto data = make<GearData>();
+        data->item_id = id;
+        data->tier = tier;
+        return model->wrapGear(data, 0, true);
+    }
+
+    Ptr<GOHero> bram() const { return player()->heroes->by_id.at("bram")->goHero; }
+
+    Ptr<IGearModel> model;
+};
+
+TEST_F(GearTest, CraftingCountsOwnedIngredientsOnceAndSumsThePrices) {
+    const Ptr<GearWrapper> coat = wrap("eng_coat", 3);
+    EXPECT_EQ(coat->status, GearStatus::CraftableNow);
+    EXPECT_EQ(coat->craftPrice->gold, 110);
+
+    push("x", "{'inventory.by_type.gear': {'+eng_coat:1': -1}}");
+    EXPECT_EQ(wrap("eng_coat", 3)->status, GearStatus::None);
+
+    Ptr<RecompenseHelper> price = make<RecompenseHelper>();
+    EXPECT_TRUE(model->canCraftOrHas(wrap("eng_coat", 2), price, false));
+    EXPECT_FALSE(model->canCraftOrHas(wrap("eng_coat", 2), price, true));
+}
+
+TEST_F(GearTest, TheStockFollowsEveryFormOfChange) {
+    const struct {
+        const char* diff;
+        bool hasGems, hasPaint;
+    } steps[] = {
+        {"{'inventory.by_type.gear': {'+paint_red:1': 2}}", true, true},
+        {"{'inventory.by_type.gear': {'-gem_ruby:1': 1}}", false, true},
+        {"{'inventory.by_type.gear': {'gem_ruby:1': 1}}", true, true},
+        {"{'inventory.by_type': {'=gear': {'paint_red:1': 1, 'big_gem:1': 1}}}", false, true},
+        {"{'inventory.by_type': {'=gear': {}}}", false, false},
+    };
+    for (const auto& step : steps) {
+        push("x", step.diff);
+        EXPECT_EQ(model->hasGearInInventory(gear_gem | gear_skillbook), step.hasGems) << step.diff;
+        EXPECT_EQ(model->hasGearInInventory(gear_paint), step.hasPaint) << step.diff;
+    }
+}
+
+TEST_F(GearTest, ListsTheInventoryAndTheSlotsThatAHeroHas) {
+    const auto idOf = [](const Ptr<GearWrapper>& item) { return item->inventoryId; };
+    EXPECT_THAT(model->inventory(gear_gem | gear_item).map(idOf), ElementsAre("eng_coat:2", "eng_coat:1", "gem_ruby:1"));
+
+    const IGearModel::Wrappers gems = model->wrapHeroGems(bram());
+    ASSERT_THAT(gems.map(idOf), ElementsAre(":1"));
+    EXPECT_EQ(gems[0]->status, GearStatus::Obtained);
+}
+
+TEST_F(GearTest, ACraftIsReportedOnlyWhenTheServerMadeIt) {
+    List<std::string> outcomes;
+    const auto craft = [&](const Ptr<GearWrapper>& item) {
+        model->gearCraft(
+            item, [&](const Ptr<GearWrapper>& made) { outcomes.push_back(made->inventoryId); },
+            [&](const std::string& error) { outcomes.push_back(error); });
+    };
+    craft(wrap("gem_ruby", 1));
+    server().answer("gear_craft");
+    craft(wrap("eng_coat", 2));
+    server().answer("gear_craft");
+    craft(wrap("eng_coat", 3));
+    server().refuse("gear_craft", "not_enough_gold");
+    EXPECT_THAT(outcomes, ElementsAre("gem_ruby:2", "eng_coat:2", "not_enough_gold"));
+}
+
+TEST_F(GearTest, ARefusedRemovalGivesTheBooksAbilityBack) {
+    const int withBook = bram()->HeroAbilities.count();
+    model->heroExtractGear("bram", 0, gear_skillbook);
+    EXPECT_EQ(bram()->HeroAbilities.count(), withBook - 1);
+    server().refuse("hero_remove_gear", "not_enough_premium");
+    EXPECT_EQ(bram()->HeroAbilities.count(), withBook);
+}
+
+TEST_F(GearTest, ANewPaintReplacesTheWornOne) {
+    model->heroAddColor("bram", 0, gear_paint, "paint_red:1");
+    model->heroAddColor("bram", 0, gear_paint, ":0");
+    EXPECT_THAT(server().commands(), ElementsAre("hero_remove_gear", "hero_add_gear", "hero_remove_gear"));
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,121 @@
+#include "base/Format.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/heroes/development/disassembly/IDisassembleModel.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/server/IServerTime.h"
+#include "support/game/ModelTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+class HeroCollectionTest : public ModelTest {
+protected:
+    HeroCollectionTest() {
+        startGame(R"({'flags.stamina_recharge': 1, 'wealth.gold': 100, 'heroes.by_id': {
+            'bram': {'id': 'bram', 'l': 5, 'exp': 99, 'status': 'available', 'stamina': 100},
+            'pip': {'id': 'pip', 'l': 2, 'status': 'recovery', 'stamina': 0}}})");
+        model->allHeroes();
+        model->onHeroUpdated += [this](const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after) {
+            updates.push_back(format("{0} {1}>{2}", before->id, before->l, after ? after->l : -1));
+        };
+    }
+
+    Ptr<PlayerHero> hero(const std::string& id) const {
+        return model->allHeroes().find([&](const Ptr<PlayerHero>& entry) { return entry->id == id; });
+    }
+
+    const Ptr<IHeroCollectionModel> model = service<IHeroCollectionModel>();
+    List<std::string> updates;
+};
+
+TEST_F(HeroCollectionTest, FollowsHeroesAndHiresWithoutMovingThem) {
+    const int listed = service<IHeroesLibrary>()->heroesCount();
+    EXPECT_TRUE(PlayerHeroExtension::isLocked(hero("nalu")));
+
+    push("x", "{'heroes.by_id': {'bram': {'l': 6}, '+bram': {'exp': 1}, '-pip': 1}}");
+    push("x", "{'mercs': {'1:7:odo': {'id': 'odo', 'l': 3, 'expired_at': 99}}}");
+    push("x", "{'mercs': {'-1:7:odo': 1}}");
+
+    EXPECT_THAT(updates, ElementsAre("bram 5>6", "pip 2>0", "1:7:odo 3>3", "1:7:odo 3>-1"));
+    EXPECT_EQ(model->heroes().count(), listed);
+    EXPECT_EQ(model->heroes()[0], model->allHeroes()[0]);
+    EXPECT_TRUE(PlayerHeroExtension::isLocked(model->heroes()[1]));
+    EXPECT_EQ(model->allHeroes().back()->status, GOHeroStatus::none);
+}
+
+TEST_F(HeroCollectionTest, AFactionEventRedrawsTheCardsOfItsFactionOnce) {
+    push("x", "{'scheduler_events.faction.faction': 'neutral'}");
+    push("x", "{'scheduler_events.faction.faction': 'neutral'}");
+    EXPECT_THAT(updates, ElementsAre("odo 0>0", "sable 0>0", "yrsa 0>0"));
+}
+
+TEST_F(HeroCollectionTest, TellsWhatAHeroCanDo) {
+    const auto describe = [&](const std::string& id) {
+        const HeroChanges can = model->heroChangeable(hero(id));
+        return std::tuple(can.isUpgradable, can.isEnhanceable, can.enhanceNeedLevel, can.isSkippable);
+    };
+    EXPECT_EQ(describe("bram"), std::tuple(true, true, -1, false));
+    EXPECT_EQ(describe("pip"), std::tuple(false, false, 5, true));
+    EXPECT_EQ(model->minimumParams()->hp, hero("pip")->goHero->BaseMaxHealth);
+
+    model->upgrade("nalu");
+    model->enhance("bram", Recompense::battle_points);
+    server().answer("hero_enhance", "{'heroes.by_id.bram.enhancement': 3}");
+    EXPECT_TRUE(server().requests("hero_upgrade").empty());
+    EXPECT_EQ(describe("bram"), std::tuple(true, false, -1, false));
+}
+
+TEST_F(HeroCollectionTest, PricesARestoreByTheWaitAndTheWeight) {
+    IHeroesLibrary& rules = *service<IHeroesLibrary>();
+    rules.maxRestorePrice = 100;
+    rules.hero_w_shrink_coef = 97;
+    rules.hero_min_weight = 145;
+    rules.staminaPartRestoreTime = 3600;
+    const Ptr<PlayerHero> pip = player()->heroes->by_id.at("pip");
+    const auto priceAt = [&](float weight, int stamina, int secondsToNextPart) {
+        pip->goHero->BaseWeight = weight;
+        pip->stamina = stamina;
+        pip->stamina_timestamp = service<IServerTime>()->nowTimestamp() + secondsToNextPart;
+        const Ptr<RecompenseHelper> price = model->skipRecoverPrice(pip);
+        return price ? price->premium : -1;
+    };
+    EXPECT_EQ(priceAt(245, 50, 3600), -1);
+
+    push("x", "{'flags.not_free_skip_stamina': 1}");
+    EXPECT_EQ(priceAt(245, 75, rules.staminaFreeRestoreTime), -1);
+    EXPECT_EQ(priceAt(245, 50, 3600), 52);
+    EXPECT_EQ(priceAt(245, 0, 3600), 100);
+    EXPECT_EQ(priceAt(10, 0, 3600), 3);
+
+    server().clearRequests();
+    model->skipRecover("pip");
+    push("x", "{'inventory.by_type.consumable.stamina_free_skip': 1}");
+    model->skipRecover("pip");
+    EXPECT_THAT(server().commands(), ElementsAre("hero_skip_time", "hero_skip_time_free"));
+}
+
+TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
+    const auto disassembly = service<IDisassembleModel>();
+    const auto idOf = [](const Ptr<PlayerHero>& entry) { return entry->id; };
+    push("x", "{'defenders.team': [{'id': 'bram', 'l': 5}]}");
+    EXPECT_THAT(disassembly->taketoDisassebleCard().map(idOf), ElementsAre("bram", "pip"));
+    EXPECT_THAT(disassembly->takefromDisassebleCard().map(idOf), ElementsAre("pip"));
+    EXPECT_FALSE(disassembly->canDisassemble());
+
+    List<int> counts;
+    disassembly->OnDevourcePrepare += [&](const Ptr<GODevouredPrepareInfo>& terms) { counts.push_back(terms->count); };
+    disassembly->getPrepareCard("pip", "bram");
+    disassembly->getPrepareCard("bram", "pip");
+    push("x", "{'heroes.devoured': {'pip:bram': {'count': 1}}}");
+    push("x", "{'heroes.devoured': {'bram:pip': {'count': 2}}}");
+    EXPECT_THAT(counts, ElementsAre(2));
+}
+
+} // namespace
+} // namespace tw

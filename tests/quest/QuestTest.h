@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/core/storage/IWritableStorage.h"
+#include "game/quest/IQuestLibrary.h"
+#include "support/game/ModelTest.h"
+
+namespace tw {
+
+/// A quest library that holds only what the test writes.
+class QuestTest : public ModelTest {
+protected:
+    QuestTest() { service<IWritableStorage>()->writeText("quests.json", "{'dir': 'test_quests'}"); }
+
+    /// `members` are those of the quest's file, after its id.
+    void writeQuest(const std::string& id, const std::string& members) {
+        service<IWritableStorage>()->writeText("test_quests/" + id + ".json", "{'id': '" + id + "', " + members + "}");
+        library->update();
+    }
+
+    const Ptr<IQuestLibrary> library = service<IQuestLibrary>();
+};
+
+} // namespace tw
