@@ -160,7 +160,7 @@ TEST_F(PendingRewardsTest, BoostersHandedOutSurviveTheNextBatch) {
     server().reply("booster_open", "{'wealth': {'+gold': 9}}");
     claim("{'inventory.by_type.booster': {'+coins': 1}}");
     settle();
-    const Boosters& first = accruer()->boosterHandlers();
+    const Boosters first = accruer()->boosterHandlers();
 
     push("gift", "{'flags.skip_tutorial_hide_staff': 1, 'inventory.by_type.booster': {'+crew': 1}}");
     ASSERT_THAT(idsOf(first), ElementsAre("coins"));

@@ -16,7 +16,8 @@ using testing::ElementsAre;
 class DevelopmentTest : public ModelTest {
 protected:
     DevelopmentTest() {
-        startGame("{'level': 1, 'wealth.gold': 0, 'heroes.by_id.bram': {'id': 'bram', 'l': 15, 'status': 'available'}}");
+        startGame(
+            "{'level': 1, 'wealth.gold': 0, 'heroes.by_id.bram': {'id': 'bram', 'l': 15, 'status': 'available'}}");
     }
 };
 
@@ -89,7 +90,8 @@ TEST_F(DevelopmentTest, TheMarketIsFilteredAndAHireDropsThePricesFraction) {
                                                        '1001:pip:90:5:3': 1, 'broken:key': 1},
         'mercenary.merc_info': {'7.a': {'hero': {'id': 'pip', 'l': 3}}, '8.a': {'hero': {'id': 'pip', 'l': 3}},
                                 '9.a': {'hero': {'id': 'odo', 'l': 3}}, '1001.a': {'hero': {'id': 'pip', 'l': 3}}}})");
-    EXPECT_THAT(model->getMercListOnMarket().map([](const Ptr<MarketHeroGO>& offer) { return offer->name; }), ElementsAre("7"));
+    EXPECT_THAT(model->getMercListOnMarket().map([](const Ptr<MarketHeroGO>& offer) { return offer->name; }),
+                ElementsAre("7"));
 
     List<MercError> errors;
     model->onHireError += [&](MercError error) { errors.push_back(error); };
@@ -102,9 +104,11 @@ TEST_F(DevelopmentTest, TheMarketIsFilteredAndAHireDropsThePricesFraction) {
 TEST_F(DevelopmentTest, APriceRangeIsAskedForOnceAndEarningsRoundUpForEachHirer) {
     const auto model = service<IMercenaryModel>();
     List<int> highest;
-    model->onMercPrepareRangeLoad += [&](const std::string&, const RentPrice& range) { highest.push_back(range.rentMax); };
+    model->onMercPrepareRangeLoad +=
+        [&](const std::string&, const RentPrice& range) { highest.push_back(range.rentMax); };
     model->requestPriceRange("bram");
-    server().answerWithEvents("mercenary_prepare",
+    server().answerWithEvents(
+        "mercenary_prepare",
         {server().event("merc_prepare", "{'service_mercenary.result.res': {'price': 50, 'price_range': [25, 75]}}")});
     model->requestPriceRange("bram");
     EXPECT_THAT(highest, ElementsAre(75, 75));
@@ -122,7 +126,8 @@ TEST_F(DevelopmentTest, TheBotHasAVictimOnlyWhileItIsAtWork) {
     bot->onBotActiveUpdated += [&] { ++updates; };
     EXPECT_FALSE(bot->isAutoBotActive());
 
-    push("x", "{'=autobot': {'enabled': 1, 'is_on': 1, 'status': 0, 'next_victim': {'type': 0, 'mission_id': 'cove'}}}");
+    push("x",
+         "{'=autobot': {'enabled': 1, 'is_on': 1, 'status': 0, 'next_victim': {'type': 0, 'mission_id': 'cove'}}}");
     EXPECT_TRUE(bot->isAutoBotActive());
     EXPECT_EQ(bot->botStatus(), AutoBotStatus::search);
     EXPECT_TRUE(bot->isCurrentPveVictim("cove"));

@@ -77,7 +77,8 @@ TEST_F(GearTest, TheStockFollowsEveryFormOfChange) {
 
 TEST_F(GearTest, ListsTheInventoryAndTheSlotsThatAHeroHas) {
     const auto idOf = [](const Ptr<GearWrapper>& item) { return item->inventoryId; };
-    EXPECT_THAT(model->inventory(gear_gem | gear_item).map(idOf), ElementsAre("eng_coat:2", "eng_coat:1", "gem_ruby:1"));
+    EXPECT_THAT(model->inventory(gear_gem | gear_item).map(idOf),
+                ElementsAre("eng_coat:2", "eng_coat:1", "gem_ruby:1"));
 
     const IGearModel::Wrappers gems = model->wrapHeroGems(bram());
     ASSERT_THAT(gems.map(idOf), ElementsAre(":1"));

@@ -29,7 +29,9 @@ protected:
             'unlisted@sc_region_1': {'id': 'unlisted@sc_region_1'}}}})");
     }
 
-    void changeLight(const std::string& diff) { push("x", "{'missions.active': {'gullwing_light@sc_region_1': " + diff + "}}"); }
+    void changeLight(const std::string& diff) {
+        push("x", "{'missions.active': {'gullwing_light@sc_region_1': " + diff + "}}");
+    }
 
     Ptr<IRegionModel> enterRegion() {
         const Ptr<IRegionModel> region = service<ISmartFactory<IRegionModel>>()->create();
@@ -102,8 +104,10 @@ TEST_F(MapModelsTest, ASiteFollowsItsEntryAndReportsClaimsAndRefusals) {
     EXPECT_TRUE(site->lastState()->userIsOwner());
     EXPECT_EQ(site->lastState()->timeSpent(), 7000);
 
-    site->pvpBuildingClaimRewards([&](const Ptr<RecompenseHelper>& reward) { note(std::to_string(reward->gold)); }, note);
-    server().answerWithEvents("pvp_building_claim_rewards",
+    site->pvpBuildingClaimRewards([&](const Ptr<RecompenseHelper>& reward) { note(std::to_string(reward->gold)); },
+                                  note);
+    server().answerWithEvents(
+        "pvp_building_claim_rewards",
         {server().event("other"), server().event("pvp_building_claim_rewards", "{'wealth': {'+gold': 600}}")});
     settle();
     site->pvpBuildingPreview([&] { note("previewed"); }, note);
@@ -122,10 +126,12 @@ TEST_F(MapModelsTest, TheSampleRegionsNameOnlyWhatExists) {
         EXPECT_TRUE(service<IQuestLibrary>()->getQuest(region->complete_quest));
         EXPECT_TRUE(texts->tryLocalize(LocPath::RegionObjects::RegionName(id)));
         EXPECT_TRUE(service<ISimpleLibrary<PvPBuildingTemplate>>()->itemById(region->pvp_building2));
-        for (const Ptr<MissionWrapper>& child : service<IMissionHelper>()->getAllChildMissions(region->opensMission())) {
+        for (const Ptr<MissionWrapper>& child :
+             service<IMissionHelper>()->getAllChildMissions(region->opensMission())) {
             const GOMissionTemplate& mission = *child->missionTemplate;
             EXPECT_TRUE(mission.initial_quest.empty() || service<IQuestLibrary>()->getQuest(mission.initial_quest));
-            EXPECT_TRUE(mission.type != "encounter" || texts->tryLocalize(LocPath::RegionObjects::EncounterName(mission.id)));
+            EXPECT_TRUE(mission.type != "encounter" ||
+                        texts->tryLocalize(LocPath::RegionObjects::EncounterName(mission.id)));
             for (const Ptr<GOLevelObject>& episode : mission.episodes.values()) {
                 for (const Ptr<GOLevelSoldier>& enemy : episode->troop) {
                     service<IGOHeroFactory>()->getHero(enemy->id, enemy->level, enemy->enhancement, 0, nullptr);

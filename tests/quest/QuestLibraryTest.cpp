@@ -37,7 +37,8 @@ TEST_F(QuestLibraryTest, ActionDataIsReadAndWrittenByPosition) {
     EXPECT_EQ(rewrite(kinds->create("delay"), "2.5"), "2.5");
     EXPECT_EQ(rewrite(kinds->create("quest_run_and_finish"), R"("q")"), R"(["q"])");
     EXPECT_EQ(rewrite(kinds->create("cmd"), "2"), R"("quest_cancel")");
-    EXPECT_EQ(rewrite(kinds->create("storage"), R"(["remove", "currentMission", "x"])"), R"(["remove","currentMission"])");
+    EXPECT_EQ(rewrite(kinds->create("storage"), R"(["remove", "currentMission", "x"])"),
+              R"(["remove","currentMission"])");
     EXPECT_EQ(rewrite(make<PointerData>(), R"(["12.5;-3", 1, 3, 5])"), R"(["12.5;-3",1,3,5])");
     EXPECT_EQ(rewrite(make<PointerData>(), R"(["7", 2])"), R"(["0;0",0,0,0])");
     EXPECT_THROW(rewrite(make<PointerData>(), R"(["7", true])"), Error);
@@ -45,7 +46,8 @@ TEST_F(QuestLibraryTest, ActionDataIsReadAndWrittenByPosition) {
 }
 
 TEST_F(QuestLibraryTest, ABadEntryOrFileCostsOnlyItself) {
-    for (const char* error : {"no value for a field", "quest from file test_quests/broken.json", "unheard_of not found"}) {
+    for (const char* error :
+         {"no value for a field", "quest from file test_quests/broken.json", "unheard_of not found"}) {
         tolerateErrors(error);
     }
     writeQuest("broken", "'nodes.n.init.server': [{'flag': ['rage', true]}]");

@@ -51,8 +51,10 @@ TEST_F(QuestRunnerTest, ListsBranchParkAndEnd) {
         const char* list;
         List<std::string> completed;
     } cases[] = {
-        {"{'active_quest_condition': ['q', 2, 3]}, {'node_end': 'a'}, {'node_end': 'b'}, {'node_end': 'c'}", {"b", "n"}},
-        {"{'active_quest_condition': ['x', 1, 2]}, {'node_end': 'a'}, {'node_end': 'b'}, {'node_end': 'c'}", {"b", "c", "n"}},
+        {"{'active_quest_condition': ['q', 2, 3]}, {'node_end': 'a'}, {'node_end': 'b'}, {'node_end': 'c'}",
+         {"b", "n"}},
+        {"{'active_quest_condition': ['x', 1, 2]}, {'node_end': 'a'}, {'node_end': 'b'}, {'node_end': 'c'}",
+         {"b", "c", "n"}},
         {"{'current_dialog_condition': ['', 1, 1]}, {'node_end': 'a'}", {"n"}},
         {"{'has_default_region_condition': [1, 9]}, {'node_end': 'a'}", {"n"}},
         {"{'quest_active_mode': 1}, {'start_mission_clent': 'm'}, {'node_end': 'a'}", {"a", "n"}},

@@ -29,7 +29,8 @@ protected:
 
 TEST_F(QuestsTest, TheStoryOpensRegionAfterRegion) {
     startAs("newcomer");
-    EXPECT_EQ(refusalOf("mission_start", {{"mission", "sc_region_1"}, {"episode", "sables_den@sc_region_1"}}), "episode_not_active");
+    EXPECT_EQ(refusalOf("mission_start", {{"mission", "sc_region_1"}, {"episode", "sables_den@sc_region_1"}}),
+              "episode_not_active");
     EXPECT_EQ(refusalOf("quest_claim_rewards", {{"id", "quest_complete_region_1"}}), "quest_not_finished");
     for (const std::string region : {"region_1", "region_2", "region_3"}) {
         ASSERT_TRUE(player("regions.opened").contains(region));
@@ -45,7 +46,8 @@ TEST_F(QuestsTest, ASideEncounterComesBackAfterItsCooldown) {
     startAs("newcomer");
     EXPECT_FALSE(isActive(kRumRunners));
     send("mission_start", {{"mission", "sc_region_1"}, {"episode", kCove}});
-    EXPECT_EQ(refusalOf("mission_action", {{"mission", kCove}, {"episode", "battle_1"}, {"action", "win"}}), "unknown_action");
+    EXPECT_EQ(refusalOf("mission_action", {{"mission", kCove}, {"episode", "battle_1"}, {"action", "win"}}),
+              "unknown_action");
     win(kCove);
     ASSERT_TRUE(isActive(kRumRunners));
 
@@ -61,7 +63,8 @@ TEST_F(QuestsTest, ASideEncounterComesBackAfterItsCooldown) {
 TEST_F(QuestsTest, ChestsCountForTheDaysQuestAndReturnWithTheNextDay) {
     startAs("veteran");
     const auto open = [&](const char* chest) {
-        return refusalOf("mission_action", {{"mission", "daily_chest@sc_region_2"}, {"episode", chest}, {"action", "open"}});
+        return refusalOf("mission_action",
+                         {{"mission", "daily_chest@sc_region_2"}, {"episode", chest}, {"action", "open"}});
     };
     EXPECT_EQ(open("chest_region_2_1"), "");
     EXPECT_EQ(open("chest_region_2_1"), "episode_not_active");

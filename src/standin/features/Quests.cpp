@@ -159,7 +159,8 @@ private:
 
     void endCooldown(const std::string& id) {
         const Json cooldown = _call.get("quests.on_cooldown." + id);
-        if (cooldown.is_object() && numberAt(cooldown, "cooldown_at") + numberAt(cooldown, "cooldown_duration") <= _call.now()) {
+        if (cooldown.is_object() &&
+            numberAt(cooldown, "cooldown_at") + numberAt(cooldown, "cooldown_duration") <= _call.now()) {
             announce("quest_available");
             _call.remove("quests.on_cooldown." + id);
             _call.remove("quests.completed." + id);
