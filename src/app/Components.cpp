@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "game/chat/ChatServices.h"
 #include "game/core/Install.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
@@ -15,6 +16,7 @@ void installGameComponents() {
     installCoreComponents();
     installGameGraphics();
     installGameAudio();
+    installChatComponents();
     installPlatformComponents();
     installGUICore();
     installControls();

@@ -3,6 +3,8 @@
 #include "app/pending.h"
 #include "game/battle/engine/BattleRulesServices.h"
 #include "game/battle/entry/bot/AutoBattleModelReg.h"
+#include "game/chat/ChatServices.h"
+#include "game/clan/ClanServices.h"
 #include "game/core/CoreServices.h"
 #include "game/data/PlayerDataServices.h"
 #include "game/data/StaticDataServices.h"
@@ -40,6 +42,8 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<AutoBattleModelReg>(),
         make<MapServices>(),
         make<QuestServices>(),
+        make<ClanServices>(),
+        make<ChatServices>(),
         make<PlatformServices>(),
         make<GUICoreServices>(),
         make<BattleRulesServices>(),

@@ -3,16 +3,15 @@
 
 #include "app/pending.h"
 
+#include "base/Fields.h"
 #include "base/Format.h"
 #include "game/battle/engine/BattleController.h"
 #include "game/battle/entry/mediators/GUIBuildingMediator.h"
 #include "game/battle/entry/mediators/GUIWeeklyMediator.h"
 #include "game/battle/scene/CutscenePlayer.h"
-#include "game/chat/ChatEnabledCompleteWaiter.h"
-#include "game/clan/ClanGOHelper.h"
+#include "game/chat/ChatMessage.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/ClanWarCompleteWaiter.h"
-#include "game/clan/war/ILadderModel.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/libraries/ISimpleLibrary.h"
@@ -167,35 +166,19 @@ struct PendingSequenceImporter final : ISequenceImporter {
 
 // Clans
 
-bool ClanGOHelper::isPlayerInClan() {
-    return false;
-}
-
-bool ClanGOHelper::isPlayerInClanById(const std::string&) {
-    return false;
-}
-
-int ClanGOHelper::maxClanSize() {
-    return 0;
-}
-
 TW_PENDING_WAITER(RequestHeroCompleteWaiter);
 
 // Clan wars and leagues
-
-struct PendingLadderModel final : ILadderModel {
-    void Dispose() override {}
-    void userGlobalLadder() override {}
-    void clanGlobalLadder() override {}
-    void userDailyLadder() override {}
-    void clanDailyLadder() override {}
-};
 
 TW_PENDING_WAITER(ClanWarCompleteWaiter);
 
 // Chat
 
-TW_PENDING_WAITER(ChatEnabledCompleteWaiter);
+TW_TABLE(ChatMessage) {}
+void ChatMessage::Init(const Ptr<Message>&) {}
+void ChatMessage::updateReport(bool) {}
+void ChatMessage::updateSeenStatus() {}
+void ChatMessage::closeSubMenu() {}
 
 // Events
 
@@ -254,6 +237,8 @@ void PendingServices::registerServices(IIoC& ioc) {
 
     // Clan wars and leagues
     bindUnlessBuilt<ILadderModel, PendingLadderModel>(ioc);
+    // Store
+    bindUnlessBuilt<ISimpleLibrary<Booster>, EmptyLibrary<Booster>>(ioc);
 
     // Ships
     bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);

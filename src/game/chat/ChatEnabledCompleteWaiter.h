@@ -4,17 +4,26 @@
 
 namespace tw {
 
-/// Announces that the chat is unlocked, once the game is idle.
+class IEventDispatcher;
+class Payload;
+
+/// Announces that the chat is unlocked, at the first idle moment after the player has reached its level.
 class ChatEnabledCompleteWaiter final : public GameModeWatcherInstance {
 public:
-    explicit ChatEnabledCompleteWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher);
+    ChatEnabledCompleteWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IEventDispatcher> eventDispatcher);
+    void Dispose() override;
 
     int order() const override { return 7; }
 
 private:
-    bool needUpdates() override;
+    bool needUpdates() override { return true; }
     bool momentCame() override;
     void onMomentCame() override;
+    void levelUp(const Payload& level);
+
+    Ptr<IEventDispatcher> _eventDispatcher;
+    Ptr<IDisposable> _subscription;
+    bool _isEnabled = true;
 };
 
 } // namespace tw

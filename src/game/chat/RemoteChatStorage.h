@@ -19,6 +19,9 @@ TW_STRUCT(MessageID);
 /// The last position of a room without messages.
 inline constexpr MessageID kEmptyRoomPosition{1, -1};
 
+/// Moves the room's position forward, never back, and gives it.
+MessageID advancePosition(StringMap<MessageID>& positions, const std::string& roomId, MessageID position);
+
 /// The parameter of the bus event `ChatMessageUpdate` after a report; after a change it is a `Message`.
 struct MessageAddress : Record {
     std::string room_id;

@@ -3,6 +3,8 @@
 namespace tw::standin {
 
 // Each is defined in the file of this folder that bears its feature's name.
+void addChatRules(Rules& rules);
+void addClansRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addNewsRules(Rules& rules);
@@ -18,6 +20,8 @@ void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
 void addAllFeatures(Rules& rules) {
+    addChatRules(rules);
+    addClansRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
     addNewsRules(rules);

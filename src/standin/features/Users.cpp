@@ -1,6 +1,7 @@
 #include "standin/features/Users.h"
 
 #include "standin/Accounts.h"
+#include "standin/features/Clans.h"
 #include "standin/rules/Rules.h"
 
 namespace tw::standin {
@@ -47,9 +48,12 @@ std::vector<std::string> rivalIds(const Call& call) {
 }
 
 Json userInfo(const Call& call, const std::string& userId) {
-    if (userId == call.userId())
-        return ownInfo(call);
-    return fillPlaceholders(call.serverData(kRivals, userId + ".info"), userId, call.now());
+    Json info = userId == call.userId()
+                    ? ownInfo(call)
+                    : fillPlaceholders(call.serverData(kRivals, userId + ".info"), userId, call.now());
+    if (const std::string clanId = clanOfUser(call, userId); !info.is_null() && !clanId.empty())
+        info["clan"] = {{"id", clanId}, {"name", textAt(clanInfo(call, clanId), "name")}};
+    return info;
 }
 
 Json rivalTeam(const Call& call, const std::string& userId) {

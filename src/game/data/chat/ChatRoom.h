@@ -30,7 +30,8 @@ struct ChatRoom : Record {
     List<std::string> members;
     Ptr<Pinned> pinned;
     StringMap<Ptr<BanInfo>> bans; // by user id
-    bool firstLoad = true;
+    bool firstLoad = true;        // the newest chunk has not been loaded since the last "meta"
+    bool hasHistory = false;      // some chunk has been loaded, so new messages have a place
 
     /// The messages to show. Each read drops unclassified messages and requests that are no longer open.
     List<Ptr<Message>>& actualHistory();

@@ -1,0 +1,294 @@
+#include "base/Text.h"
+#include "game/chat/ChatHelper.h"
+#include "game/chat/ChatModel.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/requests/IRequestHeroModel.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/MergeObjectUtility.h"
+#include "game/core/log/ILog.h"
+#include "game/data/DateTimeHelper.h"
+#include "game/data/chat/ChatRoom.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/server/IServerTime.h"
+#include "game/server/requests/ChatRequests.h"
+
+namespace tw {
+namespace {
+
+using Messages = IChatModel::Messages;
+
+MessageID positionOf(const Message& message) {
+    return {message.chunk, message.chunk_ident};
+}
+
+bool holdsPositionOf(const Messages& messages, const Message& wanted) {
+    return messages.any([&](const Ptr<Message>& message) { return positionOf(*message) == positionOf(wanted); });
+}
+
+MessageType typeOfMessage(const std::string& type) {
+    if (type.empty() || type == "text") {
+        return MessageType::message;
+    }
+    return type == "service" ? MessageType::service : MessageType::request;
+}
+
+Ptr<Message> messageAbout(const std::string& requestId, const GOClanRequestInfo& request) {
+    const auto message = make<Message>();
+    message->message = "request_id:" + requestId;
+    message->type = "request";
+    message->user_id = request.user_id;
+    message->chunk_ident = text::tryParseInt(requestId).value_or(0);
+    message->date = request.created_at;
+    return message;
+}
+
+} // namespace
+
+Ptr<GOChat> ChatModel::readUpdate(const Json& serverEvent) {
+    const auto update = MergeObjectUtility::asObject<GOChat>(serverEvent);
+    if (!update || update->rooms.empty()) {
+        _log->LogError(LogTag, "empty update");
+        return nullptr;
+    }
+    return update;
+}
+
+void ChatModel::SetMessage(const Ptr<Message>& message, const std::string& roomId, bool isNew) {
+    const Ptr<ChatRoom> room = _chat->rooms.at(roomId);
+    message->room_id = roomId;
+    message->roomType = room->type;
+    message->isWriterBanned = room->bans.contains(std::to_string(message->user_id));
+    message->isMyNewLabel = message->user_id == _playerState->playerId();
+    message->messageType = typeOfMessage(message->type);
+    message->canReport = checkReportRights();
+    applyChanges(*message);
+
+    const DateTime localTime = _serverTime->convertServerToClientTime(message->date);
+    const std::string dayPattern = _localization->localizedOrKey(DateTimeHelper::getKeyMonthName(localTime));
+    message->serverDateTime = DateTime::fromUnixSeconds(message->date);
+    message->dateTime = localTime;
+    message->shortMonthTime = format("{0} {1}", format(dayPattern, localTime.day()), localTime.toString("HH:mm"));
+
+    if (message->messageType == MessageType::service) {
+        message->serviceMessage = ChatHelper::getServiceMessage(message->message);
+        message->serviceMessage->isPrivate = room->type == RoomType::private_;
+    }
+    _requestHeroModel->checkRequestMessage(message, isNew);
+}
+
+void ChatModel::applyChanges(Message& message) const {
+    for (const Ptr<Message>& change : _changedMessages) {
+        if (change->room_id != message.room_id || positionOf(*change) != positionOf(message)) {
+            continue;
+        }
+        message.status = change->status;
+        message.reports_cnt = change->reports_cnt;
+        if (change->status == Status::moderated && !change->message.empty()) {
+            message.message = change->message;
+        }
+    }
+}
+
+void ChatModel::updateMessage(const Json& serverEvent) {
+    const Ptr<GOChat> update = readUpdate(serverEvent);
+    if (!update) {
+        return;
+    }
+    tryNotificationGUI(*update);
+    for (const auto& [id, news] : update->rooms) {
+        if (const Ptr<ChatRoom> room = _chat->rooms.get(id); room && !news->message.empty()) {
+            addMessages(id, *room, news->message);
+        }
+    }
+}
+
+void ChatModel::tryNotificationGUI(const GOChat& update) {
+    const auto isFromAnother = [&](const Ptr<Message>& message) {
+        return message->user_id != _playerState->playerId();
+    };
+    List<std::string> badges;
+    List<std::int64_t> partners;
+    for (const auto& [id, news] : update.rooms) {
+        if (!news->message.empty() && isFromAnother(news->message.front())) {
+            badges.push_back(id);
+        }
+        const Ptr<ChatRoom> room = _chat->rooms.get(id);
+        const Ptr<Message> letter =
+            room && room->type == RoomType::private_ ? news->message.find(isFromAnother) : nullptr;
+        if (letter && letter->user_id != 0 && !_sessionNotifs.contains(letter->user_id)) {
+            _sessionNotifs.push_back(letter->user_id);
+            partners.push_back(letter->user_id);
+        }
+    }
+    _eventDispatcher->executeEvent(GlobalEventsName::NewMessageNotifGUI, badges);
+    _eventDispatcher->executeEventImmediately(GlobalEventsName::NewMessageNotifQueue, partners);
+}
+
+void ChatModel::addMessages(const std::string& roomId, ChatRoom& room, const Messages& messages) {
+    for (const Ptr<Message>& message : messages) {
+        const MessageID last = std::max(lastPositionOf(room), positionOf(*message));
+        room.last_history_chunk = last.chunk;
+        room.last_history_chunk_ident = last.chunk_ident;
+    }
+    if (!room.hasHistory) {
+        return; // they come with the history
+    }
+
+    Messages history = messages;
+    for (const Ptr<Message>& message : messages) {
+        SetMessage(message, roomId, true);
+    }
+    history.append(room.actualHistory().filter([&](const auto& held) { return !holdsPositionOf(messages, *held); }));
+    room.setActualHistory(std::move(history));
+    onMessageAdd(roomId, messages, room.actualHistory().snapshot());
+}
+
+void ChatModel::getHistory(const std::string& roomId, bool additionalRequest) {
+    _additionalChunkRequest = additionalRequest;
+    const Ptr<ChatRoom> room = _chat->rooms.get(roomId);
+    if (!room) {
+        _log->LogError(LogTag, "Chat service not authorized");
+        return;
+    }
+
+    const Messages& history = room->actualHistory();
+    const bool wantsNewest = history.empty() || (room->firstLoad && !additionalRequest);
+    const int chunk = wantsNewest ? std::max(1, room->last_history_chunk) : history.back()->chunk - 1;
+    if (chunk <= 0 || (!wantsNewest && !additionalRequest && onHistoryUpdate)) {
+        if (room->type == RoomType::clan) {
+            actualizedRequests(*room, false);
+        }
+        announceHistory(roomId, *room);
+    } else if (_requestChunkId.get(roomId) != chunk) {
+        _requestChunkId.set(roomId, chunk);
+        _server->sendMessage(SMGetHistory(roomId, chunk));
+    }
+}
+
+void ChatModel::updateMessagesHistory(const Json& serverEvent) {
+    const Ptr<GOChat> update = readUpdate(serverEvent);
+    if (!update) {
+        return;
+    }
+    const bool wasAdditional = _additionalChunkRequest;
+    for (const auto& [id, answer] : update->rooms) {
+        const Ptr<ChatRoom> room = _chat->rooms.get(id);
+        if (!room) {
+            continue;
+        }
+        const bool hasChunk = !answer->history.empty();
+        addChunk(id, *room, hasChunk ? answer->history.front() : Messages());
+        if (hasChunk && answer->history.front().count() < MinNeedMessages && !wasAdditional) {
+            getHistory(id, true);
+        } else {
+            announceHistory(id, *room);
+        }
+    }
+}
+
+/// The chunk may be an older one, or the newest one again, so it is merged by position.
+void ChatModel::addChunk(const std::string& roomId, ChatRoom& room, const Messages& chunk) {
+    room.firstLoad = false;
+    room.hasHistory = true;
+    _requestChunkId.erase(roomId);
+    if (chunk.empty()) {
+        return;
+    }
+
+    Messages history = room.actualHistory().filter([&](const auto& held) { return !holdsPositionOf(chunk, *held); });
+    // Paging goes on from the oldest message, so whatever lies beyond a missed chunk must be loaded again.
+    const int previousChunk = chunk.front()->chunk - 1;
+    if (!history.any([&](const Ptr<Message>& held) { return held->chunk == previousChunk; })) {
+        history.removeIf([&](const Ptr<Message>& held) { return held->chunk < previousChunk; });
+    }
+    for (const Ptr<Message>& message : chunk) {
+        SetMessage(message, roomId, false);
+        history.push_back(message);
+    }
+    history.sort([](const Ptr<Message>& a, const Ptr<Message>& b) { return positionOf(*a) > positionOf(*b); });
+    room.setActualHistory(std::move(history));
+}
+
+void ChatModel::announceHistory(const std::string& roomId, ChatRoom& room) {
+    onHistoryUpdate(roomId, room.actualHistory().snapshot());
+}
+
+void ChatModel::reportMessages(const Json& serverEvent) {
+    const auto change = MergeObjectUtility::asObject<Message>(serverEvent["parameters"]);
+    const auto address = MergeObjectUtility::asObject<MessageAddress>(serverEvent["req"]);
+    if (!change || !address) {
+        return;
+    }
+    change->room_id = address->room_id;
+    change->chunk = address->chunk;
+    change->chunk_ident = address->chunk_ident;
+    _changedMessages.push_back(change);
+
+    if (const Ptr<ChatRoom> room = _chat->rooms.get(change->room_id)) {
+        for (const Ptr<Message>& message : room->actualHistory()) {
+            if (positionOf(*message) == positionOf(*change)) {
+                applyChanges(*message);
+            }
+        }
+    }
+    _eventDispatcher->executeEventImmediately(GlobalEventsName::ChatMessageUpdate, change);
+}
+
+Messages ChatModel::getClanRequests() {
+    Messages messages;
+    const std::string roomId =
+        _chat->rooms.keys().find([](const std::string& id) { return text::contains(id, "clan"); });
+    if (roomId.empty() || !ClanGOHelper::isPlayerInClan()) {
+        return messages;
+    }
+    const Ptr<GOClan> clan = ClanGOHelper::playerClan();
+    for (const auto& [id, request] : clan->requests) {
+        if (request->type == RequestType::clan_hero_exp && request->status == RequestStatus::open) {
+            messages.push_back(messageAbout(id, *request));
+            SetMessage(messages.back(), roomId, false);
+        }
+    }
+    messages.removeIf([](const Ptr<Message>& message) { return message->messageType == MessageType::none; });
+    messages.sort([](const Ptr<Message>& a, const Ptr<Message>& b) { return a->date > b->date; });
+    return messages;
+}
+
+void ChatModel::requestUpdated(const Payload& parameter) {
+    const Ptr<RequestMessage> record = parameter.object<RequestMessage>();
+    // A request that the document holds needs nothing more: the game model is about to merge its new count.
+    if (record && !ClanGOHelper::playerClan()->requests.contains(record->id)) {
+        for (const Ptr<ChatRoom>& room : _chat->rooms.values()) {
+            actualizedRequests(*room, true);
+        }
+    }
+}
+
+void ChatModel::actualizedRequests(ChatRoom& room, bool isNew) {
+    for (const Ptr<Message>& message : room.actualHistory().snapshot()) {
+        _requestHeroModel->checkRequestMessage(message, isNew);
+    }
+}
+
+void ChatModel::clearLongStory() {
+    if (!isAnyRooms()) {
+        return;
+    }
+    for (const auto& [id, room] : _chat->rooms) {
+        Messages& history = room->actualHistory();
+        if (history.empty()) {
+            continue;
+        }
+        const MessageID newest = positionOf(*history.front());
+        history.removeIf([&](const Ptr<Message>& message) { return message->chunk < newest.chunk - 1; });
+        // A last message that is hidden can never be seen, and would keep the room's badge for ever.
+        if (const MessageID last = lastPositionOf(*room); newest != last && !room->firstLoad) {
+            remoteChatStorage()->updateViewedRooms(id, last.chunk, last.chunk_ident);
+        }
+    }
+    saveStorage();
+}
+
+} // namespace tw

@@ -1,0 +1,199 @@
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanModel.h"
+#include "game/clan/IClansLibrary.h"
+#include "game/core/json/ObjectUtils.h"
+#include "game/core/log/ILog.h"
+#include "game/data/clan/ClanRows.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/ProfanityFilter.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
+#include "game/data/rewards/RecompenseParser.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/server/ServerMessageUtility.h"
+#include "game/server/requests/ClanRequests.h"
+
+namespace tw {
+namespace {
+
+constexpr char kBadWordsKey[] = "dialog/message/description/bad_words_found";
+
+Json userValue(const Json& serverEvent, std::string_view path) {
+    return ObjectUtils::firstByPath(ServerMessageUtility::getUserFromEvent(serverEvent), path);
+}
+
+} // namespace
+
+void ClanModel::clanCreate(const ClanCreateParams& params) {
+    if (ProfanityFilter::Instance(_localization->currentLocale())->IsFine(params.name)) {
+        _server->sendMessage(SMClanCreate(params));
+    } else {
+        onClanChangeFailed(kBadWordsKey);
+    }
+}
+
+void ClanModel::clanCreatePrepare() {
+    _server->sendMessage(SMClanCreatePrepare());
+}
+
+void ClanModel::changeName(const std::string& name) {
+    _server->sendMessage(SMClanNameChange(name));
+}
+
+void ClanModel::clanJoin(const std::string& clanId) {
+    _server->sendMessage(SMClanJoin(clanId));
+}
+
+void ClanModel::getClanProfile(const std::string& clanId) {
+    _server->sendMessage(SMGetClanProfile(clanId));
+}
+
+void ClanModel::loadClanCandidates() {
+    _server->sendMessage(SMGetClanCandidates());
+}
+
+void ClanModel::changeClanLead(const std::string& userId) {
+    _server->sendMessage(SMClanChangeLead(userId));
+}
+
+void ClanModel::applyRequest(const std::string& requestId) {
+    _server->sendMessage(SMClanApplyRequest(requestId));
+}
+
+void ClanModel::rejectRequest(const std::string& requestId) {
+    _server->sendMessage(SMClanRejectRequest(requestId));
+}
+
+void ClanModel::applyInvite(const std::string& clanId) {
+    _server->sendMessage(SMClanApplyInvite(clanId));
+}
+
+void ClanModel::rejectInvite(const std::string& clanId) {
+    _server->sendMessage(SMClanRejectInvite(clanId));
+}
+
+void ClanModel::clanEdit(const ClanCreateParams& params) {
+    _server->sendMessage(SMClanEdit(params));
+}
+
+void ClanModel::clanDestroy() {
+    const auto onAnswer = [this](const ServerAnswer& answer) {
+        if (!answer.error) {
+            onClanDestroed();
+        }
+    };
+    _server->sendMessage(SMClanDestroy(), bind(this, onAnswer));
+}
+
+void ClanModel::clansSearch(int rating, int size, const std::optional<std::string>& region, int page,
+                            const std::optional<std::string>& name, int available) {
+    _server->sendMessage(SMClanSearch(rating, size, region, page, available, name));
+}
+
+void ClanModel::leaveClan(const std::string& userId) {
+    if (userId == _playerState->id()) {
+        _server->sendMessage(SMClanLeave());
+    } else {
+        _server->sendMessage(SMClanKick(userId));
+    }
+}
+
+void ClanModel::changeRank(const std::string& userId, bool isUp) {
+    if (isUp) {
+        _server->sendMessage(SMClanPromote(userId));
+    } else {
+        _server->sendMessage(SMClanReduce(userId));
+    }
+}
+
+void ClanModel::inviteUser(const std::string& userId) {
+    const auto onAnswer = [this, userId](const ServerAnswer& answer) {
+        if (answer.error) {
+            onInviteCandidateFailed(userId);
+        } else {
+            onInviteCandidate(userId);
+        }
+    };
+    _server->sendMessage(SMClanInviteUser(userId), bind(this, onAnswer));
+}
+
+void ClanModel::ClanPriceReceived(const Json& serverEvent) {
+    if (onReceivedClanPrice) {
+        onReceivedClanPrice(RecompenseParser::parse(userValue(serverEvent, "service_clan.clan_create_price")));
+    }
+}
+
+void ClanModel::clanCreated(const Json& serverEvent) {
+    reportFailure(serverEvent, "message");
+}
+
+void ClanModel::editClanName(const Json& serverEvent) {
+    reportFailure(serverEvent, "error");
+}
+
+void ClanModel::reportFailure(const Json& serverEvent, std::string_view reasonKey) {
+    const Json result = userValue(serverEvent, "service_clan.result");
+    if (!result.isObject()) {
+        _log->LogError(LogTag, "create clan result empty");
+    } else if (result["status"].toString() == "error") {
+        onClanChangeFailed(result[reasonKey].toString());
+    }
+}
+
+void ClanModel::mergeClanMeta(const Json& serverEvent) {
+    if (!onClanLadderReceived) {
+        return;
+    }
+    const Json result = ObjectUtils::firstByPath(serverEvent, "clan_search.result");
+    if (!result.isArray()) {
+        _log->LogError(LogTag, "empty clans ladder");
+        return;
+    }
+    List<std::string> clanIds;
+    for (const Json& id : result.items()) {
+        clanIds.push_back(id.toString());
+    }
+    _clansLibrary->getClans(Action<>(bind(this, [this, clanIds] { announceSearchResult(clanIds); })), clanIds);
+}
+
+void ClanModel::announceSearchResult(const List<std::string>& clanIds) {
+    List<Ptr<GOClanMeta>> rows;
+    for (const std::string& id : clanIds) {
+        if (const Ptr<GOClanInfo> clan = _clansLibrary->clans->clan_users_info.get(id)) {
+            const auto row = make<GOClanMeta>(clan);
+            row->joinState = joinStateOf(id, *clan);
+            rows.push_back(row);
+        }
+    }
+    onClanLadderReceived(rows);
+}
+
+JoinReason ClanModel::joinStateOf(const std::string& clanId, const GOClanInfo& clan) const {
+    const Ptr<GOPlayer> player = _playerState->state();
+    if (!player->clan || ClanGOHelper::isPlayerInClan()) {
+        return JoinReason::onclan;
+    }
+
+    const Ptr<RequestLogInfo> earlierRequest = player->clan->join_request_history.get(clanId);
+    const bool hasAsked = earlierRequest && clan.type == ClanType::tprivate;
+    if (hasAsked && earlierRequest->status != RequestStatus::reject) {
+        return JoinReason::cooldown;
+    }
+    if (clan.on_war) {
+        return JoinReason::clanInWar;
+    }
+
+    const bool lacksPower = clan.min_power && _heroCollectionModel->collectionWeight() < clan.min_power.value();
+    const int rating = player->rating ? player->rating->player : 0;
+    if (rating < clan.min_rating) {
+        return lacksPower ? JoinReason::ratingpowerfailed : JoinReason::ratingfailed;
+    }
+    if (lacksPower) {
+        return JoinReason::powerfailed;
+    }
+    return hasAsked ? JoinReason::reject : JoinReason::canjoin;
+}
+
+} // namespace tw

@@ -1,0 +1,36 @@
+#include "game/clan/ClanServices.h"
+
+#include "game/clan/ClanModel.h"
+#include "game/clan/ClansLibrary.h"
+#include "game/clan/catalogue/ClanHelper.h"
+#include "game/clan/catalogue/ClanImages.h"
+#include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/events/ClanEventLibrary.h"
+#include "game/clan/events/ClanEventsModel.h"
+#include "game/clan/log/ClanLogModel.h"
+#include "game/clan/requests/RequestHeroModel.h"
+#include "game/clan/stash/ClanStashModel.h"
+#include "game/clan/war/ClanWarModel.h"
+#include "game/clan/war/LadderModel.h"
+#include "game/clan/war/LeagueModel.h"
+
+namespace tw {
+
+void ClanServices::registerServices(IIoC& ioc) {
+    ioc.registerClass<ClanSettings>();
+    ioc.registerClass<ClanImages>();
+    ioc.registerClass<ClanCountries>();
+    ioc.registerClass<ISimpleLibrary<ClanEventTemplate>, ClanEventLibrary>();
+    ioc.registerClass<IClansLibrary, ClansLibrary>();
+    ioc.registerClass<IClanModel, ClanModel>();
+    ioc.registerClass<IClanHelper, ClanHelper>();
+    ioc.registerClass<IRequestHeroModel, RequestHeroModel>();
+    ioc.registerClass<IClanStashModel, ClanStashModel>();
+    ioc.registerClass<IClanLogModel, ClanLogModel>();
+    ioc.registerClass<IClanEventsModel, ClanEventsModel>();
+    ioc.registerClass<IClanWarModel, ClanWarModel>();
+    ioc.registerClass<ILeagueModel, LeagueModel>();
+    ioc.registerClass<ILadderModel, LadderModel>();
+}
+
+} // namespace tw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/core/ioc/IServiceInitializer.h"
+
+namespace tw {
+
+/// The models and catalogues of clans, their wars and leagues, and the ladders.
+class ClanServices final : public IServiceInitializer {
+public:
+    void registerServices(IIoC& ioc) override;
+};
+
+} // namespace tw

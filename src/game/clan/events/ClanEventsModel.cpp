@@ -1,0 +1,31 @@
+#include "game/clan/events/ClanEventsModel.h"
+
+#include "game/core/json/MergeObject.h"
+#include "game/server/requests/ClanRequests.h"
+
+namespace tw {
+
+ClanEventsModel::ClanEventsModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState>)
+    : ServerModel(std::move(log), std::move(server), true) {
+    handleUserState("clan.store", &ClanEventsModel::clanStoreUpdate);
+    handleUserState("clan.events", &ClanEventsModel::clanEventsUpdate);
+    handleUserState("clan.events_finished", &ClanEventsModel::clanEventsUpdate);
+    handleUserState("clan.events_available", &ClanEventsModel::clanAvailableEventsUpdate);
+}
+
+void ClanEventsModel::activateEvent(const std::string& eventId) {
+    _server->sendMessage(SMClanEventActivate(eventId));
+}
+
+void ClanEventsModel::claimEventReward(const std::string& eventId) {
+    _server->sendMessage(SMClanEventClaimReward(eventId));
+}
+
+void ClanEventsModel::clanEventsUpdate(const Json& diff) {
+    for (const std::string& key : diff.keys()) {
+        onClanEventUpdate(std::string(MergeObject::getFieldName(key)));
+    }
+    onClanEventsUpdate();
+}
+
+} // namespace tw

@@ -1,0 +1,167 @@
+// Clans' public data, the league and the ladders.
+#include "standin/features/Clans.h"
+
+#include "standin/features/Users.h"
+#include "standin/rules/Rules.h"
+
+#include <algorithm>
+
+namespace tw::standin {
+namespace {
+
+const std::string kClans = "clans.json";
+const std::string kDivision = "1";
+constexpr std::int64_t kDaySeconds = 24 * 3600;
+constexpr std::int64_t kSeasonSeconds = 7 * kDaySeconds;
+constexpr std::int64_t kMostDailyGain = 400;
+
+Json membersOf(const Call& call, const std::string& clanId) {
+    return clanId == call.text("clan.id") ? call.get("clan.members") : call.serverData(kClans, clanId + ".members");
+}
+
+std::int64_t powerOf(const Call& call, const std::string& userId) {
+    return userId == call.userId() ? call.number("heroes.total_hero_weight")
+                                   : numberAt(call.serverData("rivals.json", userId), "info.power");
+}
+
+template <class Score>
+std::vector<std::string> bestFirst(std::vector<std::string> ids, Score score) {
+    std::stable_sort(ids.begin(), ids.end(), [&](const auto& a, const auto& b) { return score(a) > score(b); });
+    return ids;
+}
+
+/// Invented, and the same all day.
+std::int64_t dailyGain(const Call& call, const std::string& id) {
+    std::int64_t mixed = call.now() / kDaySeconds;
+    for (const char digit : id)
+        mixed = (mixed * 131 + digit * 37) % kMostDailyGain;
+    return mixed;
+}
+
+Json dailyLadder(const Call& call, const std::vector<std::string>& ids) {
+    Json places = Json::array();
+    for (const std::string& id : bestFirst(ids, [&](const std::string& each) { return dailyGain(call, each); }))
+        places.push_back({{"id", id}, {"power_delta", dailyGain(call, id)}});
+    return places;
+}
+
+std::vector<std::string> userIds(const Call& call) {
+    std::vector<std::string> ids = rivalIds(call);
+    ids.push_back(call.userId());
+    return bestFirst(ids, [&](const std::string& id) { return numberAt(userInfo(call, id), "rating"); });
+}
+
+void userLadder(Call& call) {
+    call.member("ladders", {{"user_ladder", userIds(call)}});
+}
+
+void clanLadder(Call& call) {
+    call.member("ladders", {{"clan_ladder", clanIds(call)}});
+}
+
+void userDailyLadder(Call& call) {
+    call.member("ladders", {{"user_daily_ladder", dailyLadder(call, userIds(call))},
+                            {"my_daily_delta", dailyGain(call, call.userId())}});
+}
+
+void clanDailyLadder(Call& call) {
+    const std::string own = call.text("clan.id");
+    call.member("ladders", {{"clan_daily_ladder", dailyLadder(call, clanIds(call))},
+                            {"my_clan_daily_delta", own.empty() ? 0 : dailyGain(call, own)}});
+}
+
+Json requestedClans(const Call& call) {
+    Json clans = Json::object();
+    for (const std::string& id : call.idsArg("clan_ids")) {
+        if (Json info = clanInfo(call, id); !info.is_null())
+            clans[id] = std::move(info);
+    }
+    return clans;
+}
+
+Json divisionEntry(const Call& call, const std::string& clanId, std::size_t position) {
+    const Json info = clanInfo(call, clanId);
+    const std::int64_t size = std::max<std::int64_t>(1, numberAt(info, "size"));
+    return {{"id", std::stoi(clanId)},
+            {"position", position},
+            {"user_count", size},
+            {"sum_power", numberAt(info, "power")},
+            {"avg_power", numberAt(info, "power") / size},
+            {"sum_rating", numberAt(info, "score")},
+            {"avg_rating", numberAt(info, "score") / size}};
+}
+
+} // namespace
+
+std::vector<std::string> clanIds(const Call& call) {
+    const Json& invented = call.serverData(kClans);
+    std::vector<std::string> ids;
+    for (const auto& [id, clan] : invented.items())
+        ids.push_back(id);
+    if (const std::string own = call.text("clan.id"); !own.empty() && !invented.contains(own))
+        ids.push_back(own);
+    return bestFirst(ids, [&](const std::string& id) { return numberAt(clanInfo(call, id), "score"); });
+}
+
+Json clanInfo(const Call& call, const std::string& clanId) {
+    Json info = clanId == call.text("clan.id") ? call.get("clan.info") : call.serverData(kClans, clanId);
+    if (!info.is_object())
+        return nullptr;
+
+    const Json members = membersOf(call, clanId);
+    std::int64_t power = 0;
+    for (const auto& [userId, member] : members.items())
+        power += powerOf(call, userId);
+    info.update({{"id", clanId}, {"members", members}, {"size", members.size()}, {"power", power}});
+    return info;
+}
+
+std::string clanOfUser(const Call& call, const std::string& userId) {
+    if (call.has("clan.members." + userId))
+        return call.text("clan.id");
+    for (const auto& [id, clan] : call.serverData(kClans).items()) {
+        if (membersOf(call, id).contains(userId))
+            return id;
+    }
+    return {};
+}
+
+void pushDivisionInfo(Call& call) {
+    const std::string league = call.text("clan.info.league");
+    Json division = {{"league", league}, {"order", Json::array()}, {"clans", Json::object()}};
+    for (const std::string& id : clanIds(call)) {
+        division["order"].push_back(std::stoi(id));
+        division["clans"][id] = divisionEntry(call, id, division["order"].size());
+    }
+
+    const std::int64_t season = call.now() / kSeasonSeconds;
+    call.push("clan_division_info");
+    call.member("meta", {{"league", league},
+                         {"division", kDivision},
+                         {"current_max_league", league},
+                         {"current_max_league_count", division["order"].size()},
+                         {"leagues", {{league, 1}}},
+                         {"season",
+                          {{"id", season},
+                           {"status", "run"},
+                           {"started_at", season * kSeasonSeconds},
+                           {"ended_at", (season + 1) * kSeasonSeconds}}}});
+    call.member("=divisions", {{kDivision, division}});
+}
+
+void addClansRules(Rules& rules) {
+    rules.command("user_ladder", userLadder, Service::UserInfo);
+    rules.command("clan_ladder", clanLadder, Service::UserInfo);
+    rules.command("user_daily_ladder", userDailyLadder, Service::UserInfo);
+    rules.command("clan_daily_ladder", clanDailyLadder, Service::UserInfo);
+    rules.command(
+        "get_clan_data", [](Call& call) { call.member("clan_users_info", requestedClans(call)); }, Service::UserInfo);
+    rules.command(
+        "clan_get_profile", [](Call& call) { call.member("clan_profile", requestedClans(call)); }, Service::UserInfo);
+    rules.on(signals::kCallDone, [](Call& call, const Json&) {
+        if (call.name() == "game_start" && !call.text("clan.id").empty())
+            pushDivisionInfo(call);
+    });
+}
+
+} // namespace tw::standin

@@ -1,0 +1,253 @@
+#include "game/chat/ChatHelper.h"
+#include "game/chat/ChatView.h"
+#include "game/chat/IChatModel.h"
+#include "game/chat/taunts/ITauntMessageModel.h"
+#include "game/core/Utils.h"
+#include "game/data/chat/ChatRoom.h"
+#include "game/server/IServerTime.h"
+#include "support/game/FeatureModelTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The first `count` messages of a chunk.
+std::string chunkOf(int chunk, int count) {
+    List<std::string> messages;
+    for (int index = 0; index < count; ++index) {
+        messages.push_back(format("{{'chunk': {0}, 'chunk_ident': {1}, 'user_id': 2, 'message': 'hi'}}", chunk, index));
+    }
+    return "[" + text::join(messages, ", ") + "]";
+}
+
+class Chat : public FeatureModelTest {
+protected:
+    Chat() {
+        pushMeta("'p': {'type': 'private', 'members': ['1001', '2']}, 'clan_7': {'type': 'clan'},"
+                 "'region_1': {'type': 'region'},"
+                 "'g': {'type': 'global', 'last_history_chunk': 3, 'last_history_chunk_ident': 11}");
+        note(chat->onHistoryUpdate, "history");
+    }
+
+    void receive(const std::string& name, const std::string& members) {
+        server().push(name, "{}", members, ServerType::Chat);
+        settle();
+    }
+    void pushMeta(const std::string& rooms = "") { receive("meta", "{'meta.rooms': {" + rooms + "}}"); }
+    void pushHistory(const std::string& room, const std::string& chunk) {
+        receive("history", "{'rooms." + room + ".history': [" + chunk + "]}");
+    }
+    void pushMessage(const std::string& room, const std::string& fields) {
+        receive("new_message", "{'rooms." + room + ".message': [{" + fields + "}]}");
+    }
+
+    List<int> askedChunks() {
+        return server().requests("get_history").map([](const Json& request) { return request["chunk_id"].asInt(); });
+    }
+    IChatModel::Messages history(const std::string& room) { return chat->chat()->rooms.at(room)->actualHistory(); }
+
+    Ptr<IChatModel> chat = service<IChatModel>();
+};
+
+TEST_F(Chat, TheFirstMetaMutesThePublicRoomsAndTheDeviceRemembers) {
+    EXPECT_THAT(chat->getChatRooms(), ElementsAre("g", "region_1", "clan_7", "p"));
+    EXPECT_EQ(chat->getRoomInfoByUserID(2)->id, "p");
+    EXPECT_TRUE(chat->remoteChatStorage()->isRoomOnMute("region_2"));
+    chat->remoteChatStorage()->updateMuteRooms("g");
+    chat->remoteChatStorage()->updateViewedRooms("g", 3, 9);
+    chat->remoteChatStorage()->updateViewedRooms("g", 3, 5);
+    chat->remoteChatStorage()->addMyReport("g", 1, 2);
+    chat->saveStorage();
+
+    chat->setRemoteChatStorage(nullptr);
+    pushMeta();
+    EXPECT_FALSE(chat->getRoomInfoByKey("g")->isIgnore);
+    EXPECT_EQ(chat->remoteChatStorage()->getViewedRooms("g"), (MessageID{3, 9}));
+    EXPECT_TRUE(chat->remoteChatStorage()->isMyReport("g", 1, 2));
+}
+
+TEST_F(Chat, AFullyReadRoomLosesItsBadgeButKeepsItsPosition) {
+    chat->remoteChatStorage()->updateViewedRooms("g", 3, 11);
+    noteBus("seen_message_notif_gui");
+    noteBus("delete_message_notif_gui");
+    pushMeta("'-p': 1");
+    EXPECT_THAT(takeHeard(), ElementsAre("seen_message_notif_gui g", "delete_message_notif_gui p"));
+    EXPECT_EQ(chat->remoteChatStorage()->getViewedRooms("g"), (MessageID{3, 11}));
+}
+
+TEST_F(Chat, HistoryIsPagedBackwardsAndTrimmed) {
+    chat->getHistory("g", false);
+    chat->getHistory("g", false);
+    pushHistory("g", chunkOf(3, 9));
+    EXPECT_THAT(takeHeard(), IsEmpty()) << "a short chunk is followed by another";
+    pushHistory("g", chunkOf(2, 20));
+    chat->getHistory("g", false);
+    chat->getHistory("g", true);
+    pushHistory("g", chunkOf(1, 20));
+    chat->getHistory("g", true);
+
+    EXPECT_THAT(askedChunks(), ElementsAre(3, 2, 1));
+    EXPECT_EQ(takeHeard().count(), 4);
+    EXPECT_EQ(history("g").front()->chunk_ident, 8);
+    EXPECT_EQ(history("g").front()->shortMonthTime.substr(0, 6), "Jan 1 ");
+    chat->clearLongStory();
+    EXPECT_EQ(history("g").count(), 29);
+}
+
+TEST_F(Chat, ALaterMetaDoesNotFreezeALoadedRoom) {
+    pushMessage("g", "'chunk': 3, 'chunk_ident': 11");
+    EXPECT_THAT(history("g"), IsEmpty()) << "it comes with the history";
+    chat->getHistory("g", false);
+    pushHistory("g", chunkOf(3, 12));
+
+    pushMeta();
+    pushMessage("g", "'chunk': 4, 'chunk_ident': 0");
+    EXPECT_EQ(history("g").count(), 13);
+    chat->getHistory("g", false);
+    pushHistory("g", chunkOf(4, 10));
+    EXPECT_THAT(askedChunks(), ElementsAre(3, 4));
+    EXPECT_EQ(history("g").count(), 22);
+    EXPECT_EQ(history("g").front()->chunk, 4);
+}
+
+TEST_F(Chat, AShortChunkDoesNotLoseTheOtherRoomsOfItsAnswer) {
+    chat->getHistory("g", false);
+    chat->getHistory("p", false);
+    receive("history", "{'rooms': {'g.history': [" + chunkOf(3, 1) + "], 'p.history': [" + chunkOf(1, 12) + "]}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("history p"));
+    EXPECT_THAT(askedChunks(), ElementsAre(3, 1, 2));
+}
+
+TEST_F(Chat, AChunkIsAskedForAgainAfterALostConnection) {
+    chat->getHistory("p", false);
+    expectError("cleareRooms");
+    server().disconnect(ServerType::Chat);
+    EXPECT_FALSE(chat->isAnyRooms());
+    server().connect();
+    pushMeta("'p': {'type': 'private'}");
+    chat->getHistory("p", false);
+    EXPECT_THAT(askedChunks(), ElementsAre(1, 1));
+}
+
+TEST_F(Chat, ModerationReachesHeldAndLaterMessagesAndTheLatestWins) {
+    const auto moderate = [&](const std::string& parameters) {
+        receive("change_message",
+                "{'params': " + parameters + ", 'req': {'room_id': 'g', 'chunk': 3, 'chunk_ident': 0}}");
+    };
+    pushHistory("g", chunkOf(3, 12));
+    moderate("{'status': 'reported'}");
+    moderate("{'status': 'moderated', 'message': '***'}");
+    EXPECT_EQ(history("g").back()->message, "***");
+    pushHistory("g", chunkOf(3, 12));
+    EXPECT_EQ(history("g").back()->message, "***");
+    EXPECT_EQ(history("g").back()->status, Status::moderated);
+}
+
+TEST_F(Chat, ReportsCountWhenAcceptedAndRunOutForTheDay) {
+    chat->reportMesage("g", 1, 1);
+    server().refuse("report_chat_message", "no_such_message");
+    chat->reportMesage("g", 1, 2);
+    server().refuse("report_chat_message", "already_reported");
+    const Ptr<RemoteChatStorage> storage = chat->remoteChatStorage();
+    EXPECT_THAT(storage->myReports.at("g"), ElementsAre(MessageID{1, 2}));
+
+    storage->reportCount = 4;
+    storage->lastReportDate = service<IServerTime>()->nowTimestamp();
+    EXPECT_FALSE(chat->checkReportRights());
+    storage->lastReportDate -= 24 * 3600;
+    EXPECT_TRUE(chat->checkReportRights());
+}
+
+TEST_F(Chat, PartnersNoticesAndRequestsAreRecognised) {
+    List<std::int64_t> announced;
+    service<IEventDispatcher>()->addEventListener("new_message_notif_queue", [&](const Payload& parameter) {
+        announced.append(parameter.as<List<std::int64_t>>());
+    });
+    pushHistory("p", chunkOf(1, 10));
+    pushMessage("p", "'chunk': 2, 'user_id': 2, 'message': 'hello'");
+    pushMessage("p", "'chunk': 3, 'user_id': 2, 'type': 'service', 'message': 'ban&42%3600'");
+    EXPECT_THAT(announced, ElementsAre(2));
+    const Ptr<ServiceMessage> notice = history("p").front()->serviceMessage;
+    EXPECT_EQ(notice->locReason, "chat/service/ban_other");
+    EXPECT_EQ(notice->banUserId, "42");
+    EXPECT_TRUE(notice->isPrivate);
+
+    change("{'clan': {'id': '7', 'requests': {'1': {'created_at': 5, 'data.hero': 'pip'},"
+           " '2': {'created_at': 9, 'data.hero': 'pip'}, '3': {'status': 'apply', 'data.hero': 'pip'}}}}");
+    EXPECT_THAT(chat->getClanRequests().map([](const auto& message) { return message->requestMessage->id; }),
+                ElementsAre("2", "1"));
+}
+
+TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
+    const auto view = spawn(R"(
+        Canvas: {}
+        ChatView: {}
+        children:
+          - {name: _scrollRect, use: Kit/ChatCarousel, size: [800, 600]}
+          - {name: _chatMessage, active: false, size: [800, 100], ChatMessage: {}, LayoutElement: {minHeight: 100}}
+    )")
+                          ->getComponent<ChatView>();
+    pushHistory("p", chunkOf(1, 10));
+    pushMessage("p", "'chunk': 1, 'chunk_ident': 10, 'message': 'the gold is under the palm'");
+    view->SetHistoryPoolItem(history("p"), ChatType::General, "p");
+    runFrames(20);
+    EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("data: the gold")));
+
+    const auto items = view->object()->getComponentsInChildren<ChatMessage>();
+    ASSERT_GE(items.size(), 6u);
+    takeHeard();
+    noteBus("seen_message_notif_gui");
+    items[0]->environment().onSeen("p", 1, 9);
+    settle();
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    items[0]->environment().onSeen("p", 1, 10);
+    settle();
+    EXPECT_THAT(takeHeard(), ElementsAre("seen_message_notif_gui p"));
+    EXPECT_EQ(ChatHelper::lastSeenMessages().at("p"), (MessageID{1, 10}));
+}
+
+class Taunts : public FeatureModelTest {
+protected:
+    Ptr<TauntMessageData> show(const std::string& building) {
+        int delay = 0;
+        const auto message = taunts->nextMessage(MessageSource::Building, building, delay);
+        if (message) {
+            message->shownTime = Utils::currentUTCTime();
+        }
+        return message;
+    }
+
+    Ptr<ITauntMessageModel> taunts = service<ITauntMessageModel>();
+};
+
+TEST_F(Taunts, BubblesWaitForTheirPauseAndTheirReplay) {
+    change("{'pvp_buildings.by_id': {'a.building_data.message': 'mine', 'b.building_data.message': 'toll'}}");
+    note(taunts->onMessagesUpdated, "due");
+    EXPECT_EQ(show("a")->localeId(), "mine");
+    EXPECT_FALSE(show("b"));
+
+    advance(26'000);
+    EXPECT_THAT(takeHeard(), ElementsAre("due"));
+    EXPECT_FALSE(show("a"));
+    EXPECT_TRUE(show("b"));
+
+    advance(126'000);
+    change("{'pvp_buildings.by_id.b.building_data.message': ''}");
+    EXPECT_FALSE(show("b"));
+    EXPECT_TRUE(show("a"));
+}
+
+TEST_F(Taunts, ThePlayerChoosesAmongHisOwnOfTheCategory) {
+    change("{'custom_messages.available': {'nap': 1, 'mine': 1, 'ahoy': 1, 'unknown': 1}}");
+    const auto settable = taunts->getSettableMessages(TauntMessageTemplate::Category::defenders);
+    EXPECT_THAT(settable.map([](const auto& entry) { return entry->message_id; }), ElementsAre("ahoy", "nap"));
+
+    taunts->setDefendersMessage("");
+    taunts->setDefendersMessage("nap");
+    EXPECT_EQ(server().requests("defenders_set_message").count(), 1);
+}
+
+} // namespace
+} // namespace tw

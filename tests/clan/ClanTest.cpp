@@ -1,0 +1,303 @@
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/IClanModel.h"
+#include "game/clan/IClansLibrary.h"
+#include "game/clan/catalogue/ClanImages.h"
+#include "game/clan/catalogue/IClanHelper.h"
+#include "game/clan/events/ClanEventWrapper.h"
+#include "game/clan/events/IClanEventsModel.h"
+#include "game/clan/log/IClanLogModel.h"
+#include "game/clan/requests/IRequestHeroModel.h"
+#include "game/clan/stash/IClanStashModel.h"
+#include "game/data/chat/Message.h"
+#include "game/data/clan/ClanRows.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/users/IUsersLibrary.h"
+#include "game/server/requests/ClanRequests.h"
+#include "support/game/FeatureModelTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Clan : public FeatureModelTest {
+protected:
+    void joinAs(const std::string& rank) {
+        change("{'clan': {'id': '7', 'info': {'name': 'Gulls', 'league': 'driftwood'}, 'members': {'1001': {'rank': '" +
+               rank + "'}, '2': {'rank': 'clan_officer'}, '3': {'rank': 'clan_member'}}}}");
+    }
+
+    void answerClans(const std::string& clans) {
+        advance(100);
+        server().answer("get_clan_data", "{}", "{'clan_users_info': " + clans + "}");
+    }
+
+    void cacheUsers(const std::string& users) {
+        service<IUsersLibrary>();
+        server().push("get_user_info", "{}", "{'users_info': " + users + "}", ServerType::UserInfo);
+    }
+
+    Ptr<IClanModel> model() { return service<IClanModel>(); }
+};
+
+TEST_F(Clan, ChangesOfTheDocumentBecomeEvents) {
+    note(model()->onPlayerClanUpdate, "info");
+    note(model()->onClanMemebersUpdate, "members");
+    note(model()->onClanDestroed, "destroyed");
+    note(model()->onClanInvitesUpdate, "invitations");
+    note(model()->onClanRequestLogUpdate, "asked");
+
+    joinAs("clan_leader");
+    EXPECT_THAT(takeHeard(), ElementsAre("info", "members"));
+    change("{'clan': {'+invites_log': [{'user_id': '9'}], 'join_request_history': {'=c1': {}, 'c2': {}}}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("invitations", "asked c1", "asked c2"));
+    change("{'clan': {'=members': {}}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("members", "destroyed"));
+}
+
+TEST_F(Clan, RefusalsAreNotReportedAsSuccess) {
+    joinAs("clan_leader");
+    note(model()->onInviteCandidate, "invited");
+    note(model()->onInviteCandidateFailed, "not invited");
+    note(model()->onClanDestroed, "destroyed");
+    note(model()->onClanChangeFailed, "failed");
+
+    model()->inviteUser("8");
+    server().refuse("clan_invite", "clan_full");
+    model()->inviteUser("9");
+    server().answer("clan_invite");
+    model()->clanDestroy();
+    server().refuse("clan_destroy", "on_war");
+    model()->changeName("Terns");
+    server().answer("clan_change_clan_name", "{'service_clan.result': {'status': 'error', 'error': 'taken'}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("not invited 8", "invited 9", "failed taken"));
+
+    server().clearRequests();
+    model()->leaveClan("1001");
+    model()->leaveClan("2");
+    EXPECT_THAT(server().commands(), ElementsAre("clan_leave", "clan_kick"));
+}
+
+TEST_F(Clan, ASearchGivesEachClansJoinStateAndSkipsADissolvedOne) {
+    change("{'rating.player': 100, 'clan': {'id': '', 'join_request_history': "
+           "{'2': {'status': 'reject'}, '3': {'status': 'open'}}}}");
+    const auto rows = latest(model()->onClanLadderReceived);
+    model()->clansSearch(100, 20, "WW", 0, {}, 0);
+    server().answer("clan_search", "{}", "{'clan_search.result': [1, 2, 3, 4, 5, 6, 99]}");
+    answerClans("{'1': {}, '2': {'type': 'tprivate'}, '3': {'type': 'tprivate', 'on_war': true},"
+                " '4': {'min_rating': 101}, '5': {'min_rating': 101, 'min_power': 1},"
+                " '6': {'min_power': 1, 'on_war': true}}");
+
+    using enum JoinReason;
+    EXPECT_THAT(rows->map([](const auto& row) { return row->joinState; }),
+                ElementsAre(canjoin, reject, cooldown, ratingfailed, ratingpowerfailed, clanInWar));
+}
+
+TEST_F(Clan, RequestsForClansGoOutTogetherAndSurviveALostConnection) {
+    const auto library = service<IClansLibrary>();
+    int answered = 0;
+    library->getClans(Action<>([&answered] { ++answered; }), {"a", "b"});
+    library->getClans(Action<>([&answered] { ++answered; }), {"b", "c"});
+    advance(100);
+    server().disconnect(ServerType::UserInfo);
+    EXPECT_EQ(answered, 0);
+
+    server().connect();
+    settle();
+    ASSERT_EQ(server().requests("get_clan_data").count(), 2);
+    EXPECT_THAT(server().lastRequest("get_clan_data").dump(), testing::HasSubstr(R"(["a","b","c"])"));
+    answerClans("{'a': {}, 'b': {}}");
+    EXPECT_EQ(answered, 2);
+}
+
+TEST_F(Clan, RowsAreOrderedAndInvitationsJudged) {
+    joinAs("clan_leader");
+    cacheUsers("{'2': {'name': 'b', 'rating': 30}, '3': {'name': 'a', 'rating': 30}, '5': {'level': 1},"
+               " '6': {'level': 9}, '8': {'level': 9, 'clan': {'name': 'Terns'}}, '9': {'level': 9}}");
+    change(
+        "{'clan': {'invites_log': [{'user_id': '9', 'status': 'open'}], 'requests': {"
+        "'r1': {'type': 'clan_join', 'status': 'apply', 'user_id': 5}, 'r2': {'type': 'clan_join', 'user_id': 6}}}}");
+
+    const auto userOf = [](const auto& row) { return row->user->id; };
+    EXPECT_THAT(model()->getLoadClanMembers(ClanGOHelper::playerClan()->members).map(userOf), ElementsAre("3", "2"));
+    EXPECT_THAT(model()->getMyClanRequests().map(userOf), ElementsAre("6", "9", "5"));
+
+    using enum InviteReason;
+    const List<std::string> users{"4", "5", "6", "8", "9"};
+    EXPECT_THAT(users.map([&](const auto& id) { return model()->getInviteReason(id); }),
+                ElementsAre(none, youngUser, canInvite, none, alreadyInvited));
+}
+
+TEST_F(Clan, RightsTagsAndPayoutTimes) {
+    namespace Rights = ClanGOHelper::PlayerRights;
+    EXPECT_FALSE(Rights::canInviteToClan());
+    joinAs("clan_officer");
+    EXPECT_TRUE(Rights::canInviteToClan());
+    EXPECT_FALSE(Rights::canStartWar());
+    joinAs("clan_first_assistant");
+    EXPECT_TRUE(Rights::canStartWar());
+    EXPECT_FALSE(Rights::canChangeStash());
+    EXPECT_TRUE(ClanGOHelper::isPlayerClanFirstAssistantLimit());
+
+    EXPECT_EQ(ClanGOHelper::getTagClanName("Чайки"), "[Чайки]");
+    EXPECT_EQ(ClanGOHelper::getTagClanName("Gulls!"), "[Gulls...]");
+    const DateTime mondayEvening(2024, 1, 1, 19);
+    EXPECT_EQ(ClanGOHelper::getCurrentStashByTime(mondayEvening), DateTime(2024, 1, 3, 18));
+}
+
+TEST_F(Clan, EveryChoiceOfTheCatalogueHasItsPicture) {
+    const auto helper = service<IClanHelper>();
+    for (const std::string& country : model()->clanCountries()) {
+        EXPECT_TRUE(helper->getFlagSprite(country)) << country;
+    }
+    for (const auto& emblem : model()->clanEmblems()) {
+        EXPECT_TRUE(helper->getEmblemSprite(emblem->id)) << emblem->id;
+    }
+    EXPECT_TRUE(helper->getBackgroundSprite("shield"));
+    EXPECT_FALSE(helper->getBackgroundSprite("unknown"));
+    EXPECT_EQ(helper->getColor("navy"), Color::rgb(0x10232F));
+}
+
+TEST_F(Clan, TheSalaryIsTheRanksShareUntilOneIsPending) {
+    const auto stash = service<IClanStashModel>();
+    EXPECT_EQ(stash->getMyStashReward(), 0);
+    joinAs("clan_officer");
+    change("{'clan.stash': {'value': 1001}}");
+    EXPECT_EQ(stash->getMyStashReward(), 50);
+    EXPECT_EQ(stash->getMyStashReward(0, 0, 0.3f, 0), 150);
+    change("{'clan.stash': {'salary': [['clan_points', 120]]}}");
+    EXPECT_EQ(stash->getMyStashReward(), 120);
+    change("{'clan.stash': {'=salary': [], 'settings.salary.clan_officer': 0.2}}");
+    EXPECT_EQ(stash->getMyStashReward(), 100);
+}
+
+TEST_F(Clan, TheLogIsNewestFirstAndLoadsDespiteADissolvedRival) {
+    const auto log = service<IClanLogModel>();
+    note(log->onClanLogUpdate, "log");
+    note(log->onClansInfoLoad, "clans");
+    change("{'clan.state.log': [{'type': 'promote', 'created_at': '1', 'data': {'user_id': 2, 'rank': 75}},"
+           " {'type': 'war_finish', 'created_at': '2', 'data': {'rival_clan': 5, 'victory': 1}},"
+           " {'type': 'boss', 'created_at': '3', 'data': {'event_ident': 'bell_warden', 'rating': 1}},"
+           " {'type': 'boss', 'created_at': '3', 'data': {'event_ident': 'bell_warden', 'rating': 2}}]}");
+    log->loadClanLog();
+    answerClans("{}");
+    EXPECT_THAT(takeHeard(), ElementsAre("log", "clans"));
+
+    const auto lines = log->getMyClanLog();
+    ASSERT_EQ(lines.count(), 3);
+    EXPECT_EQ(lines[0]->clanRating, 2);
+    EXPECT_EQ(lines[0]->eventName, "The Bell Warden");
+    EXPECT_FALSE(lines[1]->enemyClan);
+    EXPECT_EQ(lines[2]->memberInfo->memberInfo->rank, ClanMemberRank::clan_first_assistant);
+}
+
+TEST_F(Clan, AnEventGoesThroughItsStatesAndStages) {
+    using State = ClanEventWrapper::ClanEventState;
+    const auto quest = [] { return make<ClanEventWrapper>("quest"); };
+    note(service<IClanEventsModel>()->onClanEventUpdate, "event");
+    EXPECT_EQ(quest()->state(), State::not_available);
+    joinAs("clan_member");
+    EXPECT_EQ(quest()->state(), State::available);
+    EXPECT_EQ(make<ClanEventWrapper>("bell_warden")->state(), State::not_available) << "its region is closed";
+
+    change("{'clan.events.e1': {'ident': 'quest', 'value': 20, 'data': {'1001': {'diff': 5}, '2': {'diff': 15}},"
+           " 'started_at': '2020-01-01 00:00:00', 'ended_at': '2020-01-01 01:00:00'}}");
+    EXPECT_EQ(quest()->state(), State::activated);
+    EXPECT_EQ(quest()->id, "e1");
+    EXPECT_EQ(quest()->getStageGoal(), 50);
+    EXPECT_EQ(quest()->getNextShareReward(), 83);
+    EXPECT_EQ(quest()->getMyAdditionalReward(), 38);
+    EXPECT_EQ(quest()->getDuration(), 3600);
+
+    change("{'clan.events_finished.e2': {'id': 'x', 'ident': 'quest', 'value': 999}}");
+    EXPECT_EQ(ClanEventWrapper::getClanEventByType(ClanEventType::quest)->id, "x");
+    EXPECT_EQ(quest()->getNextStageId(), 3);
+    change("{'clan.events_finished': {'-e2': 1}}");
+    EXPECT_EQ(quest()->state(), State::activated);
+    EXPECT_THAT(takeHeard(), ElementsAre("event e1", "event e2", "event e2"));
+}
+
+class HeroRequests : public Clan {
+protected:
+    HeroRequests() {
+        joinAs("clan_member");
+        change("{'heroes.by_id': {'pip': {'id': 'pip', 'l': 5, 'exp': 2, 'status': 1},"
+               " 'bram': {'id': 'bram', 'l': 1, 'exp': 9999, 'status': 1}}}");
+        for (const std::string event : {"request_added", "request_refresh"}) {
+            service<IEventDispatcher>()->addEventListener(event, [this, event](const Payload& parameter) {
+                const auto record = parameter.object<RequestMessage>();
+                records.set(record->id, record);
+                announced.push_back(event + " " + record->id);
+            });
+        }
+    }
+
+    void addRequest(const std::string& id, int userId, const std::string& hero) {
+        change(format("{{'clan.requests.{0}': {{'user_id': {1}, 'data': {{'hero': '{2}', 'goal': 10}}}}}}", id, userId,
+                      hero));
+    }
+
+    Ptr<IRequestHeroModel> requests = service<IRequestHeroModel>();
+    StringMap<Ptr<RequestMessage>> records;
+    List<std::string> announced;
+};
+
+TEST_F(HeroRequests, ARecordFollowsItsRequestFromStartToEnd) {
+    addRequest("1", 2, "pip");
+    const Ptr<RequestMessage> record = records.at("1");
+    EXPECT_EQ(announced.back(), "request_added 1");
+    EXPECT_EQ(record->cardsHave, 2);
+
+    change("{'clan.requests.1.data': {'+count': 2, 'info.1001': 2}}");
+    change("{'clan.requests.1.data': {'+count': 3, 'info.3': 3}}");
+    EXPECT_EQ(record->count, 5);
+    EXPECT_EQ(record->ownDonate, 2);
+    EXPECT_EQ(requests->getMyDonators("1").front()->user->id, "3");
+
+    change("{'clan.requests.1.status': 'apply'}");
+    EXPECT_EQ(record->requestStatus, RequestStatus::apply);
+    change("{'clan.requests': {'-1': 1}}");
+    EXPECT_EQ(announced.back(), "request_added 1");
+    EXPECT_EQ(records.at("1")->requestStatus, RequestStatus::fail);
+}
+
+TEST_F(HeroRequests, TheRulesOfGiving) {
+    const auto statusOf = [&](const char* id) { return records.at(id)->donateStatus; };
+    addRequest("1", 2, "pip");
+    addRequest("2", 2, "bram");
+    addRequest("3", 2, "nalu");
+    EXPECT_EQ(statusOf("1"), DonateStatus::possible);
+    EXPECT_EQ(statusOf("2"), DonateStatus::haventCard) << "his cards are due for a level";
+    EXPECT_EQ(statusOf("3"), DonateStatus::haventCard);
+    EXPECT_THAT(requests->getHeroToRequests().map([](const auto& hero) { return hero->id; }), ElementsAre("pip"));
+
+    change("{'clan.requests_hero_storage.limit': {'all.value': 8, 'requests.1': 8}}");
+    EXPECT_EQ(statusOf("1"), DonateStatus::raritydonateLimit);
+    change("{'clan.requests_hero_storage.limit': {'=requests': {}}}");
+    EXPECT_EQ(statusOf("1"), DonateStatus::possible);
+    change("{'clan.requests_hero_storage.limit.all': {'+value': 22}}");
+    EXPECT_EQ(statusOf("1"), DonateStatus::alldonateLimit);
+    addRequest("4", 1001, "pip");
+    EXPECT_EQ(statusOf("1"), DonateStatus::cardOnRequest);
+}
+
+TEST_F(HeroRequests, OnlyARewardedDonationCallsBack) {
+    List<int> rewards;
+    const auto donate = [&] {
+        requests->donateHero("1", [&](const auto& reward) { rewards.push_back(reward->gold); });
+    };
+    donate();
+    server().refuse("clan_donate_hero", "limit");
+    donate();
+    server().answer("clan_donate_hero");
+    EXPECT_THAT(rewards, IsEmpty());
+    donate();
+    server().answerWithEvents("clan_donate_hero", {server().event("defenders_update", "{'wealth': {'+gold': 5}}")});
+    EXPECT_THAT(rewards, ElementsAre(5));
+}
+
+} // namespace
+} // namespace tw
