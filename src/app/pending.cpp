@@ -235,11 +235,6 @@ void PendingServices::registerServices(IIoC& ioc) {
     // Sequences
     bindUnlessBuilt<ISequenceImporter, PendingSequenceImporter>(ioc);
 
-    // Clan wars and leagues
-    bindUnlessBuilt<ILadderModel, PendingLadderModel>(ioc);
-    // Store
-    bindUnlessBuilt<ISimpleLibrary<Booster>, EmptyLibrary<Booster>>(ioc);
-
     // Ships
     bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);
 
