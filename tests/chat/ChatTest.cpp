@@ -5,7 +5,7 @@
 #include "game/core/Utils.h"
 #include "game/data/chat/ChatRoom.h"
 #include "game/server/IServerTime.h"
-#include "support/game/FeatureModelTest.h"
+#include "support/game/ObservedModelTest.h"
 
 namespace tw {
 namespace {
@@ -22,7 +22,7 @@ std::string chunkOf(int chunk, int count) {
     return "[" + text::join(messages, ", ") + "]";
 }
 
-class Chat : public FeatureModelTest {
+class Chat : public ObservedModelTest {
 protected:
     Chat() {
         pushMeta("'p': {'type': 'private', 'members': ['1001', '2']}, 'clan_7': {'type': 'clan'},"
@@ -122,8 +122,8 @@ TEST_F(Chat, AShortChunkDoesNotLoseTheOtherRoomsOfItsAnswer) {
 
 TEST_F(Chat, AChunkIsAskedForAgainAfterALostConnection) {
     chat->getHistory("p", false);
-    expectError("cleareRooms");
     server().disconnect(ServerType::Chat);
+    expectError("cleareRooms");
     EXPECT_FALSE(chat->isAnyRooms());
     server().connect();
     pushMeta("'p': {'type': 'private'}");
@@ -193,6 +193,7 @@ TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
     pushMessage("p", "'chunk': 1, 'chunk_ident': 10, 'message': 'the gold is under the palm'");
     view->SetHistoryPoolItem(history("p"), ChatType::General, "p");
     runFrames(20);
+    EXPECT_THAT(logText(), testing::HasSubstr("data: 1/10"));
     EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("data: the gold")));
 
     const auto items = view->object()->getComponentsInChildren<ChatMessage>();
@@ -208,8 +209,13 @@ TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
     EXPECT_EQ(ChatHelper::lastSeenMessages().at("p"), (MessageID{1, 10}));
 }
 
-class Taunts : public FeatureModelTest {
+class Taunts : public ObservedModelTest {
 protected:
+    Taunts() {
+        service<IGameModel>()->loadGameData();
+        taunts = service<ITauntMessageModel>();
+    }
+
     Ptr<TauntMessageData> show(const std::string& building) {
         int delay = 0;
         const auto message = taunts->nextMessage(MessageSource::Building, building, delay);
@@ -219,7 +225,7 @@ protected:
         return message;
     }
 
-    Ptr<ITauntMessageModel> taunts = service<ITauntMessageModel>();
+    Ptr<ITauntMessageModel> taunts;
 };
 
 TEST_F(Taunts, BubblesWaitForTheirPauseAndTheirReplay) {

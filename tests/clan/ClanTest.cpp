@@ -15,7 +15,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/server/requests/ClanRequests.h"
-#include "support/game/FeatureModelTest.h"
+#include "support/game/ObservedModelTest.h"
 
 namespace tw {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Clan : public FeatureModelTest {
+class Clan : public ObservedModelTest {
 protected:
     void joinAs(const std::string& rank) {
         change("{'clan': {'id': '7', 'info': {'name': 'Gulls', 'league': 'driftwood'}, 'members': {'1001': {'rank': '" +

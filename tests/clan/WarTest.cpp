@@ -5,14 +5,14 @@
 #include "game/data/clan/LeagueRecords.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/server/IServerTime.h"
-#include "support/game/FeatureModelTest.h"
+#include "support/game/ObservedModelTest.h"
 
 namespace tw {
 namespace {
 
 using testing::ElementsAre;
 
-class War : public FeatureModelTest {
+class War : public ObservedModelTest {
 protected:
     War() {
         change("{'clan': {'id': '7', 'members': {'1001': {'rank': 'clan_leader'}}}}");

@@ -32,7 +32,10 @@ void writePictures(const Look& look, const Figure& figure, const path& output) {
     const Shape bust = figure.posed(atEase, false).turned(0, -20, 0).turned(4, 0, 0);
     const std::string name = "ava_" + look.id + ".png";
     writePortrait(look, bust, kPortraitWidth, {0, 1.61f}, 0.92f, output / "packaged/GUI/Sprites/avatars" / name);
-    writePortrait(look, bust, kCardHeight, {0, 1.52f}, 1.2f, output / kSprites / "HeroesPortraits" / name);
+    // Some screens ask for a card by the hero's `small_portrait`, others by the hero's id.
+    const path cards = output / kSprites / "HeroesPortraits";
+    writePortrait(look, bust, kCardHeight, {0, 1.52f}, 1.2f, cards / name);
+    copy_file(cards / name, cards / (look.id + ".png"), std::filesystem::copy_options::overwrite_existing);
 
     const Pose guard = stances().find([&](const Stance& stance) { return stance.name == look.stance; }).guard;
     Picture fullLength(320, 400);

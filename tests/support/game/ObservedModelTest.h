@@ -3,25 +3,15 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "game/core/events/IEventDispatcher.h"
-#include "game/data/model/IGameModel.h"
-#include "support/game/GameTest.h"
-#include "support/game/SampleData.h"
+#include "support/game/ModelTest.h"
 
 namespace tw {
 
-/// A `GameTest` with the sample data and the game model, and a record of the events that a feature model raises.
-class FeatureModelTest : public GameTest {
+/// A `ModelTest` that keeps a record of the events that a model raises.
+class ObservedModelTest : public ModelTest {
 protected:
-    FeatureModelTest() {
-        installSampleData();
-        service<IGameModel>()->loadGameData();
-    }
-
     /// Merges a diff into the player document.
-    void change(std::string_view diff) {
-        server().push("update", diff);
-        settle();
-    }
+    void change(std::string_view diff) { push("update", diff); }
 
     /// Notes each raise as its name followed by its printable arguments.
     template <class... Args>
