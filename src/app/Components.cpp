@@ -5,6 +5,7 @@
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
 #include "game/gui/controls/Install.h"
+#include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/startup/StartupServices.h"
@@ -20,6 +21,7 @@ void installGameComponents() {
     installPlatformComponents();
     installGUICore();
     installControls();
+    installWidgets();
     installStartupComponents();
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/StaticDataServices.h"
 #include "game/events/EventServices.h"
 #include "game/graphics/GraphicsServices.h"
+#include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
 #include "game/heroes/HeroServices.h"
 #include "game/map/MapServices.h"
@@ -47,6 +48,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<PlatformServices>(),
         make<GUICoreServices>(),
         make<BattleRulesServices>(),
+        make<WidgetServices>(),
         make<PendingServices>(),
     };
     // clang-format on

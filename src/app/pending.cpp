@@ -5,6 +5,31 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "game/heroes/roster/HeroCollectionPresenter.h"
+#include "game/events/ladder/LadderPresenter.h"
+#include "game/map/sites/SitesPresenter.h"
+#include "game/events/tournaments/TournamentPresenter.h"
+#include "game/store/vip/VIPStatusInfoPresenter.h"
+#include "game/store/battlepass/BattlePassPresenter.h"
+#include "game/quest/windows/AchievementsPresenter.h"
+#include "game/heroes/development/tasks/HeroTasksPresenter.h"
+#include "game/clan/windows/ClanPresenter.h"
+#include "game/clan/war/LeaguePresenter.h"
+#include "game/clan/windows/ClanListPresenter.h"
+#include "game/clan/windows/ClanShopPresenter.h"
+#include "game/clan/war/ClanQuestPresenter.h"
+#include "game/clan/war/BossListPresenter.h"
+#include "game/clan/windows/ClanInvitesPresenter.h"
+#include "game/clan/windows/CreateClanPresenter.h"
+#include "game/clan/windows/ClanStashPresenter.h"
+#include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
+#include "game/battle/entry/bot/AutoBotLogPresenter.h"
+#include "game/profile/ProfilePresenter.h"
+#include "game/profile/SettingsWindowPresenter.h"
+#include "game/events/defenders/DefendersScreen.h"
+#include "game/ships/TechTreeScreen.h"
+#include "game/store/StoreHelper.h"
+#include "game/store/AutobattleBuyHelper.h"
 #include "game/battle/engine/BattleController.h"
 #include "game/battle/entry/mediators/GUIBuildingMediator.h"
 #include "game/battle/entry/mediators/GUIWeeklyMediator.h"
@@ -18,7 +43,6 @@
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/gui/core/SimpleWarningWindow.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/PlaneCameraController.h"
@@ -106,12 +130,6 @@ class PendingGameController : public IGameController {
     std::optional<bool> pushNotificationAvailability() const override { return std::nullopt; }
 };
 
-// The standard warning
-
-Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType, const std::optional<Params>&) {
-    return nullptr;
-}
-
 // Map
 
 struct PendingRegionObjectsInteractor final : IRegionObjectsInteractor {
@@ -157,6 +175,116 @@ void GUIBuildingMediator::initBattle(const std::string&, const Ptr<BattleFlowPar
 GUIWeeklyMediator::GUIWeeklyMediator(Ptr<ILog>, Ptr<MapObjectWeekly>, Ptr<BattleFlowParameters>) {}
 
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {}
+
+// The windows and screens that the navigation panel, the top bar and the warnings lead to
+
+static void notBuiltYet() {
+    MessageBoxWindow::showMessage("dialog/message/description/not_available");
+}
+
+HeroCollectionPresenter::HeroCollectionPresenter() {
+    notBuiltYet();
+}
+
+void LadderPresenter::openLadder(LadderType) {
+    notBuiltYet();
+}
+
+SitesPresenter::SitesPresenter() {
+    notBuiltYet();
+}
+
+TournamentPresenter::TournamentPresenter() {
+    notBuiltYet();
+}
+
+VIPStatusInfoPresenter::VIPStatusInfoPresenter(GOVIPStatusType, const std::string&) {
+    notBuiltYet();
+}
+
+void BattlePassPresenter::show() {
+    notBuiltYet();
+}
+
+AchievementsPresenter::AchievementsPresenter() {
+    notBuiltYet();
+}
+
+HeroTasksPresenter::HeroTasksPresenter() {
+    notBuiltYet();
+}
+
+void ClanPresenter::showClan() {
+    notBuiltYet();
+}
+
+LeaguePresenter::LeaguePresenter() {
+    notBuiltYet();
+}
+
+ClanListPresenter::ClanListPresenter() {
+    notBuiltYet();
+}
+
+ClanShopPresenter::ClanShopPresenter() {
+    notBuiltYet();
+}
+
+void ClanQuestPresenter::init() {
+    notBuiltYet();
+}
+
+BossListPresenter::BossListPresenter() {
+    notBuiltYet();
+}
+
+ClanInvitesPresenter::ClanInvitesPresenter() {
+    notBuiltYet();
+}
+
+CreateClanPresenter::CreateClanPresenter() {
+    notBuiltYet();
+}
+
+ClanStashPresenter::ClanStashPresenter() {
+    notBuiltYet();
+}
+
+void AutoBotSettingsPresenter::showSettings() {
+    notBuiltYet();
+}
+
+AutoBotLogPresenter::AutoBotLogPresenter() {
+    notBuiltYet();
+}
+
+ProfilePresenter::ProfilePresenter(const std::string&) {
+    notBuiltYet();
+}
+
+SettingsWindowPresenter::SettingsWindowPresenter() {
+    notBuiltYet();
+}
+
+void DefendersScreen::open() {
+    notBuiltYet();
+}
+
+void TechTreeScreen::openPlayerShip() {
+    notBuiltYet();
+}
+
+void StoreHelper::showStore(ProductCategory) {
+    notBuiltYet();
+}
+
+void StoreHelper::showAnyCategoryStore() {
+    notBuiltYet();
+}
+
+void AutobattleBuyHelper::showDialog() {
+    notBuiltYet();
+}
 
 // Sequences
 
@@ -213,17 +341,6 @@ List<ProcessorFactory> notificationProcessorTypes() {
 
 TW_PENDING_TOAST_WAITER(NotificationQueueWaiter);
 TW_PENDING_TOAST_WAITER(AutobotNotifiactionQueueWaiter);
-
-// The message box
-
-[[gnu::weak]] MessageBoxWindow::Shown MessageBoxWindow::showError(const std::string&, const std::string&, Action<>,
-                                                                  bool) {
-    return nullptr;
-}
-[[gnu::weak]] MessageBoxWindow::Shown MessageBoxWindow::showError(const List<std::string>&, const std::string&,
-                                                                  Action<>, bool) {
-    return nullptr;
-}
 
 void PendingServices::registerServices(IIoC& ioc) {
     bindUnlessBuilt<IGameController, PendingGameController>(ioc);

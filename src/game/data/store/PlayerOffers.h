@@ -3,13 +3,11 @@
 // The store's offers to the player, and how they look.
 
 #include "base/Record.h"
+#include "game/data/store/SplashColorSet.h"
 
 namespace tw {
 
 struct RecompenseHelper;
-
-enum class SplashColorSet { Action, Attention, AttentionExtra, Warning, None, Bonus, BattlePassTitle };
-TW_ENUM(SplashColorSet);
 
 /// A label drawn over an offer.
 struct SplashData : Record {

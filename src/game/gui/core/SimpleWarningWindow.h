@@ -8,7 +8,7 @@ namespace tw {
 class SimpleWarningWindow : public MessageBoxWindow {
     TW_CLASS(SimpleWarningWindow, MessageBoxWindow);
 
-    /// The names, in lower case, are the states of the template's texts.
+    /// The names, in lower case, are part of the texts' keys.
     enum class ResourceType {
         NoHeroes,
         NotMaximumHeroes,

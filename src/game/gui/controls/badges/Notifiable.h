@@ -1,31 +1,30 @@
 #pragma once
 
 #include "base/Delegate.h"
-#include "base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/notifications/INotifiable.h"
+#include "engine/math/Vec.h"
 
 namespace tw {
 
 class IGUINotificationAggregator;
 class NotificationWidget;
-enum class NotificationType;
 
 /// Shows a badge in its object's descendant "NotificationContainer" while ids of its types are pending. It reads its
 /// types on its first frame; `NotificationUtils` is the usual way to attach one.
-class Notifiable : public Component {
+class Notifiable : public Component, public INotifiable {
     TW_CLASS(Notifiable, Component);
 
     static constexpr char NotificationContainerName[] = "NotificationContainer";
-
-    using Pending = OrderedMap<NotificationType, List<std::string>>;
 
     Action<const Ref<NotificationWidget>&> onWidgetCreated;
     List<NotificationType> targetNotificationTypes;
 
     /// Ignored once it has types, so those of a template win. Without a count the badge says "!".
     void init(const std::string& containerName, bool hasCount, const List<NotificationType>& types);
-    virtual void update(const Pending& pending);
+    void update(const NotificationMap& pending) override;
+    std::string notifiableName() const override { return object()->name(); }
 
 protected:
     void whenStarted() override;
@@ -46,9 +45,9 @@ private:
 class NotifiableFiltering : public Notifiable {
     TW_CLASS(NotifiableFiltering, Notifiable);
 
-    Delegate<Pending(const Pending&)> filter;
+    Delegate<NotificationMap(const NotificationMap&)> filter;
 
-    void update(const Pending& pending) override;
+    void update(const NotificationMap& pending) override;
 };
 
 /// Shows "!" while one id is pending.
@@ -60,7 +59,7 @@ class NotifiableTarget : public Notifiable {
     using Notifiable::init;
     /// Ignored once it has an id.
     void init(const std::string& id);
-    void update(const Pending& pending) override;
+    void update(const NotificationMap& pending) override;
     /// Moves the badge's container, once that is known.
     void position(ObjectArg parent, Vec2 anchoredPosition);
     /// The player has seen it.

@@ -20,7 +20,7 @@ Ref<NotifiableTarget> notifyAboutMe(ObjectArg object, const std::string& id, con
                                     const Types& types);
 
 /// An id that is pending under two types counts once.
-int count(const Notifiable::Pending& pending);
+int count(const NotificationMap& pending);
 /// Shows, updates or hides one badge, which is made when first needed.
 void updatedWidget(Ref<NotificationWidget>& widget, bool show, ObjectArg parent, const std::string& value,
                    const Action<const Ref<NotificationWidget>&>& onWidgetCreated = {});

@@ -35,7 +35,6 @@ public:
 
 private:
     void showLocked(bool isLocked);
-    void restoreImages();
 
     Objects _ifLocked;
     Objects _ifActive;

@@ -89,6 +89,7 @@ protected:
 private:
     void showButtons(const Params& parameters);
     void showTexts(const Params& parameters);
+    void fitHeight();
 
     bool _closeOnOk = true;
     bool _lockedOkBtn = false;

@@ -2,20 +2,20 @@
 
 #include "base/Format.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/store/catalogue/ProductWrapper.h"
 
 namespace tw {
 
-class ProductWrapper;
 class Text;
 
 /// Asks the player to confirm the purchase of one store product.
 class SimpleBuyWindow : public GUIDialog {
     TW_CLASS(SimpleBuyWindow, GUIDialog);
 
-    Event<const Ptr<ProductWrapper>&> onBuyClick;
+    Event<const ProductWrapper&> onBuyClick;
 
     bool hidePrevious() const override { return false; }
-    void init(const Ptr<ProductWrapper>& product);
+    void init(const ProductWrapper& product);
     /// Fills the "{0}" of the description.
     void formateDescription(const FormatArg& injection);
 
@@ -27,7 +27,7 @@ private:
     Ref<Button> _buy;
     Ref<Text> _priceTxt;
     Ref<Text> _descriptionTxt;
-    Ptr<ProductWrapper> _product;
+    ProductWrapper _product;
 };
 
 } // namespace tw

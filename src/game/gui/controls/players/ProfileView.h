@@ -42,7 +42,6 @@ struct ProfileViewData {
 };
 
 struct ProfileShowSettings {
-    /// Starts as whether the template has a clan label.
     bool isShowClan = true;
     /// Shows the clan even when the player hides it.
     bool ignoreUserClanSettings = false;

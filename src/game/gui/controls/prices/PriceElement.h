@@ -72,12 +72,13 @@ protected:
     LazyInjection<IGameModel> _gameModel;
 
 private:
+    void prepare();
     bool refusesInnerPrice() const;
     void clearRows();
     std::string amountText(const std::string& priceText) const;
     Color amountColor(bool affordable) const;
     void showGlow(bool shown);
-    bool colorRow(Recompense currency);
+    void colorRow(Recompense currency);
 
     Ref<Text> _onlyTextPrice;
     Ref<Text> _priceText;
@@ -99,6 +100,7 @@ private:
     std::string _requiredMoney;
     OrderedMap<Recompense, Ref<MultipleCurrencyContainer>> multipleCurrency;
     bool _crossedOut = false;
+    bool _prepared = false;
     std::optional<NameChanger> _elementName;
     Disposables _subscriptions;
     LazyInjection<IRecompenseAccruer> _recompenseAccruer;

@@ -6,6 +6,7 @@ namespace tw {
 
 class Animator;
 class Image;
+class Slider;
 
 /// How far the player has come through an encounter's levels, as a boat on a track.
 class ProgressPanelEncounter : public Component {
@@ -26,7 +27,8 @@ private:
     Ref<Image> _flashingProgressSlider;
     Ref<SceneObject> _sphere;
     Ref<Animator> _progressTravel;
-    Ref<Image> _travelFill;
+    Ref<Slider> _track;
+    /// Its first child is copied for each further level.
     Ref<SceneObject> _marks;
 };
 

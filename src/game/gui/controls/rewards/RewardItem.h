@@ -2,6 +2,7 @@
 
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "engine/math/Vec.h"
 
 namespace tw {
 
@@ -48,13 +49,13 @@ class RewardItem : public GUIView {
     Ref<RectTransform> textRect() const;
     const std::string& text() const;
     void setText(std::string text);
+    /// Also makes room for it.
+    void setImageSize(Vec2 size);
     void setTextSize(float size);
     void setTextColor(Color color);
     void setAdditionalTextColor(Color color);
 
 protected:
-    void whenCreated() override;
-
     Ref<Text> _text;
 
 private:
@@ -62,6 +63,7 @@ private:
     struct Look {
         Vec2 imageSize;
         Vec3 imageScale;
+        float holderWidth;
         Vec2 textPosition;
         float textSize;
         Color textColor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gui/controls/rewards/RewardItem.h"
+#include "engine/math/Vec.h"
 
 namespace tw {
 
@@ -65,7 +66,7 @@ private:
     Ref<RewardItem> createBoosterItem(const std::string& id, int count);
     Ref<RewardItem> createGearItem(const std::string& id, int count);
     Ptr<Sprite> lootIcon(const std::string& name) const;
-    std::string lootText(const std::string& group, const std::string& id, const RewardItem& item, int count) const;
+    std::string lootText(const std::string& group, const RewardItem& item, int count) const;
     void setHeroes(const Filling& filling);
 
     std::string _rewardItemName = "RewardItem";

@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "game/gui/core/views/GUIView.h"
+#include "engine/math/Vec.h"
 
 namespace tw {
 

@@ -3,6 +3,8 @@
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIView.h"
+#include "base/Format.h"
+#include "engine/math/Vec.h"
 
 namespace tw {
 
@@ -36,10 +38,9 @@ class Tooltip : public GUIView {
         Settings(Type forData, std::string data, ObjectArg appendToGO);
         Settings(ObjectArg appendToGO, std::string state, std::string path = {}, FormatArgs injections = {});
 
-        /// Picks the keys from the template. One that it does not list stands for "dialog/hover/<state>/name" and
-        /// "dialog/hover/<state>/description".
+        /// The texts are "dialog/hover/<state>/name" and ".../description", or with a path
+        /// "dialog/hover/<state>/<path>/name" and so on.
         std::string state;
-        /// Goes into the state's keys.
         std::string path;
         /// Go into the texts.
         FormatArgs injections;
@@ -93,7 +94,7 @@ private:
 
     void createText();
     void createDataText(Type type);
-    std::string translated(const std::string& state, const Ref<Text>& label, const std::string& path);
+    void translate(const std::string& state, const std::string& path = {});
     Routine showNextFrame();
     void writeTexts();
     void startTimers();
@@ -112,7 +113,7 @@ private:
     Ref<Image> _arrowDownRight;
     Ref<RectTransform> _redirectBottomArea;
     std::optional<Settings> _settings;
-    /// The finger that was down when it opened, or that it has answered already, does not count again.
+    /// The redirect runs once for a press, however long that lasts.
     bool _pressHandled = false;
 };
 

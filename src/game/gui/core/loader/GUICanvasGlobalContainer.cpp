@@ -4,12 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/effects/LetterBox.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
-TW_FIELDS(GUICanvasGlobalContainer, UICamera, letterBox, _canvas, _toppingContainer);
+TW_FIELDS(GUICanvasGlobalContainer, UICamera, letterBox, statsPanel, _canvas, _toppingContainer);
 TW_FIELDS(GUICanvasSetter, _canvas);
 
 Ref<RectTransform> GUICanvasGlobalContainer::windowsContainer() {

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "game/gui/controls/locks/LockableContainer.h"
+#include "engine/math/Vec.h"
 
 namespace tw {
 
@@ -45,7 +46,7 @@ class TransitionButtonColor : public Component {
     Event<bool> onSwapColor;
 
     void init(Color activeContent, Color activeBackground, Color inactiveContent, Color inactiveBackground);
-    void swapColorToActive(bool active, float duration);
+    void swapColorToActive(bool active, float duration = 0.1f);
 
 protected:
     void whenStarted() override { swapColorToActive(false, 0); }

@@ -8,7 +8,6 @@ namespace tw {
 
 TW_ENUM_VALUES(WindowSpecialized, None, Systems, Pvp, Collection, Shop, High, Pve, Clan, Top, MainQuests, Achievements,
                HardMode, News, Ship, Subscription, BattlePass);
-TW_ENUM_VALUES(SplashColorSet, Action, Attention, AttentionExtra, Warning, None, Bonus, BattlePassTitle);
 
 TW_STRUCT_FIELDS(DurationParameters, percentPerSecond, minimumChangeSeconds, maximumChangeSeconds);
 TW_STRUCT_FIELDS(AnimationParameters, startNextAfterMs, startNextAtProgress, durationParameters);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Record.h"
+#include "game/data/store/SplashColorSet.h"
 
 namespace tw {
 
@@ -29,9 +30,5 @@ class IGUISpecialized : public virtual Object {
 public:
     virtual void setWindowSpecialized(WindowSpecialized section) = 0;
 };
-
-/// The colourings of a ribbon.
-enum class SplashColorSet { Action, Attention, AttentionExtra, Warning, None, Bonus, BattlePassTitle };
-TW_ENUM(SplashColorSet);
 
 } // namespace tw

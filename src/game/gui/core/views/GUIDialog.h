@@ -46,6 +46,8 @@ class GUIDialog : public GUIView, public virtual IGUIDialog, public IGUISpeciali
 protected:
     void whenCreated() override;
 
+    /// Before the first showing.
+    void setSafeTimer(const Ptr<SafeTimeCounter>& timer) { _safeTimer = timer; }
     virtual bool allowAnimation() const { return true; }
     /// Once, when closing starts.
     virtual void closeImpl() {}

@@ -1,0 +1,98 @@
+#include "game/gui/controls/badges/Notifiable.h"
+
+#include "base/Fields.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/Utils.h"
+#include "game/core/log/ILog.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "base/Format.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char LogTag[] = "Notifiable";
+
+/// The types that have nothing to count.
+bool isExclamationMark(NotificationType type) {
+    return type == NotificationType::BattlePassNew || type == NotificationType::BattlePassFinished;
+}
+
+} // namespace
+
+TW_FIELDS(Notifiable, targetNotificationTypes, _notificationContainerName, _hasCount);
+TW_TABLE(NotifiableFiltering) {}
+TW_FIELDS(NotifiableTarget, notificationId);
+
+void Notifiable::init(const std::string& containerName, bool hasCount, const List<NotificationType>& types) {
+    if (targetNotificationTypes.empty()) {
+        _notificationContainerName = containerName;
+        _hasCount = hasCount;
+        targetNotificationTypes = types;
+    }
+}
+
+void Notifiable::whenStarted() {
+    _widgetContainer = SceneUtils::nameFits(_notificationContainerName, object()->name())
+                           ? object()
+                           : SceneUtils::findChildRecursive(object(), _notificationContainerName);
+    if (!_widgetContainer) {
+        service<ILog>()->LogErrorFormat(LogTag, "'{0}' has no _widgetContainer", object()->name());
+    } else if (targetNotificationTypes.empty()) {
+        service<ILog>()->LogErrorFormat(LogTag, "'{0}' has no targetNotificationTypes", object()->name());
+    } else {
+        _notificationAggregator->addNotifiable(this, targetNotificationTypes);
+    }
+}
+
+void Notifiable::whenDestroyed() {
+    if (const Ptr<IGUINotificationAggregator>& store = _notificationAggregator.safeInstance()) {
+        store->removeNotifiable(this);
+    }
+}
+
+void Notifiable::update(const NotificationMap& pending) {
+    const int count = NotificationUtils::count(pending);
+    const bool onlyMarks = count == pending.keys().countIf(isExclamationMark);
+    draw(count != 0, _hasCount && !onlyMarks ? toString(count) : "!");
+}
+
+void Notifiable::draw(bool show, const std::string& value) {
+    NotificationUtils::updatedWidget(_notificationWidget, show, _widgetContainer, value, onWidgetCreated);
+}
+
+void NotifiableFiltering::update(const NotificationMap& pending) {
+    Notifiable::update(filter(pending));
+}
+
+void NotifiableTarget::init(const std::string& id) {
+    if (notificationId.empty()) {
+        notificationId = id;
+    }
+}
+
+void NotifiableTarget::update(const NotificationMap& pending) {
+    draw(pending.values().any([this](const List<std::string>& ids) { return ids.contains(notificationId); }), "!");
+}
+
+void NotifiableTarget::position(ObjectArg parent, Vec2 anchoredPosition) {
+    if (_widgetContainer) {
+        _widgetContainer->setParent(parent, false);
+        RectTransform::of(_widgetContainer)->setAnchoredPosition(anchoredPosition);
+    }
+}
+
+void NotifiableTarget::removeNotification() {
+    if (notificationId.empty()) {
+        service<ILog>()->LogErrorFormat("NotifiableTarget", "a NotifiableTarget '{1}' for types {0} has no notificationId!",
+                                        Utils::enumerableToString(targetNotificationTypes), object()->name());
+        return;
+    }
+    for (const NotificationType type : targetNotificationTypes) {
+        _notificationAggregator->removeNotification(type, notificationId);
+    }
+}
+
+} // namespace tw

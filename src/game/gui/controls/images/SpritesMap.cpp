@@ -1,0 +1,20 @@
+#include "game/gui/controls/images/SpritesMap.h"
+
+#include "base/Fields.h"
+#include "engine/scene/Console.h"
+#include "engine/ui/Sprite.h"
+
+namespace tw {
+
+TW_STRUCT_FIELDS(SpritesMap, _spritesMap);
+TW_STRUCT_FIELDS(ImageMap, name, icon, size, positionCorn);
+TW_FIELDS(IconMap, map);
+
+Ptr<Sprite> SpritesMap::GetSprite(const std::string& id) const {
+    if (!_spritesMap.contains(id)) {
+        Console::warning("No sprite with key: " + id);
+    }
+    return _spritesMap.get(id);
+}
+
+} // namespace tw

@@ -1,0 +1,81 @@
+#include "game/gui/controls/text/CustomKeyboard.h"
+
+#include "base/Fields.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(CustomKeyboard, editTextGO, _field, _closeSendBtn, _sendMessageBtn);
+
+Ref<CustomKeyboard> CustomKeyboard::ShowKeyboard() {
+    static Ref<CustomKeyboard> instance;
+    if (!instance) {
+        instance = service<IGUILoader>()->loadWidget<CustomKeyboard>(nullptr, true);
+        instance->object()->keepAcrossScenes();
+    }
+    instance->object()->setActive(true);
+    instance->show();
+    return instance;
+}
+
+void CustomKeyboard::whenStarted() {
+    _closeSendBtn->onClick += bind(this, &CustomKeyboard::closeSend);
+    _sendMessageBtn->onClick += bind(this, &CustomKeyboard::send);
+}
+
+void CustomKeyboard::whenEnabled() {
+    if (_lastHeight > 0 && _lastWidth > 0) {
+        setSizes(_lastHeight, _lastWidth);
+    }
+    _lastHeight = kNoHeight;
+}
+
+void CustomKeyboard::frameUpdate() {
+    if (!_field->isFocused()) {
+        return;
+    }
+    if (_field->keyboard()->status() == KeyboardStatus::Done) {
+        _field->setTextWithoutNotify(_field->keyboard()->text());
+        send();
+    } else if (_field->keyboard()->status() == KeyboardStatus::Canceled) {
+        closeSend();
+    }
+}
+
+void CustomKeyboard::show() {
+    editTextGO->object()->setActive(true);
+    _field->activate();
+}
+
+void CustomKeyboard::send() {
+    onSendMessage(std::string(_field->text()));
+    closeSend();
+    _field->setText({});
+}
+
+void CustomKeyboard::closeSend() {
+    object()->setActive(false);
+}
+
+void CustomKeyboard::trySizeChange(float height, float width) {
+    if (static_cast<int>(height) != Screen::height() && height != _lastHeight) {
+        setSizes(height, width);
+    }
+}
+
+void CustomKeyboard::setSizes(float height, float width) {
+    const float unitsAcross = RectTransform::of(object())->size().x / Screen::width();
+    editTextGO->setAnchoredPosition(
+        {editTextGO->anchoredPosition().x, -GUIUtils::CanvasReferenceHeight / Screen::height() * height});
+    editTextGO->setOffsetMax({unitsAcross * (width - Screen::width()), editTextGO->offsetMax().y});
+    _lastHeight = height;
+    _lastWidth = width;
+}
+
+} // namespace tw

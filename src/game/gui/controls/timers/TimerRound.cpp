@@ -1,0 +1,97 @@
+#include "game/gui/controls/timers/TimerRound.h"
+
+#include "base/Fields.h"
+#include "base/Numbers.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+
+namespace tw {
+
+TW_TABLE(TimerRound) {
+    TW_MEMBERS(_text, _fill, _tooltipState, _tooltipPossibleMultiLanguagesDescription, _timerRevert, _timerMin,
+               _timerMax);
+    TW_OPTIONAL(_back, _tooltipObject);
+}
+
+void TimerRound::whenStarted() {
+    const Ref<Button> button = _fill->getComponent<Button>();
+    if (!_tooltipState.empty()) {
+        button->onClick += bind(this, &TimerRound::openTooltip);
+    }
+    button->onClick += bind(this, [this] { OnPointerClick.callIfSet(); });
+}
+
+void TimerRound::showTooltip() {
+    _fill->getComponent<Button>()->onClick();
+}
+
+void TimerRound::openTooltip() {
+    onPreShowTooltip.callIfSet();
+    const Ref<SceneObject> target = _tooltipObject ? _tooltipObject : _fill->object();
+    Tooltip::Settings settings(target, _tooltipState);
+    settings.preTimerInjection = preTimerInjection;
+    settings.duration = narrowToInt(_value.wholeSeconds());
+    settings.possibleMultiLanguagesDescription = _tooltipPossibleMultiLanguagesDescription;
+    _toolTip = Tooltip::show(std::move(settings), target);
+}
+
+void TimerRound::showBack(Color color) {
+    _back->setColor(color);
+    _back->object()->setActive(true);
+}
+
+void TimerRound::showDuration(std::int64_t duration) {
+    _guiTimer->tryRemoveTimer(_text);
+    _text->setText(TimeFormatter::formatTimeShort(duration, false));
+    _fill->setFillAmount(_timerRevert ? _timerMin : _timerMax);
+    object()->setActive(true);
+}
+
+void TimerRound::showRemaining(std::int64_t remaining, std::int64_t duration, Action<TimeSpan> onUpdate) {
+    run(GUITimerSettings::fromDuration(_text, remaining), bind(this, [this, duration, onUpdate](TimeSpan left) {
+            showShare(left, left.totalSeconds(), duration);
+            onUpdate.callIfSet(left);
+            return TimeFormatter::formatTimeShort(left, true);
+        }));
+}
+
+void TimerRound::showEnding(std::int64_t ends, std::int64_t duration) {
+    run(GUITimerSettings::fromStop(_text, ends), bind(this, [this, duration](TimeSpan left) {
+            showShare(left, left.totalSeconds(), duration);
+            return TimeFormatter::formatTimeShortRoundDown(left);
+        }));
+}
+
+void TimerRound::showEndingDays(std::int64_t ends, int durationDays) {
+    run(GUITimerSettings::fromStop(_text, ends), bind(this, [this, durationDays](TimeSpan left) {
+            showShare(left, std::ceil(left.totalDays()), durationDays);
+            return TimeFormatter::formatTimeShort(left, true);
+        }));
+}
+
+void TimerRound::run(GUITimerSettings timer, GUITimerSettings::TimeSpanFormatFunc format) {
+    _guiTimer->createUpdateTimer(timer.apply(std::move(format), bind(this, &TimerRound::onComplete)));
+    object()->setActive(true);
+}
+
+void TimerRound::showShare(TimeSpan left, float amount, float whole) {
+    _value = left;
+    const float ratio = whole == 0 ? _timerMax : clamp(amount / whole, _timerMin, _timerMax);
+    _fill->setFillAmount(_timerRevert ? 1 - ratio : ratio);
+}
+
+void TimerRound::hide() {
+    _guiTimer->tryRemoveTimer(_text);
+    object()->setActive(false);
+}
+
+void TimerRound::onComplete() {
+    if (_toolTip && _toolTip->isShowed()) {
+        _toolTip->close();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,281 @@
+#include "game/gui/controls/tooltip/Tooltip.h"
+
+#include "base/Fields.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/events/Raycaster.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "game/core/log/ILog.h"
+#include "game/core/threading/IHomeThreadHelper.h"
+#include "game/data/heroes/HeroTasks.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/LocPath.h"
+#include "game/data/localization/StringInjectExtension.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/buttons/DefaultButton.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/views/GUIDialog.h"
+#include "base/Format.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char LogTag[] = "Tooltip";
+
+} // namespace
+
+TW_FIELDS(Tooltip, _tooltipTitle, _tooltipText, _tooltipUIText, _arrowUpLeft, _arrowDownLeft, _arrowUpRight,
+          _arrowDownRight, _redirectBottomArea);
+
+Tooltip::Settings::Settings(Type forData, std::string data, ObjectArg appendToGO)
+    : appendToGO(appendToGO.get()), forData(forData), data(std::move(data)) {}
+
+Tooltip::Settings::Settings(ObjectArg appendToGO, std::string state, std::string path, FormatArgs injections)
+    : state(std::move(state)), path(std::move(path)), injections(std::move(injections)), appendToGO(appendToGO.get()) {}
+
+Ref<Tooltip> Tooltip::show(const std::string& state, ObjectArg target) {
+    return show(Settings(target, state), target);
+}
+
+Ref<Tooltip> Tooltip::show(Settings settings, ObjectArg target) {
+    const Ref<Tooltip> tooltip = service<IGUILoader>()->loadPanel<Tooltip>(target);
+    tooltip->show(std::move(settings));
+    return tooltip;
+}
+
+void Tooltip::show(Settings settings) {
+    _settings = std::move(settings);
+    if (!_settings->description) {
+        createText();
+    }
+    _settings->description.value() += _settings->additionalDescription;
+    if (_settings->redirectAction && _settings->redirectAreaSize != Vec2::zero()) {
+        _redirectBottomArea->object()->setActive(true);
+        _redirectBottomArea->setSizeDelta(_settings->redirectAreaSize);
+    }
+    show();
+}
+
+void Tooltip::show() {
+    if (_settings) {
+        service<IHomeThreadHelper>()->executeCoroutine(showNextFrame());
+    } else {
+        service<ILog>()->LogError(LogTag, "tooltip hasn't been set up yet (_settings == null). Aborting...");
+    }
+}
+
+void Tooltip::updateTitle(const std::string& locKey) {
+    _settings.value().title = localization()->localized(locKey);
+    _tooltipTitle->setText(_settings->title);
+}
+
+const Ref<Text>& Tooltip::tooltipText() const {
+    return _settings && _settings->possibleMultiLanguagesDescription ? _tooltipUIText : _tooltipText;
+}
+
+void Tooltip::whenCreated() {
+    GUIView::whenCreated();
+    GUIUtils::sort(getComponent<Canvas>(), GUIConstant::Sorting::Tooltip);
+}
+
+void Tooltip::whenDisabled() {
+    // An ancestor went off; the hint must not come back with it.
+    if (object()->activeSelf()) {
+        close();
+    }
+}
+
+void Tooltip::frameUpdate() {
+    if (!Input::pointerHeld() && !Input::anyKeyDown()) {
+        _pressHandled = false;
+        const Quat parent = object()->parent()->transform()->localRotation();
+        transform()->setLocalRotation({parent.x, parent.y, -parent.z, parent.w});
+    } else if (!_settings.value().redirectAction || !GUIUtils::isPointerOver(Raycaster::all(), object())) {
+        close();
+    } else if (!std::exchange(_pressHandled, true)) {
+        _settings->redirectAction();
+    }
+}
+
+void Tooltip::translate(const std::string& state, const std::string& path) {
+    const std::string folder = "dialog/hover/" + state + (path.empty() ? "" : "/" + path);
+    _settings->title = localization()->localized(folder + "/name");
+    _settings->description = localization()->localized(folder + "/description");
+}
+
+void Tooltip::createText() {
+    Settings& settings = *_settings;
+    if (settings.forData) {
+        createDataText(*settings.forData);
+        return;
+    }
+    translate(settings.state, settings.path);
+    if (!settings.injections.empty()) {
+        settings.title = formatList(settings.title, settings.injections);
+        settings.description = formatList(*settings.description, settings.injections);
+    }
+}
+
+void Tooltip::createDataText(Type type) {
+    Settings& settings = *_settings;
+    const auto fromKeys = [&](const std::string& title, const std::string& description) {
+        settings.title = localization()->localized(title);
+        settings.description = localization()->localized(description);
+    };
+    switch (type) {
+    case Type::avatar_requirements:
+        translate("avatar_requirements", settings.data);
+        break;
+    case Type::hero_requirement: {
+        const bool anyFaction = HeroRequirementExtension::anyFaction(*settings.records.front().as<HeroRequirement>());
+        translate(anyFaction ? "hero_requirement_any-faction" : "hero_requirement_with-faction");
+        break;
+    }
+    case Type::reward_stat:
+    case Type::autobot_victim:
+        translate(settings.data);
+        break;
+    case Type::reward_item:
+        fromKeys(LocPath::Item::NameUncolored(settings.data),
+                 LocPath::Item::Description(ItemType::booster, settings.data));
+        break;
+    case Type::reward_inventory:
+        fromKeys(format("item/{0}/name", settings.data), format("item/{0}/description", settings.data));
+        break;
+    case Type::clan_requirement:
+        translate("clan_requirement");
+        break;
+    case Type::temporary_reward_item:
+        fromKeys(LocPath::Item::NameUncolored(settings.data),
+                 format("dialog/hover/rewards/{0}/description", settings.data));
+        if (!settings.injections.empty()) {
+            settings.description = formatList(*settings.description, settings.injections);
+        }
+        break;
+    default:
+        throw Error(format("There is no tooltip of type {0}", static_cast<int>(type)));
+    }
+    for (const Ptr<Object>& record : settings.records) {
+        settings.description = StringInjectExtension::Inject(*settings.description, *record);
+    }
+}
+
+Routine Tooltip::showNextFrame() {
+    co_await nextFrame;
+    const Ref<RectTransform> appendTo = RectTransform::of(_settings->appendToGO);
+    if (!appendTo || !appendTo->object()->activeInHierarchy()) {
+        close();
+        co_return;
+    }
+    writeTexts();
+    startTimers();
+    const ScreenPart part = _settings->ForceScreenPart.value_or(GUIUtils::getScreenPart(appendTo));
+    setScreenPosition(part, appendTo);
+    setCornerArrow(part);
+
+    if (currentTooltip && currentTooltip != this) {
+        currentTooltip->close();
+    }
+    currentTooltip = this;
+    object()->getOrAddComponent<DefaultButton>();
+    GUIView::show();
+    setSortingOrder();
+    checkWidthAndPosition();
+}
+
+void Tooltip::writeTexts() {
+    const bool plain = _settings->possibleMultiLanguagesDescription;
+    _tooltipTitle->setText(_settings->title);
+    _tooltipTitle->object()->setActive(!_settings->title.empty());
+    tooltipText()->setText(_settings->description.value());
+    if (_settings->forData == Type::hero_requirement) {
+        GUIUtils::clearEpicTag(tooltipText());
+    }
+    if (!plain) {
+        GUIUtils::updateEpicCopy(_tooltipText);
+    }
+    _tooltipText->object()->setActive(!plain);
+    _tooltipUIText->object()->setActive(plain);
+}
+
+void Tooltip::startTimers() {
+    const Settings& settings = *_settings;
+    const auto start = [this](GUITimerSettings timer) {
+        service<IGUITimer>()->createUpdateTimer(timer.apply(bind(this, &Tooltip::describeTime)));
+    };
+    if (settings.duration) {
+        start(GUITimerSettings::fromDuration(tooltipText(), *settings.duration));
+    }
+    if (settings.timeEnd) {
+        start(GUITimerSettings::fromStop(tooltipText(), *settings.timeEnd));
+    }
+    if (settings.durationIncrement) {
+        start(GUITimerSettings::fromIncrementDuration(tooltipText(), settings.startDuration,
+                                                      *settings.durationIncrement));
+    }
+}
+
+std::string Tooltip::describeTime(TimeSpan span) const {
+    const Settings& settings = *_settings;
+    const std::string time = settings.timerFormat ? settings.timerFormat(span) : TimeFormatter::formatTimeLong(span);
+    return settings.preTimerInjection.empty() ? format(*settings.description, time)
+                                              : format(*settings.description, settings.preTimerInjection, time);
+}
+
+void Tooltip::setScreenPosition(ScreenPart part, const Ref<RectTransform>& appendTo) {
+    // By way of the root canvas, so that it has the same size under a target of any scale.
+    object()->setParent(appendTo->getComponentInParent<Canvas>()->rootCanvas());
+    transform()->setLocalScale(Vec3::one());
+    object()->setParent(appendTo);
+    transform()->setLocalPosition(Vec3::zero());
+
+    const bool right = GUIUtils::isRight(part);
+    const bool placeDown = GUIUtils::isUp(part);
+    const Vec2 anchor(right ? 1 : 0, placeDown ? 0 : 1);
+    const Ref<RectTransform> rect = rectTransform();
+    rect->setAnchors(anchor, anchor);
+    rect->setPivot({anchor.x, 1 - anchor.y});
+    rect->setAnchoredPosition(Vec2(right ? -OFFSET_X : OFFSET_X, placeDown ? -OFFSET_Y : OFFSET_Y));
+}
+
+void Tooltip::setCornerArrow(ScreenPart part) {
+    _arrowUpLeft->object()->setActive(part == ScreenPart::LeftUp);
+    _arrowUpRight->object()->setActive(part == ScreenPart::RightUp);
+    _arrowDownLeft->object()->setActive(part == ScreenPart::LeftDown);
+    _arrowDownRight->object()->setActive(part == ScreenPart::RightDown);
+}
+
+void Tooltip::checkWidthAndPosition() {
+    if (tooltipText()->preferredWidth() > maxTextWidth) {
+        const float padding = getComponent<LayoutGroup>()->padding().total().x;
+        getComponent<ContentSizeFitter>()->setHorizontalFit(FitMode::Unconstrained);
+        rectTransform()->setSizeDelta({std::max(maxTextWidth, _tooltipTitle->preferredWidth()) + padding, 0});
+    }
+    LayoutRebuilder::forceRebuild(object());
+}
+
+void Tooltip::setSortingOrder() {
+    const Ref<GUIDialog> dialog = object()->parent()->getComponentInParent<GUIDialog>();
+    if (const Ref<Canvas> dialogCanvas = dialog ? dialog->getComponent<Canvas>() : nullptr) {
+        const Ref<Canvas> canvas = getComponent<Canvas>();
+        canvas->setSortingOrder(std::max(canvas->sortingOrder(), dialogCanvas->sortingOrder() + 1));
+    }
+}
+
+void GUIUtils::CreateStoreUnAvailableTooltip(ObjectArg target) {
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    Tooltip::Settings settings;
+    settings.appendToGO = target.get();
+    settings.title = texts->localizedOrKey("dialog/hover/store_unavailable/name");
+    settings.description = texts->localizedOrKey("dialog/hover/store_unavailable_android/description");
+    Tooltip::show(std::move(settings), target);
+}
+
+} // namespace tw

@@ -1,0 +1,235 @@
+#include "game/gui/controls/topbar/StatsPanel.h"
+
+#include "base/Fields.h"
+#include "base/Numbers.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/data/libraries/LevelsSettings.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerQuests.h"
+#include "game/data/player/GOUtils.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/GOVIPStatus.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/players/ProfileViewVIPStatus.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/controls/topbar/Currency.h"
+#include "game/gui/controls/topbar/FreeBoosterIcon.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IScreenManager.h"
+#include "game/profile/IProfileModel.h"
+#include "game/profile/ProfilePresenter.h"
+#include "game/profile/SettingsWindowPresenter.h"
+#include "game/quest/IQuestsModel.h"
+#include "base/Format.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char kFreeRewardQuest[] = "quest_free_reward";
+
+} // namespace
+
+TW_FIELDS(StatsPanel, _profile, _profileButton, _experienceButton, _avatarView, _decorAvatar, _avatarViewContainer,
+          _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout, backButton);
+
+void StatsPanel::whenStarted() {
+    GUIView::whenStarted();
+    NotificationUtils::notifyMeAbout(backButton, {NotificationType::RegionNew, NotificationType::Weekly});
+    backButton->onClick += bind(this, &StatsPanel::onBackButton);
+    _profileButton->onClick += bind(this, [this] { IoCHelper::instantiate<ProfilePresenter>(_playerState->id()); });
+    _experienceButton->onClick += bind(this, &StatsPanel::showExperienceTooltip);
+
+    const auto listen = [&](const char* eventName, EventHandler handler) {
+        _subscriptions.add(service<IEventDispatcher>()->addEventListener(eventName, std::move(handler)));
+    };
+    listen(GlobalEventsName::SequenceStart, bind(this, [this] { object()->setActive(false); }));
+    listen(GlobalEventsName::SequencesEnd, bind(this, &StatsPanel::checkTopFlagAndAvatarButton));
+    listen(GlobalEventsName::ProfileUpdate, bind(this, &StatsPanel::profileUpdated));
+    guiManager->onAfterScreenOpened += bind(this, &StatsPanel::checkTopFlagAndAvatarButton);
+    _recompenseAccruer->onExperienceChanged += bind(this, &StatsPanel::onPlayerExpUpdated);
+    _questsModel->onQuestsChanged += bind(this, &StatsPanel::updateFreeBooster);
+    _profileModel->onProfileUpdated += bind(this, &StatsPanel::updateProfile);
+
+    setPlayerExp(_playerState->state()->exp - _recompenseAccruer->totalPending()->exp);
+    updateProfile();
+    updateFreeBooster();
+    // The first screen may have opened before this frame.
+    checkTopFlagAndAvatarButton();
+}
+
+void StatsPanel::whenDestroyed() {
+    if (isReady()) {
+        _subscriptions.Dispose();
+        guiManager->onAfterScreenOpened.removeAll(this);
+        _recompenseAccruer->onExperienceChanged.removeAll(this);
+        _questsModel->onQuestsChanged.removeAll(this);
+        _profileModel->onProfileUpdated.removeAll(this);
+    }
+    GUIView::whenDestroyed();
+}
+
+bool StatsPanel::profileVisible() const {
+    return _profile->activeSelf();
+}
+
+void StatsPanel::setProfileVisible(bool visible) {
+    _profile->setActive(visible);
+}
+
+bool StatsPanel::globalmapVisible() const {
+    return backButton->object()->activeSelf();
+}
+
+void StatsPanel::setGlobalmapVisible(bool visible) {
+    backButton->object()->setActive(visible);
+}
+
+bool StatsPanel::currencyVisible() const {
+    return _currencyLayout->object()->activeSelf();
+}
+
+void StatsPanel::setCurrencyVisible(bool visible) {
+    _currencyLayout->object()->setActive(visible);
+}
+
+void StatsPanel::setOffersVisible(bool visible) {
+    _offersLayout->object()->setActive(visible);
+}
+
+Ref<RectTransform> StatsPanel::currency() const {
+    return RectTransform::of(_currencyLayout);
+}
+
+void StatsPanel::applyUIMode(UIMode mode, bool letterboxed) {
+    // Windows also open during start-up, when there is no player to show yet.
+    if (!_playerState->inited()) {
+        return;
+    }
+    setProfileVisible(!letterboxed && hasFlags(mode, UIMode::Top_Experience));
+    setGlobalmapVisible(!letterboxed && hasFlags(mode, UIMode::Top_ToGlobalMap));
+    setCurrencyVisible(!letterboxed && hasFlags(mode, UIMode::Top_Currency));
+    setOffersVisible(hasFlags(mode, UIMode::Offers));
+    object()->setActive(true);
+}
+
+int StatsPanel::maxLevel() const {
+    return service<IGameModel>()->levelsSettings()->maxLevel();
+}
+
+void StatsPanel::setPlayerExp(double current) {
+    const GOUtils::PlayerLevel reached = GOUtils::calculatePlayerLevel(truncateToLong(current), maxLevel());
+    _shownExp = reached.level < maxLevel() ? truncateToLong(current) : reached.nextLvlExp;
+    _levelText->setText(toString(reached.level));
+    playerExpFill->setMinValue(reached.currentLvlExp);
+    playerExpFill->setMaxValue(reached.nextLvlExp);
+    playerExpFill->setValue(_shownExp);
+}
+
+void StatsPanel::onPlayerExpUpdated(std::int64_t before, std::int64_t after) {
+    const Ptr<IGUIAnimation> animation = service<IGUIAnimation>();
+    const GOUtils::PlayerLevel reached = GOUtils::calculatePlayerLevel(after, maxLevel());
+    const std::int64_t span = reached.nextLvlExp - reached.currentLvlExp;
+    if (!playerExpFill->object()->activeInHierarchy() || reached.level >= maxLevel() || span <= 0) {
+        animation->stopAnimationRecursive(playerExpFill);
+        setPlayerExp(after);
+        return;
+    }
+    const auto counting = make<NumberAdditionSettings>();
+    counting->target = playerExpFill->object();
+    counting->to = 1;
+    counting->time = GUIConstant::animationDuration((after - before) / span);
+    counting->onChange = bind(
+        this, [this, before, after](float share) { setPlayerExp(before + static_cast<double>(share) * (after - before)); });
+    animation->changeNumber(counting);
+    playerExpFill->getComponent<Animator>()->setTrigger("ExperienceChanged");
+}
+
+void StatsPanel::showExperienceTooltip() {
+    const GOUtils::PlayerLevel reached = GOUtils::calculatePlayerLevel(_shownExp, maxLevel());
+    const std::string needed = reached.level < maxLevel() ? toString(reached.nextLvlExp - reached.currentLvlExp) : "MAX";
+    const FormatArgs injections{reached.level, _shownExp - reached.currentLvlExp, needed};
+    Tooltip::show({_profileButton, "profile_experience", {}, injections}, _profileButton);
+}
+
+void StatsPanel::updateProfile() {
+    if (const Ptr<ProfileBase> profile = _playerState->profile()) {
+        if (!_avatarView->avatarData() || _avatarView->avatarId() != profile->avatar) {
+            _avatarView->setAvatarData(AvatarViewData::of(profile->avatar));
+        }
+        _nickName->setText(profile->name);
+    }
+    showLadderDecor(_decorAvatar, _playerState->id());
+    if (!_vipStatus) {
+        _vipStatus = ProfileViewVIPStatus::load(_avatarViewContainer);
+    }
+    const Ptr<GOVIPStatus> vip = _playerState->state()->vip_status;
+    _vipStatus->update(vip ? List<int>{vip->payments} : List<int>());
+}
+
+void StatsPanel::profileUpdated(const Payload& userId) {
+    const std::string id = userId.valueOr<std::string>({});
+    if (id.empty() || id == _playerState->id()) {
+        updateProfile();
+    }
+}
+
+void StatsPanel::checkTopFlagAndAvatarButton() {
+    object()->setActive(service<IGameModel>()->getGlobalFlag(GlobalFlags::top_panel));
+    const Ref<IGUIScreen> screen = guiManager->currentScreen();
+    _profileButton->setInteractable(screen && screen->isProfileButtonAvalible());
+    if (_freeBoosterIcon) {
+        _freeBoosterIcon->setCanCooldown(true);
+    }
+}
+
+void StatsPanel::updateFreeBooster() {
+    const Ptr<GOPlayerQuests> quests = _playerState->state()->quests;
+    if (quests && quests->current.contains(kFreeRewardQuest)) {
+        loadFreeBoosterIconNotExists()->showReady();
+    } else if (const auto cooldown = quests ? quests->on_cooldown.get(kFreeRewardQuest) : nullptr) {
+        loadFreeBoosterIconNotExists()->showCooldown(cooldown->cooldown_duration, cooldown->cooldown_at);
+    } else if (_freeBoosterIcon) {
+        _freeBoosterIcon->object()->setActive(false);
+    }
+}
+
+const Ref<FreeBoosterIcon>& StatsPanel::loadFreeBoosterIconNotExists() {
+    if (!_freeBoosterIcon) {
+        _freeBoosterIcon = guiLoader->loadWidget<FreeBoosterIcon>(_offersLayout);
+        _freeBoosterIcon->onClaimClick += bind(this, [this] { _questsModel->onClaim(kFreeRewardQuest, {}, {}); });
+        _freeBoosterIcon->onCooldownClick += bind(this, [this] {
+            Tooltip::Settings settings(_freeBoosterIcon, "free_currency_booster_timer");
+            settings.duration = _freeBoosterIcon->timeLeft();
+            Tooltip::show(std::move(settings), _freeBoosterIcon);
+        });
+    }
+    return _freeBoosterIcon;
+}
+
+void StatsPanel::onBackButton() {
+    const Ref<IGUIScreen> screen = guiManager->currentScreen();
+    if (screen && screen->name() == ScreenNames::GlobalMapScreen) {
+        IoCHelper::instantiate<SettingsWindowPresenter>();
+    } else if (guiManager->screenStackSize() > 1) {
+        guiManager->openPreviousScreen();
+    } else {
+        guiManager->openScreen(ScreenNames::GlobalMapScreen);
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,183 @@
+#include "game/gui/core/SimpleWarningWindow.h"
+
+#include "base/Fields.h"
+#include "base/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/log/ILog.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/gui/core/views/SafeTimeCounter.h"
+#include "game/map/RegionScreen.h"
+#include "game/store/StoreHelper.h"
+#include "base/Format.h"
+
+namespace tw {
+
+namespace {
+
+constexpr char LogTag[] = "SimpleWarningWindow";
+
+using Warning = SimpleWarningWindow::ResourceType;
+using Buttons = MessageBoxWindow::ButtonsType;
+
+/// The open warnings, newest last. Each leaves it by being destroyed.
+List<Ref<SimpleWarningWindow>>& messageStack() {
+    static List<Ref<SimpleWarningWindow>> stack;
+    stack.removeIf([](const Ref<SimpleWarningWindow>& window) { return !window; });
+    return stack;
+}
+
+Buttons defaultButtons(Warning kind) {
+    switch (kind) {
+    case Warning::NoVIP:
+    case Warning::NoHire:
+    case Warning::MercChangePrice:
+        return Buttons::Ok;
+    case Warning::DeleteClan:
+    case Warning::DeleteClanLead:
+    case Warning::ChangeClanLead:
+    case Warning::LeaveConversation:
+    case Warning::DisassembleHero:
+        return Buttons::OkCancelClose;
+    default:
+        return Buttons::OkClose;
+    }
+}
+
+/// Leads to where the lacking thing is sold.
+void openShopFor(Warning kind) {
+    switch (kind) {
+    case Warning::NoHeroes:
+        SimpleWarningWindow::closeStackMessages();
+        return StoreHelper::showStore(ProductCategory::heroes);
+    case Warning::NoPremium:
+        SimpleWarningWindow::closeStackMessages();
+        return StoreHelper::showStore(ProductCategory::premium);
+    case Warning::NoCurrencyPremium:
+        return StoreHelper::showStore(ProductCategory::premium);
+    case Warning::NoGold:
+    case Warning::NoCurrencyGold:
+        return StoreHelper::showStore(ProductCategory::gold);
+    case Warning::NoTechPoints:
+        return StoreHelper::showStore(ProductCategory::tech_points);
+    case Warning::NoCurrency:
+        return StoreHelper::showAnyCategoryStore();
+    default:
+        return;
+    }
+}
+
+MessageBoxWindow::Params defaultParameters(Warning kind) {
+    MessageBoxWindow::Params parameters;
+    parameters.okButtonLocale.clear();
+    parameters.titleType = MessageBoxWindow::TitleType::error;
+    parameters.buttonType = defaultButtons(kind);
+    return parameters;
+}
+
+} // namespace
+
+TW_ENUM_VALUES(SimpleWarningWindow::ResourceType, NoHeroes, NotMaximumHeroes, NoGold, NoPremium, NoVIP, NoTechPoints,
+               NoBattlePoints, NoAutoBattlePoints, NoClanPoints, NoStashPoints, DeleteClan, DeleteClanLead,
+               ChangeClanLead, NoCurrency, NoCurrencyPremium, NoCurrencyGold, BuyShip, LeaveConversation, LockUserChat,
+               MercStaminaNotFull, NoHire, MercChangePrice, BattlePrepareNoStamina, RerollBattlePassGoal,
+               DisassembleHero, Custom);
+TW_TABLE(SimpleWarningWindow) {}
+
+Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType kind, const std::optional<Params>& given) {
+    const Params parameters = given.value_or(defaultParameters(kind));
+    if ((parameters.singleShow && !messageStack().empty()) || isDuplicateMessageBox(kind)) {
+        return nullptr;
+    }
+    hideStackMessages();
+    const Ptr<IGUIManager> gui = service<IGUIManager>();
+    const Ref<SimpleWarningWindow> window = gui->loadWindow<SimpleWarningWindow>();
+    window->showKindTexts(kind, parameters.pathinjections);
+    if (kind == Warning::RerollBattlePassGoal) {
+        window->setSafeTimer(make<SafeTimeCounter>(0));
+    }
+    if (parameters.modalWidth >= 1) {
+        GUIUtils::setWidth(window->modalRect, parameters.modalWidth);
+    }
+    window->onOk += [kind] { openShopFor(kind); };
+    window->open(kind, parameters);
+
+    if (kind == Warning::LockUserChat) {
+        window->addButton("chat/pm_block/button/long_time",
+                          bind(window, [window] { window->OnAdditionalButtonAction.callIfSet(); }));
+    } else if (kind == Warning::NotMaximumHeroes && gui->currentScreen().as<RegionScreen>()) {
+        const auto openShop = [] { StoreHelper::showStore(ProductCategory::heroes); };
+        const Ref<ButtonExtended> button = window->addButton("dialog/heroes_collection/button/get_new", openShop);
+        button->object()->setSiblingIndex(window->okButton->object()->siblingIndex());
+    }
+    return window;
+}
+
+Ref<SimpleWarningWindow> SimpleWarningWindow::show(const Params& parameters, Action<> onOK) {
+    if (isDuplicateMessageBox(Warning::Custom)) {
+        return nullptr;
+    }
+    const Ref<SimpleWarningWindow> window = service<IGUIManager>()->loadWindow<SimpleWarningWindow>();
+    window->onOk += onOK;
+    window->open(Warning::Custom, parameters);
+    return window;
+}
+
+bool SimpleWarningWindow::isDuplicateMessageBox(ResourceType kind) {
+    return !messageStack().empty() && messageStack().back()->ErrorType == kind;
+}
+
+void SimpleWarningWindow::hideStackMessages() {
+    for (const Ref<SimpleWarningWindow>& window : messageStack().snapshot()) {
+        window->hide();
+    }
+}
+
+void SimpleWarningWindow::closeStackMessages() {
+    for (const Ref<SimpleWarningWindow>& window : messageStack().snapshot()) {
+        if (window) {
+            window->close();
+        }
+    }
+}
+
+void SimpleWarningWindow::showKindTexts(ResourceType kind, const FormatArgs& injections) {
+    const bool unknown = kind < Warning::NoHeroes || kind >= Warning::Custom;
+    if (unknown) {
+        service<ILog>()->LogErrorFormat(LogTag, "uknown resource type '{0}'", kind);
+    }
+    if (unknown || kind == Warning::MercStaminaNotFull || kind == Warning::BattlePrepareNoStamina) {
+        okButtonLabel->setText(localization()->localized(OkButtonLocale));
+        return;
+    }
+    const bool oneOfTwo = kind == Warning::NoCurrencyPremium || kind == Warning::NoCurrencyGold;
+    const std::string state = text::toLower(enumName(oneOfTwo ? Warning::NoCurrency : kind));
+    localization()->translate(descriptionLabel, state);
+    localization()->translate(okButtonLabel, state);
+    if (kind == Warning::BuyShip || kind == Warning::DisassembleHero) {
+        descriptionLabel->setText(formatList(descriptionLabel->text(), injections));
+    }
+}
+
+Ref<ButtonExtended> SimpleWarningWindow::addButton(const std::string& textKey, Action<> action) {
+    const auto button = GUIUtils::createButton(GUIConstant::ButtonAction(), localization()->localized(textKey));
+    GUIUtils::placeAtOrigin(button, okButton->object()->parent(), "additionalButton");
+    button->setSafeTimer(safeTimer());
+    button->onClick += bind(this, [this, action] {
+        close();
+        action();
+    });
+    return button;
+}
+
+void SimpleWarningWindow::open(ResourceType kind, const Params& parameters) {
+    ErrorType = kind;
+    Parameters = parameters;
+    messageStack().push_back(this);
+    show(parameters);
+}
+
+} // namespace tw

@@ -1,0 +1,64 @@
+#include "game/gui/core/navigation/TransitionSubbutton.h"
+
+#include "base/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "base/Format.h"
+
+namespace tw {
+
+namespace {
+
+void paint(const Ref<Graphic>& part, Color color) {
+    if (part) {
+        part->setColor(color);
+    }
+}
+
+} // namespace
+
+TW_TABLE(TransitionSubbutton) {
+    TW_MEMBERS(_label, _selected, _deselected);
+    TW_OPTIONAL(_icon, _labelMono, _backMono);
+}
+
+void TransitionSubbutton::init(const std::string& buttonName, Action<> onClick, bool isEven, Delegate<bool()> shown) {
+    translate({buttonName});
+    button()->setTransition(Transition::ColorTint);
+    button()->addTargetGraphic(_label, GUIConstant::colorBlockBackground(1, 1));
+    changeButtonEven(isEven);
+    button()->onClickSingle += bind(this, [=, this] { runClickedOrTooltip(buttonName, onClick, {}); });
+    initMonoChromeEffect();
+    button()->onExit += bind(this, [this] { changeSelected(false); });
+    isShown = shown ? shown : [] { return true; };
+    changeSelected(false);
+}
+
+void TransitionSubbutton::translate(const Ref<GUILocalized>& localize, const std::string& buttonName) {
+    _label->setText(localize->localized(buttonName));
+}
+
+void TransitionSubbutton::translate(const FormatArgs& pathInjections) {
+    object()->getOrAddComponent<GUILocalized>()->translateWith({}, _label, pathInjections);
+}
+
+void TransitionSubbutton::initMonoChromeEffect() {
+    button()->onDown += bind(this, [this] { changeSelected(true); });
+    button()->onUp += bind(this, [this] { changeSelected(false); });
+}
+
+void TransitionSubbutton::changeButtonEven(bool isEven) {
+    button()->setColors(GUIConstant::colorBlockContent(isEven ? 0.6f : 0.8f, 1));
+}
+
+void TransitionSubbutton::changeSelected(bool isSelected) {
+    paint(_label, _selected);
+    paint(_icon, _selected);
+    paint(_labelMono, isSelected ? _selected : _deselected);
+    paint(_backMono, isSelected ? _deselected : _selected);
+}
+
+} // namespace tw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Object.h"
+
+namespace tw {
+
+/// Opens the settings.
+class SettingsWindowPresenter : public virtual Object {
+public:
+    SettingsWindowPresenter();
+};
+
+} // namespace tw

@@ -1,0 +1,91 @@
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHandle.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/server/requests/SMBase.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+/// The top bar and the navigation panel.
+class Panels : public ScriptedScreenTest {
+protected:
+    Panels() {
+        startGame("{'wealth': {'gold': 1500}, 'flags': {'top_panel': 1, 'tech_tree_lock': 1, 'pvp_lock': 1}}");
+        waitForInterface();
+    }
+
+    std::string shownGold() const { return textAt("StatsPanel/CurrencyItem/_value"); }
+    int counters() const {
+        return objectAt("_currencyLayout")->children().countIf([](const auto& item) { return item->activeSelf(); });
+    }
+    void tapAndWait(const char* path) {
+        tap(path);
+        runSeconds(0.6f);
+    }
+};
+
+TEST_F(Panels, GoldCountsUpOnlyWhenItsRewardIsReleased) {
+    Ptr<RecompenseHandle> reward;
+    service<IRecompenseAccruer>()->sendWithDeferredSilenced(
+        SMBase("claim"), [&](const Ptr<RecompenseHandle>& handle) { reward = handle; }, {});
+    server().answer("claim", "{'+wealth.gold': 100}");
+    runSeconds(3);
+    EXPECT_EQ(shownGold(), "1 500");
+
+    reward->Dispose();
+    runSeconds(0.3f);
+    EXPECT_TRUE(showsText("+100"));
+    EXPECT_EQ(shownGold(), "1 500");
+    runSeconds(1.5f);
+    EXPECT_EQ(shownGold(), "1 600");
+}
+
+TEST_F(Panels, CountersFollowTheDocumentAndTheFlags) {
+    EXPECT_EQ(counters(), 2);
+    server().push("update", "{'=wealth.gold': 0, '=flags.clan_join': 1}");
+    runSeconds(3);
+    EXPECT_EQ(shownGold(), "0");
+    EXPECT_EQ(counters(), 3);
+}
+
+TEST_F(Panels, AWindowHidesThemUntilItCloses) {
+    MessageBoxWindow::showMessage("dialog/button/ok");
+    waitForInterface();
+    EXPECT_FALSE(showsText("Shop") || showsText("1 500"));
+    tap("MessageBoxWindow/okButton");
+    waitForInterface();
+    EXPECT_TRUE(showsText("Shop") && showsText("1 500"));
+}
+
+TEST_F(Panels, ATabOpensSwitchesAndClosesItsList) {
+    tapAndWait("TransitionPanel/quest");
+    EXPECT_TRUE(showsText("Achievements"));
+    tapAndWait("TransitionPanel/clan");
+    EXPECT_TRUE(showsText("Found a clan"));
+    EXPECT_FALSE(showsText("Achievements") || showsText("Stash"));
+    tapAndWait("TransitionPanel/clan_Selected");
+    EXPECT_FALSE(showsText("Found a clan"));
+
+    tapAndWait("TransitionPanel/extras");
+    EXPECT_TRUE(canTap("TransitionPanel/settings"));
+    tapAt({20, 400});
+    runSeconds(0.3f);
+    EXPECT_FALSE(showsText("Settings"));
+}
+
+TEST_F(Panels, ALockedTabExplainsItselfAndUnlocksForGood) {
+    tapAndWait("TransitionPanel/pvp");
+    EXPECT_TRUE(showsText("Unlocks at level"));
+    EXPECT_FALSE(showsText("Tournaments"));
+
+    server().push("update", "{'=flags.pvp_lock': 0}");
+    server().push("update", "{'=flags.pvp_lock': 1}");
+    tapAndWait("TransitionPanel/pvp");
+    EXPECT_FALSE(Tooltip::currentTooltip);
+    EXPECT_TRUE(showsText("Tournaments"));
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,303 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/locks/LockableContainer.h"
+#include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/progress/ProgressPanelSimple.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/controls/text/CustomKeyboard.h"
+#include "game/gui/controls/timers/TimerHint.h"
+#include "game/gui/controls/timers/TimerRound.h"
+#include "game/gui/controls/topbar/FreeBoosterIcon.h"
+#include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/server/IServerTime.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+using Warning = SimpleWarningWindow::ResourceType;
+using Texts = List<std::string>;
+
+Ptr<RecompenseHelper> goods(int gold, int premium) {
+    const auto amounts = make<RecompenseHelper>();
+    amounts->gold = gold;
+    amounts->premium = premium;
+    return amounts;
+}
+
+/// Of the visible labels, in order.
+Texts textsOf(ObjectArg root) {
+    return root->getComponentsInChildren<Text>().map([](const Ref<Text>& label) { return label->text(); });
+}
+
+class Widgets : public ScriptedScreenTest {
+protected:
+    Widgets() { startGame("{'wealth': {'gold': 200, 'premium': 3}}"); }
+
+    /// In the middle of the screen.
+    template <class T>
+    Ref<T> place(const std::string& templateName, const std::string& moreKeys = "active: true") {
+        const std::string yaml = "{extends: " + templateName + ", name: Subject, " + moreKeys + "}";
+        return spawn(yaml, GUICanvasGlobalContainer::windowsContainer())->getComponent<T>();
+    }
+};
+
+TEST_F(Widgets, APayButtonChecksThePriceAndNamesWhatIsLacking) {
+    const auto button = place<PayElement>("GUI/ButtonPrice");
+    int paid = 0;
+    button->onClickedCheckSuccess = [&] { ++paid; };
+
+    const std::pair<Ptr<RecompenseHelper>, Warning> shortages[] = {{goods(201, 0), Warning::NoGold},
+                                                                   {goods(0, 4), Warning::NoPremium},
+                                                                   {goods(300, 5), Warning::NoCurrencyPremium},
+                                                                   {goods(300, 3), Warning::NoCurrencyGold}};
+    for (const auto& [price, warning] : shortages) {
+        button->setRequired(price);
+        tap("Subject_unaffordable");
+        waitForInterface();
+        EXPECT_EQ(topWindow<SimpleWarningWindow>()->ErrorType, warning);
+        pressBack();
+        waitForInterface();
+    }
+    EXPECT_EQ(paid, 0);
+
+    server().push("income", "{'=wealth.gold': 300}");
+    tap("Subject_affordable");
+    EXPECT_EQ(paid, 1);
+}
+
+TEST_F(Widgets, APriceGivenWhileHiddenShowsAndARecycledElementKeepsNothing) {
+    const auto button = place<PayElement>("GUI/ButtonPrice", "active: false");
+    button->setRequired(goods(1500, 2));
+    button->show();
+    EXPECT_EQ(textsOf(button), (Texts{"", "1 500", "2"}));
+
+    const auto sale = place<PayElement>("GUI/ButtonPrice", "active: false");
+    sale->setDiscountPrice("$1", "$2");
+    sale->show();
+    EXPECT_EQ(textsOf(sale), (Texts{"", "$2", "$1"}));
+    sale->setRequired(goods(1, 0));
+    expectError("real money already required");
+
+    sale->reInit();
+    EXPECT_EQ(textsOf(sale), Texts{""});
+    EXPECT_FALSE(sale->object()->findDescendant("Column")->findDescendant("Strike")->activeSelf());
+}
+
+TEST_F(Widgets, AMessageBoxWaitsBeforeItAnswersAndTheBackKeyCancelsOnce) {
+    Texts answers;
+    const auto ask = [&] {
+        return MessageBoxWindow::showMessage(
+            "user_is_banned", [&] { answers.push_back("ok"); }, [&] { answers.push_back("cancel"); });
+    };
+    ask()->okHandle();
+    waitForInterface();
+    EXPECT_TRUE(showsText("has been banned"));
+    pressBack();
+    waitForInterface();
+    ask();
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitForInterface();
+    EXPECT_EQ(answers, (Texts{"cancel", "ok"}));
+    EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(Widgets, AClosedWarningGivesUpItsOwnPlaceOnTheStack) {
+    const auto lower = SimpleWarningWindow::show(Warning::NoGold);
+    EXPECT_FALSE(SimpleWarningWindow::show(Warning::NoGold));
+    ASSERT_TRUE(SimpleWarningWindow::show(Warning::NoVIP));
+    waitForInterface();
+    lower->close();
+    waitForInterface();
+    EXPECT_FALSE(SimpleWarningWindow::show(Warning::NoVIP));
+}
+
+TEST_F(Widgets, EveryKindOfWarningHasItsTexts) {
+    MessageBoxWindow::Params parameters;
+    parameters.okButtonLocale.clear();
+    parameters.pathinjections = {"Gull"};
+    for (int kind = 0; kind < static_cast<int>(Warning::Custom); ++kind) {
+        const auto window = SimpleWarningWindow::show(static_cast<Warning>(kind), parameters);
+        EXPECT_FALSE(window->okButtonLabel->text().empty());
+        window->close(true, false);
+        runFrames(3);
+    }
+}
+
+TEST_F(Widgets, ARewardIsOrderedAndItsTooltipSplitsTheVipBonus) {
+    const auto panel = place<RewardPanel>("GUI/Widgets/RewardPanel");
+    const Ptr<RecompenseHelper> reward = goods(100, 0);
+    reward->exp = 1500;
+    reward->clan_points = 7;
+    reward->vipInfo = make<RecompenseHelper::BonusInfo>();
+    reward->vipInfo->vipCurrency.vipPaymentCoef = 0.25f;
+    reward->vipInfo->vipCurrency.vipCollectionCoef = 0.125f;
+    panel->setRewards(reward);
+    EXPECT_EQ(textsOf(panel), (Texts{"7", "138", "1 500"}));
+
+    tap(panel->object()->child(1));
+    runFrames(3);
+    EXPECT_TRUE(showsText("Base: 100\nVIP bonus: +26"));
+    tapAt({5, 400});
+    runFrames(3);
+    EXPECT_FALSE(Tooltip::currentTooltip);
+}
+
+TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
+    const auto panel = place<RewardPanel>("GUI/Widgets/RewardPanel", "RewardPanel: {_optimize: true, maxShowedCount: 2}");
+    const Ptr<RecompenseHelper> first = goods(1, 0);
+    first->hero_exp = {{"bram", 30}};
+    panel->setRewards(first, [](const Ref<RewardItem>& item) { item->showTier(List<int>{2, 4, 5}); });
+    EXPECT_EQ(textsOf(panel), (Texts{"II-IV", "1", "II-IV", "30"}));
+
+    const Ptr<RecompenseHelper> second = goods(5, 6);
+    second->exp = 7;
+    panel->setRewards(second);
+    EXPECT_EQ(textsOf(panel), (Texts{"5", "6"}));
+    const List<Ref<RewardItem>> items = panel->getComponentsInChildren<RewardItem>(true);
+    ASSERT_EQ(items.count(), 2);
+    EXPECT_EQ(items[1]->imageRect()->size(), items[0]->imageRect()->size());
+    EXPECT_FALSE(items[1]->image()->material());
+}
+
+TEST_F(Widgets, AValueGetsOneSign) {
+    const auto item = place<RewardItem>("GUI/Widgets/RewardItems/RewardItem", "RewardItem: {_showPlusSign: true}");
+    for (const auto& [value, shown] : {std::pair{1500, "+1 500"}, {0, "+0"}, {-5, "-5"}}) {
+        item->update(value, {}, 0);
+        EXPECT_EQ(item->text(), shown);
+    }
+}
+
+TEST_F(Widgets, AFlyOutShowsOnlyGainsAndRemovesItself) {
+    const Ref<RewardBlender> flyOut = RewardBlender::load();
+    flyOut->showUI(flyOut->transform()->position(), goods(-50, 10));
+    EXPECT_EQ(textsOf(flyOut), Texts{"10"});
+    runUntil([&] { return !flyOut; }, 3);
+}
+
+TEST_F(Widgets, ACountdownCanStartTheNextOneFromItsCompletion) {
+    const auto label = place<Text>("Kit/BodyText");
+    const Ptr<IGUITimer> timers = service<IGUITimer>();
+    const auto seconds = [](TimeSpan left) { return toString(left.wholeSeconds()); };
+    const auto restart = [&] { timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 100).apply(seconds)); };
+    timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 2).apply(seconds, restart));
+    runUntil([&] { return label->text() == "95"; }, 12);
+}
+
+TEST_F(Widgets, ARoundTimerShowsItsShareAndAFixedTimeStays) {
+    const auto timer = place<TimerRound>("GUI/Widgets/TimerRound", "TimerRound: {_tooltipState: free_currency_booster_timer}");
+    timer->showRemaining(15, 60);
+    EXPECT_FLOAT_EQ(objectAt("Subject/_fill")->getComponent<Image>()->fillAmount(), 0.25f);
+    runFrames(2);
+    tap("Subject/_fill");
+    runFrames(3);
+    EXPECT_TRUE(showsText("The next one comes in 00:1"));
+
+    timer->showDuration(7200);
+    const std::string fixed = textAt("Subject/_text");
+    runSeconds(2);
+    EXPECT_EQ(textAt("Subject/_text"), fixed);
+}
+
+TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
+    const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
+    hint->show(TimerHint::Position::Top, 300, "Tournament");
+    EXPECT_TRUE(TimerHint::canBeShown(100, TimerHint::Reconnect));
+    EXPECT_FALSE(TimerHint::canBeShown(400, TimerHint::Reconnect));
+
+    hint->show(TimerHint::Position::Center, 0, TimerHint::SuspendEnd);
+    runSeconds(2);
+    EXPECT_TRUE(showsText("interrupted battle"));
+    tap("Subject");
+    EXPECT_FALSE(hint->isShowed());
+}
+
+TEST_F(Widgets, ASecondLockGivesTheFirstOnesImagesBack) {
+    const auto first = place<Image>("Kit/Icon");
+    const auto second = place<Image>("Kit/Icon");
+    const auto lock = make<LockableContainer>();
+    lock->lockMe(first, first, "dialog/button/cancel", {first});
+    lock->lockMe(second, second, "dialog/button/cancel", {second});
+    EXPECT_EQ(first->object()->name(), "Subject_locked");
+    EXPECT_EQ(textsOf(second), Texts{"CANCEL"});
+    lock->unlockMe();
+    EXPECT_FALSE(first->material() || second->material() || lock->lockButton());
+}
+
+TEST_F(Widgets, TheBossBarGrowsByTheShareThatWasWon) {
+    place<ProgressPanelSimple>("GUI/Panels/ProgressPanelSimple")->setBossProgress(30, 25, 100);
+    runSeconds(4);
+    const auto widthOf = [&](const char* path) { return RectTransform::of(objectAt(path))->size().x; };
+    EXPECT_NEAR(widthOf("Subject/_additionalProgress"), widthOf("Subject/Track") / 4, 0.5f);
+    EXPECT_TRUE(showsText("55 / 100"));
+}
+
+TEST_F(Widgets, AReadyGiftDropsTheCooldownThatWaited) {
+    const auto icon = place<FreeBoosterIcon>("GUI/Widgets/FreeBoosterIcon");
+    const std::int64_t started = service<IServerTime>()->nowTimestamp() - 600;
+    icon->showReady();
+    icon->showCooldown(3600, started);
+    icon->showReady();
+    icon->setCanCooldown(true);
+    EXPECT_EQ(icon->imageName(), FreeBoosterIcon::ReadyStateName);
+    icon->showCooldown(3600, started);
+    EXPECT_EQ(icon->timeLeft(), 3000);
+}
+
+TEST_F(Widgets, AReusedCardFollowsTheClanAndForgetsThatItWasThePlayers) {
+    const auto card = place<ProfileView>("GUI/Widgets/ProfileView");
+    ProfileViewData data;
+    data.userId = service<IPlayerState>()->playerId();
+    data.nickName = "Ann";
+    data.clanName = "Gulls";
+    data.showClan_tag = true;
+    data.locked = true;
+    card->update(data);
+    EXPECT_TRUE(card->isUserProfile() && showsText("Gulls"));
+
+    data.userId = 7;
+    data.showClan_tag = false;
+    card->update(data);
+    EXPECT_FALSE(card->isUserProfile() || showsText("Gulls"));
+    bool refused = false;
+    card->onProfileClickFailed += [&] { refused = true; };
+    tap("Subject/avatar");
+    EXPECT_TRUE(refused);
+}
+
+TEST_F(Widgets, ABadgeCountsDistinctIdsAndGoesWithThem) {
+    const auto button = place<PayElement>("GUI/ButtonPrice");
+    NotificationUtils::notifyMeAbout(button, {NotificationType::QuestNew, NotificationType::RegionNew});
+    runFrames(2);
+    const Ptr<IGUINotificationAggregator> store = service<IGUINotificationAggregator>();
+    store->notificationsForTypeAdd(NotificationType::QuestNew, {"a", "b"});
+    store->notificationsForTypeAdd(NotificationType::RegionNew, {"b", "c"});
+    const Ref<SceneObject> container = button->object()->findDescendant("NotificationContainer");
+    EXPECT_EQ(textsOf(container).back(), "3");
+    store->removeNotifications(NotificationType::QuestNew);
+    store->removeNotifications(NotificationType::RegionNew);
+    EXPECT_EQ(textsOf(container), Texts());
+}
+
+TEST_F(Widgets, TheKeyboardSendsOnceAndDropsItsListeners) {
+    Texts sent;
+    CustomKeyboard::ShowKeyboard()->onSendMessage += [&](const std::string& message) { sent.push_back(message); };
+    for (const char* message : {"Ahoy", "Again"}) {
+        CustomKeyboard::ShowKeyboard();
+        type("CustomKeyboard/_field", message);
+        pressEnter();
+    }
+    EXPECT_EQ(sent, Texts{"Ahoy"});
+}
+
+} // namespace
+} // namespace tw
