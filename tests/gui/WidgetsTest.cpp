@@ -1,8 +1,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
@@ -153,7 +153,8 @@ TEST_F(Widgets, ARewardIsOrderedAndItsTooltipSplitsTheVipBonus) {
 }
 
 TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
-    const auto panel = place<RewardPanel>("GUI/Widgets/RewardPanel", "RewardPanel: {_optimize: true, maxShowedCount: 2}");
+    const auto panel =
+        place<RewardPanel>("GUI/Widgets/RewardPanel", "RewardPanel: {_optimize: true, maxShowedCount: 2}");
     const Ptr<RecompenseHelper> first = goods(1, 0);
     first->hero_exp = {{"bram", 30}};
     panel->setRewards(first, [](const Ref<RewardItem>& item) { item->showTier(List<int>{2, 4, 5}); });
@@ -194,7 +195,8 @@ TEST_F(Widgets, ACountdownCanStartTheNextOneFromItsCompletion) {
 }
 
 TEST_F(Widgets, ARoundTimerShowsItsShareAndAFixedTimeStays) {
-    const auto timer = place<TimerRound>("GUI/Widgets/TimerRound", "TimerRound: {_tooltipState: free_currency_booster_timer}");
+    const auto timer =
+        place<TimerRound>("GUI/Widgets/TimerRound", "TimerRound: {_tooltipState: free_currency_booster_timer}");
     timer->showRemaining(15, 60);
     EXPECT_FLOAT_EQ(objectAt("Subject/_fill")->getComponent<Image>()->fillAmount(), 0.25f);
     runFrames(2);

@@ -1,6 +1,7 @@
 #include "game/gui/core/SimpleWarningWindow.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -12,7 +13,6 @@
 #include "game/gui/core/views/SafeTimeCounter.h"
 #include "game/map/RegionScreen.h"
 #include "game/store/StoreHelper.h"
-#include "base/Format.h"
 
 namespace tw {
 

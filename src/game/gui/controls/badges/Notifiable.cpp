@@ -1,13 +1,13 @@
 #include "game/gui/controls/badges/Notifiable.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Utils.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/notifications/IGUINotificationAggregator.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -86,7 +86,8 @@ void NotifiableTarget::position(ObjectArg parent, Vec2 anchoredPosition) {
 
 void NotifiableTarget::removeNotification() {
     if (notificationId.empty()) {
-        service<ILog>()->LogErrorFormat("NotifiableTarget", "a NotifiableTarget '{1}' for types {0} has no notificationId!",
+        service<ILog>()->LogErrorFormat("NotifiableTarget",
+                                        "a NotifiableTarget '{1}' for types {0} has no notificationId!",
                                         Utils::enumerableToString(targetNotificationTypes), object()->name());
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/notifications/INotifiable.h"
-#include "engine/math/Vec.h"
 
 namespace tw {
 

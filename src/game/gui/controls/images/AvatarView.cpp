@@ -1,6 +1,7 @@
 #include "game/gui/controls/images/AvatarView.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
@@ -8,7 +9,6 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/IProfileModel.h"
 #include "game/startup/resources/IResourceManager.h"
-#include "base/Format.h"
 
 namespace tw {
 

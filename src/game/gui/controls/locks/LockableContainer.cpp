@@ -14,7 +14,8 @@ namespace tw {
 namespace {
 
 std::string captionOf(const std::string& lockedText) {
-    const auto found = text::contains(lockedText, '/') ? service<ILocalization>()->tryLocalize(lockedText) : std::nullopt;
+    const auto found =
+        text::contains(lockedText, '/') ? service<ILocalization>()->tryLocalize(lockedText) : std::nullopt;
     return found ? text::toUpper(*found) : lockedText;
 }
 

@@ -1,9 +1,9 @@
 #include "game/gui/controls/messages/SimpleBuyWindow.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "base/Format.h"
 
 namespace tw {
 

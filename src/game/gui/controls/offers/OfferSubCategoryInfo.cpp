@@ -32,7 +32,8 @@ void OfferSubCategoryInfo::init(const std::string& itemId, const std::string& lo
     _descriptionText->setText(service<ILocalization>()->localizedOrKey(key));
     _primaryInventory->setRewards(recompenseHelper, [eventPath](const Ref<RewardItem>& item) {
         const int textSize = text::contains(item->ItemId(), "avatar") ? kAvatarTextSize : 0;
-        GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true, .textSize = textSize});
+        GUIUtils::setParametersRewardItemsOffer(item,
+                                                {.useImageScale = true, .bigPremPack = true, .textSize = textSize});
         if (!item->image()->sprite()) {
             item->image()->setSprite(picture(eventPath + item->ItemId() + "_mini"));
             item->image()->setEnabled(true);

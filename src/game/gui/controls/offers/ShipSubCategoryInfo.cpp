@@ -1,6 +1,7 @@
 #include "game/gui/controls/offers/ShipSubCategoryInfo.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
@@ -8,7 +9,6 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/ships/techtree/TechTree.h"
-#include "base/Format.h"
 
 namespace tw {
 

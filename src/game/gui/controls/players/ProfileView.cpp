@@ -1,6 +1,7 @@
 #include "game/gui/controls/players/ProfileView.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -28,7 +29,6 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/server/IServerTime.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -274,7 +274,8 @@ void ProfileView::request(const std::string& userId, const std::string& activity
     cancelRequest();
     setEmpty();
     _waitedUserId = userId;
-    service<IUsersLibrary>()->getUsers(bind(this, &ProfileView::onUserArrived), activityId, false, strongUpdate, {userId});
+    service<IUsersLibrary>()->getUsers(bind(this, &ProfileView::onUserArrived), activityId, false, strongUpdate,
+                                       {userId});
 }
 
 void ProfileView::onUserArrived(const Ptr<GOUserInfoWrapper>& user) {

@@ -1,6 +1,7 @@
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "base/Format.h"
 
 namespace tw {
 

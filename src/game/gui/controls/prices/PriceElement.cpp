@@ -1,6 +1,7 @@
 #include "game/gui/controls/prices/PriceElement.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +19,6 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/models/RMPath.h"
-#include "base/Format.h"
 
 namespace tw {
 

@@ -1,6 +1,7 @@
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
@@ -15,7 +16,6 @@
 #include "game/data/localization/TimeFormatter.h"
 #include "game/gui/controls/progress/PanelLoading.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -100,7 +100,8 @@ void ProgressPanelSimple::setBuildingProgressReceived(int overallTime, int oldTi
         showReached();
     } else {
         _progressText->setText(TimeFormatter::formatTimeLong(timeLeft));
-        _progressAdditionalText->setText(additionalTime < 1 ? "" : "-" + TimeFormatter::formatTimeMedium(additionalTime));
+        _progressAdditionalText->setText(additionalTime < 1 ? ""
+                                                            : "-" + TimeFormatter::formatTimeMedium(additionalTime));
         colorize(additionalTime < 1 ? GUIConstant::ColorWarning() : GUIConstant::ColorInfo());
     }
     if (additionalTime > 0 && overallTime > 0) {

@@ -1,11 +1,11 @@
 #include "game/gui/controls/progress/RatingChange.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "base/Format.h"
 
 namespace tw {
 

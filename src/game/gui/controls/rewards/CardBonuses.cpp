@@ -1,6 +1,7 @@
 #include "game/gui/controls/rewards/CardBonuses.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/Utils.h"
@@ -8,7 +9,6 @@
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
-#include "base/Format.h"
 
 namespace tw {
 

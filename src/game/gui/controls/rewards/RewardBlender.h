@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/gui/core/views/GUIView.h"
 #include "engine/math/Vec.h"
+#include "game/gui/core/views/GUIView.h"
 
 #include <optional>
 

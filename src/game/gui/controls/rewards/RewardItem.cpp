@@ -1,6 +1,7 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,6 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/graphics/scenery/MaterialRandomizer.h"
 #include "game/gui/core/style/GUISettings.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -84,8 +84,9 @@ void RewardItem::init(const Subject& subject, int siblingIndex, Visual visual, B
 
 void RewardItem::resetLook() {
     if (!_templateLook) {
-        _templateLook = Look{imageRect()->sizeDelta(),       imageRect()->localScale(), holderOf(_image)->preferredWidth(),
-                             textRect()->anchoredPosition(), _text->fontSize(),         _text->color()};
+        _templateLook =
+            Look{imageRect()->sizeDelta(),       imageRect()->localScale(), holderOf(_image)->preferredWidth(),
+                 textRect()->anchoredPosition(), _text->fontSize(),         _text->color()};
     }
     imageRect()->setSizeDelta(_templateLook->imageSize);
     imageRect()->setLocalScale(_templateLook->imageScale);
@@ -96,8 +97,8 @@ void RewardItem::resetLook() {
     _image->setMaterial(nullptr);
     SceneUtils::removeComponent<MaterialRandomizer>(_image, true);
     setAdditionalTextColor(GUIConstant::settings()->miscellaniosColors.vipRewardsColor);
-    for (const ObjectArg part :
-         std::initializer_list<ObjectArg>{_background, _backgroundSmall, _backgroundLarge, _textTier, _imageGearUpSpecial, _done}) {
+    for (const ObjectArg part : std::initializer_list<ObjectArg>{_background, _backgroundSmall, _backgroundLarge,
+                                                                 _textTier, _imageGearUpSpecial, _done}) {
         setActive(part, false);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/math/Vec.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
-#include "engine/math/Vec.h"
 
 namespace tw {
 

@@ -1,6 +1,7 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/render/Material.h"
@@ -22,7 +23,6 @@
 #include "game/startup/resources/IResourceManager.h"
 #include "game/store/catalogue/Booster.h"
 #include "game/store/catalogue/ClientOnly.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -307,7 +307,8 @@ Ref<RewardItem> RewardPanel::createBoosterItem(const std::string& id, int count)
     if (name.empty()) {
         name = id;
     }
-    const auto item = createItem(Recompense::inventory, {lootIcon(name), name, {}, Tooltip::Type::reward_item, count, {}});
+    const auto item =
+        createItem(Recompense::inventory, {lootIcon(name), name, {}, Tooltip::Type::reward_item, count, {}});
     item->showTier(looks->available_item_tiers);
     return item;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/gui/controls/rewards/RewardItem.h"
 #include "engine/math/Vec.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 
 namespace tw {
 

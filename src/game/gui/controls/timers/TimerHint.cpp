@@ -1,6 +1,7 @@
 #include "game/gui/controls/timers/TimerHint.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +10,6 @@
 #include "game/data/localization/TimeFormatter.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/localized/GUILocalized.h"
-#include "base/Format.h"
 
 namespace tw {
 

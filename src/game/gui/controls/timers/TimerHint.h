@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "engine/math/Vec.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "game/gui/core/views/GUIView.h"
-#include "engine/math/Vec.h"
 
 namespace tw {
 

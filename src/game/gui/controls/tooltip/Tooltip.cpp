@@ -1,6 +1,7 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,7 +22,6 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/views/GUIDialog.h"
-#include "base/Format.h"
 
 namespace tw {
 

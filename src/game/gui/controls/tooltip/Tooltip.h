@@ -1,10 +1,10 @@
 #pragma once
 
+#include "base/Format.h"
+#include "engine/math/Vec.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIView.h"
-#include "base/Format.h"
-#include "engine/math/Vec.h"
 
 namespace tw {
 

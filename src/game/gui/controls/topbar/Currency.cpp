@@ -1,6 +1,7 @@
 #include "game/gui/controls/topbar/Currency.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/Utils.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -16,7 +17,6 @@
 #include "game/gui/controls/topbar/CurrencyItem.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/server/models/RMPath.h"
-#include "base/Format.h"
 
 namespace tw {
 

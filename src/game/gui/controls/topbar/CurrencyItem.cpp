@@ -1,6 +1,7 @@
 #include "game/gui/controls/topbar/CurrencyItem.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +14,6 @@
 #include "game/gui/controls/prices/CurrencyIcons.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "base/Format.h"
 
 namespace tw {
 

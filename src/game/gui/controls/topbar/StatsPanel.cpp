@@ -1,6 +1,7 @@
 #include "game/gui/controls/topbar/StatsPanel.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
@@ -34,7 +35,6 @@
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/IQuestsModel.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -153,15 +153,17 @@ void StatsPanel::onPlayerExpUpdated(std::int64_t before, std::int64_t after) {
     counting->target = playerExpFill->object();
     counting->to = 1;
     counting->time = GUIConstant::animationDuration((after - before) / span);
-    counting->onChange = bind(
-        this, [this, before, after](float share) { setPlayerExp(before + static_cast<double>(share) * (after - before)); });
+    counting->onChange = bind(this, [this, before, after](float share) {
+        setPlayerExp(before + static_cast<double>(share) * (after - before));
+    });
     animation->changeNumber(counting);
     playerExpFill->getComponent<Animator>()->setTrigger("ExperienceChanged");
 }
 
 void StatsPanel::showExperienceTooltip() {
     const GOUtils::PlayerLevel reached = GOUtils::calculatePlayerLevel(_shownExp, maxLevel());
-    const std::string needed = reached.level < maxLevel() ? toString(reached.nextLvlExp - reached.currentLvlExp) : "MAX";
+    const std::string needed =
+        reached.level < maxLevel() ? toString(reached.nextLvlExp - reached.currentLvlExp) : "MAX";
     const FormatArgs injections{reached.level, _shownExp - reached.currentLvlExp, needed};
     Tooltip::show({_profileButton, "profile_experience", {}, injections}, _profileButton);
 }

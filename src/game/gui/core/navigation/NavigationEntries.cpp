@@ -51,8 +51,10 @@ bool withoutClan() {
 }
 
 /// A tab's badge counts those of all its rows.
-NavigationEntry tab(std::string name, std::optional<GlobalFlags> lockedBy, bool alignRight, List<NavigationEntry> rows) {
-    NavigationEntry entry{.name = std::move(name), .lockedBy = lockedBy, .rows = std::move(rows), .alignRight = alignRight};
+NavigationEntry tab(std::string name, std::optional<GlobalFlags> lockedBy, bool alignRight,
+                    List<NavigationEntry> rows) {
+    NavigationEntry entry{
+        .name = std::move(name), .lockedBy = lockedBy, .rows = std::move(rows), .alignRight = alignRight};
     for (const NavigationEntry& row : entry.rows) {
         entry.badges.append(row.badges.filter([&](N type) { return !entry.badges.contains(type); }));
         entry.countsBadges = entry.countsBadges && row.countsBadges;
@@ -62,8 +64,10 @@ NavigationEntry tab(std::string name, std::optional<GlobalFlags> lockedBy, bool 
 
 List<NavigationEntry> pvpRows() {
     return {
-        {.name = "players_ladder", .open = [] { IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player); }},
-        {.name = "clan_ladder", .open = [] { IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Clan); }},
+        {.name = "players_ladder",
+         .open = [] { IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player); }},
+        {.name = "clan_ladder",
+         .open = [] { IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Clan); }},
         {.name = "sites",
          .badges = {N::PvPBuildingNew, N::PvPBuildingReward, N::PvPBuildingToCapture},
          .open = present<SitesPresenter>},
@@ -78,7 +82,10 @@ List<NavigationEntry> pvpRows() {
 List<NavigationEntry> questRows() {
     return {
         {.name = "vip_payments",
-         .open = [] { IoCHelper::instantiate<VIPStatusInfoPresenter>(GOVIPStatusType::Payment, std::string("vip_payments")); }},
+         .open =
+             [] {
+                 IoCHelper::instantiate<VIPStatusInfoPresenter>(GOVIPStatusType::Payment, std::string("vip_payments"));
+             }},
         {.name = "quests",
          .badges = {N::BattlePassNew, N::BattlePassFinished, N::BattlePassGoalFinished},
          .lockedBy = GlobalFlags::quests_lock,
@@ -112,7 +119,10 @@ List<NavigationEntry> clanRows() {
          .badges = {N::ClanBossStart, N::ClanBossFinished},
          .isShown = inClan,
          .open = present<BossListPresenter>},
-        {.name = "clan_invites", .badges = {N::ClanInvite}, .isShown = withoutClan, .open = present<ClanInvitesPresenter>},
+        {.name = "clan_invites",
+         .badges = {N::ClanInvite},
+         .isShown = withoutClan,
+         .open = present<ClanInvitesPresenter>},
         {.name = "clan_create", .isShown = withoutClan, .open = present<CreateClanPresenter>},
         {.name = "stash", .badges = {N::ClanStash}, .isShown = inClan, .open = present<ClanStashPresenter>},
     };

@@ -2,9 +2,9 @@
 
 #include "base/Event.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "game/gui/controls/locks/LockableContainer.h"
-#include "engine/math/Vec.h"
 
 namespace tw {
 

@@ -1,6 +1,7 @@
 #include "game/gui/core/navigation/TransitionPanel.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -23,7 +24,6 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/platform/HelpshiftInitialization.h"
 #include "game/startup/resources/IResourceManager.h"
-#include "base/Format.h"
 
 namespace tw {
 
@@ -93,7 +93,8 @@ void TransitionPanel::createButton(const NavigationEntry& entry) {
 }
 
 void TransitionPanel::createPanelButton(const NavigationEntry& entry) {
-    const SubButtons rows = entry.rows.map([&](const NavigationEntry& row) { return createSubbutton(row, entry.name); });
+    const SubButtons rows =
+        entry.rows.map([&](const NavigationEntry& row) { return createSubbutton(row, entry.name); });
     const Ref<TransitionButton> tab = GUIUtils::dupe(_buttonTemplate);
     const auto open = [this, tab, rows, alignRight = entry.alignRight] { showSubpanel(tab, rows, alignRight); };
     tab->initAsTab(entry.name, bind(this, open), bind(this, &TransitionPanel::hideSubpanel));
@@ -178,7 +179,8 @@ void TransitionPanel::showSubpanel(const Ref<TransitionButton>& tab, const SubBu
     raiseRefreshed();
 
     const Ref<RectTransform> tabRect = RectTransform::of(tab);
-    const float tabCenter = transform()->inverseTransformPoint(tabRect->transformPoint(Vec3(tabRect->rect().center()))).x;
+    const float tabCenter =
+        transform()->inverseTransformPoint(tabRect->transformPoint(Vec3(tabRect->rect().center()))).x;
     const float shift = (tabRect->size().x - _subPanel->size().x) / 2;
     _subPanel->setAnchoredPosition({tabCenter + (alignRight ? shift : -shift), _subPanel->anchoredPosition().y});
     LayoutRebuilder::forceRebuild(_subPanel);

@@ -1,12 +1,12 @@
 #include "game/gui/core/navigation/TransitionSubbutton.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "base/Format.h"
 
 namespace tw {
 
