@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "game/battle/scene/heroes/HeroModelServices.h"
 #include "game/chat/ChatServices.h"
 #include "game/core/Install.h"
 #include "game/graphics/GraphicsServices.h"
@@ -18,6 +19,7 @@ void installGameComponents() {
     installGameGraphics();
     installGameAudio();
     installChatComponents();
+    installHeroModels();
     installPlatformComponents();
     installGUICore();
     installControls();

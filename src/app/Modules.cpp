@@ -3,6 +3,7 @@
 #include "app/pending.h"
 #include "game/battle/engine/BattleRulesServices.h"
 #include "game/battle/entry/bot/AutoBattleModelReg.h"
+#include "game/battle/scene/heroes/HeroModelServices.h"
 #include "game/chat/ChatServices.h"
 #include "game/clan/ClanServices.h"
 #include "game/core/CoreServices.h"
@@ -38,6 +39,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<StoreServices>(),
         make<EventServices>(),
         make<GraphicsServices>(),
+        make<HeroModelServices>(),
         make<StartupServices>(),
         make<HeroServices>(),
         make<AutoBattleModelReg>(),

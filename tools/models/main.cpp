@@ -10,6 +10,7 @@
 #include "models/world/Ships.h"
 
 #include <cstdio>
+#include <fstream>
 
 namespace tw::models {
 namespace {
@@ -43,16 +44,27 @@ void writePictures(const Look& look, const Figure& figure, const path& output) {
     fullLength.savePng(output / kSprites / "Figures" / (look.id + ".png"));
 }
 
+/// Gives one of a stance's clips the name under which the game asks for it.
+void writeClipName(const path& output, const std::string& name, const std::string& clip, const char* wrap) {
+    const path file = output / "bundles/crew/Animations" / (name + ".clip.yaml");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "clip: Models/Stances/" << clip << "\nwrap: " << wrap << '\n';
+}
+
 void writeCrew(const path& output) {
     const path models = output / "bundles/crew/Models";
     for (const Look& look : looks()) {
         const Figure figure(look);
         figure.model().save(models / "Heroes" / (look.id + ".glb"));
         writePictures(look, figure, output);
+        writeClipName(output, "Poses/" + look.id + "_pose", look.stance + "#pose", "once");
+        writeClipName(output, "Poses/" + look.id + "_breath", look.stance + "#idle", "loop");
     }
     for (const Stance& stance : stances()) {
         clipsOf(stance).save(models / "Stances" / (stance.name + ".glb"));
+        writeClipName(output, "Idle/" + stance.name, stance.name + "#idle", "loop");
     }
+    writeClipName(output, "Idle/talk", "fists#talk", "loop");
     for (const auto& [name, shape] : weapons()) {
         ModelFile file;
         file.addPart(name, shape);

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/animation/ClipSet.h"
 #include "engine/animation/Gradient.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/FieldReader.h"
@@ -34,7 +35,7 @@ Ptr<T> readOrNone(const ContentNode& node) {
 } // namespace
 
 void installAnimation() {
-    ComponentClasses::add<Animator, ClipPlayer>();
+    ComponentClasses::add<Animator, ClipPlayer, ClipSet>();
     Assets::addLoader<AnimationClip>({"clip.yaml", "glb", "gltf"}, loadClips);
     Assets::addLoader<AnimatorGraph>({"anim.yaml"},
                                      [](const AssetFile& file) { return AnimatorGraph::read(file.yaml()); });

@@ -38,7 +38,7 @@ ModelFile Figure::model() const {
     for (int bone = 0; bone < BoneCount; ++bone) {
         file.inverseBindPoses.push_back(boneToModel(_bones, bone).inverse());
     }
-    file.nodes[Pelvis].scale = _look.stature;
+    file.nodes[Stature].scale = _look.stature;
     file.nodes.push_back({.name = "Body", .shape = body(), .material = kHeroMaterial, .skinned = true});
     int grade = 0;
     for (const Shape& piece : grades()) {

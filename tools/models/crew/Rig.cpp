@@ -65,7 +65,8 @@ List<Node> restingBones(float girth) {
         return bones.count() - 1;
     };
     add("pelvis", -1, {});
-    add("hips", Pelvis, {0, 0.84f, 0});
+    add("stature", Pelvis, {});
+    add("hips", Stature, {0, 0.84f, 0});
     add("chest", Hips, {0, 0.1f, 0});
     // The game reads this bone's roll to tell an upright hero, whose clothes flutter, from a fallen one.
     bones[add("spine_1", Chest, {0, 0.24f, 0})].rotation = Quat::euler(0, 0, 270);

@@ -4,10 +4,11 @@
 
 namespace tw::models {
 
-/// The bones that every crew member shares. `Pelvis` lies on the ground and carries the hero's stature, so that one
-/// set of clips fits all sizes.
+/// The bones that every crew member shares. `Pelvis` lies on the ground. `Stature` carries the hero's size, so that one
+/// set of clips fits all; it is a bone of its own because a cutscene resets the scale of the parts that it borrows.
 enum Bone {
     Pelvis,
+    Stature,
     Hips,
     Chest,
     ChestMarker,
