@@ -1,0 +1,162 @@
+#include "base/Format.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/requirements/Requirement.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/settings/IGameSettingsServer.h"
+#include "game/events/defenders/IDefendersScreenModel.h"
+#include "game/events/faction/IFactionEventModel.h"
+#include "game/events/pair/IEventHeroTaskModel.h"
+#include "game/events/tournaments/ITournamentModel.h"
+#include "game/events/tournaments/TournamentWrapper.h"
+#include "game/events/treasurehunt/ITreasureHuntModel.h"
+#include "game/events/treasurehunt/TreasureHuntEventWrapper.h"
+#include "game/gui/controls/lists/ItemsListViewEventModel.h"
+#include "game/server/IServerTime.h"
+#include "support/game/GameTest.h"
+#include "support/game/SampleData.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+class Events : public GameTest {
+protected:
+    Events() {
+        installSampleData();
+        service<IServerTime>()->updateKnownServerTime(1000);
+        service<IPlayerState>();
+    }
+
+    void change(std::string_view diff) { server().push("sync", diff); }
+};
+
+TEST_F(Events, AHuntRunsThroughItsLastSecondAndFinishesOnce) {
+    const auto hunt = service<ITreasureHuntModel>();
+    int finishes = 0;
+    hunt->onEventFinished += [&] { ++finishes; };
+    change("{'thunt': {'available': {'hunt_1': 1, 'hunt_2': 1}, 'active': {'ident': 'hunt_1', 'status': 'Sleep'}, "
+           "'event_active.expired_at': 1000}}");
+    EXPECT_TRUE(hunt->isEventAvalible("hunt_1"));
+    EXPECT_FALSE(hunt->isEventAvalible("hunt_2"));
+    EXPECT_EQ(make<TreasureHuntEventWrapper>("unknown")->getStatus(), THStatus::sleep);
+    EXPECT_TRUE(make<TreasureHuntEventWrapper>("hunt_2")->missionWrapper());
+
+    advance(1000);
+    EXPECT_FALSE(hunt->isEventsActive());
+    EXPECT_EQ(finishes, 0);
+    change("{'thunt.rewards.rewards': [['gold', 5]]}");
+    change("{'thunt.active.status': 'complete'}");
+    EXPECT_EQ(finishes, 1);
+    EXPECT_TRUE(hunt->hasCurrentReward());
+}
+
+TEST_F(Events, AClaimPassesOnOnlyItsOwnEventsReward) {
+    List<int> claimed;
+    const auto keep = [&](const Ptr<RecompenseHelper>& reward) { claimed.push_back(reward->gold); };
+    service<ITreasureHuntModel>()->claim(keep);
+    service<ITournamentModel>()->claim("regatta", keep);
+    service<ITournamentModel>()->claim("regatta", keep);
+    server().refuse("tournament_claim_rewards", "not_finished");
+    for (const char* command : {"treasure_hunt_claim_rewards", "tournament_claim_rewards"}) {
+        server().answerWithEvents(
+            command, {server().event("sync", "{'+wealth.gold': 1}"), server().event(command, "{'+wealth.gold': 5}")});
+    }
+    EXPECT_THAT(claimed, ElementsAre(5, 5));
+}
+
+TEST_F(Events, OnlyThePlaceAboveCanBeAttackedAndOnlyActivePlacesAreSaved) {
+    change("{'tournaments.active.regatta': {'rewards': [[2, [['gold', 9]]]], "
+           "'users': {'a': {'place': 1}, 'b': {'place': 2}, 'me': {'place': 3}, 'c': {'place': 4}}}}");
+    const auto data = service<IPlayerState>()->state()->tournaments->getAllData("regatta");
+    const auto rows = TournamentPlacesExtension::usersWrapped(data, "me", -1);
+    EXPECT_THAT(rows.map([](const auto& row) { return int(row->isAttackable); }), ElementsAre(0, 1, 0, 0));
+    EXPECT_EQ(rows[1]->reward->gold, 9);
+    EXPECT_FALSE(rows[1]->placeChanged);
+    EXPECT_EQ(rows[2]->placeChanged, -1);
+    EXPECT_TRUE(TournamentPlacesExtension::usersWrapped(data, "stranger", 0).empty());
+
+    service<ITournamentModel>()->place("regatta", 3);
+    service<ITournamentModel>()->place("ended", 1);
+    service<ITournamentModel>()->save({"regatta"});
+    ioc().remove<ITournamentModel>();
+    EXPECT_EQ(service<ITournamentModel>()->place("regatta"), 3);
+    EXPECT_FALSE(service<ITournamentModel>()->place("ended"));
+}
+
+TEST_F(Events, FactionMilestonesCountAsFarAsTheCountersReach) {
+    const auto event = service<IFactionEventModel>();
+    int updates = 0;
+    event->onDataUpdate += [&] { ++updates; };
+    EXPECT_EQ(event->getRequirements().front()->value, 10);
+    const std::pair<const char*, int> steps[] = {
+        {"{'faction': 'native', 'status': 'run'}", -1},
+        {"{'tier': {'tier': 1, 'milestones': [{'a': {'goal': 5}}, {'a': {'goal': 9, 'done': true}}, "
+         "{'b': {'goal': 1}}]}}",
+         0},
+        {"{'counters.a': 4}", 0},
+        {"{'counters.a': 5}", 2},
+        {"{'counters.b': 1}", 3}};
+    for (const auto& [diff, milestone] : steps) {
+        change(format("{{'scheduler_events.faction': {0}}}", diff));
+        EXPECT_EQ(event->getMilestoneAfterCheck(), milestone) << diff;
+    }
+    change("{'scheduler_events.coupling.id': 'c'}");
+    EXPECT_EQ(updates, 5);
+    EXPECT_EQ(event->getCurrentSettings()->milestones[0].at("hero_dodge")->hero_id, "teko");
+}
+
+TEST_F(Events, APairIsFoundByItsHeroesNotByItsKey) {
+    const auto event = service<IEventHeroTaskModel>();
+    List<Ptr<EventCardProbabilityData>> cards;
+    event->onPairPrepare += [&](const List<Ptr<EventCardProbabilityData>>& prepared, int, float) { cards = prepared; };
+    event->preparePair("hero_2", "hero_1");
+    server().answer("coupling_prepare", R"({'scheduler_events.coupling.pairs': {
+        'hero_12|hero_2': {'pair': ['hero_12', 'hero_2']},
+        'hero_1|hero_2': {'pair': ['hero_1', 'hero_2'], 'reward': [['marlow', '0.25', '2'], ['', 'x']]}}})");
+    ASSERT_EQ(cards.count(), 2);
+    EXPECT_EQ(cards[0]->rarity, GOHeroRarity::legendary);
+    EXPECT_EQ(cards[0]->prob, 0.25f);
+    EXPECT_EQ(cards[1]->num, 0);
+    event->sendPair();
+    EXPECT_EQ(server().lastRequest("coupling_send")["args"]["key"].text(), "hero_1|hero_2");
+
+    bool ended = false;
+    event->onEventEnd += [&] { ended = true; };
+    change("{'=scheduler_events.coupling': null}");
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(Events, OnlyNewDefendersCostGoldAndAComposedTeamOutlivesUpdates) {
+    for (const char* id : {"bram", "pip", "nalu"}) {
+        change(format("{{'heroes.by_id.{0}': {{'id': '{0}', 'l': 2, 'status': 'available'}}}}", id));
+    }
+    const auto model = service<IDefendersScreenModel>();
+    List<int> teamChanges;
+    model->onDefendersChanged += [&](bool teamChanged) { teamChanges.push_back(teamChanged); };
+    change("{'=defenders.team': [{'id': 'bram', 'l': 1}, {'id': 'pip', 'l': 1}]}");
+    model->prepareChanges();
+    model->removeHero("bram");
+    model->swapHero("", "bram");
+    bool isChanged = true;
+    EXPECT_EQ(model->getChangePrice(isChanged)->gold, 0);
+    EXPECT_FALSE(isChanged);
+
+    model->swapHero("pip", "nalu");
+    change("{'heroes.by_id.nalu.l': 5}");
+    change("{'defenders.message': 'arr'}");
+    const Ptr<PlayerHero> nalu = model->newTeamList()->current().front();
+    const int exactPrice = nalu->goHero->Weight / 4 + 20;
+    const int gold = model->getChangePrice(isChanged)->gold;
+    EXPECT_EQ(nalu->l, 5);
+    EXPECT_TRUE(isChanged);
+    EXPECT_EQ(gold % 10, 0);
+    EXPECT_NEAR(gold, exactPrice + 5, 5);
+    EXPECT_THAT(teamChanges, ElementsAre(1, 0, 0));
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,58 @@
+#include "base/Text.h"
+#include "game/notifications/news/INewsFeedModel.h"
+#include "game/server/IServerTime.h"
+#include "support/game/GameTest.h"
+#include "support/game/SampleData.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+class NewsFeed : public GameTest {
+protected:
+    NewsFeed() {
+        installSampleData();
+        service<IServerTime>()->updateKnownServerTime(1000);
+    }
+
+    List<std::string> listed() const {
+        return _model->getNews().map([](const Ptr<NewsFeedInfoWrapper>& news) { return news->ident; });
+    }
+
+    Ptr<INewsFeedModel> _model = service<INewsFeedModel>();
+};
+
+TEST_F(NewsFeed, ListsWhatIsDueLatestFirstWithOneLeaderOfEachKind) {
+    server().push("sync", R"({'news_feed.list': {
+        'old': {'type': 'feature', 'subtype': 'patchnote', 'created_at': 10},
+        'starting': {'created_at': 1, 'start_time': 1000, 'expiration_time': 1005},
+        'future': {'start_time': 1003},
+        'expired': {'expiration_time': 1000},
+        'leader': {'subtype': 'user_change_leader', 'created_at': 30},
+        'former': {'subtype': 'user_change_leader', 'created_at': 20},
+        'gone': {'subtype': 'user_change_leader', 'created_at': 40, 'expiration_time': 50},
+        'former_clan': {'subtype': 'clan_change_leader', 'created_at': 5},
+        'clan': {'subtype': 'clan_change_leader', 'created_at': 25}}})");
+    EXPECT_THAT(listed(), ElementsAre("starting", "leader", "clan", "old"));
+    EXPECT_EQ(_model->getNews().back()->settings->title_l10n, "news/patchnote/title");
+
+    advance(5000);
+    EXPECT_THAT(listed(), ElementsAre("future", "leader", "clan", "old"));
+}
+
+TEST_F(NewsFeed, TheRequestEndsWhateverTheAnswer) {
+    List<std::string> calls;
+    _model->onDataUpdate += [&] { calls.push_back("update"); };
+    _model->callServerForNews([&] { calls.push_back("refused"); });
+    server().refuse("news_feed", "busy");
+    EXPECT_FALSE(_model->hasNews());
+
+    _model->callServerForNews([&] { calls.push_back("done"); });
+    server().answer("news_feed", "{'news_feed.list.a.created_at': 1}");
+    EXPECT_THAT(calls, ElementsAre("refused", "update", "done"));
+    EXPECT_TRUE(_model->hasNews());
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,184 @@
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/server/http/AsyncHttpRequest.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
+#include "game/store/purchases/IStoreBinding.h"
+#include "store/StoreTest.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kPouch[] = "tidewell.premium_pouch.1";
+constexpr char kCasket[] = "tidewell.premium_casket.5";
+constexpr char kPaymentPath[] = "/social/payment/request";
+
+class Purchases : public StoreTest {
+protected:
+    Purchases() {
+        StringMap<bool> products;
+        for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+            products.set(id, false);
+        }
+        service<IStoreBinding>()->fetchProducts(products, {});
+        _model->getStoreItems(ProductCategory::premium, [&](const List<ProductWrapper>& items) { _priced = items; });
+    }
+
+    static bool blocked() { return service<IGameEffects>()->inputBlocked(); }
+
+    void answerPayment(int status) {
+        tick();
+        http().answer(kPaymentPath, status, "{}");
+        tick();
+    }
+
+    void buyUpToTheDevice(const std::string& id) {
+        _model->purchase(itemOf(_priced, id), {}, [this] { ++_completed; });
+        answerPayment(200);
+    }
+
+    ProductWrapper offer() {
+        const auto data = make<OfferData>();
+        data->id = "offer_salvage";
+        data->ident = "salvage";
+        data->product_id = "tidewell.offer_salvage.5";
+        ProductWrapper item;
+        _model->getOffer(data, [&](const List<ProductWrapper>& items) { item = items.front(); });
+        return item;
+    }
+
+    Ptr<StoreScreenModel> _model = makeModel();
+    List<ProductWrapper> _priced;
+    int _completed = 0;
+};
+
+TEST_F(Purchases, GameCurrencyGoesThroughTheServerWithInputBlocked) {
+    List<int> rewards;
+    const auto keep = [&](const Ptr<RecompenseHelper>& reward) { rewards.push_back(reward ? reward->gold : -1); };
+    _model->purchase(itemOf(_model->readPacks(), "gold_purse"), keep);
+    EXPECT_TRUE(blocked());
+    server().answer("pack_buy", "{'+wealth.gold': 5000}");
+    _model->purchase(itemOf(_model->readPacks(), "gold_purse"), keep);
+    server().refuse("pack_buy", "sold_out");
+    _model->purchase(itemOf(_model->readBoosters(), "chest_driftwood"), keep);
+    server().answer("booster_buy");
+    EXPECT_THAT(rewards, ElementsAre(5000, -1));
+    EXPECT_FALSE(blocked());
+
+    server().clearRequests();
+    _model->purchase(itemOf(_model->readPacks(), "gold_hoard"), keep);
+    waitForInterface();
+    EXPECT_THAT(server().commands(), IsEmpty());
+    EXPECT_FALSE(blocked());
+}
+
+TEST_F(Purchases, RealMoneyIsAnnouncedPaidConfirmedAndThenChecked) {
+    buyUpToTheDevice("premium_casket");
+    EXPECT_THAT(http().requests(kPaymentPath).front()->body, testing::HasSubstr("&product=premium_casket&price=5&"));
+    EXPECT_EQ(Json::parse(_bridge->payload)["data"]["localprice"].asFloat(), 2.5f);
+    EXPECT_TRUE(blocked());
+
+    _bridge->onPurchased("t1", kCasket, "signature");
+    EXPECT_THAT(_bridge->calls, ElementsAre(std::string("buy ") + kCasket, std::string("finish ") + kCasket));
+    EXPECT_EQ(_completed, 1);
+    EXPECT_FALSE(blocked());
+    advance(4900);
+    EXPECT_THAT(server().requests("payment_check"), IsEmpty());
+    advance(200);
+    EXPECT_EQ(server().requests("payment_check").count(), 1);
+}
+
+TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {
+    buyUpToTheDevice("premium_casket");
+    _bridge->onError("", kCasket, "UserCancelled");
+    expectError("UserCancelled");
+    EXPECT_EQ(topWindowName(), "");
+    _bridge->onPurchased("old", kCasket, "");
+    EXPECT_EQ(_completed, 0);
+
+    buyUpToTheDevice("premium_casket");
+    _bridge->onPurchased("old", kPouch, "");
+    EXPECT_EQ(_completed, 0);
+    _bridge->onPurchased("t2", kCasket, "");
+    _bridge->onPurchased("t2", kCasket, "");
+    EXPECT_EQ(_completed, 1);
+}
+
+TEST_F(Purchases, AnotherOptionOfARunningSubscriptionReplacesIt) {
+    buyUpToTheDevice("share_captain");
+    EXPECT_EQ(Json::parse(_bridge->payload)["data"]["item_id"].text(), "share");
+    server().push("sync", "{'subscriptions.active.share': {'option': 'mate', 'status': 'active'}}");
+    buyUpToTheDevice("share_captain");
+    EXPECT_THAT(_bridge->calls,
+                ElementsAre("buy tidewell.share_captain.12", "tidewell.share_mate.5>tidewell.share_captain.12"));
+}
+
+TEST_F(Purchases, AnOfferCheckHasOneOutcomeForEachAnswer) {
+    _model->purchase(offer(), {}, {}, [] {});
+    server().answerWithEvents("offer_request", {server().event("offer_request"), server().event("sync")});
+    tick();
+    EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
+
+    _model->purchase(offer(), {}, {}, [] {});
+    server().answerWithEvents("offer_request", {});
+    waitForInterface();
+    EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_FALSE(blocked());
+}
+
+TEST_F(Purchases, ARefusalOfTheLobbyIsShownAndReleasesTheInput) {
+    _model->purchase(itemOf(_priced, "premium_pouch"));
+    answerPayment(500);
+    expectError("Cannot create request for product");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_THAT(_bridge->calls, IsEmpty());
+    EXPECT_FALSE(blocked());
+}
+
+TEST_F(Purchases, WithoutADeviceStoreThePurchaseFailsAtOnce) {
+    _bridge->available = false;
+    _model->purchase(itemOf(_priced, "golden_pass"));
+    expectError("PurchasingUnavailable");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_THAT(http().requests(kPaymentPath), IsEmpty());
+    EXPECT_FALSE(blocked());
+}
+
+using Binding = StoreTest;
+
+TEST_F(Binding, PurchasesThatCameEarlyGoToTheFirstListener) {
+    const auto binding = service<IStoreBinding>();
+    _bridge->onPurchased("t1", kPouch, "");
+    _bridge->onPurchased("t2", kCasket, "");
+    List<std::string> heard;
+    const PurchaseEvent::Handler listener = [&](const std::string& id, auto&, auto&) { heard.push_back(id); };
+    binding->onProductPurchased += listener;
+    binding->onProductPurchased += listener;
+    EXPECT_THAT(heard, ElementsAre("t1", "t2"));
+}
+
+TEST_F(Binding, AWaitingFetchIsAnsweredHoweverTheStoreStarts) {
+    const auto binding = service<IStoreBinding>();
+    List<std::string> outcomes;
+    const auto keep = [&](bool success, const std::string& error) { outcomes.push_back(success ? "ok" : error); };
+    for (const char* error : {"AppNotKnown", ""}) {
+        _bridge->inited = false;
+        binding->fetchProducts({{kCasket, false}, {kPouch, false}}, keep);
+        _bridge->inited = true;
+        _bridge->onInited({{kPouch, "Old", "$9", "USD", 9}}, error);
+        settle();
+    }
+    EXPECT_THAT(outcomes, ElementsAre("AppNotKnown", "ok"));
+    ASSERT_EQ(binding->getProducts().count(), 2);
+    EXPECT_EQ(binding->getProducts().front().productId, kPouch);
+    EXPECT_EQ(binding->getProducts().front().price, 2.5f);
+}
+
+} // namespace
+} // namespace tw
