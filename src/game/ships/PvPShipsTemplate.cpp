@@ -1,0 +1,8 @@
+#include "game/ships/PvPShipsTemplate.h"
+
+namespace tw {
+
+TW_FIELDS(PvPShipsTemplate, ident, enable, low_bound, high_bound, duration, battle_price, battle_rewards, ship_type,
+          requirements);
+
+} // namespace tw
