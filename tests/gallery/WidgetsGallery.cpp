@@ -45,6 +45,7 @@ children:
   - {use: GUI/Widgets/FlagItem, anchor: bottomRight, position: [-32, 320]}
   - {use: GUI/Widgets/AutobotVictimView, anchor: bottomRight, position: [-500, 140]}
   - {use: GUI/Widgets/OfferSplash, anchor: bottomRight}
+  - {use: GUI/Widgets/RewardPanel, name: Loot, anchor: bottom, width: 1700}
 )";
 
 Ptr<RecompenseHelper> goods(int gold, int premium) {
@@ -116,6 +117,12 @@ GALLERY_VARIANT(RewardPanel, Widgets) {
     reward->hero_exp = {{"bram", 30}};
     reward->inventory = {{"stamina_free_skip", 2}};
     sheet->getComponentInChildren<RewardPanel>()->setRewards(reward);
+
+    const Ptr<RecompenseHelper> loot = goods(0, 0);
+    loot->inventory = {{"eng_blade:2", 1},     {"native_coat:1", 1}, {"skeleton_boots:4", 2},
+                       {"spanish_charm:3", 1}, {"gem_ruby:2", 3},    {"skill_book_poison:1", 1},
+                       {"paint_lagoon:1", 1},  {"chest_brass", 1},   {"bag_sailor", 2}};
+    sheet->findDescendant("Loot")->getComponent<RewardPanel>()->setRewards(loot);
 
     const List<Ref<PayElement>> buttons = sheet->getComponentsInChildren<PayElement>();
     buttons[0]->setRequired(goods(150, 0));

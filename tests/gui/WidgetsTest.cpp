@@ -116,6 +116,7 @@ TEST_F(Widgets, AClosedWarningGivesUpItsOwnPlaceOnTheStack) {
     EXPECT_FALSE(SimpleWarningWindow::show(Warning::NoGold));
     ASSERT_TRUE(SimpleWarningWindow::show(Warning::NoVIP));
     waitForInterface();
+    EXPECT_FALSE(canTap("TransitionPanel/shop"));
     lower->close();
     waitForInterface();
     EXPECT_FALSE(SimpleWarningWindow::show(Warning::NoVIP));

@@ -351,7 +351,7 @@ void RewardPanel::setHeroes(const Filling& filling) {
     }
     for (const auto& [heroId, experience] : filling.reward->hero_exp) {
         RewardItem::Subject subject;
-        subject.sprite = GUIUtils::getBundledSprite(HeroSpritesFolder, "ava_" + heroId);
+        subject.sprite = GUIUtils::getBundledSprite(HeroSpritesFolder, heroId);
         subject.itemId = enumName(Recompense::hero_exp);
         const Ref<RewardItem> item = createItem(Recompense::hero_exp, subject);
         item->image()->setMaterial(GUIConstant::Materials::portrait()->clone());
