@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "app/Hooks.h"
 #include "app/pending.h"
 #include "game/battle/engine/BattleRulesServices.h"
 #include "game/battle/entry/bot/AutoBattleModelReg.h"
@@ -51,6 +52,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<GUICoreServices>(),
         make<BattleRulesServices>(),
         make<WidgetServices>(),
+        make<HookServices>(),
         make<PendingServices>(),
     };
     // clang-format on

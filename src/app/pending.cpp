@@ -41,6 +41,7 @@
 #include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/IGameNotifications.h"
+#include "game/notifications/messages/DirectMessagePresenter.h"
 #include "game/notifications/processors/ProcessorTypes.h"
 #include "game/notifications/toasts/AutobotNotifiactionQueueWaiter.h"
 #include "game/notifications/toasts/NotificationQueueWaiter.h"
@@ -49,6 +50,7 @@
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/kinds/TalkAction.h"
 #include "game/quest/windows/AchievementsPresenter.h"
+#include "game/sequences/INodeModelsCacheManager.h"
 #include "game/sequences/ISequenceImporter.h"
 #include "game/server/IServer.h"
 #include "game/ships/PvPShipsTemplate.h"
@@ -58,6 +60,7 @@
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
+#include "game/store/offers/OffersWaiter.h"
 #include "game/store/vip/VIPStatusInfoPresenter.h"
 
 namespace tw {
@@ -101,33 +104,15 @@ bool CutscenePlayer::isNearDOF() const {
     return false;
 }
 
-// The game controller.
-class PendingGameController : public IGameController {
-    std::string serverConfigurationName() const override { return {}; }
-    bool isProdServer() const override { return {}; }
-    bool isDevServer() const override { return {}; }
-    bool isAutoServer() const override { return {}; }
-    std::string userId() const override { return {}; }
-    std::string version() const override { return {}; }
-    int sessionNumber() const override { return {}; }
-    std::int64_t regDate() const override { return {}; }
-    std::int64_t nowDate() const override { return {}; }
-    std::string currentBundlesPart() const override { return {}; }
-    std::string userCountry() const override { return {}; }
-    int paidType() const override { return {}; }
-    bool subscriptionAvailable() const override { return {}; }
-    bool useOndrelHelp() const override { return {}; }
-    bool isGameOnPause() const override { return {}; }
-    void setPushNotificationAvailability(bool) override {}
-    void startRegion(const std::string&) override {}
-    void downloadBundles(const std::string&, Action<>, Action<>, bool, bool) override {}
-    void showSplashScreenWithError() override {}
-    void reset() override {}
-    void connect() override {}
-    void restartTheGame(bool, const std::string&, int) override {}
-    void shutdown() override {}
-    void quit() override {}
-    std::optional<bool> pushNotificationAvailability() const override { return std::nullopt; }
+// Direct messages.
+void DirectMessagePresenter::show(const std::optional<std::string>&, const Ptr<DirectMessage>&) {}
+
+// The offer's icon and window.
+void OffersWaiter::Dispose() {}
+
+// The cache of node documents.
+struct PendingNodeModelsCacheManager final : INodeModelsCacheManager {
+    void clearCache() override {}
 };
 
 // Map
@@ -321,6 +306,9 @@ void ShipsBattleController::clear() {}
 struct PendingGameNotifications final : IGameNotifications {
     List<std::string> getReceivedNotifications() override { return {}; }
     void clearReceivedNotifications() override {}
+    void registerNotifications() override {}
+    void unregister() override {}
+    void cancelAllLocalNotifications() override {}
 };
 
 List<ProcessorFactory> notificationProcessorTypes() {
@@ -343,7 +331,7 @@ TW_PENDING_TOAST_WAITER(NotificationQueueWaiter);
 TW_PENDING_TOAST_WAITER(AutobotNotifiactionQueueWaiter);
 
 void PendingServices::registerServices(IIoC& ioc) {
-    bindUnlessBuilt<IGameController, PendingGameController>(ioc);
+    bindUnlessBuilt<INodeModelsCacheManager, PendingNodeModelsCacheManager>(ioc);
 
     // Map
     bindUnlessBuilt<IRegionObjectsInteractor, PendingRegionObjectsInteractor>(ioc);

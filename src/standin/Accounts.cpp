@@ -42,11 +42,16 @@ Json fillPlaceholders(const Json& value, const std::string& userId, std::int64_t
 }
 
 Accounts::Accounts(std::filesystem::path folder, Content& content, std::string profile)
-    : _folder(std::move(folder)), _content(content), _profile(std::move(profile)) {
-    if (_content.list(kProfiles + _profile).empty())
-        throw std::runtime_error("There is no profile '" + _profile + "' in content/" + kProfiles);
+    : _folder(std::move(folder)), _content(content) {
+    setProfile(std::move(profile));
     while (!_folder.empty() && exists(fileOf(nextUserId())))
         loadNext();
+}
+
+void Accounts::setProfile(std::string profile) {
+    if (_content.list(kProfiles + profile).empty())
+        throw std::runtime_error("There is no profile '" + profile + "' in content/" + kProfiles);
+    _profile = std::move(profile);
 }
 
 Account& Accounts::first(std::int64_t now) {

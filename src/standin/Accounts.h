@@ -29,6 +29,9 @@ public:
     /// With an empty folder nothing is saved. Throws when a saved player is damaged, rather than overwrite it.
     Accounts(std::filesystem::path folder, Content& content, std::string profile);
 
+    /// For the accounts that are made from now on. Throws for an unknown profile.
+    void setProfile(std::string profile);
+
     Account& first(std::int64_t now);
     Account& ofDevice(const std::string& deviceId, std::int64_t now);
     /// These give null when nothing matches.

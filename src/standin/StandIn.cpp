@@ -61,6 +61,14 @@ std::filesystem::path StandIn::caFile() const {
     return _servers->certificate.certificateFile;
 }
 
+void StandIn::setProfile(const std::string& profile) {
+    const auto lock = _servers->backend.lock();
+    Accounts& accounts = _servers->backend.accounts();
+    if (!accounts.all().empty())
+        throw std::logic_error("The player exists already, so it is too late to choose a profile");
+    accounts.setProfile(profile);
+}
+
 std::string StandIn::userId() {
     const auto lock = _servers->backend.lock();
     return _servers->backend.player().userId;

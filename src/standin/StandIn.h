@@ -29,6 +29,8 @@ public:
 
     // The player
 
+    /// Changes what new accounts start with. Throws once the player exists.
+    void setProfile(const std::string& profile);
     std::string userId();
     /// The token that the web login hands out.
     std::string authToken();

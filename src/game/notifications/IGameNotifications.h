@@ -12,6 +12,11 @@ public:
     /// The ids of those through which the player has opened the game.
     virtual List<std::string> getReceivedNotifications() = 0;
     virtual void clearReceivedNotifications() = 0;
+
+    /// Whether the device takes pushes.
+    virtual void registerNotifications() = 0;
+    virtual void unregister() = 0;
+    virtual void cancelAllLocalNotifications() = 0;
 };
 
 } // namespace tw

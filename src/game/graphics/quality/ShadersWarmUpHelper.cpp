@@ -24,7 +24,9 @@ void ShadersWarmUpHelper::instantiateHelper() {
         service<ILog>()->LogError(LogTag, "Failed =(");
         return;
     }
-    instantiate(helperTemplate)->getComponent<ShadersWarmUpHelper>()->WarmUp();
+    const Ref<SceneObject> helper = instantiate(helperTemplate);
+    helper->getComponent<ShadersWarmUpHelper>()->WarmUp();
+    helper->destroy();
 }
 
 void ShadersWarmUpHelper::WarmUp() {

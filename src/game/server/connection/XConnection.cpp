@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/Text.h"
+#include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
 #include "game/core/net/FrameSplitter.h"
@@ -45,9 +46,12 @@ XConnection::XConnection(Ptr<ISmartFactory<INetworkClient>> networkClientFactory
       _reader(std::move(archiver), std::move(jsonToDictionary)),
       _sendQueue(MAX_BUFFER_SIZE, 1),
       _nopTimer(timer->create(NOP_INTERVAL * 1000, false, bindWeak(this, &XConnection::sendKeepAlive))),
-      _ponTimer(timer->create(kSilenceCheckIntervalMs, false, bindWeak(this, &XConnection::checkSilence))) {}
+      _ponTimer(timer->create(kSilenceCheckIntervalMs, false, bindWeak(this, &XConnection::checkSilence))),
+      _resumeSubscription(_dispatcher->addEventListener(GlobalEventsName::SuspendApplication,
+                                                        bindWeak(this, &XConnection::forgiveSilence))) {}
 
 void XConnection::Dispose() {
+    _resumeSubscription->Dispose();
     _nopTimer->stop();
     _ponTimer->stop();
 }
@@ -228,6 +232,12 @@ void XConnection::checkSilence() {
         _ponTimer->suspend();
         closeSocket();
     }
+}
+
+// A suspended client sends no keep-alives, so the server had nothing to answer meanwhile.
+void XConnection::forgiveSilence() {
+    if (_lastReceiveTime)
+        _lastReceiveTime = _clock->steady();
 }
 
 bool XConnection::isSilentFor(int seconds) const {

@@ -70,6 +70,7 @@ private:
     void put(const std::string& text, std::string_view loggedAs);
     void sendKeepAlive();
     void checkSilence();
+    void forgiveSilence();
     bool isSilentFor(int seconds) const;
 
     void receive(const std::string& frame);
@@ -94,6 +95,7 @@ private:
     PacketsQueue _sendQueue;
     Ptr<ITimerTask> _nopTimer;
     Ptr<ITimerTask> _ponTimer;
+    Ptr<IDisposable> _resumeSubscription;
 
     /// Kept after it has been told to close, until it reports its end.
     Ptr<INetworkClient> _networkClient;

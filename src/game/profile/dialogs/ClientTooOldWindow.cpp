@@ -1,0 +1,23 @@
+#include "game/profile/dialogs/ClientTooOldWindow.h"
+
+#include "base/Fields.h"
+#include "engine/ui/controls/Button.h"
+#include "game/platform/HelpshiftHelper.h"
+#include "game/platform/PhoneUtility.h"
+
+namespace tw {
+
+TW_FIELDS(ClientTooOldWindow, _openHelpShiftButton, _openUrlButton);
+
+void ClientTooOldWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    isModal = true;
+    _openHelpShiftButton->onClick += [] { openHelpshiftUpdateHelpURL(); };
+    _openUrlButton->onClick += [] { PhoneUtility::openApplicationInStore(); };
+}
+
+void ClientTooOldWindow::openHelpshiftUpdateHelpURL() {
+    HelpshiftHelper::showFAQ(HelpshiftHelper::HelpshiftFAQHowToUpdateID);
+}
+
+} // namespace tw

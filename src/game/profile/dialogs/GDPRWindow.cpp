@@ -1,0 +1,73 @@
+#include "game/profile/dialogs/GDPRWindow.h"
+
+#include "base/Fields.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/settings/VariousConstants.h"
+#include "game/gui/controls/choices/CheckBox.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/controls/scrolling/ClampedScroll.h"
+#include "game/platform/InitStatHelper.h"
+
+namespace tw {
+namespace {
+
+void reportStep(const List<Json>& fields) {
+    InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_policy_window, fields);
+}
+
+void openLegalText(const char* path) {
+    Device::openUrl(service<ISettings>()->serviceSettings()->legalUrl + path);
+}
+
+} // namespace
+
+TW_FIELDS(GDPRWindow, ageScroll, agreeCheck, apply, _termsButton, _privacyButton, buttonSprite, inactiveButtonSprite);
+
+void GDPRWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    agreeCheck->onChange += bind(this, &GDPRWindow::onAgreeChanged);
+    apply->onClick += bind(this, &GDPRWindow::onApply);
+    _privacyButton->onClick += [] { openLegalText(VariousConstants::PrivacyLink); };
+    _termsButton->onClick += bind(this, [this] {
+        if (!Device::openUrl(_termOfUse)) {
+            openLegalText(VariousConstants::AggrementLink);
+        }
+    });
+}
+
+void GDPRWindow::show(bool, bool, bool, const std::string& termOfUse) {
+    _termOfUse = termOfUse;
+    show(true);
+    setApplyEnabled(agreeCheck->isChecked());
+    reportStep({"reason/td", "window_showed"});
+}
+
+void GDPRWindow::setApplyEnabled(bool enabled) {
+    apply->setInteractable(enabled);
+    apply->targetGraphic().as<Image>()->setSprite(enabled ? buttonSprite : inactiveButtonSprite);
+}
+
+void GDPRWindow::onAgreeChanged(bool isChecked) {
+    setApplyEnabled(isChecked);
+    if (isChecked) {
+        reportStep({"reason/td", "checkbox_set"});
+    }
+}
+
+void GDPRWindow::onApply() {
+    const int age = ageScroll->currentId() + 1;
+    reportStep({"reason/td", "accept_button_pressed", "age_entered/ui16", age});
+    if (age < AgreeAge) {
+        MessageBoxWindow::showError("dialog/message/warning/terms_of_service/age_too_young");
+        return;
+    }
+    _ready = true;
+    onApplyClick();
+    close(true, true);
+}
+
+} // namespace tw

@@ -1,0 +1,254 @@
+#include "game/startup/GameController.h"
+
+#include "base/Clock.h"
+#include "base/Text.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Console.h"
+#include "game/clan/IClansLibrary.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/core/log/LocalOutputLogThread.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/threading/IHomeThreadHelper.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/schedule/ICooldownsUpdateModel.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/data/users/IUsersLibrary.h"
+#include "game/devtools/IRemoteState.h"
+#include "game/graphics/audio/AudioHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/notifications/GUINotificationProcessorInitialization.h"
+#include "game/notifications/IGameNotifications.h"
+#include "game/quest/IQuestController.h"
+#include "game/quest/actions/QuestKinds.h"
+#include "game/sequences/INodeModelsCacheManager.h"
+#include "game/server/IClientWithUI.h"
+#include "game/server/IServer.h"
+#include "game/server/Quern.h"
+#include "game/server/ServerEventsName.h"
+#include "game/server/protocol/XPacket.h"
+#include "game/startup/SplashScreen.h"
+#include "game/startup/StartupRoutine.h"
+#include "game/startup/downloads/ResourceDownloader.h"
+#include "game/startup/lifecycle/IApplicationBehaviour.h"
+#include "game/startup/resources/BundlePhase.h"
+#include "game/store/offers/OffersWaiter.h"
+
+namespace tw {
+
+class IGUINotificationAggregator;
+class IRebootHintModel;
+class IRecompenseAccruer;
+class IVIPStatusModel;
+
+namespace {
+
+constexpr char kCheckInternet[] = "message/check_internet";
+
+} // namespace
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::init() {
+    _timeOnSuspend = _clock->localNow();
+    // Models hear of server events in the order of their making, and most of them read the merged document.
+    _gameModel.instance();
+    subscribe();
+    _quests->init(IoCHelper::instantiate<QuestActionsFactory>());
+    if (const Ptr<LocalSettings> local = _settings->localSettings(); local && local->remoteStateEnabled) {
+        _remoteState = service<ISmartFactory<IRemoteState>>()->create();
+        _remoteState->connect(local->remoteStateHost);
+    }
+    AudioHelper::changeMusicVolume(_gameSettings->settings()->music_enabled ? 1 : 0);
+    AudioHelper::changeSFXVolume(_gameSettings->settings()->sound_fx_enabled ? 1 : 0);
+    initExceptionLogger();
+}
+
+void GameController::subscribe() {
+    const auto listen = [this](const char* eventName, auto method) {
+        _subscriptions.push_back(_bus->addEventListener(eventName, bindWeak(this, method)));
+    };
+    listen(ServerEventsName::AuthenticationFailed, &GameController::onAuthenticationFailed);
+    listen(ServerEventsName::PacketError, &GameController::onServerError);
+    listen(ServerEventsName::ConnectionError, &GameController::onConnectionClosed);
+    listen(ServerEventsName::ConnectionClosed, &GameController::onConnectionClosed);
+    listen(GlobalEventsName::MissionLoaded, &GameController::showDirectMessages);
+    listen(GlobalEventsName::GameStart, &GameController::onGameStarted);
+    listen(GlobalEventsName::GameStartError, &GameController::onGameStartedError);
+
+    _application->onQuit += bindWeak(this, &GameController::onApplicationQuitHandler);
+    _application->onSuspend += bindWeak(this, &GameController::onApplicationSuspendHandler);
+    _application->onResume += bindWeak(this, &GameController::onApplicationResumeHandler);
+    _server->connectionStateCallback += bindWeak(this, &GameController::onBadConnectionHandler);
+}
+
+std::string GameController::serverConfigurationName() const {
+    const std::string& announced = _session.serverConfigurationName;
+    return announced.empty() ? _settings->serverConfigurationName() : announced;
+}
+
+bool GameController::isProdServer() const {
+    return serverConfigurationName() == "production";
+}
+
+bool GameController::isDevServer() const {
+    const std::string name = text::toLower(serverConfigurationName());
+    return text::contains(name, "dev") || name == "qa";
+}
+
+bool GameController::isAutoServer() const {
+    return serverConfigurationName() == StartupRoutine::kAutoServer;
+}
+
+std::optional<bool> GameController::pushNotificationAvailability() const {
+    const Ptr<GameSettingsLocal> local = _gameSettings->settings();
+    return local->pushInitialize ? std::optional(local->pushNotifications) : std::nullopt;
+}
+
+void GameController::setPushNotificationAvailability(bool available) {
+    const Ptr<GameSettingsLocal> local = _gameSettings->settings();
+    local->pushInitialize = true;
+    local->pushNotifications = available;
+    const Ptr<IGameNotifications> notifications = service<IGameNotifications>();
+    if (available) {
+        notifications->registerNotifications();
+    } else {
+        notifications->unregister();
+        notifications->cancelAllLocalNotifications();
+    }
+}
+
+bool GameController::isGameOnPause() const {
+    return _gui->isGameOnPause();
+}
+
+void GameController::quit() {
+    Application::quit();
+}
+
+void GameController::reset() {
+    _isReawakening = false;
+    _fatalErrorShown = false;
+    _isProductsReceived = false;
+    _isGameStarted = false;
+    stopWaitingForConnection();
+    _bundlePhase->reset();
+    _playerState->setInit(false);
+    resetServices();
+    if (const Ptr<OffersWaiter> waiter = std::exchange(_offersWaiter, nullptr)) {
+        waiter->Dispose();
+    }
+    TimeFormatter::reset();
+}
+
+void GameController::resetServices() {
+    service<IUsersLibrary>()->clear();
+    service<IClansLibrary>()->clear();
+    service<INodeModelsCacheManager>()->clearCache();
+
+    IIoC& ioc = TheGame::ioc();
+    ioc.remove<IRecompenseAccruer>();
+    GUINotificationProcessorInitialization::Dispose();
+    ioc.remove<IGUINotificationAggregator>();
+    ioc.remove<IVIPStatusModel>();
+    ioc.remove<IRebootHintModel>();
+
+    service<ICooldownsUpdateModel>()->restart();
+    _gameModel->restart();
+    _quests->shutdown();
+    _quests->init(IoCHelper::instantiate<QuestActionsFactory>());
+}
+
+void GameController::connect() {
+    _isReconnecting = false;
+    _homeThread->executeCoroutine(IoCHelper::instantiate<StartupRoutine>(this)->run());
+}
+
+void GameController::downloadBundles(const std::string& bundlesPart, Action<> onDone, Action<> onError, bool showFader,
+                                     bool removeSplashScreenAfterDownload) {
+    const Action<> onLoaded = bind(this, [this, bundlesPart] { _session.currentBundlesPart = bundlesPart; });
+    _homeThread->executeCoroutine(
+        _bundlePhase->run({bundlesPart, onLoaded, onDone, onError, showFader, removeSplashScreenAfterDownload}));
+}
+
+void GameController::showSingleFatalErrorDialog(const List<std::string>& errorTexts, const std::string& reason) {
+    // A restart closes the connections itself, which is nothing to tell the player.
+    if (_isReconnecting || std::exchange(_fatalErrorShown, true)) {
+        return;
+    }
+    const std::string fallback = errorTexts.empty() ? "unknown" : errorTexts.front();
+    const auto restart = [this, why = reason.empty() ? fallback : reason] { restartTheGame(false, why, 0); };
+    MessageBoxWindow::showError(errorTexts, "message/reconnect_button", bind(this, restart), true);
+}
+
+void GameController::showConnectionLost() {
+    showSingleFatalErrorDialog({"error/connection_closed", kCheckInternet});
+}
+
+void GameController::onAuthenticationFailed() {
+    showSingleFatalErrorDialog({"error/authentication_failed", kCheckInternet});
+}
+
+void GameController::onBulkDownloadFailed(const std::string& error) {
+    Quern::SendErrorToQuern("ResourceDownload", {"Error", error});
+    showSingleFatalErrorDialog({"error/cant_download_resources", kCheckInternet});
+}
+
+void GameController::showSplashScreenWithError() {
+    SplashScreen::show();
+    onBulkDownloadFailed("Additional download");
+}
+
+void GameController::onConnectionClosed() {
+    _log->LogFormat(LogTag, "onConnectionClosed with _isReawakening {0}", _isReawakening);
+    if (_isReawakening) {
+        restartTheGame(true, "connection_closed", 0);
+    } else {
+        showConnectionLost();
+    }
+}
+
+void GameController::onServerError(const Payload& parameter) {
+    const Ptr<XPacket> packet = parameter.object<XPacket>();
+    const std::string name = packet ? packet->name : "";
+    if (packet && packet->fatal) {
+        showSingleFatalErrorDialog({name.empty() ? "error/connection_error" : name});
+    } else {
+        _log->LogErrorFormat(LogTag, "non fatal server error occured '{0}'", name);
+    }
+}
+
+void GameController::onBadConnectionHandler(bool goodConnection, const std::string& sender) {
+    if (!SplashScreen::current() && !_clientWithUI->pendingOperation()) {
+        _effects->badConnection(!goodConnection, sender);
+    }
+}
+
+void GameController::initExceptionLogger() {
+    const auto writer = make<LocalOutputLogThread>(_log.instance(), _clock.instance());
+    if (!writer->startLogging()) {
+        return;
+    }
+    _exceptionLogger = writer;
+    const auto logMessageReceived = [log = writer.get()](const ConsoleMessage& message) {
+        if (message.kind == ConsoleMessage::Kind::Exception) {
+            log->addLogItem(message.text, {}, LocalOutputLogThread::LogType::Exception);
+        }
+    };
+    Console::onMessage() += bindWeak(writer, logMessageReceived);
+}
+
+void GameController::shutdownExceptionLogger() {
+    if (const Ptr<LocalOutputLogThread> writer = std::exchange(_exceptionLogger, nullptr)) {
+        Console::onMessage().removeAll(writer.get());
+        writer->stopLogging();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,40 @@
+#include "game/startup/lifecycle/InitTheGame.h"
+
+#include "engine/assets/Templates.h"
+#include "engine/scene/Scene.h"
+#include "game/core/settings/ISettings.h"
+#include "game/gui/core/IScreenManager.h"
+#include "game/platform/InitStatHelper.h"
+#include "game/platform/stat/IStat.h"
+#include "game/startup/GameController.h"
+
+namespace tw {
+namespace {
+
+constexpr char kPermanentScene[] = "PermanentObjects";
+constexpr char kGlobalObjects[] = "Global_Gameobjects";
+
+} // namespace
+
+void InitTheGame::init() {
+    service<IGameController>().as<GameController>()->init();
+    const Ptr<ISettings> settings = service<ISettings>();
+    const auto& configurations = settings->serverConfigurations()->configurations;
+    service<IStat>()->setProject(configurations.at(settings->serverConfigurationName())->statProjectName);
+    InitStatHelper::init();
+    service<IScreenManager>()->pushScreen(GameController::BootstrapScreen);
+}
+
+void PermanentObjects::init() {
+    Scenes::loadNow(kPermanentScene);
+}
+
+void PermanentObjects::refreshGlobalGameobjects() {
+    if (const Ref<SceneObject> used = SceneObject::findActive(kGlobalObjects)) {
+        const Ref<SceneObject> root = used->parent();
+        used->destroyNow();
+        Templates::instantiate(kGlobalObjects, root)->setName(kGlobalObjects);
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+/// The functions that run at the turns of the application's life, each list in its order. They are listed in
+/// app/Hooks.cpp.
+struct LifecycleHooks : virtual Object {
+    using Hooks = List<void (*)()>;
+
+    /// When the first scene is made, and on its first frame.
+    Hooks firstStartMethods;
+    Hooks firstStartHomeThreadMethods;
+    Hooks applicationSuspendMethods;
+    Hooks applicationAwakeMethods;
+    Hooks applicationQuitMethods;
+};
+
+/// The first piece of the game to run: it calls the hooks. The first one lives until the process ends, and those that
+/// come with later loads of its scene remove themselves.
+class InitializationHelper : public Component {
+    TW_CLASS(InitializationHelper, Component);
+
+protected:
+    void whenCreated() override;
+    void whenStarted() override;
+    void whenDestroyed() override;
+
+private:
+    /// A hook that throws is logged, and the others still run.
+    static void executeAll(const LifecycleHooks::Hooks& methods);
+
+    /// Empty in all but the first.
+    Ptr<LifecycleHooks> _hooks;
+};
+
+} // namespace tw

@@ -1,0 +1,166 @@
+#include "game/startup/resources/BundlesDownloader.h"
+
+#include "base/Text.h"
+#include "game/core/log/ILog.h"
+#include "game/core/threading/IHomeThreadHelper.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/platform/InitStatHelper.h"
+#include "game/startup/resources/IAssetsCatalogue.h"
+#include "game/startup/resources/IResourceManager.h"
+#include "game/startup/resources/ResourceManagerHost.h"
+
+namespace tw {
+namespace {
+
+constexpr char LogTag[] = "BundlesDownloader";
+
+std::string serverPathOf(const std::string& bundlePath) {
+    return ResourceManagerHost::BundlesBasePath + bundlePath;
+}
+
+/// Fonts first, so that the splash screen can show the player's language.
+bool bundlePathsComparer(const std::string& a, const std::string& b) {
+    const bool aIsFont = a.starts_with(BundlesDownloader::FontsBundleLevel);
+    const bool bIsFont = b.starts_with(BundlesDownloader::FontsBundleLevel);
+    return aIsFont != bIsFont ? aIsFont : text::collate(a, b) < 0;
+}
+
+} // namespace
+
+BundlesDownloader::BundlesDownloader(Ptr<ILog> log, Ptr<IAssetsCatalogue> catalogue, Ptr<IResourceManager> resources,
+                                     Ptr<IHomeThreadHelper> homeThread, Ptr<ILocalization> localization)
+    : _log(std::move(log)),
+      _catalogue(std::move(catalogue)),
+      _resources(std::move(resources)),
+      _homeThread(std::move(homeThread)),
+      _localization(std::move(localization)) {}
+
+void BundlesDownloader::init(const StringMap<int>& bundlesOnServer) {
+    _failedBundles.clear();
+    _isPartUnknown = false;
+    _bundlesOnServer = bundlesOnServer;
+    _active = true;
+    setDownloadThreads(DefaultDownloadThreadCount);
+}
+
+void BundlesDownloader::setDownloadThreads(int newCount) {
+    for (const Ptr<ICoroutineState>& worker : std::exchange(_workers, {})) {
+        worker->cancel();
+    }
+    _runningCount = 0;
+    while (_workers.count() < newCount) {
+        _workers.push_back(_homeThread->executeCoroutine(work()));
+    }
+}
+
+bool BundlesDownloader::isError() const {
+    return _isPartUnknown ||
+           _plannedBundles.any([&](const std::string& path) { return _failedBundles.contains(path); });
+}
+
+int BundlesDownloader::loadBundlesPart(const std::string& bundlesPart) {
+    _plannedBundles = missingBundlesOf(bundlesPart);
+    _failedBundles.clear();
+    survey(_plannedBundles);
+    enqueue(_plannedBundles.filter([&](const std::string& path) { return isDownload(path); }));
+    enqueue(_plannedBundles.filter([&](const std::string& path) { return !isDownload(path); }));
+    if (!_downloadedFiles.empty()) {
+        InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_bundles,
+                                  {"part/pd", bundlesPart, "status/pd", "dl_start"});
+    }
+    _log->LogFormat(LogTag, "Added {0} bundles to download", _downloadedFiles.count());
+    return _plannedBundles.count();
+}
+
+List<std::string> BundlesDownloader::missingBundlesOf(const std::string& bundlesPart) {
+    std::optional<List<std::string>> bundles = _catalogue->bundlesForLevel(bundlesPart);
+    _isPartUnknown = !bundles;
+    if (_isPartUnknown) {
+        _log->LogErrorFormat(LogTag, "The catalogue has no bundles part '{0}'", bundlesPart);
+        return {};
+    }
+    const std::string fonts = format("{0}/{1}", FontsBundleLevel, text::toLower(_localization->currentLocale()));
+    if (const std::optional<std::string> path = _catalogue->getBundle(FontsBundleLevel, fonts)) {
+        bundles.value().push_back(path.value());
+    }
+    return bundles.value().filter([&](const std::string& path) { return !_loadedBundles.contains(path); });
+}
+
+void BundlesDownloader::survey(const List<std::string>& bundles) {
+    _log->LogFormat(LogTag, "Check {0} bundles in cache", bundles.count());
+    _filesToLoad.clear();
+    _downloadedFiles.clear();
+    for (const std::string& serverPath : bundles.map(serverPathOf)) {
+        if (const int* revision = revisionOf(serverPath)) {
+            const bool cached = _resources->checkBundle(serverPath, *revision);
+            _log->LogFormat(LogTag, "Bundle {0} {1} in cache!", serverPath, cached ? "" : "not");
+            _filesToLoad.push_back(serverPath);
+            if (!cached) {
+                _downloadedFiles.push_back(serverPath);
+            }
+        }
+    }
+}
+
+void BundlesDownloader::enqueue(List<std::string> bundles) {
+    bundles.sort(bundlePathsComparer);
+    for (const std::string& path : bundles) {
+        if (!_tasks.contains(path)) {
+            _tasks.push_back(path);
+        }
+    }
+}
+
+bool BundlesDownloader::isDownload(const std::string& bundlePath) const {
+    return _downloadedFiles.contains(serverPathOf(bundlePath));
+}
+
+const int* BundlesDownloader::revisionOf(const std::string& serverPath) const {
+    const int* revision = _bundlesOnServer.find(serverPath);
+    if (!revision) {
+        _log->LogErrorFormat(LogTag, "Bundle {0} was not found on server!", serverPath);
+    }
+    return revision;
+}
+
+Ptr<ICoroutineInstruction> BundlesDownloader::waitForTasks() {
+    return make<WaitForCondition>(bind(this, [this] { return _tasks.empty() && _runningCount == 0; }));
+}
+
+Routine BundlesDownloader::work() {
+    _log->Log(LogTag, "Work");
+    while (_active || !_tasks.empty()) {
+        if (!_tasks.empty()) {
+            _log->LogFormat(LogTag, "There are {0} bundles to load", _tasks.count());
+        }
+        while (!_tasks.empty()) {
+            ++_runningCount;
+            co_await load(_tasks.takeFirst());
+            --_runningCount;
+        }
+        co_await nextFrame;
+    }
+}
+
+// A bundle that the server does not list counts as finished.
+Routine BundlesDownloader::load(std::string bundlePath) {
+    const std::string serverPath = serverPathOf(bundlePath);
+    const int* revision = revisionOf(serverPath);
+    if (!revision) {
+        co_return;
+    }
+    _log->LogFormat(LogTag, "Loading bundle {0}:{1}", serverPath, *revision);
+    const bool download = isDownload(bundlePath);
+    const auto isLocal = std::make_shared<bool>(false);
+    const auto report = [this, bundlePath, download, isLocal](float fraction, bool isLocalBundle) {
+        *isLocal = isLocalBundle;
+        onProgress(bundlePath, fraction, download, isLocalBundle);
+    };
+    const Ptr<WaitForSignalWithError> loading = _resources->loadBundleAsync(serverPath, *revision, bind(this, report));
+    co_await loading;
+    _failedBundles.remove(bundlePath);
+    (loading->error() ? _failedBundles : _loadedBundles).push_back(bundlePath);
+    report(1, *isLocal);
+}
+
+} // namespace tw

@@ -1,0 +1,271 @@
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/gui/controls/progress/SimpleProgressBar.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/startup/IGameController.h"
+#include "game/startup/SplashScreen.h"
+#include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr char kSave[] = "localsave/logbook";
+constexpr char kDownloadFailed[] = "Could not download the game data.";
+
+class StartupJourney : public Journey {
+protected:
+    StartupJourney() : Journey({.mountBundles = false}) {}
+
+    Ptr<IWritableStorage> storage() const { return service<IWritableStorage>(); }
+
+    /// The paths asked of the file server since the last call.
+    List<std::string> takeDownloads() {
+        List<std::string> paths;
+        for (const standin::Request& request : standin().requests()) {
+            if (request.name.find("/s/") != std::string::npos || request.name.find("/l10n/") != std::string::npos) {
+                paths.push_back(request.name);
+            }
+        }
+        standin().clearTraffic();
+        return paths;
+    }
+
+    void waitForDialog(std::string_view text) {
+        waitUntil([&] { return showsText(text); }, 60);
+        waitForInterface();
+        takeErrors();
+    }
+
+    void reconnect() {
+        tap("MessageBoxWindow/okButton");
+        waitForRestart();
+    }
+
+    void waitForRestart() {
+        waitUntil([&] { return !isInGame(); });
+        waitForGame();
+        expectError("Restarting by reasone");
+    }
+};
+
+TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsDamaged) {
+    standin().patchWebAnswer("/gdpr", {{"gdpr", true}});
+    launch();
+    waitForDialog("Welcome Aboard");
+    checkLooks("journey-consent");
+    tap("GDPRWindow/apply");
+    pressBack();
+    runSeconds(1);
+    ASSERT_EQ(topWindowName(), "GDPRWindow");
+
+    tap("GDPRWindow/agreeCheck");
+    drag("GDPRWindow/ageScroll", {0, -150});
+    runSeconds(1);
+    tap("GDPRWindow/apply");
+    waitForDialog("at least 16");
+    tap("MessageBoxWindow/okButton");
+    waitForInterface();
+    drag("GDPRWindow/ageScroll", {0, 300});
+    runSeconds(1);
+    tap("GDPRWindow/apply");
+
+    List<float> progress{0};
+    waitUntil([&] {
+        const Ref<SplashScreen> splash = SplashScreen::current();
+        if (splash && splash->progressBar->secondValue() != progress.back()) {
+            progress.push_back(splash->progressBar->secondValue());
+        }
+        return isInGame();
+    });
+    EXPECT_TRUE(progress.count() > 3 && std::is_sorted(progress.begin(), progress.end()) && progress.back() == 1)
+        << testing::PrintToString(progress);
+    EXPECT_EQ(screenName(), "sc_region_1");
+    saveShot("journey-first-region");
+    for (const standin::Service server : standin::kPacketServices) {
+        EXPECT_TRUE(standin().isConnected(server));
+    }
+    const List<std::string> downloads = takeDownloads();
+    EXPECT_THAT(downloads, Contains(HasSubstr("/s/dict.zip")));
+    EXPECT_THAT(downloads, Contains(HasSubstr("/s/bundles/Android/")));
+    EXPECT_THAT(downloads, Not(Contains(HasSubstr("/s/dict/"))));
+
+    relaunch();
+    EXPECT_THAT(standin().requests("/gdpr"), IsEmpty());
+    EXPECT_THAT(takeDownloads(), IsEmpty());
+
+    const std::string gear = storage()->readFile("gear.json").value();
+    storage()->writeText("gear.json", "{");
+    storage()->writeText("forgotten.json", "{}");
+    relaunch();
+    EXPECT_THAT(takeDownloads(), ElementsAre(HasSubstr("/s/dict/gear.json")));
+    EXPECT_EQ(storage()->readFile("gear.json"), gear);
+    EXPECT_FALSE(storage()->fileExists("forgotten.json"));
+}
+
+TEST_F(StartupJourney, ANewFileComesAloneAndAChangedOneBringsTheArchive) {
+    startAs("veteran");
+    storage()->writeText(kSave, "day one");
+    takeDownloads();
+
+    standin().setDataFile("tides.json", "{}");
+    relaunch();
+    EXPECT_THAT(takeDownloads(), ElementsAre(HasSubstr("/s/dict/tides.json")));
+
+    standin().setDataFile("tides.json", "{\"high\": 6}");
+    relaunch();
+    EXPECT_THAT(takeDownloads(), Contains(HasSubstr("/s/dict.zip")));
+    EXPECT_EQ(storage()->readText("tides.json"), "{\"high\": 6}");
+    EXPECT_EQ(storage()->readText(kSave), "day one");
+}
+
+TEST_F(StartupJourney, AClientEndedInAnyDownloadCompletesItNextTime) {
+    storage()->writeText(kSave, "day one");
+    for (const char* stage : {"/l10n/", "/s/dict.zip", "/s/bundles/"}) {
+        SCOPED_TRACE(stage);
+        standin().stallWeb(stage);
+        launch();
+        waitUntil([&] { return standin().heldWebRequests() > 0; });
+        closeClient();
+        standin().mendWeb();
+    }
+    start();
+    EXPECT_EQ(storage()->readText(kSave), "day one");
+    EXPECT_TRUE(storage()->fileExists("heroes.json"));
+}
+
+TEST_F(StartupJourney, ATruncatedArchiveIsAFailedDownload) {
+    storage()->writeText(kSave, "day one");
+    standin().failWeb("/s/dict.zip", 200, "PK\x03\x04 and then nothing");
+    launch();
+    waitForDialog(kDownloadFailed);
+    EXPECT_FALSE(storage()->fileExists("files.txt"));
+
+    standin().mendWeb();
+    relaunch();
+    EXPECT_EQ(storage()->readText(kSave), "day one");
+}
+
+struct Obstacle {
+    const char* name;
+    const char* path;
+    int status;
+    const char* body;
+    const char* shown;
+};
+
+class StartupObstacle : public StartupJourney, public testing::WithParamInterface<Obstacle> {};
+
+TEST_P(StartupObstacle, IsExplainedAndReconnectingWorksOnceItIsGone) {
+    standin().failWeb(GetParam().path, GetParam().status, GetParam().body);
+    launch();
+    waitForDialog(GetParam().shown);
+    checkLooks(std::string("journey-error-") + GetParam().name);
+    standin().mendWeb();
+    reconnect();
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, StartupObstacle,
+                         testing::Values(Obstacle{"DeadRouters", "/gdpr", 503, "", "The connection was lost."},
+                                         Obstacle{"EmptyRoute", "/route", 200, "{}", "The connection was lost."},
+                                         Obstacle{"Maintenance", "/meta", 503, R"({"code": 101})", "dry dock"},
+                                         Obstacle{"IncompleteMeta", "/meta", 200, R"({"meta": {"urls": {}}})",
+                                                  kDownloadFailed},
+                                         Obstacle{"RefusedLogin", "/social/application", 403, "", "Could not sign in."},
+                                         Obstacle{"MissingText", "/l10n/", 404, "", kDownloadFailed},
+                                         Obstacle{"MissingBundle", "/s/bundles/", 404, "", kDownloadFailed},
+                                         Obstacle{"DamagedBundle", "/s/bundles/", 200, "no archive", kDownloadFailed}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_F(Journey, ADeadRouterIsSkipped) {
+    const Ptr<TidewellServerSettings> servers = service<ISettings>()->serverConfigurations();
+    servers->routerUrl_0 = "https://127.0.0.1:1";
+    // The statistics go to the first router until one has answered.
+    tolerateErrors("Error sending event");
+    start();
+    EXPECT_EQ(servers->routerUrl, standin().url());
+}
+
+TEST_F(StartupJourney, AClientTooOldIsSentToTheStore) {
+    standin().failWeb("/meta", 400, R"({"message": "client_version_too_old"})");
+    launch();
+    waitForDialog("no longer seaworthy");
+    tap("ClientTooOldWindow/_openUrlButton");
+    pressBack();
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "ClientTooOldWindow");
+    standin().mendWeb();
+    relaunch();
+}
+
+TEST_F(StartupJourney, ABanLastsUntilItsEnd) {
+    constexpr int kHour = 3600;
+    standin().patchWebAnswer("/social/application",
+                             {{"ban", {{"expired_at", standin().now() + 5 * kHour + 60}, {"reason", "cheating"}}}});
+    launch();
+    waitForDialog("Reason: cheating");
+    EXPECT_TRUE(showsText("Time left: 5 h"));
+    checkLooks("journey-error-Ban");
+    advance(6 * kHour * 1000);
+    reconnect();
+}
+
+TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
+    start();
+    const auto suspended = std::make_shared<double>();
+    service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::SuspendApplication,
+        [suspended](const Payload& seconds) { *suspended = seconds.as<double>(); });
+    standin().clearTraffic();
+
+    suspendFor(30);
+    runSeconds(3);
+    EXPECT_EQ(*suspended, 30);
+    EXPECT_EQ(standin().requests("ping").size(), 1u);
+    EXPECT_THAT(standin().requests("game_start"), IsEmpty());
+    EXPECT_TRUE(isInGame() && !service<IGameEffects>()->inputBlocked());
+
+    suspendFor(130);
+    waitForRestart();
+    EXPECT_EQ(standin().requests("game_start").size(), 1u);
+    EXPECT_THAT(takeDownloads(), IsEmpty());
+}
+
+TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
+    start();
+    standin().sendPacket(standin::Service::Game, R"({"name": "FAIL", "type": "@duplicate_found"})");
+    waitForDialog("Reconnect");
+    runSeconds(3);
+    EXPECT_EQ(gui()->currentWindowStackSize(), 1);
+    takeErrors();
+    reconnect();
+}
+
+TEST_F(StartupJourney, TenRestartsLeakNothing) {
+    const auto restart = [&] {
+        service<IGameController>()->restartTheGame(false, "save_settings");
+        waitForRestart();
+        runSeconds(1);
+        return Object::liveCount();
+    };
+    startAs("veteran");
+    restart();
+    const auto settled = restart();
+    for (int more = 0; more < 9; ++more) {
+        restart();
+    }
+    EXPECT_LE(restart(), settled);
+}
+
+} // namespace
+} // namespace tw

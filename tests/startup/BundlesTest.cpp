@@ -1,0 +1,143 @@
+#include "engine/ui/Sprite.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/startup/IGameController.h"
+#include "game/startup/SplashScreen.h"
+#include "game/startup/resources/BundlesDownloader.h"
+#include "game/startup/resources/IAssetsCatalogue.h"
+#include "game/startup/resources/ResourceManager.h"
+#include "game/startup/resources/ResourceManagerHost.h"
+#include "support/game/ScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kCatalogue[] = R"({
+    "levels": ["tutorial", "base", "late"],
+    "bundles": {"tutorial": ["intro", "crew"], "base": ["ships", "maps"], "late": ["kraken"],
+                "fonts": ["fonts/en_us"]},
+    "bundles_exception": {"base": ["intro"]}})";
+
+/// Its loads end when the test says so.
+struct HeldBundles : ResourceManager {
+    HeldBundles() : ResourceManager(nullptr, nullptr) {}
+
+    static std::string shortPath(const std::string& path) {
+        return path.substr(std::string_view(ResourceManagerHost::BundlesBasePath).size());
+    }
+    bool checkBundle(const std::string& path, int) override { return cached.contains(shortPath(path)); }
+    void loadBundle(const std::string& path, int, BundleDone onDone, BundleProgress) override {
+        running.set(shortPath(path), onDone);
+    }
+
+    List<std::string> cached;
+    StringMap<BundleDone> running;
+};
+
+class BundlesTest : public ScriptedScreenTest {
+protected:
+    BundlesTest() {
+        openStage();
+        service<IWritableStorage>()->writeText("bundles.json", kCatalogue);
+        catalogue->read();
+        downloader = make<BundlesDownloader>(service<ILog>(), catalogue, bundles, service<IHomeThreadHelper>(),
+                                             service<ILocalization>());
+        ioc().replace(downloader);
+        StringMap<int> onServer;
+        for (const char* path : {"tutorial/intro", "tutorial/crew", "base/ships", "base/maps", "fonts/fonts/en_us"}) {
+            onServer.set(ResourceManagerHost::BundlesBasePath + std::string(path), 1);
+        }
+        downloader->init(onServer);
+    }
+
+    void finish(const std::string& path, const std::string& error = {}) {
+        runUntil([&] { return bundles->running.contains(path); });
+        bundles->running.at(path)(path, error);
+        bundles->running.erase(path);
+        runFrames(2);
+    }
+
+    void startPhase(const std::string& part) {
+        *outcome = "";
+        service<IGameController>()->downloadBundles(
+            part, [to = outcome] { *to = "done"; }, [to = outcome] { *to = "error"; }, false, true);
+        runSeconds(1);
+    }
+
+    Ptr<IAssetsCatalogue> catalogue = service<IAssetsCatalogue>();
+    Ptr<HeldBundles> bundles = make<HeldBundles>();
+    Ptr<IBundlesDownloader> downloader;
+    std::shared_ptr<std::string> outcome = std::make_shared<std::string>();
+};
+
+TEST_F(BundlesTest, APartHoldsTheLevelsUpToItLessTheExceptions) {
+    EXPECT_THAT(catalogue->bundlesForLevel("tutorial").value(), ElementsAre("tutorial/crew", "tutorial/intro"));
+    EXPECT_THAT(catalogue->bundlesForLevel("base").value(), ElementsAre("base/maps", "base/ships", "tutorial/crew"));
+    EXPECT_FALSE(catalogue->bundlesForLevel("fonts"));
+
+    startPhase("unknown");
+    EXPECT_EQ(*outcome, "error");
+    expectError("no bundles part");
+}
+
+TEST_F(BundlesTest, WorkersTakeFontsThenDownloadsThenWhatIsCached) {
+    bundles->cached = {"base/maps"};
+    downloader->setDownloadThreads(3);
+    EXPECT_EQ(downloader->loadBundlesPart("base"), 4);
+    runFrames(2);
+    EXPECT_THAT(bundles->running.keys(), ElementsAre("fonts/fonts/en_us", "base/ships", "tutorial/crew"));
+}
+
+TEST_F(BundlesTest, APhaseWaitsForARunningBackgroundLoadAndIsJudgedByItsOwn) {
+    downloader->loadBundlesPart("tutorial");
+    finish("fonts/fonts/en_us");
+    finish("tutorial/crew", "broken");
+    startPhase("base");
+    finish("tutorial/intro", "broken");
+    finish("base/maps");
+    finish("base/ships");
+    EXPECT_EQ(*outcome, "");
+    EXPECT_TRUE(SplashScreen::current());
+    finish("tutorial/crew");
+    EXPECT_EQ(*outcome, "done");
+    EXPECT_FALSE(SplashScreen::current());
+
+    // With nothing to load, and with a bundle that the server does not list.
+    tolerateErrors("was not found on server");
+    for (const char* part : {"tutorial", "late"}) {
+        startPhase(part);
+        EXPECT_EQ(*outcome, "done");
+        EXPECT_EQ(service<IGameController>()->currentBundlesPart(), part);
+    }
+}
+
+TEST_F(BundlesTest, AFailedBundleFailsThePhaseAndIsPlannedAgain) {
+    startPhase("tutorial");
+    finish("fonts/fonts/en_us");
+    finish("tutorial/crew", "broken");
+    finish("tutorial/intro");
+    EXPECT_EQ(*outcome, "error");
+    EXPECT_EQ(service<IGameController>()->currentBundlesPart(), "");
+    EXPECT_EQ(downloader->loadBundlesPart("tutorial"), 1);
+}
+
+TEST_F(GameTest, TheResourceManagerFindsAssetsInBundlesAndLogsAMiss) {
+    const std::string sprite = "<svg viewBox='0 0 1 1'></svg>";
+    addContent({{"Flags/red.svg", sprite}, {"Flags/black.svg", sprite}, {"Host.yaml", "ResourceManagerHost: {}"}});
+    const Ptr<IResourceManager> resources = service<IResourceManager>();
+    EXPECT_EQ(resources->GetAllAssetsAtPath<Sprite>("flags").count(), 2);
+    EXPECT_TRUE(resources->getResource<ResourceManagerHost>("Host"));
+
+    const auto loading = resources->getResourceAsync<Sprite>("Flags/red.svg");
+    runUntil([&] { return loading->ready(); });
+    EXPECT_TRUE(loading->result().as<Sprite>());
+
+    EXPECT_FALSE(resources->getResource<Sprite>("Flags/white"));
+    expectError("Can't load resource at path Flags/white");
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,90 @@
+#include "support/game/Journey.h"
+
+#include "base/Format.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "game/startup/GameController.h"
+#include "game/startup/SplashScreen.h"
+#include "game/startup/downloads/ResourceDownloader.h"
+
+#include <thread>
+
+namespace tw {
+namespace {
+
+constexpr char kNoBundles[] = R"({"levels": ["tutorial", "base"], "bundles": {"tutorial": [], "base": []}})";
+
+} // namespace
+
+Journey::Journey(const EngineTestOptions& screen)
+    : WithScreens(standin::Options(), GameTestOptions{.engine = screen, .spawnDrivers = false}) {
+    // Every restart closes the connections.
+    tolerateErrors("] Connection closed!");
+    if (screen.mountBundles) {
+        standin().setDataFile("bundles.json", kNoBundles);
+    }
+}
+
+void Journey::launch() {
+    Scenes::loadNow(GameController::BootstrapScreen);
+    runFrames(2);
+}
+
+void Journey::start() {
+    launch();
+    waitForGame();
+}
+
+void Journey::startAs(const std::string& profile) {
+    useProfile(profile);
+    start();
+}
+
+void Journey::relaunch() {
+    closeClient();
+    start();
+}
+
+bool Journey::isInGame() const {
+    const Ref<IGUIScreen> screen = gui()->currentScreen();
+    return screen && screen->isReady() && !Scenes::find(GameController::BootstrapScreen) && !SplashScreen::current() &&
+           !SceneObject::findActive("faderScreen");
+}
+
+void Journey::waitForGame() {
+    waitUntil([this] { return isInGame(); });
+}
+
+void Journey::waitUntil(const std::function<bool()>& condition, float limitSeconds) {
+    if (!runUntil(condition, limitSeconds)) {
+        throw Error("The journey is stuck " + describeScreen());
+    }
+}
+
+std::string Journey::screenName() const {
+    const Ref<IGUIScreen> screen = gui()->currentScreen();
+    return screen ? screen->name() : std::string();
+}
+
+std::string Journey::describeScreen() const {
+    return format("on the screen '{0}'{1}, with the window '{2}' on top", screenName(),
+                  SplashScreen::current() ? " behind the splash screen" : "", topWindowName());
+}
+
+void Journey::suspendFor(int seconds) {
+    waitForNetwork();
+    Application::setPaused(true);
+    clock()->advance(TimeSpan::fromSeconds(seconds));
+    Application::setPaused(false);
+}
+
+// Between two files the download thread has nothing in flight, and yet it is not done.
+void Journey::waitForNetwork() {
+    const Ptr<IResourceDownloader> downloader = service<IResourceDownloader>();
+    do {
+        StandInTest::waitForNetwork();
+        std::this_thread::yield();
+    } while (!downloader->isIdle() && standin().heldWebRequests() == 0);
+}
+
+} // namespace tw

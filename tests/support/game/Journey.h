@@ -1,0 +1,52 @@
+#pragma once
+
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+
+/// The real client, from its first scene on, against a stand-in of its own: it signs in, downloads its data,
+/// connects and opens the player's region. Drive it with touches, and assert on what it shows and on what
+/// crossed the wire. An unexpected error in the log, a missing asset or a missing text fails the journey.
+///
+///     useProfile("veteran");                       // only needed to arrange something before the start
+///     standin().editPlayer({{"=wealth.gold", 0}});
+///     start();
+///     tap("StatsPanel/_goldButton");
+///     waitUntil([&] { return showsText("Market"); });
+class Journey : public WithScreens<StandInTest> {
+public:
+    /// What the player starts with: "newcomer" (the default) or "veteran". Before anything else touches the player.
+    void useProfile(const std::string& profile) { standin().setProfile(profile); }
+    /// Launches, and waits until the first screen shows. Throws when start-up ends in a dialog instead.
+    void start();
+    void startAs(const std::string& profile);
+    /// Quits, and starts a new client on the same data folder and account.
+    void relaunch();
+
+    // The steps of these, for journeys of start-up itself.
+    void launch();
+    void waitForGame();
+    /// Ends the client, wherever it is, and readies a new one for `launch`.
+    void closeClient() { restartClient(); }
+    /// The splash screen is gone, and so is the fader after it.
+    bool isInGame() const;
+
+    /// Throws, saying what is on the screen, when so much virtual time passes first.
+    void waitUntil(const std::function<bool()>& condition, float limitSeconds = 30);
+    /// The name of the current screen; empty between two.
+    std::string screenName() const;
+    /// Minimises the window for so long.
+    void suspendFor(int seconds);
+
+protected:
+    /// The bundles are mounted from the content folders, which saves most of a start's time; without `mountBundles`
+    /// they are downloaded too.
+    explicit Journey(const EngineTestOptions& screen = {});
+
+    void waitForNetwork() override;
+
+private:
+    std::string describeScreen() const;
+};
+
+} // namespace tw
