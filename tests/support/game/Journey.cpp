@@ -18,7 +18,8 @@ constexpr char kNoBundles[] = R"({"levels": ["tutorial", "base"], "bundles": {"t
 
 Journey::Journey(const EngineTestOptions& screen)
     : WithScreens(standin::Options(), GameTestOptions{.engine = screen, .spawnDrivers = false}) {
-    // Every restart closes the connections.
+    // Every restart logs these.
+    tolerateErrors("cleareRooms");
     tolerateErrors("] Connection closed!");
     if (screen.mountBundles) {
         standin().setDataFile("bundles.json", kNoBundles);
