@@ -45,7 +45,7 @@ TEST_F(Profiles, AChangeReportsItsOutcomeAndOnlyTheOwnEntryIsFollowed) {
     server().refuse("user_change_avatar", "locked");
     server().push("sync", "{'game_profile.7.name': 'Ann'}");
     _model->setNickname("Jack", done, failed);
-    server().answer("user_change_name", "{'game_profile.1001.name': 'Jack'}");
+    server().answer("user_change_name", "{'game_profile.1001': {'name': 'Jack', 'avatar': 'ava_parrot'}}");
     EXPECT_THAT(calls, ElementsAre("locked", "updated", "done"));
 }
 
