@@ -1,6 +1,5 @@
 #include "game/ships/PvPShipsTemplate.h"
 
-#include "base/Fields.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/RecompenseHelper.h"
 
