@@ -43,6 +43,8 @@ public:
         _canvas = spawn("{Canvas: {}, children: [{use: Kit/VerticalCarousel}]}")->getComponent<Canvas>();
         const Ptr<Rows> rows = make<Rows>(spawn("{extends: Kit/Row, children: [{use: Kit/BodyText}]}"));
         _carousel = make<Carousel<int>>(_canvas->getComponentInChildren<CarouselScroller>(), rows.get());
+        // Not counted: this one rasterises the sprites and glyphs.
+        millisecondsPerFrame(100);
         // In turns, so that both meet the same machine.
         double shortList = 0;
         double longList = 0;

@@ -5,7 +5,9 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/buttons/ButtonWaitExtension.h"
 #include "game/gui/controls/buttons/DefaultButton.h"
+#include "game/gui/controls/buttons/LockableButton.h"
 #include "game/gui/controls/layout/GUIGrid.h"
 #include "game/gui/controls/layout/LightLayoutGroup.h"
 #include "game/gui/controls/scrolling/ClampedScroll.h"
@@ -46,6 +48,35 @@ TEST_F(ControlsTest, AButtonWaitsForItsSafeTimer) {
     hold("Ok", 0.8f);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(holds, 1);
+}
+
+TEST_F(ControlsTest, ALockedButtonExplainsItselfInsteadOfActing) {
+    const Ref<LockableButton> button = place<LockableButton>("{extends: Kit/LockableButton, name: Join}");
+    const Ptr<Sprite> background = button->btnBack->sprite();
+    int clicks = 0;
+    button->onClick += [&] { ++clicks; };
+    Tooltip::Settings reason;
+    reason.description = "The clan is at war";
+    reason.appendToGO = button->object();
+    button->lockButton(reason);
+    tap("Join");
+    runSeconds(0.5f);
+    EXPECT_TRUE(showsText("The clan is at war"));
+    EXPECT_NE(button->btnBack->sprite(), background);
+
+    tapAt({5, 5});
+    button->unlockButton();
+    tap("Join");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->btnBack->sprite(), background);
+}
+
+TEST_F(ControlsTest, AWaitingButtonShowsAnIndicatorInPlaceOfItsLabel) {
+    const Ref<Button> button = place<Button>("{extends: Kit/Button, size: [200, 80]}");
+    ButtonWaitExtension::activateButtonWait(button, -40);
+    EXPECT_FALSE(button->isInteractable());
+    EXPECT_FALSE(button->object()->findDescendant("_label")->activeSelf());
+    EXPECT_EQ(RectTransform::of(button->object()->children().back())->size(), Vec2(40, 40));
 }
 
 TEST_F(ControlsTest, DefaultButtonsHandTheSelectionBack) {

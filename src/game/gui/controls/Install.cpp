@@ -13,6 +13,7 @@
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/buttons/ButtonExtraImg.h"
 #include "game/gui/controls/buttons/DefaultButton.h"
+#include "game/gui/controls/buttons/LockableButton.h"
 #include "game/gui/controls/buttons/PressEffects.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/layout/GUIGrid.h"
@@ -29,8 +30,8 @@
 namespace tw {
 
 void installControls() {
-    ComponentClasses::add<ButtonExtended, ButtonExtraImg, DefaultButton, HighlightButton, ButtonAnimation,
-                          PressButtonEffect, BlinkEffect>();
+    ComponentClasses::add<ButtonExtended, ButtonExtraImg, DefaultButton, LockableButton, HighlightButton,
+                          ButtonAnimation, PressButtonEffect, BlinkEffect>();
     ComponentClasses::add<CarouselHorizontalScroller, CarouselVerticalScroller, CarouselChatScroller, ItemsListView,
                           TabButton, TabPanel>();
     ComponentClasses::add<HorizontalLightLayoutGroup, VerticalLightLayoutGroup, LightLayoutGroupLateUpdater, GUIGrid,
