@@ -19,6 +19,9 @@ TW_TABLE(AvatarView) {
 }
 
 AvatarViewData AvatarViewData::of(const std::string& avatarId) {
+    if (avatarId.empty()) {
+        return {avatarId, GUIConstant::getAvatar(GUIConstant::DefaultAvatarName), {}};
+    }
     const Ptr<IProfileModel> profile = service<IProfileModel>();
     return {avatarId, GUIConstant::getAvatar(profile->avatarIdToImageId(avatarId)),
             profile->avatarIdToDynamicTemplate(avatarId)};
