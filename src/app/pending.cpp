@@ -5,10 +5,13 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
-#include "game/battle/engine/BattleController.h"
+#include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
+#include "game/battle/entry/mediators/GUIBattleMediator.h"
 #include "game/battle/entry/mediators/GUIBuildingMediator.h"
+#include "game/battle/entry/mediators/GUIEncounterMediator.h"
+#include "game/battle/entry/mediators/GUIPvPShipBattleMediator.h"
 #include "game/battle/entry/mediators/GUIWeeklyMediator.h"
 #include "game/battle/scene/CutscenePlayer.h"
 #include "game/chat/ChatMessage.h"
@@ -155,9 +158,11 @@ bool BattleController::isBattleReady() const {
     return false;
 }
 
-void GUIBuildingMediator::initBattle(const std::string&, const Ptr<BattleFlowParameters>&, Action<>) {}
-
-GUIWeeklyMediator::GUIWeeklyMediator(Ptr<ILog>, Ptr<MapObjectWeekly>, Ptr<BattleFlowParameters>) {}
+void GUIBuildingMediator::open(const std::string&, const Ptr<BattleFlowParameters>&, Action<>) {}
+void GUIWeeklyMediator::open(const Ptr<MapObjectWeekly>&, const Ptr<BattleFlowParameters>&) {}
+void GUIEncounterMediator::open(const std::string&, const Ptr<BattleFlowParameters>&) {}
+void GUIShipMediator::open(const std::string&, const std::string&, const Ptr<BattleFlowParameters>&) {}
+void GUIPvPShipBattleMediator::open(const Ptr<PvPShipWrapper>&, const std::string&, const Ptr<BattleFlowParameters>&) {}
 
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {}
 

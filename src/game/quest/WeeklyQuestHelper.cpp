@@ -80,7 +80,7 @@ void showWeekly(const Ptr<MapObjectWeekly>& data) {
     if (data->state == MapObjectWeekly::State::Locked) {
         IoCHelper::instantiate<WeeklyPresenter>()->init(data, {});
     } else {
-        IoCHelper::instantiate<GUIWeeklyMediator>(data, make<BattleFlowParameters>());
+        GUIWeeklyMediator::open(data, make<BattleFlowParameters>());
     }
 }
 

@@ -10,8 +10,7 @@
 namespace tw::PvPBuildingHelper {
 
 void startBattle(const IPvPBuildingModel& model, Action<> onBattleStart) {
-    IoCHelper::instantiate<GUIBuildingMediator>()->initBattle(model.buildingType(), make<BattleFlowParameters>(),
-                                                              onBattleStart);
+    GUIBuildingMediator::open(model.buildingType(), make<BattleFlowParameters>(), onBattleStart);
 }
 
 List<Ptr<GOHero>> toGOHeroes(const List<Ptr<GOMissionHero>>& troops) {

@@ -1,6 +1,6 @@
 #include "game/quest/actions/WaitingActions.h"
 
-#include "game/battle/engine/BattleController.h"
+#include "game/battle/engine/controller/BattleController.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/gui/core/IGUIView.h"
 

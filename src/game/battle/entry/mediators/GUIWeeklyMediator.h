@@ -1,17 +1,35 @@
 #pragma once
 
-#include "base/Ptr.h"
+#include "game/battle/entry/mediators/GUIMissionMediator.h"
 
 namespace tw {
 
-class ILog;
-struct BattleFlowParameters;
+struct LevelObjectWrapper;
 struct MapObjectWeekly;
+struct MissionWrapper;
 
-/// Takes the player through the day's battle of the weekly confrontation, from the moment it is made.
-class GUIWeeklyMediator : public virtual Object {
+/// The day's battle of the weekly confrontation.
+class GUIWeeklyMediator : public GUIMissionMediator {
 public:
-    GUIWeeklyMediator(Ptr<ILog> log, Ptr<MapObjectWeekly> mapObjectWeekly, Ptr<BattleFlowParameters> battleParameters);
+    static void open(const Ptr<MapObjectWeekly>& mapObjectWeekly, const Ptr<BattleFlowParameters>& battleParameters);
+
+    using GUIMissionMediator::GUIMissionMediator;
+
+private:
+    void start(const Ptr<MapObjectWeekly>& mapObjectWeekly, const Ptr<BattleFlowParameters>& battleParameters);
+    void battleRequested();
+    /// Tells the player if so.
+    bool isPreliminaryEnded() const;
+
+    std::string getArena() override;
+    BattleType battleType() const override { return BattleType::Weekly; }
+    std::string vipMultiplierType() const override;
+    void battlePrepared() override;
+    void repeat() override;
+
+    Ptr<MapObjectWeekly> _mapObjectWeekly;
+    Ptr<MissionWrapper> _dayMission;
+    Ptr<LevelObjectWrapper> _episode;
 };
 
 } // namespace tw

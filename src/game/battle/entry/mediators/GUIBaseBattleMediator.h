@@ -1,0 +1,136 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Json.h"
+#include "game/battle/engine/model/BattleSettings.h"
+#include "game/battle/engine/result/BattleResult.h"
+#include "game/platform/stat/IStatDataAggregator.h"
+
+namespace tw {
+
+class BattleEndPresenter;
+class BattlePreparePresenter;
+class IBattleController;
+class IBattleGenerator;
+class IBattleScreen;
+class IBattleServer;
+class IGameModel;
+class IGOHeroFactory;
+class IGUIManager;
+class ILog;
+enum class BattleEndMode;
+struct BattleFlowParameters;
+struct SMBattlePreviewParams;
+
+/// Leads one attempt at a battle: preview, preparation, start, the fight, finish, the end window and the way back.
+/// Each kind of battle fills in its requests and windows. A mediator lives as long as a window, a request or the
+/// battle's controller may call it back.
+class GUIBaseBattleMediator : public virtual Object {
+public:
+    GUIBaseBattleMediator(Ptr<ILog> log, Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager,
+                          Ptr<IGOHeroFactory> heroFactory);
+
+protected:
+    // What a kind is.
+    virtual std::string getArena() = 0;
+    /// Free, unless the kind says otherwise.
+    virtual Ptr<RecompenseHelper> getBattlePrice();
+    virtual std::string serverBattleType() const { return {}; }
+    virtual BattleType battleType() const { return BattleType::All; }
+    virtual std::string eventId() const { return {}; }
+    /// 0 leaves it to the server.
+    virtual int currentAttackProbability() const { return 0; }
+    virtual bool isHardMode() const { return false; }
+    virtual bool isAutobattleEnabled() const { return true; }
+    virtual bool isPauseAutoBattleButtonAvailable() const { return false; }
+    virtual bool isUseTactic() const;
+    virtual bool isUseFatality() const;
+    virtual bool canSurrend() const;
+    virtual List<Ptr<GOHero>> previewEnemies() const;
+    virtual List<Ptr<GOHero>> getPlayerHeroes();
+    virtual void initStatData() {}
+
+    // The road, in its order.
+    /// A refused preview calls nothing.
+    void requestBattle(const SMBattlePreviewParams& parameters, Action<> onDone);
+    virtual void showPrepareScreen();
+    virtual void onPrepareClosed();
+    virtual void autoBattle(bool isDebug);
+    /// The team is set: sends the start request.
+    virtual void battlePrepared();
+    virtual void battleServerPrepareError();
+    virtual void battleServerPrepared(const Json& answer);
+    /// The screen is empty for a battle without enemies.
+    virtual void startBattle(Ref<IBattleScreen> screen);
+    virtual Ptr<IBattleController> initBattle(const Ref<IBattleScreen>& screen);
+    virtual void sendBattleStepUpdate();
+    /// Sends the finish request.
+    virtual void onBattleEnd();
+    /// Its answer is in.
+    virtual void battleFinishReceived(const Ptr<RecompenseHandle>& handle);
+    /// The result is in and the controller has asked for the end window. Called once.
+    virtual void showBattleEndDialogInner() {}
+    virtual void dialogClosed();
+    virtual void sendBattleCancel();
+
+    // For the kinds.
+    void rememberHeroesBeforeBattle();
+    void sendStartBattle(bool isAutoBattle);
+    void updateAttackProbability(const Json& answer);
+    virtual Json getAttackProbabilityFromCommand(const Json& answer) const;
+    /// Marks the result as complete, which sends its statistics and lets the end window open.
+    void onBattleEndReceived();
+    /// Shows the end window, whose closing leads to `dialogClosed`.
+    Ptr<BattleEndPresenter> showEndWindow(BattleEndMode mode);
+    void releaseRewards();
+    void makeWindowModalIfAsked();
+    void addStatField(FieldGroups group, const std::string& name, EventFieldType type, Json value);
+    List<Ptr<GOHero>> firstWave() const;
+    const std::string& arenaName();
+
+    Ptr<ILog> _log;
+    Ptr<IGameModel> _gameModel;
+    Ptr<IGUIManager> _guiManager;
+    Ptr<IGOHeroFactory> _heroFactory;
+    Ptr<IBattleServer> _battleServer;
+    Ptr<BattleResult> _battleResult;
+    Ptr<BattleFlowParameters> _parameters;
+    Weak<BattlePreparePresenter> _preparePresenter;
+    Ptr<IBattleController> _controller;
+    List<HeroesPack> _enemies;
+    bool _isAutoBattle = false;
+    bool _isAutoBattleDebug = false;
+
+private:
+    void readPreview(const Json& answer);
+    Json battleValue(const Json& answer, std::string_view path) const;
+    List<HeroesPack> getEnemyHeroes(const Json& answer) const;
+    std::string getEnemyId(const Json& answer) const;
+    List<Ptr<PlayerHero>> heroesCopy(const List<std::string>& heroIds) const;
+    Ptr<BattleSettings> makeSettings();
+    BuffSettings makeBuffSettings() const;
+    void addExtraCounters(const Ptr<IBattleGenerator>& generator);
+    void battleEnd();
+    void showBattleEndDialog();
+    void showEndDialogWhenDue();
+    void onSkipTutorial();
+
+    List<Ptr<PlayerHero>> _mercs;
+    std::string _arenaName;
+
+    // From the preview.
+    std::string _enemyId;
+    std::string _activityIdent;
+    std::string _modifier;
+    StringMap<float> _enemyBuffs;
+    Ptr<RecompenseHelper> _autoBattlePrice;
+    bool _isAutoBattleActive = false;
+    int _attackProbability = 75;
+    int _currentTurnLimit = 0;
+    std::optional<int> _limitTurnLimit;
+
+    bool _battleEndWasRequested = false;
+    bool _battleEndShowed = false;
+};
+
+} // namespace tw
