@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr char kHelpButtonFlag[] = "localsave/flag_helpButtonShown";
 constexpr char kPlatformWord[] = "android";
 constexpr float kWideAspect = 2;
+/// Every answer takes a few frames to reach whoever waits for it, so the frame rate sets the pace of loading.
+constexpr int kLoadingFrameRate = 60;
 /// Above the splash screen, below message boxes.
 constexpr int kLoweredHelpOrder = 95;
 
@@ -68,6 +71,8 @@ void SplashScreen::whenCreated() {
 
 void SplashScreen::whenStarted() {
     _started = true;
+    _frameRateBefore = Application::targetFrameRate();
+    Application::setTargetFrameRate(kLoadingFrameRate);
     _bus->addEventListener(GlobalEventsName::PreviousShotPausedState, bind(this, &SplashScreen::onPrevShotPaused));
     AudioHelper::fireAudioEvent(AudioHelper::MuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::ShotPaused);
@@ -86,6 +91,7 @@ void SplashScreen::whenDestroyed() {
     if (!_started) {
         return;
     }
+    Application::setTargetFrameRate(_frameRateBefore);
     _bus->removeEventListener(GlobalEventsName::PreviousShotPausedState, bind(this, &SplashScreen::onPrevShotPaused));
     AudioHelper::fireAudioEvent(AudioHelper::UnmuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::GestureShow);

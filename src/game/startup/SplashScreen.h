@@ -74,6 +74,7 @@ private:
     Ptr<ITimerTask> _hintTimer;
     List<std::string> _hints;
     List<std::string> _hintsShown;
+    int _frameRateBefore = 0;
     bool _started = false;
     bool _prevShotPaused = false;
     bool _isHelpOpen = false;
