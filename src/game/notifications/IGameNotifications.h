@@ -17,6 +17,8 @@ public:
     virtual void registerNotifications() = 0;
     virtual void unregister() = 0;
     virtual void cancelAllLocalNotifications() = 0;
+    /// Replaces all reminders by those that the player's present state calls for.
+    virtual void rescheduleAllNotifications() = 0;
 };
 
 } // namespace tw

@@ -1,0 +1,60 @@
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/timers/TimerHint.h"
+#include "game/notifications/messages/DirectMessagePresenter.h"
+#include "game/notifications/messages/RebootHintModel.h"
+#include "game/server/IServerTime.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+class Messages : public ScreenTest {
+protected:
+    Ptr<GOPlayer> player() const { return service<IPlayerState>()->state(); }
+
+    void open(const char* rewards) {
+        standin().editPlayer({{"=direct_messages.m1", {{"title", "[EN]Ahoy[/EN][RU]Привет[/RU]"}, {"message", "From the harbour master."},
+                                                      {"status", "open"}, {"rewards", standin::Json::parse(rewards)}}}});
+        startGame();
+        IoCHelper::instantiate<DirectMessagePresenter>()->show("m1", player()->direct_messages.at("m1"));
+        waitForInterface();
+    }
+};
+
+TEST_F(Messages, ClaimingPaysOnceAndLeavesNothingHeldBack) {
+    open(R"([["gold", 250]])");
+    EXPECT_TRUE(showsText("Ahoy"));
+    const int before = player()->wealth->gold;
+    tap("DirectMessageWindow/claimButton");
+    waitForInterface();
+    tap("DirectMessageWindow/okButton");
+    waitForInterface();
+
+    EXPECT_EQ(player()->wealth->gold, before + 250);
+    EXPECT_TRUE(RecompenseHelperInfo::getInfo(service<IRecompenseAccruer>()->totalPending()).isEmpty);
+    EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(Messages, AMessageWithoutRewardsIsReadByClosingIt) {
+    open("[]");
+    tap("DirectMessageWindow/okButton");
+    waitForInterface();
+    EXPECT_EQ(player()->direct_messages.at("m1")->status, "viewed");
+}
+
+TEST_F(Messages, APlannedRestartIsCountedDownUntilItsTime) {
+    startGame();
+    standin().push("update", {{"service_options.reboot_at", service<IServerTime>()->nowTimestamp() + 8}});
+    runSeconds(3);
+    ASSERT_TRUE(TimerHint::getInstance());
+    EXPECT_EQ(service<IRebootHintModel>()->timesShown, 1);
+    runSeconds(8);
+    EXPECT_FALSE(TimerHint::getInstance());
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,164 @@
+#include "engine/device/Device.h"
+#include "engine/device/services/LocalServices.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/threading/WaitObjects.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/platform/AppsFlyerTidewell.h"
+#include "game/platform/HelpshiftHelper.h"
+#include "game/platform/HelpshiftInitialization.h"
+#include "game/platform/IAuthenticationProvider.h"
+#include "game/platform/InitStatHelper.h"
+#include "game/platform/PartnerHelper.h"
+#include "game/platform/SdkInitialization.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/IStatDataAggregator.h"
+#include "game/platform/store/IStoreKitBridge.h"
+#include "support/game/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Platform : public GameTest {
+protected:
+    Json lastEvent() const { return Json::parse(http().requests("/event").back()->body); }
+    List<std::string> calls() const { return service<ServiceJournal>()->calls(); }
+};
+
+TEST_F(Platform, AnEventCarriesItsGroupsEvaluatedAtSendingAndTheFirstOfAKeyWins) {
+    int level = 1;
+    const Ptr<IStatDataAggregator> groups = service<IStatDataAggregator>();
+    groups->registerFieldValue(FieldGroups::BattlePvE, "level", EventFieldType::ui8, [&level] { return Json(level); });
+    groups->registerFieldValue(FieldGroups::BattlePvE, "window/pd", Json("from the group"));
+    groups->registerFieldValue(FieldGroups::BattlePvP, "unasked", Json(1));
+    level = 7;
+
+    service<IStat>()->sendEvent({StatEventType::client_ui, {{"window/pd", "gear"}, {"type", "forged"}}}, {FieldGroups::BattlePvE});
+
+    EXPECT_EQ(lastEvent().dump(), R"({"project":"TidewellDEV","site":"MobileDevice","type":"client_ui",)"
+                                  R"("window/pd":"gear","level/ui8":7,"v":2})");
+    expectError("Error sending event: busy");
+    http().answer("/event", 503, "busy");
+}
+
+TEST_F(Platform, StartUpStepsGainTheLoginAndTheRestartMark) {
+    using enum InitStatHelper::InitStep;
+    InitStatHelper::init();
+    InitStatHelper::sendEvent(run_step_client_meta, {"status/pd", "rqst", "a name without a value"});
+    EXPECT_EQ(lastEvent()["type"], "run.step.client.meta");
+    EXPECT_THAT(lastEvent().keys(), ElementsAre("project", "site", "type", "device/s", "env/pd", "timer/ui64", "os_version/pd16", "realm/pd", "status/pd", "v"));
+
+    InitStatHelper::addAdditionalFields("42", 3, 1700000000, "", "", "1.0");
+    InitStatHelper::setSceneOpenedSended(true);
+    InitStatHelper::setSceneOpenedSended(false);
+    InitStatHelper::sendEvent(run_step_client_scene);
+    EXPECT_EQ(lastEvent()["uid/s"], "42");
+    EXPECT_EQ(lastEvent()["restart/ui8"], 1);
+}
+
+TEST_F(Platform, ThePartnerIsCutFromItsMarkersOnlyWhenTheyAreInOrder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"x StartPartner_gulls_EndPartner y", "gulls"},
+        {"_EndPartner then StartPartner_", "_EndPartner then StartPartner_"},
+        {"StartPartner_EndPartner", "StartPartner_EndPartner"},
+        {"NONE", "Viral"},
+    };
+    for (const auto& [answer, partner] : cases) {
+        restartClient();
+        const Ptr<IAppsFlyerTidewell> source = service<IAppsFlyerTidewell>();
+        PartnerHelper::addNewPartner(source);
+        EXPECT_EQ(PartnerHelper::partner(), "");
+        source->setPartner(answer);
+        source->setPartner("a second answer is not heard");
+        EXPECT_EQ(PartnerHelper::partner(), partner);
+    }
+}
+
+TEST_F(Platform, TheLoginWaitsForEveryPrioritySourceButNotForEver) {
+    PartnerHelper::addNewPartner(service<IAppsFlyerTidewell>());
+    PartnerHelper::addNewPartner(make<FacebookAppLinkPartner>());
+    service<IAppsFlyerTidewell>()->init();
+
+    const Ptr<ICoroutineInstruction> wait = PartnerHelper::waitForPartner(2000);
+    EXPECT_FALSE(wait->ready());
+    advance(2001);
+    EXPECT_TRUE(wait->ready());
+
+    FacebookInitialization::AppLinkCallback("tidewell://invite/spring?from=7");
+    EXPECT_EQ(PartnerHelper::partner(), "tidewell_invite_spring");
+}
+
+TEST_F(Platform, MilestonesLeaveOnlyFromTheProductionServer) {
+    FirebaseInitialization::init();
+    const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
+    bus->executeEventImmediately(GlobalEventsName::CustomThirdpartyEvent, "while_testing");
+    service<ISettings>()->setServerConfigurationName("production");
+    bus->executeEventImmediately(GlobalEventsName::CustomThirdpartyEvent, "expected_loyal");
+    EXPECT_THAT(calls(), ElementsAre("analytics.report expected_loyal"));
+}
+
+TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {
+    struct Refusing : IGamesSignIn {
+        void signIn(Action<const std::optional<Account>&> onResult) override { onResult(std::nullopt); }
+        bool isSignedIn() const override { return false; }
+        void signOut() override {}
+    };
+    ioc().replace<IGamesSignIn>(make<Refusing>());
+    const Ptr<IAuthenticationProvider> provider = service<IAuthenticationProvider>();
+    provider->authenticate([] { ADD_FAILURE() << "a failure is not done"; });
+    const Ptr<IWaitWithTimeout> wait = provider->waitForAuthentication(5);
+    EXPECT_FALSE(wait->ready());
+    advance(5001);
+    EXPECT_TRUE(wait->ready() && wait->timeout());
+
+    restartClient();
+    EXPECT_FALSE(service<IGameSettings>()->settings()->googlePlayAskAuth);
+    service<IAuthenticationProvider>()->authenticate();
+    EXPECT_TRUE(service<IAuthenticationProvider>()->waitForAuthentication(5)->ready());
+    EXPECT_THAT(logText(), Not(HasSubstr(service<IAuthenticationProvider>()->authenticationToken())));
+}
+
+TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {
+    List<std::string> counts;
+    service<IEventDispatcher>()->addEventListener(GlobalEventsName::HelpshiftNotificationUpdate,
+                                                  [&](const Payload& count) { counts.push_back(count.as<std::string>()); });
+    spawn("HelpshiftInitialization: {}");
+    runFrames(1);
+    HelpshiftHelper::showFAQ(HelpshiftHelper::HelpshiftFAQHowToUpdateID);
+    settle();
+
+    EXPECT_EQ(calls().countIf([](const std::string& call) { return call == "support.install"; }), 1);
+    EXPECT_THAT(calls(), Contains("support.showFaq 102"));
+    EXPECT_THAT(counts, ElementsAre("0", "0"));
+}
+
+TEST_F(Platform, APurchaseIsToldToTheBackEndFirstAndStaysPendingUntilFinished) {
+    constexpr char kProduct[] = "tidewell.gems.5";
+    List<std::string> heard;
+    const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
+    store->onPurchased += [&](const std::string&, const std::string& id, const std::string&) { heard.push_back(id); };
+    store->onError += [&](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
+    store->init(kProduct, IStoreKitBridge::ProductType::Consumable);
+
+    store->purchaseProduct(kProduct, "order-1");
+    http().answer("/sale", 500, "");
+    store->purchaseProduct(kProduct, "order-2");
+    EXPECT_EQ(Json::parse(http().requests("/sale").back()->body)["payload"], "order-2");
+    http().answer("/sale", 200, "");
+    store->triggerUnfinishedTransactions();
+    store->finishTransaction("", kProduct);
+    store->triggerUnfinishedTransactions();
+
+    EXPECT_THAT(heard, ElementsAre("PurchasingUnavailable", kProduct, kProduct));
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,83 @@
+#include "engine/device/services/OutsideServices.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/events/tournaments/TournamentWrapper.h"
+#include "game/notifications/reminders/GameNotifications.h"
+#include "game/server/IServerTime.h"
+#include "support/game/ScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::int64_t kHour = 3600;
+
+class Reminders : public ScreenTest {
+protected:
+    /// Hours until each reminder with that text.
+    List<double> hoursUntil(const char* key) const {
+        const std::string text = service<ILocalization>()->localizedOrKey(key);
+        return service<IAlarmService>()
+            ->GetActiveNotifications()
+            .filter([&](const auto& alarm) { return alarm.message == text; })
+            .map([](const auto& alarm) { return std::round(alarm.delayMs / 1000.0 / kHour * 10) / 10; });
+    }
+
+    void suspendAt(int localHour, bool nightPushes) {
+        clock()->setUtcOffset(TimeSpan::fromHours(localHour) - clock()->utcNow().timeOfDay());
+        service<IGameSettings>()->settings()->nightPushEnabled = nightPushes;
+        GameNotificationsInitializer::init();
+        GameNotificationsInitializer::onApplicationSuspendHandler();
+    }
+
+    void receive(const std::string& diff) {
+        standin().push("update", standin::Json::parse(diff));
+        settle();
+    }
+
+    std::int64_t now() const { return service<IServerTime>()->nowTimestamp(); }
+};
+
+TEST_F(Reminders, ExistOnlyInTheBackgroundAndSpareTheNight) {
+    startGame();
+    receive(format(R"({{"=hero_tasks.active": {{"a": {{"status": "run", "ending_at": {0}}}, "b": {{"status": "run", "ending_at": {1}}}}}}})",
+                   now() + 9 * kHour, now() + 5 * kHour));
+
+    suspendAt(12, false);
+    EXPECT_THAT(hoursUntil("push/task_comleted"), ElementsAre(5));
+    EXPECT_THAT(hoursUntil("push/not_play"), ElementsAre(72, 168));
+    suspendAt(22, false);
+    EXPECT_THAT(hoursUntil("push/task_comleted"), IsEmpty());
+    suspendAt(22, true);
+    EXPECT_THAT(hoursUntil("push/task_comleted"), ElementsAre(5));
+
+    GameNotificationsInitializer::onApplicationResumeHandler();
+    EXPECT_THAT(service<IAlarmService>()->GetActiveNotifications(), IsEmpty());
+}
+
+TEST_F(Reminders, TheClanSalaryComesAtTheSameMomentInEveryZone) {
+    startGame();
+    suspendAt(9, true);
+    const List<double> hours = hoursUntil("push/clan_salary_available");
+    ASSERT_EQ(hours.count(), 1);
+    suspendAt(20, true);
+    EXPECT_EQ(hoursUntil("push/clan_salary_available"), hours);
+}
+
+TEST_F(Reminders, AnUnknownTournamentDoesNotCostTheOthersTheirs) {
+    startGame();
+    const std::string known = service<ISimpleLibrary<TournamentTemplate>>()->keys().front();
+    receive(format(R"({{"=tournaments.active": {{"lost": {{"start": {0}}}, "{1}": {{"start": {0}}}}}}})", now(), known));
+    expectError("lost");
+    suspendAt(12, true);
+    EXPECT_EQ(hoursUntil("push/tournament_end").count(), 1);
+    EXPECT_EQ(hoursUntil("push/pre_tournament_end_60").count(), 1);
+}
+
+} // namespace
+} // namespace tw
