@@ -8,6 +8,7 @@
 #include "game/gui/controls/Install.h"
 #include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
+#include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/startup/StartupServices.h"
 
@@ -21,6 +22,7 @@ void installGameComponents() {
     installChatComponents();
     installHeroModels();
     installPlatformComponents();
+    installMessageComponents();
     installGUICore();
     installControls();
     installWidgets();

@@ -17,6 +17,7 @@
 #include "game/heroes/HeroServices.h"
 #include "game/map/MapServices.h"
 #include "game/notifications/NotificationServices.h"
+#include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/profile/ProfileServices.h"
 #include "game/quest/QuestServices.h"
@@ -53,6 +54,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<BattleRulesServices>(),
         make<WidgetServices>(),
         make<HookServices>(),
+        make<MessageServices>(),
         make<PendingServices>(),
     };
     // clang-format on

@@ -349,7 +349,6 @@ void PendingServices::registerServices(IIoC& ioc) {
     bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);
 
     // Notifications
-    bindUnlessBuilt<IGameNotifications, PendingGameNotifications>(ioc);
 }
 
 } // namespace tw

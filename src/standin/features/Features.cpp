@@ -5,6 +5,7 @@ namespace tw::standin {
 // Each is defined in the file of this folder that bears its feature's name.
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
+void addDirectMessagesRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addNewsRules(Rules& rules);
@@ -22,6 +23,7 @@ void addUsersRules(Rules& rules);
 void addAllFeatures(Rules& rules) {
     addChatRules(rules);
     addClansRules(rules);
+    addDirectMessagesRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
     addNewsRules(rules);

@@ -17,11 +17,10 @@
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/map/IMissionModel.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
+#include "game/notifications/messages/RebootHintModel.h"
 #include "game/ships/ShipsBattleController.h"
 
 namespace tw {
-
-class IRebootHintModel;
 
 void GameModel::gameStartMessageHandler(const Json& message) {
     updateUsers(message);
@@ -31,7 +30,7 @@ void GameModel::gameStartMessageHandler(const Json& message) {
     GUINotificationProcessorInitialization::Init();
 
     // These only have to exist; the waiters are kept by their watcher.
-    TheGame::ioc().getClass<IRebootHintModel>(true);
+    service<IRebootHintModel>();
     IoCHelper::instantiate<RequestHeroCompleteWaiter>();
     IoCHelper::instantiate<ClanWarCompleteWaiter>();
     IoCHelper::instantiate<RatingChangedWaiter>();

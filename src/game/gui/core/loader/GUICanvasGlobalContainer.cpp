@@ -22,6 +22,11 @@ Ref<Canvas> GUICanvasGlobalContainer::globalCanvas() {
     return container ? container->_canvas : nullptr;
 }
 
+Ref<Canvas> GUICanvasGlobalContainer::toppingContainer() {
+    const Ref<GUICanvasGlobalContainer> container = SceneObjects::GlobalCanvas::instance();
+    return container ? container->_toppingContainer : nullptr;
+}
+
 void GUICanvasGlobalContainer::whenStarted() {
     GUIUtils::sort(_toppingContainer, GUIConstant::Sorting::BlockingObjects);
     GUIUtils::sort(_canvas, GUIConstant::Sorting::GlobalCanvas);

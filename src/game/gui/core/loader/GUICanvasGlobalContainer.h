@@ -20,6 +20,8 @@ class GUICanvasGlobalContainer : public Component {
     // None until the permanent scene is loaded.
     static Ref<RectTransform> windowsContainer();
     static Ref<Canvas> globalCanvas();
+    /// Above every window.
+    static Ref<Canvas> toppingContainer();
 
     Ref<Camera> UICamera;
     Ref<LetterBox> letterBox;
