@@ -1,6 +1,9 @@
 #include "app/Hooks.h"
 
 #include "game/graphics/quality/ShadersWarmUpHelper.h"
+#include "game/notifications/reminders/GameNotifications.h"
+#include "game/platform/HelpshiftInitialization.h"
+#include "game/platform/SdkInitialization.h"
 #include "game/startup/lifecycle/ApplicationBehaviour.h"
 #include "game/startup/lifecycle/InitTheGame.h"
 #include "game/startup/lifecycle/InitializationHelper.h"
@@ -13,14 +16,19 @@ Ptr<LifecycleHooks> allHooks() {
     // clang-format off
     hooks->firstStartHomeThreadMethods = {
         PermanentObjects::init, // first: the volumes cannot be set before the audio root exists
+        GameNotificationsInitializer::init,
         ShadersWarmUpHelper::init,
         InitTheGame::init,
     };
     hooks->applicationSuspendMethods = {
         ApplicationBehaviour::onApplicationPauseHandler,
+        GameNotificationsInitializer::onApplicationSuspendHandler,
     };
     hooks->applicationAwakeMethods = {
         ApplicationBehaviour::onApplicationResumeHandler,
+        GameNotificationsInitializer::onApplicationResumeHandler,
+        FacebookInitialization::initFacebook,
+        HelpshiftInitialization::updateNotificationCount,
     };
     hooks->applicationQuitMethods = {
         ApplicationBehaviour::onApplicationQuitHandler,

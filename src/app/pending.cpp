@@ -43,8 +43,6 @@
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
-#include "game/notifications/IGameNotifications.h"
-#include "game/notifications/messages/DirectMessagePresenter.h"
 #include "game/notifications/processors/ProcessorTypes.h"
 #include "game/notifications/toasts/AutobotNotifiactionQueueWaiter.h"
 #include "game/notifications/toasts/NotificationQueueWaiter.h"
@@ -106,9 +104,6 @@ Ref<IPlayerCamera> SceneObjects::playerCamera() {
 bool CutscenePlayer::isNearDOF() const {
     return false;
 }
-
-// Direct messages.
-void DirectMessagePresenter::show(const std::optional<std::string>&, const Ptr<DirectMessage>&) {}
 
 // The offer's icon and window.
 void OffersWaiter::Dispose() {}
@@ -307,14 +302,6 @@ TW_PENDING_WAITER(RatingChangedWaiter);
 void ShipsBattleController::clear() {}
 
 // Notifications
-
-struct PendingGameNotifications final : IGameNotifications {
-    List<std::string> getReceivedNotifications() override { return {}; }
-    void clearReceivedNotifications() override {}
-    void registerNotifications() override {}
-    void unregister() override {}
-    void cancelAllLocalNotifications() override {}
-};
 
 List<ProcessorFactory> notificationProcessorTypes() {
     return {};

@@ -22,6 +22,7 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/notifications/messages/RebootHintModel.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/IGameNotifications.h"
 #include "game/quest/IQuestController.h"
@@ -42,7 +43,6 @@
 namespace tw {
 
 class IGUINotificationAggregator;
-class IRebootHintModel;
 class IRecompenseAccruer;
 class IVIPStatusModel;
 

@@ -4,7 +4,11 @@
 #include "engine/scene/Scene.h"
 #include "game/core/settings/ISettings.h"
 #include "game/gui/core/IScreenManager.h"
+#include "game/platform/AdvertiseInitialization.h"
+#include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/InitStatHelper.h"
+#include "game/platform/PartnerHelper.h"
+#include "game/platform/SdkInitialization.h"
 #include "game/platform/stat/IStat.h"
 #include "game/startup/GameController.h"
 
@@ -22,7 +26,14 @@ void InitTheGame::init() {
     const auto& configurations = settings->serverConfigurations()->configurations;
     service<IStat>()->setProject(configurations.at(settings->serverConfigurationName())->statProjectName);
     InitStatHelper::init();
+    AdvertiseInitialization::init();
+    const Ptr<IAppsFlyerTidewell> attribution = service<IAppsFlyerTidewell>();
+    PartnerHelper::addNewPartner(attribution);
+    attribution->init();
+    FacebookInitialization::init();
     service<IScreenManager>()->pushScreen(GameController::BootstrapScreen);
+    FirebaseInitialization::init();
+    EngineAnalyticsInitialization::init();
 }
 
 void PermanentObjects::init() {
