@@ -1,3 +1,6 @@
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
@@ -17,8 +20,9 @@ protected:
     Ptr<GOPlayer> player() const { return service<IPlayerState>()->state(); }
 
     void open(const char* rewards) {
-        standin().editPlayer({{"=direct_messages.m1", {{"title", "[EN]Ahoy[/EN][RU]Привет[/RU]"}, {"message", "From the harbour master."},
-                                                      {"status", "open"}, {"rewards", standin::Json::parse(rewards)}}}});
+        const standin::Json message = {{"title", "[EN]Ahoy[/EN][RU]Привет[/RU]"}, {"message", "From the harbour master."},
+                                                      {"status", "open"}, {"rewards", standin::Json::parse(rewards)}};
+        standin().editPlayer({{"=direct_messages", {{"m1", message}}}});
         startGame();
         IoCHelper::instantiate<DirectMessagePresenter>()->show("m1", player()->direct_messages.at("m1"));
         waitForInterface();
@@ -53,7 +57,8 @@ TEST_F(Messages, APlannedRestartIsCountedDownUntilItsTime) {
     ASSERT_TRUE(TimerHint::getInstance());
     EXPECT_EQ(service<IRebootHintModel>()->timesShown, 1);
     runSeconds(8);
-    EXPECT_FALSE(TimerHint::getInstance());
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::NoDialogsOpened);
+    EXPECT_FALSE(SceneObject::findOfType<TimerHint>());
 }
 
 } // namespace

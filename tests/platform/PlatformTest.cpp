@@ -45,8 +45,8 @@ TEST_F(Platform, AnEventCarriesItsGroupsEvaluatedAtSendingAndTheFirstOfAKeyWins)
 
     EXPECT_EQ(lastEvent().dump(), R"({"project":"TidewellDEV","site":"MobileDevice","type":"client_ui",)"
                                   R"("window/pd":"gear","level/ui8":7,"v":2})");
-    expectError("Error sending event: busy");
     http().answer("/event", 503, "busy");
+    expectError("Error sending event: busy");
 }
 
 TEST_F(Platform, StartUpStepsGainTheLoginAndTheRestartMark) {

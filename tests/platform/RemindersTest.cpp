@@ -1,4 +1,6 @@
+#include "base/Format.h"
 #include "engine/device/services/OutsideServices.h"
+#include "game/clan/IClanModel.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/settings/IGameSettings.h"
@@ -62,6 +64,8 @@ TEST_F(Reminders, ExistOnlyInTheBackgroundAndSpareTheNight) {
 
 TEST_F(Reminders, TheClanSalaryComesAtTheSameMomentInEveryZone) {
     startGame();
+    service<IClanModel>();
+    receive(R"({"clan_data": {}})");
     suspendAt(9, true);
     const List<double> hours = hoursUntil("push/clan_salary_available");
     ASSERT_EQ(hours.count(), 1);
@@ -73,8 +77,8 @@ TEST_F(Reminders, AnUnknownTournamentDoesNotCostTheOthersTheirs) {
     startGame();
     const std::string known = service<ISimpleLibrary<TournamentTemplate>>()->keys().front();
     receive(format(R"({{"=tournaments.active": {{"lost": {{"start": {0}}}, "{1}": {{"start": {0}}}}}}})", now(), known));
-    expectError("lost");
     suspendAt(12, true);
+    expectError("lost");
     EXPECT_EQ(hoursUntil("push/tournament_end").count(), 1);
     EXPECT_EQ(hoursUntil("push/pre_tournament_end_60").count(), 1);
 }

@@ -1,5 +1,6 @@
 // Suspend, resume, restart and quit.
 #include "base/Clock.h"
+#include "engine/device/services/OutsideServices.h"
 #include "engine/scene/Component.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -102,6 +103,7 @@ void GameController::onApplicationQuitHandler() {
     shutdown();
     _log->shutdown();
     _server->shutdown();
+    service<ISupportDesk>()->onApplicationQuit();
 }
 
 void GameController::shutdown() {

@@ -101,6 +101,7 @@ public:
         record("showFaq", entryId);
         onSessionEnded();
     }
+    void onApplicationQuit() override { record("onApplicationQuit"); }
     void registerDeviceToken(const std::string&) override { record("registerDeviceToken"); }
     void requestUnreadCount(Action<int> onCount) override {
         record("requestUnreadCount");

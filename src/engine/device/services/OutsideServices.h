@@ -62,6 +62,7 @@ public:
     virtual void showFaq(const std::string& entryId) = 0;
     virtual void registerDeviceToken(const std::string& token) = 0;
     virtual void requestUnreadCount(Action<int> onCount) = 0;
+    virtual void onApplicationQuit() = 0;
 };
 
 class IPushMessaging : public virtual Object {

@@ -29,7 +29,7 @@ void DirectMessageWindow::whenCreated() {
 }
 
 void DirectMessageWindow::show(const std::string& title, const std::string& msg, const Ptr<RecompenseHelper>& reward, bool isClaimButtonActive) {
-    Params parameters{.titleLocale = title, .descriptionLocale = msg, .isSimpleText = isSimpleText(), .recompense = reward};
+    Params parameters{.titleLocale = title, .descriptionLocale = msg, .isSimpleText = isSimpleText(), .recompense = reward, .mayBeLiteral = true};
     if (!isClaimButtonActive) {
         parameters.onOK = bind(this, [this] { onContinueClick(); });
     }

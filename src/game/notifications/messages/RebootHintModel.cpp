@@ -1,6 +1,7 @@
 #include "game/notifications/messages/RebootHintModel.h"
 
-#include "game/battle/scene/hud/BattleScreen.h"
+#include "engine/ui/Canvas.h"
+#include "game/battle/scene/IBattleScreen.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IPlayerState.h"
@@ -54,7 +55,7 @@ private:
     void onMomentCame() override {
         findHint();
         const auto seconds = static_cast<int>(_model->secondsTillReboot());
-        if (_guiManager->currentScreen().as<BattleScreen>()) {
+        if (_guiManager->currentScreen().as<IBattleScreen>()) {
             if (TimerHint::canBeShown(seconds, TimerHint::Reconnect)) {
                 _rebootHint->show(TimerHint::Position::Top, seconds, TimerHint::Reconnect);
             }

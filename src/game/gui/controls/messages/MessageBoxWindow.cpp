@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/buttons/DefaultButton.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -152,7 +153,10 @@ void MessageBoxWindow::showButtons(const Params& parameters) {
 }
 
 void MessageBoxWindow::showTexts(const Params& parameters) {
-    const auto localized = [this](const std::string& key) { return localization()->localized(key); };
+    const auto localized = [&](const std::string& key) {
+        const bool literal = parameters.mayBeLiteral && !service<ILocalization>()->localesByPath(key).contains(key);
+        return literal ? key : localization()->localized(key);
+    };
     const auto write = [&](const Ref<Text>& label, const std::string& key) {
         if (label && !key.empty()) {
             label->setText(localized(key));

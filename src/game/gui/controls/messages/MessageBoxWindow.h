@@ -47,6 +47,8 @@ class MessageBoxWindow : public GUIDialog {
         FormatArgs pathinjections;
         bool singleShow = false;
         int modalWidth = 0;
+        /// The title and the description come from outside, so it is no error that they are not text keys.
+        bool mayBeLiteral = false;
     };
 
     using Shown = Ref<MessageBoxWindow>;
