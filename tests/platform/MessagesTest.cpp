@@ -1,9 +1,9 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
-#include "game/data/player/PlayerWealth.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/timers/TimerHint.h"
@@ -20,8 +20,10 @@ protected:
     Ptr<GOPlayer> player() const { return service<IPlayerState>()->state(); }
 
     void open(const char* rewards) {
-        const standin::Json message = {{"title", "[EN]Ahoy[/EN][RU]Привет[/RU]"}, {"message", "From the harbour master."},
-                                                      {"status", "open"}, {"rewards", standin::Json::parse(rewards)}};
+        const standin::Json message = {{"title", "[EN]Ahoy[/EN][RU]Привет[/RU]"},
+                                       {"message", "From the harbour master."},
+                                       {"status", "open"},
+                                       {"rewards", standin::Json::parse(rewards)}};
         standin().editPlayer({{"=direct_messages", {{"m1", message}}}});
         startGame();
         IoCHelper::instantiate<DirectMessagePresenter>()->show("m1", player()->direct_messages.at("m1"));

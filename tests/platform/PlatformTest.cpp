@@ -41,7 +41,8 @@ TEST_F(Platform, AnEventCarriesItsGroupsEvaluatedAtSendingAndTheFirstOfAKeyWins)
     groups->registerFieldValue(FieldGroups::BattlePvP, "unasked", Json(1));
     level = 7;
 
-    service<IStat>()->sendEvent({StatEventType::client_ui, {{"window/pd", "gear"}, {"type", "forged"}}}, {FieldGroups::BattlePvE});
+    service<IStat>()->sendEvent({StatEventType::client_ui, {{"window/pd", "gear"}, {"type", "forged"}}},
+                                {FieldGroups::BattlePvE});
 
     EXPECT_EQ(lastEvent().dump(), R"({"project":"TidewellDEV","site":"MobileDevice","type":"client_ui",)"
                                   R"("window/pd":"gear","level/ui8":7,"v":2})");
@@ -54,7 +55,8 @@ TEST_F(Platform, StartUpStepsGainTheLoginAndTheRestartMark) {
     InitStatHelper::init();
     InitStatHelper::sendEvent(run_step_client_meta, {"status/pd", "rqst", "a name without a value"});
     EXPECT_EQ(lastEvent()["type"], "run.step.client.meta");
-    EXPECT_THAT(lastEvent().keys(), ElementsAre("project", "site", "type", "device/s", "env/pd", "timer/ui64", "os_version/pd16", "realm/pd", "status/pd", "v"));
+    EXPECT_THAT(lastEvent().keys(), ElementsAre("project", "site", "type", "device/s", "env/pd", "timer/ui64",
+                                                "os_version/pd16", "realm/pd", "status/pd", "v"));
 
     InitStatHelper::addAdditionalFields("42", 3, 1700000000, "", "", "1.0");
     InitStatHelper::setSceneOpenedSended(true);
@@ -128,8 +130,9 @@ TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {
 
 TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {
     List<std::string> counts;
-    service<IEventDispatcher>()->addEventListener(GlobalEventsName::HelpshiftNotificationUpdate,
-                                                  [&](const Payload& count) { counts.push_back(count.as<std::string>()); });
+    service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::HelpshiftNotificationUpdate,
+        [&](const Payload& count) { counts.push_back(count.as<std::string>()); });
     spawn("HelpshiftInitialization: {}");
     runFrames(1);
     HelpshiftHelper::showFAQ(HelpshiftHelper::HelpshiftFAQHowToUpdateID);
@@ -145,7 +148,8 @@ TEST_F(Platform, APurchaseIsToldToTheBackEndFirstAndStaysPendingUntilFinished) {
     List<std::string> heard;
     const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
     store->onPurchased += [&](const std::string&, const std::string& id, const std::string&) { heard.push_back(id); };
-    store->onError += [&](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
+    store->onError +=
+        [&](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
     store->init(kProduct, IStoreKitBridge::ProductType::Consumable);
 
     store->purchaseProduct(kProduct, "order-1");

@@ -47,8 +47,9 @@ protected:
 
 TEST_F(Reminders, ExistOnlyInTheBackgroundAndSpareTheNight) {
     startGame();
-    receive(format(R"({{"=hero_tasks.active": {{"a": {{"status": "run", "ending_at": {0}}}, "b": {{"status": "run", "ending_at": {1}}}}}}})",
-                   now() + 9 * kHour, now() + 5 * kHour));
+    receive(format(
+        R"({{"=hero_tasks.active": {{"a": {{"status": "run", "ending_at": {0}}}, "b": {{"status": "run", "ending_at": {1}}}}}}})",
+        now() + 9 * kHour, now() + 5 * kHour));
 
     suspendAt(12, false);
     EXPECT_THAT(hoursUntil("push/task_comleted"), ElementsAre(5));
@@ -76,7 +77,8 @@ TEST_F(Reminders, TheClanSalaryComesAtTheSameMomentInEveryZone) {
 TEST_F(Reminders, AnUnknownTournamentDoesNotCostTheOthersTheirs) {
     startGame();
     const std::string known = service<ISimpleLibrary<TournamentTemplate>>()->keys().front();
-    receive(format(R"({{"=tournaments.active": {{"lost": {{"start": {0}}}, "{1}": {{"start": {0}}}}}}})", now(), known));
+    receive(
+        format(R"({{"=tournaments.active": {{"lost": {{"start": {0}}}, "{1}": {{"start": {0}}}}}}})", now(), known));
     suspendAt(12, true);
     expectError("lost");
     EXPECT_EQ(hoursUntil("push/tournament_end").count(), 1);

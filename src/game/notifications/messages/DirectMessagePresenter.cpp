@@ -14,15 +14,18 @@ namespace tw {
 
 void DirectMessagePresenter::show(const std::optional<std::string>& messageId, const Ptr<DirectMessage>& message) {
     _messageId = messageId.value_or("");
-    const Ptr<RecompenseHelper> reward = message->status == DirectMessage::OpenStatus ? RecompenseParser::parse(message->rewards) : nullptr;
+    const Ptr<RecompenseHelper> reward =
+        message->status == DirectMessage::OpenStatus ? RecompenseParser::parse(message->rewards) : nullptr;
     const RecompenseInfo info = RecompenseHelperInfo::getInfo(reward);
-    const auto inPlayersLanguage = [this](const std::string& text) { return _localization->extractLocalizedStringFromMsg(text).value_or(text); };
+    const auto inPlayersLanguage = [this](const std::string& text) {
+        return _localization->extractLocalizedStringFromMsg(text).value_or(text);
+    };
 
     _view = service<IGUIManager>()->loadWindow<DirectMessageWindow>();
     _view->onClaimClick += bind(this, &DirectMessagePresenter::onClaimButtonClick);
     _view->onContinueClick += bind(this, &DirectMessagePresenter::onContinueClick);
-    _view->show(inPlayersLanguage(message->title), inPlayersLanguage(message->message), info.hasMinus ? reward->Abs() : reward,
-                !info.isEmpty && !info.hasMinus);
+    _view->show(inPlayersLanguage(message->title), inPlayersLanguage(message->message),
+                info.hasMinus ? reward->Abs() : reward, !info.isEmpty && !info.hasMinus);
 }
 
 void DirectMessagePresenter::onContinueClick() {

@@ -16,7 +16,8 @@ constexpr int MaxCurrencyCount = 2;
 
 bool isSimpleText() {
     const std::string locale = service<ILocalization>()->currentLocale();
-    return GUIConstant::settings()->fontLocalizationSettings.any([&](const auto& group) { return group->locals.contains(locale); });
+    return GUIConstant::settings()->fontLocalizationSettings.any(
+        [&](const auto& group) { return group->locals.contains(locale); });
 }
 
 } // namespace
@@ -28,8 +29,13 @@ void DirectMessageWindow::whenCreated() {
     claimButton->onClick += bind(this, [this] { onClaimClick(); });
 }
 
-void DirectMessageWindow::show(const std::string& title, const std::string& msg, const Ptr<RecompenseHelper>& reward, bool isClaimButtonActive) {
-    Params parameters{.titleLocale = title, .descriptionLocale = msg, .isSimpleText = isSimpleText(), .recompense = reward, .mayBeLiteral = true};
+void DirectMessageWindow::show(const std::string& title, const std::string& msg, const Ptr<RecompenseHelper>& reward,
+                               bool isClaimButtonActive) {
+    Params parameters{.titleLocale = title,
+                      .descriptionLocale = msg,
+                      .isSimpleText = isSimpleText(),
+                      .recompense = reward,
+                      .mayBeLiteral = true};
     if (!isClaimButtonActive) {
         parameters.onOK = bind(this, [this] { onContinueClick(); });
     }

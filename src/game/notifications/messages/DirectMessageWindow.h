@@ -14,7 +14,8 @@ class DirectMessageWindow : public MessageBoxWindow {
     Event<> onClaimClick;
 
     using MessageBoxWindow::show;
-    void show(const std::string& title, const std::string& msg, const Ptr<RecompenseHelper>& reward, bool isClaimButtonActive);
+    void show(const std::string& title, const std::string& msg, const Ptr<RecompenseHelper>& reward,
+              bool isClaimButtonActive);
     /// Shows either the claim button or the OK button.
     void changeButtonState(bool isClaimButtonActive);
     void animateRecompence(const Ptr<RecompenseHelper>& reward);

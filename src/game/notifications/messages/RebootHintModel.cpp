@@ -19,8 +19,12 @@ namespace tw {
 /// Shows the countdown at each change of screen: small in a battle, and elsewhere a few times in the middle.
 class RebootHintWaiter final : public GameModeWatcherInstance {
 public:
-    RebootHintWaiter(const Ptr<IGameModeWatcher>& watcher, Ptr<IGUIManager> guiManager, Ptr<IGUILoader> guiLoader, IRebootHintModel* model)
-        : GameModeWatcherInstance(watcher), _guiManager(std::move(guiManager)), _guiLoader(std::move(guiLoader)), _model(model) {
+    RebootHintWaiter(const Ptr<IGameModeWatcher>& watcher, Ptr<IGUIManager> guiManager, Ptr<IGUILoader> guiLoader,
+                     IRebootHintModel* model)
+        : GameModeWatcherInstance(watcher),
+          _guiManager(std::move(guiManager)),
+          _guiLoader(std::move(guiLoader)),
+          _model(model) {
         _model->onRebootTimeUpdated += bindWeak(this, &GameModeWatcherInstance::init);
     }
 
@@ -83,8 +87,11 @@ private:
     Ref<IGUIScreen> _lastRebootDisplayedScreen;
 };
 
-RebootHintModel::RebootHintModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState, Ptr<IServerTime> serverTime)
-    : ServerModel(std::move(log), std::move(server), true), _playerState(std::move(playerState)), _serverTime(std::move(serverTime)) {
+RebootHintModel::RebootHintModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
+                                 Ptr<IServerTime> serverTime)
+    : ServerModel(std::move(log), std::move(server), true),
+      _playerState(std::move(playerState)),
+      _serverTime(std::move(serverTime)) {
     stateChangeTrack("service_options", bindWeak(this, &RebootHintModel::serviceOptionsChanged));
     serviceOptionsChanged({}, _playerState->stateRaw()["service_options"]);
 }

@@ -85,7 +85,9 @@ TW_FIELDS(WeeklySundayEntryStorage, lastSundayEntry);
 
 GameNotifications::GameNotifications(Ptr<ILog> log, Ptr<INotificationCenter> notificationCenter,
                                      Ptr<IPlatformTime> platform, Ptr<IServerTime> serverTime)
-    : _log(std::move(log)), _notificationCenter(std::move(notificationCenter)), _platform(std::move(platform)),
+    : _log(std::move(log)),
+      _notificationCenter(std::move(notificationCenter)),
+      _platform(std::move(platform)),
       _serverTime(std::move(serverTime)) {
     noteSundayEntry();
 }
@@ -106,7 +108,8 @@ void GameNotifications::cancelAllLocalNotifications() {
 void GameNotifications::rescheduleAllNotifications() {
     cancelAllLocalNotifications();
     const Ptr<GameSettingsLocal> settings = _gameSettings->settings();
-    if (service<IGameController>()->pushNotificationAvailability() != true || !settings->pushInitialize || !settings->pushNotifications) {
+    if (service<IGameController>()->pushNotificationAvailability() != true || !settings->pushInitialize ||
+        !settings->pushNotifications) {
         return;
     }
     const Ptr<GOPlayer> known = service<IPlayerState>()->state();
@@ -154,7 +157,8 @@ void GameNotifications::rescheduleComeBackNotifications() {
 }
 
 void GameNotifications::rescheduleFreeBooster(const GOPlayer& player) {
-    for (const auto& [questId, info] : {std::pair("quest_free_reward", kFreeCurrency), {"quest_free_booster", kFreeBooster}}) {
+    for (const auto& [questId, info] :
+         {std::pair("quest_free_reward", kFreeCurrency), {"quest_free_booster", kFreeBooster}}) {
         if (const auto quest = player.quests ? player.quests->on_cooldown.get(questId) : nullptr) {
             scheduleIfAhead(quest->cooldown_end_at(), info);
         }
@@ -167,7 +171,8 @@ void GameNotifications::rescheduleClan(const GOPlayer& player) {
     }
     // Both of the clan's times are on the server's local clock.
     const auto timestampOf = [this](DateTime time) { return time.unixSeconds() - _serverTime->serverOffset(); };
-    if (const auto shopEnd = DateTime::tryParse(player.clan->store ? player.clan->store->ended_at : "", "yyyy-MM-dd HH:mm:ss")) {
+    if (const auto shopEnd =
+            DateTime::tryParse(player.clan->store ? player.clan->store->ended_at : "", "yyyy-MM-dd HH:mm:ss")) {
         scheduleAfter(timestampOf(*shopEnd), kClanShop);
     }
     scheduleAfter(timestampOf(ClanGOHelper::getCurrentStashTime()), kClanStash);
@@ -207,7 +212,8 @@ void GameNotifications::rescheduleTask(const GOPlayer& player) {
     if (!player.hero_tasks) {
         return;
     }
-    auto running = player.hero_tasks->active.values().filter([](const auto& task) { return task && task->status == HeroTaskData::Status::run; });
+    auto running = player.hero_tasks->active.values().filter(
+        [](const auto& task) { return task && task->status == HeroTaskData::Status::run; });
     running.sortBy([](const auto& task) { return task->ending_at; });
     if (!running.empty()) {
         scheduleAfter(running.front()->ending_at, kTask);
@@ -248,7 +254,8 @@ void GameNotifications::rescheduleSubscriptionNotification(const GOPlayer& playe
     };
     if (player.subscriptions && player.subscriptions->active.values().any(isRunning)) {
         const DateTime time = _platform->now().addHours(kSubscriptionReminderHours);
-        scheduleNotification(false, isNight(time, false) ? time.addHours(kHoursToDaylight) : time, kSubscription, kMarginSeconds);
+        scheduleNotification(false, isNight(time, false) ? time.addHours(kHoursToDaylight) : time, kSubscription,
+                             kMarginSeconds);
     }
 }
 
@@ -263,7 +270,8 @@ void GameNotifications::scheduleIfAhead(std::int64_t serverTimestamp, const Noti
     }
 }
 
-void GameNotifications::scheduleNotification(bool isUTCTime, DateTime time, const NotificationInfo& info, int addSeconds) {
+void GameNotifications::scheduleNotification(bool isUTCTime, DateTime time, const NotificationInfo& info,
+                                             int addSeconds) {
     time = time.addSeconds(addSeconds);
     if (isNight(time, isUTCTime)) {
         return;
@@ -274,7 +282,8 @@ void GameNotifications::scheduleNotification(bool isUTCTime, DateTime time, cons
     } else {
         _notificationCenter->scheduleNotification(time, message, GameTitle, info.group);
     }
-    _log->LogFormat(LogTag, "Scheduled notification at {0}{1} for: {2}", time.toString(), isUTCTime ? " UTC" : "", info.tag);
+    _log->LogFormat(LogTag, "Scheduled notification at {0}{1} for: {2}", time.toString(), isUTCTime ? " UTC" : "",
+                    info.tag);
 }
 
 bool GameNotifications::isNight(DateTime datetime, bool isUTC) {
