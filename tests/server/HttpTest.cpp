@@ -6,6 +6,7 @@
 #include "game/server/http/HttpTransport.h"
 #include "game/server/http/IJsonHttpClient.h"
 #include "game/server/login/IRpcOndrelServer.h"
+#include "support/game/SampleData.h"
 #include "support/game/StandInTest.h"
 
 namespace tw {
@@ -65,6 +66,7 @@ TEST_F(Http, TheLobbyRefusesALoginSignedWithAnotherKey) {
 }
 
 TEST_F(Http, TheLoginCarriesTheDevicesOffsetWithItsSign) {
+    installSampleData();
     clock()->setUtcOffset(TimeSpan::fromHours(1));
     logIn();
     EXPECT_EQ(standin().requests("/social/application").at(0).body["client_time_offset"], "+3600");

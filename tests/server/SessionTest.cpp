@@ -12,6 +12,7 @@
 #include "game/server/requests/ChatRequests.h"
 #include "game/server/requests/GameRequests.h"
 #include "game/server/requests/ProfileRequests.h"
+#include "support/game/SampleData.h"
 #include "support/game/StandInTest.h"
 
 namespace tw {
@@ -31,6 +32,7 @@ const standin::Json kNoChange = standin::Json::object();
 class Session : public StandInTest {
 protected:
     Session() {
+        installSampleData();
         for (const char* name : {PacketError, ConnectionRestored, AuthenticationDone, AuthenticationFailed,
                                  ConnectionError, ConnectionClosed})
             bus->addEventListener(name, [this, name] { busEvents.push_back(name); });
