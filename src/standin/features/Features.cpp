@@ -3,6 +3,8 @@
 namespace tw::standin {
 
 // Each is defined in the file of this folder that bears its feature's name.
+void addBattleKindsRules(Rules& rules);
+void addBattlesRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
@@ -21,6 +23,8 @@ void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
 void addAllFeatures(Rules& rules) {
+    addBattleKindsRules(rules);
+    addBattlesRules(rules);
     addChatRules(rules);
     addClansRules(rules);
     addDirectMessagesRules(rules);

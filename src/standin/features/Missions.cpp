@@ -15,10 +15,6 @@ bool holds(const Json& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
-bool isEpisodeActive(const Call& call, const std::string& missionId, const std::string& episodeId) {
-    return holds(call.get(activePath(missionId) + ".active_episodes"), episodeId);
-}
-
 bool isRegion(const Json& mission) {
     return textAt(mission, "type") == "region";
 }
@@ -132,6 +128,10 @@ void startMission(Call& call, const std::string& id) {
     if (isRegion(mission)) {
         followStory(call, id);
     }
+}
+
+bool isEpisodeActive(const Call& call, const std::string& missionId, const std::string& episodeId) {
+    return holds(call.get(activePath(missionId) + ".active_episodes"), episodeId);
 }
 
 bool isEpisodeFinished(const Call& call, const std::string& missionId, const std::string& episodeId) {

@@ -14,6 +14,7 @@ void openRegions(Call& call);
 /// Starts the mission afresh, also when it is active or finished.
 void startMission(Call& call, const std::string& id);
 
+bool isEpisodeActive(const Call& call, const std::string& missionId, const std::string& episodeId);
 bool isEpisodeFinished(const Call& call, const std::string& missionId, const std::string& episodeId);
 
 /// Takes an action of an active episode ("win" for a battle, "open" for a chest): grants its rewards and opens the

@@ -1,0 +1,93 @@
+#include "RulesTest.h"
+
+namespace tw::standin {
+namespace {
+
+const std::string kCove = "smugglers_cove@sc_region_1";
+const Json kCoveBattle{{"mission", kCove}, {"episode", "battle_1"}};
+
+class Battles : public RulesTest {
+protected:
+    /// The new battle's id, read as the client reads it.
+    std::string preview(const std::string& type, const Json& target) {
+        const Json events = send("battle_preview", {{"type", type}, {"params", target}});
+        return diffOf(events.at(0)).front().begin().key();
+    }
+    static Json start(const std::string& id, int isAutoBattle = 0) {
+        return {{"battle_id", id}, {"params", {{"is_autobattle", isAutoBattle}}}};
+    }
+    static Json finish(const std::string& id, int result) { return {{"battle_id", id}, {"result", result}}; }
+    void fight(const std::string& type, const Json& target, int result) {
+        const std::string id = preview(type, target);
+        send("battle_start", start(id));
+        send("battle_finish", finish(id, result));
+    }
+};
+
+TEST_F(Battles, AnEncounterPaysOnceAndOnlyForAStartedBattle) {
+    startAs("newcomer");
+    send("mission_start", {{"mission", "sc_region_1"}, {"episode", kCove}});
+    const std::int64_t gold = number("wealth.gold");
+    fight("pve", kCoveBattle, 0);
+    EXPECT_EQ(number("wealth.gold"), gold);
+
+    const std::string cancelled = preview("pve", kCoveBattle);
+    send("battle_cancel", {{"battle_id", cancelled}});
+    EXPECT_EQ(refusalOf("battle_start", start(cancelled)), "unknown_battle");
+
+    const std::string id = preview("pve", kCoveBattle);
+    EXPECT_EQ(player("battle." + id + ".enemy").size(), 2U);
+    EXPECT_EQ(refusalOf("battle_finish", finish(id, 1)), "battle_not_started");
+    EXPECT_EQ(refusalOf("battle_start", start(id, 1)), "autobattle_locked");
+    send("battle_start", start(id));
+    EXPECT_EQ(refusalOf("battle_start", start(id)), "battle_already_started");
+    send("battle_finish", finish(id, 1));
+    EXPECT_GT(number("wealth.gold"), gold);
+    EXPECT_EQ(number("missions.finished." + kCove), 1);
+    EXPECT_EQ(refusalOf("battle_finish", finish(id, 1)), "unknown_battle");
+    EXPECT_EQ(refusalOf("battle_preview", {{"type", "pve"}, {"params", kCoveBattle}}), "episode_not_active");
+}
+
+TEST_F(Battles, ASiteCostsItsPriceAndStaminaAndChangesHands) {
+    startAs("veteran");
+    const std::string site = "pvp_buildings.by_id.salt_pans_region_1.building_data";
+    const std::string stamina = "heroes.by_id." + player("heroes.team").at(0).get<std::string>() + ".stamina";
+    const Json before = player();
+    const std::string id = preview("pvp_building", {{"ident", "salt_pans_region_1"}});
+    EXPECT_EQ(send("battle_start", start(id, 1)).at(1).at("name"), "battle_started");
+    EXPECT_EQ(number("wealth.gold"), numberAt(before, "wealth.gold") - 50);
+    EXPECT_EQ(number("wealth.autobattle_points"), numberAt(before, "wealth.autobattle_points") - 1);
+    EXPECT_LT(number(stamina), numberAt(before, stamina));
+
+    send("battle_finish", finish(id, 1));
+    EXPECT_TRUE(player("game_profile").contains(std::to_string(number(site + ".owner.id"))));
+    EXPECT_EQ(number(site + ".time_left_until_reward"), numberAt(before, site + ".time_left_until_reward") - 1800);
+}
+
+TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlaces) {
+    startAs("veteran");
+    std::string me;
+    arrange([&me](Call& call) {
+        me = call.userId();
+        call.set("pvp_ships.raiders", Json::parse(R"({"completed": {}, "battle_rewards": [["gold", 70]],
+            "active": {"a": {"user_id": 2001, "region_id": "region_1", "team": [{"id": "pip", "l": 1}]}}})"));
+        call.set("tournaments.active.regatta",
+                 {{"start", call.now()},
+                  {"users", {{"2001", {{"place", 1}}}, {"2002", {{"place", 2}}}, {me, {{"place", 3}}}}}});
+    });
+
+    const Json ship{{"ident", "raiders"}, {"enemy_id", "2001"}};
+    const std::int64_t gold = number("wealth.gold");
+    fight("pvp_ship", ship, 1);
+    EXPECT_EQ(number("wealth.gold"), gold + 70);
+    EXPECT_EQ(refusalOf("battle_preview", {{"type", "pvp_ship"}, {"params", ship}}), "ship_is_beaten");
+
+    const Json leader{{"ident", "regatta"}, {"enemy_id", "2001"}};
+    EXPECT_EQ(refusalOf("battle_preview", {{"type", "tour"}, {"params", leader}}), "rival_not_attackable");
+    fight("tour", {{"ident", "regatta"}, {"enemy_id", "2002"}}, 1);
+    EXPECT_EQ(number("tournaments.active.regatta.users." + me + ".place"), 2);
+    EXPECT_EQ(number("tournaments.active.regatta.users.2002.place"), 3);
+}
+
+} // namespace
+} // namespace tw::standin
