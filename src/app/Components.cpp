@@ -10,6 +10,7 @@
 #include "game/gui/core/GUICoreServices.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
+#include "game/sequences/SequenceServices.h"
 #include "game/startup/StartupServices.h"
 
 namespace tw {
@@ -21,6 +22,7 @@ void installGameComponents() {
     installGameAudio();
     installChatComponents();
     installHeroModels();
+    installSequences();
     installPlatformComponents();
     installMessageComponents();
     installGUICore();

@@ -21,6 +21,7 @@
 #include "game/platform/PlatformServices.h"
 #include "game/profile/ProfileServices.h"
 #include "game/quest/QuestServices.h"
+#include "game/sequences/SequenceServices.h"
 #include "game/server/ServerServices.h"
 #include "game/ships/ShipServices.h"
 #include "game/startup/StartupServices.h"
@@ -42,6 +43,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<EventServices>(),
         make<GraphicsServices>(),
         make<HeroModelServices>(),
+        make<SequenceServices>(),
         make<StartupServices>(),
         make<HeroServices>(),
         make<AutoBattleModelReg>(),

@@ -13,7 +13,6 @@
 #include "game/battle/entry/mediators/GUIEncounterMediator.h"
 #include "game/battle/entry/mediators/GUIPvPShipBattleMediator.h"
 #include "game/battle/entry/mediators/GUIWeeklyMediator.h"
-#include "game/battle/scene/CutscenePlayer.h"
 #include "game/chat/ChatMessage.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
@@ -51,8 +50,6 @@
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/kinds/TalkAction.h"
 #include "game/quest/windows/AchievementsPresenter.h"
-#include "game/sequences/INodeModelsCacheManager.h"
-#include "game/sequences/ISequenceImporter.h"
 #include "game/server/IServer.h"
 #include "game/ships/PvPShipsTemplate.h"
 #include "game/ships/ShipsBattleController.h"
@@ -100,18 +97,8 @@ Ref<IPlayerCamera> SceneObjects::playerCamera() {
     return nullptr;
 }
 
-// The battle's cutscenes.
-bool CutscenePlayer::isNearDOF() const {
-    return false;
-}
-
 // The offer's icon and window.
 void OffersWaiter::Dispose() {}
-
-// The cache of node documents.
-struct PendingNodeModelsCacheManager final : INodeModelsCacheManager {
-    void clearCache() override {}
-};
 
 // Map
 
@@ -271,12 +258,6 @@ void AutobattleBuyHelper::showDialog() {
     notBuiltYet();
 }
 
-// Sequences
-
-struct PendingSequenceImporter final : ISequenceImporter {
-    void loadSequences(const std::string&, const std::string&) override {}
-};
-
 // Clans
 
 TW_PENDING_WAITER(RequestHeroCompleteWaiter);
@@ -323,14 +304,9 @@ TW_PENDING_TOAST_WAITER(NotificationQueueWaiter);
 TW_PENDING_TOAST_WAITER(AutobotNotifiactionQueueWaiter);
 
 void PendingServices::registerServices(IIoC& ioc) {
-    bindUnlessBuilt<INodeModelsCacheManager, PendingNodeModelsCacheManager>(ioc);
-
     // Map
     bindUnlessBuilt<IRegionObjectsInteractor, PendingRegionObjectsInteractor>(ioc);
     bindUnlessBuilt<IMapObjectAggregator, PendingMapObjectAggregator>(ioc);
-
-    // Sequences
-    bindUnlessBuilt<ISequenceImporter, PendingSequenceImporter>(ioc);
 
     // Ships
     bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);

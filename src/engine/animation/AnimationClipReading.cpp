@@ -48,25 +48,6 @@ std::optional<Vec4> readNumbers(const ContentNode& node) {
     return std::nullopt;
 }
 
-/// "0.3", "0.3 outBack" or "0.3 step".
-ClipTrack::Key readKeyHead(const ContentNode& node) {
-    const std::string_view head = node.key();
-    const size_t space = head.find(' ');
-    ClipTrack::Key key;
-    key.time = readKeyTime(node, head.substr(0, space));
-    const std::string ease(space == std::string_view::npos ? "linear" : head.substr(space + 1));
-    key.stepped = ease == "step";
-    if (!key.stepped) {
-        std::optional<EaseCurveType> kind = enumFromName<EaseCurveType>(ease, true);
-        kind = kind ? kind : enumFromName<EaseCurveType>("ease" + ease, true);
-        if (!kind || !EaseCurve::getEasingFunction(*kind)) {
-            node.fail("unknown easing '" + ease + "'");
-        }
-        key.ease = *kind;
-    }
-    return key;
-}
-
 void addKey(ClipTrack& track, ClipTrack::Key key, const ContentNode& node) {
     if (key.time < (track.keys.empty() ? 0 : track.keys.back().time)) {
         node.fail("keys must be in the order of time, from 0 on");
@@ -94,7 +75,7 @@ ClipTrack readTrack(const ContentNode& node) {
         return track;
     }
     for (const ContentNode& key : node.members()) {
-        addKey(track, readKeyHead(key), key);
+        addKey(track, ClipTrack::readKeyHead(key), key);
     }
     if (track.keys.empty()) {
         node.fail("a track needs a key");
@@ -134,6 +115,24 @@ std::string propertyOf(const ModelChannel& channel) {
 }
 
 } // namespace
+
+ClipTrack::Key ClipTrack::readKeyHead(const ContentNode& node) {
+    const std::string_view head = node.key();
+    const size_t space = head.find(' ');
+    ClipTrack::Key key;
+    key.time = readKeyTime(node, head.substr(0, space));
+    const std::string ease(space == std::string_view::npos ? "linear" : head.substr(space + 1));
+    key.stepped = ease == "step";
+    if (!key.stepped) {
+        std::optional<EaseCurveType> kind = enumFromName<EaseCurveType>(ease, true);
+        kind = kind ? kind : enumFromName<EaseCurveType>("ease" + ease, true);
+        if (!kind || !EaseCurve::getEasingFunction(*kind)) {
+            node.fail("unknown easing '" + ease + "'");
+        }
+        key.ease = *kind;
+    }
+    return key;
+}
 
 Ptr<AnimationClip> AnimationClip::read(const ContentNode& node) {
     if (!node.isMap()) {

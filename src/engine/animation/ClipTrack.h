@@ -30,6 +30,8 @@ struct ClipTrack {
         bool stepped = false;
     };
 
+    /// The time and easing in the node's key: "0.3", "0.3 outBack" or "0.3 step".
+    static Key readKeyHead(const ContentNode& node);
     static Vec4 blend(Vec4 from, Vec4 to, float amount, bool asOrientation);
 
     AnimatedValue evaluate(float time) const;

@@ -13,6 +13,7 @@
 #include "engine/render/Install.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
+#include "engine/timeline/Install.h"
 #include "engine/tween/Install.h"
 #include "engine/ui/Install.h"
 
@@ -40,6 +41,7 @@ void installSystems() {
     installRender();
     installUi();
     installParticles();
+    installTimeline();
 }
 
 SteadyClock::duration frameInterval() {

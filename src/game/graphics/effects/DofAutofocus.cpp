@@ -2,7 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/scene/CutscenePlayer.h"
+#include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"

@@ -1,0 +1,60 @@
+#include "game/sequences/SequenceServices.h"
+
+#include "engine/scene/ComponentClasses.h"
+#include "engine/scene/FrameLoop.h"
+#include "game/battle/scene/cameras/BattleCameraShaker.h"
+#include "game/battle/scene/cameras/CameraEvents.h"
+#include "game/battle/scene/cameras/ProtectCameraFromWallClip.h"
+#include "game/battle/scene/cameras/RainController.h"
+#include "game/battle/scene/cutscenes/ActivateParticle.h"
+#include "game/battle/scene/cutscenes/BattleCutscene.h"
+#include "game/battle/scene/cutscenes/CutscenePlayer.h"
+#include "game/battle/scene/cutscenes/HeroEvents.h"
+#include "game/battle/scene/cutscenes/InterfaceEvents.h"
+#include "game/battle/scene/cutscenes/PlayAudio.h"
+#include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
+#include "game/battle/scene/cutscenes/TimeScaleCurveAction.h"
+#include "game/core/log/ILog.h"
+#include "game/sequences/INodeModelsCacheManager.h"
+#include "game/sequences/SequenceImporter.h"
+#include "game/sequences/SequenceLoader.h"
+#include "game/sequences/documents/NodeSequenceModel.h"
+#include "game/startup/resources/IResourceManager.h"
+
+namespace tw {
+namespace {
+
+class NodeModelsCacheManager final : public INodeModelsCacheManager {
+public:
+    void addNodeModel(const std::string& key, Ptr<NodeSequenceModel> value) override {
+        _models.add(key, std::move(value));
+    }
+    Ptr<NodeSequenceModel> getCachedModel(const std::string& key) const override { return _models.get(key); }
+    void clearCache() override { _models.clear(); }
+
+private:
+    StringMap<Ptr<NodeSequenceModel>> _models;
+};
+
+} // namespace
+
+void SequenceServices::registerServices(IIoC& ioc) {
+    ioc.registerClass<INodeModelsCacheManager, NodeModelsCacheManager>();
+    ioc.registerClass<ISequenceImporter, SequenceImporter>();
+}
+
+void installSequences() {
+    ComponentClasses::add<CutscenePlayer, SequenceLoader>();
+    ComponentClasses::add<BattleCutscene, CinemaShotSettings, CutsceneObject, TimeScaleCurveAction>();
+    ComponentClasses::add<ActivateParticle, PlayAudio, PlayAudioTimed>();
+    ComponentClasses::add<ChangeWeaponVisible, HeroChangeWeapon, HeroChangeWeaponHands, HeroDamage, Trail>();
+    ComponentClasses::add<ShowAbilityName, ShowBuffs, ShowCurrentTactic, ShowGestureGlobal, ShowTactics>();
+    ComponentClasses::add<BattleCameraShaker, CameraFov, CameraFovAnimate, CameraShake, DollyZoomEvent,
+                          ProtectCameraFromWallClip, RainController>();
+    FrameLoop::atShutdown([] {
+        CutscenePlayer::timeScaleMod = 1;
+        CinemaShotSettings::storedFovValue = 0;
+    });
+}
+
+} // namespace tw
