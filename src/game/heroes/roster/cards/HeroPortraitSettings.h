@@ -24,8 +24,8 @@ struct MainCardSettings {
     Vec2 gearBox{};
     int textSize = 0;
     int gearRibbonWeight = 0;
-    Vec2 factionBuffScale{1};
-    Vec3 enhancementScale{1};
+    Vec2 factionBuffScale{1, 1};
+    Vec3 enhancementScale{1, 1, 1};
     Vec2 enhancementPosition{};
 };
 TW_STRUCT(MainCardSettings);
