@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "game/battle/scene/heroes/HeroModelServices.h"
+#include "game/battle/scene/hud/Install.h"
 #include "game/chat/ChatServices.h"
 #include "game/core/Install.h"
 #include "game/graphics/GraphicsServices.h"
@@ -23,6 +24,7 @@ void installGameComponents() {
     installChatComponents();
     installHeroModels();
     installSequences();
+    installBattleHud();
     installPlatformComponents();
     installMessageComponents();
     installGUICore();

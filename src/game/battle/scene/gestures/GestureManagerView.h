@@ -61,7 +61,9 @@ private:
     void createAllGestures();
     Ref<ISpecialGesture> createGesture(const std::string& name);
     void listen(const char* eventName, Action<const Payload&> handler);
+    void announce(const char* eventName, const Payload& parameter);
     void setCurrentVisible(bool visible);
+    void setCurrentPaused(bool paused);
     bool isSelector(const Ref<ISpecialGesture>& gesture) const;
     std::string currentName() const;
     void playParticle(const std::string& path);

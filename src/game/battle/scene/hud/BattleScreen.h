@@ -22,7 +22,7 @@ class Text;
 class TimerHint;
 
 /// The screen of a hero battle: the HUD, and the owner of the hero models, the gestures and the shots. Its template is
-/// "GUI/Screens/BattleScreen", which every arena scene embeds.
+/// "GUI/Screens/BattleScreen"; the scene map adds the arena to its scene.
 class BattleScreen : public GUIScreen, public IBattleScreen {
     TW_CLASS(BattleScreen, GUIScreen);
 

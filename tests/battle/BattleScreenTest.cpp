@@ -1,0 +1,191 @@
+#include "engine/ui/RectTransform.h"
+#include "game/battle/engine/steps/Damage.h"
+#include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/battle/scene/hud/BattlePortrait.h"
+#include "game/battle/scene/hud/RageBar.h"
+#include "support/battle/HudStage.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+class BattleHud : public HudStage {
+protected:
+    float xOf(int heroId) const { return panel->getPortraitById(heroId)->rectTransform()->anchoredPosition().x; }
+
+    static Ptr<BattleTacticExtension> tactic(const char* name, List<float> BattleTactic::*effect, float value) {
+        const auto table = make<BattleTactic>();
+        (*table).*effect = {value, value};
+        return make<BattleTacticExtension>(name, table, 2);
+    }
+};
+
+TEST_F(BattleHud, PortraitsFollowTheTurnsAndCloseTheGapOfTheDead) {
+    EXPECT_TRUE(showsText("Your turn"));
+    EXPECT_THAT((List<float>{xOf(0), xOf(3), xOf(1)}), ElementsAre(0, 224, 420));
+
+    order({3, 1, 4, 2, 5, 0}, {1});
+    EXPECT_TRUE(showsText("Enemy turn"));
+    EXPECT_FALSE(showsText("Your turn"));
+    EXPECT_THAT((List<float>{xOf(3), xOf(1), xOf(0)}), ElementsAre(0, 224, 1008));
+
+    panel->getPortraitById(3)->showSpecialName("Grapeshot", "Hits every enemy.");
+    runSeconds(0.3f);
+    EXPECT_TRUE(showsText("Grapeshot"));
+    panel->hideSpecialName(3);
+    runFrames(2);
+    EXPECT_FALSE(showsText("Grapeshot"));
+
+    const Ptr<Damage> crit = Damage::plain("blow", 100);
+    crit->isCrit = true;
+    panel->updateHealth(1, 0, crit, true, 0);
+    panel->updateHealth(4, 87.8f, Damage::plain("blow", 12.2f), false, 0);
+    panel->updateHealth(5, 30, Damage::plain("blow", 20), false, 50);
+    panel->sortDamage();
+    panel->changePortraitBuff(2, 2, 0, false, true);
+    panel->changePortraitBuff(5, 1, 3, true, false);
+    panel->showState(0, "Dodged!", false);
+    runSeconds(0.6f);
+    checkLooks("battle_hud_blows");
+    EXPECT_EQ(textAt("BattlePortrait-initiative-id_marine/DamageBlock/damageText"), "13");
+    EXPECT_EQ(textAt("BattlePortrait-initiative-id_sable/DamageBlock/damageText"), "30");
+    EXPECT_NEAR(panel->getPortraitById(5)->getHealthValue(), 0.7f, 0.001f);
+    EXPECT_TRUE(panel->getPortraitById(1));
+
+    runSeconds(1.2f);
+    EXPECT_FALSE(panel->getPortraitById(1));
+    EXPECT_EQ(xOf(4), 224);
+}
+
+TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
+    List<int> used;
+    screen->onUseAbility += [&](int heroId) { used.push_back(heroId); };
+    tap("BattlePortrait-initiative-id_pip");
+    screen->setRageValue(100, "+14");
+    for (const int id : {0, 1, 2}) {
+        panel->toggleSpecialActive(id, true);
+    }
+    panel->updatePortraitsPositions();
+    runSeconds(2);
+    checkLooks("battle_hud_rage");
+    EXPECT_TRUE(showsText("Special ready!"));
+    tap("BattlePortrait-initiative-id_ashby/Ready");
+    EXPECT_THAT(used, ElementsAre(2));
+}
+
+TEST_F(BattleHud, NewRageCancelsTheWaitingGlideToZero) {
+    screen->setRageValue(100, {});
+    runSeconds(2);
+    screen->setRageValue(0, {});
+    runSeconds(0.2f);
+    screen->setRageValue(15, "+15");
+    runSeconds(3);
+    EXPECT_EQ(screen->getComponentInChildren<RageBar>()->value(), 15);
+    EXPECT_FALSE(showsText("Special ready!"));
+}
+
+TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
+    List<std::pair<int, bool>> choices;
+    screen->onTacticSelected += [&](int id, bool chosen) { choices.push_back({id, chosen}); };
+    const auto reckless = tactic("dead_reckoning", &BattleTactic::DamageCoef, 0.45f);
+    reckless->Tactic->SelfDamagePercent = {0.1f};
+    screen->showTactics({reckless, tactic("second_wind", &BattleTactic::VampireCoef, 0.15f),
+                         tactic("war_cry", &BattleTactic::AdditionalRageCoef, 0.79f)});
+    runSeconds(0.5f);
+    checkLooks("battle_hud_tactics");
+    for (const char* line : {"+ 45% damage", "– 10% health", "+ 15% health", "+ 7 rage"}) {
+        EXPECT_TRUE(showsText(line)) << line;
+    }
+    tap("Tactic2");
+    screen->tacticsTimeout();
+    screen->showCurrentTactic(reckless, false);
+    runSeconds(0.5f);
+    checkLooks("battle_hud_current_tactics");
+    EXPECT_TRUE(showsText("Second Wind II"));
+    EXPECT_FALSE(showsText("Dead Reckoning"));
+
+    screen->showTactics({tactic("broadside", &BattleTactic::DamageCoef, 0.25f)});
+    runSeconds(0.5f);
+    EXPECT_FALSE(showsText("– 10% health"));
+    EXPECT_FALSE(canTap("Tactic2"));
+    screen->tacticsTimeout();
+    EXPECT_THAT(choices, ElementsAre(Pair(1, true), Pair(-1, false)));
+}
+
+TEST_F(BattleHud, OnlyADoubleTapSkipsTheLetterboxAndTheBannerReturnsHome) {
+    int skips = 0;
+    screen->onUnletterboxing += [&] { ++skips; };
+    const Ref<RectTransform> banner = RectTransform::of(objectAt("modificationAnimator"));
+    const float home = banner->anchoredPosition().y;
+    screen->setModification("fog");
+    screen->toggleUI(BattleInterface::LetterboxMode);
+    screen->showModification();
+    screen->showModification();
+    EXPECT_EQ(banner->anchoredPosition().y, home - 150);
+    tapAt({600, 400});
+    runSeconds(1.2f);
+    saveShot("battle_hud_letterbox");
+    EXPECT_TRUE(showsText("Thick fog"));
+    EXPECT_FALSE(canTap("BattlePortrait-initiative-id_pip"));
+    tapAt({600, 400});
+    EXPECT_EQ(skips, 0);
+    runSeconds(0.6f);
+    tapAt({600, 400});
+    tapAt({600, 400});
+    EXPECT_EQ(skips, 1);
+
+    screen->toggleUI(BattleInterface::Battle);
+    screen->showModification();
+    runSeconds(0.6f);
+    EXPECT_EQ(banner->anchoredPosition().y, home);
+    EXPECT_TRUE(canTap("BattlePortrait-initiative-id_pip"));
+}
+
+TEST_F(BattleHud, TheAutobattleControlsCycleTheSpeeds) {
+    List<float> speeds;
+    screen->onChangeSpeed += [&](float speed) { speeds.push_back(speed); };
+    screen->setAutobattleButtonsActive(true, true);
+    screen->showTurnCounter(3, 20);
+    screen->setSkipTutorialButtonVisible(true);
+    for (const char* button :
+         {"_speedButton", "pauseAutobattleButton", "_speedButton", "_speedButton", "_speedButton"}) {
+        tap(button);
+    }
+    checkLooks("battle_hud_autobattle");
+    tap("_speedButton");
+    EXPECT_THAT(speeds, ElementsAre(1.5f, 0, 1, 1.5f, 2, 1));
+}
+
+TEST_F(BattleHud, SurrenderIsOfferedOnlyWhileAllowed) {
+    int surrenders = 0;
+    screen->onSurrender += [&] { ++surrenders; };
+    tapAt({600, 400});
+    runSeconds(0.3f);
+    EXPECT_FALSE(canTap("_surrenderBtn"));
+
+    screen->setCanShowSurrenderButton(true);
+    tapAt({600, 400});
+    runSeconds(0.3f);
+    EXPECT_TRUE(canTap("_surrenderBtn"));
+    runSeconds(2.2f);
+    EXPECT_FALSE(canTap("_surrenderBtn"));
+
+    screen->onBackButton();
+    waitForInterface();
+    checkLooks("battle_hud_surrender");
+    tap("okButton");
+    EXPECT_EQ(surrenders, 1);
+
+    screen->onBattleEnd();
+    screen->onBackButton();
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+    screen->shutdown();
+}
+
+} // namespace
+} // namespace tw
