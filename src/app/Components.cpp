@@ -9,6 +9,7 @@
 #include "game/gui/controls/Install.h"
 #include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
+#include "game/heroes/roster/cards/Install.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/sequences/SequenceServices.h"
@@ -30,6 +31,7 @@ void installGameComponents() {
     installGUICore();
     installControls();
     installWidgets();
+    installHeroCards();
     installStartupComponents();
 }
 

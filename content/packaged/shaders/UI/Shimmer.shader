@@ -6,6 +6,7 @@
 #include "Interface"
 
 #ifndef VERTEX
+#include "HeroTint"
 uniform sampler2D _MainTex;
 uniform sampler2D _MaskTex;
 uniform float _AnimTex2_Speed;
@@ -15,6 +16,6 @@ void main() {
     vec4 mask = texture(_MaskTex, v_Uv);
     float sweep = fract((v_Place.x + v_Place.y) * 0.25 - tw_Time.y * _AnimTex2_Speed);
     float band = 1.0 - smoothstep(0.0, 0.08, abs(sweep - 0.5));
-    o_Color = vec4(color.rgb + vec3(0.9, 0.7, 1.0) * band * mask.a * luminance(mask.rgb), color.a);
+    o_Color = vec4(heroTint(color.rgb) + vec3(0.9, 0.7, 1.0) * band * mask.a * luminance(mask.rgb), color.a);
 }
 #endif

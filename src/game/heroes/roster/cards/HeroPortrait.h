@@ -13,7 +13,6 @@ class GearItem;
 class HeroPortraitExperience;
 class HeroPortraitStamina;
 class IGUITimer;
-class LightLayoutGroup;
 class Material;
 class Text;
 enum class GearStatus;
@@ -144,14 +143,14 @@ private:
     Ref<SceneObject> _geamBook;
     /// The book, then the gems.
     List<Ref<GearItem>> _specialGear;
-    Ref<LightLayoutGroup> _specialGearLayout;
+    Ref<RectTransform> _specialGearMainRect;
+    Ref<Image> _frame;
     Ref<Image> _ribbonBack;
     Ref<Text> _levelText;
     Ref<Text> _squadName;
     Ref<SceneObject> _mercIcon;
     Ref<Text> _mercRecovery;
     Ref<SceneObject> _factionBuffIcon;
-    Ref<RectTransform> _portraitRect;
     Ref<RectTransform> _lvlRect;
     Ref<RectTransform> _panelRect;
     Ref<RectTransform> _gearPanelRect;
@@ -162,6 +161,8 @@ private:
     Ptr<Material> _ribbonMaterial;
     Ptr<Material> _portraitMaterial;
     bool _runUpdateStamina = false;
+    /// The swap happens in the middle of an animation, which must run on.
+    bool _isSwapping = false;
     LazyInjection<IGUITimer> _guiTimer;
 };
 

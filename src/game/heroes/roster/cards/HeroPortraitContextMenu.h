@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Vec.h"
+#include "game/core/events/Disposables.h"
 #include "game/heroes/roster/cards/HeroPortraitInfoMenu.h"
 
 namespace tw {
@@ -46,23 +48,19 @@ protected:
     std::string infoArgument() const override;
 
 private:
-    using HeroAction = Action<const std::string&>;
-
-    List<Ref<ButtonExtended>> buttons() const;
     void initButtonsActions();
     void openOn(const Ref<HeroPortrait>& target);
     void releasePortrait();
     void setNewPosition();
     void trySkipUpdBtn();
     void refreshSkipPrice();
-    void updateApplyButtonLocalisation(const Ptr<RecompenseHelper>& price);
+    void showPrice(const Ptr<RecompenseHelper>& price);
 
     void askUpgrade();
     void askEnhance();
     void askUpgradeGear();
     void askSkip();
-    void showSubpanel(const std::string& state, const Ptr<RecompenseHelper>& price, HeroAction action);
-    void offer(const Ref<PayElement>& element, const Ptr<RecompenseHelper>& price, HeroAction action);
+    void showSubpanel(const std::string& state, const Ptr<RecompenseHelper>& price, Action<> action);
     void animateHide(const Ref<RectTransform>& panel);
     void showPanel(bool second);
 
@@ -93,6 +91,7 @@ private:
     LazyInjection<IGUITimer> _guiTimer;
     LazyInjection<IGearModel> _gearModel;
     LazyInjection<IHeroCollectionModel> _model;
+    Disposables _subscriptions;
     Ptr<ITimerTask> _refreshSkipPriceTask;
     /// The panel that is on its way out.
     Ref<RectTransform> _hidingPanel;

@@ -15,7 +15,6 @@ class IHeroesLibrary;
 class Image;
 class RectTransform;
 class Slider;
-class Sprite;
 class Text;
 struct PlayerHero;
 
@@ -74,8 +73,6 @@ private:
     void completeGain(int added);
 
     Ref<RectTransform> _rect;
-    /// The frames, by rarity.
-    List<Ptr<Sprite>> _backgrounds;
     Ref<Image> _background;
     Ref<Image> _frame;
     Ref<Image> _sliderFill;

@@ -26,13 +26,11 @@ class HeroPortraitInfoMenu : public GUIView {
 
     using GUIView::show;
     void show(const Ref<HeroPortrait>& target);
-    void hide() override;
     virtual void init(const Ref<HeroPortrait>& target);
 
 protected:
     static void initTransitionColor(const List<Ref<ButtonExtended>>& targets);
     static void setShown(const Ref<ButtonExtended>& button, bool shown);
-    static bool pressBegan();
 
     void whenCreated() override;
     void frameUpdate() override;

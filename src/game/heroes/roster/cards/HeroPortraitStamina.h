@@ -14,7 +14,6 @@ class HorizontalLightLayoutGroup;
 class IGUITimer;
 class IHeroesLibrary;
 class IPlayerState;
-class IServerTime;
 class Image;
 class Text;
 struct PlayerHero;
@@ -57,7 +56,6 @@ class HeroPortraitStamina : public Component, public IStaminaRecovery {
     void staminaFinished() override;
 
 protected:
-    void whenCreated() override;
     void whenEnabled() override;
 
 private:
@@ -80,7 +78,6 @@ private:
     Ref<Animator> _animator;
 
     LazyInjection<IGUITimer> _guiTimer;
-    LazyInjection<IServerTime> _serverTime;
     LazyInjection<IPlayerState> _playerState;
     LazyInjection<IHeroesLibrary> _heroesLibrary;
     List<Ref<Animator>> _staminaParts;
