@@ -10,6 +10,7 @@
 #include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
 #include "game/heroes/roster/cards/Install.h"
+#include "game/map/windows/MapWindowServices.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/sequences/SequenceServices.h"
@@ -28,6 +29,7 @@ void installGameComponents() {
     installBattleHud();
     installPlatformComponents();
     installMessageComponents();
+    installMapWindows();
     installGUICore();
     installControls();
     installWidgets();

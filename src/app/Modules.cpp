@@ -16,6 +16,7 @@
 #include "game/gui/core/GUICoreServices.h"
 #include "game/heroes/HeroServices.h"
 #include "game/map/MapServices.h"
+#include "game/map/windows/MapWindowServices.h"
 #include "game/notifications/NotificationServices.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
@@ -48,6 +49,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<HeroServices>(),
         make<AutoBattleModelReg>(),
         make<MapServices>(),
+        make<MapWindowServices>(),
         make<QuestServices>(),
         make<ClanServices>(),
         make<ChatServices>(),

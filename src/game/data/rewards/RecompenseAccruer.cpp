@@ -227,6 +227,7 @@ void RecompenseAccruer::checkExpAndWealthChanged() {
 // Regions
 
 void RecompenseAccruer::onCurrentQuestsChanged(const std::string&, const Json& quests) {
+    bool enqueued = false;
     for (const JsonMember& member : quests.members()) {
         const std::string id(MergeObject::getFieldName(member.key));
         const auto isSameQuest = [&](const Ptr<QuestWrapper>& queued) {
@@ -240,9 +241,11 @@ void RecompenseAccruer::onCurrentQuestsChanged(const std::string&, const Json& q
         if (quest && quest->isFinished()) {
             _regionCompletionHandlers.push_back(quest);
             _log->LogFormat(LogTag, "region completion quest '{0}' enqueued", id);
-            onRegionCompleted();
-            return;
+            enqueued = true;
         }
+    }
+    if (enqueued) {
+        onRegionCompleted();
     }
 }
 

@@ -10,28 +10,30 @@ struct Progress;
 struct RecompenseHelper;
 
 /// Both are 0 while the encounter is not cooling down.
-struct SideEncounterCooldownInfo {
-    std::int64_t cooldownEndTime = 0; // server time
-    int cooldownTime = 0;             // its length, in seconds
+struct SideEncounterCooldownInfo : Record {
+    std::int64_t cooldownEndTime = 0;
+    int cooldownTime = 0;
 };
 
-/// What the battles need to know of one active mission. Made by `ISmartFactory<IEncounterModel>`.
+/// What a battle flow needs to know of one mission. Each flow makes its own through `ISmartFactory<IEncounterModel>`.
 class IEncounterModel : public virtual Object {
 public:
     virtual const std::string& missionId() const = 0;
     virtual void setMissionId(const std::string& id) = 0;
 
-    // These give nothing while the mission is not active.
-    virtual Ptr<LevelObjectWrapper> getNextEncounterEpisode() const = 0;
+    // These give nothing when the mission is not active.
     virtual List<Ptr<GOMissionHero>> enemies() const = 0;
     virtual std::string vipMultiplierType() const = 0;
-    virtual std::optional<SideEncounterCooldownInfo> cooldownInfo() = 0;
+    /// As it was at the first reading.
+    virtual Ptr<SideEncounterCooldownInfo> cooldownInfo() = 0;
+    virtual Ptr<LevelObjectWrapper> getNextEncounterEpisode() const = 0;
 
-    // These need an active mission.
+    // These throw then.
     virtual std::string arena() const = 0;
     virtual Ptr<RecompenseHelper> rewards() const = 0;
     virtual bool isExtraEncounter() const = 0;
     virtual bool isHardMode() const = 0;
+    /// The place of the next episode among all, whose ids are ordered as text.
     virtual Ptr<Progress> getProgress() const = 0;
 };
 

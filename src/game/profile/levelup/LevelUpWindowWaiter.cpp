@@ -1,0 +1,43 @@
+#include "game/profile/levelup/LevelUpWindowWaiter.h"
+
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/watcher/GameModeWatcherInstance.h"
+#include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGUIView.h"
+#include "game/profile/levelup/LevelUpWindow.h"
+
+namespace tw {
+namespace {
+
+constexpr char kBotLogWindow[] = "AutoBotLogWindow";
+
+} // namespace
+
+LevelUpWindowWaiter::LevelUpWindowWaiter(const Ptr<IGameModeWatcher>& watcher,
+                                         Ptr<IRecompenseAccruer> recompenseAccruer, Ptr<IGUIManager> guiManager)
+    : GameModeWatcherInstance(watcher), _recompenseAccruer(recompenseAccruer), _guiManager(guiManager) {
+    _recompenseAccruer->onLevelUp += bind(this, &GameModeWatcherInstance::init);
+    init();
+}
+
+void LevelUpWindowWaiter::Dispose() {
+    _recompenseAccruer->onLevelUp -= bind(this, &GameModeWatcherInstance::init);
+    GameModeWatcherInstance::Dispose();
+}
+
+bool LevelUpWindowWaiter::needUpdates() {
+    return !_recompenseAccruer->levelUpHandlers().empty();
+}
+
+bool LevelUpWindowWaiter::momentCame() {
+    const Ref<IGUIDialog> window = _guiManager->currentWindow();
+    const bool inTheWay = window && (window->isModal || window->name().starts_with(kBotLogWindow));
+    return _gameModeWatcher->regionScreenReady() && !inTheWay;
+}
+
+void LevelUpWindowWaiter::onMomentCame() {
+    _guiManager->loadWindow<LevelUpWindow>()->show(_recompenseAccruer->levelUpHandlers());
+}
+
+} // namespace tw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class Image;
+class Sprite;
+class Text;
+struct UnlockItemInfo;
+
+/// A line that names something newly opened ("GUI/Widgets/Unlock").
+class Unlock : public Component {
+    TW_CLASS(Unlock, Component);
+
+    /// The name goes into the label's text key.
+    void setUnlockName(const std::string& name);
+    /// Keeps the icon when the template has no sprite for the item's type.
+    void setIcon(const UnlockItemInfo& info);
+
+protected:
+    void whenCreated() override;
+
+private:
+    Ref<Text> _unlockName;
+    Ref<Image> _unlockIcon;
+    /// In the order of `UnlockItemInfo::ListItemTypes`.
+    List<Ptr<Sprite>> _icons;
+};
+
+} // namespace tw
