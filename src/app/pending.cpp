@@ -5,14 +5,8 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
-#include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
-#include "game/battle/entry/mediators/GUIBattleMediator.h"
-#include "game/battle/entry/mediators/GUIBuildingMediator.h"
-#include "game/battle/entry/mediators/GUIEncounterMediator.h"
-#include "game/battle/entry/mediators/GUIPvPShipBattleMediator.h"
-#include "game/battle/entry/mediators/GUIWeeklyMediator.h"
 #include "game/chat/ChatMessage.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
@@ -51,6 +45,7 @@
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/kinds/TalkAction.h"
+#include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/server/IServer.h"
 #include "game/ships/PvPShipsTemplate.h"
@@ -132,21 +127,9 @@ void BoosterScreenWaiter::init(List<Ptr<BoosterWrapper>>) {}
 
 void TalkAction::staticReset() {}
 
-// The running battle, and the ways into it
+void TutorialTip::removeAll() {}
 
-Ptr<BattleController> BattleController::instance() {
-    return nullptr;
-}
-
-bool BattleController::isBattleReady() const {
-    return false;
-}
-
-void GUIBuildingMediator::open(const std::string&, const Ptr<BattleFlowParameters>&, Action<>) {}
-void GUIWeeklyMediator::open(const Ptr<MapObjectWeekly>&, const Ptr<BattleFlowParameters>&) {}
-void GUIEncounterMediator::open(const std::string&, const Ptr<BattleFlowParameters>&) {}
-void GUIShipMediator::open(const std::string&, const std::string&, const Ptr<BattleFlowParameters>&) {}
-void GUIPvPShipBattleMediator::open(const Ptr<PvPShipWrapper>&, const std::string&, const Ptr<BattleFlowParameters>&) {}
+// The weekly confrontation
 
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {}
 

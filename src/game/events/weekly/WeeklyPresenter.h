@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/List.h"
-#include "base/Ptr.h"
+#include "game/battle/entry/mediators/IGUIMediatorState.h"
 
 namespace tw {
 
@@ -9,7 +9,7 @@ struct GOHero;
 struct MapObjectWeekly;
 
 /// Shows the window of the weekly confrontation.
-class WeeklyPresenter : public virtual Object {
+class WeeklyPresenter : public IGUIMediatorState {
 public:
     /// Without enemies it shows placeholders.
     void init(const Ptr<MapObjectWeekly>& mapObjectWeekly, const List<Ptr<GOHero>>& enemies);

@@ -73,12 +73,13 @@ std::string BattleServer::getBattleId(const Json& userData) {
     return firstKeyOf(battle.isNull() ? firstObject : battle);
 }
 
-void BattleServer::requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) {
+void BattleServer::requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
+                                 Action<const std::string&> onError) {
     const UserDiffReceiver onAnswer = bind(this, [this, onDone](const std::string&, const Json& userData) {
         _battleId = getBattleId(userData);
         onDone.callIfSet(userData);
     });
-    _client->sendWithUIBlock(SMBattlePreview(type, params), onAnswer, {}, true);
+    _client->sendWithUIBlock(SMBattlePreview(type, params), onAnswer, std::move(onError), true);
 }
 
 void BattleServer::requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) {

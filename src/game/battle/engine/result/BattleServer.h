@@ -17,7 +17,8 @@ public:
 
     const std::string& currentBattleId() const override { return _battleId; }
 
-    void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) override;
+    void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
+                       Action<const std::string&> onError = {}) override;
     void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) override;
     void sendStartBattle(bool isAutoBattle, OnUserData onDone, Action<const std::string&> onError) override;
     void sendBattleStep(const Ptr<BattleResult>& result) override;

@@ -20,8 +20,9 @@ public:
     /// Of the last preview; every other request carries it.
     virtual const std::string& currentBattleId() const = 0;
 
-    /// Blocks the input. A refusal calls nothing.
-    virtual void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) = 0;
+    /// Blocks the input.
+    virtual void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
+                               Action<const std::string&> onError = {}) = 0;
     /// For clan wars, where the answer is pushed later. Only the latest caller is called.
     virtual void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params,
                                     OnUserData onDone) = 0;

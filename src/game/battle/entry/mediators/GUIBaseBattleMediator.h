@@ -51,14 +51,14 @@ protected:
     virtual void initStatData() {}
 
     // The road, in its order.
-    /// A refused preview calls nothing.
+    /// A refusal, or a turn limit that is used up, abandons the attempt.
     void requestBattle(const SMBattlePreviewParams& parameters, Action<> onDone);
     virtual void showPrepareScreen();
     virtual void onPrepareClosed();
     virtual void autoBattle(bool isDebug);
     /// The team is set: sends the start request.
     virtual void battlePrepared();
-    virtual void battleServerPrepareError();
+    virtual void battleServerPrepareError(const std::string& error);
     virtual void battleServerPrepared(const Json& answer);
     /// The screen is empty for a battle without enemies.
     virtual void startBattle(Ref<IBattleScreen> screen);
@@ -77,7 +77,11 @@ protected:
     void rememberHeroesBeforeBattle();
     void sendStartBattle(bool isAutoBattle);
     void updateAttackProbability(const Json& answer);
-    virtual Json getAttackProbabilityFromCommand(const Json& answer) const;
+    /// The battle will not start: gives the player the interface back.
+    void abandon();
+    /// The same, once the player has read why.
+    void abandonWith(const std::string& messageKey);
+    void abandonWithError(const std::string& error);
     /// Marks the result as complete, which sends its statistics and lets the end window open.
     void onBattleEndReceived();
     /// Shows the end window, whose closing leads to `dialogClosed`.

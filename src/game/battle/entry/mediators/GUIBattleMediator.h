@@ -21,7 +21,7 @@ protected:
                const Ptr<BattleFlowParameters>& battleParameters);
     virtual void battleRequested();
     virtual const char* logTag() const { return "GUIBattleMediator"; }
-    Ptr<BattlePresenter> showPreview(const Ptr<RecompenseHelper>& price);
+    Ptr<BattlePresenter> showPreview();
     Ptr<GOLevelObject> episode() const;
 
     std::string getArena() override;

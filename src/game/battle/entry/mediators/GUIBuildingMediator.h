@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "engine/math/Vec.h"
 #include "game/battle/entry/mediators/GUIBaseBattleMediator.h"
 
@@ -20,14 +21,14 @@ public:
 private:
     void start(const std::string& buildingId, const Ptr<BattleFlowParameters>& battleParameters,
                Action<> onBattleStarted);
-    void followBuilding();
+    void followBuilding(Action<> onChanged);
     void stopFollowingBuilding();
     void updateStatus();
     void checkMessageName(const std::string& command, const Json& message);
-    void failToStart(const std::string& error);
     void buildingUpdateReceived();
     void showEndWindowWhenDue();
-    void showBuildingEndWindow();
+    Routine showBuildingEndWindow();
+    void offerClaim();
     void claimBuildingRewards(Vec3 buttonPosition);
 
     std::string getArena() override;
@@ -36,7 +37,6 @@ private:
     BattleType battleType() const override { return BattleType::PVPBuilding; }
     void initStatData() override;
     void onPrepareClosed() override;
-    void battleServerPrepareError() override;
     void battleServerPrepared(const Json& answer) override;
     void startBattle(Ref<IBattleScreen> screen) override;
     void onBattleEnd() override;

@@ -26,6 +26,7 @@ private:
     BattleEndMode endModeOfWin() const override;
     void battlePrepared() override;
     void battleFinishReceived(const Ptr<RecompenseHandle>& handle) override;
+    void showBattleEndDialogInner() override;
     void repeat() override;
 
     Ptr<IEncounterModel> _encounterModel;

@@ -19,13 +19,13 @@ protected:
     /// Starts a new mediator for the same target.
     virtual void repeat() = 0;
 
+    /// Closes the end window without going back, for another battle that needs no preview.
+    void leaveEndWindow();
     void requestEpisode(const std::string& playerMissionId, Action<> onDone);
 
     std::string _missionId;
     std::string _episodeId;
-
-private:
-    void leaveEndWindow(const Weak<BattleEndPresenter>& presenter);
+    Weak<BattleEndPresenter> _endPresenter;
 };
 
 } // namespace tw

@@ -18,8 +18,8 @@ public:
 private:
     void start(const Ptr<MapObjectWeekly>& mapObjectWeekly, const Ptr<BattleFlowParameters>& battleParameters);
     void battleRequested();
-    /// Tells the player if so.
-    bool isPreliminaryEnded() const;
+    /// If so, it tells the player and abandons the attempt.
+    bool isPreliminaryEnded();
 
     std::string getArena() override;
     BattleType battleType() const override { return BattleType::Weekly; }

@@ -67,8 +67,8 @@ float GestureCircle::getCurrentTapTime() const {
     return pointer->size().x * kMinMaxRadiusCoef / startCircleSize.x;
 }
 
-float GestureCircle::getSavedTapTime(int index) const {
-    return _gestureTime > 0 ? 1 - GestureClick::getSavedTapTime(index) : 0;
+float GestureCircle::fractionOf(float tapTime) const {
+    return _gestureTime > 0 ? 1 - tapTime : 0;
 }
 
 TW_TABLE(GestureCircleFree) {}

@@ -21,7 +21,7 @@ protected:
     void setupZones() override;
     void applyGestureView() override;
     float getCurrentTapTime() const override;
-    float getSavedTapTime(int index) const override;
+    float fractionOf(float tapTime) const override;
 
 private:
     void setupRing(const SuccessZones& zone);

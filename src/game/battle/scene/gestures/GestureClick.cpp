@@ -110,7 +110,7 @@ void GestureClick::frameUpdate() {
 QTEResult GestureClick::getSuccessMods() const {
     QTEResult best = QTEResult::Normal;
     for (int index = 0; index < _tapTime.count(); ++index) {
-        const float value = getSavedTapTime(index);
+        const float value = fractionOf(_tapTime[index]);
         const QTEResult result = getSuccessMod(index, value);
         service<ILog>()->LogFormat(LogTag, "Tap time: {0} result = {1}", value, result);
         best = std::max(best, result);
@@ -129,6 +129,10 @@ QTEResult GestureClick::getSuccessMod(int zoneIndex, float value) const {
     const bool good = within(zone.goodStart, zone.perfectStart) || within(zone.perfectEnd, zone.goodEnd) ||
                       within(zone.goodStart, zone.goodEnd);
     return good ? QTEResult::Good : QTEResult::Normal;
+}
+
+QTEResult GestureClick::gradeOfTapNow() const {
+    return getSuccessMod(std::min(_tapTime.count(), successZones.count() - 1), fractionOf(getCurrentTapTime()));
 }
 
 std::optional<QTEResult> GestureClick::lockGrade() {

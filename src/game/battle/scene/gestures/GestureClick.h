@@ -37,6 +37,8 @@ class GestureClick : public Gesture {
 
     /// The grade of a tap at that fraction of the run, against that zone.
     QTEResult getSuccessMod(int zoneIndex, float value) const;
+    /// What the next tap would earn if it came now.
+    QTEResult gradeOfTapNow() const;
 
 protected:
     /// A zone's bound that does not count.
@@ -50,7 +52,8 @@ protected:
     virtual void applyGestureView();
     /// What a tap stores; it is read from the pointer, so that the player is graded by what was on screen.
     virtual float getCurrentTapTime() const;
-    virtual float getSavedTapTime(int index) const { return _tapTime[index]; }
+    /// The fraction of the run that a stored tap stands for.
+    virtual float fractionOf(float tapTime) const { return tapTime; }
 
     float runProgress() const { return progress(static_cast<float>(accelerationPow)); }
     std::optional<QTEResult> lockGrade();

@@ -22,6 +22,9 @@ class TacticsChoice : public Component {
 
     /// Offers the normal attack and these.
     void showTactics(const List<Ptr<BattleTacticExtension>>& tacticsData);
+    bool isOpen() const { return _tacticShowed; }
+    /// The normal attack's comes first.
+    const List<Ref<TacticIcon>>& icons() const { return _tacticIcons; }
     void selectTactic(int id) { endChoice(id, true); }
     void tacticsTimeout() { endChoice(-1, false); }
 

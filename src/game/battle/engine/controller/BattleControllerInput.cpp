@@ -1,0 +1,262 @@
+// What the player does: gestures, tactics, speed, skipping, surrender, and leaving the game.
+
+#include "engine/scene/Time.h"
+#include "game/battle/engine/controller/BattleController.h"
+#include "game/battle/engine/generator/IBattleGenerator.h"
+#include "game/battle/engine/model/IBattleModel.h"
+#include "game/battle/engine/model/IBattleParameters.h"
+#include "game/battle/scene/gestures/GestureManagerView.h"
+#include "game/battle/scene/heroes/HeroesManager.h"
+#include "game/battle/scene/hud/BattleScreen.h"
+#include "game/core/Payload.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GOHeroAbility.h"
+#include "game/sequences/SequenceController.h"
+
+namespace tw {
+namespace {
+
+using Filters = ShowGestureGlobal::Filters;
+
+constexpr float kSecondsAfterTacticChoice = 0.5f;
+
+/// For staying away from a competitive battle.
+struct SuspendLimits {
+    int warning;
+    int loss;
+};
+
+constexpr SuspendLimits kSuspendSeconds{4, 27};
+constexpr SuspendLimits kSuspendCounts{4, 5};
+
+SuspendLimits limitsOf(const List<int>& configured, SuspendLimits defaults) {
+    return configured.count() > 1 ? SuspendLimits{configured[0], configured[1]} : defaults;
+}
+
+} // namespace
+
+// Gestures
+
+Filters BattleController::currentFilter() const {
+    const Ptr<BattleStep> turn = currentTurn();
+    if (isState(BattleStateType::Selector)) {
+        return Filters::Selector;
+    }
+    if (turn && turn->ActionType() == SequenceType::FreeAttack) {
+        return Filters::Free;
+    }
+    return turn && turn->IsPossibleCrit ? Filters::Crit : Filters::Regular;
+}
+
+void BattleController::showGesture(Filters filter, const std::string& gestureName,
+                                   const Ptr<GestureChangedMeta>& meta) {
+    if (filter != Filters::None && filter != currentFilter()) {
+        return;
+    }
+    const Ptr<BattleStep> turn = currentTurn();
+    if (turn && turn->isQTEWin) {
+        gestureComplete(*turn->isQTEWin ? QTEResult::Good : QTEResult::Normal);
+    } else if (!isAutoBattle()) {
+        offerGesture(gestureName, meta);
+    } else if (turn) {
+        gestureComplete(_battleModel->getRandomQteResult(turn->IsPossibleCrit, generator()->attackProbability()));
+    } else if (isState(BattleStateType::Selector)) {
+        gestureData(std::nullopt);
+    }
+}
+
+void BattleController::offerGesture(const std::string& gestureName, const Ptr<GestureChangedMeta>& meta) {
+    const Ref<GestureManagerView> gestures = _battleScreen->gestureManager();
+    const Ref<ISpecialGesture> gesture = gestures->loadGesture(gestureName, meta);
+    if (!gesture) {
+        gestureComplete(QTEResult::Normal);
+        return;
+    }
+    _shownGesture = gestureName;
+    _gestureResult.reset();
+    _gestureData.reset();
+    if (isState(BattleStateType::Selector)) {
+        gesture->setParameters({BattleStateHelper::getEnemies(*_battleModel).count(), getHatedEnemies()});
+    }
+    if (gestureName == GestureManagerView::SelectorName) {
+        ++_statistics.qteSelectedShowed;
+    }
+    gestures->startGesture();
+
+    onShowGesture(gestureName);
+    if (const Ptr<BattleStep> turn = currentTurn(); turn && turn->ActionType() == SequenceType::FreeAttack) {
+        onFreeAttack();
+    } else if (turn && turn->ActionType() == SequenceType::Hit) {
+        onAttack(turn->IsPossibleCrit);
+    }
+}
+
+void BattleController::hideGesture() {
+    if (std::exchange(_shownGesture, std::nullopt)) {
+        _battleScreen->gestureManager()->endGestureTime();
+    }
+}
+
+void BattleController::releaseGesture() {
+    _shownGesture.reset();
+    _sequenceController->prepareGesture(false);
+    _sequenceController->turnOffCurrentQTESlowmo();
+}
+
+void BattleController::changeGestureEnabled(bool enabled) {
+    _battleScreen->gestureManager()->gestureEnable = enabled;
+}
+
+void BattleController::gestureComplete(QTEResult result) {
+    if (_shownGesture) {
+        _statistics.qteComplete[*_shownGesture].push_back(result);
+    }
+    releaseGesture();
+    _gestureResult = result;
+    // The enemy's attacks come with their outcome: for them the result only chooses the next shot.
+    if (!_awaitsResult) {
+        return;
+    }
+
+    generateBattleStepWithResult(result);
+    const Ptr<BattleStep> outcome = _battleModel->currentStep();
+    _sequenceController->prepareShotWithType(outcome->getCutsceneType(true));
+    if (outcome->ActionType() == SequenceType::FreeAttack) {
+        _qteFreeAttackDone += result == QTEResult::Good ? 1 : 0;
+        onFreeAttackQTEComplete();
+    } else if (isGestureSuccess()) {
+        ++_qteDone;
+    }
+    if (outcome->PassiveAbility) {
+        showPortraitSpecialName(outcome->PassiveAbility->AbilityName);
+    }
+}
+
+void BattleController::gestureData(std::optional<int> heroId) {
+    _gestureData = heroId;
+    ++_statistics.qteSelectedDone;
+    releaseGesture();
+}
+
+// Tactics
+
+void BattleController::showTactics() {
+    if (isAutoBattle() || !_battleSettings->isUseTactics) {
+        return;
+    }
+    onTacticsShowed();
+    if (_battleStep->turnSide() == HeroSide::Player) {
+        _isTacticChoiceOpen = true;
+        _battleScreen->showTactics(_battleModel->getTactics());
+    }
+}
+
+void BattleController::tacticsSelected(int id, bool isTacticSelected) {
+    if (!std::exchange(_isTacticChoiceOpen, false)) {
+        return;
+    }
+    onTacticSelected();
+    _battleModel->setTactic(id);
+    ++_statistics.playerTacticsSelected.at(id + 1);
+    if (isTacticSelected) {
+        _sequenceController->stopShotwithDelay(kSecondsAfterTacticChoice);
+    }
+}
+
+void BattleController::showCurrentTactic() {
+    if (_battleSettings->isUseTactics && currentTurn()) {
+        _battleScreen->setCurrentTactic(isPlayerTurn());
+    }
+}
+
+// Pace
+
+void BattleController::skipCutscene() {
+    _isNewSequence = false;
+    _battleScreen->unLetterboxing(bindWeak(this, [this] {
+        if (!_isNewSequence && !_isShutDown) {
+            _sequenceController->stopSequence();
+        }
+    }));
+}
+
+void BattleController::onChangeSpeed(float newSpeed) {
+    if (newSpeed == 0) {
+        _sequenceController->pauseShot();
+        Time::setTimeScale(0);
+    } else {
+        _sequenceController->setSpeed(newSpeed);
+        _sequenceController->resumeShot();
+    }
+}
+
+// Early ends
+
+void BattleController::onAutobattleSkip() {
+    cutToEnd(bindWeak(this, [this] {
+        const int shownWave = _battleModel->getCurrentSet();
+        _battleModel->generateBattle();
+        if (_battleModel->getCurrentSet() != shownWave) {
+            heroesManager()->createHeroes(_battleModel->getHeroes());
+        }
+    }));
+}
+
+void BattleController::surrender() {
+    _statistics.isSurrender = true;
+    finishBattleImmediately(false, BattleReason::Finish);
+}
+
+void BattleController::onSuspended(const Payload& seconds) {
+    if (battleType() != BattleType::Tournament && battleType() != BattleType::ClanWar) {
+        return;
+    }
+    const std::int64_t frame = Time::frameCount();
+    if (!_lastSuspensionFrame || frame - *_lastSuspensionFrame > FrameCountSuspendMinDiff) {
+        ++_statistics.suspendCount;
+    }
+    _lastSuspensionFrame = frame;
+    _statistics.suspendTime += seconds.as<double>();
+
+    const BattleParametersData& tuning = *_battleModel->battleParameters()->parameters();
+    const SuspendLimits time = limitsOf(tuning.suspend_time, kSuspendSeconds);
+    const SuspendLimits count = limitsOf(tuning.suspend_count, kSuspendCounts);
+    if (_statistics.suspendCount == count.warning || _statistics.suspendTime >= time.warning) {
+        _battleScreen->showSuspendedMessage();
+    }
+    if (_statistics.suspendCount >= count.loss || _statistics.suspendTime >= time.loss) {
+        finishBattleImmediately(false, BattleReason::Suspend);
+    }
+}
+
+void BattleController::finishBattleImmediately(bool win, BattleReason reason) {
+    cutToEnd(bindWeak(this, [this, win, reason] {
+        changeGestureEnabled(false);
+        for (const Ptr<GOHero>& hero : _battleModel->getHeroes(win ? HeroSide::Enemy : HeroSide::Player)) {
+            hero->setCurrentHealth(0);
+        }
+        _battleModel->battleFinish(win, reason);
+    }));
+}
+
+void BattleController::cutToEnd(Action<> decideBattle) {
+    if (_battleModel->isBattleComplete()) {
+        return;
+    }
+    const auto behindFader = [this, decideBattle] {
+        // The fight went on while the screen darkened.
+        if (_isShutDown || _battleModel->isBattleComplete()) {
+            return;
+        }
+        _sequenceController->pauseShot();
+        decideBattle();
+        heroesManager()->hideAllHeroes();
+        playFrom(BattleStateType::End);
+        _battleScreen->hideCurrentTactic(true);
+        _battleScreen->setAutobattleButtonsShowed(false);
+        _sequenceController->resumeShot();
+    };
+    _battleScreen->blinkFader(FaderBlinkTime, bindWeak(this, behindFader));
+}
+
+} // namespace tw

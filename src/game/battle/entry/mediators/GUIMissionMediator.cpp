@@ -1,0 +1,47 @@
+#include "game/battle/entry/mediators/GUIMissionMediator.h"
+
+#include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/server/requests/BattleRequests.h"
+
+namespace tw {
+
+void GUIMissionMediator::requestEpisode(const std::string& playerMissionId, Action<> onDone) {
+    SMBattlePreviewParams parameters;
+    parameters.mission = playerMissionId;
+    parameters.episode = _episodeId;
+    requestBattle(parameters, std::move(onDone));
+}
+
+void GUIMissionMediator::initStatData() {
+    addStatField(FieldGroups::BattlePvE, "battle_reason", EventFieldType::td, "pve");
+    for (const FieldGroups group : {FieldGroups::BattlePvE, FieldGroups::BattleHeroStamina}) {
+        addStatField(group, "mission_id", EventFieldType::td16, _missionId);
+        addStatField(group, "episode_id", EventFieldType::td16, _episodeId);
+    }
+    addStatField(FieldGroups::BattlePvE, "VIP_type", EventFieldType::pd16, vipMultiplierType());
+}
+
+BattleEndMode GUIMissionMediator::endModeOfWin() const {
+    return RecompenseHelperInfo::getInfo(_battleResult->rewards).isEmpty ? BattleEndMode::Continue
+                                                                         : BattleEndMode::Claim;
+}
+
+void GUIMissionMediator::showBattleEndDialogInner() {
+    const BattleEndMode modeOfLoss =
+        _parameters->isReplayButtonAvailable ? BattleEndMode::Retry : BattleEndMode::Continue;
+    _endPresenter = showEndWindow(_battleResult->isWin ? endModeOfWin() : modeOfLoss);
+    _endPresenter->onRepeat += bind(this, [this] {
+        leaveEndWindow();
+        repeat();
+    });
+}
+
+void GUIMissionMediator::leaveEndWindow() {
+    _endPresenter->onClose.removeAll(this);
+    _endPresenter->close();
+    _parameters->isPreviewWindowAvailable = false;
+}
+
+} // namespace tw
