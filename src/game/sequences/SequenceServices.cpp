@@ -15,9 +15,12 @@
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/battle/scene/cutscenes/TimeScaleCurveAction.h"
 #include "game/core/log/ILog.h"
+#include "game/heroes/roster/cards/ShowLevelBehaviour.h"
 #include "game/sequences/INodeModelsCacheManager.h"
 #include "game/sequences/SequenceImporter.h"
 #include "game/sequences/SequenceLoader.h"
+#include "game/sequences/SequencePlayer.h"
+#include "game/sequences/SkipIntro.h"
 #include "game/sequences/documents/NodeSequenceModel.h"
 #include "game/startup/resources/IResourceManager.h"
 
@@ -44,13 +47,14 @@ void SequenceServices::registerServices(IIoC& ioc) {
 }
 
 void installSequences() {
-    ComponentClasses::add<CutscenePlayer, SequenceLoader>();
+    ComponentClasses::add<CutscenePlayer, SequenceLoader, SequencePlayer, SkipIntro>();
     ComponentClasses::add<BattleCutscene, CinemaShotSettings, CutsceneObject, TimeScaleCurveAction>();
     ComponentClasses::add<ActivateParticle, PlayAudio, PlayAudioTimed>();
     ComponentClasses::add<ChangeWeaponVisible, HeroChangeWeapon, HeroChangeWeaponHands, HeroDamage, Trail>();
     ComponentClasses::add<ShowAbilityName, ShowBuffs, ShowCurrentTactic, ShowGestureGlobal, ShowTactics>();
     ComponentClasses::add<BattleCameraShaker, CameraFov, CameraFovAnimate, CameraShake, DollyZoomEvent,
                           ProtectCameraFromWallClip, RainController>();
+    StateBehaviours::add<ShowLevelBehaviour>();
     FrameLoop::atShutdown([] {
         CutscenePlayer::timeScaleMod = 1;
         CinemaShotSettings::storedFovValue = 0;

@@ -1,0 +1,35 @@
+#include "game/heroes/roster/cards/ShowLevelBehaviour.h"
+
+#include "base/Fields.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/core/scene/SceneUtils.h"
+
+namespace tw {
+
+TW_TABLE(ShowLevelBehaviour) {}
+
+void ShowLevelBehaviour::onStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
+    _level = nullptr;
+    for (Ref<SceneObject> card = animator.object(); card && !_level; card = card->parent()) {
+        _level = SceneUtils::findChildRecursive<CanvasGroup>(card, "LevelText");
+    }
+    _lock = SceneUtils::findChildRecursive<CanvasGroup>(animator.object(), "Lock");
+    if (_level) {
+        _level->setAlpha(animator.getBool("locked") ? 0 : 1);
+    }
+}
+
+void ShowLevelBehaviour::onStateUpdate(Animator&, const AnimatorStateInfo&, int) {
+    if (_level && _lock) {
+        _level->setAlpha(1 - _lock->alpha());
+    }
+}
+
+void ShowLevelBehaviour::onStateExit(Animator&, const AnimatorStateInfo&, int) {
+    if (_level) {
+        _level->setAlpha(1);
+    }
+}
+
+} // namespace tw

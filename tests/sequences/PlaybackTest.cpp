@@ -1,0 +1,157 @@
+#include "StageTest.h"
+#include "base/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "game/battle/scene/cameras/ProtectCameraFromWallClip.h"
+#include "game/battle/scene/cutscenes/BattleCutscene.h"
+#include "game/battle/scene/cutscenes/HeroEvents.h"
+#include "game/battle/scene/cutscenes/InterfaceEvents.h"
+#include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+Ptr<SequenceShot> shotOf(const std::string& path) {
+    const auto shot = make<SequenceShot>();
+    shot->shotPath = path;
+    return shot;
+}
+
+Ptr<CutsceneSequence> sequenceOf(List<Ptr<SequenceShot>> shots) {
+    const auto sequence = make<CutsceneSequence>();
+    sequence->shots = std::move(shots);
+    return sequence;
+}
+
+class Playback : public StageTest {
+protected:
+    Playback() { openStage(); }
+
+    ~Playback() override {
+        HeroDamage::onHeroDamaged.removeAll(director.get());
+        ShowGestureGlobal::onShowGesture.removeAll(director.get());
+        ShowTactics::onHideTactics.removeAll(director.get());
+    }
+};
+
+TEST_F(Playback, TheSocketChoosesWhatFollowsAGesture) {
+    for (const auto& [socket, last] : {std::pair(0, "melee_strike"), {1, "melee_miss"}, {2, "melee_kill"}}) {
+        director->socket = socket;
+        play("melee_free");
+        playOut();
+        EXPECT_THAT(director->played, ElementsAre("poise", "gestures/melee_click", last));
+    }
+}
+
+TEST_F(Playback, TheRarestShotThatCameUpPlaysAndWinShotsOnlyWhenPicked) {
+    const List<Ptr<SequenceShot>> shots{shotOf("poise"), shotOf("ready"), shotOf("stun"), shotOf("poison")};
+    shots[1]->chance = 0.5f;
+    shots[2]->chance = 0.2f;
+    shots[2]->isChanceSuccess = false;
+    shots[3]->chance = 0.1f;
+    shots[3]->isWinShot = true;
+    play(sequenceOf(shots));
+    EXPECT_THAT(director->played, ElementsAre("ready"));
+    controller->onGetNextShot += [](const SequenceController::Shots& offered) { return offered.count() - 1; };
+    play(sequenceOf(shots));
+    EXPECT_THAT(director->played, ElementsAre("poison"));
+    playOut();
+    runSeconds(1);
+    EXPECT_EQ(director->ends, 1);
+}
+
+TEST_F(Playback, AnEventAtTheVeryStartFiresOnceInEachPlayOfASharedCopy) {
+    addContent({{"BattleScenes/Shots/now.yaml", "{BattleCutscene: {duration: 0.1}, children: [{HeroDamage: {}}]}"}});
+    int blows = 0;
+    HeroDamage::onHeroDamaged += bindWeak(director, [&] { ++blows; });
+    const Ptr<SequenceShot> first = shotOf("now");
+    first->links["finish"].push_back(shotOf("now"));
+    play(sequenceOf({first}));
+    EXPECT_EQ(loader->getLoadedShotsInfo().get("now").linksCount, 2);
+    playOut();
+    EXPECT_EQ(blows, 2);
+    EXPECT_FALSE(loader->getShot("now"));
+}
+
+TEST_F(Playback, AGestureHoldsItsShotUntilItIsOverAndAPauseHoldsBoth) {
+    director->slowmo = true;
+    bool shown = false;
+    ShowGestureGlobal::onShowGesture += bindWeak(director, [&] { shown = true; });
+    play("melee_hit_click");
+    runUntil([&] { return shown; });
+    runSeconds(2.5f);
+    EXPECT_EQ(director->played.back(), "gestures/melee_click");
+    controller->pauseShot();
+    controller->turnOffCurrentQTESlowmo();
+    runSeconds(1);
+    EXPECT_EQ(Time::timeScale(), 0);
+    controller->resumeShot();
+    playOut(1.3f);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(Playback, AnOpenChoiceOfTacticsWaitsUntilItIsMade) {
+    const Delegate<bool()> isOpen = [] { return true; };
+    ShowTactics::onCheckOpen += isOpen;
+    int closings = 0;
+    ShowTactics::onHideTactics += bindWeak(director, [&] { ++closings; });
+    play("melee_hit_click");
+    runSeconds(4);
+    EXPECT_THAT(director->played, ElementsAre("ready"));
+    EXPECT_EQ(closings, 0);
+    controller->stopShotwithDelay(0.5f);
+    controller->stopShotwithDelay(0.7f);
+    runSeconds(0.8f);
+    EXPECT_THAT(director->played, ElementsAre("ready", "gestures/melee_click"));
+    EXPECT_EQ(closings, 1);
+    ShowTactics::onCheckOpen -= isOpen;
+}
+
+TEST_F(Playback, APauseBeforeTheFirstFrameHoldsAndAStopFromTheSocketHandlerEndsTheSequenceOnce) {
+    play("melee_hit_click");
+    controller->pauseShot();
+    runSeconds(2);
+    EXPECT_EQ(controller->getCurrentCutscene()->runningTime(), 0);
+    controller->resumeShot();
+    // As the battle does for a fatality.
+    controller->onGetNextSocketId += bindWeak(controller, [this](const Ptr<SequenceShot>&) {
+        controller->stopSequence();
+        return 0;
+    });
+    runSeconds(2);
+    EXPECT_THAT(director->played, ElementsAre("ready"));
+    EXPECT_EQ(director->ends, 1);
+}
+
+TEST_F(Playback, AMissingShotIsLoggedAndPassedOver) {
+    const Ptr<SequenceShot> first = shotOf("lost");
+    first->links["finish"].push_back(shotOf("poise"));
+    play(sequenceOf({first}));
+    playOut();
+    expectError("lost");
+    EXPECT_THAT(director->played, ElementsAre("poise"));
+}
+
+TEST_F(Playback, StoppingALoopingShotRestartsIt) {
+    addContent({{"BattleScenes/Shots/round.yaml", "BattleCutscene: {duration: 1, isLooping: true}"}});
+    play(sequenceOf({shotOf("round")}));
+    runSeconds(1.5f);
+    controller->stopSequence();
+    EXPECT_EQ(controller->getCurrentCutscene()->runningTime(), 0);
+    EXPECT_EQ(controller->getCurrentCutscene()->state(), Cutscene::State::Playing);
+    EXPECT_EQ(director->ends, 0);
+}
+
+TEST_F(Playback, TheCameraMovesInPastAWall) {
+    spawn("{layer: Environment, position: [0, 2, -6], BoxCollider: {size: [30, 10, 0.2]}}");
+    play("win_loop");
+    runSeconds(1.5f);
+    EXPECT_TRUE(Camera::main()->getComponent<ProtectCameraFromWallClip>()->isProtect());
+    EXPECT_GT(Camera::main()->transform()->position().z, -6);
+}
+
+} // namespace
+} // namespace tw
