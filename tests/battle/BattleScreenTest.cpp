@@ -1,8 +1,12 @@
+#include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/engine/steps/Damage.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/battle/scene/hud/BattleLabel.h"
 #include "game/battle/scene/hud/BattlePortrait.h"
+#include "game/battle/scene/hud/DamageCounter.h"
 #include "game/battle/scene/hud/RageBar.h"
+#include "game/graphics/effects/ImageEffects.h"
 #include "support/battle/HudStage.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +66,7 @@ TEST_F(BattleHud, PortraitsFollowTheTurnsAndCloseTheGapOfTheDead) {
 }
 
 TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
+    resizeScreen(1024, 768);
     List<int> used;
     screen->onUseAbility += [&](int heroId) { used.push_back(heroId); };
     tap("BattlePortrait-initiative-id_pip");
@@ -100,6 +105,11 @@ TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     for (const char* line : {"+ 45% damage", "– 10% health", "+ 15% health", "+ 7 rage"}) {
         EXPECT_TRUE(showsText(line)) << line;
     }
+    tap("Tactic1/_infoButton");
+    runSeconds(0.5f);
+    checkLooks("battle_hud_tactic_tooltip");
+    EXPECT_TRUE(showsText("at the cost of your own health"));
+    tapAt({300, 500});
     tap("Tactic2");
     screen->tacticsTimeout();
     screen->showCurrentTactic(reckless, false);
@@ -185,6 +195,35 @@ TEST_F(BattleHud, SurrenderIsOfferedOnlyWhileAllowed) {
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");
     screen->shutdown();
+}
+
+TEST_F(BattleHud, PopUpsAndTheBloomRunTheirCourseWhileTimeStandsStill) {
+    const auto label = spawn("extends: GUI/Widgets/BattleLabel", objectAt("battleUI"))->getComponent<BattleLabel>();
+    const auto counter = spawn(R"(
+        fill: true
+        CanvasGroup: {}
+        DamageCounter: {hideTime: 0.2, counters: [{dmgType: Base, animateTime: 0.2}, {dmgType: Crit}, {dmgType: QTE, animateTime: 0.4}]}
+        children: [{name: damageText, Text: {}}, {name: qteText, Text: {}}, {name: critText, Text: {}}])",
+                               objectAt("battleUI"))
+                             ->getComponent<DamageCounter>();
+    const BloomSettings& bloom = spawn("extends: Graphics/MainCamera")->getComponentInChildren<ImageEffects>()->bloom;
+    runFrames(2);
+    const float intensity = bloom.intensity;
+    Time::setTimeScale(0);
+    label->show("hero/ability/strong_attack/name");
+    counter->animateDamage(120, 30, 0, 1.5f, 0);
+    for (int blow = 0; blow < 2; ++blow) {
+        screen->heroDamaged(true);
+        runSeconds(0.16f);
+        EXPECT_GT(bloom.intensity, intensity * 2);
+    }
+    runUntil([&] { return showsText("+30"); }, 1);
+    EXPECT_TRUE(showsText("120"));
+    EXPECT_TRUE(showsText("Haymaker"));
+    runSeconds(1.5f);
+    EXPECT_FALSE(label->object()->activeSelf());
+    EXPECT_FALSE(counter->object()->activeSelf());
+    EXPECT_EQ(bloom.intensity, intensity);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ TEST_F(InterfaceHelpersTest, LabelsTakeTheirKeysFromTheTemplateAndItsFile) {
     EXPECT_EQ(stated->text(), "");
     EXPECT_EQ(localized->translate("NoGold", stated)->text(), "Reconnect");
     EXPECT_EQ(localized->translate("late", stated)->text(), "");
-    EXPECT_EQ(localized->translate(labelOf(root, "Injected"), "tap_to_skip")->text(), "Tap to skip");
+    EXPECT_EQ(localized->translate(labelOf(root, "Injected"), "tap_to_skip")->text(), "Double-tap to skip");
 
     service<ILocalization>()->setLocale("ru_RU", true, true);
     EXPECT_EQ(labelOf(root, "Plain")->text(), service<ILocalization>()->localizedOrKey("loading/done"));

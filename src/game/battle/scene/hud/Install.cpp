@@ -23,10 +23,11 @@
 namespace tw {
 
 void installBattleHud() {
-    ComponentClasses::add<BattleScreen, BattleArenaScreen, BloomFlash, RageBar, BattleLabel, DamageCounter>();
+    ComponentClasses::add<BattleScreen, BattleArenaScreen, BloomFlash, RageBar, RageHighlight, BattleLabel,
+                          DamageCounter>();
     ComponentClasses::add<HeroesHealthPanel, BattlePortrait, BattlePortraitText, ChangeHealthColor>();
     ComponentClasses::add<TacticsChoice, TacticIcon, GUIInfoTactic, GUITacticsSelector>();
-    ComponentClasses::add<GestureManagerView, CamGesture, GestureSwipe, GestureHorisontalDecor>();
+    ComponentClasses::add<GestureManagerView, CamGesture, Gesture, GestureSwipe, GestureHorisontalDecor>();
     ComponentClasses::add<GestureClick, GestureClickFree, GestureCircle, GestureCircleFree, GestureCircleRadial>();
     ComponentClasses::add<GestureMultiSelect, GestureMultiSelect2D, GestureSelectArrow>();
 }

@@ -2,7 +2,9 @@
 
 #include "base/Fields.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Mesh.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,7 @@ namespace tw {
 namespace {
 
 constexpr int kEmptyDelayMilliseconds = 500;
+constexpr Vec2 kGlowExtent{18480, 650};
 
 } // namespace
 
@@ -87,6 +90,17 @@ void RageBar::stopCompleteParticle() {
     if (_currentCompleteParticle) {
         _particlePlayer->stopParticle(std::exchange(_currentCompleteParticle, nullptr));
     }
+}
+
+TW_FIELDS(RageHighlight, height, updateMesh);
+
+void RageHighlight::updateMesh(float meshWidth) {
+    const float half = height / 2;
+    MeshData quad;
+    quad.positions = {{meshWidth, half, 0}, {0, -half, 0}, {meshWidth, -half, 0}, {0, half, 0}};
+    quad.uvs = {{0, kGlowExtent.y}, {kGlowExtent.x, 0}, {0, 0}, kGlowExtent};
+    quad.indices = {0, 1, 2, 0, 3, 1};
+    getComponent<ParticleRenderer>()->mesh = make<Mesh>(std::move(quad));
 }
 
 } // namespace tw

@@ -51,4 +51,13 @@ private:
     LazyInjection<IParticlePlayer> _particlePlayer;
 };
 
+/// Gives the particle renderer on its object a flat quad, for a glow along the bar.
+class RageHighlight : public Component {
+    TW_CLASS(RageHighlight, Component);
+
+    void updateMesh(float meshWidth);
+
+    float height = 30;
+};
+
 } // namespace tw
