@@ -10,6 +10,7 @@
 #include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
 #include "game/heroes/roster/cards/Install.h"
+#include "game/heroes/roster/info/Install.h"
 #include "game/map/windows/MapWindowServices.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
@@ -34,6 +35,7 @@ void installGameComponents() {
     installControls();
     installWidgets();
     installHeroCards();
+    installHeroInfoComponents();
     installStartupComponents();
 }
 

@@ -29,10 +29,8 @@
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
-#include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/HeroCollectionPresenter.h"
-#include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/PlaneCameraController.h"
 #include "game/map/objects/IMapObjectAggregator.h"
@@ -137,13 +135,6 @@ void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&
 
 static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
-}
-
-[[gnu::weak]] void GearItem::update(const Ptr<GearWrapper>&, bool, bool, bool) {}
-[[gnu::weak]] void GearItem::inActiveCraftable() {}
-
-[[gnu::weak]] void HeroInfoScreen::onHeroInfo(Heroes, const Ptr<Object>&) {
-    notBuiltYet();
 }
 
 HeroCollectionPresenter::HeroCollectionPresenter() {

@@ -65,6 +65,18 @@ Scenery camp() {
            crate().placed({2.6f, 0, -0.8f}, 20) + flag(kInk, 5).placed({0.2f, 0, 2.6f}, -70);
 }
 
+/// A dais of wood and brass with a compass rose, for a hero on show. Its top is at 0.3.
+Scenery stand() {
+    const auto ring = [](float y, float radius, Paint paint) { return Ring{y, radius, radius, paint}; };
+    const Shape dais = lathe({ring(0, 0.98f, kDarkWood), ring(0.1f, 0.96f, kBrass), ring(0.13f, 0.86f, kWood),
+                              ring(0.25f, 0.84f, kBrass), ring(0.26f, 0.88f, kBrass), ring(0.3f, 0.87f, kBrass),
+                              ring(0.301f, 0.79f, 0x1F5566), ring(0.302f, 0.2f, 0x1F5566)},
+                             24);
+    const Shape point = rod({0, 0, 0}, {0, 0, 0.76f}, 0.14f, 0, kLinen, 4).scaled({1, 0.04f, 1});
+    const Shape rose = point.around(4) + point.scaled(0.65f).turned(0, 45, 0).around(4);
+    return {dais + rose.moved({0, 0.304f, 0}) + ball({0, 0.19f, 0.85f}, {0.03f, 0.03f, 0.03f}, kBrass).around(16)};
+}
+
 Scenery fort() {
     Scenery fort = wall(6).placed({0, 0, -2.4f}) + wall(6).placed({0, 0, 2.4f}) + wall(5).placed({3, 0, 0}, 90) +
                    wall(5).placed({-3, 0, 0}, 90) + tower().placed({-3, 0, -2.4f}, 0, 0.7f) +
@@ -318,6 +330,7 @@ StringMap<ModelFile> props() {
         {"flag", flag(kRed, 4).model()},
         {"barrel", barrel().model()},
         {"crate", crate().model()},
+        {"stand", stand().model()},
         {"cannon", cannon().model()},
         {"chest", chest()},
         {"buoy", buoy().model()},

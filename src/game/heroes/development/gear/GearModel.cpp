@@ -344,8 +344,9 @@ void GearModel::heroFuse(const std::string& heroId) {
     _server->sendMessage(SMHeroFuse(heroId));
 }
 
-void GearModel::buyPaint(int count, const std::string& id, int tier) {
-    _server->sendMessage(SMHeroBuyColor(count, id, tier));
+void GearModel::buyPaint(int count, const std::string& id, int tier, Action<bool> onDone) {
+    const auto report = [onDone](const ServerAnswer& answer) { onDone.callIfSet(!answer.error); };
+    _server->sendMessage(SMHeroBuyColor(count, id, tier), report);
 }
 
 void GearModel::onInventoryChanged(const std::string& command, const Json& change) {

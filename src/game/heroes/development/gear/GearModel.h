@@ -42,7 +42,7 @@ public:
     void gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWrapper>&> onDone,
                    Action<const std::string&> onError) override;
     void heroFuse(const std::string& heroId) override;
-    void buyPaint(int count, const std::string& id, int tier) override;
+    void buyPaint(int count, const std::string& id, int tier, Action<bool> onDone) override;
 
 private:
     const StringMap<int>& ownedGear() const;

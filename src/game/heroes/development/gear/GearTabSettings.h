@@ -17,5 +17,6 @@ struct GearTabSettings {
     GearMode gearMode = GearMode::inventory;
     int slot = GearWrapper::NoSlot;
 };
+TW_ENUM(GearTabSettings::Tabs);
 
 } // namespace tw

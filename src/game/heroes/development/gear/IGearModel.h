@@ -57,7 +57,8 @@ public:
     virtual void gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWrapper>&> onDone = {},
                            Action<const std::string&> onError = {}) = 0;
     virtual void heroFuse(const std::string& heroId) = 0;
-    virtual void buyPaint(int count, const std::string& id, int tier) = 0;
+    /// `onDone` is told whether the paint was bought.
+    virtual void buyPaint(int count, const std::string& id, int tier, Action<bool> onDone = {}) = 0;
 };
 
 } // namespace tw

@@ -5,16 +5,17 @@
 
 namespace tw {
 
+class AdditionalSceneScounds;
 class Animator;
 class GUICharacterStandPoint;
 class HeroInfoWindow;
 class HeroPortrait;
 class IDisposable;
-class IEventDispatcher;
 class IGearModel;
 class IHeroCollectionModel;
 class Payload;
 struct GOHero;
+struct IHero;
 struct PlayerHero;
 
 /// One hero of a list on its stand, with its card and the information window. A swipe brings the next one. It also
@@ -57,7 +58,7 @@ private:
     void show(const Ptr<PlayerHero>& listed);
     void show(const Ptr<GOHero>& hero);
     void showHeroModel(const Ptr<GOHero>& hero);
-    void positionCanvas(float positionY);
+    void showCard(const Ptr<IHero>& hero);
     void playEffect(const std::string& path);
 
     void changeHeroIndex(Swipe::SwipeDirection direction);
@@ -72,15 +73,17 @@ private:
     void heroSaveDefaultColor();
     void heroSaveChangeColor(const Payload& parameter);
     void heroBuyColor(const Payload& parameter);
+    void finishPaintPurchase(bool bought);
 
     Ref<Transform> _heroStandPointContainer;
     Ref<GUICharacterStandPoint> _heroStandPoint;
     Ref<Swipe> _swipe;
-    Ref<Transform> _worldCanvas;
+    Ref<RectTransform> _cardHolder;
     Ref<SceneObject> _arenaPoints;
     Ref<SceneObject> _cameraPitching;
     Ref<SceneObject> _particlesObject;
-    Ref<SceneObject> _heroPortraitPref;
+    Ref<AdditionalSceneScounds> _addSceneSounds;
+    Ref<HeroPortrait> _heroPortraitPref;
     Ref<Animator> _uiCameraAnimator;
     std::string _highLightParticleName;
     std::string _heroUpgradeParticleName;
@@ -97,10 +100,12 @@ private:
     int _swipeCount = 0;
     Ref<HeroInfoWindow> _infoWindow;
     Ref<HeroPortrait> _portrait;
-    float _worldCanvasHighPositionY = 0;
+    float _cardHighPositionY = 0;
     List<std::string> _heroModelsCached;
     bool _isOnlyElementInteractive = false;
     bool _lockHeroInfoWindow = false;
+    bool _isBuyingPaint = false;
+    Action<> _saveAfterPurchase;
 };
 
 } // namespace tw

@@ -53,9 +53,6 @@ class HeroStat : public Component {
     void showChangeWithDispersion(float before, float after, float newDispersion);
     void stopAnimation();
 
-protected:
-    void whenCreated() override;
-
 private:
     void setShowFaction(bool show);
     void applyColor();

@@ -41,20 +41,22 @@ class GearWindow : public GUIDialog {
 protected:
     void whenCreated() override;
     void whenDestroyed() override;
+    void closeImpl() override;
 
 private:
     bool fromHeroSlot() const { return _heroGearSlot != GearWrapper::NoSlot; }
     bool showsPlainGear() const;
     bool hasNextTier() const;
+    bool fitsHeroSlot() const;
 
     void showDescription();
     void showSuitableHeroes();
     void showStatus();
     void showRemoval();
+    void showCraftButton(bool canCraft, const Ptr<RecompenseHelper>& price);
     void refreshShownItem();
 
-    const Ref<GearInventorySubWindow>& inventory();
-    const Ref<GearTreeSubWindow>& tree();
+    void showSide(ObjectArg subWindow);
     void updateInventory(int slot, const Ptr<GearWrapper>& selected);
     void showTab(GearTabSettings::Tabs tab);
     void pickItem(const Ptr<GearWrapper>& wrapper);
@@ -68,14 +70,19 @@ private:
     void openGemCraft();
     void closeGemCraft();
 
+    Ref<RectTransform> _frame;
+    float _wideWidth = 0;
+    float _narrowWidth = 0; // with nothing beside the item
     Ref<Text> _title;
     Ref<SceneObject> _itemPanel;
-    Ref<SceneObject> _sidePanel;
+    Ref<GearInventorySubWindow> _inventory;
+    Ref<GearTreeSubWindow> _tree;
     Ref<GearItem> _item;
     Ref<GearStats> _stats;
     Ref<Text> _nameText;
     Ref<Text> _descriptionText;
     Ref<SceneObject> _heroesTitle;
+    Ref<SceneObject> _heroes;
     Ref<ItemsListView> _heroesList;
     Ref<SceneObject> _actions;
     Ref<Button> _addGearButton;
@@ -87,8 +94,6 @@ private:
     Ref<SceneObject> _currency;
 
     LazyInjection<IGearModel> _gearModel;
-    Ref<GearInventorySubWindow> _inventory;
-    Ref<GearTreeSubWindow> _tree;
 
     Ptr<PlayerHero> _playerHero;
     int _heroGearSlot = GearWrapper::NoSlot;

@@ -1,0 +1,186 @@
+#include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "engine/ui/Text.h"
+#include "game/core/log/ILog.h"
+#include "game/data/heroes/GOHeroTemplate.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/rewards/ListMonitor.h"
+#include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/heroes/development/gear/views/GearBooster.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/info/GUICharacterStandPoint.h"
+#include "game/heroes/roster/info/HeroStat.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+class HeroInfo : public ScreenTest {
+protected:
+    Ptr<PlayerHero> hero(const std::string& id) {
+        return service<IHeroCollectionModel>()->heroes().find(
+            [&](const Ptr<PlayerHero>& one) { return one->id == id; });
+    }
+
+    void open(const HeroInfoScreen::Heroes& heroes) {
+        HeroInfoScreen::onHeroInfo(heroes, heroes.front());
+        waitForInterface();
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    void swipe(float distance) {
+        dragBetween({300, 60}, {300 + distance, 60}, 0.1f);
+        waitForInterface();
+    }
+
+    std::string modelName() { return SceneObject::findOfType<GUICharacterStandPoint>()->hero()->heroName(); }
+};
+
+TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
+    startGame();
+    const auto stat = service<IGUILoader>()->loadWidget<HeroStat>();
+    const auto gain = [&](float next) {
+        stat->showCompare(next);
+        return stat->object()->findDescendant("_valueAdditional")->getComponent<Text>()->text();
+    };
+    stat->init(Color::white(), Color::white(), Color::white(), Color::white(), nullptr, true);
+    stat->factionPercent = 0.05f;
+    stat->showStat(0.155f);
+    EXPECT_EQ(stat->value()->text(), "20.5 %");
+    EXPECT_EQ(gain(0.18f), "2.5%");
+    EXPECT_EQ(stat->value()->text(), "15.5 %");
+
+    stat->init(Color::white(), Color::white(), Color::white(), Color::white(), nullptr, false);
+    stat->dispersion = 0.1f;
+    stat->showStat(1000);
+    stat->showDispersion();
+    EXPECT_EQ(stat->value()->text(), "900 – 1 100");
+    EXPECT_EQ(gain(2255.7f), "1 255");
+    EXPECT_EQ(gain(900), "");
+}
+
+TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
+    startGame();
+    open({hero("nalu"), service<IHeroesLibrary>()->heroById("smuggler")});
+    press("_gearTab");
+    swipe(-200);
+    EXPECT_EQ(modelName(), "smuggler");
+    EXPECT_TRUE(canTap("Ability(Clone)_Active"));
+    for (const char* button : {"_enhancePreviewButton", "_gearTab", "_recolorButton"}) {
+        EXPECT_FALSE(canTap(button)) << button;
+    }
+    swipe(-200);
+    EXPECT_EQ(modelName(), "nalu");
+    EXPECT_TRUE(canTap("_enhancePreviewButton"));
+}
+
+TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
+    standin().editPlayer({{"=heroes.by_id.nalu.l", 2}});
+    startGame();
+    open({hero("nalu")});
+    press("_enhancePreviewButton");
+    press("_enhanceLockedButton");
+    EXPECT_TRUE(showsText("Enhancement I needs a hero of level 5."));
+    press("_title");
+    EXPECT_TRUE(canTap("_enhancePreviewButton"));
+    EXPECT_TRUE(canTap("_descriptionGO"));
+
+    service<IHeroCollectionModel>()->onHeroUpdated(hero("nalu"), nullptr);
+    EXPECT_EQ(modelName(), "nalu");
+}
+
+TEST_F(HeroInfo, SlotsThatTheNextHeroLacksAreHidden) {
+    standin().editPlayer(
+        {{"=heroes.by_id.nalu.skillbooks", standin::Json(2, {{"item_id", ""}, {"tier", 0}, {"equipped", 0}})}});
+    startGame();
+    open({hero("nalu"), hero("bram")});
+    press("_bookTab");
+    EXPECT_TRUE(canTap("_booksLayout/2"));
+    swipe(-200);
+    EXPECT_TRUE(canTap("_booksLayout/1"));
+    EXPECT_FALSE(canTap("_booksLayout/2"));
+}
+
+TEST_F(HeroInfo, GemsAreCombinedWornAndTakenOff) {
+    startGame();
+    open({hero("bram")});
+    press("_gemsTab");
+    press("_gemsLayout/1");
+    tap(SceneObject::findActive("_grid")->children().back());
+    press("_preCraftButton");
+    press("_craftButton_affordable");
+    EXPECT_TRUE(showsText("Fire Ruby II (3)"));
+    press("_addGearButton");
+    EXPECT_EQ(standin().player("heroes.by_id.bram.gems")[0]["tier"], 2);
+
+    press("_gemsLayout/1");
+    press("_takeOffButton_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.bram.gems")[0]["equipped"], 0);
+}
+
+TEST_F(HeroInfo, AnIngredientIsCraftedWithoutBeingWorn) {
+    standin().editPlayer({{"=inventory.by_type.gear.skeleton_blade:2", 6}});
+    startGame();
+    open({hero("rattle")});
+    press("_gearTab");
+    press("_gearLayout/1");
+    press("_recipeLayout/First");
+    press("_craftButton_affordable");
+    EXPECT_EQ(standin().player("inventory.by_type.gear.skeleton_blade:3"), 1);
+    EXPECT_TRUE(standin().requests("hero_add_gear").empty());
+    press("_historyBackButton");
+    EXPECT_FALSE(canTap("_historyBackButton"));
+    EXPECT_THAT(textAt("_itemPanel/_nameText"), testing::EndsWith("(0)"));
+}
+
+TEST_F(HeroInfo, AFullSetIsFused) {
+    startGame();
+    open({hero("bram")});
+    press("_gearTab");
+    for (const char* slot : {"_gearLayout/1", "_gearLayout/2", "_gearLayout/3", "_gearLayout/4"}) {
+        press(slot);
+        press("_addGearButton");
+    }
+    press("_upgradeGearPreviewButton");
+    tap("_upgradeGearPayElement_affordable");
+    runSeconds(2);
+    EXPECT_EQ(standin().player("heroes.by_id.bram.gear_level"), 1);
+    EXPECT_TRUE(showsText("Gear II is open!"));
+    checkLooks("HeroInfoWindowFused");
+    runSeconds(4);
+    EXPECT_FALSE(SceneObject::findActive("_gearLayout(Clone)"));
+}
+
+TEST_F(HeroInfo, BagsOpenOneAfterAnother) {
+    startGame();
+    const auto bag = [](const char* item) {
+        const auto reward = make<RecompenseHelper>();
+        reward->inventory.set(item, 2);
+        const auto wrapper = make<BoosterWrapper>();
+        wrapper->boosterId = "bag_sailor";
+        wrapper->handle =
+            make<RecompenseHandle>(make<ListMonitor>(service<ILog>(), [](const Ptr<IRecompenseHandle>&) {}), reward);
+        return wrapper;
+    };
+    const auto done = std::make_shared<int>(0);
+    GearBooster::openAll({bag("gem_ruby:1"), make<BoosterWrapper>(), bag("paint_gold:1")},
+                         gui()->currentScreen()->viewObject(), [done] { ++*done; });
+    for (const char* prize : {"Fire Ruby (2)", "Gold Leaf (2)"}) {
+        runSeconds(1.5f);
+        EXPECT_TRUE(showsText(prize));
+        EXPECT_EQ(*done, 0);
+        tapAt({300, 300});
+        runSeconds(0.5f);
+    }
+    EXPECT_EQ(*done, 1);
+}
+
+} // namespace
+} // namespace tw

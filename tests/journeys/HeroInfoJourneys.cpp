@@ -1,0 +1,118 @@
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class HeroInfoJourney : public Journey {
+protected:
+    HeroInfoJourney() { useProfile("veteran"); }
+
+    void startOn(const std::string& id) {
+        start();
+        const auto& heroes = service<IHeroCollectionModel>()->heroes();
+        HeroInfoScreen::onHeroInfo(heroes, heroes.find([&](const Ptr<PlayerHero>& hero) { return hero->id == id; }));
+        waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+        waitForInterface();
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    /// The server refuses the command, and nothing is paid.
+    void pressRefused(std::string_view path, const std::string& command) {
+        const standin::Json wealth = standin().player("wealth");
+        const std::size_t refusals = standin().refusals().size();
+        standin().refuse(command, "not_now");
+        tolerateErrors("not_now");
+        press(path);
+        if (topWindowName() == "MessageBoxWindow") {
+            pressBack();
+            waitForInterface();
+        }
+        EXPECT_EQ(standin().refusals().size(), refusals + 1);
+        EXPECT_EQ(standin().player("wealth"), wealth);
+        expectWealthIsRight();
+    }
+
+    void expectWealthIsRight() {
+        const Ptr<PlayerWealth> wealth = service<IPlayerState>()->state()->wealth;
+        EXPECT_EQ(standin().player("wealth.gold"), wealth->gold);
+        EXPECT_EQ(standin().player("wealth.premium"), wealth->premium);
+        EXPECT_EQ(standin().player("wealth.battle_points"), wealth->battle_points);
+    }
+
+    void choosePaint(int index) {
+        press("Slot1");
+        tap(SceneObject::findActive("_inventory")->child(index));
+        waitForInterface();
+    }
+};
+
+TEST_F(HeroInfoJourney, LevelsAndEnhancesAHero) {
+    standin().editPlayer({{"=heroes.by_id.nalu.exp", 5000}});
+    startOn("nalu");
+    press("_upgradePreviewButton");
+    pressRefused("Upgrade_affordable", "hero_upgrade");
+    press("Upgrade_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.l"), 16);
+
+    press("_enhancePreviewButton");
+    pressRefused("_enhancePayElement_affordable", "hero_enhance");
+    press("_enhanceBattlePointsPayElement_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.enhancement"), 1);
+    EXPECT_TRUE(showsText("Enhance II"));
+    expectWealthIsRight();
+
+    pressBack();
+    waitUntil([&] { return screenName().starts_with("sc_region"); });
+}
+
+TEST_F(HeroInfoJourney, CraftsAndEquipsGear) {
+    standin().editPlayer({{"=inventory.by_type.gear.native_blade:2", 0}});
+    startOn("nalu");
+    press("_gearTab");
+    press("_gearLayout/1");
+    pressRefused("_craftButton_affordable", "gear_craft");
+    press("_craftButton_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.gear")[0]["equipped"], 1);
+
+    press("_gearLayout/2");
+    pressRefused("_addGearButton", "hero_add_gear");
+    press("_gearLayout/2");
+    press("_addGearButton");
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.gear")[1]["equipped"], 1);
+    expectWealthIsRight();
+}
+
+TEST_F(HeroInfoJourney, BuysAPaintAndKeepsTheOldOneWhenRefused) {
+    standin().editPlayer({{"=inventory.by_type.gear.paint_gold:1", 50}, {"=inventory.by_type.gear.paint_kelp:1", 0}});
+    startOn("nalu");
+    const auto worn = [&] { return standin().player("heroes.by_id.nalu.paint")[0]["item_id"]; };
+    press("_recolorButton");
+    choosePaint(1);
+    press("_changeColor");
+    EXPECT_EQ(worn(), "paint_gold");
+
+    choosePaint(6);
+    pressRefused("_buyButton_affordable", "buy_paint");
+    EXPECT_EQ(worn(), "paint_gold");
+    choosePaint(6);
+    press("_buyButton_affordable");
+    EXPECT_EQ(worn(), "paint_kelp");
+    expectWealthIsRight();
+
+    pressBack();
+    waitForInterface();
+    EXPECT_TRUE(canTap("_gearTab"));
+}
+
+} // namespace
+} // namespace tw
