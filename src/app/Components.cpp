@@ -1,5 +1,6 @@
 #include "app/Components.h"
 
+#include "game/battle/entry/BattlePrepareModelServiceInitializer.h"
 #include "game/battle/scene/heroes/HeroModelServices.h"
 #include "game/battle/scene/hud/Install.h"
 #include "game/chat/ChatServices.h"
@@ -24,6 +25,7 @@ void installGameComponents() {
     installCoreComponents();
     installGameGraphics();
     installGameAudio();
+    installBattleWindows();
     installChatComponents();
     installHeroModels();
     installSequences();

@@ -3,6 +3,7 @@
 #include "app/Hooks.h"
 #include "app/pending.h"
 #include "game/battle/engine/BattleRulesServices.h"
+#include "game/battle/entry/BattlePrepareModelServiceInitializer.h"
 #include "game/battle/entry/bot/AutoBattleModelReg.h"
 #include "game/battle/scene/heroes/HeroModelServices.h"
 #include "game/chat/ChatServices.h"
@@ -48,6 +49,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<StartupServices>(),
         make<HeroServices>(),
         make<AutoBattleModelReg>(),
+        make<BattlePrepareModelServiceInitializer>(),
         make<MapServices>(),
         make<MapWindowServices>(),
         make<QuestServices>(),

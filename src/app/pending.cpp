@@ -22,13 +22,17 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/rewards/RecompenseHandle.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
 #include "game/events/tournaments/TournamentPresenter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
+#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/HeroCollectionPresenter.h"
 #include "game/map/IRegionObjectsInteractor.h"
@@ -120,6 +124,15 @@ bool PlaneCameraController::isCameraAnimated() const {
 TW_PENDING_WAITER(BoosterScreenWaiter);
 
 void BoosterScreenWaiter::init(List<Ptr<BoosterWrapper>>) {}
+
+void BoosterScreenPresenterHelper::showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone) {
+    for (const Ptr<BoosterWrapper>& booster : boosters) {
+        if (booster->handle) {
+            booster->handle->Dispose();
+        }
+    }
+    onDone.callIfSet();
+}
 
 // Quests
 

@@ -7,6 +7,7 @@
 #include "game/battle/engine/model/BattleModel.h"
 #include "game/battle/engine/result/BattleServer.h"
 #include "game/battle/engine/result/ExtraCounters.h"
+#include "game/battle/entry/ShipBuffs.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/preview/GOHeroUnknown.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
@@ -52,18 +53,6 @@ void removeBattleStatGroups() {
 
 std::string textOf(const Json& value) {
     return value.isString() ? value.text() : std::string();
-}
-
-StringMap<float> shipBuffs() {
-    const Ptr<ITechTreeModel> ship = service<ITechTreeModel>();
-    StringMap<float> buffs;
-    for (const std::string& id : ship->getCurrentBuffs()) {
-        const Ptr<TechTreeBuffWrapper> buff = ship->getBuff(id);
-        if (buff->buffData && buff->playerBuffData && buff->playerBuffData->status != TechTreeBuffStatus::locked) {
-            buffs.tryAdd(buff->buffData->type, buff->buffData->levels[buff->playerBuffData->current_lvl]);
-        }
-    }
-    return buffs;
 }
 
 } // namespace
@@ -350,7 +339,7 @@ Ptr<BattleSettings> GUIBaseBattleMediator::makeSettings() {
 
 BuffSettings GUIBaseBattleMediator::makeBuffSettings() const {
     BuffSettings buffs;
-    buffs.playerBuffs = shipBuffs();
+    buffs.playerBuffs = shipBuffs(*service<ITechTreeModel>());
     buffs.enemiesBuffs = _enemyBuffs;
     if (const auto event = service<IFactionEventModel>(); event->isEventAvalible()) {
         buffs.faction = event->faction_event()->faction;

@@ -16,6 +16,7 @@ class IHeroCollectionModel;
 class IPlayerState;
 class ITechTreeModel;
 class TacticWindowPresenter;
+enum class BattleStart;
 struct GOHero;
 template <class T>
 class ISmartFactory;
@@ -66,7 +67,6 @@ public:
 
 private:
     void connect();
-    StringMap<float> playerBuffs() const;
     bool isTutorialFinished() const;
     void refreshDifficulty(bool instant);
     void teamChanged(const std::string& heroClickedIdent, const std::string& draggingHero);
@@ -74,13 +74,12 @@ private:
     void checkRecoverPrice(const Ptr<PlayerHero>& hero);
     void recoverStamina(const std::string& cardId);
     void openTacticsWindow();
-    void attackFromTactics(bool isAutoBattle);
-    void onAttack();
+    void onAttack(BattleStart start);
     void attack();
     void go();
     void showClosingMessage(const std::string& msgLocalization);
     void onClosing();
-    void onTeamSaved();
+    void finish();
     void onTeamRefused(const std::string& error);
 
     Ptr<IGUIManager> _guiManager;
@@ -99,10 +98,9 @@ private:
     std::string _lockedText; // empty while unlocked
     LockReason _lockedReason = LockReason::Requirement;
 
-    // The player's choice, kept here because the window is gone before the team is saved.
+    BattleStart _start{}; // the last start button that was pressed
     bool _isAttacking = false;
-    bool _isAutoBattle = false;
-    bool _isAutoBattleDebug = false;
+    bool _isClosing = false;
 };
 
 } // namespace tw

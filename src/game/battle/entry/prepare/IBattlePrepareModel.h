@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/battle/engine/BattleUtility.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/server/models/IServerModel.h"
 
 namespace tw {
-
-struct PlayerHero;
 
 using PlayerHeroesModel = ItemsListViewEventModel<Ptr<PlayerHero>>;
 using EnemyHeroesModel = ItemsListViewModel<Ptr<GOHero>>;

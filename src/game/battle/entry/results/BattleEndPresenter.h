@@ -40,7 +40,7 @@ public:
     /// The handle, if there is one, is disposed at the claim, or else when the window closes.
     void show(const Ptr<BattleFlowParameters>& parameters, const Ptr<IBattleResult>& result,
               BattleEndMode battleEndMode, Ptr<RecompenseHandle> recompenseHandle);
-    /// In the world; it stays known after the window has gone.
+    /// In the world. It is known from the claim on, also after the window has gone.
     Vec3 claimButtonPosition() const { return _claimButtonPosition; }
     void close();
 

@@ -1,0 +1,107 @@
+#include "gallery/Gallery.h"
+#include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/prepare/BattlePreparePresenter.h"
+#include "game/battle/entry/preview/BattlePresenter.h"
+#include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/rewards/RecompenseHandle.h"
+#include "game/map/missions/Progress.h"
+#include "support/battle/Enemies.h"
+
+namespace tw {
+namespace {
+
+Ptr<RecompenseHelper> goldAndExperience(int gold, int exp) {
+    const auto reward = make<RecompenseHelper>();
+    reward->gold = gold;
+    reward->exp = exp;
+    return reward;
+}
+
+BattlePreparePresenter::BattlePrepareParameters ambush() {
+    const auto autoPrice = make<RecompenseHelper>();
+    autoPrice->autobattle_points = 1;
+    return {.enemies = enemiesNamed({"marine", "pikeman", "morwen"}),
+            .isAutoBattleActive = true,
+            .isAutoBattleEnabled = true,
+            .autobattlePrice = autoPrice,
+            .modifier = "fog",
+            .enemyBuffs = {{"hero_hp", 0.1f}},
+            .battleType = BattleType::MainEncounter};
+}
+
+Ptr<BattleResult> resultOf(BattleType type, bool isWin) {
+    const auto result = make<BattleResult>();
+    result->battleType = type;
+    result->isWin = isWin;
+    const Ptr<PlayerHeroes> heroes = service<IPlayerState>()->state()->heroes;
+    for (const std::string& id : heroes->team) {
+        result->heroesBeforeBattle.push_back(PlayerHeroExtension::copy(heroes->by_id.get(id)));
+        result->heroesAfterBattle.push_back(PlayerHeroExtension::copy(heroes->by_id.get(id)));
+        result->heroesAfterBattle.back()->stamina -= 25;
+    }
+    return result;
+}
+
+void showEnd(const Ptr<BattleResult>& result, BattleEndMode mode) {
+    IoCHelper::instantiate<BattleEndPresenter>()->show(make<BattleFlowParameters>(), result, mode, nullptr);
+}
+
+GALLERY(BattleWindow) {
+    const auto presenter = IoCHelper::instantiate<BattlePresenter>();
+    presenter->init(BattleType::PvPShip, "raiders", enemiesNamed({"lucia", "tomas", "ashby"}),
+                    goldAndExperience(1200, 40));
+    presenter->setCaptain(2003);
+}
+
+GALLERY(BattlePrepareWindow) {
+    IoCHelper::instantiate<BattlePreparePresenter>()->init(ambush());
+}
+
+GALLERY_VARIANT(BattlePrepareWindow, Rival) {
+    auto parameters = ambush();
+    parameters.price = goldAndExperience(150, 0);
+    parameters.enemyId = "2002";
+    parameters.battleType = BattleType::ClanWar;
+    const auto presenter = IoCHelper::instantiate<BattlePreparePresenter>();
+    presenter->init(parameters);
+    presenter->showTurnsCount(12);
+    presenter->setTimer(1500);
+}
+
+GALLERY(TacticsWindow) {
+    IoCHelper::instantiate<BattlePreparePresenter>()->init(ambush());
+    waitForInterface();
+    tap("_tacticsButton");
+}
+
+GALLERY_VARIANT(TacticsWindow, All) {
+    IoCHelper::instantiate<BattlePreparePresenter>()->init(ambush());
+    waitForInterface();
+    tap("_tacticsButton");
+    waitForInterface();
+    tap("TacticsWindow/Tabs/All");
+    tap("factionIconsList/skeleton/Icon");
+}
+
+GALLERY(BattleEndWindow) {
+    const Ptr<BattleResult> result = resultOf(BattleType::MainEncounter, true);
+    result->progress = make<ProgressRelative>();
+    result->progress->previous = 1;
+    result->progress->current = 2;
+    result->progress->max = 3;
+    result->rewards = goldAndExperience(450, 60);
+    showEnd(result, BattleEndMode::Claim);
+    runSeconds(1.5f);
+}
+
+GALLERY_VARIANT(BattleEndWindow, Defeat) {
+    showEnd(resultOf(BattleType::PvPShip, false), BattleEndMode::Retry);
+    runSeconds(1.5f);
+}
+
+} // namespace
+} // namespace tw
