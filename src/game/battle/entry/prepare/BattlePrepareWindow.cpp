@@ -196,8 +196,9 @@ Ref<ICarouselItem<Hero>> BattlePrepareWindow::Create(const Ref<RectTransform>& p
     const InventoryCard card = instantiate(_cardTemplate, parent);
     card->object()->setActive(true);
     const auto showInfo = [this](const Hero& hero) { openHeroInfo(asObjects(_inventory->current()), hero); };
+    const auto addBadge = [card](const Hero& hero, Item) { addUpgradeNotification(hero, card->object()); };
     card->SetEnvironment(_team, bind(this, &BattlePrepareWindow::onInventoryClicked), bind(this, showInfo),
-                         bind(card, [card](const Hero& hero) { addUpgradeNotification(hero, card->object()); }));
+                         bind(card, addBadge));
     card->onItemHeld += bind(this, [this, card](const Hero& hero) { onItemHeldHandler(card->object(), hero); });
     card->onItemHeldCancel += bind(this, &BattlePrepareWindow::onItemHeldCancelHandler);
     card->onInited += bind(this, [this, card] {

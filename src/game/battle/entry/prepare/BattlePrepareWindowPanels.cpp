@@ -141,12 +141,12 @@ void BattlePrepareWindow::fillBuffs(const Ref<Button>& row, const StringMap<floa
         if (stat.empty() || value == 0) {
             continue;
         }
-        const Ref<Image> icon = instantiate(_buffImage, row);
+        const Ref<Image> badge = instantiate(_buffImage, row);
         if (const Ptr<Sprite> sprite = BuffIconHelper::getSprite(format("ship_{0}_buff", stat))) {
-            icon->setSprite(sprite);
+            SceneUtils::findChildRecursive<Image>(badge, "Icon")->setSprite(sprite);
         }
-        icon->setColor(color);
-        icon->object()->setActive(true);
+        badge->setColor(color);
+        badge->object()->setActive(true);
         const std::string line = localization()->localized("dialog/hover/prepare_buff/" + stat);
         description += format(line, truncateToInt(value * kPercent)) + "\n";
     }

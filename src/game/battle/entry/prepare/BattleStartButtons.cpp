@@ -3,8 +3,10 @@
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "game/core/log/ILog.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/localization/LocPath.h"
 #include "game/data/requirements/RequirementsHelper.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -22,6 +24,12 @@ int autoBattleLevel() {
     const Ptr<QuestTemplate> quest = service<IQuestLibrary>()->getAllQuests().find(
         [](const Ptr<QuestTemplate>& candidate) { return text::contains(candidate->id, kAutoBattleQuest); });
     return quest ? RequirementsHelper::level(quest->reqs) : 0;
+}
+
+/// A free battle leaves the whole button to its caption.
+void setPrice(const Ref<PayElement>& button, const Ptr<RecompenseHelper>& price) {
+    button->setRequired(price);
+    SceneUtils::findChildRecursive(button, "Price")->setActive(!RecompenseHelperInfo::getInfo(price).isEmpty);
 }
 
 } // namespace
@@ -42,7 +50,7 @@ const Ptr<RecompenseHelper>& BattleStartButtons::battlePrice() const {
 }
 
 void BattleStartButtons::setBattlePrice(const Ptr<RecompenseHelper>& price) {
-    _startBattleButton->setRequired(price);
+    setPrice(_startBattleButton, price);
 }
 
 const Ptr<RecompenseHelper>& BattleStartButtons::autobattlePrice() const {
@@ -61,7 +69,7 @@ void BattleStartButtons::setBattleButtonText(BattleTypeCapture type) {
 void BattleStartButtons::setAutoBattleButton(const Ptr<RecompenseHelper>& price, bool isActive, bool isShow) {
     _isAutoBattleActive = isActive;
     _isAutoBattleShow = isShow;
-    _startAutoBattleButton->setRequired(price);
+    setPrice(_startAutoBattleButton, price);
     showButtons();
 }
 
