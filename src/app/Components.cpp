@@ -14,6 +14,7 @@
 #include "game/heroes/roster/info/Install.h"
 #include "game/map/windows/MapWindowServices.h"
 #include "game/notifications/messages/MessageServices.h"
+#include "game/map/MapServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/sequences/SequenceServices.h"
 #include "game/startup/StartupServices.h"
@@ -38,6 +39,7 @@ void installGameComponents() {
     installWidgets();
     installHeroCards();
     installHeroInfoComponents();
+    installMapComponents();
     installStartupComponents();
 }
 

@@ -20,7 +20,16 @@
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/core/scene/SceneObjects.h"
+#include "game/battle/entry/mediators/GUIBossMediator.h"
+#include "game/chat/taunts/TauntMessenger.h"
+#include "game/chat/windows/ChatPresenter.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/events/windows/EventPresenters.h"
+#include "game/heroes/development/mercenary/MercenaryPresenter.h"
+#include "game/map/sites/PvPBuildingPresenter.h"
+#include "game/notifications/news/NewsFeedPresenter.h"
+#include "game/store/offers/PromotionWaiters.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/events/RatingChangedWaiter.h"
@@ -35,9 +44,6 @@
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/HeroCollectionPresenter.h"
-#include "game/map/IRegionObjectsInteractor.h"
-#include "game/map/PlaneCameraController.h"
-#include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/processors/ProcessorTypes.h"
@@ -50,7 +56,6 @@
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/server/IServer.h"
-#include "game/ships/PvPShipsTemplate.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
@@ -70,14 +75,6 @@ void bindUnlessBuilt(IIoC& ioc) {
     }
 }
 
-template <class T>
-struct EmptyLibrary final : ISimpleLibrary<T> {
-    List<std::string> keys() override { return {}; }
-    void update() override {}
-    Ptr<T> itemById(std::string_view) override { return nullptr; }
-    Ptr<T> find(const Delegate<bool(const Ptr<T>&)>&, std::string*) override { return nullptr; }
-};
-
 #define TW_PENDING_WAITER(Waiter)                                                                                      \
     Waiter::Waiter(const Ptr<IGameModeWatcher>& watcher) : GameModeWatcherInstance(watcher) {}                         \
     bool Waiter::needUpdates() {                                                                                       \
@@ -91,33 +88,50 @@ struct EmptyLibrary final : ISimpleLibrary<T> {
 
 } // namespace
 
-// The region camera: `return PlayerCamera::instance();`, in SceneObjects.cpp.
-Ref<IPlayerCamera> SceneObjects::playerCamera() {
-    return nullptr;
-}
-
 // The offer's icon and window.
 void OffersWaiter::Dispose() {}
 
-// Map
+// What the map opens
 
-struct PendingRegionObjectsInteractor final : IRegionObjectsInteractor {
-    Ptr<MapObject> currentInteraction() const override { return nullptr; }
-    void stopInteraction() override {}
-};
+namespace {
 
-struct PendingMapObjectAggregator final : IMapObjectAggregator {
-    void Dispose() override {}
-    Ptr<MapObject> getObject(const std::string&, const std::string&) override { return nullptr; }
-};
+void endMapInteraction() {
+    service<IEventDispatcher>()->executeEvent(GlobalEventsName::InteractWithZoomedTargetStop);
+}
 
-Ref<PlaneCameraController> PlaneCameraController::instance() {
+} // namespace
+
+void GUIBossMediator::open(const std::string&, const Ptr<BattleFlowParameters>&) {
+    endMapInteraction();
+}
+
+void ChatPresenter::showChat() {}
+TreasureHuntPresenter::TreasureHuntPresenter() = default;
+TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
+FactionEventPresenter::FactionEventPresenter() = default;
+void EventHeroTaskPresenter::openEventHeroTask() {}
+void MercenaryPresenter::openRewardWindow() {}
+void MercenaryPresenter::openMarketList() {}
+NewsFeedPresenter::NewsFeedPresenter() = default;
+TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
+TW_PENDING_WAITER(OfferChestWatcher);
+TW_PENDING_WAITER(SubscribtionPromoWaiter);
+
+// The window of a site, and taunts
+
+void PvPBuildingPresenter::open(const Ptr<IPvPBuildingModel>&) {
+    endMapInteraction();
+}
+
+void PvPBuildingPresenter::openLocked(const std::string&) {
+    endMapInteraction();
+}
+
+Ref<TauntMessenger> TauntMessenger::append(ObjectArg, MessageSource, const std::string&) {
     return nullptr;
 }
-
-bool PlaneCameraController::isCameraAnimated() const {
-    return false;
-}
+void TauntMessenger::changeSourceId(const std::string&) {}
+void TauntMessenger::setCanShow(bool) {}
 
 // Hero development
 
@@ -299,13 +313,7 @@ List<ProcessorFactory> notificationProcessorTypes() {
 TW_PENDING_TOAST_WAITER(NotificationQueueWaiter);
 TW_PENDING_TOAST_WAITER(AutobotNotifiactionQueueWaiter);
 
-void PendingServices::registerServices(IIoC& ioc) {
-    // Map
-    bindUnlessBuilt<IRegionObjectsInteractor, PendingRegionObjectsInteractor>(ioc);
-    bindUnlessBuilt<IMapObjectAggregator, PendingMapObjectAggregator>(ioc);
-
-    // Ships
-    bindUnlessBuilt<ISimpleLibrary<PvPShipsTemplate>, EmptyLibrary<PvPShipsTemplate>>(ioc);
+void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {
 
     // Notifications
 }

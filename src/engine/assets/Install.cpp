@@ -6,6 +6,7 @@
 #include "engine/assets/Templates.h"
 #include "engine/device/Device.h"
 #include "engine/math/Rect.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/ComponentClasses.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Layers.h"
@@ -53,6 +54,10 @@ void addValueReaders() {
     addValueReader<Rect>([](const ContentNode& node) {
         const Vec4 numbers = node.asVec4();
         return Rect(numbers.x, numbers.y, numbers.z, numbers.w);
+    });
+    addValueReader<Bounds>([](const ContentNode& node) {
+        node.allowKeys({"center", "size"});
+        return Bounds{node["center"] ? node["center"].asVec3() : Vec3(), node.at("size").asVec3()};
     });
 }
 

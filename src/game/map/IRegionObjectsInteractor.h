@@ -5,6 +5,7 @@
 namespace tw {
 
 struct MapObject;
+struct Position4D;
 
 /// What a tap on a map object does.
 class IRegionObjectsInteractor : public virtual Object {
@@ -14,6 +15,8 @@ public:
 
     /// The object that the player is dealing with, if any.
     virtual Ptr<MapObject> currentInteraction() const = 0;
+    /// Handles a tap on the object that stands at `position`; false when it is refused.
+    virtual bool sceneObjectInteract(const Ptr<MapObject>& data, const Ptr<Position4D>& position) = 0;
     virtual void stopInteraction() = 0;
 };
 

@@ -6,6 +6,9 @@
 #include "game/map/objects/PoolObjectsSaver.h"
 #include "game/map/region/RegionModel.h"
 #include "game/map/sites/PvPBuildingModel.h"
+#include "game/map/objects/MapObjectAggregator.h"
+#include "game/map/region/RegionObjectsInteractor.h"
+#include "game/map/region/RegionTransporter.h"
 
 namespace tw {
 
@@ -15,6 +18,9 @@ void MapServices::registerServices(IIoC& ioc) {
     ioc.registerClass<ISimpleLibrary<PvPBuildingTemplate>, PvPBuildingsLibrary>();
     ioc.registerClass<IMissionHelper, MissionHelper>();
     ioc.registerClass<IPoolObjectsSaver, PoolObjectsSaver>();
+    ioc.registerClass<IMapObjectAggregator, MapObjectAggregator>();
+    ioc.registerClass<IRegionObjectsInteractor, RegionObjectsInteractor>();
+    ioc.registerClass<IRegionTransporter, RegionTransporter>();
     ioc.registerSmartFactory<IMissionModel, MissionModel>();
     ioc.registerSmartFactory<IRegionModel, RegionModel>();
     ioc.registerSmartFactory<IPvPBuildingModel, PvPBuildingModel>();

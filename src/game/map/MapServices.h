@@ -10,4 +10,6 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+void installMapComponents();
+
 } // namespace tw

@@ -13,6 +13,7 @@ void addHeroesRules(Rules& rules);
 void addNewsRules(Rules& rules);
 void addProfileRules(Rules& rules);
 void addMissionsRules(Rules& rules);
+void addPvPShipsRules(Rules& rules);
 void addQuestsRules(Rules& rules);
 void addRewardsRules(Rules& rules);
 void addSessionRules(Rules& rules);
@@ -34,6 +35,7 @@ void addAllFeatures(Rules& rules) {
     addProfileRules(rules);
     addMissionsRules(rules);
     addQuestsRules(rules);
+    addPvPShipsRules(rules);
     addRewardsRules(rules);
     addSessionRules(rules);
     addShipRules(rules);

@@ -1,0 +1,121 @@
+// What a frame of the real game costs at 1280x720 on the lowest quality: the processor's own work, and the finished
+// picture against one of four blended, textured layers over the whole screen.
+
+#include "engine/assets/Assets.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/settings/GameSettings.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/graphics/quality/IQualityManager.h"
+#include "support/game/Journey.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+namespace tw {
+namespace {
+
+constexpr int kTimedFrames = 600;
+constexpr int kDrawnFrames = 40;
+constexpr int kFillLayers = 4;
+
+/// Of this thread alone: the stand-in and the rasteriser have their own.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double percentile(List<double> values, int percent) {
+    values.sort();
+    return values[(values.count() - 1) * percent / 100];
+}
+
+/// Reading the picture makes the device finish it.
+double finishedMilliseconds(const std::function<void()>& draw) {
+    const Graphics::KeptDrawing drawing;
+    const auto start = std::chrono::steady_clock::now();
+    draw();
+    Graphics::readPixels();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+class FramesBench : public Journey {
+public:
+    FramesBench() : Journey({.width = 1280, .height = 720}) {}
+
+    void TestBody() override {
+        startAs("veteran");
+        service<IGameSettings>()->settings()->graphics_quality = Quality::Low;
+        service<IGameSettings>()->save();
+        service<IQualityManager>()->initManager();
+        measureMap();
+    }
+
+private:
+    void measureMap() {
+        const Vec2 centre = Screen::size() / 2;
+        Input::pressTouch(0, centre);
+        measure("map", [centre](int frame) {
+            Input::moveTouch(0, centre + Vec2(500 * std::sin(static_cast<float>(frame) / 40), 0));
+        });
+        Input::releaseTouch(0, centre);
+    }
+
+    /// `play` is called before each frame, with its number.
+    void measure(const char* name, const std::function<void(int)>& play) {
+        List<double> processor;
+        for (int frame = 0; frame < kTimedFrames; ++frame) {
+            play(frame);
+            const double start = threadMilliseconds();
+            runFrames();
+            for (const Ref<Canvas>& canvas : SceneObject::findAllOfType<Canvas>()) {
+                canvas->updateBatches();
+            }
+            processor.push_back(threadMilliseconds() - start);
+        }
+        // In turns, so that both meet the same load of the machine.
+        List<double> whole;
+        List<double> fill;
+        for (int frame = 0; frame < kDrawnFrames; ++frame) {
+            play(kTimedFrames + frame);
+            whole.push_back(finishedMilliseconds([this] { runFrames(); }));
+            fill.push_back(finishedMilliseconds(fillScreen));
+        }
+        std::printf("%s_frame_cpu_ms_p99 %.2f\n", name, percentile(processor, 99));
+        std::printf("%s_frame_ms %.1f\n", name, percentile(whole, 50));
+        std::printf("%s_frame_vs_fill %.2f\n", name, percentile(whole, 50) / percentile(fill, 50));
+    }
+
+    static void fillScreen() {
+        const Ptr<Material> material = Material::create("Tidewell/Unlit");
+        material->state.blend = BlendMode::Alpha;
+        material->state.depthTest = false;
+        material->state.cull = CullMode::Off;
+        material->state.depthWrite = false;
+        material->setColor(Color::white().withAlpha(0.5f));
+        material->setMainTexture(Assets::load<Texture>("Textures/SeaPattern"));
+        Graphics::setTarget(nullptr);
+        Graphics::setView(RenderView::overlay());
+        Graphics::clear(Color::black());
+        for (int layer = 0; layer < kFillLayers; ++layer) {
+            Graphics::drawMesh(*primitiveMesh(Primitive::Quad), *material, Mat4::trs(Vec3(Screen::size() / 2), {}, Vec3(Screen::size(), 1)));
+        }
+    }
+};
+
+} // namespace
+} // namespace tw
+
+int main() {
+    tw::FramesBench().TestBody();
+}

@@ -1,0 +1,36 @@
+#include "game/clan/war/ClanWarButton.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/controls/timers/TimerRound.h"
+
+namespace tw {
+
+TW_FIELDS(ClanWarButton, clanWarButton, iconImage, imageCanvasGroup, timer, attackSprite, defenceSprite);
+
+void ClanWarButton::whenStarted() {
+    clanWarButton->onClick += bind(this, &ClanWarButton::clicked);
+    timer->OnPointerClick = bind(this, &ClanWarButton::clicked);
+    timer->onPreShowTooltip = bind(this, [this] { timer->preTimerInjection = _getEnemyClanName(); });
+}
+
+void ClanWarButton::updateState(bool isEnable, int timeLeft, int timeOverall, bool isAttack,
+                                Delegate<std::string()> getEnemyClanName) {
+    _isEnabled = isEnable;
+    _getEnemyClanName = std::move(getEnemyClanName);
+    imageCanvasGroup->setAlpha(isEnable ? 1 : DisableAlpha);
+    iconImage->setSprite(isAttack ? attackSprite : defenceSprite);
+    timer->showRemaining(timeLeft, timeOverall);
+}
+
+void ClanWarButton::clicked() {
+    if (_isEnabled) {
+        onAttack();
+    } else {
+        timer->showTooltip();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,252 @@
+#include "game/map/buttons/MapButtons.h"
+
+#include "engine/ui/controls/Button.h"
+#include "game/chat/ChatHelper.h"
+#include "game/chat/IChatModel.h"
+#include "game/chat/windows/ChatButton.h"
+#include "game/chat/windows/ChatPresenter.h"
+#include "game/clan/IClansLibrary.h"
+#include "game/clan/war/ClanWarButton.h"
+#include "game/clan/war/IClanWarModel.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/data/clan/GOClanInfo.h"
+#include "game/data/events/GOFactionEvent.h"
+#include "game/data/heroes/HeroEnums.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/GlobalFlags.h"
+#include "game/data/users/IUsersLibrary.h"
+#include "game/events/faction/IFactionEventModel.h"
+#include "game/events/pair/IEventHeroTaskModel.h"
+#include "game/events/treasurehunt/ITreasureHuntModel.h"
+#include "game/events/windows/EventPresenters.h"
+#include "game/events/windows/GlobalEventButton.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/heroes/development/mercenary/IMercenaryModel.h"
+#include "game/heroes/development/mercenary/MercenaryPresenter.h"
+#include "game/notifications/NotificationType.h"
+#include "game/notifications/news/INewsFeedModel.h"
+#include "game/notifications/news/NewsFeedPresenter.h"
+#include "game/server/IClientWithUI.h"
+#include "game/server/IServer.h"
+#include "game/server/requests/GameRequests.h"
+
+namespace tw {
+namespace {
+
+using Entity = Requirement::Entity;
+
+constexpr char kSeaBattleScreen[] = "ShipBattle";
+
+/// A running event shows its time, or its lock to a player who may not take part.
+template <class Model>
+void showRunning(GlobalEventButton& button, const Model& event, bool available) {
+    if (available) {
+        button.unlockMe();
+        button.showRemaining(event.getTimeLeft(), event.duration());
+    } else {
+        button.lockMe();
+    }
+}
+
+std::string clanName(const std::string& clanId) {
+    const Ptr<GOClanInfo> clan = service<IClansLibrary>()->clans->clan_users_info.get(clanId);
+    return clan ? clan->name : clanId;
+}
+
+void openSeaBattle() {
+    const Ptr<IClanWarModel> war = service<IClanWarModel>();
+    if (war->isClanInWar()) {
+        war->getClanData();
+        service<IUsersLibrary>()->getUsers(false, true, war->getPlayersData().keys());
+        service<IGUIManager>()->openScreen(kSeaBattleScreen);
+    }
+}
+
+} // namespace
+
+TW_FIELDS(MapButtons, _chatButton, _clanWarButton, _treasureHuntButton, _newsFeedButton, _mercenaryButton,
+          _heroTaskEventButton, _factionEventButton, _skipTutorialButton);
+
+void MapButtons::connect() {
+    connectChat();
+    connectClanWar();
+    connectEvents();
+    const bool canSkip = service<IGameModel>()->getGlobalFlag(GlobalFlags::show_skip_tutorial_button);
+    _skipTutorialButton->object()->parent()->setActive(canSkip);
+    _skipTutorialButton->onClick += bind(this, &MapButtons::onSkipTutorial);
+}
+
+// The models' events drop the handlers of a destroyed component by themselves.
+void MapButtons::whenDestroyed() {
+    for (const Ptr<IDisposable>& subscription : _subscriptions) {
+        subscription->Dispose();
+    }
+}
+
+void MapButtons::connectChat() {
+    _chatButton->onChatClick += [] { IoCHelper::instantiate<ChatPresenter>()->showChat(); };
+    NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
+    service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
+        if (server == ServerType::Chat) {
+            updateChatButtonState(false);
+        }
+    });
+    const auto roomsChanged = bind(this, [this](const Payload& visible) { updateChatButtonState(visible.as<bool>()); });
+    _subscriptions.push_back(_bus->addEventListener(GlobalEventsName::ChangeChatRooms, roomsChanged));
+    _subscriptions.push_back(
+        _bus->addEventListener(GlobalEventsName::ChatEnabled, bind(this, &MapButtons::chatButtonEnabled)));
+    if (service<IGameModel>()->player()->level >= ChatHelper::chatData()->req_level) {
+        chatButtonEnabled();
+    }
+}
+
+void MapButtons::chatButtonEnabled() {
+    _isChatActive = true;
+    _chatButton->object()->setActive(true);
+    updateChatButtonState(service<IChatModel>()->isAnyRooms());
+}
+
+void MapButtons::updateChatButtonState(bool roomsVisible) {
+    if (_isChatActive &&
+        _chatButton->tryChangeChatState(roomsVisible, service<IServer>()->isServerActive(ServerType::Chat))) {
+        _bus->executeEventImmediately(GlobalEventsName::InterfaceUIChange, true);
+    }
+}
+
+void MapButtons::connectClanWar() {
+    _clanWarButton->onAttack += [] { openSeaBattle(); };
+    NotificationUtils::notifyMeAbout(_clanWarButton, {NotificationType::ClanWar});
+    _subscriptions.push_back(
+        _bus->addEventListener(GlobalEventsName::ClanWarStateChange, bind(this, &MapButtons::updateClanWar)));
+    _bus->executeEventImmediately(GlobalEventsName::ClanWarGetCurrentState);
+}
+
+void MapButtons::updateClanWar(const Payload& state) {
+    const auto& war = state.as<ClanWarSummary>();
+    _clanWarButton->object()->setActive(war.active);
+    if (war.active) {
+        _clanWarButton->updateState(war.battle, war.timeLeft, war.duration, war.isOurAttack,
+                                    [foe = war.foeClanId] { return clanName(foe); });
+    }
+    _bus->executeEventImmediately(GlobalEventsName::InterfaceUIChange, true);
+}
+
+void MapButtons::connectEvents() {
+    _treasureHuntButton->onSuccessClick += bind(this, &MapButtons::openTreasureHunt);
+    _treasureHuntButton->initTooltip({Entity::level, Entity::total_hero_weight}, _treasureHunt.instance());
+    _treasureHunt->onDataUpdate += bind(this, &MapButtons::updateTreasureHunt);
+    updateTreasureHunt();
+    NotificationUtils::notifyMeAbout(_treasureHuntButton, {NotificationType::TreasureHuntReward});
+
+    _newsFeedButton->onSuccessClick += [] { IoCHelper::instantiate<NewsFeedPresenter>(); };
+    _newsFeed->onDataUpdate += bind(this, &MapButtons::updateNewsFeed);
+    updateNewsFeed();
+    NotificationUtils::notifyMeAboutNoCount(_newsFeedButton, {NotificationType::NewsFeed});
+
+    _mercenaryButton->onSuccessClick += bind(this, &MapButtons::openMercenary);
+    _mercenaryButton->initTooltip({Entity::level}, _mercenary.instance());
+    _mercenary->onEventUpdate += bind(this, &MapButtons::updateMercenary);
+    updateMercenary();
+
+    _heroTaskEventButton->onSuccessClick += [] {
+        IoCHelper::instantiate<EventHeroTaskPresenter>()->openEventHeroTask();
+    };
+    _heroTaskEventButton->initTooltip({Entity::level}, _heroTaskEvent.instance());
+    _heroTaskEvent->onEventUpdate += bind(this, &MapButtons::updateHeroTaskEvent);
+    _heroTaskEvent->onEventEnd += bind(this, [this] { _heroTaskEventButton->object()->setActive(false); });
+    updateHeroTaskEvent();
+    NotificationUtils::notifyMeAboutNoCount(_heroTaskEventButton, {NotificationType::EventHeroTask});
+
+    _factionEventButton->onSuccessClick += [] { IoCHelper::instantiate<FactionEventPresenter>(); };
+    _factionEventButton->initTooltip({Entity::level}, _factionEvent.instance());
+    _factionEvent->onDataUpdate += bind(this, &MapButtons::updateFactionEvent);
+    updateFactionEvent();
+    NotificationUtils::notifyMeAboutNoCount(_factionEventButton, {NotificationType::FactionEventReward});
+}
+
+void MapButtons::updateTreasureHunt() {
+    _treasureHuntButton->object()->setActive(_treasureHunt->isEventsActive() || _treasureHunt->hasCurrentReward());
+    if (_treasureHunt->isEventsActive()) {
+        _treasureHuntButton->showRemaining(_treasureHunt->getTimeLeft(), _treasureHunt->duration());
+        showRunning(*_treasureHuntButton, *_treasureHunt.instance(), _treasureHunt->isEventsAvalible());
+    } else if (_treasureHunt->hasCurrentReward()) {
+        _treasureHuntButton->showRemaining(0, _treasureHunt->duration());
+    }
+    _treasureHuntButton->setPremium(_treasureHunt->isPremium());
+}
+
+void MapButtons::openTreasureHunt() {
+    const auto openHunt = [model = _treasureHunt.instance()] {
+        if (!model->hasCurrentReward() && model->isEventsAvalible()) {
+            IoCHelper::instantiate<TreasureHuntPresenter>();
+        }
+    };
+    if (_treasureHunt->hasCurrentReward()) {
+        IoCHelper::instantiate<TreasureHuntWinPresenter>()->onClose += openHunt;
+    } else {
+        openHunt();
+    }
+}
+
+void MapButtons::updateNewsFeed() {
+    _newsFeedButton->object()->setActive(_newsFeed->hasNews());
+}
+
+void MapButtons::updateMercenary() {
+    _mercenaryButton->object()->setActive(_mercenary->isEventActive() || _mercenary->isClaimAvalible());
+    if (_mercenary->isEventActive()) {
+        showRunning(*_mercenaryButton, *_mercenary.instance(), _mercenary->isEventsAvailable());
+    }
+}
+
+void MapButtons::openMercenary() {
+    if (_mercenary->isClaimAvalible()) {
+        IoCHelper::instantiate<MercenaryPresenter>()->openRewardWindow();
+    } else if (_mercenary->isEventActive()) {
+        IoCHelper::instantiate<MercenaryPresenter>()->openMarketList();
+    }
+}
+
+void MapButtons::updateHeroTaskEvent() {
+    const bool active = _heroTaskEvent->isEventActive();
+    const bool claimable = _heroTaskEvent->isClaimAvalible();
+    _heroTaskEventButton->object()->setActive(active || claimable);
+    if (active || (claimable && _heroTaskEvent->isEventAvailable())) {
+        showRunning(*_heroTaskEventButton, *_heroTaskEvent.instance(), _heroTaskEvent->isEventAvailable());
+    }
+}
+
+void MapButtons::updateFactionEvent() {
+    _factionEventButton->object()->setActive(_factionEvent->isEventActive());
+    if (!_factionEvent->isEventActive()) {
+        return;
+    }
+    const auto faction = enumFromName<GOHeroFaction>(_factionEvent->faction_event()->faction);
+    _factionEventButton->setImage(faction ? GUIConstant::factionSprite(*faction) : nullptr);
+    _factionEventButton->showRemaining(_factionEvent->getTimeLeft(), _factionEvent->duration());
+    showRunning(*_factionEventButton, *_factionEvent.instance(), _factionEvent->isEventAvalible());
+}
+
+void MapButtons::onSkipTutorial() {
+    const bool blocked = service<IGameEffects>()->inputBlocked();
+    const bool active = _skipTutorialButton->object()->activeInHierarchy();
+    service<ILog>()->LogFormat("RegionPresenter", "On skip tutorial button (inputBlocked: '{0}', button active: {1})",
+                               blocked, active);
+    if (blocked || !active) {
+        return;
+    }
+    _skipTutorialButton->object()->parent()->setActive(false);
+    const auto showAgain = bind(this, [this](const std::string&) {
+        _skipTutorialButton->object()->parent()->setActive(true);
+    });
+    service<IClientWithUI>()->sendWithUIBlock(SMFlagSet(enumName(GlobalFlags::tutorial_skipped), 1),
+                                              [](const std::string&, const Json&) {}, showAgain);
+}
+
+} // namespace tw

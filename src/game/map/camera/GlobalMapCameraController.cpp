@@ -1,0 +1,113 @@
+#include "game/map/camera/GlobalMapCameraController.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "game/data/Position.h"
+
+namespace tw {
+
+TW_FIELDS(GlobalMapCameraController, MainCamera, HorizontalPosition, VerticalPosition, DistanceFromPivot,
+          DefaultDistanceFromPivot, InputSensitivity, Smoothness, PivotPoint, PitchRotationHelper, PitchRotationRange,
+          ForwardMovementRange, DistanceRange, DurationZoom, ZoomIn, ZoomOut, ControlPoints, InputHandler);
+
+void GlobalMapCameraController::animateChangePosition(const Ptr<Position4D>&, float, Action<> onAnimateComplete,
+                                                      TargetScreenPosition) {
+    onAnimateComplete.callIfSet();
+}
+
+void GlobalMapCameraController::setPosition(const Ptr<Position4D>& position) {
+    HorizontalPosition = position->x;
+    VerticalPosition = position->y;
+    _isSettingPosition = true;
+}
+
+Ptr<Position4D> GlobalMapCameraController::getPosition() const {
+    return make<Position4D>(HorizontalPosition, VerticalPosition, 0.0f, 0.0f);
+}
+
+void GlobalMapCameraController::whenEnabled() {
+    if (InputHandler) {
+        InputHandler->Drag += bind(this, &GlobalMapCameraController::OnDrag);
+        InputHandler->Pinch += bind(this, &GlobalMapCameraController::OnPinch);
+    }
+}
+
+void GlobalMapCameraController::whenDisabled() {
+    if (InputHandler) {
+        InputHandler->Drag.removeAll(this);
+        InputHandler->Pinch.removeAll(this);
+    }
+}
+
+void GlobalMapCameraController::whenStarted() {
+    for (int i = 1; i < ControlPoints.count(); ++i) {
+        _totalLength += Vec3::distance(ControlPoints[i - 1]->position(), ControlPoints[i]->position());
+    }
+}
+
+void GlobalMapCameraController::OnDrag(PointerEventData& pointer) {
+    const Vec2 step = pointer.delta * InputSensitivity.xy() * Screen::dpi() * Time::deltaTime();
+    HorizontalPosition = math::clamp01(HorizontalPosition - step.x);
+    VerticalPosition = math::clamp01(VerticalPosition - step.y);
+}
+
+void GlobalMapCameraController::OnPinch(const GlobalMapInputHandler::PinchEventData& pinch) {
+    DistanceFromPivot = math::clamp01(DistanceFromPivot - pinch.DistanceDelta * InputSensitivity.z * Time::deltaTime());
+    _timerZoom = 0;
+    _zoomValue.reset();
+}
+
+void GlobalMapCameraController::frameUpdate() {
+    if (!MainCamera || !PivotPoint || !PitchRotationHelper) {
+        return;
+    }
+    const float smoothness = std::exchange(_isSettingPosition, false) ? 1 : Smoothness;
+    Transform& helper = *PitchRotationHelper;
+    Transform& camera = *MainCamera->transform();
+    // Measured before the pivot moves, or a drag would pass for a zoom.
+    const float presentDistance = Vec3::distance(helper.position(), camera.position());
+    movePivot(smoothness);
+
+    const float pitch = math::lerp(PitchRotationRange.x, PitchRotationRange.y, VerticalPosition);
+    helper.setLocalRotation(Quat::slerp(helper.localRotation(), Quat::euler(pitch, 0, 0), smoothness));
+    const float wantedDistance = math::lerp(DistanceRange.x, DistanceRange.y, DistanceFromPivot);
+    camera.setPosition(helper.position() - helper.forward() * math::lerp(presentDistance, wantedDistance, smoothness));
+    camera.setRotation(helper.rotation());
+    returnZoom();
+}
+
+void GlobalMapCameraController::movePivot(float smoothness) {
+    Vec3 position = PivotPoint->position();
+    Quat rotation = PivotPoint->rotation();
+    const float wanted = _totalLength * HorizontalPosition;
+    float walked = 0;
+    for (int i = 1; i < ControlPoints.count(); ++i) {
+        const Transform& from = *ControlPoints[i - 1];
+        const Transform& to = *ControlPoints[i];
+        const float before = walked;
+        walked += Vec3::distance(from.position(), to.position());
+        if (walked >= wanted) {
+            const float share = math::inverseLerp(before, walked, wanted);
+            position = Vec3::lerp(from.position(), to.position(), share);
+            rotation = Quat::slerp(from.rotation(), to.rotation(), share);
+            break;
+        }
+    }
+    PivotPoint->setRotation(Quat::slerp(PivotPoint->rotation(), rotation, smoothness));
+    position += PivotPoint->forward() * ForwardMovementRange * VerticalPosition;
+    PivotPoint->setPosition(Vec3::lerp(PivotPoint->position(), position, smoothness));
+}
+
+void GlobalMapCameraController::returnZoom() {
+    _timerZoom += Time::deltaTime();
+    if (_zoomValue) {
+        const AnimationCurve& curve = *_zoomValue > DefaultDistanceFromPivot ? ZoomIn : ZoomOut;
+        DistanceFromPivot = math::lerp(*_zoomValue, DefaultDistanceFromPivot, curve.evaluate(_timerZoom - DurationZoom));
+    } else if (_timerZoom >= DurationZoom) {
+        _zoomValue = DistanceFromPivot;
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,137 @@
+#include "game/map/labels/Label.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/scene/CameraHelper.h"
+#include "game/graphics/audio/AudioHelper.h"
+#include "game/gui/controls/badges/Notifiable.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/map/scene/MapSceneObject.h"
+
+namespace tw {
+
+TW_FIELDS(IconMaterialWrapper, _labelMaterial);
+
+const Ptr<Material>& IconMaterialWrapper::instance() {
+    if (!_labelMaterialInstance) {
+        _labelMaterialInstance = _labelMaterial->clone();
+    }
+    return _labelMaterialInstance;
+}
+
+void IconMaterialWrapper::setMaterialTo(const List<Ref<Image>>& images) {
+    for (const Ref<Image>& image : images) {
+        image->setMaterial(instance());
+    }
+}
+
+void IconMaterialWrapper::colorizeShield(Color color) {
+    instance()->setColor("_ShieldColor", color);
+}
+
+void IconMaterialWrapper::colorizeLabel(Color color) {
+    instance()->setColor("_EncounterColor", color);
+}
+
+void IconMaterialWrapper::colorize(Color color) {
+    colorizeShield(color);
+    colorizeLabel(color);
+}
+
+namespace Labels {
+namespace {
+
+constexpr Vec2 kScreenCenterOffset{0.7f, 0.7f};
+
+} // namespace
+
+TW_FIELDS(Label, soundName);
+
+void Label::init(const Ref<MapSceneObject>& target) {
+    _target = target;
+    if (const std::optional<NotificationType> type = notificationType()) {
+        _notifiable = NotificationUtils::notifyAboutMe(object(), target->object()->name(), {*type});
+        target->onClick += bind(_notifiable.get(), &NotifiableTarget::removeNotification);
+    }
+}
+
+void Label::update(const Ptr<MapObject>& data) {
+    display(data);
+    invalidate();
+}
+
+void Label::click() {
+    if (_isDragging || !onClick) {
+        return;
+    }
+    if (_notifiable && _isInScreenRange) {
+        _notifiable->removeNotification();
+    }
+    onClick(Ref<Label>(this));
+    AudioHelper::playGUISounds(soundName.empty() ? AudioHelper::ClickSound : soundName);
+}
+
+bool Label::setShown(ObjectArg part, bool shown) {
+    part->setActive(shown);
+    return shown;
+}
+
+Vec2 Label::anchoredPosition() const {
+    return RectTransform::of(object())->anchoredPosition();
+}
+
+void Label::setAnchoredPosition(Vec2 position) {
+    RectTransform::of(object())->setAnchoredPosition(position);
+}
+
+Vec2 Label::containerSize() const {
+    return RectTransform::of(object()->parent())->size();
+}
+
+Vec2 Label::targetPosition() const {
+    return _targetViewportPos * containerSize();
+}
+
+Vec2 Label::projectedPosition() const {
+    const Vec2 farCorner = visibleOffset();
+    return Vec2::max(Vec2::min(_targetViewportPos, farCorner), Vec2::one() - farCorner) * containerSize();
+}
+
+bool Label::isCloseRange() const {
+    return _environmentCamera && _environmentCamera->fieldOfView < CameraFOVCloseThreshold;
+}
+
+bool Label::isTargetWithin(Vec2 farCorner) const {
+    const Vec2 at = _targetViewportPos;
+    return at.x >= 1 - farCorner.x && at.x <= farCorner.x && at.y >= 1 - farCorner.y && at.y <= farCorner.y;
+}
+
+void Label::lateUpdate() {
+    if (!_environmentCamera) {
+        _environmentCamera = CameraHelper::getMainCamera();
+    }
+    if (!_target || !_environmentCamera || !_environmentCamera->enabled()) {
+        return;
+    }
+    const Transform& eye = *_environmentCamera->transform();
+    const View view{_target->labelAnchorPosition(), eye.localPosition(), eye.localRotation(),
+                    _environmentCamera->fieldOfView, containerSize()};
+    if (std::exchange(_lastView, view) == view) {
+        return;
+    }
+    // A point behind the camera is mirrored, so that its arrow still shows the way.
+    const Vec3 projected = _environmentCamera->worldToViewportPoint(view.anchor);
+    _targetViewportPos = projected.xy() * math::sign(projected.z);
+    _isInSceenCenter = isTargetWithin(kScreenCenterOffset);
+    if (const bool inRange = isTargetWithin(visibleOffset()); std::exchange(_isInScreenRange, inRange) != inRange) {
+        onVisibleChange();
+    }
+    if (visibleElements()) {
+        updatePosition();
+    }
+}
+
+} // namespace Labels
+} // namespace tw

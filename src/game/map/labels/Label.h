@@ -1,0 +1,116 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Quat.h"
+#include "game/map/camera/GlobalMapInputHandler.h"
+
+namespace tw {
+
+class Camera;
+class IAutoBotModel;
+class Image;
+class MapSceneObject;
+class Material;
+class NotifiableTarget;
+class RectTransform;
+enum class NotificationType;
+struct MapObject;
+
+/// The label of something that the bot may attack next.
+class IAutobotVictim : public virtual Object {
+public:
+    virtual bool isVictim() const = 0;
+    /// What a tooltip about it points at.
+    virtual Ref<SceneObject> victimAnchor() const = 0;
+    virtual void pushCurrentVictim(const Ptr<IAutoBotModel>& autobotModel) = 0;
+};
+
+/// Gives the images of one label one copy of a material, and with it their two colours.
+class IconMaterialWrapper : public Component {
+    TW_CLASS(IconMaterialWrapper, Component);
+
+    void setMaterialTo(const List<Ref<Image>>& images);
+    void colorizeShield(Color color);
+    void colorizeLabel(Color color);
+    /// Both.
+    void colorize(Color color);
+
+private:
+    const Ptr<Material>& instance();
+
+    Ptr<Material> _labelMaterial;
+    Ptr<Material> _labelMaterialInstance;
+};
+
+namespace Labels {
+
+/// A marker that follows a scene object over the map. Its anchor is the bottom left corner of the labels' container.
+class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
+    TW_CLASS(Label, GlobalMapInputRedirect);
+
+    /// Below this field of view the map counts as zoomed in.
+    static constexpr float CameraFOVCloseThreshold = 23;
+
+    Event<const Ref<Label>&> onClick;
+    Event<> onVisibleChange;
+    std::string soundName;
+
+    /// Once, before anything else.
+    virtual void init(const Ref<MapSceneObject>& target);
+    void update(const Ptr<MapObject>& data);
+
+    bool isInScreenRange() const { return _isInScreenRange; }
+    bool isInSceenCenter() const { return _isInSceenCenter; }
+    Vec2 anchoredPosition() const;
+    void setAnchoredPosition(Vec2 position);
+    /// Over its object, or as far towards it as its range allows.
+    Vec2 projectedPosition() const;
+
+    void click();
+    void onPointerClick(PointerEventData&) override { click(); }
+
+protected:
+    /// Shows the state of a map object of the label's kind.
+    virtual void display(const Ptr<MapObject>&) {}
+    virtual std::optional<NotificationType> notificationType() const { return std::nullopt; }
+    /// The far corner of the range in which the label shows, in viewport units.
+    virtual Vec2 visibleOffset() const { return {1.2f, 1.1f}; }
+    /// Switches the parts on or off once the range has been tested; tells whether the label must be placed.
+    virtual bool visibleElements() { return _isInScreenRange; }
+    virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
+
+    /// Gives `shown` back.
+    static bool setShown(ObjectArg part, bool shown);
+    /// Has the parts shown and placed anew in this frame, although nothing moved.
+    void invalidate() { _lastView.reset(); }
+    bool isCloseRange() const;
+    /// In the container's units, however far off the screen.
+    Vec2 targetPosition() const;
+
+private:
+    /// All that the label's place depends on.
+    struct View {
+        Vec3 anchor;
+        Vec3 cameraPosition;
+        Quat cameraRotation;
+        float fieldOfView = 0;
+        Vec2 containerSize;
+
+        bool operator==(const View&) const = default;
+    };
+
+    void lateUpdate() override;
+    bool isTargetWithin(Vec2 farCorner) const;
+    Vec2 containerSize() const;
+
+    Ref<MapSceneObject> _target;
+    Ref<Camera> _environmentCamera;
+    Ref<NotifiableTarget> _notifiable;
+    std::optional<View> _lastView;
+    Vec2 _targetViewportPos;
+    bool _isInScreenRange = false;
+    bool _isInSceenCenter = false;
+};
+
+} // namespace Labels
+} // namespace tw

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/map/labels/Label.h"
+
+namespace tw {
+
+class AnimatorPreserves;
+
+namespace Labels {
+
+/// A label that turns into an arrow at the screen's edge while its object is out of sight, and that hides while the
+/// player deals with another object.
+class LabelWithPointer : public Label {
+    TW_CLASS(LabelWithPointer, Label);
+
+    void init(const Ref<MapSceneObject>& target) override;
+    bool isPointerMode() const;
+    /// Moves the arrow, and turns it towards its object.
+    void placePointer(Vec2 position);
+
+protected:
+    void whenStarted() override;
+    Vec2 visibleOffset() const override;
+    bool visibleElements() final;
+    void updatePosition() override;
+    /// The kind's own share of `visibleElements`.
+    virtual bool showParts() = 0;
+
+    Ref<IconMaterialWrapper> _iconMaterialWrapper;
+    Ref<Image> _labelBackground;
+    Ref<Image> _iconBackground;
+    /// The arrow; it points to the right.
+    Ref<Image> _pointerBackground;
+
+private:
+    bool isVisibleWhileInteracting(const Ptr<MapObject>& interaction) const;
+    void followInteraction(const Ptr<MapObject>& interaction);
+
+    Ref<AnimatorPreserves> _animatorPreserves;
+};
+
+/// The part of the labels' container that the arrows stay in. It also keeps them apart.
+class ClampArea : public Component {
+    TW_CLASS(ClampArea, Component);
+
+    static constexpr float AllowedOverlap = 100;
+
+    /// Moves ascending places apart, keeping them at `max` or less.
+    static void spread(List<float>& places, float max, float spacing);
+
+    void add(const Ref<LabelWithPointer>& label) { _labels.push_back(label); }
+
+private:
+    struct Arrow {
+        Ref<LabelWithPointer> label;
+        Vec2 position;
+    };
+
+    void lateUpdate() override;
+    /// Spreads the arrows on one edge along `axis`.
+    void fixOverlaps(List<Arrow>& arrows, int axis, float edge, float max) const;
+
+    float _spacing = AllowedOverlap;
+    List<Ref<LabelWithPointer>> _labels;
+};
+
+} // namespace Labels
+} // namespace tw

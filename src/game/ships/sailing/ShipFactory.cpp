@@ -1,0 +1,51 @@
+#include "game/ships/sailing/ShipFactory.h"
+
+#include "engine/scene/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/core/scene/IResourcesObjectFactory.h"
+#include "game/graphics/ocean/Buoyancy.h"
+#include "game/ships/sailing/ShipAgent.h"
+#include "game/ships/sailing/ShipSailsController.h"
+
+namespace tw {
+namespace {
+
+int firstFreePriority() {
+    const List<int> taken = SceneObject::findAllOfType<NavMeshAgent>().map(
+        [](const Ref<NavMeshAgent>& agent) { return agent->avoidancePriority; });
+    for (int priority = 0; priority < ShipFactory::MaxPriority; ++priority) {
+        if (!taken.contains(priority)) {
+            return priority;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+TW_FIELDS(ShipData, maxLinearSpeed, maxAngularSpeed, navMeshAgentRadius);
+
+Ref<SceneObject> ShipFactory::createShip(const Ref<SceneObject>& shipControl, const std::string& shipName) {
+    const Ref<SceneObject> model = shipControl ? _objects->loadObject(ResourceType::Ship, shipName) : nullptr;
+    if (!model) {
+        return nullptr;
+    }
+    model->setParent(shipControl->parent());
+    model->transform()->setLocalPosition({});
+    if (const Ref<ShipAgent> ship = shipControl->getComponent<ShipAgent>()) {
+        ship->Buoyancy = model->getComponent<Buoyancy>();
+        ship->Buoyancy->TargetOceanPos = model->transform()->position().xz();
+        ship->SailController = model->getComponent<ShipSailsController>();
+    }
+    const Ref<NavMeshAgent> agent = shipControl->getComponent<NavMeshAgent>();
+    if (const Ref<ShipData> data = model->getComponent<ShipData>(); data && agent) {
+        agent->speed = data->maxLinearSpeed;
+        agent->angularSpeed = data->maxAngularSpeed;
+        agent->radius = data->navMeshAgentRadius;
+        agent->avoidancePriority = firstFreePriority();
+        agent->warp(model->transform()->position());
+    }
+    return model;
+}
+
+} // namespace tw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class IResourcesObjectFactory;
+
+/// On a ship's model: how it sails.
+class ShipData : public Component {
+    TW_CLASS(ShipData, Component);
+
+    float maxLinearSpeed = 10;
+    /// Degrees a second.
+    float maxAngularSpeed = 100;
+    float navMeshAgentRadius = 5;
+};
+
+class IShipFactory : public virtual Object {
+public:
+    /// Loads the model "Ships/<shipName>" beside the control object and ties the two. Nothing when either is missing.
+    virtual Ref<SceneObject> createShip(const Ref<SceneObject>& shipControl, const std::string& shipName) = 0;
+};
+
+class ShipFactory final : public IShipFactory {
+public:
+    static constexpr int MaxPriority = 100;
+
+    explicit ShipFactory(Ptr<IResourcesObjectFactory> objects) : _objects(std::move(objects)) {}
+
+    Ref<SceneObject> createShip(const Ref<SceneObject>& shipControl, const std::string& shipName) override;
+
+private:
+    const Ptr<IResourcesObjectFactory> _objects;
+};
+
+} // namespace tw

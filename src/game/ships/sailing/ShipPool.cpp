@@ -1,0 +1,135 @@
+#include "game/ships/sailing/ShipPool.h"
+
+#include "engine/scene/Transform.h"
+#include "base/Text.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "game/data/Position.h"
+#include "game/graphics/ocean/Buoyancy.h"
+#include "game/map/objects/PvPShipWrapper.h"
+#include "game/map/scene/MapSceneObject.h"
+#include "game/ships/PvPShipsTemplate.h"
+#include "game/ships/sailing/ShipAgent.h"
+#include "game/ships/sailing/ShipFactory.h"
+#include "game/ships/sailing/ShipSailsController.h"
+
+namespace tw {
+namespace {
+
+constexpr int kPlacementTries = 30;
+constexpr float kPlacementReach = 10;
+
+bool isParkingGroup(const Ref<SceneObject>& point) {
+    return text::contains(point->name(), "disable");
+}
+
+void place(ShipAgent& ship, const Position4D& position) {
+    Transform& model = *ship.Buoyancy->transform();
+    model.setPosition(position.toVector());
+    model.setEulerAngles({0, position.w, 0});
+    ship.Buoyancy->TargetOceanPos = position.toVector().xz();
+    ship.getComponent<NavMeshAgent>()->warp(position.toVector());
+    ship.transform()->setEulerAngles({0, position.w, 0});
+}
+
+} // namespace
+
+TW_FIELDS(ShipPool, regionPlane);
+
+Ref<MapSceneObject> ShipPool::addSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) {
+    if (const Ptr<PvPShipsTemplate> group = PvPShipWrapper::getPvPShip(objectName)->template_) {
+        for (const Ref<ShipAgent>& ship : getComponentsInChildren<ShipAgent>()) {
+            if (!ship->shipEnabled && ship->object()->name() == group->ship_type) {
+                ship->object()->setName(objectName);
+                ship->shipEnabled = true;
+                return ship->getComponent<MapSceneObject>();
+            }
+        }
+    }
+    return ObjectsPool::addSceneObject(objectName, data);
+}
+
+Ref<MapSceneObject> ShipPool::innerAddSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) {
+    const Ref<MapSceneObject> control = ObjectsPool::innerAddSceneObject(objectName, data);
+    if (!control) {
+        return nullptr;
+    }
+    const Ptr<PvPShipWrapper> wrapper = PvPShipWrapper::getPvPShip(objectName);
+    const std::string modelName = wrapper->template_ ? wrapper->template_->ship_type : objectName;
+    if (!service<IShipFactory>()->createShip(control->object(), modelName)) {
+        control->object()->destroyNow();
+        return nullptr;
+    }
+    ShipAgent& ship = *control->getComponent<ShipAgent>();
+    ship.shipEnabled = wrapper->state == PvPShipWrapper::State::Active;
+    const auto saved = data.as<DailyShipBattleData>();
+    if (!ship.shipEnabled) {
+        place(ship, *parkingPlace(*control->object()->parent()));
+        ship.SailController->IsSailsRaised = false;
+    } else if (saved) {
+        place(ship, *saved->position);
+        if (saved->lastDestination->toVector() != Vec3()) {
+            ship.setDestination(saved->lastDestination->toVector());
+        }
+    } else {
+        place(ship, Position4D(randomSeaPoint()));
+    }
+    return control;
+}
+
+/// The spawn point itself when it has no parking point.
+Ptr<Position4D> ShipPool::parkingPlace(const SceneObject& spawnPoint) const {
+    const List<Ref<SceneObject>> groups = points().filter(isParkingGroup);
+    const Ref<SceneObject> parking = groups.empty() ? nullptr : groups.back()->find(spawnPoint.name());
+    const Transform& pose = parking ? *parking->transform() : *spawnPoint.transform();
+    return make<Position4D>(Position3D(pose.position()), pose.eulerAngles().y);
+}
+
+Vec3 ShipPool::randomSeaPoint() {
+    const float half = regionPlane->localScale().x / 2;
+    Vec3 point;
+    for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
+        point = {_rnd.range(-half, half), 0, _rnd.range(-half, half)};
+        if (const std::optional<Vec3> water = NavMesh::samplePosition(point, kPlacementReach)) {
+            return *water;
+        }
+    }
+    return point;
+}
+
+void ShipPool::removeFromPool(const std::string& objectName) {
+    for (const Ref<SceneObject>& point : points()) {
+        const Ref<SceneObject> control = point->find(objectName);
+        if (!control) {
+            continue;
+        }
+        const Ref<ShipAgent> ship = control->getComponent<ShipAgent>();
+        // Nothing would ever steer such a ship home.
+        if (!ship->isActiveAndEnabled() || !ship->shipEnabled) {
+            homeReached(ship);
+            return;
+        }
+        goHome(*ship);
+        for (const Ref<SceneObject>& part : point->children()) {
+            part->setParent(nullptr);
+        }
+        ship->onDestinationReached += bind(this, &ShipPool::homeReached);
+    }
+}
+
+void ShipPool::goHome(ShipAgent& ship) const {
+    List<Ref<SceneObject>> homes = points();
+    homes.removeIf(isParkingGroup);
+    homes.sortBy([&](const Ref<SceneObject>& home) {
+        return Vec3::distance(home->transform()->position(), ship.transform()->position());
+    });
+    ship.setDestination(homes.front()->transform()->position());
+}
+
+void ShipPool::homeReached(const Ref<ShipAgent>& ship) {
+    ship->onDestinationReached.removeAll(this);
+    ship->Buoyancy->object()->destroy();
+    ship->object()->destroy();
+}
+
+} // namespace tw

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/map/objects/IPoolObjectsSaver.h"
+#include "game/map/scene/ObjectsPool.h"
+
+namespace tw {
+
+class ShipAgent;
+struct Position3D;
+struct Position4D;
+
+/// Where a ship is, and where it is bound.
+struct DailyShipBattleData : PoolObjectData {
+    Ptr<Position4D> position;        // `w` is the heading
+    Ptr<Position3D> lastDestination; // zeros for none
+};
+
+/// The PvP ships of a region. Those that cannot be attacked are parked: the child with "disable" in its name holds a
+/// parking point for each spawn point, under the same name.
+class ShipPool : public ObjectsPool {
+    TW_CLASS(ShipPool, ObjectsPool);
+
+    /// Its scale's x is the side of the square in which ships appear.
+    Ref<Transform> regionPlane;
+
+    /// A parked ship of the same type sets off in place of a new one.
+    Ref<MapSceneObject> addSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) override;
+    /// The ship sails to the nearest spawn point and vanishes there.
+    void removeFromPool(const std::string& objectName) override;
+
+protected:
+    Ref<MapSceneObject> innerAddSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) override;
+
+private:
+    Ptr<Position4D> parkingPlace(const SceneObject& spawnPoint) const;
+    Vec3 randomSeaPoint();
+    void goHome(ShipAgent& ship) const;
+    void homeReached(const Ref<ShipAgent>& ship);
+};
+
+} // namespace tw

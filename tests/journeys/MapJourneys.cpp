@@ -1,0 +1,149 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/data/Position.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/IRegionObjectsInteractor.h"
+#include "game/map/IRegionTransporter.h"
+#include "game/map/camera/GlobalMapCameraController.h"
+#include "game/map/camera/PlaneCameraController.h"
+#include "game/map/labels/PointerLabels.h"
+#include "game/map/objects/MapObject.h"
+#include "game/map/region/RegionPresenter.h"
+#include "game/ships/sailing/ShipAgent.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kFirstEncounter[] = "smugglers_cove@sc_region_1";
+
+class MapJourney : public Journey {
+protected:
+    MapJourney() : Journey({.width = 1280, .height = 720}) {}
+
+    static std::string label(const std::string& name) { return "SceneObjectLabels/" + name; }
+    static Vec3 lookAtPoint() { return PlaneCameraController::instance()->getPosition()->toVector(); }
+    static float fov() { return PlaneCameraController::instance()->getPosition()->w; }
+
+    void pan(float pixels) {
+        const Vec2 from = Screen::size() / 2 - Vec2(pixels / 2, 0);
+        dragBetween(from, from + Vec2(pixels, 0), 2);
+        runSeconds(1);
+    }
+
+    void waitForScreen(const std::string& name) {
+        waitUntil([&] { return screenName() == name && !service<IGameEffects>()->inputBlocked(); });
+        waitForInterface();
+    }
+
+    void openGlobalMap() {
+        tap("StatsPanel/backButton");
+        waitForScreen("GlobalMapScreen");
+    }
+
+    void enterRegion(const std::string& region) {
+        tap(label(region) + "/_iconBackground");
+        waitForInterface();
+        tap("RegionInfoWindow/_enterRegionButton");
+        waitForScreen("sc_" + region);
+    }
+};
+
+TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView) {
+    startAs("newcomer");
+    runSeconds(1);
+    saveShot("MapRegion1");
+    const auto next = objectAt(label(kFirstEncounter))->getComponent<Labels::Encounter>();
+    EXPECT_FALSE(next->isPointerMode());
+
+    pan(-800);
+    EXPECT_TRUE(next->isPointerMode());
+    EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
+    saveShot("MapRegion1East");
+    const float widest = fov();
+    pinch("MapInput", 1.5f);
+    runSeconds(1);
+    EXPECT_LT(fov(), widest - 1);
+    const Vec3 left = lookAtPoint();
+    const float zoom = fov();
+
+    openGlobalMap();
+    saveShot("MapGlobalNewcomer");
+    EXPECT_TRUE(showsText("The Gilded Strait"));
+    EXPECT_FALSE(showsText("The Drowned Crown"));
+    const float west = Camera::main()->transform()->position().x;
+    pan(-150);
+    EXPECT_GT(Camera::main()->transform()->position().x, west + 1);
+    pan(300);
+    enterRegion("region_1");
+    EXPECT_LT(Vec3::distance(lookAtPoint(), left), 0.1f);
+    EXPECT_NEAR(fov(), zoom, 0.1f);
+
+    // The arrow only brings its encounter into view.
+    tap(label(kFirstEncounter) + "/_pointerBackground");
+    runSeconds(1.5f);
+    EXPECT_TRUE(objectAt(label(kFirstEncounter))->getComponent<Labels::Encounter>()->isInSceenCenter());
+    EXPECT_TRUE(standin().requests("mission_start").empty());
+}
+
+TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
+    startAs("newcomer");
+    const float before = fov();
+    standin().refuse("mission_start", "unknown_mission");
+    tolerateErrors("unknown_mission");
+    tap(label(kFirstEncounter) + "/_iconBackground");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    runSeconds(2);
+    EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
+    EXPECT_FALSE(PlaneCameraController::instance()->isCameraAnimated());
+    EXPECT_NEAR(fov(), before, 0.5f);
+
+    SceneObjects::RegionPresenter::instance()->interact("sables_den@sc_region_1");
+    EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction()) << "an invisible encounter takes no tap";
+}
+
+TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
+    startAs("newcomer");
+    const auto gold = standin().player("wealth.gold").get<int>();
+    SceneObjects::RegionPresenter::instance()->interact("chest_region_1_1");
+    waitUntil([&] { return SceneObject::findActive("chest_region_1_1(Clone)") != nullptr; });
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 100);
+    runSeconds(3);
+    EXPECT_FALSE(SceneObject::findActive("chest_region_1_1(Clone)"));
+    EXPECT_FALSE(SceneObject::findActive("chest_region_1_1"));
+}
+
+TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
+    startAs("newcomer");
+    const auto ship = objectAt("PvPShips/sloop")->getComponent<ShipAgent>();
+    const Vec3 mooring = ship->transform()->position();
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"ident": "sloops", "completed": {},
+        "active": {"2011": {"user_id": 2011, "region_id": "region_1"}}}}})"));
+    waitUntil([&] { return Vec3::distance(ship->transform()->position(), mooring) > 5; });
+    EXPECT_EQ(ship->object()->name(), "pvp_ship_region_1_2011");
+
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"completed": {"2011": {}}}}})"));
+    waitUntil([&] { return !ship; }, 90);
+}
+
+TEST_F(MapJourney, AVeteranVisitsEveryRegionAndIsTakenToASideEncounter) {
+    startAs("veteran");
+    for (const char* region : {"region_1", "region_2", "region_3"}) {
+        openGlobalMap();
+        saveShot("MapGlobal");
+        pan(region == std::string("region_3") ? -400 : 20);
+        enterRegion(region);
+        EXPECT_EQ(SceneObject::findAllOfType<ShipAgent>().count(), 3);
+        runSeconds(4);
+        saveShot(std::string("MapVeteran_") + region);
+    }
+    ASSERT_TRUE(service<IRegionTransporter>()->transportToExtraEncounter());
+    waitUntil([] { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; });
+    EXPECT_EQ(screenName(), "sc_region_1");
+    EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, "pearl_beds@sc_region_1");
+}
+
+} // namespace
+} // namespace tw
