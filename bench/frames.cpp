@@ -108,7 +108,8 @@ private:
         Graphics::setView(RenderView::overlay());
         Graphics::clear(Color::black());
         for (int layer = 0; layer < kFillLayers; ++layer) {
-            Graphics::drawMesh(*primitiveMesh(Primitive::Quad), *material, Mat4::trs(Vec3(Screen::size() / 2), {}, Vec3(Screen::size(), 1)));
+            Graphics::drawMesh(*primitiveMesh(Primitive::Quad), *material,
+                               Mat4::trs(Vec3(Screen::size() / 2), {}, Vec3(Screen::size(), 1)));
         }
     }
 };

@@ -3,12 +3,12 @@
 #include "game/map/MapLibraries.h"
 #include "game/map/missions/MissionHelper.h"
 #include "game/map/missions/MissionModel.h"
+#include "game/map/objects/MapObjectAggregator.h"
 #include "game/map/objects/PoolObjectsSaver.h"
 #include "game/map/region/RegionModel.h"
-#include "game/map/sites/PvPBuildingModel.h"
-#include "game/map/objects/MapObjectAggregator.h"
 #include "game/map/region/RegionObjectsInteractor.h"
 #include "game/map/region/RegionTransporter.h"
+#include "game/map/sites/PvPBuildingModel.h"
 
 namespace tw {
 

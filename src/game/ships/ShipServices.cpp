@@ -1,11 +1,11 @@
 #include "game/ships/ShipServices.h"
 
 #include "game/core/ioc/IIoC.h"
-#include "game/data/libraries/SimpleLibrary.h"
-#include "game/ships/techtree/TechTreeModel.h"
 #include "game/data/libraries/DirectoryLibrary.h"
+#include "game/data/libraries/SimpleLibrary.h"
 #include "game/ships/PvPShipsTemplate.h"
 #include "game/ships/sailing/ShipFactory.h"
+#include "game/ships/techtree/TechTreeModel.h"
 
 namespace tw {
 namespace {

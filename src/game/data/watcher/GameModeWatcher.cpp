@@ -11,8 +11,8 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
 #include "game/map/IRegionObjectsInteractor.h"
-#include "game/map/camera/PlaneCameraController.h"
 #include "game/map/RegionScreen.h"
+#include "game/map/camera/PlaneCameraController.h"
 #include "game/ships/ShipBattle.h"
 
 namespace tw {

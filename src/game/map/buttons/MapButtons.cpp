@@ -154,9 +154,8 @@ void MapButtons::connectEvents() {
     _mercenary->onEventUpdate += bind(this, &MapButtons::updateMercenary);
     updateMercenary();
 
-    _heroTaskEventButton->onSuccessClick += [] {
-        IoCHelper::instantiate<EventHeroTaskPresenter>()->openEventHeroTask();
-    };
+    _heroTaskEventButton->onSuccessClick +=
+        [] { IoCHelper::instantiate<EventHeroTaskPresenter>()->openEventHeroTask(); };
     _heroTaskEventButton->initTooltip({Entity::level}, _heroTaskEvent.instance());
     _heroTaskEvent->onEventUpdate += bind(this, &MapButtons::updateHeroTaskEvent);
     _heroTaskEvent->onEventEnd += bind(this, [this] { _heroTaskEventButton->object()->setActive(false); });
@@ -242,11 +241,10 @@ void MapButtons::onSkipTutorial() {
         return;
     }
     _skipTutorialButton->object()->parent()->setActive(false);
-    const auto showAgain = bind(this, [this](const std::string&) {
-        _skipTutorialButton->object()->parent()->setActive(true);
-    });
-    service<IClientWithUI>()->sendWithUIBlock(SMFlagSet(enumName(GlobalFlags::tutorial_skipped), 1),
-                                              [](const std::string&, const Json&) {}, showAgain);
+    const auto showAgain =
+        bind(this, [this](const std::string&) { _skipTutorialButton->object()->parent()->setActive(true); });
+    service<IClientWithUI>()->sendWithUIBlock(
+        SMFlagSet(enumName(GlobalFlags::tutorial_skipped), 1), [](const std::string&, const Json&) {}, showAgain);
 }
 
 } // namespace tw

@@ -1,9 +1,9 @@
 #include "game/map/camera/GlobalMapCameraController.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/data/Position.h"
 
 namespace tw {
@@ -104,7 +104,8 @@ void GlobalMapCameraController::returnZoom() {
     _timerZoom += Time::deltaTime();
     if (_zoomValue) {
         const AnimationCurve& curve = *_zoomValue > DefaultDistanceFromPivot ? ZoomIn : ZoomOut;
-        DistanceFromPivot = math::lerp(*_zoomValue, DefaultDistanceFromPivot, curve.evaluate(_timerZoom - DurationZoom));
+        DistanceFromPivot =
+            math::lerp(*_zoomValue, DefaultDistanceFromPivot, curve.evaluate(_timerZoom - DurationZoom));
     } else if (_timerZoom >= DurationZoom) {
         _zoomValue = DistanceFromPivot;
     }

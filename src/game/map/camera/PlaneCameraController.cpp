@@ -1,9 +1,9 @@
 #include "game/map/camera/PlaneCameraController.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/events/PointerEventData.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneObjects.h"

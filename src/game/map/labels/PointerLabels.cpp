@@ -1,7 +1,7 @@
 #include "game/map/labels/PointerLabels.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -124,7 +124,8 @@ void Encounter::showIcon() {
     _isLastRegion = false;
     if (!_encounter->isHardMode && !_encounter->isExtraEncounter) {
         const std::string& special = _encounter->specialIconName;
-        const Ptr<Sprite> emblem = special.empty() ? nullptr : Assets::find<Sprite>(format("{0}#{1}", EmblemsPath, special));
+        const Ptr<Sprite> emblem =
+            special.empty() ? nullptr : Assets::find<Sprite>(format("{0}#{1}", EmblemsPath, special));
         _isLastRegion = static_cast<bool>(emblem);
         icon = emblem ? emblem : _encounterMainSprite;
     }

@@ -60,9 +60,17 @@ MapObjectAggregator::MapObjectAggregator(Ptr<ILog> log, Ptr<IServer> server, Ptr
                                          Ptr<ISimpleLibrary<GOMissionTemplate>> missions,
                                          Ptr<ISimpleLibrary<RegionTemplate>> regions, Ptr<IChestsController> chests,
                                          Ptr<IGameModel> gameModel, Ptr<IEventDispatcher> bus)
-    : ServerModel(log, server), _scheduler(scheduler), _playerState(playerState), _quests(quests),
-      _missionHelper(missionHelper), _buildings(buildings), _missions(missions), _regions(regions), _chests(chests),
-      _gameModel(gameModel), _bus(bus) {
+    : ServerModel(log, server),
+      _scheduler(scheduler),
+      _playerState(playerState),
+      _quests(quests),
+      _missionHelper(missionHelper),
+      _buildings(buildings),
+      _missions(missions),
+      _regions(regions),
+      _chests(chests),
+      _gameModel(gameModel),
+      _bus(bus) {
     stateChangeTrack(PvPBuildingsPath, bindWeak(this, &MapObjectAggregator::buildingsChanged));
     stateChangeTrack(RegionsPath, bindWeak(this, &MapObjectAggregator::regionsChanged));
     stateChangeTrack(MissionsPath, bindWeak(this, &MapObjectAggregator::missionsChanged));

@@ -140,7 +140,8 @@ Ptr<MapObjectEncounter> MapObjectAggregator::getMissionInstance(const Mission& m
     const Ptr<MapObjectEncounter> encounter = encounterOf(*mission);
     encounter->state = missionState(*mission);
     if (encounter->isExtraEncounter) {
-        encounter->sideEncounterReloadTime = QuestHelper::questMissionCooldownTime(mission, encounter->cooldownDuration);
+        encounter->sideEncounterReloadTime =
+            QuestHelper::questMissionCooldownTime(mission, encounter->cooldownDuration);
     } else if (encounter->isHardMode) {
         encounter->levelRequirement = RequirementsHelper::level(initialRequirements(*mission));
     }

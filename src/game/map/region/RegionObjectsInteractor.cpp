@@ -52,8 +52,14 @@ RegionObjectsInteractor::RegionObjectsInteractor(Ptr<ISmartFactory<IPvPBuildingM
                                                  Ptr<IInteractChecker> interactChecker, Ptr<IEventDispatcher> bus,
                                                  Ptr<IScreenManager> screenManager, Ptr<ISceneObjects> sceneObjects,
                                                  Ptr<IGameEffects> effects, Ptr<IGUIManager> gui, Ptr<ILog> log)
-    : _buildingModels(buildingModels), _interactChecker(interactChecker), _bus(bus), _screenManager(screenManager),
-      _sceneObjects(sceneObjects), _effects(effects), _gui(gui), _log(log) {
+    : _buildingModels(buildingModels),
+      _interactChecker(interactChecker),
+      _bus(bus),
+      _screenManager(screenManager),
+      _sceneObjects(sceneObjects),
+      _effects(effects),
+      _gui(gui),
+      _log(log) {
     _bus->addEventListener(GlobalEventsName::InteractWithZoomedTargetStop,
                            bindWeak(this, &RegionObjectsInteractor::stopInteraction));
     _bus->addEventListener(GlobalEventsName::ScreenReady,
@@ -156,7 +162,8 @@ void RegionObjectsInteractor::openChest(const MapObjectChest& chest, const Ptr<P
         RewardBlender::load()->showWorld(position->toVector() + kRewardOverChest,
                                          ServerMessageUtility::rewardFromUser(diff));
     });
-    _server->sendMessage(SMMissionAction(chest.parentId, chest.id, "open"), showReward, [](const std::string&) {}, true);
+    _server->sendMessage(
+        SMMissionAction(chest.parentId, chest.id, "open"), showReward, [](const std::string&) {}, true);
 }
 
 void RegionObjectsInteractor::openRegion(const Ptr<MapObjectRegion>& region) {

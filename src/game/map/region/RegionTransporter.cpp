@@ -34,8 +34,10 @@ namespace {
 class RegionTransporterWaiter final : public GameModeWatcherInstance {
 public:
     RegionTransporterWaiter(std::string regionId, std::string regionMissionId, std::string regionObjectId)
-        : GameModeWatcherInstance(service<IGameModeWatcher>()), _regionId(std::move(regionId)),
-          _regionMissionId(std::move(regionMissionId)), _regionObjectId(std::move(regionObjectId)) {}
+        : GameModeWatcherInstance(service<IGameModeWatcher>()),
+          _regionId(std::move(regionId)),
+          _regionMissionId(std::move(regionMissionId)),
+          _regionObjectId(std::move(regionObjectId)) {}
 
     int order() const override { return 10; }
 
@@ -83,8 +85,14 @@ RegionTransporter::RegionTransporter(Ptr<ILog> log, Ptr<IGUIManager> gui, Ptr<IP
                                      Ptr<IScreenManager> screenManager, Ptr<IMissionHelper> missionHelper,
                                      Ptr<IMapObjectAggregator> aggregator, Ptr<ISimpleLibrary<RegionTemplate>> regions,
                                      Ptr<ISimpleLibrary<GOMissionTemplate>> missions)
-    : _log(log), _gui(gui), _playerState(playerState), _screenManager(screenManager), _missionHelper(missionHelper),
-      _aggregator(aggregator), _regions(regions), _missions(missions) {}
+    : _log(log),
+      _gui(gui),
+      _playerState(playerState),
+      _screenManager(screenManager),
+      _missionHelper(missionHelper),
+      _aggregator(aggregator),
+      _regions(regions),
+      _missions(missions) {}
 
 void RegionTransporter::goTo(const std::string& regionId, const std::string& regionMissionId,
                              const std::string& objectId) {
@@ -123,7 +131,8 @@ bool RegionTransporter::transportToPvpBuilding(const std::string& buildingType) 
 
 bool RegionTransporter::transportToMainEncounter() {
     const List<std::string> regions = openedRegions(*_playerState->state());
-    const Ptr<MissionWrapper> region = regions.empty() ? nullptr : _missionHelper->getMission(missionOf(regions.back()));
+    const Ptr<MissionWrapper> region =
+        regions.empty() ? nullptr : _missionHelper->getMission(missionOf(regions.back()));
     if (!region || !region->mission) {
         return false;
     }

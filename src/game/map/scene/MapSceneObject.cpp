@@ -1,9 +1,9 @@
 #include "game/map/scene/MapSceneObject.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/physics/Collider.h"
+#include "engine/scene/Transform.h"
 #include "game/core/scene/CameraHelper.h"
 #include "game/data/Position.h"
 #include "game/data/missions/GOMission.h"

@@ -1,8 +1,8 @@
 #include "game/ships/sailing/ShipAgent.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "game/graphics/VisualRandom.h"
 #include "game/graphics/ocean/Buoyancy.h"
 #include "game/graphics/ocean/PlaneOcean.h"

@@ -1,7 +1,7 @@
 #include "game/ships/sailing/ShipFactory.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Transform.h"
 #include "game/core/scene/IResourcesObjectFactory.h"
 #include "game/graphics/ocean/Buoyancy.h"
 #include "game/ships/sailing/ShipAgent.h"

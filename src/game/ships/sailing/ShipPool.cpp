@@ -1,9 +1,9 @@
 #include "game/ships/sailing/ShipPool.h"
 
-#include "engine/scene/Transform.h"
 #include "base/Text.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/Transform.h"
 #include "game/data/Position.h"
 #include "game/graphics/ocean/Buoyancy.h"
 #include "game/map/objects/PvPShipWrapper.h"

@@ -9,7 +9,8 @@ namespace tw {
 class Material;
 class SkinnedMeshRenderer;
 
-/// Raises, furls and flutters a ship's sails. In each of its meshes the first blend shape furls and the second flutters.
+/// Raises, furls and flutters a ship's sails. In each of its meshes the first blend shape furls and the second
+/// flutters.
 class ShipSailsController : public Component {
     TW_CLASS(ShipSailsController, Component);
 
