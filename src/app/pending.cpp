@@ -42,6 +42,11 @@
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/HeroCollectionPresenter.h"
 #include "game/map/sites/PvPBuildingPresenter.h"
+#include "game/heroes/development/disassembly/DisassembleScreen.h"
+#include "game/heroes/development/tasks/HeroTasksPresenter.h"
+#include "game/map/IRegionObjectsInteractor.h"
+#include "game/map/PlaneCameraController.h"
+#include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
@@ -164,7 +169,7 @@ static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
 }
 
-HeroCollectionPresenter::HeroCollectionPresenter() {
+void DisassembleScreen::open() {
     notBuiltYet();
 }
 

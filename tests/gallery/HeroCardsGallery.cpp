@@ -4,13 +4,13 @@
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/gui/core/IGUILoader.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
 #include "game/heroes/roster/cards/HeroPortraitInfoMenu.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitStamina.h"
 #include "game/heroes/roster/cards/HeroSmallPortrait.h"
+#include "game/heroes/roster/collection/HeroCollectionPresenter.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {
@@ -40,6 +40,7 @@ GALLERY(HeroPortrait) {
         hero->status = status;
         hero->stamina = status == recovery ? 0 : 25 * (index % 3 + 1);
         hero->expired_at = index == 5 ? service<IServerTime>()->nowTimestamp() + 7200 : 0;
+        hero->stamina_timestamp = service<IServerTime>()->nowTimestamp() + 500;
         addCard(hero, HeroPortraitSize::Medium, {x, 380});
         x += 286;
         ++index;
@@ -62,6 +63,32 @@ GALLERY(HeroPortrait) {
     }
     addCard(make<GOHeroUnknown>(), Small, {500, -240});
     addCard(make<GOHeroUnknownPack>(2), Small, {750, -240});
+}
+
+GALLERY(HeroCollectionWindow) {
+    standin().push(
+        "test",
+        {{"heroes",
+          {{"by_id",
+            {{"pip", {{"stamina", 0}, {"status", "recovery"}, {"stamina_timestamp", standin().now() + 500}}}}}}}});
+    settle();
+    IoCHelper::instantiate<HeroCollectionPresenter>();
+}
+
+GALLERY(HeroPortraitContextMenu) {
+    IoCHelper::instantiate<HeroCollectionPresenter>();
+    waitForInterface();
+    runSeconds(1);
+    tap("HeroPortrait_nalu_upgradable");
+}
+
+GALLERY_VARIANT(HeroPortraitContextMenu, Price) {
+    IoCHelper::instantiate<HeroCollectionPresenter>();
+    waitForInterface();
+    runSeconds(1);
+    tap("HeroPortrait_nalu_upgradable");
+    runSeconds(0.5f);
+    tap("portraitContextMenu/_enhanceButton");
 }
 
 } // namespace

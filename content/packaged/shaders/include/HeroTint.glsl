@@ -5,5 +5,5 @@ uniform float _Saturation;
 
 vec3 heroTint(vec3 color) {
     vec3 faded = mix(vec3(luminance(color)), color, _Saturation);
-    return faded * mix(0.35 + _BlendColor.rgb * (1.5 - 0.9 * luminance(_BlendColor.rgb)), vec3(1.0), _StaminaAmount);
+    return faded * mix(0.4 + _BlendColor.rgb * 0.8, vec3(1.0), _StaminaAmount);
 }

@@ -19,7 +19,7 @@
 #include "game/events/ladder/LadderPresenter.h"
 #include "game/events/tournaments/TournamentPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
-#include "game/heroes/roster/HeroCollectionPresenter.h"
+#include "game/heroes/roster/collection/HeroCollectionPresenter.h"
 #include "game/map/sites/SitesPresenter.h"
 #include "game/platform/HelpshiftHelper.h"
 #include "game/profile/ProfilePresenter.h"

@@ -49,8 +49,8 @@ TW_STRUCT_FIELDS(PortraitInfo, TextInfo, ImageInfo, ParentPanel);
 
 TW_TABLE(HeroPortrait) {
     TW_MEMBERS(animator, disableEpic, currentSizeDelta, _enhancementContainer, _enhancementImages, _enhanceSprites,
-               _gearSprites, _gearImage, _gear, _weight, _rarity, _geamBook, _specialGearMainRect, _frame, _ribbonBack,
-               _levelText, _squadName, _lvlRect, _panelRect, _gearPanelRect, _footerRect, _gearBackRibbon,
+               _gearSprites, _gearImage, _gear, _weight, _rarity, _geamBook, _specialGear, _specialGearMainRect, _frame,
+               _ribbonBack, _levelText, _squadName, _lvlRect, _panelRect, _gearPanelRect, _footerRect, _gearBackRibbon,
                _gearBackImage);
     TW_OPTIONAL(_mercIcon, _mercRecovery, _factionBuffIcon);
     TW_MEMBERS(changeHeroToSaved, starFinished, arrowFinished, powerUpBuyFinished);
@@ -58,13 +58,10 @@ TW_TABLE(HeroPortrait) {
 
 void HeroPortrait::whenCreated() {
     ImageWidget::whenCreated();
-    const List<Ref<Graphic>> tinted = {
-        _rarity.ImageInfo, _weight.ImageInfo, _weight.TextInfo, _gear.TextInfo, _ribbonBack, _levelText, _frame};
-    for (const Ref<Graphic>& graphic : tinted) {
-        button()->addTargetGraphic(graphic);
-    }
-    for (const Ref<Image>& star : _enhancementImages) {
-        button()->addTargetGraphic(star);
+    for (const Ref<Graphic>& graphic : getComponentsInChildren<Graphic>(true)) {
+        if (graphic != button()->targetGraphic()) {
+            button()->addTargetGraphic(graphic);
+        }
     }
 }
 
@@ -230,7 +227,7 @@ bool HeroPortrait::showGems(const Wrappers& gems) {
 }
 
 bool HeroPortrait::showBook(const Wrappers& books) {
-    if (books.empty() || _specialGear.empty() || !(isEquipped(books[0]) || isCollectionCard)) {
+    if (books.empty() || !(isEquipped(books[0]) || isCollectionCard)) {
         return false;
     }
     showSlot(_specialGear[0], books[0]);

@@ -84,9 +84,8 @@ Ref<HeroPortraitStamina> HeroPortraitStamina::init(const Ref<HeroPortrait>& targ
         target->stamina = this;
         target->button()->addTargetGraphic(_recoveryText);
     }
-    const Ref<RectTransform> row = RectTransform::of(_staminaContainer);
     const float top = -margin - (target->experience ? target->experience->height() : 0);
-    row->setOffsets({0, top - row->size().y}, {0, top});
+    RectTransform::of(_staminaContainer)->setAnchoredPosition({0, top});
     return this;
 }
 
@@ -128,6 +127,8 @@ void HeroPortraitStamina::setStaminaParts(int count) {
     for (int i = 0; i < _staminaParts.count(); ++i) {
         _staminaParts[i]->object()->setActive(i < count);
     }
+    GUIUtils::setWidth(RectTransform::of(_staminaContainer),
+                       static_cast<float>(count) * _staminaContainer->elementWidth);
     _staminaContainer->needResize = true;
 }
 

@@ -9,6 +9,8 @@
 #include "game/heroes/roster/cards/HeroPortraitStamina.h"
 #include "game/heroes/roster/cards/HeroSmallPortrait.h"
 #include "game/heroes/roster/cards/PrepareCard.h"
+#include "game/heroes/roster/collection/HeroCollectionCarouselHeroPortrait.h"
+#include "game/heroes/roster/collection/HeroCollectionWindow.h"
 
 namespace tw {
 
@@ -18,6 +20,7 @@ void installHeroCards() {
     add<HeroPortraitInfoMenu, HeroPortraitContextMenu>();
     add<HeroPortraitExtension, HeroCarouselPortrait, HeroCarouselSelectablePortrait,
         PrepareDefenderCarouselHeroPortrait, PrepareCard>();
+    add<HeroCollectionWindow, HeroCollectionCarouselHeroPortrait>();
     addSettingsKind<HeroPortraitSettings>("cards");
 }
 

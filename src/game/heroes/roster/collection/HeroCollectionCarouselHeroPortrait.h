@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/heroes/roster/cards/HeroPortraitExtension.h"
+
+namespace tw {
+
+/// One cell of the hero collection, with its badge.
+class HeroCollectionCarouselHeroPortrait : public HeroPortraitExtension {
+    TW_CLASS(HeroCollectionCarouselHeroPortrait, HeroPortraitExtension);
+
+    struct Environment {
+        /// The list shows owned heroes.
+        bool collected = false;
+        bool notifEnable = false;
+        Action<const Ref<HeroPortrait>&> onClicked;
+        Action<const Ptr<PlayerHero>&> onHeroChanged;
+        Action<> onAnimationFinished;
+        Action<const Ref<HeroPortraitExperience>&> syncUpgradeArrow;
+    };
+
+    void SetEnvironment(Environment environment) { _environment = std::move(environment); }
+    void Init(const Ptr<PlayerHero>& hero) override;
+    void ItemClick() override;
+
+private:
+    void listenToCard();
+    void resetBadge();
+
+    Environment _environment;
+};
+
+} // namespace tw

@@ -1,0 +1,204 @@
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/battle/entry/preview/GOHeroUnknown.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/libraries/IHeroesLibrary.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/HeroCarouselPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
+#include "game/heroes/roster/cards/HeroPortraitExperience.h"
+#include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitStamina.h"
+#include "game/heroes/roster/cards/PrepareCard.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+using HeroPortraitInitializingExtension::initFromCast;
+using Hero = Ptr<PlayerHero>;
+
+class HeroCards : public ScreenTest {
+protected:
+    HeroCards() {
+        startGame();
+        card = service<IGUILoader>()->loadWidget<HeroPortrait>();
+    }
+
+    static Hero hero(const std::string& id) {
+        const List<Hero>& heroes = service<IHeroCollectionModel>()->heroes();
+        return PlayerHeroExtension::copy(heroes.find([&](const Hero& listed) { return listed->id == id; }));
+    }
+
+    void attachAddOns() {
+        instantiate(HeroPortraitExperience::loadTemplate(), card)->init(card);
+        instantiate(HeroPortraitStamina::loadTemplate(), card)->init(card);
+    }
+
+    void fill(const Ptr<Record>& record) { initFromCast(card, record, HeroPortraitSize::Medium); }
+    float saturation() const { return card->portrateImg()->material()->getVector("_Saturation").x; }
+
+    /// Empty while it is hidden.
+    std::string label(std::string_view name) const {
+        const Ref<SceneObject> object = card->object()->findDescendant(name);
+        return object->activeInHierarchy() ? object->getComponent<Text>()->text() : "";
+    }
+
+    template <class T>
+    Ref<T> makeItem() {
+        card->hide();
+        return RectTransform::create("Item", card->object()->parent())->object()->addComponent<T>();
+    }
+
+    Ref<HeroPortrait> card;
+};
+
+TEST_F(HeroCards, OneCardShowsEveryStatusInTurn) {
+    using enum GOHeroStatus;
+    const struct {
+        const char* id;
+        GOHeroStatus status;
+        const char* name;
+        float saturation;
+        const char* text;
+    } cases[] = {
+        {"bram", recovery, "HeroPortrait_bram_recovery_upgradable", 0.15f, nullptr},
+        {"pip", on_duty, "HeroPortrait_pip", 0.15f, "On duty"},
+        {"pip", available, "HeroPortrait_pip", 1, ""},
+        {"marlow", in_love, "HeroPortrait_marlow", 0.5f, "In love"},
+        {"nalu", open, "HeroPortrait_nalu_upgradable_activatable", 1, ""},
+    };
+    attachAddOns();
+    for (const auto& expected : cases) {
+        const Hero shown = hero(expected.id);
+        shown->status = expected.status;
+        fill(shown);
+        runSeconds(1);
+        EXPECT_EQ(card->name(), expected.name);
+        EXPECT_NEAR(saturation(), expected.saturation, 0.001) << expected.name;
+        if (expected.text) {
+            EXPECT_EQ(label("_recoveryText"), expected.text) << expected.name;
+        }
+    }
+}
+
+TEST_F(HeroCards, APlaceholderHidesEverythingUntilAHeroTakesItsPlace) {
+    fill(make<GOHeroUnknownPack>(2));
+    EXPECT_FALSE(card->interactable());
+    EXPECT_EQ(label("_levelText"), "");
+    EXPECT_EQ(label("_squadName"), "Crew 2");
+
+    fill(hero("pip"));
+    EXPECT_TRUE(card->interactable());
+    EXPECT_EQ(label("_levelText"), "15");
+    EXPECT_EQ(label("GearText"), "II");
+    EXPECT_EQ(label("_squadName"), "");
+
+    EXPECT_THROW(fill(nullptr), Error);
+    EXPECT_EQ(card->name(), "HeroPortrait_pip");
+}
+
+TEST_F(HeroCards, AReplacementSwapsHalfwayAndPlaysToItsEnd) {
+    int changes = 0;
+    card->onHeroChanged += [&] { ++changes; };
+    for (const bool right : {true, false}) {
+        HeroPortraitAnimationExtension::animateReplaced(card, hero("pip"), hero("marlow"), right, false, true, 1);
+        EXPECT_EQ(card->name(), "HeroPortrait_pip");
+        runSeconds(1);
+        EXPECT_EQ(card->name(), "HeroPortrait_marlow");
+        EXPECT_FLOAT_EQ(card->transform()->localScale().x, 1);
+    }
+    EXPECT_EQ(changes, 2);
+}
+
+TEST_F(HeroCards, AnUpgradeShowsItsOverlayAndReportsItsEnd) {
+    const Hero after = hero("pip");
+    ++after->l;
+    ++after->enhancement;
+    int finished = 0;
+    card->onStarAnimationFinished += [&] { ++finished; };
+    card->onArrowAnimationFinished += [&] { ++finished; };
+    HeroPortraitAnimationExtension::animateUpgraded(card, hero("pip"), after, true);
+    const auto shownParts = [&] { return card->upgradeReplace->getComponentsInChildren<Image>().count(); };
+    runSeconds(0.5f);
+    EXPECT_EQ(shownParts(), 3);
+    runSeconds(1.5f);
+    EXPECT_EQ(shownParts(), 0);
+    EXPECT_EQ(label("_levelText"), "16");
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(HeroCards, AGainOfExperienceRunsThroughLevels) {
+    attachAddOns();
+    const Hero shown = hero("pip");
+    fill(shown);
+    const auto& levels = service<IHeroesLibrary>()->heroById("pip")->levels;
+    int completions = 0;
+    card->experience->onExperienceAnimationComplete += [&] { ++completions; };
+    card->experience->animateWithLevels = true;
+    card->experience->animateExperience(shown->exp, levels[17]->exp - levels[15]->exp - shown->exp + 1);
+    runSeconds(5);
+    EXPECT_EQ(label("_levelText"), "17");
+    EXPECT_EQ(label("_expText"), format("1/{0}", levels[18]->exp - levels[17]->exp));
+    EXPECT_EQ(completions, 1);
+
+    fill(hero("rattle"));
+    EXPECT_EQ(label("_expText"), "0/MAX");
+}
+
+TEST_F(HeroCards, ATeamListRefusesASecondHeroOfAKind) {
+    const auto team =
+        make<ItemsListViewModel<Hero>>(List<Hero>{PlayerHeroExtension::copyMerc(hero("pip"), "m1", "pip", -1)});
+    const auto item = makeItem<HeroCarouselSelectablePortrait>();
+    item->SetEnvironment(team, [&](const Hero& tapped) { team->add(tapped); });
+    item->Init(hero("pip"));
+    tick();
+    tap("Item/HeroPortrait_pip");
+    runSeconds(0.5f);
+    EXPECT_EQ(team->count(), 1);
+    EXPECT_TRUE(showsText("Already aboard"));
+
+    item->Clear();
+    item->Init(hero("marlow"));
+    item->ItemClick();
+    EXPECT_TRUE(item->isHeroSelected(item->Data()));
+}
+
+TEST_F(HeroCards, APrepareCardTogglesUnlessItMayNot) {
+    const auto item = makeItem<PrepareCard>();
+    List<int> reports;
+    const auto report = [&](const Ref<HeroPortraitExtension>&, bool selected) { reports.push_back(selected); };
+    item->Init(hero("pip"));
+    for (const bool excludeDeselect : {false, true}) {
+        item->SetEnvironment(report, {}, {}, {}, excludeDeselect);
+        item->ItemClick();
+        item->ItemClick();
+    }
+    item->SetEnvironment(report, {}, {}, [] { return false; });
+    item->ItemClick();
+    EXPECT_EQ(reports, (List<int>{1, 0, 1, 1}));
+}
+
+TEST_F(HeroCards, TheMercenaryMenuOffersHiringAgainAfterItWasImpossible) {
+    fill(hero("pip"));
+    const auto menu = service<IGUILoader>()->loadWidget<HeroPortraitContextMenu>();
+    int hires = 0;
+    menu->onHire += [&] { ++hires; };
+    menu->showMercContext(card, false);
+    runSeconds(0.5f);
+    tap("_hireInactiveButton");
+    EXPECT_EQ(hires, 0);
+
+    menu->showMercContext(card, true);
+    runSeconds(0.5f);
+    tap("_hireButton");
+    EXPECT_EQ(hires, 1);
+}
+
+} // namespace
+} // namespace tw
