@@ -1,6 +1,7 @@
 #include "game/battle/entry/results/BattleEndWindow.h"
 
 #include "base/Fields.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/battle/entry/BattleSection.h"
@@ -22,6 +23,7 @@ namespace tw {
 namespace {
 
 constexpr char kProgressAppeared[] = "ProgressAppeared";
+constexpr float kSecondsBeforeChange = 1;
 
 void fillHero(const Payload& data, const Ref<SceneObject>& item) {
     const Ptr<PlayerHeroChange> change = data.object<PlayerHeroChange>();
@@ -31,6 +33,10 @@ void fillHero(const Payload& data, const Ref<SceneObject>& item) {
     HeroPortraitInitializingExtension::initFromCast(card, change->heroBefore, HeroPortraitSize::Medium);
     card->setInteractable(false);
     HeroPortraitAnimationExtension::animateAppear(card);
+    TweenOptions pause{.time = kSecondsBeforeChange, .ignoreTimeScale = true};
+    pause.onComplete = bind(card, &HeroPortrait::changeHeroToSaved);
+    Tweens::value(
+        card, 0.0f, 1.0f, [](float) {}, std::move(pause));
 }
 
 } // namespace

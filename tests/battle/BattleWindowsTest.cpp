@@ -1,0 +1,175 @@
+#include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/prepare/BattlePreparePresenter.h"
+#include "game/battle/entry/prepare/HateMark.h"
+#include "game/battle/entry/preview/BattlePresenter.h"
+#include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/server/requests/HeroRequests.h"
+#include "support/battle/Enemies.h"
+#include "support/battle/HeroCards.h"
+#include "support/game/ScreenTest.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The veteran's team is Marlow, Yrsa and Nalu.
+class BattleWindows : public ScreenTest {
+protected:
+    void prepare(const List<std::string>& enemies = {"marine", "pikeman"}) {
+        _outcomes->clear();
+        _presenter = IoCHelper::instantiate<BattlePreparePresenter>();
+        _presenter->onNext += note("next");
+        _presenter->onClose += note("close");
+        _presenter->onAutoBattle +=
+            [outcomes = _outcomes](bool isDebug) { outcomes->push_back(isDebug ? "debug" : "auto"); };
+        _presenter->init({.enemies = enemiesNamed(enemies), .isAutoBattleActive = true, .isAutoBattleEnabled = true});
+        waitForInterface();
+    }
+    Action<> note(const std::string& outcome) {
+        return [outcomes = _outcomes, outcome] { outcomes->push_back(outcome); };
+    }
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+    void pressCard(std::string_view list, const std::string& hero) {
+        tap(heroCard(objectAt(list), hero));
+        runSeconds(0.5f);
+    }
+    const List<std::string>& outcomes() const { return *_outcomes; }
+
+    Ptr<BattlePreparePresenter> _presenter;
+    Ptr<SharedList<std::string>> _outcomes = make<SharedList<std::string>>();
+};
+
+TEST_F(BattleWindows, OnlyAChangedTeamIsSavedAndAFourthHeroIsRefused) {
+    startGame();
+    prepare();
+    pressCard("_scrollRect", "bram");
+    press("_startBattleButton_affordable");
+    EXPECT_THAT(outcomes(), ElementsAre("next"));
+    EXPECT_THAT(standin().requests("set_team"), IsEmpty());
+
+    prepare();
+    pressCard("_teamList", "marlow");
+    pressCard("_scrollRect", "bram");
+    press("_closeButton");
+    EXPECT_THAT(outcomes(), ElementsAre("close"));
+    EXPECT_EQ(standin().player("heroes.team").dump(), R"(["yrsa","nalu","bram"])");
+}
+
+TEST_F(BattleWindows, ATeamThatCannotBeSavedDoesNotFight) {
+    startGame();
+    prepare();
+    pressCard("_teamList", "marlow");
+    pressCard("_scrollRect", "bram");
+    standin().refuse("set_team", "hero_not_owned");
+    press("_startBattleButton_affordable");
+    EXPECT_THAT(outcomes(), ElementsAre("close"));
+    EXPECT_TRUE(showsText("could not be saved"));
+    EXPECT_FALSE(gui()->blockWindowQueue());
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+TEST_F(BattleWindows, AShortTeamIsConfirmedAndTheLastButtonPressedCounts) {
+    standin().editPlayer({{"heroes", {{"=team", {"marlow"}}}}});
+    startGame();
+    prepare();
+    SceneUtils::findChildRecursive(objectAt("_startButtons"), "_startAutoBattleButtonDebug")->setActive(true);
+    press("_startAutoBattleButtonDebug");
+    press("SimpleWarningWindow/cancelButton");
+    EXPECT_THAT(outcomes(), IsEmpty());
+    press("_startBattleButton_affordable");
+    press("SimpleWarningWindow/okButton");
+    EXPECT_THAT(outcomes(), ElementsAre("next"));
+}
+
+TEST_F(BattleWindows, AHiredCopyOfATeamHeroStaysOutUntilThatHeroLeaves) {
+    const standin::Json copy{{"id", "nalu"}, {"l", 20}, {"stamina", 100}, {"expired_at", standin().now() + 3600}};
+    standin().editPlayer({{"heroes", {{"=team", {"nalu"}}}}, {"mercs", {{"1:2001:nalu", copy}}}});
+    startGame();
+    prepare();
+    pressCard("_scrollRect", "nalu");
+    EXPECT_EQ(objectAt("_teamList")->childCount(), 1);
+    saveShot("BattlePrepareWindowMercenary");
+
+    pressCard("_teamList", "nalu");
+    pressCard("_scrollRect", "nalu");
+    press("_closeButton");
+    EXPECT_EQ(standin().player("heroes.team").dump(), R"(["1:2001:nalu"])");
+}
+
+TEST_F(BattleWindows, ALockHidesEveryStartButtonOfTheTacticsWindowToo) {
+    startGame();
+    prepare();
+    _presenter->lockMe("dialog/general/button/battle_unavailable", LockReason::Error);
+    press("_tacticsButton");
+    EXPECT_TRUE(showsText("UNAVAILABLE"));
+    EXPECT_FALSE(showsText("Fight!"));
+    EXPECT_FALSE(showsText("Auto-battle"));
+
+    _presenter->unlockMe();
+    press("TacticsWindow/_startAutoBattleButton_affordable");
+    EXPECT_THAT(outcomes(), ElementsAre("auto"));
+    EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(BattleWindows, AnEventThatEndsClosesThePreparationOnce) {
+    startGame();
+    prepare();
+    press("_tacticsButton");
+    _presenter->closeWithWarningBox("dialog/general/button/battle_unavailable");
+    press("prepareButton");
+    press("MessageBoxWindow/okButton");
+    EXPECT_THAT(outcomes(), ElementsAre("close"));
+    EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(BattleWindows, HateIsSummedUpOverTheEnemyParty) {
+    startGame();
+    const Ptr<GOHero> bram = enemiesNamed({"bram"})[0];
+    EXPECT_EQ(getHateStatus(enemiesNamed({"odo"}), bram), HateStatus::Neutral);
+    EXPECT_EQ(getHateStatus(enemiesNamed({"marine", "odo", "hobb"}), bram), HateStatus::Hates);
+    EXPECT_EQ(getHateStatus(enemiesNamed({"pikeman"}), bram), HateStatus::HatedBy);
+    EXPECT_EQ(getHateStatus(enemiesNamed({"pikeman", "marine", "pikeman"}), bram), HateStatus::Both);
+}
+
+TEST_F(BattleWindows, ThePreviewEndsInAFightOrACancel) {
+    startGame();
+    for (const char* button : {"_fightButton", "_closeButton"}) {
+        const auto preview = IoCHelper::instantiate<BattlePresenter>();
+        preview->onNext += note("next");
+        preview->onCancel += note("cancel");
+        preview->init(BattleType::Tutorial, "battle_1", enemiesNamed({"marine"}), nullptr);
+        waitForInterface();
+        press(button);
+    }
+    EXPECT_THAT(outcomes(), ElementsAre("next", "cancel"));
+}
+
+TEST_F(BattleWindows, ClosingTheEndWindowReleasesAnUnclaimedReward) {
+    standin().reply("set_team", {{"wealth", {{"+gold", 70}}}});
+    startGame();
+    const Ptr<IRecompenseAccruer> accruer = service<IRecompenseAccruer>();
+    const IRecompenseAccruer::OnHandle showEnd = [closed = note("close")](const Ptr<RecompenseHandle>& handle) {
+        const auto presenter = IoCHelper::instantiate<BattleEndPresenter>();
+        presenter->onClose += closed;
+        presenter->show(make<BattleFlowParameters>(), make<BattleResult>(), BattleEndMode::Continue, handle);
+    };
+    accruer->sendWithDeferredAccrue(SMSetTeam({"bram"}), showEnd, {});
+    runSeconds(2);
+    EXPECT_EQ(accruer->totalPending()->gold, 70);
+    press("_closeButton");
+    EXPECT_EQ(accruer->totalPending()->gold, 0);
+    EXPECT_THAT(outcomes(), ElementsAre("close"));
+}
+
+} // namespace
+} // namespace tw
