@@ -81,8 +81,16 @@ TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
     EXPECT_TRUE(canTap("_enhancePreviewButton"));
 }
 
+TEST_F(HeroInfo, DraggingTurnsTheHero) {
+    startGame();
+    open({hero("nalu")});
+    dragBetween({330, 380}, {270, 380});
+    const auto model = SceneObject::findOfType<GUICharacterStandPoint>()->hero();
+    EXPECT_NEAR(model->transform()->localEulerAngles().y, 60, 15);
+}
+
 TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
-    standin().editPlayer({{"=heroes.by_id.nalu.l", 2}});
+    standin().editPlayer({{"heroes", {{"by_id", {{"nalu", {{"=l", 2}}}}}}}});
     startGame();
     open({hero("nalu")});
     press("_enhancePreviewButton");
@@ -97,8 +105,8 @@ TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
 }
 
 TEST_F(HeroInfo, SlotsThatTheNextHeroLacksAreHidden) {
-    standin().editPlayer(
-        {{"=heroes.by_id.nalu.skillbooks", standin::Json(2, {{"item_id", ""}, {"tier", 0}, {"equipped", 0}})}});
+    const standin::Json empty{{"item_id", ""}, {"tier", 0}, {"equipped", 0}};
+    standin().editPlayer({{"heroes", {{"by_id", {{"nalu", {{"=skillbooks", {empty, empty}}}}}}}}});
     startGame();
     open({hero("nalu"), hero("bram")});
     press("_bookTab");
@@ -126,7 +134,6 @@ TEST_F(HeroInfo, GemsAreCombinedWornAndTakenOff) {
 }
 
 TEST_F(HeroInfo, AnIngredientIsCraftedWithoutBeingWorn) {
-    standin().editPlayer({{"=inventory.by_type.gear.skeleton_blade:2", 6}});
     startGame();
     open({hero("rattle")});
     press("_gearTab");

@@ -57,7 +57,6 @@ protected:
 };
 
 TEST_F(HeroInfoJourney, LevelsAndEnhancesAHero) {
-    standin().editPlayer({{"=heroes.by_id.nalu.exp", 5000}});
     startOn("nalu");
     press("_upgradePreviewButton");
     pressRefused("Upgrade_affordable", "hero_upgrade");
@@ -75,8 +74,32 @@ TEST_F(HeroInfoJourney, LevelsAndEnhancesAHero) {
     waitUntil([&] { return screenName().starts_with("sc_region"); });
 }
 
+TEST_F(HeroInfoJourney, RecruitsAHero) {
+    standin().editPlayer({{"heroes", {{"by_id", {{"nalu", {{"=l", 0}, {"=enhancement", 0}, {"=status", "open"}}}}}}}});
+    startOn("nalu");
+    EXPECT_FALSE(canTap("_gearTab"));
+    pressRefused("Unlock_affordable", "hero_upgrade");
+    press("Unlock_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.l"), 1);
+    EXPECT_TRUE(canTap("_gearTab"));
+    expectWealthIsRight();
+}
+
+TEST_F(HeroInfoJourney, RestoresStamina) {
+    standin().editPlayer({{"inventory", {{"by_type", {{"consumable", {{"=stamina_free_skip", 0}}}}}}}});
+    standin().editPlayer(
+        {{"heroes", {{"by_id", {{"nalu", {{"=stamina", 25}, {"=stamina_timestamp", standin().now() + 500}}}}}}}});
+    startOn("nalu");
+    checkLooks("HeroInfoWindowTired");
+    pressRefused("_skipRecoverPayElement_affordable", "hero_skip_time");
+    press("_skipRecoverPayElement_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.stamina"), 100);
+    EXPECT_FALSE(canTap("_skipRecoverPayElement_affordable"));
+    expectWealthIsRight();
+}
+
 TEST_F(HeroInfoJourney, CraftsAndEquipsGear) {
-    standin().editPlayer({{"=inventory.by_type.gear.native_blade:2", 0}});
+    standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}});
     startOn("nalu");
     press("_gearTab");
     press("_gearLayout/1");
@@ -93,7 +116,7 @@ TEST_F(HeroInfoJourney, CraftsAndEquipsGear) {
 }
 
 TEST_F(HeroInfoJourney, BuysAPaintAndKeepsTheOldOneWhenRefused) {
-    standin().editPlayer({{"=inventory.by_type.gear.paint_gold:1", 50}, {"=inventory.by_type.gear.paint_kelp:1", 0}});
+    standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=paint_kelp:1", 0}}}}}}}});
     startOn("nalu");
     const auto worn = [&] { return standin().player("heroes.by_id.nalu.paint")[0]["item_id"]; };
     press("_recolorButton");
@@ -102,6 +125,7 @@ TEST_F(HeroInfoJourney, BuysAPaintAndKeepsTheOldOneWhenRefused) {
     EXPECT_EQ(worn(), "paint_gold");
 
     choosePaint(6);
+    checkLooks("HeroRecolorWindowBuy");
     pressRefused("_buyButton_affordable", "buy_paint");
     EXPECT_EQ(worn(), "paint_gold");
     choosePaint(6);

@@ -200,7 +200,9 @@ void HeroInfoWindow::refreshSkipPrice() {
     const Ptr<RecompenseHelper> price = _collectionModel->skipRecoverPrice(_playerHero);
     _skipRecoverPayElement->setRequired(price);
     localization()->translate(price ? "skip" : "skip_free", _skipRecoverPayElement->buyText());
-    const bool isHighlighted = price && !RecompenseHelperInfo::getInfo(price).hasCurrency;
+    const bool hasCurrency = price && RecompenseHelperInfo::getInfo(price).hasCurrency;
+    _skipRecoverPayElement->object()->findDescendant("Price")->setActive(hasCurrency);
+    const bool isHighlighted = price && !hasCurrency;
     GUIUtils::changeButton(_skipRecoverPayElement,
                            isHighlighted ? GUIConstant::ButtonClaim() : GUIConstant::ButtonAction(), isHighlighted);
     if (!_refreshSkipPriceTask) {

@@ -204,11 +204,17 @@ void GearItem::initAnimation() {
     }
     _stats = GearStats::create(object());
     _stats->asHorizontal();
-    _stats->object()->getOrAddComponent<CanvasGroup>()->setBlocksRaycasts(false);
+    _stats->object()->setName("Gains");
+    const Ref<CanvasGroup> group = _stats->object()->getOrAddComponent<CanvasGroup>();
+    group->setBlocksRaycasts(false);
+    group->setAlpha(0);
     const Ref<RectTransform> statsRect = RectTransform::of(_stats);
     statsRect->setAnchors({0.5f, 1}, {0.5f, 1});
     statsRect->setPivot({0.5f, 0});
     statsRect->setAnchoredPosition({0, 0});
+    if (_wrapper) {
+        showStats();
+    }
     _animator->setEnabled(true);
     restartAnimator();
 }
