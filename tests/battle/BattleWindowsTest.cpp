@@ -121,6 +121,24 @@ TEST_F(BattleWindows, ALockHidesEveryStartButtonOfTheTacticsWindowToo) {
     EXPECT_EQ(topWindowName(), "");
 }
 
+TEST_F(BattleWindows, ThePanelsExplainThemselves) {
+    startGame();
+    IoCHelper::instantiate<BattlePreparePresenter>()->init({.enemies = enemiesNamed({"marine"}, 1),
+                                                            .isAutoBattleEnabled = true,
+                                                            .modifier = "fog",
+                                                            .enemyBuffs = {{"hero_hp", 0.155f}}});
+    const StringMap<std::string> hints{{"_weightButton", "stronger than the enemy"},
+                                       {"_modifierObj", "20% more likely"},
+                                       {"_enemyBuffs", "Health +15%"},
+                                       {"_startAutoBattleButtonLocked", "from level 5"}};
+    for (const auto& [panel, hint] : hints) {
+        press(panel);
+        runFrames(3);
+        EXPECT_TRUE(showsText(hint)) << panel;
+        tap("TitlePlate");
+    }
+}
+
 TEST_F(BattleWindows, AnEventThatEndsClosesThePreparationOnce) {
     startGame();
     prepare();

@@ -1,0 +1,79 @@
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "game/battle/entry/prepare/HateMark.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/region/RegionPresenter.h"
+#include "support/battle/HeroCards.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class Preparation : public Journey {
+protected:
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    /// The name of the mark's sprite; empty without a mark.
+    std::string markOn(std::string_view list, const std::string& hero) {
+        const Ref<HateMark> mark = heroCard(objectAt(list), hero)->getComponentInChildren<HateMark>();
+        const std::string sprite = mark ? mark->getComponent<Image>()->sprite()->name() : std::string();
+        return sprite.substr(sprite.find('#') + 1);
+    }
+};
+
+TEST_F(Preparation, ThePlayerStudiesTheEnemyHealsAHeroAndBacksOut) {
+    useProfile("veteran");
+    const standin::Json tired{{"status", "recovery"}, {"stamina", 0}, {"stamina_timestamp", standin().now() + 600}};
+    standin().editPlayer({{"heroes", {{"by_id", {{"bram", tired}}}, {"=team", {"ashby", "nalu"}}}}});
+    start();
+    SceneObjects::RegionPresenter::instance()->interact("rum_runners@sc_region_1");
+    press("fightButton");
+
+    // The Admiralty has the advantage over the Free Crews.
+    EXPECT_EQ(markOn("_teamList", "ashby"), "hated");
+    EXPECT_EQ(markOn("_teamList", "nalu"), "");
+    const Vec2 ashby = pointOn(heroCard(objectAt("_teamList"), "ashby"));
+    Input::pressTouch(0, ashby);
+    runSeconds(0.4f);
+    EXPECT_EQ(markOn("_enemiesList", "smuggler"), "hates");
+    Input::releaseTouch(0, ashby);
+    runSeconds(0.4f);
+    EXPECT_EQ(markOn("_enemiesList", "smuggler"), "");
+
+    press("Tabs/Recovering");
+    tap(heroCard(objectAt("_scrollRect"), "bram"));
+    runSeconds(1);
+    saveShot("preparation_healing");
+    press("payButton_affordable");
+    EXPECT_EQ(standin().player("heroes.by_id.bram.status"), "available");
+    tap(heroCard(objectAt("_scrollRect"), "pip"));
+    runSeconds(0.4f);
+
+    // A double tap leads to the hero's screen, and the unsaved team is still there afterwards.
+    const Vec2 nalu = pointOn(heroCard(objectAt("_teamList"), "nalu"));
+    tapAt(nalu);
+    tapAt(nalu);
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; });
+    waitForInterface();
+    saveShot("preparation_team");
+
+    press("_tacticsButton");
+    EXPECT_TRUE(showsText("Broadside I"));
+    press("prepareButton");
+    press("BattlePrepareWindow/_closeButton");
+    EXPECT_EQ(standin().player("heroes.team").dump(), R"(["ashby","nalu","pip"])");
+    EXPECT_EQ(standin().requests("battle_cancel").size(), 1U);
+    EXPECT_EQ(topWindowName(), "");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+} // namespace
+} // namespace tw
