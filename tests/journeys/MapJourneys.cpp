@@ -88,6 +88,27 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     EXPECT_TRUE(standin().requests("mission_start").empty());
 }
 
+TEST_F(MapJourney, ATapOnAnIslandZoomsToItsEncounterUntilTheWindowCloses) {
+    useProfile("newcomer");
+    standin().editPlayer({{"flags.tutorial_finished", 1}});
+    start();
+    const float before = fov();
+    tap(std::string("SmugglersCove/") + kFirstEncounter);
+    waitUntil([&] { return service<IRegionObjectsInteractor>()->currentInteraction() && gui()->currentWindow(); });
+    runSeconds(1.5f);
+    saveShot("MapEncounter");
+    EXPECT_LT(fov(), 22);
+    EXPECT_FALSE(canTap(label("fishers_landing@sc_region_1") + "/_iconBackground"));
+
+    pressBack();
+    runSeconds(1.5f);
+    EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
+    EXPECT_NEAR(fov(), before, 0.1f);
+    turnWheel(label(kFirstEncounter) + "/_iconBackground", 2);
+    runSeconds(1);
+    EXPECT_LT(fov(), before - 1);
+}
+
 TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
     startAs("newcomer");
     const float before = fov();
