@@ -12,6 +12,7 @@
 #include "engine/ui/ScreenPoints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/EventSystem.h"
+#include "support/engine/TapPoint.h"
 
 namespace tw {
 namespace {
@@ -127,6 +128,14 @@ bool isCutByScreenEdge(const Text& label) {
 }
 
 } // namespace
+
+std::optional<Vec2> tapPoint(const Ref<SceneObject>& object) {
+    try {
+        return reachablePoint(object);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
 
 bool EngineTest::canTap(std::string_view path) {
     try {
