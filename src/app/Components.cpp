@@ -5,6 +5,7 @@
 #include "game/battle/scene/hud/Install.h"
 #include "game/chat/ChatServices.h"
 #include "game/core/Install.h"
+#include "game/devtools/TestBattleScene.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
 #include "game/gui/controls/Install.h"
@@ -33,6 +34,7 @@ void installGameComponents() {
     installBattleHud();
     installPlatformComponents();
     installMessageComponents();
+    installDeveloperComponents();
     installMapWindows();
     installGUICore();
     installControls();

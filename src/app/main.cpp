@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/devtools/TestBattleScene.h"
 #include "game/server/BackEndOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,7 @@ struct Options {
     EngineOptions engine{.window = {.title = "Tidewell"}};
     BackEndOptions backEnd;
     std::string developerScene;
+    std::string developerScreen;
 };
 
 void readSize(const std::string& size, WindowOptions& window) {
@@ -53,6 +55,7 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--ca-file", options.backEnd.caFile, "A certificate to trust, such as the stand-in's")
         ->check(CLI::ExistingFile);
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
+    commandLine.add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")->type_name("NAME");
 }
 
 void play(const Options& options) {
@@ -61,6 +64,9 @@ void play(const Options& options) {
     installGameComponents();
     TheGame::setModules(allModules());
     options.backEnd.applyTo(TheGame::ioc());
+    if (!options.developerScreen.empty()) {
+        openScreenAfterStart(options.developerScreen);
+    }
     if (options.developerScene.empty()) {
         Scenes::loadNow(kFirstScene);
     } else {

@@ -102,6 +102,8 @@ protected:
     Weak<BattlePreparePresenter> _preparePresenter;
     Ptr<IBattleController> _controller;
     List<HeroesPack> _enemies;
+    std::string _modifier;
+    std::optional<int> _limitTurnLimit;
     bool _isAutoBattle = false;
     bool _isAutoBattleDebug = false;
 
@@ -125,13 +127,11 @@ private:
     // From the preview.
     std::string _enemyId;
     std::string _activityIdent;
-    std::string _modifier;
     StringMap<float> _enemyBuffs;
     Ptr<RecompenseHelper> _autoBattlePrice;
     bool _isAutoBattleActive = false;
     int _attackProbability = 75;
     int _currentTurnLimit = 0;
-    std::optional<int> _limitTurnLimit;
 
     bool _battleEndWasRequested = false;
     bool _battleEndShowed = false;
