@@ -55,7 +55,9 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--ca-file", options.backEnd.caFile, "A certificate to trust, such as the stand-in's")
         ->check(CLI::ExistingFile);
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
-    commandLine.add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")->type_name("NAME");
+    commandLine
+        .add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")
+        ->type_name("NAME");
 }
 
 void play(const Options& options) {

@@ -82,7 +82,14 @@ void applyDiff(Json& target, const Json& diff) {
         target = Json::object();
     for (const auto& [key, value] : diff.items()) {
         const char command = mergeCommandOf(key);
-        applyEntry(target, command, key.substr(command ? 1 : 0), value);
+        const std::string name = key.substr(command ? 1 : 0);
+        // As the client reads it: a dotted key is a path, and its command belongs to the last name.
+        if (const std::size_t dot = name.find('.'); dot != std::string::npos) {
+            const std::string rest = key.substr(0, command ? 1 : 0) + name.substr(dot + 1);
+            applyDiff(target[name.substr(0, dot)], Json{{rest, value}});
+        } else {
+            applyEntry(target, command, name, value);
+        }
     }
 }
 

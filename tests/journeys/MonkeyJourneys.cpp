@@ -32,8 +32,10 @@ protected:
 
     /// Something that answers a tap and is not covered; most random points would hit nothing.
     std::optional<std::pair<Vec2, std::string>> anyTarget() {
-        List<Ref<Component>> targets = SceneObject::findAllOfType<Component>().filter(
-            [](const Ref<Component>& component) { return component.as<IPointerClickHandler>() || component.as<Collider>(); });
+        List<Ref<Component>> targets =
+            SceneObject::findAllOfType<Component>().filter([](const Ref<Component>& component) {
+                return component.as<IPointerClickHandler>() || component.as<Collider>();
+            });
         random.shuffle(targets);
         for (int i = 0; i < std::min(targets.count(), kTargetsTried); ++i) {
             if (const std::optional<Vec2> point = tapPoint(targets[i]->object())) {
@@ -80,7 +82,8 @@ TEST_P(Monkey, BreaksNothingAndIsNeverBlockedForGood) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(As, Monkey, testing::Values("newcomer", "veteran"), [](const auto& profile) { return profile.param; });
+INSTANTIATE_TEST_SUITE_P(As, Monkey, testing::Values("newcomer", "veteran"),
+                         [](const auto& profile) { return profile.param; });
 
 } // namespace
 } // namespace tw

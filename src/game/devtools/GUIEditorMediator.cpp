@@ -7,7 +7,8 @@
 
 namespace tw {
 
-void GUIEditorMediator::init(Ptr<BattleFlowParameters> battleParameters, Ptr<TestBattle::BattleSettings> battleSettings) {
+void GUIEditorMediator::init(Ptr<BattleFlowParameters> battleParameters,
+                             Ptr<TestBattle::BattleSettings> battleSettings) {
     _parameters = std::move(battleParameters);
     _battleSettings = std::move(battleSettings);
     const std::string& modification = _battleSettings->modification;

@@ -20,14 +20,17 @@ void BattleSettings::completeParties() {
 }
 
 List<Ptr<GOHero>> getHeroes(const List<Ptr<HeroData>>& heroes, HeroSide side) {
-    const auto isChosen = [](const Ptr<HeroData>& entry) { return !text::equalsIgnoreCase(entry->heroName, HeroData::NoHero); };
+    const auto isChosen = [](const Ptr<HeroData>& entry) {
+        return !text::equalsIgnoreCase(entry->heroName, HeroData::NoHero);
+    };
     return heroes.filter(isChosen).map([side](const Ptr<HeroData>& entry) {
         const Ptr<GearInfo> gear = make<GearInfo>();
         gear->gearData = entry->gear;
         gear->gemsData = entry->gems;
         gear->skillBooksData = entry->skillbooks;
         gear->paintData = entry->paint;
-        const Ptr<GOHero> hero = service<IGOHeroFactory>()->getHero(entry->heroName, entry->heroLevel, entry->heroEnhanceLevel, entry->gearLevel, gear);
+        const Ptr<GOHero> hero = service<IGOHeroFactory>()->getHero(entry->heroName, entry->heroLevel,
+                                                                    entry->heroEnhanceLevel, entry->gearLevel, gear);
         hero->Side = side;
         return hero;
     });

@@ -102,7 +102,8 @@ void GearSettingItem::remove() {
     object()->destroy();
 }
 
-TW_FIELDS(TestHeroSettings, heroesList, level, enhance, enhanceText, gearLevel, gearSelectDropdown, addGearButton, gearRows);
+TW_FIELDS(TestHeroSettings, heroesList, level, enhance, enhanceText, gearLevel, gearSelectDropdown, addGearButton,
+          gearRows);
 
 void TestHeroSettings::whenCreated() {
     heroesList->onValueChanged += bind(this, [this](int index) {
@@ -116,7 +117,8 @@ void TestHeroSettings::whenCreated() {
     });
     level->onEndEdit += bind(this, [this] { editNumber(&HeroData::heroLevel, *level); });
     gearLevel->onEndEdit += bind(this, [this] { editNumber(&HeroData::gearLevel, *gearLevel); });
-    addGearButton->onClick += bind(this, [this] { addGearRow(enumValues<GOInventoryType>()[gearSelectDropdown->value()], "", 1); });
+    addGearButton->onClick +=
+        bind(this, [this] { addGearRow(enumValues<GOInventoryType>()[gearSelectDropdown->value()], "", 1); });
 }
 
 void TestHeroSettings::show(Ptr<HeroData> entry, List<std::string> heroNames) {
@@ -149,7 +151,8 @@ void TestHeroSettings::editNumber(int HeroData::*number, InputField& field) {
 }
 
 void TestHeroSettings::addGearRow(GOInventoryType type, const std::string& id, int count) {
-    const Ref<GearSettingItem> row = Templates::instantiate(kGearRowTemplate, gearRows)->getComponent<GearSettingItem>();
+    const Ref<GearSettingItem> row =
+        Templates::instantiate(kGearRowTemplate, gearRows)->getComponent<GearSettingItem>();
     row->init(type, id, count);
     row->onChanged += bind(this, &TestHeroSettings::updateHeroGear);
 }

@@ -46,9 +46,9 @@ struct ScreenOpener : virtual Object {
 
 } // namespace
 
-TW_FIELDS(TestBattleScene, arenaDropDown, modificationDropDown, attackProbabilitySlider, attackProbabilityValue, turnsLimit,
-          hardMode, alliesWeight, enemiesWeight, playerHeroes, enemyHeroes, autobattleProgress, attemptCountText,
-          battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton);
+TW_FIELDS(TestBattleScene, arenaDropDown, modificationDropDown, attackProbabilitySlider, attackProbabilityValue,
+          turnsLimit, hardMode, alliesWeight, enemiesWeight, playerHeroes, enemyHeroes, autobattleProgress,
+          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton);
 
 void TestBattleScene::whenStarted() {
     GUIScreen::whenStarted();
@@ -70,14 +70,16 @@ void TestBattleScene::whenStarted() {
 
 void TestBattleScene::prepareRules() {
     offer(*arenaDropDown, enumValues<BattleArena>().map(enumName<BattleArena>), _settings->arena);
-    arenaDropDown->onValueChanged += bind(this, [this](int index) { _settings->arena = arenaDropDown->options()[index]; });
+    arenaDropDown->onValueChanged +=
+        bind(this, [this](int index) { _settings->arena = arenaDropDown->options()[index]; });
 
     const auto library = service<ISimpleLibrary<ModificationData>>();
     library->update();
     List<std::string> modifications = library->keys();
     modifications.insertAt(0, TestBattle::BattleSettings::NoModification);
     offer(*modificationDropDown, modifications, _settings->modification);
-    modificationDropDown->onValueChanged += bind(this, [this, modifications](int index) { _settings->modification = modifications[index]; });
+    modificationDropDown->onValueChanged +=
+        bind(this, [this, modifications](int index) { _settings->modification = modifications[index]; });
 
     attackProbabilitySlider->setValue(static_cast<float>(_settings->attackProbability));
     attackProbabilityValue->setText(toString(attackProbabilitySlider->value()));
@@ -90,7 +92,8 @@ void TestBattleScene::prepareRules() {
     });
 
     turnsLimit->setText(toString(_settings->turnsLimit));
-    turnsLimit->onEndEdit += bind(this, [this](const std::string& text) { _settings->turnsLimit = text::tryParseInt(text).value_or(0); });
+    turnsLimit->onEndEdit +=
+        bind(this, [this](const std::string& text) { _settings->turnsLimit = text::tryParseInt(text).value_or(0); });
     hardMode->setIsOn(_settings->isHardMode);
     hardMode->onValueChanged += bind(this, [this](bool on) { _settings->isHardMode = on; });
 }
@@ -156,7 +159,8 @@ Ptr<GUIEditorMediator> TestBattleScene::makeMediator() const {
 void openScreenAfterStart(const std::string& screenName) {
     const Ptr<ScreenOpener> opener = make<ScreenOpener>();
     opener->screenName = screenName;
-    opener->subscription = service<IEventDispatcher>()->addEventListener(GlobalEventsName::MissionLoaded, bind(opener, &ScreenOpener::open));
+    opener->subscription = service<IEventDispatcher>()->addEventListener(GlobalEventsName::MissionLoaded,
+                                                                         bind(opener, &ScreenOpener::open));
 }
 
 void installDeveloperComponents() {
