@@ -75,5 +75,47 @@ TEST_F(Preparation, ThePlayerStudiesTheEnemyHealsAHeroAndBacksOut) {
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
+TEST_F(Preparation, CutsOnTheWayInCostNothingTwiceAndARefusedFinishPaysNothing) {
+    startAs("veteran");
+    const auto cutNextFrame = [&](standin::Direction direction) {
+        standin().cutAfter(standin::Service::Game, direction, 0);
+    };
+    tolerateErrors("socket reconnect");
+    const int stamina = standin().player("heroes.by_id.nalu.stamina");
+    const int gold = standin().player("wealth.gold");
+    cutNextFrame(standin::Direction::ToClient);
+    SceneObjects::RegionPresenter::instance()->interact("rum_runners@sc_region_1");
+    waitUntil([&] { return canTap("fightButton"); });
+    press("fightButton");
+    for (const auto& [list, hero] : {std::pair("_teamList", "yrsa"), std::pair("_scrollRect", "pip")}) {
+        tap(heroCard(objectAt(list), hero));
+        runSeconds(0.4f);
+    }
+
+    cutNextFrame(standin::Direction::FromClient);
+    standin().delay("battle_start", 2);
+    standin().refuse("battle_step_update", "try_later");
+    standin().refuse("battle_finish", "try_later");
+    tolerateErrors("try_later");
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return !standin().requests("battle_start").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return canTap("_autobattleSkipButton"); });
+    for (const char* command : {"battle_preview", "set_team", "battle_start"}) {
+        EXPECT_EQ(standin().requests(command).size(), 1U) << command;
+    }
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.stamina"), stamina - 25);
+
+    waitUntil([&] { return !standin().refusals().empty(); });
+    tap("_autobattleSkipButton");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && isInGame() && !service<IGameEffects>()->inputBlocked(); });
+    expectError("Restarting");
+    EXPECT_EQ(standin().refusals().size(), 2U);
+    EXPECT_EQ(standin().player("wealth.gold"), gold);
+}
+
 } // namespace
 } // namespace tw

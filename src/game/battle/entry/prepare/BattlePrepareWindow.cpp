@@ -2,8 +2,10 @@
 
 #include "base/Fields.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/battle/entry/prepare/BattlePrepareCarouselHeroPortrait.h"
@@ -15,6 +17,7 @@
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/libraries/Inventory.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -42,6 +45,7 @@ namespace {
 using Hero = Ptr<PlayerHero>;
 using Tabs = BattlePrepareWindow::Tabs;
 
+constexpr char kSkipItemSprite[] = "GUI/Sprites/temporary_rewards#stamina_free_skip";
 constexpr float kStaminaMargin = 10;
 constexpr float kAddShare = 0.4f;
 constexpr float kRemoveShare = 0.3f;
@@ -274,6 +278,11 @@ void BattlePrepareWindow::showStaminaWarning(const std::string& hero_id, const P
     if (!RecompenseHelperInfo::getInfo(price).hasCurrency) {
         GUIUtils::changeButton(warning->payButton, GUIConstant::ButtonClaim(), false);
     }
+    // The button knows only currencies.
+    if (const int items = price ? price->inventory.get(Inventory::StaminaFreeSkip) : 0) {
+        warning->payButton->showPrice(std::to_string(items), Assets::find<Sprite>(kSkipItemSprite));
+    }
+    SceneUtils::findChildRecursive(warning->payButton, "Price")->setActive(static_cast<bool>(price));
 }
 
 // The team and the enemies
