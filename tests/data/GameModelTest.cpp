@@ -198,6 +198,9 @@ TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
     expectError("Can't parse object from the file 'localsave/user.json'!");
     EXPECT_FALSE(model()->localLoad<GOUserInfo>("none"));
     EXPECT_THAT(logText(), testing::HasSubstr("Can't load data from the file localsave/none"));
+    service<IWritableStorage>()->writeText("localsave/emptied", "");
+    EXPECT_FALSE(model()->localLoad<GOUserInfo>("emptied"));
+    expectError("Can't load data from the file localsave/emptied");
 }
 
 TEST_F(GameModelTest, ARestartForgetsTheDocumentAndEachLoginAsksForItAgain) {

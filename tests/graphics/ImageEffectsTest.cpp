@@ -202,7 +202,7 @@ TEST(DofSettings, TheValueThatWasChangedGivesWay) {
     EXPECT_FLOAT_EQ(dof.d1, 0.999f);
 }
 
-TEST(DynamicResolution, StepsDownAt19FramesASecondAndUpAt20) {
+TEST_F(ImageEffectsTest, TheResolutionStepsDownAt19FramesASecondAndUpAt20) {
     DynamicResolution resolution;
     resolution.SetupResolution({1000, 500});
     const auto widthAfter = [&](float rate) {

@@ -7,6 +7,7 @@
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/prices/PriceElement.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -90,6 +91,16 @@ TEST_F(Widgets, APriceGivenWhileHiddenShowsAndARecycledElementKeepsNothing) {
     sale->reInit();
     EXPECT_EQ(textsOf(sale), Texts{""});
     EXPECT_FALSE(sale->object()->findDescendant("Column")->findDescendant("Strike")->activeSelf());
+}
+
+TEST_F(Widgets, ARecycledElementDropsItsRealMoneyLabel) {
+    const auto price = spawn("{components: {PriceElement: {}}, children: [{name: _onlyTextPrice, use: Kit/BodyText}]}",
+                             GUICanvasGlobalContainer::windowsContainer())
+                           ->getComponent<PriceElement>();
+    price->setRequiredMoney("$3");
+    EXPECT_EQ(textsOf(price), Texts{"$3"});
+    price->reInit();
+    EXPECT_EQ(textsOf(price), Texts{});
 }
 
 TEST_F(Widgets, AMessageBoxWaitsBeforeItAnswersAndTheBackKeyCancelsOnce) {

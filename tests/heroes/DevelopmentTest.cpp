@@ -1,10 +1,13 @@
 #include "base/Format.h"
 #include "game/battle/entry/bot/IAutoBotModel.h"
+#include "game/data/heroes/HeroTasks.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/AvatarTemplate.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/heroes/development/boosters/IBoosterScreenModel.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
+#include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/development/tasks/IHeroTasksModel.h"
 #include "support/game/ModelTest.h"
 
@@ -64,6 +67,27 @@ TEST_F(DevelopmentTest, TasksListTheHeroesStillOwnedAndAClaimAlwaysCallsBack) {
     model->claim("t", note);
     server().answer("hero_task_claim_rewards", "{'wealth': {'+gold': 7}}");
     EXPECT_THAT(gold, ElementsAre(-1, 7));
+}
+
+TEST_F(DevelopmentTest, ATaskIsOfferedOwnHeroesThatFitASlotOnTheTabOfTheirState) {
+    using enum BattlePrepareWindow::Tabs;
+    const Ptr<PlayerHero> bram = player()->heroes->by_id.at("bram");
+    const auto task = make<HeroTaskData>();
+    const auto offeredOn = [&](auto tab) { return HeroTasksPresenter::meetsTabAndRequirement(tab, bram, *task); };
+    task->team = {make<HeroRequirement>(), make<HeroRequirement>()};
+    task->team[0]->hero_rarity = GOHeroRarity::epic;
+    EXPECT_TRUE(offeredOn(Effective));
+    EXPECT_FALSE(offeredOn(Recovering));
+
+    push("x", "{'heroes.by_id.bram.status': 'recovery'}");
+    EXPECT_FALSE(offeredOn(Effective));
+    EXPECT_TRUE(offeredOn(Recovering));
+    push("x", "{'heroes.by_id.bram.status': 'serve'}");
+    EXPECT_FALSE(offeredOn(Recovering));
+
+    push("x", "{'heroes.by_id.bram.status': 'available'}");
+    task->team.removeAt(1);
+    EXPECT_FALSE(offeredOn(Effective));
 }
 
 TEST_F(DevelopmentTest, UnusableMarketEntriesMoveBehindTheConfiguredOnes) {

@@ -3,9 +3,11 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/settings/ISettings.h"
+#include "game/core/threading/IHomeThreadHelper.h"
 #include "game/core/threading/WaitObjects.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/platform/AppsFlyerTidewell.h"
+#include "game/platform/GameCenterMock.h"
 #include "game/platform/HelpshiftHelper.h"
 #include "game/platform/HelpshiftInitialization.h"
 #include "game/platform/IAuthenticationProvider.h"
@@ -126,6 +128,16 @@ TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {
     service<IAuthenticationProvider>()->authenticate();
     EXPECT_TRUE(service<IAuthenticationProvider>()->waitForAuthentication(5)->ready());
     EXPECT_THAT(logText(), Not(HasSubstr(service<IAuthenticationProvider>()->authenticationToken())));
+}
+
+TEST_F(Platform, TheMockSignsItsUserInOnTheNextTick) {
+    const Ptr<IAuthenticationProvider> provider = ioc().instantiate<GameCenterMock>();
+    std::string signedIn;
+    provider->authenticate([&] { signedIn = provider->user()->id; });
+    EXPECT_FALSE(provider->serverAuthenticationData());
+    advance(0);
+    EXPECT_EQ(signedIn, "mock_id");
+    EXPECT_TRUE(provider->serverAuthenticationData());
 }
 
 TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {

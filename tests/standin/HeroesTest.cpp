@@ -28,6 +28,23 @@ protected:
     std::int64_t weight() { return number("heroes.total_hero_weight"); }
 };
 
+TEST_F(HeroesTest, AHeroTakesTheCardsOfMergedHeroesAndConsumedItems) {
+    startAs("newcomer");
+    give(R"([["hero_exp", "hobb", 6], ["inventory", "eng_coat:1", 2]])");
+    send("hero_upgrade", {{"id", "hobb"}});
+    const std::int64_t cards = number("heroes.by_id.bram.exp");
+    EXPECT_EQ(refusalOf("heroes_merge", {{"target", "hobb"}, {"src", "bram"}}), "hero_busy");
+    EXPECT_EQ(refusalOf("heroes_merge", {{"target", "bram"}, {"src", "hobb,hobb"}}), "bad_argument_src");
+    send("heroes_merge", {{"target", "bram"}, {"src", "hobb"}});
+    EXPECT_TRUE(player("heroes.by_id.hobb").is_null());
+    EXPECT_EQ(number("heroes.by_id.bram.exp"), cards + 6);
+
+    const Json everyCoat{{"id", "bram"}, {"inventory", "eng_coat:1"}, {"n", stock("eng_coat:1")}};
+    send("hero_consume_inventory", everyCoat);
+    EXPECT_EQ(number("heroes.by_id.bram.exp"), cards + 6 + numberAt(everyCoat, "n"));
+    EXPECT_EQ(refusalOf("hero_consume_inventory", everyCoat), "not_enough_items");
+}
+
 TEST_F(HeroesTest, CardsAndGoldUnlockAndRaiseAHero) {
     startAs("newcomer");
     const std::int64_t weightBefore = weight();

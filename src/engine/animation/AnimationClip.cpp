@@ -14,12 +14,10 @@ constexpr float kMostLapsAtOnce = 8;
 
 void checkTrack(const ClipTrack& track, SceneObject& root) {
     const Ref<SceneObject> object = root.find(track.path);
-    if (!object && !track.optional) {
+    if (!object) {
         throw Error("'" + root.path() + "' has nothing at the path '" + track.path + "'");
     }
-    if (object && !track.optional) {
-        PropertyBinding::create(*object, track.property)->check(track);
-    }
+    PropertyBinding::create(*object, track.property)->check(track);
 }
 
 } // namespace
@@ -58,10 +56,8 @@ AnimationClip::Events AnimationClip::eventsBetween(float from, float to, WrapMod
 
 void AnimationClip::check(SceneObject& root) const {
     for (const auto& track : _tracks) {
-        try {
-            checkTrack(*track, root);
-        } catch (const Error& error) {
-            track->written.front().fail(error.what());
+        if (!track->optional) {
+            track->written.front().blame([&] { checkTrack(*track, root); });
         }
     }
     for (const auto& event : _events) {

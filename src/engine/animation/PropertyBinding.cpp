@@ -114,10 +114,26 @@ public:
     void check(const ClipTrack& track) const override {
         if (floatCount() > 0 || _slot.kind() == Kind::Int || _slot.kind() == Kind::Bool) {
             PropertyBinding::check(track);
+        } else if (_slot.kind() == Kind::Pointer) {
+            const auto& pointer = _slot.type->as<PointerType>();
+            const Ptr<Object> own(pointer.get(_slot.address));
+            tryKeys(track, [&] { pointer.set(_slot.address, own.get()); });
+        } else if (_slot.kind() == Kind::Enum) {
+            const auto& enumeration = _slot.type->as<EnumType>();
+            const std::int64_t own = enumeration.get(_slot.address);
+            tryKeys(track, [&] { enumeration.set(_slot.address, own); });
         }
     }
 
 private:
+    /// The field is that of a template, which must be left as it was.
+    void tryKeys(const ClipTrack& track, const std::function<void()>& restore) const {
+        for (const ContentNode& key : track.written) {
+            FieldReader().read(key, _slot);
+            restore();
+        }
+    }
+
     /// How many floats the field consists of; 0 for any other type.
     size_t floatCount() const {
         const Type& type = *_slot.type;

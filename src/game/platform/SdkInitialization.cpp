@@ -3,7 +3,6 @@
 #include "base/Regex.h"
 #include "base/Text.h"
 #include "engine/device/services/OutsideServices.h"
-#include "engine/scene/Console.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/log/ILog.h"
 #include "game/platform/AdvertiseInitialization.h"
@@ -149,7 +148,7 @@ void SearchADsInitialization::sendSearchStat() {
 
 void AdvertiseInitialization::init() {
     service<IPhone>()->requestAdvertisingId([](const std::string& id, bool trackingAllowed, const std::string& error) {
-        Console::info(format("advertisingId {0} {1} {2}", id, trackingAllowed, error));
+        service<ILog>()->LogFormat("Advertising", "advertisingId {0} {1} {2}", id, trackingAllowed, error);
         sharedState<Advertising>().advertId = id;
     });
 }

@@ -10,6 +10,7 @@ void addClansRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
+void addHeroTimersRules(Rules& rules);
 void addNewsRules(Rules& rules);
 void addProfileRules(Rules& rules);
 void addMissionsRules(Rules& rules);
@@ -31,6 +32,7 @@ void addAllFeatures(Rules& rules) {
     addDirectMessagesRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
+    addHeroTimersRules(rules);
     addNewsRules(rules);
     addProfileRules(rules);
     addMissionsRules(rules);

@@ -4,6 +4,8 @@
 #include "standin/features/Stamina.h"
 #include "standin/rules/Rules.h"
 
+#include <sstream>
+
 namespace tw::standin {
 namespace {
 
@@ -96,6 +98,45 @@ void setTeam(Call& call) {
     call.set("heroes.team", team);
 }
 
+/// Those that the hero holds, and those that went into the hero's level.
+std::int64_t cardsIn(const Call& call, const std::string& id) {
+    const Json hero = ownedHero(call, id);
+    const Json& level = heroTemplate(call, id).at("levels").at(static_cast<std::size_t>(numberAt(hero, "l")));
+    return numberAt(hero, "exp") + numberAt(level, "exp");
+}
+
+bool isFree(const Call& call, const std::string& id) {
+    const Json team = call.get("heroes.team");
+    return call.text(heroPath(id) + ".status") == "available" && std::count(team.begin(), team.end(), id) == 0;
+}
+
+/// The heroes of "src", a list with commas, are given up, and their cards go to the target.
+void mergeHeroes(Call& call) {
+    const std::string target = call.idArg("target");
+    ownedHero(call, target);
+    std::istringstream sources(call.textArg("src"));
+    std::int64_t cards = 0;
+    for (std::string id; std::getline(sources, id, ',');) {
+        require(id != target && call.get("heroes.by_id").contains(id), "bad_argument_src");
+        cards += cardsIn(call, id);
+        require(isFree(call, id), "hero_busy");
+        call.remove(heroPath(id));
+    }
+    require(cards > 0, "bad_argument_src");
+    giveHeroCards(call, target, cards);
+    updateCollectionWeight(call);
+}
+
+/// Each item is worth one card.
+void consumeItems(Call& call) {
+    const std::string id = call.idArg("id");
+    ownedHero(call, id);
+    const std::int64_t count = call.numberArg("n");
+    require(count > 0, "bad_argument_n");
+    takeItems(call, call.idArg("inventory"), count);
+    giveHeroCards(call, id, count);
+}
+
 } // namespace
 
 std::string heroPath(const std::string& id) {
@@ -171,6 +212,8 @@ void addHeroesRules(Rules& rules) {
     rules.on(signals::kGameStart, completeHeroes);
     rules.command("hero_upgrade", upgrade);
     rules.command("hero_enhance", enhance);
+    rules.command("heroes_merge", mergeHeroes);
+    rules.command("hero_consume_inventory", consumeItems);
     rules.command("set_team", setTeam);
 }
 

@@ -238,6 +238,11 @@ TEST_F(AnimatorTest, FaultyContentIsReportedWithItsLine) {
         EXPECT_THAT(check, testing::ThrowsMessage<Error>(
                                testing::AllOf(testing::HasSubstr(message), testing::HasSubstr(":4: "))));
     }
+    const auto picture =
+        spawnWith<Animator>("{enabled: false, controller: {states: {a: {keys: {Image.sprite: Gone}}}}}");
+    picture->object()->addComponent<Image>();
+    EXPECT_THAT([&] { picture->checkContent(); },
+                testing::ThrowsMessage<Error>(testing::ContainsRegex(":4: .*'Gone'")));
     EXPECT_NO_THROW(spawnWith<Animator>(R"({controller: {states: {a: {keys: {"?Leg:scale": 1}}}}})")->checkContent());
 }
 

@@ -34,8 +34,7 @@ struct GameTest::Transcript : virtual Object {
 GameTest::GameTest(const GameTestOptions& options)
     : EngineTest(options.engine), _options(options), _transcript(make<Transcript>()) {
     Console::onMessage() += bindWeak(_transcript, &Transcript::add);
-    // Every first run logs these: it has no local saves yet, and no supplement to its texts.
-    tolerateErrors("Can't load data from the file localsave/");
+    // A download that is cut short can leave the texts without their supplement.
     tolerateErrors("Couldn't read localization dictionary");
     if (_options.spawnDrivers) {
         // Without the permanent objects, an input block has no panel to show.

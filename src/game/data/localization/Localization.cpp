@@ -76,7 +76,8 @@ void Localization::loadLocales(const std::string& locale, bool forceLocal) {
     if (const std::optional<std::string> supplement = _storage->readFile(supplementPath)) {
         ObjectUtils::combineDictionaryDistinct(texts, readDictionary(supplementPath, *supplement, true));
     } else {
-        _log->LogError(LogTag, "Couldn't read localization dictionary");
+        // The supplement is downloaded with the texts, so it is not missed until they are there.
+        _log->Log(downloaded ? LogLevels::Error : LogLevels::Info, LogTag, "Couldn't read localization dictionary");
     }
     _localeDicts.set(locale, texts);
 }

@@ -49,7 +49,9 @@ bool GameModel::localLoadInto(Object& record, const std::string& fileName) {
     const std::string path = localPath(fileName);
     const std::string saved = _storage->readText(path).value_or("");
     if (saved.empty()) {
-        _log->LogErrorFormat(LogTag, "Can't load data from the file {0}", path);
+        // A first run has saved nothing yet; only a file that is there and gives nothing is a fault.
+        const LogLevels level = _storage->fileExists(path) ? LogLevels::Error : LogLevels::Info;
+        _log->LogFormat(level, LogTag, "Can't load data from the file {0}", path);
         return false;
     }
     try {

@@ -1,7 +1,7 @@
 #include "game/graphics/effects/DynamicResolution.h"
 
-#include "base/Format.h"
-#include "engine/scene/Console.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 
 #include <utility>
 
@@ -9,6 +9,7 @@ namespace tw {
 
 namespace {
 
+constexpr char kLogTag[] = "DynamicResolution";
 constexpr float kLevelScales[] = {1, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f};
 constexpr int kLastLevel = std::size(kLevelScales) - 1;
 constexpr float kHighestSlowRate = 19;
@@ -18,7 +19,7 @@ constexpr float kLowestGoodRate = 20;
 
 void DynamicResolution::SetupResolution(Vec2 screenSize) {
     _fullSize = screenSize;
-    Console::info(format("Resolutions:({0}, {1})", screenSize.x, screenSize.y));
+    service<ILog>()->LogFormat(kLogTag, "Resolutions:({0}, {1})", screenSize.x, screenSize.y);
 }
 
 void DynamicResolution::measure(float deltaTime, float timeScale, float updateInterval) {
@@ -49,7 +50,7 @@ std::optional<Vec2> DynamicResolution::step() {
     if (_currentResolutionLevel == before || !_fullSize) {
         return std::nullopt;
     }
-    Console::info(format("_currentResolutionLevel  {0}", _currentResolutionLevel));
+    service<ILog>()->LogFormat(kLogTag, "_currentResolutionLevel  {0}", _currentResolutionLevel);
     return *_fullSize * kLevelScales[_currentResolutionLevel];
 }
 

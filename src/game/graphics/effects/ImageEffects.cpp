@@ -9,7 +9,6 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Application.h"
-#include "engine/scene/Console.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -247,8 +246,8 @@ void ImageEffects::stepResolution() {
     }
     if (const std::optional<Vec2> size = _resolution.step(); size && _mainCameraRT && MainCamera) {
         ChangeResolution(*size);
-        Console::info(format("Dynamic Resolution: new rendertarget created. Size:  {0}x{1}", _mainCameraRT->width(),
-                             _mainCameraRT->height()));
+        service<ILog>()->LogFormat(LogTag, "Dynamic Resolution: new rendertarget created. Size:  {0}x{1}",
+                                   _mainCameraRT->width(), _mainCameraRT->height());
     }
 }
 

@@ -1,10 +1,15 @@
 #include "game/platform/store/StoreKitBridge.h"
 
-#include "base/Format.h"
 #include "base/Json.h"
-#include "engine/scene/Console.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 
 namespace tw {
+namespace {
+
+constexpr char kLogTag[] = "StoreKitBridge";
+
+} // namespace
 
 StoreKitBridge::StoreKitBridge(Ptr<IDeviceStore> store) : _store(std::move(store)) {
     _store->onPurchased += bindWeak(this, &StoreKitBridge::processPurchase);
@@ -42,7 +47,7 @@ void StoreKitBridge::purchaseProduct(const std::string& productId, const std::st
 
 void StoreKitBridge::upgradePurchase(const std::string& oldProductId, const std::string& newProductId) {
     if (_isAvailable) {
-        Console::info(format("New productId: {0} Old productid: {1}", newProductId, oldProductId));
+        service<ILog>()->LogFormat(kLogTag, "New productId: {0} Old productid: {1}", newProductId, oldProductId);
         _store->replaceSubscription(oldProductId, newProductId);
     }
 }
@@ -78,7 +83,7 @@ List<StoreProduct> StoreKitBridge::getAllProducts(const std::string& failure) co
     }
     return _store->products().map([](const IDeviceStore::Product& listed) {
         const StoreProduct product{listed.id, listed.title, listed.formattedPrice, listed.currency, listed.price};
-        Console::info(product.toString());
+        service<ILog>()->Log(kLogTag, product.toString());
         return product;
     });
 }
