@@ -17,6 +17,7 @@
 #include "game/map/windows/MapWindowServices.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
+#include "game/profile/ProfileServices.h"
 #include "game/sequences/SequenceServices.h"
 #include "game/startup/StartupServices.h"
 
@@ -36,6 +37,7 @@ void installGameComponents() {
     installMessageComponents();
     installDeveloperComponents();
     installMapWindows();
+    installProfileWindows();
     installGUICore();
     installControls();
     installWidgets();

@@ -9,7 +9,6 @@
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
 #include "game/battle/entry/mediators/GUIBossMediator.h"
 #include "game/chat/ChatMessage.h"
-#include "game/chat/taunts/TauntMessenger.h"
 #include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
@@ -41,8 +40,6 @@
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
-#include "game/map/sites/PvPBuildingPresenter.h"
-#include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/notifications/processors/ProcessorTypes.h"
@@ -50,7 +47,6 @@
 #include "game/notifications/toasts/NotificationQueueWaiter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
-#include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/kinds/TalkAction.h"
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
@@ -117,22 +113,6 @@ TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
 TW_PENDING_WAITER(OfferChestWatcher);
 TW_PENDING_WAITER(SubscribtionPromoWaiter);
 
-// The window of a site, and taunts
-
-void PvPBuildingPresenter::open(const Ptr<IPvPBuildingModel>&) {
-    endMapInteraction();
-}
-
-void PvPBuildingPresenter::openLocked(const std::string&) {
-    endMapInteraction();
-}
-
-Ref<TauntMessenger> TauntMessenger::append(ObjectArg, MessageSource, const std::string&) {
-    return nullptr;
-}
-void TauntMessenger::changeSourceId(const std::string&) {}
-void TauntMessenger::setCanShow(bool) {}
-
 // Hero development
 
 TW_PENDING_WAITER(BoosterScreenWaiter);
@@ -169,10 +149,6 @@ void DisassembleScreen::open() {
 }
 
 void LadderPresenter::openLadder(LadderType) {
-    notBuiltYet();
-}
-
-SitesPresenter::SitesPresenter() {
     notBuiltYet();
 }
 
@@ -241,10 +217,6 @@ AutoBotLogPresenter::AutoBotLogPresenter() {
 }
 
 ProfilePresenter::ProfilePresenter(const std::string&) {
-    notBuiltYet();
-}
-
-SettingsWindowPresenter::SettingsWindowPresenter() {
     notBuiltYet();
 }
 

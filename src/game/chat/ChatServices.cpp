@@ -4,7 +4,11 @@
 #include "game/chat/ChatHelper.h"
 #include "game/chat/ChatModel.h"
 #include "game/chat/ChatView.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/chat/taunts/TauntMessageModel.h"
+#include "game/chat/taunts/TauntMessageSubWindow.h"
+#include "game/chat/taunts/TauntMessagerGroup.h"
+#include "game/chat/taunts/TauntMessenger.h"
 
 namespace tw {
 
@@ -14,10 +18,12 @@ void ChatServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IChatModel, ChatModel>();
     ioc.registerClass<ISimpleLibrary<TauntMessageTemplate>, TauntMessageLibrary>();
     ioc.registerClass<ITauntMessageModel, TauntMessageModel>();
+    ioc.registerClass<ITauntMessagerGroup, TauntMessagerGroup>();
 }
 
 void installChatComponents() {
     ComponentClasses::add<ChatMessage, ChatView>();
+    ComponentClasses::add<TauntBubble, TauntMessagePicker, TauntMessageSubWindow, TauntMessenger>();
 }
 
 } // namespace tw

@@ -1,12 +1,26 @@
 #include "game/profile/ProfileServices.h"
 
+#include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/IIoC.h"
+#include "game/profile/IProfileModel.h"
 #include "game/profile/ProfileModel.h"
+#include "game/profile/levelup/ILevelUpModel.h"
+#include "game/profile/levelup/LevelUpModel.h"
+#include "game/profile/levelup/LevelUpWindow.h"
+#include "game/profile/levelup/Unlock.h"
+#include "game/profile/settings/SettingsItems.h"
+#include "game/profile/settings/SettingsWindow.h"
 
 namespace tw {
 
 void ProfileServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IProfileModel, ProfileModel>();
+    ioc.registerSmartFactory<ILevelUpModel, LevelUpModel>();
+}
+
+void installProfileWindows() {
+    ComponentClasses::add<LevelUpWindow, Unlock>();
+    ComponentClasses::add<SettingsButton, SettingsDropdown, SettingsToggle, SettingsWindow>();
 }
 
 } // namespace tw

@@ -10,4 +10,6 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+void installProfileWindows();
+
 } // namespace tw

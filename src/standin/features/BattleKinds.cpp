@@ -64,19 +64,6 @@ Json describeSite(Call& call, const Json& target) {
     return battle;
 }
 
-Json teamAsTroop(const Call& call) {
-    Json troop = Json::array();
-    for (const Json& id : call.get("heroes.team")) {
-        if (const Json hero = call.get(heroPath(id)); hero.is_object()) {
-            troop.push_back({{"id", id},
-                             {"l", hero.at("l")},
-                             {"enhancement", hero.at("enhancement")},
-                             {"gear_level", hero.at("gear_level")}});
-        }
-    }
-    return troop;
-}
-
 /// The site changes after a defeat too: the client waits for that before it shows the result.
 void finishSiteBattle(Call& call, const Json& target, bool isWin) {
     const std::string data = sitePath(target) + ".building_data";
@@ -164,6 +151,19 @@ void finishDuel(Call& call, const Json& target, bool isWin) {
 }
 
 } // namespace
+
+Json teamAsTroop(const Call& call) {
+    Json troop = Json::array();
+    for (const Json& id : call.get("heroes.team")) {
+        if (const Json hero = call.get(heroPath(id)); hero.is_object()) {
+            troop.push_back({{"id", id},
+                             {"l", hero.at("l")},
+                             {"enhancement", hero.at("enhancement")},
+                             {"gear_level", hero.at("gear_level")}});
+        }
+    }
+    return troop;
+}
 
 void addBattleKindsRules(Rules& rules) {
     addBattleKind(rules, "pve", {describeEpisode, finishEpisodeBattle, kPveAutoBattle});

@@ -26,4 +26,7 @@ void addBattleKind(Rules& rules, const std::string& type, const BattleKind& kind
 /// A member of the target that is safe as one step of a path; refuses with "bad_argument_params".
 std::string targetId(const Json& target, std::string_view key);
 
+/// The player's team, as the troop that defends a site.
+Json teamAsTroop(const Call& call);
+
 } // namespace tw::standin

@@ -19,6 +19,7 @@ void addQuestsRules(Rules& rules);
 void addRewardsRules(Rules& rules);
 void addSessionRules(Rules& rules);
 void addShipRules(Rules& rules);
+void addSitesRules(Rules& rules);
 void addStaminaRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
 void addUsersRules(Rules& rules);
@@ -41,6 +42,7 @@ void addAllFeatures(Rules& rules) {
     addRewardsRules(rules);
     addSessionRules(rules);
     addShipRules(rules);
+    addSitesRules(rules);
     addStaminaRules(rules);
     addStoreTimersRules(rules);
     addUsersRules(rules);

@@ -11,6 +11,15 @@ namespace tw {
 TW_FIELDS(PvPBuildingTemplate, battle_price, change_troops_price, enhancement_price, requirements, rewards,
           rewards_duration, skip_time, battle_arena, inheritor, region);
 
+Ptr<PvPBuildingData> PvPBuildingWrapper::dataOrClosed() const {
+    if (building && building->building_data) {
+        return building->building_data;
+    }
+    const auto data = make<PvPBuildingData>();
+    data->closed = true;
+    return data;
+}
+
 List<List<Json>> PvPBuildingWrapper::pendingRewards() const {
     return building ? building->pending_rewards : List<List<Json>>();
 }

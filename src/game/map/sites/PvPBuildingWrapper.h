@@ -16,6 +16,8 @@ struct PvPBuildingWrapper : Record {
     std::string inheritedBuildingId; // the site whose place it takes, if any
     Ptr<PvPBuildingTemplate> inheritedTemplate;
 
+    /// A site whose data has not come looks closed.
+    Ptr<PvPBuildingData> dataOrClosed() const;
     List<List<Json>> pendingRewards() const;
     bool hasReward() const;
     bool userIsOwner() const;

@@ -1,13 +1,38 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+#include "game/core/ioc/IIoC.h"
 
 namespace tw {
 
-/// Opens the list of PvP sites.
+class IGUIManager;
+class IGUINotificationAggregator;
+class ILog;
+class ISitesModel;
+class SitesWindow;
+struct RecompenseHelper;
+
+/// Opens the list of PvP sites, and serves it until it has closed.
 class SitesPresenter : public virtual Object {
 public:
-    SitesPresenter();
+    static constexpr char LogTag[] = "SitesPresenter";
+
+    SitesPresenter(Ptr<IGUIManager> gui, Ptr<ILog> log, Ptr<IGUINotificationAggregator> notifications,
+                   Ptr<ISmartFactory<ISitesModel>> models);
+
+private:
+    void updatePage();
+    void attack(const std::string& buildingId);
+    void claim(const std::string& buildingId, const Action<const Ptr<RecompenseHelper>&>& onReward);
+    void transport(const std::string& buildingId);
+    void closeView();
+    void onViewClosed();
+
+    Ptr<ILog> _log;
+    Ptr<IGUINotificationAggregator> _notifications;
+    Ptr<ISitesModel> _model;
+    Ref<SitesWindow> _view;
 };
 
 } // namespace tw

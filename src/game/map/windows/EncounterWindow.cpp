@@ -93,7 +93,7 @@ void EncounterWindow::lockMe(const std::string& lockedText, LockReason reason) {
     const Ref<SceneObject> buttonRow = fightButton->object()->parent();
     buttonRow->setActive(true);
     _locker->lockMe(this, buttonRow, lockedText, {}, reason);
-    GUIUtils::setWidth(_locker->lockButton()->object()->getComponent<RectTransform>(), MapWindowsLook::LockButtonWidth);
+    MapWindowsLook::widenLockButton(*_locker);
     _locker->onButtonClicked(bind(this, [this] {
         if (_cooldownTimer->object()->activeInHierarchy()) {
             _cooldownTimer->showTooltip();

@@ -4,28 +4,30 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/map/chests/ChestsController.h"
 #include "game/map/chests/IChestsController.h"
+#include "game/map/sites/windows/ISitesModel.h"
+#include "game/map/sites/windows/PVPBuildingWindow.h"
+#include "game/map/sites/windows/SiteItem.h"
+#include "game/map/sites/windows/SiteItemBuildingAvailable.h"
+#include "game/map/sites/windows/SitesModel.h"
+#include "game/map/sites/windows/SitesWindow.h"
 #include "game/map/windows/EncounterModel.h"
 #include "game/map/windows/EncounterWindow.h"
 #include "game/map/windows/IEncounterModel.h"
 #include "game/map/windows/RegionCompleteWindow.h"
 #include "game/map/windows/RegionInfoWindow.h"
 #include "game/map/windows/TroopsView.h"
-#include "game/profile/levelup/ILevelUpModel.h"
-#include "game/profile/levelup/LevelUpModel.h"
-#include "game/profile/levelup/LevelUpWindow.h"
-#include "game/profile/levelup/Unlock.h"
 
 namespace tw {
 
 void MapWindowServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IChestsController, ChestsController>();
     ioc.registerSmartFactory<IEncounterModel, EncounterModel>();
-    ioc.registerSmartFactory<ILevelUpModel, LevelUpModel>();
+    ioc.registerSmartFactory<ISitesModel, SitesModel>();
 }
 
 void installMapWindows() {
     ComponentClasses::add<EncounterWindow, RegionCompleteWindow, RegionInfoWindow, TroopsView>();
-    ComponentClasses::add<LevelUpWindow, Unlock>();
+    ComponentClasses::add<PVPBuildingWindow, SiteItemBuildingAvailable, SiteItemBuildingLocked, SitesWindow>();
 }
 
 } // namespace tw

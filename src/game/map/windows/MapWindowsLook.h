@@ -1,14 +1,18 @@
 #pragma once
 
-#include "base/Object.h"
+#include "engine/math/Color.h"
 
 namespace tw {
 
-/// Measures that the map's windows share.
+class LockableContainer;
+
+/// Looks that the map's windows share.
 namespace MapWindowsLook {
 
-/// A lock button holds a whole sentence.
-inline constexpr float LockButtonWidth = 760;
+/// Gives the button of a locked window room for a whole sentence.
+void widenLockButton(const LockableContainer& locker);
+/// Says at a glance whether a site has a reward waiting, is the player's, or is a rival's.
+Color siteColor(bool isOwner, bool hasReward);
 
 } // namespace MapWindowsLook
 

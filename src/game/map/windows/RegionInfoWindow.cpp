@@ -78,7 +78,7 @@ void RegionInfoWindow::addCounter(const Ptr<Sprite>& icon, int remaining) {
 
 void RegionInfoWindow::lockMe(const std::string& lockedText, LockReason reason) {
     if (!_locker) {
-        _locker = make<LockableContainer>()->init({_missionLocked});
+        _locker = make<LockableContainer>()->init({_missionLocked}, {_enterRegionButton->object()});
     }
     _locker->lockMe(this, nullptr, lockedText, {_regionImage}, reason);
     _statusTitle->object()->setActive(false);

@@ -1,0 +1,99 @@
+#include "game/profile/settings/SettingsItems.h"
+
+#include "base/Fields.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/controls/tabs/TabButton.h"
+#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/navigation/TransitionSubbutton.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(SettingsItem, _name, _description);
+TW_FIELDS(SettingsToggle, _tabPanel);
+TW_FIELDS(SettingsDropdown, _dropdownButton, _dropdownLabel, _dropdownContent, _dropdownButtonItemTemplate);
+TW_FIELDS(SettingsButton, _button, _buttonText, _buttonBackground, _icon);
+
+void SettingsItem::showRow(const Parameters& parameters) {
+    show();
+    setName(parameters.name);
+    localization()->translate(_name, parameters.name);
+    _description->object()->setActive(!parameters.description.empty());
+    if (!parameters.description.empty()) {
+        localization()->translate(_description, parameters.description);
+    }
+}
+
+void SettingsToggle::show(const ToogleParameters& parameters) {
+    showRow(parameters);
+    const List<Ref<TabButton>> tabs = _tabPanel->init(parameters.toggleValues);
+    for (int index = 0; index < tabs.count(); ++index) {
+        _tabPanel->localization()->translate(tabs[index]->text, parameters.toggleValues[index]);
+    }
+    _tabPanel->onSelected += parameters.onSelected;
+    _tabPanel->setCurrent(parameters.current);
+}
+
+int SettingsToggle::current() const {
+    return _tabPanel->current();
+}
+
+void SettingsDropdown::show(const DropdownParameters& parameters) {
+    showRow(parameters);
+    setName("SettingsDropdown_" + parameters.name);
+    _parameters = parameters;
+    _dropdownButton->onClick += bind(this, [this] { _dropdownContent->setActive(!_dropdownContent->activeSelf()); });
+    for (int index = 0; index < parameters.toggleValues.count(); ++index) {
+        addOption(index);
+    }
+    updateCurrent();
+}
+
+void SettingsDropdown::addOption(int index) {
+    const Ref<TransitionSubbutton> option = GUIUtils::dupe(_dropdownButtonItemTemplate);
+    option->object()->setActive(true);
+    option->object()->setName(_parameters.toggleValues[index]);
+    option->translate({getBtnLocalization(index)});
+    option->object()->getComponent<Button>()->onClick += bind(this, [this, index] { onSelect(index); });
+}
+
+// The options become a row of the list, so that opening them pushes the later rows down.
+void SettingsDropdown::postInit() {
+    _dropdownContent->setName(name() + "_content");
+    _dropdownContent->setParent(object()->parent(), false);
+    _dropdownContent->setSiblingIndex(object()->siblingIndex() + 1);
+    _dropdownContent->setActive(false);
+}
+
+std::string SettingsDropdown::getBtnLocalization(int index) const {
+    return _parameters.localizationGroupe + "/" + text::toLower(_parameters.toggleValues[index]);
+}
+
+void SettingsDropdown::onSelect(int index) {
+    _dropdownContent->setActive(false);
+    _parameters.current = index;
+    _parameters.onSelected.callIfSet(index);
+    updateCurrent();
+}
+
+void SettingsDropdown::updateCurrent() {
+    localization()->translate(_dropdownLabel, getBtnLocalization(_parameters.current));
+}
+
+void SettingsButton::show(const ButtonParameters& parameters) {
+    showRow(parameters);
+    _icon->setSprite(Assets::find<Sprite>(GUIConstant::spritePathResources({parameters.iconName})));
+    localization()->translate(_buttonText, parameters.buttonText);
+    _buttonBackground->setSprite(parameters.buttonBackground);
+    _button->onClick += parameters.onSelected;
+}
+
+} // namespace tw

@@ -1,0 +1,62 @@
+#include "game/profile/settings/SettingsWindow.h"
+
+#include "base/Fields.h"
+#include "engine/device/Device.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/gui/core/views/GUIDialog.h"
+#include "game/profile/settings/SettingsItems.h"
+
+namespace tw {
+
+TW_FIELDS(SettingsWindow, _toggleTemplate, _buttonTemplate, _dropdownTemplate, _applyButton, _footer, _userAgr,
+          _linkButtons, _links);
+
+void SettingsWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _toggleTemplate->object()->setActive(false);
+    _buttonTemplate->object()->setActive(false);
+    _dropdownTemplate->object()->setActive(false);
+    _applyButton->onClick += bind(this, [this] { onApply(); });
+    for (int index = 0; index < _linkButtons.count(); ++index) {
+        _linkButtons[index]->onClick += bind(this, [link = _links[index]] { Device::openUrl(link); });
+    }
+}
+
+template <class Row>
+Ref<Row> SettingsWindow::addRow(const Ref<Row>& rowTemplate) {
+    const Ref<Row> row = GUIUtils::dupe(rowTemplate);
+    _items.push_back(row);
+    return row;
+}
+
+void SettingsWindow::showToggle(const SettingsToggle::ToogleParameters& parameters) {
+    addRow(_toggleTemplate)->show(parameters);
+}
+
+void SettingsWindow::showButton(const SettingsButton::ButtonParameters& parameters) {
+    addRow(_buttonTemplate)->show(parameters);
+}
+
+void SettingsWindow::showDropdown(const SettingsDropdown::DropdownParameters& parameters) {
+    addRow(_dropdownTemplate)->show(parameters);
+}
+
+void SettingsWindow::showFooter() {
+    _footer->setAsLastSibling();
+}
+
+void SettingsWindow::setUserAgrVisible(bool visible) {
+    _userAgr->setActive(visible);
+    _userAgr->setAsLastSibling();
+}
+
+void SettingsWindow::show() {
+    GUIDialog::show();
+    for (const Ref<SettingsItem>& item : _items) {
+        item->postInit();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/gui/core/views/GUIDialog.h"
+#include "game/profile/settings/SettingsItems.h"
+
+namespace tw {
+
+class Button;
+class SceneObject;
+
+/// A list of setting rows with an apply button, and links to the game's pages.
+class SettingsWindow : public GUIDialog {
+    TW_CLASS(SettingsWindow, GUIDialog);
+
+    Event<> onApply;
+
+    // Each adds to the end of the list.
+    void showToggle(const SettingsToggle::ToogleParameters& parameters);
+    void showButton(const SettingsButton::ButtonParameters& parameters);
+    void showDropdown(const SettingsDropdown::DropdownParameters& parameters);
+    void showFooter();
+    void setUserAgrVisible(bool visible);
+
+    using GUIDialog::show;
+    void show() override;
+
+protected:
+    void whenCreated() override;
+
+private:
+    template <class Row>
+    Ref<Row> addRow(const Ref<Row>& rowTemplate);
+
+    Ref<SettingsToggle> _toggleTemplate;
+    Ref<SettingsButton> _buttonTemplate;
+    Ref<SettingsDropdown> _dropdownTemplate;
+    Ref<Button> _applyButton;
+    Ref<SceneObject> _footer;
+    Ref<SceneObject> _userAgr;
+    /// The web address of each button is in `_links`, in the same order.
+    List<Ref<Button>> _linkButtons;
+    List<std::string> _links;
+
+    List<Ref<SettingsItem>> _items;
+};
+
+} // namespace tw
