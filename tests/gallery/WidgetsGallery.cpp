@@ -1,11 +1,14 @@
 #include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
+#include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/AutobotVictimView.h"
 #include "game/gui/controls/messages/SimpleBuyWindow.h"
 #include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/controls/offers/OfferSubCategoryInfo.h"
+#include "game/gui/controls/offers/ShipSubCategoryInfo.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/progress/ProgressPanelEncounter.h"
@@ -20,6 +23,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/ships/techtree/TechTree.h"
 
 namespace tw {
 namespace {
@@ -46,6 +50,16 @@ children:
   - {use: GUI/Widgets/AutobotVictimView, anchor: bottomRight, position: [-500, 140]}
   - {use: GUI/Widgets/OfferSplash, anchor: bottomRight}
   - {use: GUI/Widgets/RewardPanel, name: Loot, anchor: bottom, width: 1700}
+)";
+
+constexpr char kStorePanels[] = R"(
+extends: Kit/Dialog
+override:
+  Frame: {size: [2000, 1200]}
+  _title: {Text: {text: Store panels}}
+children:
+  - {use: GUI/Widgets/ShipSubCategoryInfo, anchor: left, position: [0, 0], scale: 0.88}
+  - {use: GUI/Widgets/OfferSubCategoryInfo, anchor: right, position: [0, 0], scale: 0.88}
 )";
 
 Ptr<RecompenseHelper> goods(int gold, int premium) {
@@ -107,6 +121,18 @@ GALLERY(StatsPanel) {
 
 GALLERY(TransitionPanel) {
     tap("TransitionPanel/quest");
+}
+
+GALLERY(ShipSubCategoryInfo) {
+    const Ref<SceneObject> sheet = spawn(kStorePanels, GUICanvasGlobalContainer::windowsContainer());
+    const auto ship = sheet->getComponentInChildren<ShipSubCategoryInfo>();
+    for (const char* id : {"ship_brig", "ship_frigate"}) {
+        const auto& cabins = service<ISimpleLibrary<TechTree>>()->itemById(id)->buffs;
+        ship->init(cabins, id);
+        EXPECT_EQ(ship->object()->getComponentsInChildren<ShipBuffItem>().size(), cabins.size());
+    }
+    sheet->getComponentInChildren<OfferSubCategoryInfo>()->init("chest_brass", "", "regatta", goods(5000, 40));
+    runSeconds(1);
 }
 
 GALLERY_VARIANT(RewardPanel, Widgets) {
