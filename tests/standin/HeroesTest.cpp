@@ -118,7 +118,9 @@ TEST_F(HeroesTest, RestoringStaminaCostsPremiumOrGrogUnlessTheWaitIsShort) {
 TEST_F(HeroesTest, EachLevelGainedIsPushedWithItsReward) {
     startAs("newcomer");
     const Json events = arrange([](Call& call) { grant(call, Json::parse(R"([["exp", 220]])")); });
-    ASSERT_EQ(events.size(), 3U);
+    // Other features may answer a new level with pushes of their own (a site opens); those come after.
+    ASSERT_GE(events.size(), 3U) << toText(events);
+    EXPECT_EQ(events[1]["name"], "level_up");
     EXPECT_EQ(toText(diffOf(events[0])), R"({"+exp":220})");
     EXPECT_EQ(events[2]["name"], "level_up");
     EXPECT_EQ(toText(diffOf(events[2])), R"({"level":3,"wealth":{"+gold":300,"+premium":5}})");
