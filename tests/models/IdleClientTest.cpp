@@ -8,6 +8,7 @@
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/stash/IClanStashModel.h"
 #include "game/clan/war/IClanWarModel.h"
+#include "game/clan/war/ILadderModel.h"
 #include "game/clan/war/ILeagueModel.h"
 #include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOLadder.h"
@@ -71,6 +72,7 @@ TEST_F(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
     build<IStoreBinding, IPurchaseProcessor, IOfferModel, IVIPStatusModel, IBattlePassModel>();
     build<ITreasureHuntModel, ITournamentModel, IFactionEventModel, IEventHeroTaskModel, IDefendersScreenModel>();
     build<IClanModel, IRequestHeroModel, IClanStashModel, IClanLogModel, IClanEventsModel, IClanWarModel>();
+    build<ILeagueModel, ILadderModel>();
     build<IChatModel, ITauntMessageModel>();
     const auto store = IoCHelper::instantiate<StoreScreenModel>();
 
