@@ -53,20 +53,18 @@ void build() {
     EXPECT_TRUE((service<Services>() && ...));
 }
 
-/// The models of all features against the stand-in, with no screen.
-class IdleClient : public StandInTest {
+/// The models of all features against the stand-in, with no screen. They are built before the session starts, as
+/// start-up does, or once the player's document is in, as a window opened later finds them.
+class IdleClient : public StandInTest, public testing::WithParamInterface<bool> {
 protected:
     IdleClient() : StandInTest({.profile = "veteran"}) {}
+
+    static bool buildsBeforeTheSession() { return GetParam(); }
+
+    static void buildFeatureModels();
 };
 
-TEST_F(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
-    installSampleData();
-    service<IGameModel>()->loadGameData();
-    build<ICooldownsUpdateModel, IRecompenseAccruer, IQuestsModel>();
-    service<IQuestController>()->init(IoCHelper::instantiate<QuestActionsFactory>());
-    logIn();
-    runUntil([] { return service<IPlayerState>()->inited(); });
-
+void IdleClient::buildFeatureModels() {
     build<IHeroCollectionModel, IGearModel, IBoosterScreenModel, IHeroTasksModel, IDisassembleModel, IMercenaryModel>();
     build<IAutoBotModel, IMissionHelper, ITechTreeModel, IProfileModel, IGUINotificationAggregator, INewsFeedModel>();
     build<IStoreBinding, IPurchaseProcessor, IOfferModel, IVIPStatusModel, IBattlePassModel>();
@@ -74,6 +72,21 @@ TEST_F(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
     build<IClanModel, IRequestHeroModel, IClanStashModel, IClanLogModel, IClanEventsModel, IClanWarModel>();
     build<ILeagueModel, ILadderModel>();
     build<IChatModel, ITauntMessageModel>();
+}
+
+TEST_P(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
+    installSampleData();
+    service<IGameModel>()->loadGameData();
+    build<ICooldownsUpdateModel, IRecompenseAccruer, IQuestsModel>();
+    service<IQuestController>()->init(IoCHelper::instantiate<QuestActionsFactory>());
+    if (buildsBeforeTheSession()) {
+        buildFeatureModels();
+    }
+    logIn();
+    runUntil([] { return service<IPlayerState>()->inited(); });
+    if (!buildsBeforeTheSession()) {
+        buildFeatureModels();
+    }
     const auto store = IoCHelper::instantiate<StoreScreenModel>();
 
     // What the badges and the map ask for unprompted.
@@ -101,6 +114,9 @@ TEST_F(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
     EXPECT_EQ(clanChatLength, 2u);
     EXPECT_EQ(service<IChatModel>()->getClanRequests().count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Built, IdleClient, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "First" : "Later"; });
 
 } // namespace
 } // namespace tw
