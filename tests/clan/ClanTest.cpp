@@ -172,6 +172,13 @@ TEST_F(Clan, TheSalaryIsTheRanksShareUntilOneIsPending) {
     EXPECT_EQ(stash->getMyStashReward(), 120);
     change("{'clan.stash': {'=salary': [], 'settings.salary.clan_officer': 0.2}}");
     EXPECT_EQ(stash->getMyStashReward(), 100);
+
+    int claims = 0;
+    stash->claimStash([&claims] { ++claims; });
+    server().refuse("clan_stash_claim_salary", "nothing_to_claim");
+    stash->claimStash([&claims] { ++claims; });
+    server().answer("clan_stash_claim_salary");
+    EXPECT_EQ(claims, 1);
 }
 
 TEST_F(Clan, TheLogIsNewestFirstAndLoadsDespiteADissolvedRival) {
