@@ -133,6 +133,33 @@ TEST_F(HeroInfo, GemsAreCombinedWornAndTakenOff) {
     EXPECT_EQ(standin().player("heroes.by_id.bram.gems")[0]["equipped"], 0);
 }
 
+TEST_F(HeroInfo, ARefusedCraftIsNeitherShownNorWornAndLeavesTheButtonsAsTheyWere) {
+    tolerateErrors("not_today");
+    startGame();
+    open({hero("rattle")});
+    press("_gearTab");
+    press("_gearLayout/1");
+    standin().refuse("gear_craft", "not_today");
+    press("_craftButton_affordable");
+    EXPECT_EQ(topWindowName(), "GearWindow");
+    EXPECT_TRUE(standin().requests("hero_add_gear").empty());
+    press("_craftButton_affordable");
+    EXPECT_EQ(standin().requests("hero_add_gear").size(), 1u);
+
+    open({hero("bram")});
+    press("_gemsTab");
+    press("_gemsLayout/1");
+    tap(SceneObject::findActive("_grid")->children().back());
+    press("_preCraftButton");
+    ASSERT_TRUE(canTap("_addGearButton"));
+    standin().refuse("gear_craft", "not_today");
+    press("_craftButton_affordable");
+    EXPECT_FALSE(showsText("Fire Ruby II (3)"));
+    EXPECT_TRUE(canTap("_addGearButton"));
+    press("_craftButton_affordable");
+    EXPECT_TRUE(showsText("Fire Ruby II (3)"));
+}
+
 TEST_F(HeroInfo, AnIngredientIsCraftedWithoutBeingWorn) {
     startGame();
     open({hero("rattle")});

@@ -279,10 +279,11 @@ void GearWindow::destroyGear() {
 void GearWindow::craft() {
     // An ingredient that is crafted on the way down the tree is not for the slot.
     _isEquipping = fitsHeroSlot();
+    const bool couldWear = _addGearButton->object()->activeSelf();
     _craftButton->button()->setInteractable(false);
     _addGearButton->object()->setActive(false);
     _gearModel->gearCraft(_gearWrapper, bind(this, &GearWindow::finishCraft),
-                          bind(this, [this](const std::string&) { cancelCraft(); }));
+                          bind(this, [this, couldWear](const std::string&) { cancelCraft(couldWear); }));
 }
 
 void GearWindow::finishCraft(const Ptr<GearWrapper>& crafted) {
@@ -298,9 +299,11 @@ void GearWindow::finishCraft(const Ptr<GearWrapper>& crafted) {
     }
 }
 
-void GearWindow::cancelCraft() {
+/// A refused craft leaves the window as it was before the press.
+void GearWindow::cancelCraft(bool couldWear) {
     _isEquipping = false;
     _craftButton->refreshButton();
+    _addGearButton->object()->setActive(couldWear);
 }
 
 void GearWindow::openGemCraft() {

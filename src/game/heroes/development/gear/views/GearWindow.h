@@ -66,7 +66,7 @@ private:
     void destroyGear();
     void craft();
     void finishCraft(const Ptr<GearWrapper>& crafted);
-    void cancelCraft();
+    void cancelCraft(bool couldWear);
     void openGemCraft();
     void closeGemCraft();
 
