@@ -12,6 +12,7 @@
 #include "game/server/requests/ChatRequests.h"
 #include "game/server/requests/GameRequests.h"
 #include "game/server/requests/ProfileRequests.h"
+#include "standin/rules/Call.h"
 #include "support/game/SampleData.h"
 #include "support/game/StandInTest.h"
 
@@ -103,6 +104,26 @@ TEST_F(Session, DeliversPushesAndAnswersByName) {
     }
     EXPECT_THAT(answers, ElementsAre("not_yours", "ok"));
     EXPECT_TRUE(client->isMainServerActive());
+}
+
+TEST_F(Session, EveryListenerSeesAWholeAnswerBeforeItsReceiverAndThePushAfterIt) {
+    logIn();
+    standin().script("flag_set", [](standin::Call& call) {
+        call.set("flags.seen", 1);
+        call.event("ping");
+        call.event("tide");
+        call.push("gift");
+    });
+    List<std::string> trace;
+    client->onBeforeData += [&](const std::string& name, const Json&) { trace.push_back("before " + name); };
+    client->onData += [&](const std::string& name, const Json&) { trace.push_back("data " + name); };
+    client->onDispatched += [&] { trace.push_back("dispatched"); };
+    client->sendMessage(SMFlagSet("seen", 1), [&](const ServerAnswer& answer) {
+        trace.push_back(format("answer of {0} events", answer.eventList.size()));
+    });
+    settle();
+    EXPECT_THAT(trace, ElementsAre("before flag_set", "before tide", "data flag_set", "data tide", "answer of 3 events",
+                                   "dispatched", "before gift", "data gift", "dispatched"));
 }
 
 struct Break {

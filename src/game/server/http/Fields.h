@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tw {
@@ -11,7 +10,7 @@ class Fields : public std::vector<std::pair<std::string, std::string>> {
 public:
     using vector::vector;
 
-    void Add(std::string key, std::string value) { emplace_back(std::move(key), std::move(value)); }
+    void Add(std::string key, std::string value);
 };
 
 } // namespace tw
