@@ -1,0 +1,92 @@
+#include "game/core/scene/SceneObjects.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/IRegionObjectsInteractor.h"
+#include "game/map/region/RegionPresenter.h"
+#include "standin/features/Missions.h"
+#include "support/battle/HeroCards.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+/// What the server does when the player wins every battle of an encounter.
+void winEncounter(standin::Call& call, const std::string& id) {
+    standin::startMission(call, id);
+    const std::string episodes = "missions.active." + id + ".active_episodes";
+    while (call.has(episodes) && !call.get(episodes).empty()) {
+        standin::finishEpisode(call, id, call.get(episodes).at(0), "win");
+    }
+}
+
+class RegionJourney : public Journey {
+protected:
+    RegionJourney() : Journey({.width = 1280, .height = 720}) {}
+
+    static std::string label(const std::string& name) { return "SceneObjectLabels/" + name; }
+    static bool interacting() { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; }
+
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    void expectTheMapBack() {
+        waitUntil([&] { return topWindowName().empty() && !interacting(); });
+        EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    }
+};
+
+TEST_F(RegionJourney, ALockedEncounterSaysWhyAndAnActiveOneShowsItsEnemies) {
+    useProfile("newcomer");
+    standin().editPlayer({{"flags.tutorial_finished", 1}});
+    start();
+    press(label("fishers_landing@sc_region_1") + "/_iconBackground");
+    EXPECT_EQ(topWindowName(), "EncounterWindow_locked");
+    saveShot("EncounterLocked");
+    EXPECT_TRUE(showsText("Follow the story to unlock"));
+    pressBack();
+    expectTheMapBack();
+
+    press(label("smugglers_cove@sc_region_1") + "/_iconBackground");
+    EXPECT_EQ(topWindowName(), "EncounterWindow(Main)");
+    tap(heroCard(objectAt("enemiesList"), "smuggler"));
+    runSeconds(0.5f);
+    press("_infoButton");
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    saveShot("EnemyCard");
+    pressBack();
+    waitUntil([&] { return topWindowName() == "EncounterWindow(Main)"; });
+}
+
+TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
+    startAs("veteran");
+    standin().act("won", [](standin::Call& call) {
+        for (const char* encounter : {"duellists_steps@sc_region_2", "white_citadel@sc_region_2"}) {
+            winEncounter(call, encounter);
+        }
+    });
+    waitUntil([&] { return topWindowName() == "RegionCompleteWindow"; });
+    waitForInterface();
+    saveShot("RegionComplete");
+    EXPECT_TRUE(showsText("The Gilded Strait"));
+    const int gold = standin().player("wealth.gold").get<int>();
+
+    standin().refuse("quest_claim_rewards", "not_now");
+    tolerateErrors("not_now");
+    press("RegionCompleteWindow/_claimButton");
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "RegionCompleteWindow");
+    EXPECT_TRUE(canTap("RegionCompleteWindow/_claimButton")) << "a refused claim may be tried again";
+    EXPECT_EQ(standin().player("wealth.gold"), gold);
+
+    press("RegionCompleteWindow/_claimButton");
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 4000);
+    press("RegionCompleteWindow/ContinueButton");
+    waitUntil([&] { return screenName() == "GlobalMapScreen" && topWindowName().empty(); });
+    EXPECT_TRUE(standin().player("quests.completed").contains("quest_complete_region_2"));
+    EXPECT_TRUE(showsText("The Drowned Crown"));
+}
+
+} // namespace
+} // namespace tw
