@@ -1,4 +1,7 @@
 #include "game/core/scene/SceneObjects.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/region/RegionPresenter.h"
@@ -23,6 +26,7 @@ protected:
     RegionJourney() : Journey({.width = 1280, .height = 720}) {}
 
     static std::string label(const std::string& name) { return "SceneObjectLabels/" + name; }
+    static int shownGold() { return service<IPlayerState>()->state()->wealth->gold; }
     static bool interacting() { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; }
 
     void press(std::string_view path) {
@@ -86,6 +90,64 @@ TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
     waitUntil([&] { return screenName() == "GlobalMapScreen" && topWindowName().empty(); });
     EXPECT_TRUE(standin().player("quests.completed").contains("quest_complete_region_2"));
     EXPECT_TRUE(showsText("The Drowned Crown"));
+}
+
+TEST_F(RegionJourney, ASiteIsClaimedFromTheListVisitedAndGivenTheTeam) {
+    useProfile("veteran");
+    const standin::Json mine = {{"owner", {{"=id", std::stoll(standin().userId())}}}};
+    standin().editPlayer(
+        {{"pvp_buildings",
+          {{"by_id",
+            {{"salt_pans_region_1",
+              {{"=pending_rewards", standin::Json::parse(R"([["gold", 600]])")}, {"building_data", mine}}},
+             {"trading_post_region_1", {{"building_data", mine}}},
+             {"silver_mint_region_2", {{"-building_data", nullptr}}}}}}}});
+    start();
+    press("TransitionPanel/pvp");
+    press("TransitionPanel/sites");
+    EXPECT_EQ(topWindowName(), "SitesWindow");
+    saveShot("SitesList");
+    EXPECT_TRUE(canTap("silver_mint_region_2/_closedButton")) << "a site without its data looks closed";
+    EXPECT_TRUE(standin().requests("pvp_building_preview").empty());
+
+    const int gold = standin().player("wealth.gold").get<int>();
+    press("salt_pans_region_1/_claimButton");
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 600);
+    waitUntil([&] { return shownGold() == gold + 600; });
+
+    drag("SitesWindow/GridList", {0, 400});
+    press("trading_post_region_1/_showButton");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    saveShot("SiteHeld");
+    const int premium = standin().player("wealth.premium").get<int>();
+    press("_regroupButton_affordable");
+    EXPECT_EQ(standin().player("wealth.premium"), premium - 5);
+    List<std::string> troops;
+    for (const standin::Json& hero :
+         standin().player("pvp_buildings.by_id.trading_post_region_1.building_data.troops")) {
+        troops.push_back(hero.at("id"));
+    }
+    EXPECT_EQ(troops, List<std::string>({"marlow", "yrsa", "nalu"}));
+    runSeconds(1);
+    saveShot("SiteRegrouped");
+    EXPECT_NO_THROW(heroCard(objectAt("_troops"), "marlow"));
+
+    // Closing a site visited from the list brings the list back.
+    pressBack();
+    waitUntil([&] { return topWindowName() == "SitesWindow"; });
+}
+
+TEST_F(RegionJourney, ARefusedAttackOnASiteGivesTheMapBack) {
+    startAs("veteran");
+    press(label("salt_pans_region_1") + "/_iconBackground");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow") && interacting(); });
+    standin().refuse("pvp_building_preview", "busy");
+    tolerateErrors("busy");
+    press("_fightButton");
+    expectTheMapBack();
+    EXPECT_EQ(standin().refusals().size(), 1U);
+    EXPECT_TRUE(canTap(label("salt_pans_region_1") + "/_iconBackground"));
 }
 
 } // namespace
