@@ -2,9 +2,13 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/pvp/PvPShips.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/region/RegionPresenter.h"
+#include "game/map/scene/MapSceneObject.h"
+#include "game/ships/sailing/ShipAgent.h"
+#include "game/ships/sailing/ShipPool.h"
 #include "standin/features/Missions.h"
 #include "support/battle/HeroCards.h"
 #include "support/game/Journey.h"
@@ -148,6 +152,36 @@ TEST_F(RegionJourney, ARefusedAttackOnASiteGivesTheMapBack) {
     expectTheMapBack();
     EXPECT_EQ(standin().refusals().size(), 1U);
     EXPECT_TRUE(canTap(label("salt_pans_region_1") + "/_iconBackground"));
+}
+
+TEST_F(RegionJourney, ARefusedSkipOfTheTutorialOffersItAgain) {
+    useProfile("newcomer");
+    standin().editPlayer({{"flags.show_skip_tutorial_button", 1}});
+    start();
+    standin().refuse("flag_set", "not_now");
+    tolerateErrors("not_now");
+    press("_skipTutorialButton");
+    waitUntil([&] { return canTap("_skipTutorialButton"); });
+    EXPECT_EQ(standin().player("flags").value("tutorial_skipped", 0), 0);
+    press("_skipTutorialButton");
+    EXPECT_EQ(standin().player("flags.tutorial_skipped"), 1);
+}
+
+TEST_F(RegionJourney, AFoughtShipKeepsTheModelOfItsTypeAndAParkedOneLeavesAtOnce) {
+    // Rivals' ships, and so no moored ones that the pool could take instead.
+    startAs("veteran");
+    // The map shows no beaten ship, but the pool must still be able to build one.
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"brigs": {"completed": {"2099": {}},
+        "active": {"2099": {"user_id": 2099, "region_id": "region_1"}}}}})"));
+    waitUntil([] { return service<IPlayerState>()->state()->pvp_ships.get("brigs")->completed.contains("2099"); });
+    const Ref<ShipPool> pool = objectAt("PvPShips")->getComponent<ShipPool>();
+    const Ref<MapSceneObject> fought = pool->addSceneObject("pvp_ship_region_1_2099", nullptr);
+    ASSERT_TRUE(fought) << "no model named after the ship";
+    const Ref<ShipAgent> ship = fought->getComponent<ShipAgent>();
+    EXPECT_FALSE(ship->shipEnabled);
+    pool->removeFromPool("pvp_ship_region_1_2099");
+    runFrames(2);
+    EXPECT_FALSE(ship);
 }
 
 } // namespace
