@@ -142,15 +142,26 @@ TEST_F(RegionJourney, ASiteIsClaimedFromTheListVisitedAndGivenTheTeam) {
     waitUntil([&] { return topWindowName() == "SitesWindow"; });
 }
 
-TEST_F(RegionJourney, ARefusedAttackOnASiteGivesTheMapBack) {
-    startAs("veteran");
+TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBack) {
+    useProfile("veteran");
+    standin().editPlayer({{"pvp_buildings", {{"by_id", {{"trading_post_region_1", {{"-building_data", nullptr}}}}}}}});
+    start();
+    tolerateErrors("busy");
+    standin().refuse("pvp_building_preview", "busy");
+    press(label("trading_post_region_1") + "/_iconBackground");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    EXPECT_TRUE(canTap("_closedButton"));
+    EXPECT_FALSE(canTap("_fightButton"));
+    pressBack();
+    expectTheMapBack();
+
     press(label("salt_pans_region_1") + "/_iconBackground");
     waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow") && interacting(); });
     standin().refuse("pvp_building_preview", "busy");
-    tolerateErrors("busy");
     press("_fightButton");
     expectTheMapBack();
-    EXPECT_EQ(standin().refusals().size(), 1U);
+    EXPECT_EQ(standin().refusals().size(), 2U);
     EXPECT_TRUE(canTap(label("salt_pans_region_1") + "/_iconBackground"));
 }
 
