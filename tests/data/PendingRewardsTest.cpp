@@ -8,6 +8,8 @@
 #include "game/heroes/development/boosters/IBoosterScreenModel.h"
 #include "game/map/RegionTemplate.h"
 #include "game/quest/IQuestsModel.h"
+#include "game/quest/QuestTemplate.h"
+#include "game/quest/QuestWrapper.h"
 #include "game/store/catalogue/Booster.h"
 
 namespace tw {
@@ -50,7 +52,9 @@ protected:
         const auto boosters = fakeLibrary<Booster>();
         boosters->add("coins")->type = BoosterTypes::currency;
         boosters->add("crew")->type = BoosterTypes::hero;
-        fakeLibrary<RegionTemplate>()->add("reef")->complete_quest = "reef_done";
+        const auto regions = fakeLibrary<RegionTemplate>();
+        regions->add("reef")->complete_quest = "reef_done";
+        regions->add("lagoon")->complete_quest = "lagoon_done";
         ioc().replace<IBoosterScreenModel>(make<FakeBoosterModel>());
         ioc().replace<IQuestLibrary>(ioc().instantiate<AnyQuestLibrary>());
         startGame("{'exp': 10, 'wealth': {'gold': 80, 'battle_pass_points': 4}}");
@@ -138,6 +142,13 @@ TEST_F(PendingRewardsTest, ARegionsFinishedQuestIsQueuedOnce) {
     push("quest", "{'quests.current.reef_done.status': 'finished'}");
     push("quest", "{'quests.current.reef_done.status': 'finished'}");
     EXPECT_EQ(accruer()->regionCompletionHandlers().count(), 1);
+}
+
+TEST_F(PendingRewardsTest, RegionsFinishedByOneUpdateAreAllQueued) {
+    push("quest", "{'quests.current': {'reef_done': {'status': 'finished'}, 'lagoon_done': {'status': 'finished'}}}");
+    const auto quests =
+        accruer()->regionCompletionHandlers().map([](const Ptr<QuestWrapper>& quest) { return quest->template_->id; });
+    EXPECT_THAT(quests, ElementsAre("reef_done", "lagoon_done"));
 }
 
 TEST_F(PendingRewardsTest, ARewardsBoostersAreOpenedOnceBeforeItIsHandedOver) {

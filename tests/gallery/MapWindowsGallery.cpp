@@ -4,6 +4,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
+#include "game/data/profile/ProfileBase.h"
 #include "game/data/pvp/PvPBuildings.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/core/IGUIManager.h"
@@ -93,6 +94,13 @@ GALLERY_VARIANT(PVPBuildingWindow, Statistics) {
     openSite("silver_mint_region_2");
     waitForInterface();
     tap("_showStatButton");
+}
+
+GALLERY_VARIANT(PVPBuildingWindow, Held) {
+    const Ptr<PvPBuildingState> site =
+        service<IPlayerState>()->state()->pvp_buildings->by_id.get("toll_tower_region_2");
+    site->building_data->owner->id = service<IPlayerState>()->playerId();
+    openSite("toll_tower_region_2");
 }
 
 GALLERY_VARIANT(PVPBuildingWindow, Locked) {

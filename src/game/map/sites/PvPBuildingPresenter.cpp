@@ -147,6 +147,9 @@ void PvPBuildingPresenter::updateButtons(const PvPBuildingWrapper& site, const P
     _view->setClosedButtonVisibility(!hasReward && data.closed);
     _view->setLockedButtonVisibility(!hasReward && !data.closed && data.locked);
     _view->setAttackButtonVisibility(!hasReward && site.available() && !site.userIsOwner());
+    const bool mayRegroup = !hasReward && site.available() && site.userIsOwner();
+    const Ptr<RecompenseHelper>& price = site.template_->change_troops_price;
+    _view->setRegroupPrice(!mayRegroup ? nullptr : price ? price : make<RecompenseHelper>());
 }
 
 void PvPBuildingPresenter::onAttackHandler() {

@@ -26,6 +26,7 @@
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
@@ -42,8 +43,8 @@ namespace tw {
 
 TW_FIELDS(PVPBuildingWindow, _buildingName, _lockedMarker, _owner, _ownerTitle, _ownerProfile, _ownBuildingText,
           _troops, _progress, _progressFill, _progressBarText, _inProgressLabel, _rewardsText, _rewardPanel,
-          _fightButton, _fightLabel, _claimButton, _lockedButton, _closedButton, _messageButton, _showStatButton,
-          _hideStatButton, _infoSubWindow, _topContainer, _attacks, _captures);
+          _fightButton, _fightLabel, _claimButton, _lockedButton, _closedButton, _regroupButton, _messageButton,
+          _showStatButton, _hideStatButton, _infoSubWindow, _topContainer, _attacks, _captures);
 
 void PVPBuildingWindow::whenCreated() {
     GameplayWindow::whenCreated();
@@ -59,6 +60,7 @@ void PVPBuildingWindow::connectButtons() {
     _claimButton->onClick += bind(this, [this] { presenter->onClaimRewardHandler(); });
     _lockedButton->onClick += bind(this, [this] { Tooltip::show("pvp_building_busy", _lockedButton); });
     _closedButton->onClick += bind(this, [this] { Tooltip::show("pvp_building_closed", _closedButton); });
+    _regroupButton->onClickedCheckSuccess = bind(this, [this] { presenter->onRegroupHandler(); });
     _messageButton->onClick += bind(this, &PVPBuildingWindow::showMessageSubWindow);
     _showStatButton->onClick += bind(this, [this] { toggleSubWindow(_infoSubWindow, true); });
     _hideStatButton->onClick += bind(this, [this] { toggleSubWindow(_infoSubWindow, false); });
@@ -170,6 +172,13 @@ void PVPBuildingWindow::setClosedButtonVisibility(bool visible) {
 
 void PVPBuildingWindow::setLockedButtonVisibility(bool visible) {
     _lockedButton->object()->setActive(visible);
+}
+
+void PVPBuildingWindow::setRegroupPrice(const Ptr<RecompenseHelper>& price) {
+    _regroupButton->object()->setActive(price != nullptr);
+    if (price) {
+        _regroupButton->setRequired(price);
+    }
 }
 
 void PVPBuildingWindow::setShowStatButtonVisibility(bool visible) {

@@ -9,6 +9,7 @@ namespace tw {
 
 class Button;
 class Image;
+class PayElement;
 class ProfileView;
 class PvPBuildingPresenter;
 class RewardPanel;
@@ -65,6 +66,8 @@ class PVPBuildingWindow : public GameplayWindow, public ILockableView {
     void setClosedButtonVisibility(bool visible);
     void setLockedButtonVisibility(bool visible);
     void setShowStatButtonVisibility(bool visible);
+    /// The owner may put the current team in the place of the troops, at this price; none hides the button.
+    void setRegroupPrice(const Ptr<RecompenseHelper>& price);
     Vec3 claimButtonPosition() const;
 
     bool infoSubWindowVisible() const;
@@ -103,6 +106,7 @@ private:
     Ref<Button> _claimButton;
     Ref<Button> _lockedButton;
     Ref<Button> _closedButton;
+    Ref<PayElement> _regroupButton;
     Ref<Button> _messageButton;
     Ref<Button> _showStatButton;
     Ref<Button> _hideStatButton;

@@ -1,0 +1,199 @@
+#include "game/core/scene/SceneObjects.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/data/pvp/PvPShips.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/IRegionObjectsInteractor.h"
+#include "game/map/region/RegionPresenter.h"
+#include "game/map/scene/MapSceneObject.h"
+#include "game/ships/sailing/ShipAgent.h"
+#include "game/ships/sailing/ShipPool.h"
+#include "standin/features/Missions.h"
+#include "support/battle/HeroCards.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+/// What the server does when the player wins every battle of an encounter.
+void winEncounter(standin::Call& call, const std::string& id) {
+    standin::startMission(call, id);
+    const std::string episodes = "missions.active." + id + ".active_episodes";
+    while (call.has(episodes) && !call.get(episodes).empty()) {
+        standin::finishEpisode(call, id, call.get(episodes).at(0), "win");
+    }
+}
+
+class RegionJourney : public Journey {
+protected:
+    RegionJourney() : Journey({.width = 1280, .height = 720}) {}
+
+    static std::string label(const std::string& name) { return "SceneObjectLabels/" + name; }
+    static int shownGold() { return service<IPlayerState>()->state()->wealth->gold; }
+    static bool interacting() { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; }
+
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    void expectTheMapBack() {
+        waitUntil([&] { return topWindowName().empty() && !interacting(); });
+        EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    }
+};
+
+TEST_F(RegionJourney, ALockedEncounterSaysWhyAndAnActiveOneShowsItsEnemies) {
+    useProfile("newcomer");
+    standin().editPlayer({{"flags.tutorial_finished", 1}});
+    start();
+    press(label("fishers_landing@sc_region_1") + "/_iconBackground");
+    EXPECT_EQ(topWindowName(), "EncounterWindow_locked");
+    saveShot("EncounterLocked");
+    EXPECT_TRUE(showsText("Follow the story to unlock"));
+    pressBack();
+    expectTheMapBack();
+
+    press(label("smugglers_cove@sc_region_1") + "/_iconBackground");
+    EXPECT_EQ(topWindowName(), "EncounterWindow(Main)");
+    tap(heroCard(objectAt("enemiesList"), "smuggler"));
+    runSeconds(0.5f);
+    press("_infoButton");
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    saveShot("EnemyCard");
+    pressBack();
+    waitUntil([&] { return topWindowName() == "EncounterWindow(Main)"; });
+}
+
+TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
+    startAs("veteran");
+    standin().act("won", [](standin::Call& call) {
+        for (const char* encounter : {"duellists_steps@sc_region_2", "white_citadel@sc_region_2"}) {
+            winEncounter(call, encounter);
+        }
+    });
+    waitUntil([&] { return topWindowName() == "RegionCompleteWindow"; });
+    waitForInterface();
+    saveShot("RegionComplete");
+    EXPECT_TRUE(showsText("The Gilded Strait"));
+    const int gold = standin().player("wealth.gold").get<int>();
+
+    standin().refuse("quest_claim_rewards", "not_now");
+    tolerateErrors("not_now");
+    press("RegionCompleteWindow/_claimButton");
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "RegionCompleteWindow");
+    EXPECT_TRUE(canTap("RegionCompleteWindow/_claimButton")) << "a refused claim may be tried again";
+    EXPECT_EQ(standin().player("wealth.gold"), gold);
+
+    press("RegionCompleteWindow/_claimButton");
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 4000);
+    press("RegionCompleteWindow/ContinueButton");
+    waitUntil([&] { return screenName() == "GlobalMapScreen" && topWindowName().empty(); });
+    EXPECT_TRUE(standin().player("quests.completed").contains("quest_complete_region_2"));
+    EXPECT_TRUE(showsText("The Drowned Crown"));
+}
+
+TEST_F(RegionJourney, ASiteIsClaimedFromTheListVisitedAndGivenTheTeam) {
+    useProfile("veteran");
+    const standin::Json mine = {{"owner", {{"=id", std::stoll(standin().userId())}}}};
+    standin().editPlayer(
+        {{"pvp_buildings",
+          {{"by_id",
+            {{"salt_pans_region_1",
+              {{"=pending_rewards", standin::Json::parse(R"([["gold", 600]])")}, {"building_data", mine}}},
+             {"trading_post_region_1", {{"building_data", mine}}},
+             {"silver_mint_region_2", {{"-building_data", nullptr}}}}}}}});
+    start();
+    press("TransitionPanel/pvp");
+    press("TransitionPanel/sites");
+    EXPECT_EQ(topWindowName(), "SitesWindow");
+    saveShot("SitesList");
+    EXPECT_TRUE(canTap("silver_mint_region_2/_closedButton")) << "a site without its data looks closed";
+    EXPECT_TRUE(standin().requests("pvp_building_preview").empty());
+
+    const int gold = standin().player("wealth.gold").get<int>();
+    press("salt_pans_region_1/_claimButton");
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 600);
+    waitUntil([&] { return shownGold() == gold + 600; });
+
+    drag("SitesWindow/GridList", {0, 400});
+    press("trading_post_region_1/_showButton");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    saveShot("SiteHeld");
+    const int premium = standin().player("wealth.premium").get<int>();
+    press("_regroupButton_affordable");
+    EXPECT_EQ(standin().player("wealth.premium"), premium - 5);
+    List<std::string> troops;
+    for (const standin::Json& hero :
+         standin().player("pvp_buildings.by_id.trading_post_region_1.building_data.troops")) {
+        troops.push_back(hero.at("id"));
+    }
+    EXPECT_EQ(troops, List<std::string>({"marlow", "yrsa", "nalu"}));
+    runSeconds(1);
+    saveShot("SiteRegrouped");
+    EXPECT_NO_THROW(heroCard(objectAt("_troops"), "marlow"));
+
+    // Closing a site visited from the list brings the list back.
+    pressBack();
+    waitUntil([&] { return topWindowName() == "SitesWindow"; });
+}
+
+TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBack) {
+    useProfile("veteran");
+    standin().editPlayer({{"pvp_buildings", {{"by_id", {{"trading_post_region_1", {{"-building_data", nullptr}}}}}}}});
+    start();
+    tolerateErrors("busy");
+    standin().refuse("pvp_building_preview", "busy");
+    press(label("trading_post_region_1") + "/_iconBackground");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    EXPECT_TRUE(canTap("_closedButton"));
+    EXPECT_FALSE(canTap("_fightButton"));
+    pressBack();
+    expectTheMapBack();
+
+    press(label("salt_pans_region_1") + "/_iconBackground");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow") && interacting(); });
+    standin().refuse("pvp_building_preview", "busy");
+    press("_fightButton");
+    expectTheMapBack();
+    EXPECT_EQ(standin().refusals().size(), 2U);
+    EXPECT_TRUE(canTap(label("salt_pans_region_1") + "/_iconBackground"));
+}
+
+TEST_F(RegionJourney, ARefusedSkipOfTheTutorialOffersItAgain) {
+    useProfile("newcomer");
+    standin().editPlayer({{"flags.show_skip_tutorial_button", 1}});
+    start();
+    standin().refuse("flag_set", "not_now");
+    tolerateErrors("not_now");
+    press("_skipTutorialButton");
+    waitUntil([&] { return canTap("_skipTutorialButton"); });
+    EXPECT_EQ(standin().player("flags").value("tutorial_skipped", 0), 0);
+    press("_skipTutorialButton");
+    EXPECT_EQ(standin().player("flags.tutorial_skipped"), 1);
+}
+
+TEST_F(RegionJourney, AFoughtShipKeepsTheModelOfItsTypeAndAParkedOneLeavesAtOnce) {
+    // Rivals' ships, and so no moored ones that the pool could take instead.
+    startAs("veteran");
+    // The map shows no beaten ship, but the pool must still be able to build one.
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"brigs": {"completed": {"2099": {}},
+        "active": {"2099": {"user_id": 2099, "region_id": "region_1"}}}}})"));
+    waitUntil([] { return service<IPlayerState>()->state()->pvp_ships.get("brigs")->completed.contains("2099"); });
+    const Ref<ShipPool> pool = objectAt("PvPShips")->getComponent<ShipPool>();
+    const Ref<MapSceneObject> fought = pool->addSceneObject("pvp_ship_region_1_2099", nullptr);
+    ASSERT_TRUE(fought) << "no model named after the ship";
+    const Ref<ShipAgent> ship = fought->getComponent<ShipAgent>();
+    EXPECT_FALSE(ship->shipEnabled);
+    pool->removeFromPool("pvp_ship_region_1_2099");
+    runFrames(2);
+    EXPECT_FALSE(ship);
+}
+
+} // namespace
+} // namespace tw
