@@ -74,5 +74,17 @@ TEST_F(WaitersTest, AResetEndsEveryWaiterForGood) {
     EXPECT_THAT(afterAWindowCloses(), IsEmpty());
 }
 
+TEST_F(WaitersTest, ADisposedWaiterIsLetGoOnceAnotherComes) {
+    Weak<Waiter> closed;
+    {
+        const Ptr<Waiter> waiter = wait(1);
+        closed = waiter;
+        waiter->Dispose();
+    }
+    EXPECT_TRUE(closed);
+    wait(2);
+    EXPECT_FALSE(closed);
+}
+
 } // namespace
 } // namespace tw

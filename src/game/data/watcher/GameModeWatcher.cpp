@@ -39,6 +39,8 @@ GameModeWatcher::GameModeWatcher(Ptr<IRegionObjectsInteractor> regionInteractor,
       _log(std::move(log)) {}
 
 void GameModeWatcher::registerWaiter(const Waiter& subscriber) {
+    // A screen starts its waiters each time it opens and disposes them when it closes: let those go.
+    _allWatchers.removeIf([](const Waiter& waiter) { return waiter->disposed(); });
     _allWatchers.push_back(subscriber);
 }
 

@@ -1,6 +1,7 @@
 #include "game/gui/core/views/GUIView.h"
 
 #include "base/Fields.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/core/threading/WaitObjects.h"
@@ -76,6 +77,11 @@ void GUIView::whenStarted() {
 }
 
 void GUIView::whenDestroyed() {
+    // Quitting destroys every window: that is nobody's answer to it, and no next step may follow.
+    if (Application::isQuitting()) {
+        onClosed = {};
+        return;
+    }
     std::exchange(onClosed, {})(this);
 }
 
