@@ -30,7 +30,7 @@ Json makeDocument(int entries) {
             Json::object({{"id", format("e{0}", number)}, {"active_episodes", Json::array({"cove"})}}));
         add("pvp_ships.fleet.active", Json::object({{"user_id", number}, {"region_id", "reef"}}));
         add("quests.current", Json::object({{"status", "available"}}));
-        add("inventory.by_type.gear", number);
+        document.set(format("inventory.by_type.gear.e{0}:1", number), number); // gear is held by id and tier
     }
     return document;
 }
@@ -51,7 +51,8 @@ public:
         server().push("game_start", makeDocument(entries).dump());
         settle();
         const Json event = server().event(
-            "reward", "{'wealth': {'+gold': 5}, 'heroes.by_id.e7': {'+exp': 1}, 'inventory.by_type.gear': {'+e3': 1}}");
+            "reward",
+            "{'wealth': {'+gold': 5}, 'heroes.by_id.e7': {'+exp': 1}, 'inventory.by_type.gear': {'+e3:1': 1}}");
         const auto start = std::chrono::steady_clock::now();
         for (int count = 0; count < kDiffsPerRound; ++count) {
             server().onBeforeData("reward", event);

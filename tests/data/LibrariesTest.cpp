@@ -63,6 +63,9 @@ TEST_F(Libraries, AFileIsReadOnFirstUseAndAgainOnlyAfterAnUpdate) {
 
 TEST_F(Libraries, ABadFileIsLoggedByNameAndTriedAgain) {
     const auto gear = service<ISimpleLibrary<GearTemplate>>();
+    EXPECT_THAT(gear->keys(), IsEmpty());
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Can't read file 'gear.json'!")));
+
     const std::pair<const char*, const char*> cases[] = {
         {"{'items': ", "Can't parse file 'gear.json'!"},
         {"{'objects': {}}", "library from gear.json doesn't contain required root object 'items'!"},

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
@@ -73,6 +74,24 @@ TEST_F(GearTest, TheStockFollowsEveryFormOfChange) {
         EXPECT_EQ(model->hasGearInInventory(gear_gem | gear_skillbook), step.hasGems) << step.diff;
         EXPECT_EQ(model->hasGearInInventory(gear_paint), step.hasPaint) << step.diff;
     }
+}
+
+TEST_F(GearTest, AChangedKeyTellsOfEveryOwnedItemWithinIt) {
+    List<std::string> heard;
+    model->onGearChanged += [&](const Ptr<GearWrapper>& item) { heard.push_back(item->inventoryId); };
+    push("x", "{'inventory.by_type.gear': {'+eng_coat:12': 1}}");
+    EXPECT_THAT(heard, ElementsAre("eng_coat:1", "eng_coat:12"));
+
+    // The same on an inventory that is longer than the key has pieces.
+    Json spares = Json::object();
+    for (int number = 0; number < 100; ++number) {
+        spares.set(format("spare_{0}:1", number), 1);
+    }
+    push("x", Json::object({{"inventory.by_type.gear", spares}}).dump());
+    EXPECT_EQ(heard.count(), 102);
+    heard.clear();
+    push("x", "{'inventory.by_type.gear': {'+eng_coat:12': 1, 'spare_7:1': 2}}");
+    EXPECT_THAT(heard, ElementsAre("eng_coat:1", "eng_coat:12", "spare_7:1"));
 }
 
 TEST_F(GearTest, ListsTheInventoryAndTheSlotsThatAHeroHas) {

@@ -13,6 +13,8 @@
 #include "game/heroes/development/gear/GearCache.h"
 #include "game/server/requests/HeroRequests.h"
 
+#include <set>
+
 namespace tw {
 namespace {
 
@@ -32,6 +34,28 @@ std::string passiveAbilityName(const GOHero& hero) {
 
 auto hasStatus(GearStatus status) {
     return [status](const Ptr<GearWrapper>& gear) { return gear->status == status; };
+}
+
+/// The owned inventory ids that a changed key contains, in the inventory's order. A key is short and the inventory can
+/// be long, so the key's pieces are looked up, unless the inventory is the smaller of the two.
+List<std::string> idsWithin(std::string_view key, const StringMap<int>& owned) {
+    const std::size_t pieces = key.size() * (key.size() + 1) / 2 + 1;
+    if (pieces >= owned.size()) {
+        return owned.keys().filter([&](const std::string& id) { return text::contains(key, id); });
+    }
+    std::set<int> positions;
+    for (std::size_t start = 0; start <= key.size(); ++start) {
+        for (std::size_t end = start; end <= key.size(); ++end) {
+            if (const int position = owned.indexOf(key.substr(start, end - start)); position >= 0) {
+                positions.insert(position);
+            }
+        }
+    }
+    List<std::string> ids;
+    for (const int position : positions) {
+        ids.push_back(owned.entryAt(position).first);
+    }
+    return ids;
 }
 
 void sortForInventory(IGearModel::Wrappers& items) {
@@ -356,12 +380,9 @@ void GearModel::onInventoryChanged(const std::string& command, const Json& chang
         _cache->UpdateCache(change);
     }
     onGearInventoryChanged();
-    const List<std::string> ownedIds = ownedGear().keys();
     for (const std::string& key : change.keys()) {
-        for (const std::string& inventoryId : ownedIds) {
-            if (text::contains(key, inventoryId)) {
-                onGearChanged(make<GearWrapper>(inventoryId));
-            }
+        for (const std::string& inventoryId : idsWithin(key, ownedGear())) {
+            onGearChanged(make<GearWrapper>(inventoryId));
         }
     }
 }
