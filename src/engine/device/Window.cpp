@@ -111,10 +111,19 @@ void Window::open(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    const bool fullscreen = options.fullscreen && onDisplay;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen && onDisplay ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+                         (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    int width = options.width;
+    int height = options.height;
+    SDL_DisplayMode desktop{};
+    // Without a window manager nobody enlarges the window, yet SDL would report the desktop's size for it.
+    if (fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    _window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context) {
         fail("OpenGL ES 3.0 is not available");
