@@ -54,7 +54,7 @@ children:
         List<Ptr<Sprite>> sprites;
         for (int i = 0; i < kSprites; ++i) {
             sprites.push_back(Sprite::fromSvg(
-                format(R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" rx="{0}" fill="teal"/></svg>)", i)));
+                format(R"(<svg viewBox="0 0 64 64"><rect width="64" height="64" rx="{0}" fill="#2FA7A0"/></svg>)", i)));
         }
         for (int i = 0; i < kCells; ++i) {
             _images[i]->setSprite(sprites[i % kSprites]);
