@@ -28,6 +28,11 @@ if(TW_SANITIZERS)
     add_compile_options(-fsanitize=${TW_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${TW_SANITIZERS})
+    if(TW_SANITIZERS MATCHES address)
+        # The checks' own records hold millions of pointers: as a fixed-address program they need no relocations,
+        # which makes each test program a third smaller.
+        add_link_options(-no-pie)
+    endif()
 endif()
 
 # With relative paths, one cache serves every checkout, the precompiled headers included.
