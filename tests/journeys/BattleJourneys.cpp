@@ -28,35 +28,9 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr char kEncounter[] = "rum_runners@sc_region_1";
 constexpr float kSwipeLength = 150;
 /// The player looks over the enemies before choosing one.
 constexpr int kSelectorFrames = 30;
-
-/// The encounter's template with another troop and modifiers; a troop of more than three comes in waves.
-std::string encounterWith(const List<std::string>& heroes, int level, const List<std::string>& modifiers = {}) {
-    standin::Json troop = standin::Json::array();
-    for (const std::string& hero : heroes) {
-        troop.push_back({{"id", hero}, {"level", level}});
-    }
-    standin::Json battle{{"type", "battle"}, {"troop", troop}};
-    if (!modifiers.empty()) {
-        battle["modifiers"] = std::vector<std::string>(modifiers.begin(), modifiers.end());
-    }
-    battle["actions"]["win"] = {{"next", standin::Json::array()},
-                                {"rewards", standin::Json::array({standin::Json::array({"gold", 180})})}};
-    const standin::Json encounter{{"id", kEncounter},
-                                  {"type", "encounter"},
-                                  {"extra_encounter", true},
-                                  {"level", 1},
-                                  {"max_level", 1},
-                                  {"battle_arena", "Beach"},
-                                  {"initial_quest", "quest_side_rum_runners"},
-                                  {"initial_episodes", {"battle_1"}},
-                                  {"episodes", {{"battle_1", battle}}},
-                                  {"level_rewards", standin::Json::array()}};
-    return encounter.dump();
-}
 
 /// Seeds that follow from one number, so that a battle can be played again.
 struct SeedsFrom final : IRandomSeeds {
@@ -278,10 +252,9 @@ protected:
 
 TEST_F(BattleJourney, ThePlayerPicksTacticsAndTargetsHitsAndMissesEveryKindOfGestureAndWins) {
     useProfile("veteran");
-    standin().setDataFile("missions/" + std::string(kEncounter) + ".json",
-                          encounterWith({"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout",
-                                         "smuggler", "marine", "rattle"},
-                                        12));
+    setEncounter(standin(),
+                 {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout", "smuggler", "marine", "rattle"},
+                 12);
     // Two shooters, whose shots ask for every kind of timed tap, and an axe for the swipes.
     standin().editPlayer({{"heroes", {{"=team", {"hobb", "morwen", "yrsa"}}}}});
     start();
@@ -296,9 +269,6 @@ TEST_F(BattleJourney, ThePlayerPicksTacticsAndTargetsHitsAndMissesEveryKindOfGes
     saveShot("battle_start");
     playToTheEnd();
 
-    for (const auto& [kind, outcome] : gestureOutcomes) {
-        std::printf("%s %d %d\n", kind.c_str(), outcome.first, outcome.second);
-    }
     for (const char* kind : {"bar", "dial", "ring", "swipe", "selector"}) {
         SCOPED_TRACE(kind);
         EXPECT_GT(gestureOutcomes[kind].first, 0);
@@ -315,10 +285,10 @@ TEST_F(BattleJourney, ThePlayerPicksTacticsAndTargetsHitsAndMissesEveryKindOfGes
 
 TEST_F(BattleJourney, ThreeWavesFallToASpecialAFreeAttackAndAFatality) {
     useProfile("veteran");
-    standin().setDataFile("missions/" + std::string(kEncounter) + ".json",
-                          encounterWith({"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout",
-                                         "smuggler", "drowned_sailor", "rattle"},
-                                        6));
+    setEncounter(
+        standin(),
+        {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout", "smuggler", "drowned_sailor", "rattle"},
+        6);
     start();
     startBattleFromMap(*this, kEncounter);
     usesSpecials = true;
@@ -336,8 +306,7 @@ TEST_F(BattleJourney, ThreeWavesFallToASpecialAFreeAttackAndAFatality) {
 
 TEST_F(BattleJourney, AnAutoBattleInFogChangesSpeedPausesAndIsSkippedToOneFinish) {
     useProfile("veteran");
-    standin().setDataFile("missions/" + std::string(kEncounter) + ".json",
-                          encounterWith({"smuggler", "lookout", "reef_hunter", "marine", "pikeman"}, 6, {"fog"}));
+    setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman"}, 6, {"fog"});
     start();
     startBattleFromMap(*this, kEncounter, true);
     waitUntil([&] { return canTap("_speedButton"); });
@@ -366,8 +335,7 @@ TEST_F(BattleJourney, AnAutoBattleInFogChangesSpeedPausesAndIsSkippedToOneFinish
 
 TEST_F(BattleJourney, ThePlayerSurrendersOnAnEnemysTurn) {
     useProfile("veteran");
-    standin().setDataFile("missions/" + std::string(kEncounter) + ".json",
-                          encounterWith({"smuggler", "lookout", "marine"}, 12));
+    setEncounter(standin(), {"smuggler", "lookout", "marine"}, 12);
     start();
     startBattleFromMap(*this, kEncounter);
     for (float waited = 0;; waited += kFrameSeconds) {
