@@ -108,6 +108,18 @@ protected:
         EXPECT_EQ(battleResult(standin().requests("battle_finish").front()), result);
     }
 
+    /// The statistics events of battles with that result.
+    std::vector<standin::Json> battleReports(const std::string& result) {
+        std::vector<standin::Json> reports;
+        for (const standin::Request& request : standin().requests()) {
+            const standin::Json& body = request.body;
+            if (body.is_object() && body.value("type", "") == "battle_data" && body.value("result/td16", "") == result) {
+                reports.push_back(body);
+            }
+        }
+        return reports;
+    }
+
     static int battleResult(const standin::Request& finish) { return finish.body.at("result").get<int>(); }
 
     /// Hooks onto each new battle: the controller's sequences and the generator's turns.
@@ -360,6 +372,8 @@ TEST_F(BattleJourney, ThePlayerSurrendersOnAnEnemysTurn) {
     playToTheEnd();
 
     EXPECT_TRUE(team.all([](const Ptr<GOHero>& hero) { return hero->CurrentHealth() == 0; }));
+    waitUntil([&] { return !battleReports("lose").empty(); });
+    EXPECT_EQ(battleReports("lose").front().at("is_surrender/ui8"), 1);
     waitForInterface();
     saveShot("battle_lost");
     expectOneFinish(0);
