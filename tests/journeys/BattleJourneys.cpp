@@ -6,7 +6,9 @@
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/IBattleModel.h"
+#include "game/battle/engine/steps/GestureMeta.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/battle/scene/gestures/GestureCircle.h"
 #include "game/battle/scene/gestures/GestureClick.h"
 #include "game/battle/scene/gestures/GestureManagerView.h"
@@ -76,6 +78,36 @@ protected:
         }
     }
 
+    /// Starts the battle of `kEncounter` and follows it from its first step.
+    void fight(bool isAutoBattle = false) {
+        startBattleFromMap(*this, kEncounter, isAutoBattle);
+        watchBattle();
+    }
+
+    void playFor(float seconds) {
+        for (float waited = 0; waited < seconds && !isOver(); waited += kFrameSeconds) {
+            runFrames();
+            watchBattle();
+            playFrame();
+        }
+    }
+
+    /// Waits for an enemy's attack, whose outcome comes with it, and asks for a gesture in its shot, as a shot may.
+    void askForAGestureInAnEnemysAttack() {
+        const auto isEnemyAttack = [this] {
+            const Ptr<BattleStep> step = model()->currentStep();
+            return step && step->ActionType() == SequenceType::Defend && !controller()->isPlayerTurn();
+        };
+        for (float waited = 0; !isEnemyAttack(); waited += kFrameSeconds) {
+            ASSERT_LT(waited, 120) << "no enemy attacked";
+            ASSERT_FALSE(isOver());
+            runFrames();
+            watchBattle();
+            playFrame();
+        }
+        ShowGestureGlobal::onShowGesture(ShowGestureGlobal::Filters::None, "Click", make<GestureChangedMeta>(), true);
+    }
+
     bool isOver() const { return topWindowName() == "BattleEndWindow" || screenName() != "BattleScreen"; }
 
     void playFrame() {
@@ -113,7 +145,8 @@ protected:
         std::vector<standin::Json> reports;
         for (const standin::Request& request : standin().requests()) {
             const standin::Json& body = request.body;
-            if (body.is_object() && body.value("type", "") == "battle_data" && body.value("result/td16", "") == result) {
+            if (body.is_object() && body.value("type", "") == "battle_data" &&
+                body.value("result/td16", "") == result) {
                 reports.push_back(body);
             }
         }
@@ -270,15 +303,16 @@ TEST_F(BattleJourney, ThePlayerPicksTacticsAndTargetsHitsAndMissesEveryKindOfGes
     // Two shooters, whose shots ask for every kind of timed tap, and an axe for the swipes.
     standin().editPlayer({{"heroes", {{"=team", {"hobb", "morwen", "yrsa"}}}}});
     start();
-    startBattleFromMap(*this, kEncounter);
+    fight();
     picksTactics = true;
     // Each kind is hit and missed by turns.
     answerFor = [this](const std::string& kind) {
         const auto& [hits, misses] = gestureOutcomes[kind];
         return hits > misses ? Answer::Miss : Answer::Hit;
     };
-    runSeconds(6);
+    playFor(6);
     saveShot("battle_start");
+    askForAGestureInAnEnemysAttack();
     playToTheEnd();
 
     for (const char* kind : {"bar", "dial", "ring", "swipe", "selector"}) {
@@ -302,7 +336,7 @@ TEST_F(BattleJourney, ThreeWavesFallToASpecialAFreeAttackAndAFatality) {
         {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout", "smuggler", "drowned_sailor", "rattle"},
         6);
     start();
-    startBattleFromMap(*this, kEncounter);
+    fight();
     usesSpecials = true;
     playToTheEnd();
 
@@ -320,20 +354,22 @@ TEST_F(BattleJourney, AnAutoBattleInFogChangesSpeedPausesAndIsSkippedToOneFinish
     useProfile("veteran");
     setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman"}, 6, {"fog"});
     start();
-    startBattleFromMap(*this, kEncounter, true);
+    fight(true);
     waitUntil([&] { return canTap("_speedButton"); });
     EXPECT_TRUE(model()->isAutoBattle());
     EXPECT_EQ(model()->modifier(), "fog");
     tap("_speedButton");
-    runSeconds(4);
+    playFor(4);
     saveShot("battle_auto_fog");
+    askForAGestureInAnEnemysAttack();
+    playFor(3);
 
     // These battles offer no pause button: the player pauses by leaving the game for a while.
     const Ptr<BattleStep> before = model()->currentStep();
     suspendFor(20);
     EXPECT_EQ(model()->currentStep(), before);
     EXPECT_FALSE(reachedItsEnd);
-    runSeconds(3);
+    playFor(3);
 
     tap("_autobattleSkipButton");
     playToTheEnd();
@@ -349,7 +385,7 @@ TEST_F(BattleJourney, ThePlayerSurrendersOnAnEnemysTurn) {
     useProfile("veteran");
     setEncounter(standin(), {"smuggler", "lookout", "marine"}, 12);
     start();
-    startBattleFromMap(*this, kEncounter);
+    fight();
     for (float waited = 0;; waited += kFrameSeconds) {
         ASSERT_LT(waited, 120) << "no enemy's turn offered a surrender";
         runFrames();
