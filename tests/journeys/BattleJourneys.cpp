@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/controls/Dropdown.h"
@@ -413,6 +414,22 @@ TEST_F(BattleJourney, ThePlayerSurrendersOnAnEnemysTurn) {
     waitForInterface();
     saveShot("battle_lost");
     expectOneFinish(0);
+}
+
+TEST_F(BattleJourney, ABattleWhoseSequencesAreMissingIsLoggedAndStillReachesItsEnd) {
+    startAs("veteran");
+    fight();
+    playFor(1);
+    controller()->changeSequenceSet("Missing");
+    playToTheEnd(60);
+    EXPECT_TRUE(reachedItsEnd);
+    EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+
+    const List<std::string> errors = takeErrors();
+    EXPECT_TRUE(errors.any([](const std::string& error) { return text::contains(error, "Sequence not found"); }));
+    for (const std::string& error : errors) {
+        EXPECT_TRUE(text::contains(error, "Sequence not found") || text::contains(error, "Missing/index.txt")) << error;
+    }
 }
 
 class ShownBattles : public BattleJourney {
