@@ -32,8 +32,8 @@ using testing::Contains;
 using testing::ElementsAre;
 
 constexpr float kSwipeLength = 150;
-/// The player looks over the enemies before choosing one.
-constexpr int kSelectorFrames = 30;
+/// The player reads the tactics, or looks over the enemies, before choosing.
+constexpr int kReadingFrames = 30;
 
 /// Seeds that follow from one number, so that a battle can be played again.
 struct SeedsFrom final : IRandomSeeds {
@@ -121,7 +121,8 @@ protected:
         if (_shotIn > 0 && --_shotIn == 0) {
             saveShot("battle_gesture_" + _kind);
         }
-        if (picksTactics && SceneObject::findActive("Tactic1") && _frame % 5 == 0) {
+        _tacticsFrames = SceneObject::findActive("Tactic1") ? _tacticsFrames + 1 : 0;
+        if (picksTactics && _tacticsFrames == kReadingFrames) {
             if (tacticsPicked == 0) {
                 saveShot("battle_tactics");
             }
@@ -210,12 +211,12 @@ private:
             _tappedInZone = false;
             _selectorFrames = 0;
             if (!gestureOutcomes.contains(_kind)) {
-                _shotIn = kSelectorFrames / 2;
+                _shotIn = kReadingFrames - 2;
             }
             startAnswer();
         } else if (_gesture && _answer == Answer::Hit && (_kind == "bar" || _kind == "dial" || _kind == "ring")) {
             tapInThePerfectZone();
-        } else if (_gesture && _answer == Answer::Hit && _kind == "selector" && ++_selectorFrames == kSelectorFrames) {
+        } else if (_gesture && _answer == Answer::Hit && _kind == "selector" && ++_selectorFrames == kReadingFrames) {
             chooseTarget();
         }
     }
@@ -290,6 +291,7 @@ private:
     bool _tappedInZone = false;
     int _selectorFrames = 0;
     int _shotIn = 0;
+    int _tacticsFrames = 0;
 
 protected:
     int _frameOfTurn = 0;
@@ -481,11 +483,12 @@ TEST_F(ShownBattles, EverySampleHeroAndModificationFightsToTheEnd) {
         tap("fightButton");
         waitUntil([this] { return screenName() == "BattleScreen"; });
         reachedItsEnd = false;
-        playToTheEnd();
-        EXPECT_TRUE(reachedItsEnd);
+        playFor(6);
         if (battle < 3) {
             saveShot(format("battle_shown_{0}", arenas[battle % arenas.count()]));
         }
+        playToTheEnd();
+        EXPECT_TRUE(reachedItsEnd);
         waitForTestScreen();
     }
     EXPECT_EQ(turnsResolvedTwice, 0);
