@@ -367,12 +367,16 @@ TEST_F(BattleJourney, AnAutoBattleInFogChangesSpeedPausesAndIsSkippedToOneFinish
     askForAGestureInAnEnemysAttack();
     playFor(3);
 
-    // These battles offer no pause button: the player pauses by leaving the game for a while.
+    // No kind of battle offers the pause control: the player pauses by leaving the game for a while.
     const Ptr<BattleStep> before = model()->currentStep();
     suspendFor(20);
     EXPECT_EQ(model()->currentStep(), before);
-    EXPECT_FALSE(reachedItsEnd);
-    playFor(3);
+    EXPECT_FALSE(model()->isBattleComplete());
+    // Back in the game, the battle goes on where it stood.
+    for (float waited = 0; model()->currentStep() == before; waited += kFrameSeconds) {
+        ASSERT_LT(waited, 20) << "the battle stood still after the pause";
+        playFor(kFrameSeconds);
+    }
 
     tap("_autobattleSkipButton");
     playToTheEnd();
