@@ -21,15 +21,11 @@
 #include "game/sequences/CutsceneSequence.h"
 #include "support/battle/MapBattle.h"
 
-#include <gmock/gmock.h>
 #include <map>
 #include <set>
 
 namespace tw {
 namespace {
-
-using testing::Contains;
-using testing::ElementsAre;
 
 constexpr float kSwipeLength = 150;
 /// The player reads the tactics, or looks over the enemies, before choosing.
@@ -292,10 +288,6 @@ private:
     int _selectorFrames = 0;
     int _shotIn = 0;
     int _tacticsFrames = 0;
-
-protected:
-    int _frameOfTurn = 0;
-    int _answers = 0;
 };
 
 TEST_F(BattleJourney, ThePlayerPicksTacticsAndTargetsHitsAndMissesEveryKindOfGestureAndWins) {
@@ -393,13 +385,15 @@ TEST_F(BattleJourney, ThePlayerSurrendersOnAnEnemysTurn) {
     setEncounter(standin(), {"smuggler", "lookout", "marine"}, 12);
     start();
     fight();
+    int framesOfEnemyTurns = 0;
     for (float waited = 0;; waited += kFrameSeconds) {
         ASSERT_LT(waited, 120) << "no enemy's turn offered a surrender";
         runFrames();
         watchBattle();
         playFrame();
         const Ptr<BattleStep> step = model()->currentStep();
-        if (step && step->turnSide() == HeroSide::Enemy && !controller()->isPlayerTurn() && _frameOfTurn++ % 10 == 0) {
+        if (step && step->turnSide() == HeroSide::Enemy && !controller()->isPlayerTurn() &&
+            framesOfEnemyTurns++ % 10 == 0) {
             tapAt(centre() + Vec2(0, 100));
             runFrames(3);
             if (canTap("_surrenderBtn")) {
@@ -473,7 +467,8 @@ TEST_F(ShownBattles, EverySampleHeroAndModificationFightsToTheEnd) {
 
     // Each battle takes the next six heroes, the next modification and the next arena, round the lists.
     const int battles = std::max((heroes.count() + 5) / 6, modifications.count());
-    answerFor = [this](const std::string&) { return ++_answers % 3 == 0 ? Answer::Miss : Answer::Hit; };
+    int answers = 0;
+    answerFor = [&answers](const std::string&) { return ++answers % 3 == 0 ? Answer::Miss : Answer::Hit; };
     for (int battle = 0; battle < battles; ++battle) {
         SCOPED_TRACE(format("battle {0}", battle));
         int next = battle * 6;
