@@ -12,10 +12,11 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/scene/hud/BattleScreen.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
-#include "support/game/Journey.h"
+#include "support/battle/MapBattle.h"
 
 #include <chrono>
 #include <cstdio>
@@ -54,11 +55,15 @@ public:
     FramesBench() : Journey({.width = 1280, .height = 720}) {}
 
     void TestBody() override {
-        startAs("veteran");
+        useProfile("veteran");
+        // Enough enemies for an auto-battle that outlasts the measured frames.
+        setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout"}, 12);
+        start();
         service<IGameSettings>()->settings()->graphics_quality = Quality::Low;
         service<IGameSettings>()->save();
         service<IQualityManager>()->initManager();
         measureMap();
+        measureBattle();
     }
 
 private:
@@ -69,6 +74,16 @@ private:
             Input::moveTouch(0, centre + Vec2(500 * std::sin(static_cast<float>(frame) / 40), 0));
         });
         Input::releaseTouch(0, centre);
+    }
+
+    /// An auto-battle, for its cutscenes play on without a touch.
+    void measureBattle() {
+        startBattleFromMap(*this, kEncounter, true);
+        runSeconds(2);
+        measure("battle", [](int) {});
+        if (!SceneObject::findOfType<BattleScreen>()) {
+            std::fprintf(stderr, "The battle ended before it was measured\n");
+        }
     }
 
     /// `play` is called before each frame, with its number.

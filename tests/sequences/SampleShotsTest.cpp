@@ -80,6 +80,10 @@ TEST_F(SampleShots, EveryHeroHasASequenceForWhateverItCanDo) {
                                  "taunt", "taunt_armor", "taunt_block", "taunt_heal"}) {
             expectShown(name, {Type::Special, Type::SpecialDefend}, 3);
         }
+        // Abilities that act once, on a turn of their own, with the hero as its own target.
+        for (const char* name : {"last_man_heal", "last_man_crit"}) {
+            expectShown(name, {Type::Special, Type::SpecialDefend}, 1);
+        }
     }
 }
 
