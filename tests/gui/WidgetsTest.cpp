@@ -277,6 +277,9 @@ TEST_F(Widgets, AReusedCardFollowsTheClanAndForgetsThatItWasThePlayers) {
     data.locked = true;
     card->update(data);
     EXPECT_TRUE(card->isUserProfile() && showsText("Gulls"));
+    data.clanName = "Rats";
+    card->update(data);
+    EXPECT_TRUE(showsText("Rats") && !showsText("Gulls"));
 
     data.userId = 7;
     data.showClan_tag = false;
