@@ -1,8 +1,10 @@
 #include "gallery/Gallery.h"
 
 #include "base/Type.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/ComponentClasses.h"
+#include "game/gui/core/UIMode.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
@@ -52,6 +54,12 @@ bool Gallery::add(const Entry& entry) {
     return true;
 }
 
+void Gallery::putPanelsAway() {
+    for (const Ref<IModePanel>& panel : SceneObject::findAllOfType<IModePanel>(true)) {
+        panel->applyUIMode(UIMode::None, false);
+    }
+}
+
 void Gallery::TestBody() {
     startGame();
     open();
@@ -71,6 +79,13 @@ TEST_F(GalleryCoverage, EveryWindowHasATemplateAndAnEntry) {
             EXPECT_TRUE(Templates::find("GUI/Dialogs/" + type->name())) << type->name() << " has no template";
             EXPECT_TRUE(Gallery::listedClasses().contains(type->name())) << type->name() << " has no GALLERY entry";
         }
+    }
+    // A window's template names its class; one whose class was never added to the list would slip past the above.
+    for (const Ptr<SceneObject>& window : Assets::findAll<SceneObject>("GUI/Dialogs")) {
+        EXPECT_TRUE(Gallery::listedClasses().contains(window->name())) << window->name() << " has no GALLERY entry";
+        const Ref<GUIDialog> dialog = window->getComponent<GUIDialog>();
+        EXPECT_TRUE(dialog && dialog->fields().type->name() == window->name())
+            << window->name() << " is not a window of the class it is named after";
     }
 }
 

@@ -28,6 +28,8 @@ public:
 
 protected:
     virtual void open() = 0;
+    /// For a sheet of widgets that is no window on the stack: puts the panels away as a window would have them.
+    static void putPanelsAway();
 
 private:
     static List<std::string>& classes();

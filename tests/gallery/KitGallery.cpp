@@ -61,6 +61,7 @@ children:
 } // namespace
 
 GALLERY_VARIANT(GUIDialog, Kit) {
+    putPanelsAway();
     service<IGameEffects>()->raiseForeground({});
     spawn(kSheet, GUICanvasGlobalContainer::globalCanvas());
 }

@@ -124,6 +124,7 @@ GALLERY(TransitionPanel) {
 }
 
 GALLERY(ShipSubCategoryInfo) {
+    putPanelsAway();
     const Ref<SceneObject> sheet = spawn(kStorePanels, GUICanvasGlobalContainer::windowsContainer());
     const auto ship = sheet->getComponentInChildren<ShipSubCategoryInfo>();
     for (const char* id : {"ship_brig", "ship_frigate"}) {
@@ -136,6 +137,7 @@ GALLERY(ShipSubCategoryInfo) {
 }
 
 GALLERY_VARIANT(RewardPanel, Widgets) {
+    putPanelsAway();
     const Ref<SceneObject> sheet = spawn(kSheet, GUICanvasGlobalContainer::windowsContainer());
     const Ptr<RecompenseHelper> reward = goods(12500, 15);
     reward->exp = 120;

@@ -1,4 +1,6 @@
+#include "base/Text.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Application.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -20,6 +22,9 @@ TEST_F(QualityTest, TheDeviceIsRatedOnlyAtTheFirstStart) {
     EXPECT_TRUE(service<IGameSettings>()->created());
     EXPECT_EQ(service<IGameSettings>()->settings()->graphics_quality,
               manager->getRecommendedQuality(QualitySettings::rateDevice()));
+    if (text::contains(Graphics::deviceName(), "llvmpipe")) {
+        EXPECT_EQ(service<IGameSettings>()->settings()->graphics_quality, Quality::Low) << "a software rasteriser";
+    }
 
     chooseQuality(Quality::Ultra);
     EXPECT_EQ(manager->quality(), Quality::Ultra);

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/users/UsersLibrary.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
@@ -277,6 +278,9 @@ TEST_F(Widgets, AReusedCardFollowsTheClanAndForgetsThatItWasThePlayers) {
     data.locked = true;
     card->update(data);
     EXPECT_TRUE(card->isUserProfile() && showsText("Gulls"));
+    data.clanName = "Rats";
+    card->update(data);
+    EXPECT_TRUE(showsText("Rats") && !showsText("Gulls"));
 
     data.userId = 7;
     data.showClan_tag = false;
@@ -286,6 +290,24 @@ TEST_F(Widgets, AReusedCardFollowsTheClanAndForgetsThatItWasThePlayers) {
     card->onProfileClickFailed += [&] { refused = true; };
     tap("Subject/avatar");
     EXPECT_TRUE(refused);
+}
+
+TEST_F(Widgets, ACardAsksAfterItsPlayersStatusOnlyWhileItSyncs) {
+    const auto card = place<ProfileView>("GUI/Widgets/ProfileView");
+    ProfileViewData data;
+    data.userId = 7;
+    data.nickName = "Ann";
+    card->update(data);
+    const auto asked = [&] {
+        runSeconds(ProfileView::SecToReload + 1);
+        const int count = server().requests("get_user_online").count();
+        server().clearRequests();
+        return count;
+    };
+    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(asked(), 1) << "and again half a minute later";
+    card->isStatusSync = false;
+    EXPECT_EQ(asked(), 0);
 }
 
 TEST_F(Widgets, ABadgeCountsDistinctIdsAndGoesWithThem) {
