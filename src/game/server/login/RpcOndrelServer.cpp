@@ -122,8 +122,7 @@ Fields RpcOndrelServer::buildForm(const OndrelRegistrationContext& data) const {
     addUnlessEmpty(form, "client_time_offset", data.clientUTC0Offset);
     addUnlessEmpty(form, "appsflyer_id", data.appsFlyerId);
     addUnlessEmpty(form, "version", data.version);
-    // Not through Add: optimising, g++ 12 takes the inlined copy of this key for an overread.
-    form.emplace_back("is_additional_auth", data.isMainAuth ? "0" : "1");
+    form.Add("is_additional_auth", data.isMainAuth ? "0" : "1");
     return form;
 }
 
