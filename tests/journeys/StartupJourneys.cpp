@@ -235,6 +235,18 @@ TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
     EXPECT_THAT(standin().requests("game_start"), IsEmpty());
     EXPECT_TRUE(isInGame() && !service<IGameEffects>()->inputBlocked());
 
+    // Summer time ends while the game is away: the pause is still thirty seconds long.
+    constexpr int kHour = 3600;
+    suspendFor(30, -kHour);
+    runSeconds(3);
+    EXPECT_EQ(*suspended, 30);
+    EXPECT_EQ(standin().requests("ping").size(), 2u);
+    suspendFor(30, kHour);
+    runSeconds(3);
+    EXPECT_EQ(*suspended, 30);
+    EXPECT_EQ(standin().requests("ping").size(), 3u);
+    EXPECT_THAT(standin().requests("game_start"), IsEmpty());
+
     suspendFor(130);
     waitForRestart();
     EXPECT_EQ(standin().requests("game_start").size(), 1u);

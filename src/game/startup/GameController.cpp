@@ -56,7 +56,7 @@ GameController::GameController() = default;
 GameController::~GameController() = default;
 
 void GameController::init() {
-    _timeOnSuspend = _clock->localNow();
+    _steadyOnSuspend = _clock->steady();
     // Models hear of server events in the order of their making, and most of them read the merged document.
     _gameModel.instance();
     subscribe();

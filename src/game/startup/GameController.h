@@ -158,7 +158,7 @@ private:
     Ptr<IRemoteState> _remoteState;
     Ptr<LocalOutputLogThread> _exceptionLogger;
     Ptr<OffersWaiter> _offersWaiter;
-    DateTime _timeOnSuspend;
+    TimeSpan _steadyOnSuspend;
 
     bool _preparingResources = false;
     bool _fatalErrorShown = false;

@@ -28,8 +28,9 @@ namespace tw {
 
 void GameController::onApplicationSuspendHandler() {
     _log->Log(LogTag, "onApplicationSuspendHandler");
-    _timeOnSuspend = _clock->localNow();
-    _log->LogFormat(LogTag, "Suspend time: {0}", _timeOnSuspend.toString("HH:mm:ss"));
+    // Measured on the steady clock: a change of the calendar meanwhile is no time spent away.
+    _steadyOnSuspend = _clock->steady();
+    _log->LogFormat(LogTag, "Suspend time: {0}", _clock->localNow().toString("HH:mm:ss"));
     _isReawakening = true;
     if (_exceptionLogger) {
         _exceptionLogger->flush();
@@ -38,7 +39,7 @@ void GameController::onApplicationSuspendHandler() {
 
 void GameController::onApplicationResumeHandler() {
     _log->Log(LogTag, "onApplicationResumeHandler");
-    const double seconds = (_clock->localNow() - _timeOnSuspend).totalSeconds();
+    const double seconds = (_clock->steady() - _steadyOnSuspend).totalSeconds();
     if (seconds > TimeoutTime) {
         _log->LogFormat(LogTag, "Suspend time: {0}s", seconds);
         restartTheGame(true, "after_resume", static_cast<int>(seconds));

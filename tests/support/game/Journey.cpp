@@ -72,10 +72,11 @@ std::string Journey::describeScreen() const {
                   SplashScreen::current() ? " behind the splash screen" : "", topWindowName());
 }
 
-void Journey::suspendFor(int seconds) {
+void Journey::suspendFor(int seconds, int calendarShiftSeconds) {
     waitForNetwork();
     Application::setPaused(true);
     clock()->advance(TimeSpan::fromSeconds(seconds));
+    clock()->setUtcOffset(clock()->utcOffset() + TimeSpan::fromSeconds(calendarShiftSeconds));
     Application::setPaused(false);
 }
 

@@ -35,8 +35,8 @@ public:
     void waitUntil(const std::function<bool()>& condition, float limitSeconds = 30);
     /// The name of the current screen; empty between two.
     std::string screenName() const;
-    /// Minimises the window for so long.
-    void suspendFor(int seconds);
+    /// Minimises the window for so long, while the device's calendar may be set forward or back.
+    void suspendFor(int seconds, int calendarShiftSeconds = 0);
 
 protected:
     /// The bundles are mounted from the content folders, which saves most of a start's time; without `mountBundles`
