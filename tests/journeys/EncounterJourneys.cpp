@@ -1,0 +1,175 @@
+#include "engine/ui/Text.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/region/RegionPresenter.h"
+#include "game/ships/sailing/ShipAgent.h"
+#include "support/battle/HeroCards.h"
+#include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kCove[] = "smugglers_cove@sc_region_1";
+constexpr char kLanding[] = "fishers_landing@sc_region_1";
+constexpr int kCoveGold = 200;
+/// The cove's chest for finishing it, which the battle's own reward does not include.
+constexpr int kCoveChestGold = 300;
+constexpr int kSecondLevelGold = 200;
+/// Far above anything that the newcomer's crew can beat.
+const standin::Json kKrakenCrew =
+    standin::Json::parse(R"([{"id": "sable", "l": 20}, {"id": "sable", "l": 20}, {"id": "sable", "l": 20}])");
+
+/// The newcomer past the tutorial, one encounter from the second level, with a fourth hero for the bench.
+class EncounterJourney : public Journey {
+protected:
+    void arrangeNewcomer() {
+        useProfile("newcomer");
+        standin().editPlayer({{"flags.tutorial_finished", 1}, {"exp", 80}, {"heroes.by_id.yrsa", {{"l", 1}}}});
+    }
+
+    void press(std::string_view path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    static std::string label(const std::string& id) { return "SceneObjectLabels/" + id + "/_iconBackground"; }
+
+    int shownGold() {
+        const Ref<SceneObject> gold = objectAt("StatsPanel/_currencyLayout")->child(0);
+        std::string digits = SceneUtils::findChildRecursive(gold, "_value")->getComponent<Text>()->text();
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return std::stoi(digits);
+    }
+
+    /// The beacon marks the next encounter of the story.
+    bool beckons(const std::string& id) const {
+        return SceneUtils::findChildRecursive(objectAt("SceneObjectLabels/" + id), "_beacon")->activeInHierarchy();
+    }
+
+    bool isMapIdle() {
+        return screenName() == "sc_region_1" && topWindowName().empty() && !service<IGameEffects>()->inputBlocked() &&
+               !gui()->blockWindowQueue();
+    }
+
+    void openCove() {
+        tap(label(kCove));
+        waitUntil([&] { return canTap("fightButton"); });
+        waitForInterface();
+        press("fightButton");
+    }
+
+    void benchPipForYrsa() {
+        tap(heroCard(objectAt("_teamList"), "pip"));
+        runSeconds(0.4f);
+        tap(heroCard(objectAt("_scrollRect"), "yrsa"));
+        runSeconds(0.4f);
+    }
+
+    /// Taps along, as a clumsy player would, until the end window has come in.
+    void fightShownBattle() {
+        waitUntil([&] { return screenName() == "BattleScreen"; });
+        waitUntil(
+            [&] {
+                tapAt(Vec2(900, 700));
+                runSeconds(0.2f);
+                return topWindowName() == "BattleEndWindow";
+            },
+            240);
+        waitForInterface();
+        runSeconds(5);
+    }
+
+    std::vector<std::string> battleCommands() {
+        std::vector<std::string> names;
+        for (const standin::Request& request : standin().requests()) {
+            if (request.name.starts_with("battle_") || request.name == "set_team") {
+                if (names.empty() || names.back() != request.name) {
+                    names.push_back(request.name);
+                }
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(EncounterJourney, TheNewcomerWinsTheCoveClaimsTheRewardAndSeesTheNextEncounterAndTheLevel) {
+    arrangeNewcomer();
+    start();
+    const int gold = shownGold();
+    EXPECT_FALSE(beckons(kLanding));
+    openCove();
+    benchPipForYrsa();
+    saveShot("encounter_team");
+    tap("_startBattleButton_affordable");
+    fightShownBattle();
+    saveShot("encounter_victory");
+
+    EXPECT_THAT(battleCommands(),
+                ElementsAre("battle_preview", "set_team", "battle_start", "battle_step_update", "battle_finish"));
+    EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+    EXPECT_EQ(standin().player("heroes.team").dump(), R"(["bram","nalu","yrsa"])");
+    EXPECT_EQ(standin().player("level"), 2);
+    EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
+    EXPECT_EQ(shownGold(), gold + kCoveChestGold);
+
+    press("_claimButton");
+    runSeconds(2);
+    EXPECT_EQ(shownGold(), gold + kCoveChestGold + kCoveGold);
+    EXPECT_EQ(topWindowName(), "BattleEndWindow") << "the level-up waits";
+    press("BattleEndWindow/_closeButton");
+    waitUntil([&] { return topWindowName() == "LevelUpWindow"; });
+    waitForInterface();
+    saveShot("encounter_level_up");
+    press("LevelUpWindow/_claimButton");
+    press("LevelUpWindow/ContinueButton");
+    waitUntil([&] { return isMapIdle(); });
+    runSeconds(3);
+    EXPECT_TRUE(isMapIdle()) << "the level-up is not shown twice";
+    EXPECT_EQ(shownGold(), standin().player("wealth.gold").get<int>());
+    EXPECT_TRUE(beckons(kLanding));
+}
+
+TEST_F(EncounterJourney, ALostBattleIsRetriedStraightFromThePreparation) {
+    arrangeNewcomer();
+    const std::string cove = std::string("missions.active.") + kCove;
+    standin().editPlayer({{cove,
+                           {{"id", kCove},
+                            {"level", 1},
+                            {"active_episodes", {"battle_1"}},
+                            {"finished_episodes", standin::Json::array()},
+                            {"episodes", {{"battle_1", {{"enemy", kKrakenCrew}}}}},
+                            {"encounter", standin::Json::object()}}}});
+    start();
+    const int gold = shownGold();
+    openCove();
+    press("_startBattleButton_affordable");
+    fightShownBattle();
+    saveShot("encounter_defeat");
+    EXPECT_TRUE(canTap("retryButton"));
+    EXPECT_FALSE(canTap("_claimButton"));
+    EXPECT_EQ(standin().player("wealth.gold"), gold);
+    EXPECT_EQ(standin().player(cove + ".active_episodes").dump(), R"(["battle_1"])");
+
+    standin().editPlayer({{"=" + cove + ".episodes.battle_1.enemy",
+                           standin::Json::parse(R"([{"id": "smuggler", "l": 1}, {"id": "smuggler", "l": 1}])")}});
+    standin().clearTraffic();
+    press("retryButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    EXPECT_THAT(battleCommands(), ElementsAre("battle_preview"));
+    EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
+    press("_startBattleButton_affordable");
+    fightShownBattle();
+    press("_claimButton");
+    EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+    EXPECT_EQ(standin().player("missions.finished").count(kCove), 1U);
+    EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
+}
+
+} // namespace
+} // namespace tw
