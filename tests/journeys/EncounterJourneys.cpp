@@ -171,5 +171,109 @@ TEST_F(EncounterJourney, ALostBattleIsRetriedStraightFromThePreparation) {
     EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
 }
 
+enum class Fault { Refusal, Cut };
+
+struct FaultCase {
+    const char* command;
+    Fault fault;
+};
+
+std::string PrintToString(const FaultCase& fault) {
+    return std::string(fault.command) + (fault.fault == Fault::Cut ? "_cut" : "_refused");
+}
+
+/// Journey 1 with one of its requests refused, or its connection cut while the request is out.
+class EncounterFaults : public EncounterJourney, public testing::WithParamInterface<FaultCase> {
+protected:
+    void injectFault() {
+        const auto& [command, fault] = GetParam();
+        if (fault == Fault::Refusal) {
+            standin().refuse(command, "try_later");
+            tolerateErrors("try_later");
+            // The client cannot tell a refused finish from a lost one, so it starts again.
+            tolerateErrors("Restarting");
+        } else {
+            standin().delay(command, 2);
+            tolerateErrors("socket reconnect");
+        }
+    }
+
+    /// Plays on as a player would, whatever comes, until the map is idle again.
+    void playThrough(bool toTheEnd) {
+        const auto& [command, fault] = GetParam();
+        bool benched = false;
+        bool cut = false;
+        bool ended = false;
+        waitUntil(
+            [&] {
+                if (fault == Fault::Cut && !cut && !standin().requests(command).empty()) {
+                    standin().cut(standin::Service::Game);
+                    cut = true;
+                }
+                if (canTap("MessageBoxWindow/okButton")) {
+                    press("MessageBoxWindow/okButton");
+                } else if (canTap("fightButton")) {
+                    press("fightButton");
+                } else if (!benched && canTap("_startBattleButton_affordable")) {
+                    if (standin().player("heroes.team").dump().find("pip") != std::string::npos) {
+                        benchPipForYrsa();
+                    }
+                    benched = true;
+                } else if (canTap("_startBattleButton_affordable")) {
+                    press("_startBattleButton_affordable");
+                } else if (canTap("_claimButton")) {
+                    press("_claimButton");
+                    ended = true;
+                } else if (canTap("BattleEndWindow/_closeButton")) {
+                    press("BattleEndWindow/_closeButton");
+                } else if (canTap("LevelUpWindow/_claimButton")) {
+                    press("LevelUpWindow/_claimButton");
+                } else if (canTap("LevelUpWindow/ContinueButton")) {
+                    press("LevelUpWindow/ContinueButton");
+                } else if (screenName() == "BattleScreen") {
+                    tapAt(Vec2(900, 700));
+                }
+                runSeconds(0.2f);
+                return isMapIdle() && isInGame() && (!toTheEnd || ended);
+            },
+            300);
+        runSeconds(3);
+    }
+};
+
+TEST_P(EncounterFaults, NeverLeaveThePlayerBlockedNorLoseOrDoubleAReward) {
+    arrangeNewcomer();
+    start();
+    const int gold = standin().player("wealth.gold");
+    injectFault();
+    tap(label(kCove));
+    playThrough(GetParam().fault == Fault::Cut);
+    EXPECT_EQ(shownGold(), standin().player("wealth.gold").get<int>());
+    EXPECT_LE(standin().requests("battle_finish").size(), 1U);
+
+    const bool won = standin().player("missions.finished").contains(kCove);
+    // A lost report of the running totals is no reason to stop a battle.
+    if (GetParam().fault == Fault::Cut || GetParam().command == std::string("battle_step_update")) {
+        EXPECT_TRUE(won) << "the battle is only held up";
+    } else {
+        EXPECT_FALSE(won);
+        EXPECT_EQ(standin().player("wealth.gold"), gold);
+        tap(label(kCove));
+        playThrough(true);
+    }
+    EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
+    EXPECT_EQ(shownGold(), standin().player("wealth.gold").get<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRequest, EncounterFaults,
+    testing::Values(FaultCase{"mission_start", Fault::Refusal}, FaultCase{"battle_preview", Fault::Refusal},
+                    FaultCase{"set_team", Fault::Refusal}, FaultCase{"battle_start", Fault::Refusal},
+                    FaultCase{"battle_step_update", Fault::Refusal}, FaultCase{"battle_finish", Fault::Refusal},
+                    FaultCase{"mission_start", Fault::Cut}, FaultCase{"battle_preview", Fault::Cut},
+                    FaultCase{"set_team", Fault::Cut}, FaultCase{"battle_start", Fault::Cut},
+                    FaultCase{"battle_step_update", Fault::Cut}, FaultCase{"battle_finish", Fault::Cut}),
+    [](const auto& info) { return PrintToString(info.param); });
+
 } // namespace
 } // namespace tw
