@@ -171,6 +171,65 @@ TEST_F(EncounterJourney, ALostBattleIsRetriedStraightFromThePreparation) {
     EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
 }
 
+TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome) {
+    // The rivals' crews have specials whose cutscenes are not all drawn yet; the battle goes on without them.
+    tolerateErrors("Sequence not found");
+    startAs("veteran");
+    const std::string site = "pvp_buildings.by_id.salt_pans_region_1.building_data";
+    const int gold = standin().player("wealth.gold");
+    const int autoBattles = standin().player("wealth.autobattle_points");
+    SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    saveShot("site_window");
+    press("_fightButton");
+    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
+    waitForInterface();
+    saveShot("site_preparation");
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
+    waitForInterface();
+    runSeconds(5);
+    saveShot("site_captured");
+    EXPECT_EQ(standin().player(site + ".owner.id").dump(), standin().userId());
+    EXPECT_EQ(standin().player("wealth.gold"), gold - 50);
+    EXPECT_EQ(standin().player("wealth.autobattle_points"), autoBattles - 1);
+    EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+    press("BattleEndWindow/_closeButton");
+    waitUntil([&] { return isMapIdle(); });
+    SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    saveShot("site_owned");
+    EXPECT_FALSE(canTap("_fightButton")) << "nobody attacks their own site";
+    pressBack();
+    waitUntil([&] { return isMapIdle(); });
+
+    const Ref<ShipAgent> ship = SceneObject::findAllOfType<ShipAgent>().find(
+        [](const Ref<ShipAgent>& agent) { return agent->object()->name().starts_with("pvp_ship_region_1_"); });
+    ASSERT_TRUE(ship);
+    const std::string rival = ship->object()->name().substr(std::string("pvp_ship_region_1_").size());
+    SceneObjects::RegionPresenter::instance()->interact(ship->object()->name());
+    waitUntil([&] { return topWindowName() == "BattleWindow (PvPShip)"; });
+    waitForInterface();
+    saveShot("pvp_ship_preview");
+    press("_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    tap("_startBattleButton_affordable");
+    fightShownBattle();
+    saveShot("pvp_ship_victory");
+    const int beforeClaim = shownGold();
+    press("_claimButton");
+    runSeconds(2);
+    EXPECT_GT(shownGold(), beforeClaim);
+    EXPECT_THAT(battleCommands(), testing::Contains("battle_finish"));
+    press("BattleEndWindow/_closeButton");
+    EXPECT_TRUE(standin().player("pvp_ships").dump().find("\"" + rival + "\":{\"region_id\"") != std::string::npos);
+    waitUntil([&] { return !ship; }, 120);
+    EXPECT_TRUE(isMapIdle());
+}
+
 enum class Fault { Refusal, Cut };
 
 struct FaultCase {
