@@ -4,6 +4,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/ships/sailing/ShipAgent.h"
+#include "standin/rules/Call.h"
 #include "support/battle/HeroCards.h"
 #include "support/game/Journey.h"
 
@@ -228,6 +229,44 @@ TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome)
     EXPECT_TRUE(standin().player("pvp_ships").dump().find("\"" + rival + "\":{\"region_id\"") != std::string::npos);
     waitUntil([&] { return !ship; }, 120);
     EXPECT_TRUE(isMapIdle());
+}
+
+TEST_F(EncounterJourney, AnAttemptWhoseTurnsAreUsedUpIsCalledOffAtOnce) {
+    arrangeNewcomer();
+    standin().script("battle_preview", [](standin::Call& call) {
+        const standin::Json enemy = standin::Json::parse(R"([{"id": "smuggler", "l": 1}])");
+        const standin::Json turns{{"current", 10}, {"limit", 10}};
+        call.set("battle", {{"battle_7", {{"enemy", enemy}, {"battle_params", {{"turn_limit", turns}}}}}});
+        call.notes()["battle"] = {
+            {"id", "battle_7"}, {"type", "pve"}, {"target", call.arg("params")}, {"started", false}};
+    });
+    start();
+    tap(label(kCove));
+    waitUntil([&] { return !standin().requests("battle_cancel").empty(); });
+    waitUntil([&] { return isMapIdle(); });
+    EXPECT_TRUE(standin().requests("battle_start").empty());
+    EXPECT_TRUE(standin().refusals().empty());
+}
+
+TEST_F(EncounterJourney, ASiteThatRefusesTheBattleInItsConfirmationGivesTheMapBack) {
+    startAs("veteran");
+    standin().script("battle_start", [](standin::Call& call) {
+        call.push("battle_started");
+        call.set("service_battle.result", {{"status", "error"}});
+    });
+    SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
+    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+    waitForInterface();
+    press("_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    EXPECT_TRUE(showsText("Could not reach the server"));
+    EXPECT_FALSE(gui()->blockWindowQueue());
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return isMapIdle(); });
+    EXPECT_NE(screenName(), "BattleScreen");
 }
 
 enum class Fault { Refusal, Cut };
