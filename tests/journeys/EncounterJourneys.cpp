@@ -1,4 +1,6 @@
 #include "engine/ui/Text.h"
+#include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/mediators/GUIPVPMediator.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/core/IGameEffects.h"
@@ -267,6 +269,67 @@ TEST_F(EncounterJourney, ASiteThatRefusesTheBattleInItsConfirmationGivesTheMapBa
     press("MessageBoxWindow/okButton");
     waitUntil([&] { return isMapIdle(); });
     EXPECT_NE(screenName(), "BattleScreen");
+}
+
+class DuelJourney : public EncounterJourney {
+protected:
+    static constexpr char kRival[] = "2001";
+
+    void joinRegattaBehindTheRival() {
+        const standin::Json users{{kRival, {{"place", 1}}}, {standin().userId(), {{"place", 2}}}};
+        changeRegatta({{"start", standin().now()}, {"instance_id", "r1"}, {"users", users}});
+    }
+
+    void changeRegatta(const standin::Json& diff) {
+        standin().push("check", {{"tournaments", {{"active", {{"regatta", diff}}}}}});
+        runSeconds(0.5f);
+    }
+
+    void challengeTheRival() {
+        GUIPVPMediator::open("regatta", kRival, make<BattleFlowParameters>(), {});
+        waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
+        waitForInterface();
+    }
+};
+
+TEST_F(DuelJourney, TheEndWindowWaitsForTheFinishAnswerAndForNothingElse) {
+    startAs("veteran");
+    joinRegattaBehindTheRival();
+    // An answer that changes nothing of the tournament.
+    standin().script("battle_finish", [](standin::Call&) {});
+    standin().delay("battle_finish", 6);
+    challengeTheRival();
+    press("_startAutoBattleButton_affordable");
+    waitUntil([&] { return !standin().requests("battle_finish").empty(); }, 240);
+    changeRegatta({{"users", {{kRival, {{"count", 1}}}}}});
+    runSeconds(3);
+    EXPECT_NE(topWindowName(), "BattleEndWindow");
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; });
+    waitForInterface();
+    saveShot("duel_end");
+    press("BattleEndWindow/_closeButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().empty(); });
+    EXPECT_FALSE(gui()->blockWindowQueue());
+}
+
+TEST_F(DuelJourney, ATournamentThatEndsWhileTheTeamIsSavedCallsTheDuelOffAndFreesTheWindows) {
+    startAs("veteran");
+    joinRegattaBehindTheRival();
+    challengeTheRival();
+    tap(heroCard(objectAt("_teamList"), "nalu"));
+    runSeconds(0.4f);
+    tap(heroCard(objectAt("_scrollRect"), "bram"));
+    runSeconds(0.4f);
+    standin().reply("set_team", {{"tournaments", {{"rewards", {{"regatta", {{"place", 2}}}}}}}});
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    saveShot("duel_over");
+    EXPECT_TRUE(showsText("The tournament is over"));
+    EXPECT_FALSE(gui()->blockWindowQueue());
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return isMapIdle(); });
+    EXPECT_TRUE(standin().requests("battle_start").empty());
 }
 
 enum class Fault { Refusal, Cut };
