@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -228,7 +230,9 @@ TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome)
     EXPECT_GT(shownGold(), beforeClaim);
     EXPECT_THAT(battleCommands(), testing::Contains("battle_finish"));
     press("BattleEndWindow/_closeButton");
-    EXPECT_TRUE(standin().player("pvp_ships").dump().find("\"" + rival + "\":{\"region_id\"") != std::string::npos);
+    const standin::Json groups = standin().player("pvp_ships");
+    EXPECT_TRUE(std::any_of(groups.begin(), groups.end(),
+                            [&](const standin::Json& group) { return group.at("completed").contains(rival); }));
     waitUntil([&] { return !ship; }, 120);
     EXPECT_TRUE(isMapIdle());
 }
@@ -363,13 +367,12 @@ protected:
     void playThrough(bool toTheEnd) {
         const auto& [command, fault] = GetParam();
         bool benched = false;
-        bool cut = false;
         bool ended = false;
         waitUntil(
             [&] {
-                if (fault == Fault::Cut && !cut && !standin().requests(command).empty()) {
+                if (fault == Fault::Cut && !_cut && !standin().requests(command).empty()) {
                     standin().cut(standin::Service::Game);
-                    cut = true;
+                    _cut = true;
                 }
                 if (canTap("MessageBoxWindow/okButton")) {
                     press("MessageBoxWindow/okButton");
@@ -400,6 +403,15 @@ protected:
             300);
         runSeconds(3);
     }
+
+    /// Whether the fault has struck.
+    bool hasStruck() {
+        const std::vector<standin::Request> refusals = standin().refusals();
+        return _cut || std::any_of(refusals.begin(), refusals.end(),
+                                   [&](const standin::Request& refusal) { return refusal.name == GetParam().command; });
+    }
+
+    bool _cut = false;
 };
 
 TEST_P(EncounterFaults, NeverLeaveThePlayerBlockedNorLoseOrDoubleAReward) {
@@ -409,6 +421,7 @@ TEST_P(EncounterFaults, NeverLeaveThePlayerBlockedNorLoseOrDoubleAReward) {
     injectFault();
     tap(label(kCove));
     playThrough(GetParam().fault == Fault::Cut);
+    ASSERT_TRUE(hasStruck());
     EXPECT_EQ(shownGold(), standin().player("wealth.gold").get<int>());
     EXPECT_LE(standin().requests("battle_finish").size(), 1U);
 
