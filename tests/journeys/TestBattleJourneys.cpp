@@ -18,7 +18,6 @@ protected:
 };
 
 TEST_F(TestBattleScreen, RunsASeriesAndFightsOneBattleWithoutTheServer) {
-    tolerateErrors("TestBattleSettings");
     useProfile("veteran");
     openScreenAfterStart("TestBattleScene");
     launch();
