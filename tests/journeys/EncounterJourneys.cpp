@@ -177,8 +177,6 @@ TEST_F(EncounterJourney, ALostBattleIsRetriedStraightFromThePreparation) {
 }
 
 TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome) {
-    // The rivals' crews have specials whose cutscenes are not all drawn yet; the battle goes on without them.
-    tolerateErrors("Sequence not found");
     startAs("veteran");
     const std::string site = "pvp_buildings.by_id.salt_pans_region_1.building_data";
     const int gold = standin().player("wealth.gold");

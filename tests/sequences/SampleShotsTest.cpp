@@ -72,7 +72,8 @@ TEST_F(SampleShots, EveryHeroHasASequenceForWhateverItCanDo) {
         expectShown("Poison", {Type::Poison, Type::PoisonDeath, Type::PoisonDefend, Type::PoisonDefendDeath}, 0);
         expectShown("free_attack", {Type::FreeAttack, Type::FreeDefend, Type::FreeDefendDeath}, 1);
         expectShown("aoe_free_attack", {Type::FreeAttack, Type::FreeDefend, Type::FreeDefendDeath}, 3);
-        for (const auto& [name, targets] : {std::pair("strong_attack", 1), {"stun", 1}, {"multi_attack", 3}}) {
+        for (const auto& [name, targets] :
+             {std::pair("strong_attack", 1), {"stun", 1}, {"multi_attack", 3}, {"death_aoe", 3}}) {
             expectShown(name, {Type::Special, Type::SpecialDeath, Type::SpecialDefend, Type::SpecialDefendDeath},
                         targets);
         }
