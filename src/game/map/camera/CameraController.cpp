@@ -111,6 +111,14 @@ Ptr<Position4D> CameraController::getPosition() const {
     return make<Position4D>(point.x, point.y, point.z, TargetCamera->fieldOfView);
 }
 
+Ptr<Position4D> CameraController::restingPosition() const {
+    if (!_toPosition) {
+        return getPosition();
+    }
+    const Vec3 point = protectFromLevelEdge(_toPosition->toVector());
+    return make<Position4D>(point.x, point.y, point.z, _fromPosition->w);
+}
+
 Vec3 CameraController::protectFromLevelEdge(Vec3 position) const {
     return {position.x, std::min(position.y, LookAtTargetMaxY), position.z};
 }
@@ -216,9 +224,7 @@ void CameraController::animateComplete() {
 
 void CameraController::restoreFOV() {
     if (_toPosition) {
-        const Vec3 point = protectFromLevelEdge(_toPosition->toVector());
-        const auto target = make<Position4D>(point.x, point.y, point.z, _fromPosition->w);
-        startRoutine(startTweenWithDelay(kRestoreSeconds, target, true));
+        startRoutine(startTweenWithDelay(kRestoreSeconds, restingPosition(), true));
     }
 }
 

@@ -35,6 +35,8 @@ class CameraController : public Component, public IPlayerCamera {
     void setPosition(const Ptr<Position4D>& position) override;
     void setPosition(Vec3 point, float fov);
     Ptr<Position4D> getPosition() const override;
+    /// The target of the last move, seen at the field of view from before it.
+    Ptr<Position4D> restingPosition() const override;
 
     bool isCameraUpdateEnabled = true;
     Ref<Camera> TargetCamera;

@@ -19,6 +19,8 @@ public:
     virtual void clearChangedPosition() = 0;
     virtual void setPosition(const Ptr<Position4D>& position) = 0;
     virtual Ptr<Position4D> getPosition() const = 0;
+    /// Where the camera comes to rest once the zoom of an interaction is undone: the position to keep for later.
+    virtual Ptr<Position4D> restingPosition() const { return getPosition(); }
 };
 
 } // namespace tw

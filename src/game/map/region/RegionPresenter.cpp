@@ -367,7 +367,8 @@ void RegionPresenter::savePlayerAndPoolsState() {
         return;
     }
     const auto state = make<MissionExtra>();
-    state->cameraPosition = camera->getPosition();
+    // Not the zoom of an open encounter, which the player did not choose.
+    state->cameraPosition = camera->restingPosition();
     _model->saveCurrentMissionParametersLocal(*state);
     for (const std::string& name : _poolObjects.keys()) {
         savePooled(name);
