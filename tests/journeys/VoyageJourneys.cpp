@@ -1,0 +1,185 @@
+#include "base/Format.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/battle/scene/gestures/GestureClick.h"
+#include "game/battle/scene/gestures/GestureManagerView.h"
+#include "game/battle/scene/gestures/GestureMultiSelect.h"
+#include "game/battle/scene/hud/BattlePortrait.h"
+#include "game/battle/scene/tactics/TacticIcon.h"
+#include "game/data/Position.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/camera/PlaneCameraController.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kRegion[] = "sc_region_1";
+constexpr char kWorld[] = "GlobalMapScreen";
+
+/// A newcomer's first voyage, tapped and swiped as a player would, at the shape of a wide phone.
+class VoyageJourney : public Journey {
+protected:
+    VoyageJourney() : Journey({.width = 1560, .height = 720}) {}
+
+    static std::string label(const std::string& encounter) { return "SceneObjectLabels/" + encounter + "@" + kRegion; }
+
+    static float fov() { return PlaneCameraController::instance()->getPosition()->w; }
+
+    void look(const std::string& name) { checkLooks(format("voyage_{0}_{1}", ++_shots, name)); }
+
+    void waitForMap() {
+        waitUntil([&] { return screenName() == kRegion && !service<IGameEffects>()->inputBlocked(); }, 120);
+        waitForInterface();
+    }
+
+    void press(std::string_view path) {
+        waitUntil([&] { return canTap(path); });
+        tap(path);
+        waitForInterface();
+    }
+
+    /// From the map to the end window, with the heroes that the game chose.
+    void fight(const std::string& encounter) {
+        const float zoom = fov();
+        const std::string icon = label(encounter) + "/_iconBackground";
+        const std::string arrow = label(encounter) + "/_pointerBackground";
+        saveShot(format("voyage_{0}_{1}_map", ++_shots, encounter));
+        waitUntil([&] { return canTap(icon) || canTap(arrow); });
+        if (!canTap(icon)) {
+            tap(arrow);
+            runSeconds(1.5f);
+        }
+        tap(icon);
+        waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+        waitForInterface();
+        look(encounter + "_encounter");
+        press("fightButton");
+        look(encounter + "_preparation");
+        tap("_startBattleButton_affordable");
+        waitUntil([&] { return screenName() != kRegion; }, 60);
+        playBattle(encounter);
+        if (screenName() != kRegion) {
+            return;
+        }
+        waitForMap();
+        EXPECT_NEAR(fov(), zoom, 0.1f) << "the map comes back at the zoom that the player left it at";
+    }
+
+    void playBattle(const std::string& encounter) {
+        const int gestures = _gestures;
+        bool looked = false;
+        waitUntil(
+            [&] {
+                if (topWindowName().starts_with("BattleEndWindow")) {
+                    return true;
+                }
+                if (!looked && SceneObject::findActive("TargetPrompt")) {
+                    look(encounter + "_battle");
+                    looked = true;
+                }
+                playGesture();
+                return false;
+            },
+            600);
+        EXPECT_GT(_gestures, gestures) << encounter << " was fought with the gestures";
+        waitForInterface();
+        look(encounter + "_won");
+        press("BattleEndWindow/_claimButton");
+        press("BattleEndWindow/_closeButton");
+        passCelebrations();
+    }
+
+    /// Looks at each window that celebrates something on the way back to the map, and taps on.
+    void passCelebrations() {
+        for (;;) {
+            waitUntil([&] { return !topWindowName().empty() || screenName() == kRegion || screenName() == kWorld; },
+                      120);
+            waitForInterface();
+            const std::string window = topWindowName();
+            if (window.empty()) {
+                return;
+            }
+            look(window);
+            if (canTap(window + "/_claimButton")) {
+                press(window + "/_claimButton");
+            }
+            press(window + "/ContinueButton");
+        }
+    }
+
+    /// Does what the battle asks for now, if anything.
+    void playGesture() {
+        for (const Ref<TacticIcon>& tactic : SceneObject::findAllOfType<TacticIcon>()) {
+            if (canTap(tactic->object()->path())) {
+                tap(tactic->object());
+                return;
+            }
+        }
+        const List<Ref<GestureManagerView>> managers = SceneObject::findAllOfType<GestureManagerView>();
+        const Ref<ISpecialGesture> gesture = managers.empty() ? nullptr : managers[0]->currentGesture();
+        if (!gesture || !gesture->isActive()) {
+            return;
+        }
+        if (gesture.as<GestureMultiSelect2D>()) {
+            for (const Ref<BattlePortrait>& portrait : SceneObject::findAllOfType<BattlePortrait>()) {
+                if (!portrait->isPlayer() && portrait->isPortraitActive() && canTap(portrait->object()->path())) {
+                    tap(portrait->object());
+                    return;
+                }
+            }
+            return;
+        }
+        const std::string name = gesture->gestureRectTransform()->object()->name();
+        if (name.starts_with("Swipe")) {
+            const Vec2 centre = Screen::size() / 2;
+            const Vec2 way = name == "SwipeLeft"    ? Vec2(-1, 0)
+                             : name == "SwipeRight" ? Vec2(1, 0)
+                             : name == "SwipeUp"    ? Vec2(0, 1)
+                                                    : Vec2(0, -1);
+            dragBetween(centre - way * 150, centre + way * 150, 0.15f);
+            ++_gestures;
+        } else if (const Ref<GestureClick> click = gesture.as<GestureClick>()) {
+            // A tap in the bar's good zone, as a player who watches it would.
+            if (click->gradeOfTapNow() != QTEResult::Normal) {
+                tapAt(Screen::size() / 2);
+                ++_gestures;
+            }
+        }
+    }
+
+    int _shots = 0;
+    int _gestures = 0;
+};
+
+TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGameGives) {
+    standin().patchWebAnswer("/gdpr", {{"gdpr", true}});
+    launch();
+    waitUntil([&] { return topWindowName().starts_with("GDPRWindow"); }, 60);
+    waitForInterface();
+    look("consent");
+    tap("GDPRWindow/agreeCheck");
+    tap("GDPRWindow/apply");
+    waitForGame();
+    waitForMap();
+    look("region");
+
+    // Each encounter opens once the one before it is won, battle by battle.
+    for (const auto& [encounter, battles] :
+         {std::pair("smugglers_cove", 1), std::pair("fishers_landing", 2), std::pair("whispering_reef", 2),
+          std::pair("gullwing_light", 3), std::pair("sables_den", 3)}) {
+        for (int battle = 0; battle < battles; ++battle) {
+            fight(encounter);
+        }
+    }
+    // The next region opens, and the world map shows the way there.
+    waitUntil([&] { return screenName() == kWorld && !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    look("world");
+    EXPECT_EQ(standin().player("flags.complete_region_1"), 1);
+    EXPECT_EQ(standin().player("flags.open_region_2"), 1);
+}
+
+} // namespace
+} // namespace tw
