@@ -8,6 +8,7 @@
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/tactics/TacticIcon.h"
 #include "game/data/Position.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/camera/PlaneCameraController.h"
 #include "support/game/Journey.h"
@@ -101,6 +102,8 @@ protected:
             if (window.empty()) {
                 return;
             }
+            EXPECT_TRUE(SceneObject::findAllOfType<RewardBlender>().empty())
+                << window << " has the rewards of the window before it rising over it";
             look(window);
             if (canTap(window + "/_claimButton")) {
                 press(window + "/_claimButton");

@@ -5,6 +5,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/IGUILoader.h"
@@ -68,9 +70,21 @@ void RewardBlender::show(const Ptr<RecompenseHelper>& recompense, bool showInven
 void RewardBlender::whenStarted() {
     GUIView::whenStarted();
     GUIUtils::sort(_rewardPanel->getComponent<Canvas>(), GUIConstant::Sorting::CurrencyDiff);
+    _bus->addEventListener(GlobalEventsName::DialogShowed, bind(this, &RewardBlender::giveWay));
 }
 
 void RewardBlender::whenDisabled() {
+    SceneUtils::disableDestroy(object());
+}
+
+void RewardBlender::whenDestroyed() {
+    if (const Ptr<IEventDispatcher>& bus = _bus.safeInstance()) {
+        bus->removeEventListener(GlobalEventsName::DialogShowed, bind(this, &RewardBlender::giveWay));
+    }
+    GUIView::whenDestroyed();
+}
+
+void RewardBlender::giveWay() {
     SceneUtils::disableDestroy(object());
 }
 

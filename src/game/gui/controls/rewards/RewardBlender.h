@@ -8,11 +8,13 @@
 namespace tw {
 
 class Animator;
+class IEventDispatcher;
 class RewardPanel;
 struct RecompenseHelper;
 
 /// Floats the currencies and experience of a reward up from where it was earned, and removes itself:
-/// `RewardBlender::load()->showUI(button->transform()->position(), reward)`.
+/// `RewardBlender::load()->showUI(button->transform()->position(), reward)`. It floats above the windows, and so
+/// gives way at once to a window that opens meanwhile.
 class RewardBlender : public GUIView {
     TW_CLASS(RewardBlender, GUIView);
 
@@ -30,16 +32,19 @@ class RewardBlender : public GUIView {
 protected:
     void whenStarted() override;
     void whenDisabled() override;
+    void whenDestroyed() override;
 
 private:
     void lateUpdate() override;
     void placeAbove(Vec3 uiPosition);
     Routine waitAnimationAndDestroy();
+    void giveWay();
 
     Ref<RectTransform> _container;
     Ref<RewardPanel> _rewardPanel;
     Ref<Animator> _rewardPanelAnimator;
     std::optional<Vec3> _worldPosition;
+    LazyInjection<IEventDispatcher> _bus;
 };
 
 } // namespace tw
