@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/graphics/scenery/SailCloth.h"
 
 namespace tw {
-
-class Material;
 
 /// Flutters the sails of a ship that is only scenery. All sails of the same material move together.
 class MinimumSailsController : public Component {
@@ -22,8 +21,7 @@ protected:
 private:
     void frameUpdate() override;
 
-    Ptr<Material> _sailsMaterial;
-    float _localTime = 0;
+    SailCloth _cloth;
 };
 
 } // namespace tw

@@ -1,11 +1,8 @@
 #include "game/ships/sailing/ShipSailsController.h"
 
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Time.h"
-#include "game/graphics/ShaderCachedProperties.h"
 #include "game/graphics/VisualRandom.h"
 #include "game/graphics/quality/GraphicsSettings.h"
 
@@ -39,13 +36,8 @@ void ShipSailsController::whenStarted() {
             _pushPull.push_back({renderer, Vec4(1, 1, 1, 1) * visualRandom().range(0, kStartSpreadSeconds)});
         }
     }
-    for (const Ref<Renderer>& renderer : getComponentsInChildren<Renderer>()) {
-        const Ptr<Material> material = renderer->sharedMaterial();
-        if (!_sailsMaterial && material && material->shader()->name() == "Tidewell/Sail") {
-            _sailsMaterial = material;
-        }
-    }
-    updateMaterial();
+    _cloth.findBelow(*this);
+    _cloth.flutter(WindStrength, VertexAnimAmpScale, VertexAnimFreqScale, VertexAnimSpeedScale);
 }
 
 void ShipSailsController::frameUpdate() {
@@ -58,7 +50,7 @@ void ShipSailsController::frameUpdate() {
     for (Flutter& sail : _pushPull) {
         flutter(sail);
     }
-    updateMaterial();
+    _cloth.flutter(WindStrength, VertexAnimAmpScale, VertexAnimFreqScale, VertexAnimSpeedScale);
 }
 
 void ShipSailsController::furl(Furling& sail) const {
@@ -73,16 +65,6 @@ void ShipSailsController::flutter(Flutter& sail) const {
     const float wave = (std::sin(phases.x) + std::sin(phases.y) + std::sin(phases.z) + std::sin(phases.w)) / 4;
     const float weight = math::lerp(1 - WindStrength, WindStrength * wave * 0.5f + 0.5f, WindStrength);
     sail.renderer->setBlendShapeWeight(kFlutterShape, weight * kFullWeight);
-}
-
-void ShipSailsController::updateMaterial() {
-    if (!_sailsMaterial) {
-        return;
-    }
-    _localTime += VertexAnimSpeedScale * Time::deltaTime();
-    _sailsMaterial->setFloat(ShaderCachedProperties::_LocalTime, _localTime);
-    _sailsMaterial->setFloat(ShaderCachedProperties::_FlutterScale, WindStrength * VertexAnimAmpScale);
-    _sailsMaterial->setFloat(ShaderCachedProperties::_FlutterFreqScale, VertexAnimFreqScale);
 }
 
 } // namespace tw

@@ -3,10 +3,10 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
+#include "game/graphics/scenery/SailCloth.h"
 
 namespace tw {
 
-class Material;
 class SkinnedMeshRenderer;
 
 /// Raises, furls and flutters a ship's sails. In each of its meshes the first blend shape furls and the second
@@ -42,12 +42,10 @@ private:
     void frameUpdate() override;
     void furl(Furling& sail) const;
     void flutter(Flutter& sail) const;
-    void updateMaterial();
 
     List<Furling> _upDown;
     List<Flutter> _pushPull;
-    Ptr<Material> _sailsMaterial;
-    float _localTime = 0;
+    SailCloth _cloth;
 };
 
 } // namespace tw
