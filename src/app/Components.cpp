@@ -15,6 +15,7 @@
 #include "game/heroes/roster/info/Install.h"
 #include "game/map/MapServices.h"
 #include "game/map/windows/MapWindowServices.h"
+#include "game/notifications/NotificationServices.h"
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/profile/ProfileServices.h"
@@ -35,6 +36,7 @@ void installGameComponents() {
     installBattleHud();
     installPlatformComponents();
     installMessageComponents();
+    installNotificationComponents();
     installDeveloperComponents();
     installMapWindows();
     installProfileWindows();

@@ -40,16 +40,13 @@
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
-#include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
-#include "game/notifications/processors/ProcessorTypes.h"
-#include "game/notifications/toasts/AutobotNotifiactionQueueWaiter.h"
-#include "game/notifications/toasts/NotificationQueueWaiter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/quest/kinds/TalkAction.h"
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
+#include "game/quest/windows/QuestsPresenter.h"
 #include "game/server/IServer.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
@@ -57,6 +54,7 @@
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
+#include "game/store/daily/DailyRewardPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/offers/PromotionWaiters.h"
 #include "game/store/vip/VIPStatusInfoPresenter.h"
@@ -102,6 +100,7 @@ void GUIBossMediator::open(const std::string&, const Ptr<BattleFlowParameters>&)
 }
 
 void ChatPresenter::showChat() {}
+void ChatPresenter::showPrivateRoom(std::int64_t) {}
 TreasureHuntPresenter::TreasureHuntPresenter() = default;
 TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
@@ -165,6 +164,14 @@ void BattlePassPresenter::show() {
 }
 
 AchievementsPresenter::AchievementsPresenter() {
+    notBuiltYet();
+}
+
+QuestsPresenter::QuestsPresenter() {
+    notBuiltYet();
+}
+
+DailyRewardPresenter::DailyRewardPresenter() {
     notBuiltYet();
 }
 
@@ -263,27 +270,6 @@ TW_PENDING_WAITER(RatingChangedWaiter);
 // Ships
 
 void ShipsBattleController::clear() {}
-
-// Notifications
-
-List<ProcessorFactory> notificationProcessorTypes() {
-    return {};
-}
-
-#define TW_PENDING_TOAST_WAITER(Waiter)                                                                                \
-    Waiter::Waiter(const Ptr<IGameModeWatcher>& watcher, Ptr<NotificationQueue> queue)                                 \
-        : GameModeWatcherInstance(watcher), _queue(std::move(queue)) {}                                                \
-    bool Waiter::needUpdates() {                                                                                       \
-        return false;                                                                                                  \
-    }                                                                                                                  \
-    bool Waiter::momentCame() {                                                                                        \
-        return false;                                                                                                  \
-    }                                                                                                                  \
-    void Waiter::onMomentCame() {}                                                                                     \
-    static_assert(true)
-
-TW_PENDING_TOAST_WAITER(NotificationQueueWaiter);
-TW_PENDING_TOAST_WAITER(AutobotNotifiactionQueueWaiter);
 
 void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {
 

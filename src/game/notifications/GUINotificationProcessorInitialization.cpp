@@ -5,9 +5,21 @@
 
 namespace tw {
 
+void RunningNotificationProcessors::add(Ptr<GUINotificationProcessor> processor) {
+    _processors.push_back(std::move(processor));
+}
+
+void RunningNotificationProcessors::Dispose() {
+    for (const Ptr<GUINotificationProcessor>& processor : std::exchange(_processors, {})) {
+        processor->Dispose();
+    }
+}
+
 void GUINotificationProcessorInitialization::Init() {
+    const Ptr<RunningNotificationProcessors> running = service<RunningNotificationProcessors>();
+    running->Dispose();
     for (const ProcessorFactory makeOne : notificationProcessorTypes()) {
-        service<RunningNotificationProcessors>()->add(makeOne());
+        running->add(makeOne());
     }
 }
 

@@ -1,9 +1,13 @@
 #include "game/notifications/NotificationServices.h"
 
+#include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/notifications/GUINotificationAggregator.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/news/NewsFeedModel.h"
+#include "game/notifications/toasts/AutobotNotificationQueueItem.h"
+#include "game/notifications/toasts/NotificationQueueItem.h"
+#include "game/notifications/toasts/NotificationQueueProvider.h"
 
 namespace tw {
 
@@ -11,6 +15,12 @@ void NotificationServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IGUINotificationAggregator, GUINotificationAggregator>();
     ioc.registerClass<RunningNotificationProcessors>();
     ioc.registerClass<INewsFeedModel, NewsFeedModel>();
+}
+
+void installNotificationComponents() {
+    using ComponentClasses::add;
+    add<NotificationQueueProvider, NotificationQueueProvider::DisablerWatcher>();
+    add<NotificationQueueItem, AutobotNotificationQueueItem>();
 }
 
 } // namespace tw

@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// The toasts and their containers.
+void installNotificationComponents();
+
 } // namespace tw

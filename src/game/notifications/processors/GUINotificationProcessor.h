@@ -6,11 +6,17 @@
 namespace tw {
 
 /// The base of the models that turn changes of the player's state into badges and toasts. They follow the document
-/// with `stateChangeTrack`, and live for one run of the game; `notificationProcessorTypes` lists them.
+/// with `stateChangeTrack`, and live for one run of the game; `notificationProcessorTypes` lists them. Disposing one
+/// ends its trackers; a processor that listens to the bus or to a model also drops those subscriptions.
 class GUINotificationProcessor : public ServerModel {
 protected:
     GUINotificationProcessor(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server)
         : ServerModel(std::move(log), std::move(server)), _guiNotificationAggregator(std::move(aggregator)) {}
+
+    /// The keys of a change, without their merge commands, in the order of the change.
+    static List<std::string> changedKeys(const Json& change);
+
+    void toast(NotificationQueueItemData::Type type, std::optional<std::string> id = {});
 
     const Ptr<IGUINotificationAggregator> _guiNotificationAggregator;
 };

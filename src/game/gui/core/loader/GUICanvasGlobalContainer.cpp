@@ -7,10 +7,11 @@
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/effects/LetterBox.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/notifications/toasts/NotificationQueueProvider.h"
 
 namespace tw {
 
-TW_FIELDS(GUICanvasGlobalContainer, UICamera, letterBox, statsPanel, _canvas, _toppingContainer);
+TW_FIELDS(GUICanvasGlobalContainer, UICamera, letterBox, statsPanel, notificationQueue, _canvas, _toppingContainer);
 TW_FIELDS(GUICanvasSetter, _canvas);
 
 Ref<RectTransform> GUICanvasGlobalContainer::windowsContainer() {

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/notifications/toasts/AbstractNotificationQueueItem.h"
+
+namespace tw {
+
+class Button;
+class Image;
+class Sprite;
+class Text;
+
+/// A general toast: an icon, a line of text and perhaps a count or a completed mark. Its clip brings it in, holds it
+/// and takes it away, calling `fireShown` and `fireDestroy`; new toasts stack below the ones still on screen. A tap
+/// opens what the toast is about.
+class NotificationQueueItem : public AbstractNotificationQueueItem {
+    TW_CLASS(NotificationQueueItem, AbstractNotificationQueueItem);
+
+    static constexpr char LogTag[] = "NotificationQueueItem";
+    /// The gap between stacked toasts.
+    static constexpr float VerticalMargin = 20.0f;
+    /// Seconds of one move up.
+    static constexpr float ShiftDuration = 0.5f;
+
+    void Show(const NotificationQueueItemData& data) override;
+    void Shift() override;
+
+    // Called by the clip.
+    void fireShown();
+    void fireDestroy();
+
+protected:
+    void whenCreated() override;
+    void whenStarted() override;
+
+private:
+    Ptr<Sprite> iconOf(Type type, const std::string& id) const;
+    void updateStatus(const NotificationQueueItemData& data);
+    void onTap();
+    Routine shiftUp();
+
+    Ref<Image> _image;
+    Ref<Text> _description;
+    Ref<Text> _count;
+    Ref<Image> _completed;
+    Ref<Button> _button;
+    Ref<RectTransform> _rectTransform;
+
+    Ptr<Sprite> _questSprite;
+    Ptr<Sprite> _buildingRewardSprite;
+    Ptr<Sprite> _buildingLostSprite;
+    Ptr<Sprite> _pvpSpriteSprite;
+    Ptr<Sprite> _heroTaskSprite;
+    Ptr<Sprite> _dailyRewardSprite;
+    Ptr<Sprite> _clanSprite;
+    Ptr<Sprite> _clanEvent;
+    Ptr<Sprite> _clanStore;
+    Ptr<Sprite> _clanBoss;
+    Ptr<Sprite> _clanStash;
+    Ptr<Sprite> _techTree;
+    Ptr<Sprite> _chat;
+    Ptr<Sprite> _shopSubscriptionSprite;
+    Ptr<Sprite> _treashureHuntScript;
+    Ptr<Sprite> _coupling;
+    Ptr<Sprite> _merc;
+
+    Type _type = Type::Quest;
+    std::string _id;
+    /// Where the running move ends; a second gap that opens meanwhile moves the goal on.
+    std::optional<float> _shiftGoal;
+    float _shiftFrom = 0;
+    float _shiftStart = 0;
+};
+
+} // namespace tw

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class RectTransform;
+
+/// Where the toasts hang, on the permanent canvas: one container stacks the general toasts, the other shows the
+/// auto-battle toasts one at a time. The waiters reach it through `GUICanvasGlobalContainer::notificationQueue`.
+class NotificationQueueProvider : public Component {
+    TW_CLASS(NotificationQueueProvider, Component);
+
+    /// Calls back whenever its object is disabled, which takes every toast on it off the screen.
+    class DisablerWatcher : public Component {
+        TW_CLASS(DisablerWatcher, Component);
+
+        Action<> _onDisable;
+
+    protected:
+        void whenDisabled() override;
+    };
+
+    Ref<RectTransform> GeneralQueue() const { return _generalQueue; }
+    Ref<RectTransform> AutobotQueue() const { return _autobotQueue; }
+
+    /// Deactivates and destroys every child of the container.
+    static void ResetContainer(const Ref<RectTransform>& container);
+    /// On the general container; replaces any earlier callback.
+    void AddDisablerWatcher(Action<> onDisable);
+    void AddDisablerWatcher(const Ref<RectTransform>& container, Action<> onDisable);
+
+    /// None until the permanent scene is loaded.
+    static Ref<NotificationQueueProvider> instance();
+
+private:
+    Ref<RectTransform> _generalQueue;
+    Ref<RectTransform> _autobotQueue;
+};
+
+} // namespace tw

@@ -1,0 +1,114 @@
+#include "engine/ui/RectTransform.h"
+#include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/notifications/toasts/AutobotNotificationQueueItem.h"
+#include "game/notifications/toasts/NotificationQueueItem.h"
+#include "game/notifications/toasts/NotificationQueueProvider.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+using Type = NotificationQueueItemData::Type;
+
+class ToastJourney : public Journey {
+protected:
+    static Ptr<IGUINotificationAggregator> store() { return service<IGUINotificationAggregator>(); }
+    static Ref<NotificationQueueProvider> provider() { return NotificationQueueProvider::instance(); }
+
+    static List<Ref<NotificationQueueItem>> generalToasts() {
+        return provider()->GeneralQueue()->getComponentsInChildren<NotificationQueueItem>();
+    }
+    static int autobotToasts() {
+        return provider()->AutobotQueue()->getComponentsInChildren<AutobotNotificationQueueItem>().count();
+    }
+    static float topOf(const Ref<NotificationQueueItem>& toast) {
+        return RectTransform::of(toast)->anchoredPosition().y;
+    }
+    static float step(const Ref<NotificationQueueItem>& toast) {
+        return RectTransform::of(toast)->size().y + NotificationQueueItem::VerticalMargin;
+    }
+
+    void startOnTheMap() {
+        startAs("veteran");
+        waitForInterface();
+    }
+};
+
+TEST_F(ToastJourney, GeneralToastsComeOneAfterAnotherStackDownwardsAndCloseTheGap) {
+    startOnTheMap();
+    store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
+    store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
+    store()->enqueue({.type = Type::PvPBuildingLost, .id = "north_fort"});
+    store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = "check"});
+    EXPECT_EQ(generalToasts().count(), 1) << "the first comes at once, and the repeated one is dropped";
+
+    waitUntil([&] { return generalToasts().count() == 3; });
+    runFrames(2);
+    const List<Ref<NotificationQueueItem>> toasts = generalToasts();
+    for (int place = 0; place < 3; ++place) {
+        EXPECT_FLOAT_EQ(topOf(toasts[place]), -place * step(toasts[place])) << place;
+    }
+    EXPECT_TRUE(showsText("Your site has gathered a reward."));
+    EXPECT_TRUE(showsText("The carpenters have finished a cabin."));
+
+    saveShot("ToastStack");
+
+    toasts[0]->fireDestroy();
+    runSeconds(NotificationQueueItem::ShiftDuration + 0.05f);
+    EXPECT_FLOAT_EQ(topOf(toasts[1]), 0);
+    EXPECT_FLOAT_EQ(topOf(toasts[2]), -step(toasts[2]));
+
+    // The others leave as they came, each within a move up of the last, and the queue is done.
+    waitUntil([&] { return generalToasts().empty(); });
+}
+
+TEST_F(ToastJourney, GeneralToastsWaitForTheWindowToCloseWhileAutoBattleToastsDoNot) {
+    startOnTheMap();
+    MessageBoxWindow::showMessage("dialog/message/description/not_available");
+    waitForInterface();
+    store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
+    store()->enqueueAutobot({.type = Type::AutobotBattleCompleteWin});
+    store()->enqueueAutobot({.type = Type::AutobotHasNoStamina, .id = "stamina_lose"});
+    runSeconds(1);
+    EXPECT_TRUE(generalToasts().empty());
+    EXPECT_EQ(autobotToasts(), 1);
+    EXPECT_TRUE(showsText("Auto-battle: a victory!"));
+
+    tap(provider()->AutobotQueue()->object()->children().front());
+    waitUntil([&] { return showsText("Auto-battle has stopped: the heroes are tired."); }, 2);
+    EXPECT_EQ(autobotToasts(), 1) << "the next follows once the first has gone";
+
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return generalToasts().count() == 1; }, 5);
+}
+
+/// A toast that vanishes with its container must not leave its queue waiting for the rest of the run.
+TEST_F(ToastJourney, BothQueuesGoOnAfterTheirContainersWereDisabled) {
+    startOnTheMap();
+    store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
+    store()->enqueueAutobot({.type = Type::AutobotBattleCompleteWin});
+    ASSERT_EQ(generalToasts().count(), 1);
+    ASSERT_EQ(autobotToasts(), 1);
+
+    for (const Ref<RectTransform>& container : {provider()->GeneralQueue(), provider()->AutobotQueue()}) {
+        container->object()->setActive(false);
+        container->object()->setActive(true);
+    }
+    runFrames(2);
+    EXPECT_TRUE(generalToasts().empty());
+    EXPECT_EQ(autobotToasts(), 0);
+
+    store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = "check"});
+    store()->enqueueAutobot({.type = Type::AutobotBattleCompleteDefeated});
+    // One waiter acts at each look, and the next idle moment gives the other its turn.
+    service<IGameModeWatcher>()->updateWatchers();
+    service<IGameModeWatcher>()->updateWatchers();
+    runFrames(2);
+    EXPECT_EQ(generalToasts().count(), 1) << "the record whose toast was lost comes again";
+    EXPECT_EQ(autobotToasts(), 1);
+}
+
+} // namespace
+} // namespace tw
