@@ -98,6 +98,20 @@ GALLERY(BattleEndWindow) {
     runSeconds(1.5f);
 }
 
+GALLERY_VARIANT(BattleEndWindow, CompletionChest) {
+    const Ptr<BattleResult> result = resultOf(BattleType::MainEncounter, true);
+    result->progress = make<ProgressRelative>();
+    result->progress->previous = 2;
+    result->progress->current = 3;
+    result->progress->max = 3;
+    result->rewards = goldAndExperience(200, 60);
+    const Ptr<RecompenseHelper> chest = goldAndExperience(300, 0);
+    chest->premium = 20;
+    result->completionChest = make<RecompenseHandle>(nullptr, chest);
+    showEnd(result, BattleEndMode::Claim);
+    runSeconds(1.5f);
+}
+
 GALLERY_VARIANT(BattleEndWindow, Defeat) {
     showEnd(resultOf(BattleType::PvPShip, false), BattleEndMode::Retry);
     runSeconds(1.5f);

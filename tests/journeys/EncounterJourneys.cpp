@@ -3,6 +3,7 @@
 #include "game/battle/entry/mediators/GUIPVPMediator.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/ships/sailing/ShipAgent.h"
@@ -46,9 +47,24 @@ protected:
 
     int shownGold() {
         const Ref<SceneObject> gold = objectAt("StatsPanel/_currencyLayout")->child(0);
-        std::string digits = SceneUtils::findChildRecursive(gold, "_value")->getComponent<Text>()->text();
-        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
-        return std::stoi(digits);
+        return digitsOf(SceneUtils::findChildRecursive(gold, "_value")->getComponent<Text>()->text());
+    }
+
+    /// The gold on the tiles of one part of the end window's rewards; 0 when that part is not shown.
+    int shownTileGold(const std::string& part) {
+        const Ref<SceneObject> tiles = objectAt("BattleEndWindow/" + part);
+        int gold = 0;
+        for (const Ref<RewardItem>& tile : tiles->getComponentsInChildren<RewardItem>()) {
+            if (tile->object()->activeInHierarchy() && tile->type == Recompense::gold) {
+                gold += digitsOf(tile->text());
+            }
+        }
+        return gold;
+    }
+
+    static int digitsOf(std::string text) {
+        std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+        return text.empty() ? 0 : std::stoi(text);
     }
 
     /// The beacon marks the next encounter of the story.
@@ -120,11 +136,13 @@ TEST_F(EncounterJourney, TheNewcomerWinsTheCoveClaimsTheRewardAndSeesTheNextEnco
     EXPECT_EQ(standin().player("heroes.team").dump(), R"(["bram","nalu","yrsa"])");
     EXPECT_EQ(standin().player("level"), 2);
     EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
-    EXPECT_EQ(shownGold(), gold + kCoveChestGold);
+    EXPECT_EQ(shownGold(), gold) << "nothing is shown before the claim";
+    EXPECT_EQ(shownTileGold("_battleRewards"), kCoveGold);
+    EXPECT_EQ(shownTileGold("_completionChest"), kCoveChestGold) << "the chest that the encounter window promised";
 
     press("_claimButton");
     runSeconds(2);
-    EXPECT_EQ(shownGold(), gold + kCoveChestGold + kCoveGold);
+    EXPECT_EQ(shownGold(), gold + kCoveGold + kCoveChestGold);
     EXPECT_EQ(topWindowName(), "BattleEndWindow") << "the level-up waits";
     press("BattleEndWindow/_closeButton");
     waitUntil([&] { return topWindowName() == "LevelUpWindow"; });

@@ -58,6 +58,11 @@ public:
     virtual void sendWithDeferredSilenced(const SMBase& message, OnDiffAndHandle onDone, OnError onError,
                                           bool filterResponse = false) = 0;
 
+    /// Holds back the reward in a diff that came beside a request's own answer, such as the chest for completing an
+    /// encounter that comes with the battle's finish. Call it while the reply is being dispatched, so that the shown
+    /// wealth never counts the reward; the receiver must dispose the handle once the reward has been shown.
+    virtual Ptr<RecompenseHandle> holdBack(const Json& user) = 0;
+
     /// Each mark keeps one arriving booster of that name from being opened automatically.
     virtual void addNotAutoOpenBosster(const std::string& boosterName) = 0;
     virtual void removeNotAutoOpenBosster(const std::string& boosterName) = 0;

@@ -41,6 +41,8 @@ public:
     void sendWithDeferredSilenced(const SMBase& message, OnDiffAndHandle onDone, OnError onError,
                                   bool filterResponse) override;
 
+    Ptr<RecompenseHandle> holdBack(const Json& user) override { return makeHandle(user); }
+
     void addNotAutoOpenBosster(const std::string& boosterName) override;
     void removeNotAutoOpenBosster(const std::string& boosterName) override;
 

@@ -62,6 +62,9 @@ struct IBattleResult : Record {
     Ptr<ProgressRelative> progress;
     Ptr<RecompenseHelper> rewards;
     Ptr<RecompenseHelper> rewardsAdditional;
+    /// What a win that completed its encounter paid besides: held back like the battle's own reward until the end
+    /// window has shown it. None when the battle completed nothing.
+    Ptr<RecompenseHandle> completionChest;
     Ptr<TournamentResult> tournamentResult;
     Ptr<BuildingResult> buildingResult;
     Ptr<BossResult> bossResult;

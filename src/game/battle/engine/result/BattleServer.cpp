@@ -12,6 +12,7 @@
 #include "game/server/IClientWithUI.h"
 #include "game/server/ServerEventsName.h"
 #include "game/server/ServerMessageUtility.h"
+#include "game/server/models/RMName.h"
 #include "game/server/requests/BattleRequests.h"
 #include "game/server/requests/ClanRequests.h"
 
@@ -109,14 +110,32 @@ void BattleServer::sendFinishBattle(const Ptr<BattleResult>& result, Action<cons
     totals.reason = text::toLower(toString(result->reason));
     totals.extended_params = SMExtendedParams{result->extended_params.counters};
 
-    const IRecompenseAccruer::OnHandle onAnswer = bind(this, [this, onDone](const Ptr<RecompenseHandle>& handle) {
-        addGearFromBoosters(*handle);
-        onDone.callIfSet(handle);
+    const IRecompenseAccruer::OnHandle onAnswer =
+        bind(this, [this, onDone, result](const Ptr<RecompenseHandle>& handle) {
+            stopWatchingForCompletionChest();
+            addGearFromBoosters(*handle);
+            result->completionChest = std::exchange(_completionChest, nullptr);
+            onDone.callIfSet(handle);
+        });
+    const IRecompenseAccruer::OnError onError = bind(this, [this](const std::string&) {
+        stopWatchingForCompletionChest();
+        _bus->executeEvent(ServerEventsName::ConnectionError);
     });
-    const IRecompenseAccruer::OnError onError = [bus = _bus](const std::string&) {
-        bus->executeEvent(ServerEventsName::ConnectionError);
-    };
+    _completionChest = nullptr;
+    _server->onData += bindWeak(this, &BattleServer::watchForCompletionChest);
     _accruer->sendWithDeferredAccrue(SMBattleFinish(_battleId, result->isWin ? 1 : 0, totals), onAnswer, onError, true);
+}
+
+// The chest comes in an event of its own beside the finish's, which the request's callback does not see. Holding it
+// back while the answer is dispatched keeps the top bar from showing it before the end window does.
+void BattleServer::watchForCompletionChest(const std::string& command, const Json& serverEvent) {
+    if (command == RMName::EncounterCompletion) {
+        _completionChest = _accruer->holdBack(ServerMessageUtility::getUserFromEvent(serverEvent));
+    }
+}
+
+void BattleServer::stopWatchingForCompletionChest() {
+    _server->onData -= bindWeak(this, &BattleServer::watchForCompletionChest);
 }
 
 // Gear out of the reward's boosters is shown with the battle's own rewards, not on the booster screen.

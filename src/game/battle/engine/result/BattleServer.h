@@ -31,6 +31,8 @@ public:
 
 private:
     void battlePreview(const Json& message);
+    void watchForCompletionChest(const std::string& command, const Json& serverEvent);
+    void stopWatchingForCompletionChest();
     void addGearFromBoosters(RecompenseHandle& handle);
 
     Ptr<IClientWithUI> _client;
@@ -38,6 +40,8 @@ private:
     Ptr<IEventDispatcher> _bus;
     std::string _battleId;
     OnUserData _onAsyncPreview;
+    /// Caught in the finish's answer when the battle completed its encounter.
+    Ptr<RecompenseHandle> _completionChest;
 };
 
 } // namespace tw

@@ -29,7 +29,8 @@ public:
 
     virtual void sendStartBattle(bool isAutoBattle, OnUserData onDone, Action<const std::string&> onError) = 0;
     virtual void sendBattleStep(const Ptr<BattleResult>& result) = 0;
-    /// The receiver must dispose the handle. A failure is reported on the bus as a connection error.
+    /// The receiver must dispose the handle, and the result's `completionChest` when the battle completed its
+    /// encounter. A failure is reported on the bus as a connection error.
     virtual void sendFinishBattle(const Ptr<BattleResult>& result, Action<const Ptr<RecompenseHandle>&> onDone) = 0;
 
     virtual void sendCancelBattle() = 0;

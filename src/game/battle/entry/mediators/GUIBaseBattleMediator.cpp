@@ -458,6 +458,9 @@ Ptr<BattleEndPresenter> GUIBaseBattleMediator::showEndWindow(BattleEndMode mode)
 
 void GUIBaseBattleMediator::releaseRewards() {
     _battleResult->resultRecompense->Dispose();
+    if (_battleResult->completionChest) {
+        _battleResult->completionChest->Dispose();
+    }
 }
 
 void GUIBaseBattleMediator::dialogClosed() {

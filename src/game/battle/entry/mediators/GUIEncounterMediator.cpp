@@ -90,7 +90,7 @@ void GUIEncounterMediator::battleFinishReceived(const Ptr<RecompenseHandle>& han
 }
 
 BattleEndMode GUIEncounterMediator::endModeOfWin() const {
-    if (RecompenseHelperInfo::getInfo(_battleResult->rewards).hasClaimable) {
+    if (RecompenseHelperInfo::getInfo(_battleResult->rewards).hasClaimable || paysCompletionChest()) {
         return BattleEndMode::Claim;
     }
     return _gameModel->getGlobalFlag(GlobalFlags::tutorial_finished) ? BattleEndMode::NextBattle

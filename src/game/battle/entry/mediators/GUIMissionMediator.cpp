@@ -2,6 +2,7 @@
 
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/server/requests/BattleRequests.h"
 
@@ -24,8 +25,13 @@ void GUIMissionMediator::initStatData() {
 }
 
 BattleEndMode GUIMissionMediator::endModeOfWin() const {
-    return RecompenseHelperInfo::getInfo(_battleResult->rewards).isEmpty ? BattleEndMode::Continue
-                                                                         : BattleEndMode::Claim;
+    const bool nothingPaid = RecompenseHelperInfo::getInfo(_battleResult->rewards).isEmpty && !paysCompletionChest();
+    return nothingPaid ? BattleEndMode::Continue : BattleEndMode::Claim;
+}
+
+bool GUIMissionMediator::paysCompletionChest() const {
+    const Ptr<RecompenseHandle>& chest = _battleResult->completionChest;
+    return chest && RecompenseHelperInfo::getInfo(chest->recompense).hasClaimable;
 }
 
 void GUIMissionMediator::showBattleEndDialogInner() {

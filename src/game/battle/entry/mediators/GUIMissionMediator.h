@@ -16,6 +16,7 @@ protected:
 
     virtual std::string vipMultiplierType() const = 0;
     virtual BattleEndMode endModeOfWin() const;
+    bool paysCompletionChest() const;
     /// Starts a new mediator for the same target.
     virtual void repeat() = 0;
 

@@ -8,6 +8,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/controls/lists/ItemsListViewModel.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
@@ -34,6 +35,7 @@ BattleEndPresenter::BattleEndPresenter(Ptr<IRecompenseAccruer> accruer, Ptr<IGUI
 void BattleEndPresenter::show(const Ptr<BattleFlowParameters>& parameters, const Ptr<IBattleResult>& result,
                               BattleEndMode battleEndMode, Ptr<RecompenseHandle> recompenseHandle) {
     _recompenseHandle = std::move(recompenseHandle);
+    _completionChest = result->completionChest;
     collectHeroes(*result);
     _gameEffects->unblockInput(BlockSender::BoosterScreen);
 
@@ -51,6 +53,7 @@ void BattleEndPresenter::show(const Ptr<BattleFlowParameters>& parameters, const
     showProgress(*result);
     _view->setSpecWindow(result->battleType);
     _view->setRewards(result->rewards, result->rewardsAdditional);
+    _view->setCompletionChest(_completionChest ? _completionChest->recompense : nullptr);
     _view->setButtons(battleEndMode);
     _gameEffects->unLetterboxing(kUnletterboxSeconds);
     _heroCollectionModel->onHeroUpdated += bindWeak(this, &BattleEndPresenter::onHeroUpdated);
@@ -101,16 +104,24 @@ void BattleEndPresenter::onHeroUpdated(const Ptr<PlayerHero>&, const Ptr<PlayerH
 
 void BattleEndPresenter::claim() {
     _claimButtonPosition = _view->claimButtonPosition();
-    if (_recompenseHandle) {
-        RewardBlender::load()->showUI(_claimButtonPosition, _recompenseHandle->recompense);
+    Ptr<RecompenseHelper> shown = make<RecompenseHelper>();
+    for (const Ptr<RecompenseHandle>& handle : {_recompenseHandle, _completionChest}) {
+        if (handle) {
+            shown = shown + handle->recompense;
+        }
+    }
+    if (!RecompenseHelperInfo::getInfo(shown).isEmpty) {
+        RewardBlender::load()->showUI(_claimButtonPosition, shown);
     }
     releaseReward();
     onClaim();
 }
 
 void BattleEndPresenter::releaseReward() {
-    if (const Ptr<RecompenseHandle> handle = std::exchange(_recompenseHandle, nullptr)) {
-        handle->Dispose();
+    for (Ptr<RecompenseHandle>* held : {&_recompenseHandle, &_completionChest}) {
+        if (const Ptr<RecompenseHandle> handle = std::exchange(*held, nullptr)) {
+            handle->Dispose();
+        }
     }
 }
 

@@ -37,7 +37,8 @@ public:
     /// After the battle's own reward has been released.
     Event<> onClaim;
 
-    /// The handle, if there is one, is disposed at the claim, or else when the window closes.
+    /// The handle, if there is one, is disposed at the claim, or else when the window closes; so is the result's
+    /// completion chest, which the window shows beside the rewards.
     void show(const Ptr<BattleFlowParameters>& parameters, const Ptr<IBattleResult>& result,
               BattleEndMode battleEndMode, Ptr<RecompenseHandle> recompenseHandle);
     /// In the world. It is known from the claim on, also after the window has gone.
@@ -62,6 +63,7 @@ private:
     Ref<BattleEndWindow> _view;
     Ptr<ItemsListViewModel<Ptr<PlayerHeroChange>>> _heroes;
     Ptr<RecompenseHandle> _recompenseHandle;
+    Ptr<RecompenseHandle> _completionChest;
     Vec3 _claimButtonPosition;
 };
 

@@ -42,8 +42,8 @@ void fillHero(const Payload& data, const Ref<SceneObject>& item) {
 } // namespace
 
 TW_FIELDS(BattleEndWindow, titleText, heroesList, _animatorController, progressContainer, progressTitle,
-          tournamentsObject, placeText, arrowUp, arrowDown, _rewards, _rewardPanel, _claimButton, nextBattleButton,
-          retryButton, _closeText);
+          tournamentsObject, placeText, arrowUp, arrowDown, _rewards, _battleRewards, _rewardPanel, _completionChest,
+          _chestPanel, _claimButton, nextBattleButton, retryButton, _closeText);
 
 void BattleEndWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -99,9 +99,23 @@ void BattleEndWindow::setNoProgress() {
 }
 
 void BattleEndWindow::setRewards(const Ptr<RecompenseHelper>& rewards, const Ptr<RecompenseHelper>& rewardsAdditional) {
-    const bool isEmpty = RecompenseHelperInfo::getInfo(rewards).isEmpty;
-    _rewards->setActive(!isEmpty);
+    _battleRewards->setActive(!RecompenseHelperInfo::getInfo(rewards).isEmpty);
     _rewardPanel->setRewards(rewards, rewardsAdditional, {}, true);
+    showRewardsArea();
+}
+
+void BattleEndWindow::setCompletionChest(const Ptr<RecompenseHelper>& chest) {
+    const bool isEmpty = !chest || RecompenseHelperInfo::getInfo(chest).isEmpty;
+    _completionChest->setActive(!isEmpty);
+    if (!isEmpty) {
+        _chestPanel->setRewards(chest, nullptr, {}, true);
+    }
+    showRewardsArea();
+}
+
+void BattleEndWindow::showRewardsArea() {
+    const bool isEmpty = !_battleRewards->activeSelf() && !_completionChest->activeSelf();
+    _rewards->setActive(!isEmpty);
     _animatorController->setParameter(AnimatorParameter::booling(AnimatorController::RewardsAppeared, isEmpty), true);
 }
 

@@ -40,6 +40,8 @@ class BattleEndWindow : public GUIDialog {
     void setNoProgress();
 
     void setRewards(const Ptr<RecompenseHelper>& rewards, const Ptr<RecompenseHelper>& rewardsAdditional);
+    /// Beside the rewards; none or an empty one hides it.
+    void setCompletionChest(const Ptr<RecompenseHelper>& chest);
     void setButtons(BattleEndMode battleEndMode);
     void setSpecWindow(BattleType type);
 
@@ -48,6 +50,8 @@ protected:
 
 private:
     void claim();
+    /// The rewards area shows while either of its parts does, and the appearance waits for it only then.
+    void showRewardsArea();
 
     Ref<Text> titleText;
     Ref<ItemsListView> heroesList;
@@ -59,7 +63,10 @@ private:
     Ref<SceneObject> arrowUp;
     Ref<SceneObject> arrowDown;
     Ref<SceneObject> _rewards;
+    Ref<SceneObject> _battleRewards;
     Ref<RewardPanel> _rewardPanel;
+    Ref<SceneObject> _completionChest;
+    Ref<RewardPanel> _chestPanel;
     Ref<Button> _claimButton;
     Ref<Button> nextBattleButton;
     Ref<Button> retryButton;
