@@ -54,7 +54,11 @@ Json Backend::run(Account& account, Service service, const Json& request) {
 void Backend::serve(Account& account, Service service, const Json& request) {
     const auto position = static_cast<std::ptrdiff_t>(_outbox.size());
     Json answer = run(account, service, request);
-    _outbox.insert(_outbox.begin() + position, {account.userId, service, std::move(answer)});
+    const auto fault = _answerFaults.extract(textAt(request, "name"));
+    if (fault && fault.mapped() == AnswerFault::Lost)
+        return;
+    const bool isMisdirected = fault && fault.mapped() == AnswerFault::Misdirected;
+    _outbox.insert(_outbox.begin() + position, {account.userId, service, std::move(answer), 0, isMisdirected});
     if (const auto delay = _delays.extract(textAt(request, "name"))) {
         for (auto outgoing = _outbox.begin() + position; outgoing != _outbox.end(); ++outgoing)
             outgoing->dueAt = now() + delay.mapped();
@@ -105,6 +109,10 @@ void Backend::refuseNext(const std::string& command, const std::string& type, in
 
 void Backend::delayNext(const std::string& command, std::int64_t seconds) {
     _delays[command] = seconds;
+}
+
+void Backend::misanswerNext(const std::string& command, AnswerFault fault) {
+    _answerFaults[command] = fault;
 }
 
 void Backend::record(TrafficEntry entry) {

@@ -16,7 +16,12 @@ struct Outgoing {
     Service service = Service::Game;
     Json packet;
     std::int64_t dueAt = 0;
+    /// Written to the socket that the request came on just as that breaks, and not kept for the resume.
+    bool isMisdirected = false;
 };
+
+/// What becomes of the answer to a request that is run.
+enum class AnswerFault { Lost, Misdirected };
 
 /// The stand-in without its sockets: accounts, rules and the clock. It runs requests and leaves what must be sent in
 /// its outbox. One lock guards it and the servers in front of it; every method expects the caller to hold that lock.
@@ -49,6 +54,7 @@ public:
 
     void refuseNext(const std::string& command, const std::string& type, int times);
     void delayNext(const std::string& command, std::int64_t seconds);
+    void misanswerNext(const std::string& command, AnswerFault fault);
 
     void record(TrafficEntry entry);
     void record(Request request);
@@ -72,6 +78,7 @@ private:
     std::vector<Outgoing> _outbox;
     std::multimap<std::string, std::string> _refusals;
     std::map<std::string, std::int64_t> _delays;
+    std::map<std::string, AnswerFault> _answerFaults;
     std::vector<TrafficEntry> _traffic;
     std::vector<Request> _requests;
 };

@@ -212,6 +212,16 @@ void StandIn::delay(const std::string& command, std::int64_t seconds) {
     _servers->backend.delayNext(command, seconds);
 }
 
+void StandIn::loseAnswer(const std::string& command) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.misanswerNext(command, AnswerFault::Lost);
+}
+
+void StandIn::misdirectAnswer(const std::string& command) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.misanswerNext(command, AnswerFault::Misdirected);
+}
+
 void StandIn::cut(Service service) {
     _servers->change([&] { _servers->packets.of(service).cut(); });
 }

@@ -93,6 +93,11 @@ public:
     void refuse(const std::string& command, const std::string& type, int times = 1);
     /// Runs the next request of a command but holds its answer until the stand-in's clock has moved on by `seconds`.
     void delay(const std::string& command, std::int64_t seconds);
+    /// Runs the next request of a command and never answers it, as a server that has lost it.
+    void loseAnswer(const std::string& command);
+    /// Runs the next request of a command and writes its answer to a socket that breaks under it. The session
+    /// counts it as sent, so the client's resume on a new socket does not bring it either.
+    void misdirectAnswer(const std::string& command);
     /// Closes the server's sockets at once. The sessions stay and can be resumed.
     void cut(Service service);
     /// Lets `frames` more frames pass in one direction, then cuts in place of the next one; towards the client its

@@ -465,5 +465,57 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"battle_step_update", Fault::Cut}, FaultCase{"battle_finish", Fault::Cut}),
     [](const auto& info) { return PrintToString(info.param); });
 
+enum class LostAnswer { NeverSent, ToTheOldSocket };
+
+/// The finish of a won battle is run by the server, but its answer never reaches the client.
+class LostFinishAnswer : public EncounterJourney, public testing::WithParamInterface<LostAnswer> {};
+
+TEST_P(LostFinishAnswer, IsGivenUpAtTheBoundAndTheReconnectBringsTheRewardOnce) {
+    arrangeNewcomer();
+    start();
+    const int gold = standin().player("wealth.gold");
+    if (GetParam() == LostAnswer::NeverSent) {
+        standin().loseAnswer("battle_finish");
+    } else {
+        standin().misdirectAnswer("battle_finish");
+        tolerateErrors("socket reconnect");
+    }
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    openCove();
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; });
+    waitUntil(
+        [&] {
+            tapAt(Vec2(900, 700));
+            runSeconds(0.2f);
+            return !standin().requests("battle_finish").empty();
+        },
+        240);
+    const TimeSpan sent = clock()->steady();
+    ASSERT_TRUE(service<IGameEffects>()->inputBlocked());
+
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, 60);
+    EXPECT_LE((clock()->steady() - sent).totalSeconds(), 31);
+    EXPECT_TRUE(showsText("The connection was lost."));
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_TRUE(standin().player("missions.finished").contains(kCove)) << "the server has paid the reward";
+    if (GetParam() == LostAnswer::ToTheOldSocket) {
+        EXPECT_THAT(logText(), testing::HasSubstr("] RECONNECTED")) << "the answer was lost to a resume";
+    }
+
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && isInGame(); }, 120);
+    waitUntil([&] { return shownGold() == standin().player("wealth.gold").get<int>(); });
+    EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
+    EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LostFinishAnswer, testing::Values(LostAnswer::NeverSent, LostAnswer::ToTheOldSocket),
+                         [](const auto& info) {
+                             return info.param == LostAnswer::NeverSent ? "NeverSent" : "SentToTheOldSocket";
+                         });
+
 } // namespace
 } // namespace tw

@@ -230,5 +230,31 @@ TEST_F(BlockedRequests, AnyOutcomeClosesTheBlock) {
     EXPECT_THAT(trace, ElementsAre("disconnected"));
 }
 
+TEST_F(BlockedRequests, ARequestWithoutAnAnswerIsGivenUpAtTheBoundAndItsLateAnswerIsDropped) {
+    tolerateErrors("given up");
+    List<std::string> givenUp;
+    server().onRequestGivenUp += [&](ServerType, const std::string& command) { givenUp.push_back(command); };
+    server().onData += [&](const std::string& name, const Json&) { trace.push_back("data " + name); };
+    client->sendWithUIBlock(SMCheck("quests"), noteEvent, noteError);
+    advance(29000);
+    EXPECT_EQ(effects->seen(), "bad");
+    EXPECT_THAT(givenUp, IsEmpty());
+
+    advance(1000);
+    EXPECT_EQ(effects->seen(), "free");
+    EXPECT_THAT(take(), ElementsAre("disconnected"));
+    EXPECT_THAT(givenUp, ElementsAre("check"));
+
+    server().answer("check", "{'wealth.gold': 5}");
+    EXPECT_THAT(take(), IsEmpty()) << "neither the listeners nor the receiver hear of it";
+    EXPECT_THAT(logText(), testing::HasSubstr("Dropped the late answer to 'check'"));
+
+    client->sendWithUIBlock(SMCheck("quests"), noteEvent, noteError);
+    server().answer("check");
+    EXPECT_THAT(take(), ElementsAre("data check", "check{}"));
+    advance(60000);
+    EXPECT_THAT(givenUp, ElementsAre("check")) << "an answered request is not given up";
+}
+
 } // namespace
 } // namespace tw

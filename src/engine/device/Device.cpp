@@ -7,6 +7,7 @@
 #include "engine/device/Window.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <filesystem>
 #include <random>
 #include <sys/utsname.h>
@@ -21,6 +22,9 @@ namespace fs = std::filesystem;
 constexpr std::size_t kIdLength = 32;
 
 std::string currentDataFolder;
+std::function<std::string()> idRecovery;
+/// The recovery may build services that ask for the id in turn.
+bool isRecoveringId = false;
 std::string openedUrl;
 /// Stands in for the desktop's while there is no display.
 std::string ownClipboard;
@@ -85,12 +89,42 @@ std::string programFolder() {
 
 std::string id() {
     const std::string path = dataFolder() + "/device_id";
-    std::string stored = fs::exists(path) ? text::trim(Files::read(path)) : "";
-    if (stored.empty()) {
-        stored = makeId();
-        Files::write(path, stored);
+    std::error_code unreadable;
+    const bool isFile = fs::is_regular_file(path, unreadable);
+    const std::string stored = isFile ? text::trim(Files::read(path)) : "";
+    if (isWellFormedId(stored)) {
+        return stored;
     }
-    return stored;
+    if (isRecoveringId) {
+        return {};
+    }
+    std::string found;
+    if (idRecovery) {
+        isRecoveringId = true;
+        try {
+            found = idRecovery();
+        } catch (...) {
+            isRecoveringId = false;
+            throw;
+        }
+        isRecoveringId = false;
+    }
+    if (!isWellFormedId(found)) {
+        found = makeId();
+    }
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+    Files::write(path, found);
+    return found;
+}
+
+bool isWellFormedId(std::string_view id) {
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return id.size() == kIdLength && std::all_of(id.begin(), id.end(), isHexDigit);
+}
+
+void setIdRecovery(std::function<std::string()> recover) {
+    idRecovery = std::move(recover);
 }
 
 std::string model() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,13 @@ void setDataFolder(std::string folder);
 /// The folder of the running program, which holds "content" and "generated".
 std::string programFolder();
 
-/// 32 hex digits, made once for each data folder.
+/// 32 hex digits, made once for each data folder. A missing or damaged id is asked of the recovery; only when that
+/// knows no id either is a new one made.
 std::string id();
+/// Whether the text has the form of an id.
+bool isWellFormedId(std::string_view id);
+/// Finds the id again from a copy of its own, or gives an empty text. While it runs, `id` gives an empty text.
+void setIdRecovery(std::function<std::string()> recover);
 std::string model();
 std::string operatingSystem();
 int processorCount();

@@ -10,6 +10,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/log/LogFactory.h"
 #include "game/core/net/TcpClientZE.h"
+#include "game/core/platform/DeviceIdentity.h"
 #include "game/core/platform/PlatformStuff.h"
 #include "game/core/platform/UserIdentification.h"
 #include "game/core/scene/ResourcesObjectFactory.h"
@@ -42,6 +43,7 @@ void registerPlatform(IIoC& ioc) {
     registerPlatformFacet<IPlatformTime>(ioc);
     registerPlatformFacet<IPlatformRandomizer>(ioc);
     ioc.registerClass<IUserIdentification, UserIdentification>();
+    DeviceIdentity::installRecovery();
     ioc.registerSmartFactory<INetworkClient, TcpClientZE>();
 }
 

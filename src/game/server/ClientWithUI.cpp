@@ -1,6 +1,7 @@
 #include "game/server/ClientWithUI.h"
 
 #include "game/core/scheduling/IScheduler.h"
+#include "game/core/settings/ISettings.h"
 #include "game/gui/core/IGameEffects.h"
 
 namespace tw {
@@ -10,8 +11,12 @@ constexpr char kSender[] = "ClientWithUI";
 
 } // namespace
 
-ClientWithUI::ClientWithUI(Ptr<IServer> connection, Ptr<IScheduler> scheduler, Ptr<IGameEffects> gameEffects)
-    : _connection(std::move(connection)), _scheduler(std::move(scheduler)), _gameEffects(std::move(gameEffects)) {
+ClientWithUI::ClientWithUI(Ptr<IServer> connection, Ptr<IScheduler> scheduler, Ptr<IGameEffects> gameEffects,
+                           Ptr<ISettings> settings)
+    : _connection(std::move(connection)),
+      _scheduler(std::move(scheduler)),
+      _gameEffects(std::move(gameEffects)),
+      _settings(std::move(settings)) {
     _connection->connectionStateCallback += bindWeak(this, &ClientWithUI::onConnectionState);
 }
 
@@ -36,7 +41,7 @@ void ClientWithUI::sendBlocked(Send send) {
 void ClientWithUI::sendWithUIBlock(const SMBase& message, UserDiffReceiver onDone, ErrorReceiver onError,
                                    bool filterResponse) {
     const auto onAnswered = bind(this, [this] { endBlock(false); });
-    sendBlocked([&] { _connection->sendMessage(message, onDone, onError, filterResponse, onAnswered); });
+    sendBlocked([&] { _connection->sendMessage(message, onDone, onError, filterResponse, onAnswered, answerBound()); });
 }
 
 void ClientWithUI::sendWithUIBlock(const SMBase& message, AnswerReceiver onDone, bool filterResponse) {
@@ -44,7 +49,12 @@ void ClientWithUI::sendWithUIBlock(const SMBase& message, AnswerReceiver onDone,
         endBlock(false);
         onDone.callIfSet(answer);
     });
-    sendBlocked([&] { _connection->sendMessage(message, onAnswer, filterResponse, true); });
+    sendBlocked([&] { _connection->sendMessage(message, onAnswer, filterResponse, true, answerBound()); });
+}
+
+int64_t ClientWithUI::answerBound() const {
+    const Ptr<LocalSettings> local = _settings->localSettings();
+    return local ? local->blockedRequestTimeout : LocalSettings().blockedRequestTimeout;
 }
 
 void ClientWithUI::beginBlock(bool complex) {

@@ -8,12 +8,14 @@ namespace tw {
 class IGameEffects;
 class IScheduler;
 class ISchedulerTask;
+class ISettings;
 
 class ClientWithUI : public IClientWithUI, public IDisposable {
 public:
     static constexpr int InvisiblePhaseTimeout = 1000;
 
-    ClientWithUI(Ptr<IServer> connection, Ptr<IScheduler> scheduler, Ptr<IGameEffects> gameEffects);
+    ClientWithUI(Ptr<IServer> connection, Ptr<IScheduler> scheduler, Ptr<IGameEffects> gameEffects,
+                 Ptr<ISettings> settings);
 
     Ptr<IServer> connection() const override { return _connection; }
     bool pendingOperation() const override { return _phase != Phase::None; }
@@ -34,10 +36,13 @@ private:
     void fade();
     void onConnectionState(bool good, const std::string& command);
     void updateActivity();
+    /// Milliseconds after which a request still unanswered is given up.
+    int64_t answerBound() const;
 
     Ptr<IServer> _connection;
     Ptr<IScheduler> _scheduler;
     Ptr<IGameEffects> _gameEffects;
+    Ptr<ISettings> _settings;
     Phase _phase = Phase::None;
     Ptr<ISchedulerTask> _fadeTask;
     bool _complexOperation = false;

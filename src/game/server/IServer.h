@@ -26,6 +26,9 @@ public:
     Event<ServerType> onConnectionClose;
     /// (good, command): false when a request has waited for two seconds, true when such a request is answered.
     Event<bool, const std::string&> connectionStateCallback;
+    /// (server, command): a request that was to be given up after a while has had no answer in that time. Its receiver
+    /// has had "disconnected", and an answer that still comes is dropped.
+    Event<ServerType, const std::string&> onRequestGivenUp;
     /// (name, event)
     Event<const std::string&, const Json&> onBeforeData;
     Event<const std::string&, const Json&> onData;
@@ -47,13 +50,14 @@ public:
     /// Sends without waiting for an answer; the reply's events still reach the models.
     virtual void sendMessage(const SMBase& message) = 0;
     /// The receiver is called exactly once. Throws while an earlier request that is answered by the same name waits.
-    /// The whole answer is delivered, so `filterResponse` makes no difference in this form.
+    /// The whole answer is delivered, so `filterResponse` makes no difference in this form. With a `giveUpAfter` of
+    /// more than 0 milliseconds, a request still unanswered then is given up (see `onRequestGivenUp`).
     virtual void sendMessage(const SMBase& message, AnswerReceiver callback, bool filterResponse = false,
-                             bool checkSlowConnection = true) = 0;
+                             bool checkSlowConnection = true, int64_t giveUpAfter = 0) = 0;
     /// Calls `target` for each event of the answer; with `filterResponse`, only for those named like the request.
     /// Fails at once when the connection is not ready. `onAnswered` precedes the others, whatever the outcome.
     virtual void sendMessage(const SMBase& message, UserDiffReceiver target, ErrorReceiver onServerError,
-                             bool filterResponse = false, Action<> onAnswered = {}) = 0;
+                             bool filterResponse = false, Action<> onAnswered = {}, int64_t giveUpAfter = 0) = 0;
     /// Ready once the answer or an error has arrived.
     virtual Ptr<ICoroutineInstruction> sendMessageWait(const SMBase& message) = 0;
     /// `onSlow` comes after two seconds without an answer, `onDone` with the answer or an error.

@@ -86,6 +86,7 @@ void GameController::subscribe() {
     _application->onSuspend += bindWeak(this, &GameController::onApplicationSuspendHandler);
     _application->onResume += bindWeak(this, &GameController::onApplicationResumeHandler);
     _server->connectionStateCallback += bindWeak(this, &GameController::onBadConnectionHandler);
+    _server->onRequestGivenUp += bindWeak(this, &GameController::onRequestGivenUp);
 }
 
 std::string GameController::serverConfigurationName() const {
@@ -211,6 +212,14 @@ void GameController::onConnectionClosed() {
         restartTheGame(true, "connection_closed", 0);
     } else {
         showConnectionLost();
+    }
+}
+
+// The server's state is no longer known, so the player is offered the way back that a lost connection offers.
+void GameController::onRequestGivenUp(ServerType server, const std::string& command) {
+    if (server == ServerType::Game) {
+        _log->LogFormat(LogTag, "The request '{0}' was given up", command);
+        onConnectionClosed();
     }
 }
 

@@ -107,6 +107,7 @@ private:
     void subscribe();
     void resetServices();
     void onConnectionClosed();
+    void onRequestGivenUp(ServerType server, const std::string& command);
     void onServerError(const Payload& parameter);
     void onBadConnectionHandler(bool goodConnection, const std::string& sender);
     void initExceptionLogger();

@@ -90,6 +90,12 @@ void PacketServer::sendFrameToAll(const std::string& text) {
         sendFrame(connection, text);
 }
 
+void PacketServer::sendAsItBreaks(const std::string& userId, const Json& packet) {
+    if (Connection* connection = connectionOf(userId))
+        sendFrame(*connection, toText(packet));
+    cut();
+}
+
 void PacketServer::cut() {
     _connections.clear();
 }

@@ -36,6 +36,8 @@ public:
     void sendPacket(const std::string& userId, const std::string& body);
     void sendJson(const std::string& userId, const Json& packet);
     void sendFrameToAll(const std::string& text);
+    /// Writes the packet to the player's socket as that breaks. It is not numbered, and a resume does not bring it.
+    void sendAsItBreaks(const std::string& userId, const Json& packet);
 
     void cut();
     void addCut(Cut cut) { _cuts.push_back(cut); }

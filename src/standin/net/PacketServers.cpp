@@ -42,8 +42,12 @@ bool PacketServers::hasWork() const {
 void PacketServers::step() {
     for (PacketServer& server : _servers)
         server.receive();
-    for (const Outgoing& outgoing : _backend.takeDuePackets())
-        of(outgoing.service).sendJson(outgoing.userId, outgoing.packet);
+    for (const Outgoing& outgoing : _backend.takeDuePackets()) {
+        if (outgoing.isMisdirected)
+            of(outgoing.service).sendAsItBreaks(outgoing.userId, outgoing.packet);
+        else
+            of(outgoing.service).sendJson(outgoing.userId, outgoing.packet);
+    }
     for (PacketServer& server : _servers)
         server.flush();
 }

@@ -7,7 +7,8 @@ namespace tw {
 
 TW_FIELDS(LocalSettings, enabled, currentUserId, clientVersion, clientTimeOffset, currentLocalization, isMD5UserId,
           muteLog, remoteLogEnabled, remoteLogHost, remoteStateEnabled, remoteStateHost, dontCheckDataForModification,
-          dontLoadScenesFromBundles, enableLogFilter, withoutStackTrace, logTags, minLogLevel, tempLogStorageCount);
+          dontLoadScenesFromBundles, enableLogFilter, withoutStackTrace, logTags, minLogLevel, tempLogStorageCount,
+          blockedRequestTimeout);
 TW_FIELDS(TidewellServerSettings::Configuration, lobbyServer, fileServer, resourceRevisions, resourceChecksums,
           statProjectName);
 TW_FIELDS(TidewellServerSettings, current, resourcesBaseFolders, configurations, routerUrl_0, routerUrl_1, routerUrl_2,

@@ -29,6 +29,8 @@ struct LocalSettings : Record {
     /// A value of `LogLevels`.
     int minLogLevel = 1;
     int tempLogStorageCount = 0;
+    /// How long a request sent with the input blocked waits for its answer before it is given up, in milliseconds.
+    int blockedRequestTimeout = 30000;
     TW_RECORD(LocalSettings);
 };
 

@@ -39,7 +39,8 @@ void RequestChannel::sendMessage(SMBase message) {
     _transmit(message);
 }
 
-void RequestChannel::sendMessage(const SMBase& message, AnswerReceiver receiver, bool checkSlowConnection) {
+void RequestChannel::sendMessage(const SMBase& message, AnswerReceiver receiver, bool checkSlowConnection,
+                                 int64_t giveUpAfter) {
     const auto waitsUnderSameName = [&message](const Ptr<MessageTask>& other) {
         return other->byName && other->command == message.name;
     };
@@ -57,6 +58,13 @@ void RequestChannel::sendMessage(const SMBase& message, AnswerReceiver receiver,
                 noticeSlow(*waiting);
         };
         task->slowNotice = _scheduler->schedule(SLOW_RESPONSE_TIMEOUT, bindWeak(this, notice));
+    }
+    if (giveUpAfter > 0) {
+        const auto expire = [this, waiting = Weak<MessageTask>(task), giveUpAfter] {
+            if (waiting)
+                giveUp(waiting.lock(), giveUpAfter);
+        };
+        task->giveUp = _scheduler->schedule(giveUpAfter, bindWeak(this, expire));
     }
     _waiting.push_back(task);
     sendMessage(message);
@@ -92,6 +100,8 @@ void RequestChannel::processServerData(const Json& serverData) {
         _serverTime->updateKnownServerTime(serverData["srv_time"].asLong());
 
     const int requestId = serverData["cmd_id"].intOr(0);
+    if (dropsLateAnswer(requestId))
+        return;
     if (serverData["events"].isArray()) {
         dispatchEvents(serverData["events"], requestId);
         return;
@@ -137,6 +147,7 @@ void RequestChannel::answerAllDisconnected() {
 
 void RequestChannel::restart() {
     _clientMessageCounter = 1;
+    _givenUp.clear();
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
         queueAnswer(task, failure(ServerErrorDisconnected));
 }
@@ -145,6 +156,28 @@ void RequestChannel::noticeSlow(MessageTask& task) {
     _log->LogFormat(LogTag, "[{0}] Slow command: {1}", serverTypeName(_type), task.command);
     task.slow = true;
     _listeners->connectionStateCallback(false, task.command);
+}
+
+// The answer may have gone to a socket that the connection has left, or the server may have lost the request: either
+// way nothing else would ever release whoever waits for it.
+void RequestChannel::giveUp(const Ptr<MessageTask>& task, int64_t waited) {
+    if (!_waiting.remove(task))
+        return;
+    _givenUp.emplace(task->id, task->command);
+    _log->LogErrorFormat(LogTag, "[{0}] No answer to '{1}' in {2} ms: given up", serverTypeName(_type), task->command,
+                         waited);
+    answerNow(*task, failure(ServerErrorDisconnected));
+    _listeners->onRequestGivenUp(_type, task->command);
+}
+
+bool RequestChannel::dropsLateAnswer(int requestId) {
+    const auto late = _givenUp.find(requestId);
+    if (requestId == 0 || late == _givenUp.end())
+        return false;
+    _log->LogFormat(LogTag, "[{0}] Dropped the late answer to '{1}', which had been given up", serverTypeName(_type),
+                    late->second);
+    _givenUp.erase(late);
+    return true;
 }
 
 void RequestChannel::queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer) {
@@ -163,6 +196,7 @@ void RequestChannel::answerNow(MessageTask& task, const ServerAnswer& answer) {
 
 void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
     _scheduler->remove(task.slowNotice);
+    _scheduler->remove(task.giveUp);
     if (task.slow)
         _listeners->connectionStateCallback(true, task.command);
     task.receiver.callIfSet(answer);

@@ -5,6 +5,8 @@
 #include "base/List.h"
 #include "game/server/IServer.h"
 
+#include <map>
+
 namespace tw {
 
 class IHomeThreadHelper;
@@ -22,7 +24,9 @@ public:
                    Ptr<IServerTime> serverTime, ServerType type, IServer* listeners, Action<const SMBase&> transmit);
 
     void sendMessage(SMBase message);
-    void sendMessage(const SMBase& message, AnswerReceiver receiver, bool checkSlowConnection);
+    /// With a `giveUpAfter` of more than 0 ms, a request still unanswered then is answered "disconnected", the
+    /// server's `onRequestGivenUp` is raised, and an answer that comes later is dropped.
+    void sendMessage(const SMBase& message, AnswerReceiver receiver, bool checkSlowConnection, int64_t giveUpAfter = 0);
     /// Hands the events of an answer to the callbacks of `IServer::sendMessage`'s third form. Unless `onlyCommand` is
     /// empty, events of other names are passed over.
     void deliverEvents(const ServerAnswer& answer, const std::string& onlyCommand, const UserDiffReceiver& target,
@@ -43,6 +47,7 @@ private:
         bool byName = false;
         AnswerReceiver receiver;
         Ptr<ISchedulerTask> slowNotice;
+        Ptr<ISchedulerTask> giveUp;
         bool slow = false;
     };
 
@@ -51,6 +56,8 @@ private:
     template <class Predicate>
     Ptr<MessageTask> take(Predicate matches);
     void noticeSlow(MessageTask& task);
+    void giveUp(const Ptr<MessageTask>& task, int64_t waited);
+    bool dropsLateAnswer(int requestId);
     void queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer);
     void answerNow(MessageTask& task, const ServerAnswer& answer);
     void giveAnswer(MessageTask& task, const ServerAnswer& answer);
@@ -63,6 +70,8 @@ private:
     Weak<IServer> _listeners;
     Action<const SMBase&> _transmit;
     List<Ptr<MessageTask>> _waiting;
+    /// The requests of this session that were given up, by number, with their command.
+    std::map<int, std::string> _givenUp;
     int _clientMessageCounter = 1;
 };
 

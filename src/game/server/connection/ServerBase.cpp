@@ -11,13 +11,14 @@ void ServerBase::sendMessage(const SMBase& message) {
         requests->sendMessage(message);
 }
 
-void ServerBase::sendMessage(const SMBase& message, AnswerReceiver callback, bool, bool checkSlowConnection) {
+void ServerBase::sendMessage(const SMBase& message, AnswerReceiver callback, bool, bool checkSlowConnection,
+                             int64_t giveUpAfter) {
     if (const Ptr<RequestChannel> requests = channel(message.serverType()))
-        requests->sendMessage(message, std::move(callback), checkSlowConnection);
+        requests->sendMessage(message, std::move(callback), checkSlowConnection, giveUpAfter);
 }
 
 void ServerBase::sendMessage(const SMBase& message, UserDiffReceiver target, ErrorReceiver onServerError,
-                             bool filterResponse, Action<> onAnswered) {
+                             bool filterResponse, Action<> onAnswered, int64_t giveUpAfter) {
     if (!isServerActive(message.serverType())) {
         onAnswered.callIfSet();
         onServerError.callIfSet(ServerErrorDisconnected);
@@ -25,10 +26,11 @@ void ServerBase::sendMessage(const SMBase& message, UserDiffReceiver target, Err
     }
     const Weak<RequestChannel> requests = channel(message.serverType());
     const std::string onlyCommand = filterResponse ? message.name : "";
-    sendMessage(message, [requests, onlyCommand, target, onServerError, onAnswered](const ServerAnswer& answer) {
+    const auto deliver = [requests, onlyCommand, target, onServerError, onAnswered](const ServerAnswer& answer) {
         onAnswered.callIfSet();
         requests->deliverEvents(answer, onlyCommand, target, onServerError);
-    });
+    };
+    sendMessage(message, deliver, false, true, giveUpAfter);
 }
 
 Ptr<ICoroutineInstruction> ServerBase::sendMessageWait(const SMBase& message) {

@@ -12,9 +12,9 @@ class ServerBase : public IServer {
 public:
     void sendMessage(const SMBase& message) override;
     void sendMessage(const SMBase& message, AnswerReceiver callback, bool filterResponse = false,
-                     bool checkSlowConnection = true) override;
+                     bool checkSlowConnection = true, int64_t giveUpAfter = 0) override;
     void sendMessage(const SMBase& message, UserDiffReceiver target, ErrorReceiver onServerError,
-                     bool filterResponse = false, Action<> onAnswered = {}) override;
+                     bool filterResponse = false, Action<> onAnswered = {}, int64_t giveUpAfter = 0) override;
     Ptr<ICoroutineInstruction> sendMessageWait(const SMBase& message) override;
     void sendImportantMessage(const SMBase& message, Action<> onSlow = {}, Action<> onDone = {}) override;
 

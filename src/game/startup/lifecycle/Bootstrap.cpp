@@ -2,10 +2,9 @@
 
 #include "base/Fields.h"
 #include "engine/scene/Time.h"
-#include "game/core/MD5.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
-#include "game/core/platform/IUserIdentification.h"
+#include "game/core/platform/DeviceIdentity.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/core/threading/IHomeThreadHelper.h"
@@ -25,7 +24,6 @@
 namespace tw {
 namespace {
 
-constexpr char kUserIdFile[] = "localsave/user_id";
 constexpr char kStartFlag[] = "localsave/flag_StartQuernSended";
 
 } // namespace
@@ -51,10 +49,8 @@ void Bootstrap::whenStarted() {
 }
 
 void Bootstrap::markInstallation() {
+    IoCHelper::instantiate<DeviceIdentity>()->keepCopy();
     const Ptr<IWritableStorage> storage = service<IWritableStorage>();
-    const Ptr<ServiceSettings> keys = service<ISettings>()->serviceSettings();
-    const MD5 cipher(keys->cipherPassPhrase, keys->cipherInitVector);
-    storage->writeText(kUserIdFile, cipher.Encrypt(service<IUserIdentification>()->getUserId()));
     if (!storage->fileExists(kStartFlag)) {
         Quern::SendErrorToQuern("Start");
         storage->writeText(kStartFlag, "");
