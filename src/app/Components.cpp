@@ -19,6 +19,7 @@
 #include "game/notifications/messages/MessageServices.h"
 #include "game/platform/PlatformServices.h"
 #include "game/profile/ProfileServices.h"
+#include "game/quest/QuestServices.h"
 #include "game/sequences/SequenceServices.h"
 #include "game/startup/StartupServices.h"
 
@@ -33,6 +34,7 @@ void installGameComponents() {
     installChatComponents();
     installHeroModels();
     installSequences();
+    installQuestComponents();
     installBattleHud();
     installPlatformComponents();
     installMessageComponents();

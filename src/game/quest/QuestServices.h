@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// Lists the components of the quests and the tutorial.
+void installQuestComponents();
+
 } // namespace tw

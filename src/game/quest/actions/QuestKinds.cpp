@@ -3,18 +3,28 @@
 namespace tw {
 
 // Each is defined in the file of kinds/ that bears its family's name.
+void addBattleKinds(QuestKinds& kinds);
+void addClientKinds(QuestKinds& kinds);
 void addConditionKinds(QuestKinds& kinds);
 void addFlowKinds(QuestKinds& kinds);
+void addInterfaceKinds(QuestKinds& kinds);
+void addNavigationKinds(QuestKinds& kinds);
 void addPassThroughKinds(QuestKinds& kinds);
 void addServerKinds(QuestKinds& kinds);
+void addWorldKinds(QuestKinds& kinds);
 
 const List<QuestKinds::Row>& QuestKinds::all() {
     static const QuestKinds table = [] {
         QuestKinds kinds;
+        addBattleKinds(kinds);
+        addClientKinds(kinds);
         addConditionKinds(kinds);
         addFlowKinds(kinds);
+        addInterfaceKinds(kinds);
+        addNavigationKinds(kinds);
         addPassThroughKinds(kinds);
         addServerKinds(kinds);
+        addWorldKinds(kinds);
         return kinds;
     }();
     return table._rows;

@@ -8,6 +8,10 @@ namespace tw {
 
 void BaseTrigger::Execute(const Ptr<BaseActionData>& actionData) {
     BaseAction::Execute(actionData);
+    listen();
+}
+
+void BaseTrigger::listen() {
     List<std::string> names = triggersName();
     if (!triggerName().empty()) {
         names.push_back(triggerName());
@@ -23,6 +27,10 @@ void BaseTrigger::eventExecuted(const Payload&) {
 
 void BaseTrigger::shutdownActions(bool isHardShutdown) {
     BaseAction::shutdownActions(isHardShutdown);
+    stopListening();
+}
+
+void BaseTrigger::stopListening() {
     for (const Ptr<IDisposable>& subscription : std::exchange(_subscriptions, {})) {
         subscription->Dispose();
     }

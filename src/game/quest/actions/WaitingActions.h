@@ -25,6 +25,9 @@ protected:
     /// Ends the action, unless a kind looks at the parameter first.
     virtual void eventExecuted(const Payload& parameter);
     void shutdownActions(bool isHardShutdown) override;
+    /// Subscribes to the events, as `Execute` does, and lets go of them again.
+    void listen();
+    void stopListening();
 
     const Ptr<IEventDispatcher> _eventDispatcher;
 

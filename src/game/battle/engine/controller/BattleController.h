@@ -52,7 +52,8 @@ public:
     Event<const Ptr<CutsceneSequence>&> onPlayNextSequence;
     /// The gesture of the player's attack is shown. Takes whether the hit may be critical.
     Event<bool> onAttack;
-    Event<> onFreeAttackQTEComplete;
+    /// The gesture of a free attack is over; takes whether it succeeded.
+    Event<bool> onFreeAttackQTEComplete;
 
     void addOnBattleIsStarted(Action<BattleType> handler) override;
     void removeOnBattleIsStarted(Action<BattleType> handler) override;

@@ -123,7 +123,7 @@ void BattleController::gestureComplete(QTEResult result) {
     _sequenceController->prepareShotWithType(outcome->getCutsceneType(true));
     if (outcome->ActionType() == SequenceType::FreeAttack) {
         _qteFreeAttackDone += result == QTEResult::Good ? 1 : 0;
-        onFreeAttackQTEComplete();
+        onFreeAttackQTEComplete(isGestureSuccess());
     } else if (isGestureSuccess()) {
         ++_qteDone;
     }

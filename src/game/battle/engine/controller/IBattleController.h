@@ -40,6 +40,8 @@ public:
     Event<> onTacticsShowed;
     Event<> onTacticSelected;
     Event<int> onPlayerRageChanged;
+    /// A quest's choice of tactics to offer. No step of the battle asks it yet: the offer is the model's.
+    Delegate<List<std::string>()> onTacticSet;
     /// Once the fight has started, the handler is called at once and not kept.
     virtual void addOnBattleIsStarted(Action<BattleType> handler) = 0;
     virtual void removeOnBattleIsStarted(Action<BattleType> handler) = 0;
