@@ -33,9 +33,6 @@
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/heroes/development/boosters/BoosterScreenWaiter.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
@@ -111,21 +108,6 @@ NewsFeedPresenter::NewsFeedPresenter() = default;
 TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
 TW_PENDING_WAITER(OfferChestWatcher);
 TW_PENDING_WAITER(SubscribtionPromoWaiter);
-
-// Hero development
-
-TW_PENDING_WAITER(BoosterScreenWaiter);
-
-void BoosterScreenWaiter::init(List<Ptr<BoosterWrapper>>) {}
-
-void BoosterScreenPresenterHelper::showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone) {
-    for (const Ptr<BoosterWrapper>& booster : boosters) {
-        if (booster->handle) {
-            booster->handle->Dispose();
-        }
-    }
-    onDone.callIfSet();
-}
 
 // Quests
 

@@ -5,6 +5,7 @@ namespace tw::standin {
 // Each is defined in the file of this folder that bears its feature's name.
 void addBattleKindsRules(Rules& rules);
 void addBattlesRules(Rules& rules);
+void addBoostersRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
@@ -28,6 +29,7 @@ void addUsersRules(Rules& rules);
 void addAllFeatures(Rules& rules) {
     addBattleKindsRules(rules);
     addBattlesRules(rules);
+    addBoostersRules(rules);
     addChatRules(rules);
     addClansRules(rules);
     addDirectMessagesRules(rules);

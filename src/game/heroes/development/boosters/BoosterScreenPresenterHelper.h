@@ -2,15 +2,19 @@
 
 #include "base/Delegate.h"
 #include "base/List.h"
+#include "base/Weak.h"
 
 namespace tw {
 
+class SceneObject;
 struct BoosterWrapper;
 
 namespace BoosterScreenPresenterHelper {
 
 /// Presents the opened boosters one after another. `onDone` may be empty.
 void showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone);
+/// Shows them as item bags, one after another over `parent`.
+void openGearBooster(List<Ptr<BoosterWrapper>> boosters, const Ref<SceneObject>& parent, Action<> onDone);
 
 } // namespace BoosterScreenPresenterHelper
 } // namespace tw

@@ -5,12 +5,13 @@
 
 namespace tw {
 
+class IGameEffects;
 struct BoosterWrapper;
 
 /// Shows boosters that have arrived, as soon as the region screen is ready.
 class BoosterScreenWaiter final : public GameModeWatcherInstance {
 public:
-    explicit BoosterScreenWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher);
+    BoosterScreenWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGameEffects> gameEffects);
 
     int order() const override { return 0; }
 
@@ -21,6 +22,10 @@ private:
     bool needUpdates() override;
     bool momentCame() override;
     void onMomentCame() override;
+
+    Ptr<IGameEffects> _gameEffects;
+    List<Ptr<BoosterWrapper>> _boosters;
+    bool _isStarted = false;
 };
 
 } // namespace tw

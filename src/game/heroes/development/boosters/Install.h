@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tw {
+
+void installBoosterComponents();
+
+} // namespace tw

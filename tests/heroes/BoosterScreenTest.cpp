@@ -1,0 +1,88 @@
+#include "game/heroes/development/boosters/views/BoosterScreen.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
+#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/heroes/development/boosters/IBoosterScreenModel.h"
+#include "game/heroes/development/boosters/views/BoosterChest.h"
+#include "game/heroes/development/boosters/views/BoosterStand.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+class BoosterScreenTest : public ScreenTest {
+protected:
+    Ref<BoosterScreen> open(const std::vector<std::string>& ids) {
+        standin::Json boosters = standin::Json::object();
+        List<Ptr<BoosterWrapper>> queue;
+        for (const std::string& id : ids) {
+            boosters[id] = 1;
+            queue.push_back(service<IBoosterScreenModel>()->getBoosterWrapper(id));
+        }
+        standin().editPlayer({{"inventory", {{"by_type", {{"booster", boosters}}}}}});
+        startGame();
+        BoosterScreenPresenterHelper::showBoosterItems(queue, {});
+        waitForInterface();
+        runSeconds(1.5f);
+        return gui()->currentScreen().as<BoosterScreen>();
+    }
+
+    void tapContinue() {
+        tap("BoosterScreen/_continueButton");
+        runSeconds(2);
+    }
+
+    static Ptr<PlayerHero> shownOn(const Ref<BoosterStand>& stand) {
+        return stand->currentPortrait->hero.as<PlayerHero>();
+    }
+};
+
+// Two heroes fill stands 0 and 1; the next free stand is then stand 0 again, which shows another hero.
+TEST_F(BoosterScreenTest, TheBadgeAndABoughtPowerUpFollowTheHeroOnShow) {
+    const Ref<BoosterScreen> screen = open({"chest_brass"});
+    tapContinue();
+    tapContinue();
+    ASSERT_EQ(screen->showingIndex(), 1) << "the chest is expected to hold two heroes or more";
+    const Ref<BoosterStand> stand = screen->stands()[1];
+    EXPECT_EQ(screen->addedCountBadge()->parent(), stand->currentPortrait->object());
+
+    const Ptr<PlayerHero> before = shownOn(stand);
+    const Ptr<PlayerHero> after = PlayerHeroExtension::copy(before);
+    after->l += 1;
+    screen->refreshPlayerHero(before, after, false);
+    EXPECT_TRUE(screen->upgradeAnimationsStarted());
+    runSeconds(4);
+    EXPECT_TRUE(screen->upgradeAnimationsFinished());
+}
+
+TEST_F(BoosterScreenTest, AnAvatarChestLeavesNoMarkOnTheNextChest) {
+    const Ref<BoosterScreen> screen = open({"chest_figurehead", "chest_driftwood"});
+    EXPECT_TRUE(screen->chest()->isAvatarChest());
+    int drops = 0;
+    screen->chest()->onDroppedDown = [&] { ++drops; };
+    tapContinue();
+    runSeconds(2);
+    EXPECT_FALSE(screen->chest()->isAvatarChest());
+    EXPECT_EQ(drops, 1);
+}
+
+TEST_F(BoosterScreenTest, ClosingMidWayEndsTheRoutineAndReleasesTheRewardsOnce) {
+    const Ref<BoosterScreen> screen = open({"chest_brass", "chest_doubloons"});
+    tapContinue();
+    ASSERT_TRUE(screen);
+    int previousScreens = 0;
+    gui()->onBeforeScreenOpening += [&] { ++previousScreens; };
+    screen->onAskClose();
+    screen->onAskClose();
+    runSeconds(3);
+    EXPECT_EQ(previousScreens, 1);
+    EXPECT_FALSE(screen);
+    EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->gold, 0);
+}
+
+} // namespace
+} // namespace tw

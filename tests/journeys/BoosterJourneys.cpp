@@ -1,0 +1,149 @@
+#include "engine/scene/SceneObject.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/core/IGameEffects.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kScreen[] = "BoosterScreen";
+
+/// A booster that the player has won arrives in the inventory and opens on its own screen once the region is ready.
+class BoosterJourney : public Journey {
+protected:
+    BoosterJourney() { useProfile("veteran"); }
+
+    void winBoosters(const std::vector<std::string>& ids) {
+        standin::Json boosters = standin::Json::object();
+        for (const std::string& id : ids) {
+            boosters["+" + id] = 1;
+        }
+        standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", boosters}}}}}});
+        waitUntil([&] { return screenName() == kScreen && !service<IGameEffects>()->inputBlocked(); });
+        waitForInterface();
+        runSeconds(1.5f);
+    }
+
+    void tapContinue() {
+        tap("BoosterScreen/_continueButton");
+        runSeconds(1.5f);
+    }
+
+    /// Taps continue until the screen has gone.
+    void continueToTheEnd() {
+        for (int taps = 0; taps < 20 && screenName() == kScreen; ++taps) {
+            if (canTap("BoosterScreen/_continueButton")) {
+                tapContinue();
+            } else {
+                runSeconds(0.5f);
+            }
+        }
+        waitUntil([&] { return screenName() != kScreen && !screenName().empty(); });
+    }
+
+    static int pendingGold() { return service<IRecompenseAccruer>()->totalPending()->gold; }
+    static int documentGold() { return service<IPlayerState>()->state()->wealth->gold; }
+
+    void expectWealthInStep() {
+        EXPECT_EQ(pendingGold(), 0);
+        EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->premium, 0);
+        EXPECT_EQ(documentGold(), standin().player("wealth.gold").get<int>());
+    }
+};
+
+TEST_F(BoosterJourney, TheGoldOfAChestIsShownOnlyWhenItFliesOut) {
+    start();
+    const int before = documentGold();
+    winBoosters({"chest_doubloons"});
+    ASSERT_EQ(standin().requests("booster_open").size(), 1u);
+    EXPECT_GT(pendingGold(), 0);
+    EXPECT_EQ(documentGold() - pendingGold(), before);
+
+    tapContinue();
+    EXPECT_EQ(pendingGold(), 0);
+    EXPECT_GT(documentGold(), before);
+    continueToTheEnd();
+    expectWealthInStep();
+}
+
+TEST_F(BoosterJourney, AHeroChestTappedOpenShowsItsHeroesOneByOne) {
+    start();
+    winBoosters({"chest_brass"});
+    tap("ChestPlace");
+    runSeconds(2);
+    const auto shownStand = [] {
+        const Ref<SceneObject> stands = SceneObject::findActive("StandPoints");
+        for (const Ref<SceneObject>& stand : stands->children()) {
+            if (stand->activeSelf()) {
+                return stand->name();
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(shownStand(), "Stand0");
+    continueToTheEnd();
+    EXPECT_EQ(standin().requests("booster_open").size(), 1u);
+    expectWealthInStep();
+}
+
+TEST_F(BoosterJourney, AnAvatarShowsWhicheverTapOpensItsChest) {
+    for (const bool byTheChest : {true, false}) {
+        SCOPED_TRACE(byTheChest ? "the chest" : "the continue button");
+        if (byTheChest) {
+            start();
+        } else {
+            standin().editPlayer({{"avatar", {{"available", {{"-ava_figurehead", 0}}}}}});
+            relaunch();
+        }
+        winBoosters({"chest_figurehead"});
+        if (byTheChest) {
+            tap("ChestPlace");
+        } else {
+            tapContinue();
+        }
+        runSeconds(2);
+        EXPECT_TRUE(SceneObject::findActive("_avatarBooster"));
+        continueToTheEnd();
+        EXPECT_TRUE(standin().player("avatar.available.ava_figurehead").is_number());
+    }
+}
+
+TEST_F(BoosterJourney, AfterAnAvatarWithMoreQueuedATapShowsTheNextChest) {
+    start();
+    winBoosters({"chest_figurehead", "chest_driftwood"});
+    tapContinue();
+    runSeconds(2.5f);
+    tapContinue();
+    EXPECT_EQ(screenName(), kScreen);
+    continueToTheEnd();
+    expectWealthInStep();
+}
+
+TEST_F(BoosterJourney, ClosingMidWayReleasesEveryRewardAndEndsCleanly) {
+    start();
+    winBoosters({"chest_figurehead", "chest_doubloons"});
+    tapContinue();
+    runSeconds(3);
+    tap("BoosterScreen/_closeButton");
+    waitUntil([&] { return screenName() != kScreen && !screenName().empty(); });
+    runSeconds(3);
+    expectWealthInStep();
+}
+
+TEST_F(BoosterJourney, ARefusedOpeningLeavesTheBoosterAndThePlayerFree) {
+    start();
+    tolerateErrors("not_today");
+    standin().refuse("booster_open", "not_today");
+    standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_brass", 1}}}}}}}});
+    runSeconds(3);
+    EXPECT_NE(screenName(), kScreen);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().player("inventory.by_type.booster.chest_brass").get<int>(), 1);
+}
+
+} // namespace
+} // namespace tw
