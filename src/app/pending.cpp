@@ -17,6 +17,7 @@
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
+#include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
@@ -161,10 +162,6 @@ HeroTasksPresenter::HeroTasksPresenter() {
     notBuiltYet();
 }
 
-void ClanPresenter::showClan() {
-    notBuiltYet();
-}
-
 LeaguePresenter::LeaguePresenter() {
     notBuiltYet();
 }
@@ -192,6 +189,14 @@ ClanInvitesPresenter::ClanInvitesPresenter() {
 CreateClanPresenter::CreateClanPresenter() {
     notBuiltYet();
 }
+
+void CreateClanPresenter::ChangeWindowMode(bool) {}
+
+ClanLogPresenter::ClanLogPresenter() {
+    notBuiltYet();
+}
+
+void ClanLogPresenter::setFilter(ClanLogFilter) {}
 
 ClanStashPresenter::ClanStashPresenter() {
     notBuiltYet();

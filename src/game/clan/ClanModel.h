@@ -16,6 +16,7 @@ class ILocalization;
 class IPlayerState;
 class IUsersLibrary;
 struct GOClanInfo;
+struct SMBase;
 
 /// ClanModel.cpp follows the document and builds the rows; ClanModelOperations.cpp holds the requests and their
 /// answers.
@@ -70,6 +71,7 @@ private:
     void clanRequestLogUpdate(const Json& diff);
     void clanUsersUpdate(const Json& diff);
     void loadUsers(const List<std::string>& ids);
+    void sendAction(const SMBase& message);
 
     void ClanPriceReceived(const Json& serverEvent);
     void clanCreated(const Json& serverEvent);

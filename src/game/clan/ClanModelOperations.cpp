@@ -26,6 +26,16 @@ Json userValue(const Json& serverEvent, std::string_view path) {
 
 } // namespace
 
+// Their outcome shows as a change of the document; only a refusal needs telling.
+void ClanModel::sendAction(const SMBase& message) {
+    const std::string command = message.name;
+    _server->sendMessage(message, bind(this, [this, command](const ServerAnswer& answer) {
+                             if (answer.error) {
+                                 onClanActionFailed(command);
+                             }
+                         }));
+}
+
 void ClanModel::clanCreate(const ClanCreateParams& params) {
     if (ProfanityFilter::Instance(_localization->currentLocale())->IsFine(params.name)) {
         _server->sendMessage(SMClanCreate(params));
@@ -43,7 +53,7 @@ void ClanModel::changeName(const std::string& name) {
 }
 
 void ClanModel::clanJoin(const std::string& clanId) {
-    _server->sendMessage(SMClanJoin(clanId));
+    sendAction(SMClanJoin(clanId));
 }
 
 void ClanModel::getClanProfile(const std::string& clanId) {
@@ -55,19 +65,19 @@ void ClanModel::loadClanCandidates() {
 }
 
 void ClanModel::changeClanLead(const std::string& userId) {
-    _server->sendMessage(SMClanChangeLead(userId));
+    sendAction(SMClanChangeLead(userId));
 }
 
 void ClanModel::applyRequest(const std::string& requestId) {
-    _server->sendMessage(SMClanApplyRequest(requestId));
+    sendAction(SMClanApplyRequest(requestId));
 }
 
 void ClanModel::rejectRequest(const std::string& requestId) {
-    _server->sendMessage(SMClanRejectRequest(requestId));
+    sendAction(SMClanRejectRequest(requestId));
 }
 
 void ClanModel::applyInvite(const std::string& clanId) {
-    _server->sendMessage(SMClanApplyInvite(clanId));
+    sendAction(SMClanApplyInvite(clanId));
 }
 
 void ClanModel::rejectInvite(const std::string& clanId) {
@@ -94,17 +104,17 @@ void ClanModel::clansSearch(int rating, int size, const std::optional<std::strin
 
 void ClanModel::leaveClan(const std::string& userId) {
     if (userId == _playerState->id()) {
-        _server->sendMessage(SMClanLeave());
+        sendAction(SMClanLeave());
     } else {
-        _server->sendMessage(SMClanKick(userId));
+        sendAction(SMClanKick(userId));
     }
 }
 
 void ClanModel::changeRank(const std::string& userId, bool isUp) {
     if (isUp) {
-        _server->sendMessage(SMClanPromote(userId));
+        sendAction(SMClanPromote(userId));
     } else {
-        _server->sendMessage(SMClanReduce(userId));
+        sendAction(SMClanReduce(userId));
     }
 }
 

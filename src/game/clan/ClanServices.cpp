@@ -1,5 +1,7 @@
 #include "game/clan/ClanServices.h"
 
+#include "engine/scene/ComponentClasses.h"
+
 #include "game/clan/ClanModel.h"
 #include "game/clan/ClansLibrary.h"
 #include "game/clan/catalogue/ClanHelper.h"
@@ -13,6 +15,15 @@
 #include "game/clan/war/ClanWarModel.h"
 #include "game/clan/war/LadderModel.h"
 #include "game/clan/war/LeagueModel.h"
+#include "game/clan/widgets/ClanFlagList.h"
+#include "game/clan/widgets/ClanIconItem.h"
+#include "game/clan/widgets/ClanInfoView.h"
+#include "game/clan/windows/ClanActivityView.h"
+#include "game/clan/windows/ClanWindow.h"
+#include "game/clan/windows/EnemyStashView.h"
+#include "game/clan/windows/members/CandidatesView.h"
+#include "game/clan/windows/members/MemberView.h"
+#include "game/clan/windows/members/RequestView.h"
 
 namespace tw {
 
@@ -31,6 +42,12 @@ void ClanServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IClanWarModel, ClanWarModel>();
     ioc.registerClass<ILeagueModel, LeagueModel>();
     ioc.registerClass<ILadderModel, LadderModel>();
+}
+
+void installClanComponents() {
+    ComponentClasses::add<ClanIconItem, ClanFlagList, ClanInfoView>();
+    ComponentClasses::add<MemberElement, MemberView, RequestElement, RequestView, CandidateElement, CandidatesView>();
+    ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
 }
 
 } // namespace tw

@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// Lists the components of the clan windows and widgets.
+void installClanComponents();
+
 } // namespace tw

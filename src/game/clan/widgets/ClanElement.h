@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/gui/controls/carousel/ICarouselItem.h"
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class Button;
+class ClanInfoView;
+class GUILocalized;
+class Image;
+class Text;
+struct GOClanMeta;
+
+/// The row of one clan in a ladder, a league or a search: its place, its rating and its card, in the colours of the
+/// player's own clan where it is that. Rows with buttons derive from it.
+class ClanElement : public GUIView, public ICarouselItem<Ptr<GOClanMeta>> {
+    TW_CLASS(ClanElement, GUIView);
+
+    void Init(const Ptr<GOClanMeta>& data) override { SetData(data); }
+    virtual void SetData(const Ptr<GOClanMeta>& data);
+
+protected:
+    Ref<ClanInfoView> clanInfo;
+    Ref<GUILocalized> guiLocalized;
+    Ref<Image> elementBack;
+    Ref<Text> clanRaiting;
+    Ref<Text> clanPosition;
+    Ref<Image> positionImg;
+    Ref<Image> myPositionIcon;
+    Ref<Button> _ratingIcon;
+};
+
+} // namespace tw
