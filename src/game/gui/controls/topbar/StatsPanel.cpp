@@ -107,6 +107,10 @@ void StatsPanel::setCurrencyVisible(bool visible) {
     _currencyLayout->object()->setActive(visible);
 }
 
+bool StatsPanel::offersVisible() const {
+    return _offersLayout->object()->activeSelf();
+}
+
 void StatsPanel::setOffersVisible(bool visible) {
     _offersLayout->object()->setActive(visible);
 }
@@ -123,7 +127,9 @@ void StatsPanel::applyUIMode(UIMode mode, bool letterboxed) {
     setProfileVisible(!letterboxed && hasFlags(mode, UIMode::Top_Experience));
     setGlobalmapVisible(!letterboxed && hasFlags(mode, UIMode::Top_ToGlobalMap));
     setCurrencyVisible(!letterboxed && hasFlags(mode, UIMode::Top_Currency));
-    setOffersVisible(hasFlags(mode, UIMode::Offers));
+    if (!letterboxed) {
+        setOffersVisible(hasFlags(mode, UIMode::Offers));
+    }
     object()->setActive(true);
 }
 

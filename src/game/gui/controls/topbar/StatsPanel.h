@@ -32,6 +32,7 @@ class StatsPanel : public GUIView, public IPrioritizedSorting, public IModePanel
     void setGlobalmapVisible(bool visible);
     bool currencyVisible() const;
     void setCurrencyVisible(bool visible);
+    bool offersVisible() const;
     void setOffersVisible(bool visible);
 
     Ref<RectTransform> currency() const;
@@ -41,6 +42,7 @@ class StatsPanel : public GUIView, public IPrioritizedSorting, public IModePanel
     int maxLevel() const;
     void setPlayerExp(double current);
 
+    /// Under the letterbox the offers stay as they are, and the other parts go.
     void applyUIMode(UIMode mode, bool letterboxed) override;
     SortingPriority sorting() const override { return SortingPriority::Highest; }
     /// Opens the settings on the world map, and goes back everywhere else.
