@@ -86,6 +86,24 @@ TEST_F(Platform, ThePartnerIsCutFromItsMarkersOnlyWhenTheyAreInOrder) {
     }
 }
 
+TEST_F(Platform, ASourcesPartnerIsTheFirstAnswerAndTheSavedOneTellsANewPartner) {
+    const Ptr<IAppsFlyerTidewell> campaign = service<IAppsFlyerTidewell>();
+    const auto link = make<FacebookAppLinkPartner>();
+    const auto deferred = make<FacebookDefferedPartner>();
+    for (const Ptr<IPartnerSource>& source : List<Ptr<IPartnerSource>>{campaign, link, deferred}) {
+        PartnerHelper::addNewPartner(source);
+    }
+    campaign->setPartner("none");
+    FacebookInitialization::AppLinkCallback("tidewell://invite/spring?from=7");
+    EXPECT_EQ(PartnerHelper::getPartnerFromSource({campaign, link, deferred}), "tidewell_invite_spring");
+    EXPECT_EQ(PartnerHelper::getPartnerFromSource({campaign, deferred}), "") << "an empty answer and none at all";
+
+    EXPECT_TRUE(PartnerHelper::isNewPartner("tidewell_invite_spring")) << "nothing is saved yet";
+    PartnerHelper::writeNewPartner("tidewell_invite_spring");
+    EXPECT_FALSE(PartnerHelper::isNewPartner("tidewell_invite_spring"));
+    EXPECT_TRUE(PartnerHelper::isNewPartner("Viral"));
+}
+
 TEST_F(Platform, TheLoginWaitsForEveryPrioritySourceButNotForEver) {
     PartnerHelper::addNewPartner(service<IAppsFlyerTidewell>());
     PartnerHelper::addNewPartner(make<FacebookAppLinkPartner>());
