@@ -115,6 +115,22 @@ void StatsPanel::setOffersVisible(bool visible) {
     _offersLayout->object()->setActive(visible);
 }
 
+List<Rect> StatsPanel::shownScreenRects() const {
+    List<Rect> shown;
+    if (!object()->activeInHierarchy()) {
+        return shown;
+    }
+    // The offers' column is mostly empty: only its icons count.
+    List<Ref<SceneObject>> parts = {_profile, _currencyLayout->object(), backButton->object()};
+    parts.append(_offersLayout->object()->children());
+    for (const Ref<SceneObject>& part : parts) {
+        if (part->activeInHierarchy()) {
+            shown.push_back(RectTransform::of(part)->screenRect());
+        }
+    }
+    return shown;
+}
+
 Ref<RectTransform> StatsPanel::currency() const {
     return RectTransform::of(_currencyLayout);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "game/core/Payload.h"
 #include "game/core/events/Disposables.h"
 #include "game/gui/core/IPrioritizedSorting.h"
@@ -36,6 +37,8 @@ class StatsPanel : public GUIView, public IPrioritizedSorting, public IModePanel
     void setOffersVisible(bool visible);
 
     Ref<RectTransform> currency() const;
+    /// Where the parts that are shown now lie on the screen, in pixels; none while the bar is off.
+    List<Rect> shownScreenRects() const;
     /// The column that takes the offers' icons.
     const Ref<RectTransform>& offers() const { return _offersLayout; }
 
