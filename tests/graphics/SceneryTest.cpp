@@ -1,6 +1,7 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/graphics/cameras/Transition.h"
 #include "game/graphics/effects/ImageEffects.h"
@@ -51,6 +52,28 @@ TEST_F(SceneryTest, LightningFlashesAndLeavesEverythingAsItWas) {
         EXPECT_NEAR(pixels::brightness(pixels::average(screenshot())), dark, 0.02f);
         EXPECT_LT(Vec3::distance(_camera->transform()->position(), place), 1e-4f);
     }
+}
+
+TEST_F(SceneryTest, AStormFlashesNowAndThenAndTheWrecksArenaHasOne) {
+    openSea(Quality::Medium, "Dusk");
+    const Ref<Lightning> lightning = spawn("{use: Graphics/Storm}")->getComponentInChildren<Lightning>(true);
+    const float dark = pixels::brightness(pixels::average(screenshot()));
+    int flashes = 0;
+    float brightest = dark;
+    const float start = Time::time();
+    for (bool was = false; Time::time() - start < 13; runSeconds(0.05f)) {
+        if (lightning->enabled() && !was) {
+            ++flashes;
+            runFrames(2);
+            brightest = std::max(brightest, pixels::brightness(pixels::average(shot("weather_storm"))));
+        }
+        was = lightning->enabled();
+    }
+    EXPECT_EQ(flashes, 3) << "twice in a row, then once, in thirteen seconds";
+    EXPECT_GT(brightest, dark + 0.2f);
+
+    const List<Ref<SceneObject>> wrecks = Scenes::loadNow("arena_graveyard")->roots();
+    EXPECT_TRUE(wrecks.any([](const Ref<SceneObject>& root) { return root->getComponentInChildren<Lightning>(true); }));
 }
 
 TEST_F(SceneryTest, AGlideTurnsTheShorterWayInRealTimeAndOneToNowhereIsComplete) {

@@ -1,3 +1,4 @@
+#include "engine/device/services/LocalServices.h"
 #include "engine/render/Bitmap.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -39,7 +40,15 @@ TEST_F(EffectsTest, TheVignetteClosesFromTheCornersAndInputReturnsWithThePicture
     EXPECT_TRUE(calls->empty());
     runSeconds(0.7f);
     EXPECT_LT(screenshot().at(512, 384).r, 20);
-    EXPECT_TRUE(SceneObject::findActive("_loadIcon"));
+    const Ref<SceneObject> icon = SceneObject::findActive("SystemLoadIcon");
+    ASSERT_TRUE(icon) << "the system's icon is drawn above the fader";
+    EXPECT_EQ(icon->parent(), GUICanvasGlobalContainer::toppingContainer()->object());
+    EXPECT_EQ(icon->siblingIndex(), icon->parent()->childCount() - 1);
+    EXPECT_EQ(RectTransform::of(icon)->anchoredPosition(), Vec2(-160, 160)) << "where the fader's mock stands";
+    EXPECT_EQ(RectTransform::of(icon)->sizeDelta(), Vec2(160, 160));
+    EXPECT_GT(icon->getComponent<CanvasGroup>()->alpha(), 0.85f);
+    // At 1024 by 768 pixels the interface has half a unit to a pixel.
+    EXPECT_THAT(service<ServiceJournal>()->calls(), testing::Contains("phone.showLoadIcon 200 80x80 at 80,80"));
 
     effects->hideFaders({}, note("clear"));
     runSeconds(0.3f);
@@ -48,6 +57,8 @@ TEST_F(EffectsTest, TheVignetteClosesFromTheCornersAndInputReturnsWithThePicture
     EXPECT_FALSE(effects->inputBlocked());
     EXPECT_GT(screenshot().at(4, 4).r, 240);
     EXPECT_THAT(*calls, testing::ElementsAre("covered", "covered too", "clear"));
+    EXPECT_FALSE(icon);
+    EXPECT_THAT(service<ServiceJournal>()->calls(), testing::Contains("phone.removeLoadIcon"));
 }
 
 TEST_F(EffectsTest, AFadeTurnedRoundBeforeItBeganStillEnds) {

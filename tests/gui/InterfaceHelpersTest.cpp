@@ -165,6 +165,22 @@ TEST_F(InterfaceHelpersTest, EveryNamedSpriteAndMaterialExistsAndAPathIsNoName) 
     EXPECT_FALSE(getAvatar("../check_icon_fail"));
 }
 
+TEST_F(InterfaceHelpersTest, ACanvasContainerSetsUpOnlyWhatItHolds) {
+    const Ref<GUICanvasGlobalContainer> bare =
+        spawn("{name: Bare, GUICanvasGlobalContainer: {}}")->getComponent<GUICanvasGlobalContainer>();
+    runFrames(2);
+    EXPECT_TRUE(bare->isActiveAndEnabled()) << "its first frame passed without a camera or canvases";
+
+    const Ref<SceneObject> held =
+        spawn(R"({name: Held, Canvas: {}, GUICanvasGlobalContainer: {UICamera: Eye, _canvas: .},
+        children: [{name: Eye, active: false, Camera: {}}, {name: _toppingContainer, Canvas: {}}]})");
+    runFrames(2);
+    EXPECT_TRUE(held->findDescendant("Eye")->activeSelf());
+    EXPECT_EQ(held->getComponent<Canvas>()->sortingOrder(), static_cast<int>(GUIConstant::Sorting::GlobalCanvas));
+    EXPECT_EQ(held->findDescendant("_toppingContainer")->getComponent<Canvas>()->sortingOrder(),
+              static_cast<int>(GUIConstant::Sorting::BlockingObjects));
+}
+
 TEST_F(InterfaceHelpersTest, APoolHandsBackWhatItWasGivenAndRefusesStrangers) {
     const Ref<SceneObject> row = show("{name: Row, size: 50}");
     const auto pool = make<Pool>(row, row->parent());

@@ -1,7 +1,10 @@
+#include "game/core/scene/SceneObjects.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/server/requests/SMBase.h"
 #include "support/game/ScreenTest.h"
 
@@ -40,6 +43,19 @@ TEST_F(Panels, GoldCountsUpOnlyWhenItsRewardIsReleased) {
     EXPECT_EQ(shownGold(), "1 500");
     runSeconds(1.5f);
     EXPECT_EQ(shownGold(), "1 600");
+}
+
+TEST_F(Panels, TheLetterboxTakesTheTopBarsPartsButLeavesItsOffersAsTheyWere) {
+    const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
+    const auto letterboxed = [&](UIMode mode) {
+        bar->applyUIMode(mode, true);
+        return std::tuple(bar->profileVisible(), bar->currencyVisible(), bar->globalmapVisible(), bar->offersVisible());
+    };
+    for (const bool offers : {true, false}) {
+        bar->applyUIMode(offers ? UIMode::Labels_Panels | UIMode::Offers : UIMode::Labels_Panels, false);
+        EXPECT_EQ(letterboxed(UIMode::None), std::tuple(false, false, false, offers));
+        EXPECT_EQ(letterboxed(UIMode::Labels_Panels | UIMode::Offers), std::tuple(false, false, false, offers));
+    }
 }
 
 TEST_F(Panels, CountersFollowTheDocumentAndTheFlags) {

@@ -2,6 +2,7 @@
 #include "base/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -14,6 +15,7 @@
 #include "game/gui/controls/scrolling/PaginationPanel.h"
 #include "game/gui/controls/scrolling/Swipe.h"
 #include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
 
 namespace tw {
@@ -69,6 +71,26 @@ TEST_F(ControlsTest, ALockedButtonExplainsItselfInsteadOfActing) {
     tap("Join");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->btnBack->sprite(), background);
+}
+
+TEST_F(ControlsTest, ATooltipsTextGrowsAwayFromItsTarget) {
+    for (const auto& [corner, placeDown] : {std::pair("topLeft", true), std::pair("bottomRight", false)}) {
+        SCOPED_TRACE(corner);
+        const Ref<RectTransform> target =
+            place<RectTransform>(std::string("{name: Target, size: [200, 200], anchor: ") + corner + "}");
+        Tooltip::Settings settings;
+        settings.description = "Two lines\nof text";
+        settings.appendToGO = target->object();
+        const Ref<Tooltip> tooltip = Tooltip::show(std::move(settings), target->object());
+        runFrames(3);
+        EXPECT_EQ(tooltip->tooltipText()->rectTransform()->pivot(), Vec2(0.5f, placeDown ? 1.0f : 0.0f));
+        const Rect around = target->screenRect();
+        const Rect hint = tooltip->rectTransform()->screenRect();
+        EXPECT_TRUE(placeDown ? hint.yMax() < around.yMin() : hint.yMin() > around.yMax());
+        tooltip->close();
+        target->object()->destroyNow();
+        runFrames(2);
+    }
 }
 
 TEST_F(ControlsTest, AWaitingButtonShowsAnIndicatorInPlaceOfItsLabel) {

@@ -1,18 +1,25 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/IRegionTransporter.h"
 #include "game/map/camera/GlobalMapCameraController.h"
 #include "game/map/camera/PlaneCameraController.h"
+#include "game/map/labels/LabelWithPointer.h"
 #include "game/map/labels/PointerLabels.h"
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/ships/sailing/ShipAgent.h"
 #include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace tw {
 namespace {
@@ -31,6 +38,22 @@ protected:
         const Vec2 from = Screen::size() / 2 - Vec2(pixels / 2, 0);
         dragBetween(from, from + Vec2(pixels, 0), 2);
         runSeconds(1);
+    }
+
+    /// The markers that show, at least in part, where the top bar's parts are.
+    static List<std::string> markersUnderTheTopBar() {
+        const List<Rect> bar = SceneObjects::StatsPanel::instance()->shownScreenRects();
+        List<std::string> under;
+        for (const Ref<Labels::LabelWithPointer>& label : SceneObject::findAllOfType<Labels::LabelWithPointer>(false)) {
+            const Ref<SceneObject> marker = label->object()->findDescendant("_iconBackground");
+            const Ref<CanvasGroup> fade = marker->parent()->getComponent<CanvasGroup>();
+            const Rect place = RectTransform::of(marker)->screenRect();
+            if (marker->activeInHierarchy() && (!fade || fade->alpha() > 0.05f) &&
+                bar.any([&](const Rect& part) { return part.overlaps(place); })) {
+                under.push_back(label->object()->name());
+            }
+        }
+        return under;
     }
 
     void waitForScreen(const std::string& name) {
@@ -55,6 +78,8 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     startAs("newcomer");
     runSeconds(1);
     saveShot("MapRegion1");
+    EXPECT_EQ(SceneObjects::StatsPanel::instance()->shownScreenRects().count(), 3) << "profile, currencies, world";
+    EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
     const auto next = objectAt(label(kFirstEncounter))->getComponent<Labels::Encounter>();
     EXPECT_FALSE(next->isPointerMode());
 
@@ -62,6 +87,7 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     EXPECT_TRUE(next->isPointerMode());
     EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
     saveShot("MapRegion1East");
+    EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
     const float widest = fov();
     pinch("MapInput", 1.5f);
     runSeconds(1);

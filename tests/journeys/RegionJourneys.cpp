@@ -148,7 +148,8 @@ TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBac
     start();
     tolerateErrors("busy");
     standin().refuse("pvp_building_preview", "busy");
-    press(label("trading_post_region_1") + "/_iconBackground");
+    // Its marker stands under the top bar here, and its plate answers for it.
+    press(label("trading_post_region_1") + "/Plate/_labelBackground");
     waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
     waitForInterface();
     EXPECT_TRUE(canTap("_closedButton"));

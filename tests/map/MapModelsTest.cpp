@@ -1,6 +1,7 @@
 #include "base/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/storage/IWritableStorage.h"
 #include "game/data/Position.h"
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/localization/ILocalization.h"
@@ -9,6 +10,7 @@
 #include "game/map/IMissionModel.h"
 #include "game/map/RegionTemplate.h"
 #include "game/map/missions/IMissionHelper.h"
+#include "game/map/missions/MissionModel.h"
 #include "game/map/region/IRegionModel.h"
 #include "game/map/sites/IPvPBuildingModel.h"
 #include "game/quest/IQuestLibrary.h"
@@ -73,6 +75,26 @@ TEST_F(MapModelsTest, AMissionAnnouncesOnlyEpisodesThatAreNewlyActive) {
     mission->shutdown();
     changeLight("{'active_episodes': ['battle_3']}");
     EXPECT_THAT(heard, ElementsAre("battle_2", "battle_1", kLight));
+}
+
+TEST_F(MapModelsTest, AMissionsOwnFileIsReadOrItsFaultIsLoggedAndNothingComesBack) {
+    const Ptr<MissionModel> mission = service<IGameModel>()->getMissionModel(kLight).as<MissionModel>();
+    const auto storage = service<IWritableStorage>();
+    storage->writeText("mission/gullwing_light@sc_region_1.json", "{'episodes.battle_1.l': 3}");
+    EXPECT_EQ(mission->loadMissionData(kLight).dump(), R"({"episodes":{"battle_1":{"l":3}}})");
+
+    const struct {
+        std::string text;
+        std::string error;
+    } faults[] = {{"", "Can't load mission data from file mission/gullwing_light@sc_region_1.json"},
+                  {"{'episodes':", "Can't parse mission 'mission/gullwing_light@sc_region_1.json'!"}};
+    for (const auto& fault : faults) {
+        storage->writeText("mission/gullwing_light@sc_region_1.json", fault.text);
+        EXPECT_TRUE(mission->loadMissionData(kLight).isNull()) << fault.text;
+        expectError(fault.error);
+    }
+    EXPECT_TRUE(mission->loadMissionData("lost").isNull());
+    expectError("Can't load mission data from file mission/lost.json");
 }
 
 TEST_F(MapModelsTest, ARegionRemembersItsCameraButNotAVisitWithoutOne) {

@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/services/LocalServices.h"
+#include "engine/device/services/OutsideServices.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/settings/ISettings.h"
@@ -12,6 +13,7 @@
 #include "game/platform/HelpshiftInitialization.h"
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
+#include "game/platform/NotificationBridge.h"
 #include "game/platform/PartnerHelper.h"
 #include "game/platform/SdkInitialization.h"
 #include "game/platform/stat/IStat.h"
@@ -86,6 +88,24 @@ TEST_F(Platform, ThePartnerIsCutFromItsMarkersOnlyWhenTheyAreInOrder) {
     }
 }
 
+TEST_F(Platform, ASourcesPartnerIsTheFirstAnswerAndTheSavedOneTellsANewPartner) {
+    const Ptr<IAppsFlyerTidewell> campaign = service<IAppsFlyerTidewell>();
+    const auto link = make<FacebookAppLinkPartner>();
+    const auto deferred = make<FacebookDefferedPartner>();
+    for (const Ptr<IPartnerSource>& source : List<Ptr<IPartnerSource>>{campaign, link, deferred}) {
+        PartnerHelper::addNewPartner(source);
+    }
+    campaign->setPartner("none");
+    FacebookInitialization::AppLinkCallback("tidewell://invite/spring?from=7");
+    EXPECT_EQ(PartnerHelper::getPartnerFromSource({campaign, link, deferred}), "tidewell_invite_spring");
+    EXPECT_EQ(PartnerHelper::getPartnerFromSource({campaign, deferred}), "") << "an empty answer and none at all";
+
+    EXPECT_TRUE(PartnerHelper::isNewPartner("tidewell_invite_spring")) << "nothing is saved yet";
+    PartnerHelper::writeNewPartner("tidewell_invite_spring");
+    EXPECT_FALSE(PartnerHelper::isNewPartner("tidewell_invite_spring"));
+    EXPECT_TRUE(PartnerHelper::isNewPartner("Viral"));
+}
+
 TEST_F(Platform, TheLoginWaitsForEveryPrioritySourceButNotForEver) {
     PartnerHelper::addNewPartner(service<IAppsFlyerTidewell>());
     PartnerHelper::addNewPartner(make<FacebookAppLinkPartner>());
@@ -107,6 +127,34 @@ TEST_F(Platform, MilestonesLeaveOnlyFromTheProductionServer) {
     service<ISettings>()->setServerConfigurationName("production");
     bus->executeEventImmediately(GlobalEventsName::CustomThirdpartyEvent, "expected_loyal");
     EXPECT_THAT(calls(), ElementsAre("analytics.report expected_loyal"));
+}
+
+TEST_F(Platform, TheNotificationBridgeCountsWholeSecondsKeepsGroupsAndTakesOneTokenARegistration) {
+    const Ptr<NotificationBridge> bridge = service<INotificationCenter>().as<NotificationBridge>();
+    EXPECT_EQ(bridge->dependencyStatus(), NotificationBridge::DependencyStatus::UnavailableOther);
+    EXPECT_FALSE(bridge->popNotifications().has_value()) << "no list, which an empty one would not say";
+    EXPECT_FALSE(bridge->peekNotifications().has_value());
+
+    const DateTime now = clock()->utcNow();
+    for (const auto& [milliseconds, group] : {std::pair(1900, "chest"), {-500, "chest"}, {-1500, "stamina"}}) {
+        bridge->scheduleNotificationUtc(now + TimeSpan::fromMilliseconds(milliseconds), "Wake", "Tidewell", group);
+    }
+    bridge->cancelAllLocalNotificationsInGroup("unknown");
+    bridge->cancelAllLocalNotificationsInGroup("chest");
+    bridge->cancelAllLocalNotificationsInGroup("chest");
+    EXPECT_THAT(calls(), ElementsAre("alarms.schedule 0 in 1000 ms", "alarms.schedule 1 in 0 ms",
+                                     "alarms.schedule 2 in -1000 ms", "alarms.cancel 0", "alarms.cancel 1",
+                                     "alarms.cancel 0", "alarms.cancel 1"))
+        << "a group's ids stay recorded until all are cancelled";
+
+    List<std::string> tokens;
+    bridge->onRemoteNotificationRegistered += [&](const std::string& token) { tokens.push_back(token); };
+    bridge->registerForRemoteNotifications();
+    service<IPushMessaging>()->onToken("a second token");
+    EXPECT_EQ(bridge->dependencyStatus(), NotificationBridge::DependencyStatus::Available);
+    EXPECT_THAT(tokens, ElementsAre("push-" + Device::id()));
+    bridge->registerForRemoteNotifications();
+    EXPECT_EQ(tokens.count(), 2);
 }
 
 TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {

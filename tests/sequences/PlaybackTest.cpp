@@ -8,6 +8,7 @@
 #include "game/battle/scene/cutscenes/HeroEvents.h"
 #include "game/battle/scene/cutscenes/InterfaceEvents.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
+#include "game/sequences/CutsceneAllocater.h"
 
 namespace tw {
 namespace {
@@ -124,6 +125,66 @@ TEST_F(Playback, APauseBeforeTheFirstFrameHoldsAndAStopFromTheSocketHandlerEndsT
     runSeconds(2);
     EXPECT_THAT(director->played, ElementsAre("ready"));
     EXPECT_EQ(director->ends, 1);
+}
+
+TEST_F(Playback, AShotReachedTwiceIsMadeOnceAndGoesAtItsSecondRelease) {
+    addContent({{"BattleScenes/Shots/round.yaml", "BattleCutscene: {duration: 1}"}});
+    const Ptr<SequenceShot> first = shotOf("poise");
+    first->links["success"].push_back(shotOf("round"));
+    first->links["fail"].push_back(shotOf("round"));
+    int announced = 0;
+    loader->onLoadComplete += [&] { ++announced; };
+    loader->loadSequence(sequenceOf({first}));
+    EXPECT_EQ(announced, 3) << "after each request";
+    EXPECT_EQ(loader->getShotInfo("round")->linksCount, 2);
+    EXPECT_EQ(loader->getLoadedShots(),
+              (List<Ref<BattleCutscene>>{loader->getShot("poise"), loader->getShot("round")}));
+
+    const Ref<BattleCutscene> round = loader->getShot("round");
+    round->object()->setActive(true);
+    loader->removeShot("round");
+    EXPECT_TRUE(round && !round->object()->activeSelf()) << "one request is still open";
+    loader->removeShot("round");
+    runFrames();
+    EXPECT_FALSE(round);
+    EXPECT_FALSE(loader->getShotInfo("round").has_value());
+    loader->removeShot("round");
+}
+
+TEST_F(Playback, AShotLoadedOverStepsCountsAsOneRequest) {
+    addContent({{"BattleScenes/Shots/round.yaml", "BattleCutscene: {duration: 1}"}});
+    int announced = 0;
+    loader->onLoadComplete += [&] { ++announced; };
+    loader->startRoutine(loader->loadShotAsync("round"));
+    loader->startRoutine(loader->loadShotAsync("round"));
+    EXPECT_EQ(announced, 0);
+    runFrames(3);
+    EXPECT_EQ(announced, 1);
+    ASSERT_TRUE(loader->getShot("round"));
+    EXPECT_FALSE(loader->getShot("round")->object()->activeSelf());
+    EXPECT_EQ(loader->getShotInfo("round")->linksCount, 2);
+}
+
+TEST_F(Playback, AHerosModelGoesIntoAPositionAndComesBack) {
+    addContent({{"BattleScenes/Shots/stand.yaml", R"(BattleCutscene: {duration: 1}
+children: [{name: AnimationTrack, children: [{name: attacker, children: [{name: Placeholder}]}]}])"}});
+    loader->loadShot("stand");
+    const Ref<BattleCutscene> stand = loader->getShot("stand");
+    const Ref<HeroController> hero = director->heroes->getHero(0);
+    const List<Ref<SceneObject>> parts = hero->object()->children();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_FALSE(CutsceneAllocater::allocateHero(*stand, hero, "nowhere"));
+    EXPECT_EQ(hero->object()->children(), parts);
+
+    ASSERT_TRUE(CutsceneAllocater::allocateHero(*stand, hero, "attacker"));
+    runFrames();
+    const Ref<SceneObject> position = CutsceneAllocater::getHeroPositionTransfrom(*stand, "attacker");
+    EXPECT_EQ(position->children(), parts) << "the placeholder has gone";
+    EXPECT_TRUE(hero->object()->children().empty());
+
+    CutsceneAllocater::deallocateHero(*stand, hero, "attacker");
+    EXPECT_EQ(hero->object()->children(), parts);
+    EXPECT_EQ(parts.front()->transform()->localPosition(), Vec3::zero());
 }
 
 TEST_F(Playback, AMissingShotIsLoggedAndPassedOver) {

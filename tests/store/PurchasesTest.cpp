@@ -1,3 +1,4 @@
+#include "engine/device/services/LocalServices.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/core/IGameEffects.h"
@@ -83,6 +84,10 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidConfirmedAndThenChecked) {
 
     _bridge->onPurchased("t1", kCasket, "signature");
     EXPECT_THAT(_bridge->calls, ElementsAre(std::string("buy ") + kCasket, std::string("finish ") + kCasket));
+    EXPECT_THAT(service<ServiceJournal>()->calls(),
+                testing::Contains(std::string("attribution.report af_purchase af_currency=USD af_revenue=2.5 "
+                                              "af_content_id=") +
+                                  kCasket + " af_quantity=1"));
     EXPECT_EQ(_completed, 1);
     EXPECT_FALSE(blocked());
     advance(4900);

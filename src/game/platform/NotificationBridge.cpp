@@ -23,8 +23,9 @@ void NotificationBridge::unregisterForNotifications() {
 }
 
 void NotificationBridge::onDependenciesChecked(const std::string& missing) {
-    if (!missing.empty()) {
-        Console::error("Could not resolve the push service's dependencies: " + missing);
+    _dependencyStatus = missing.empty() ? DependencyStatus::Available : DependencyStatus::UnavailableMissing;
+    if (_dependencyStatus != DependencyStatus::Available) {
+        Console::error("Could not resolve the push service's dependencies: UnavailableMissing " + missing);
         return;
     }
     unregisterForNotifications();

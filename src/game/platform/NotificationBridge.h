@@ -12,9 +12,21 @@ class IPushMessaging;
 /// The notification centre over the device's alarms and its push service.
 class NotificationBridge final : public INotificationCenter {
 public:
+    /// What the push service's check of its dependencies found.
+    enum class DependencyStatus { Available, UnavailableMissing, UnavailableOther };
+
     NotificationBridge(Ptr<IClock> clock, Ptr<IAlarmService> alarms, Ptr<IPushMessaging> messaging);
 
     std::string remoteNotificationToken() const override { return _token; }
+    /// Unavailable for another reason until the check has answered.
+    DependencyStatus dependencyStatus() const { return _dependencyStatus; }
+
+    // The device's alarms need no permission, keep no list of delivered notifications and draw no badge.
+    void registerLocalNotificationSettings() override {}
+    std::optional<List<std::string>> popNotifications() override { return std::nullopt; }
+    std::optional<List<std::string>> peekNotifications() const override { return std::nullopt; }
+    void removeAppIconBadgeNumber() override {}
+
     void registerForRemoteNotifications() override;
     void unregisterForNotifications() override;
     bool isNotificationsDisabled() const override { return false; }
@@ -34,6 +46,7 @@ private:
     Ptr<IAlarmService> _alarms;
     Ptr<IPushMessaging> _messaging;
     std::string _token;
+    DependencyStatus _dependencyStatus = DependencyStatus::UnavailableOther;
     /// From an alarm's id to its group.
     StringMap<std::string> _notificationsGroup;
 };

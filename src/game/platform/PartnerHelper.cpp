@@ -1,8 +1,10 @@
 #include "game/platform/PartnerHelper.h"
 
+#include "base/Fields.h"
 #include "base/Text.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/core/threading/WaitObjects.h"
+#include "game/data/model/IGameModel.h"
 #include "game/platform/IPartnerSource.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/platform/SharedState.h"
@@ -34,22 +36,16 @@ struct Partners : virtual Object {
             [this](const auto& source) { return !source->priority() || results.contains(source->partnerName()); });
     }
 
-    std::string firstAnswer(bool priority) const {
-        for (const Ptr<IPartnerSource>& source : sources) {
-            if (const std::string answer = results.get(source->partnerName());
-                source->priority() == priority && !answer.empty()) {
-                return answer;
-            }
-        }
-        return {};
-    }
-
     std::string choose() const {
         if (!isPriorityPartnerReceived()) {
             return {};
         }
         for (const bool priority : {true, false}) {
-            if (const std::string answer = firstAnswer(priority); !answer.empty()) {
+            const auto ofKind = [priority](const Ptr<IPartnerSource>& source) {
+                return source->priority() == priority;
+            };
+            if (const std::string answer = PartnerHelper::getPartnerFromSource(sources.filter(ofKind));
+                !answer.empty()) {
                 return answer;
             }
         }
@@ -80,6 +76,8 @@ Partners& partners() {
 
 } // namespace
 
+TW_FIELDS(PartnerHelper::SavedPartner, partner);
+
 void PartnerHelper::addNewPartner(const Ptr<IPartnerSource>& source) {
     partners().sources.push_back(source);
     source->onPartnerReceived += bindWeak(&partners(), &Partners::partnerReceived);
@@ -92,6 +90,26 @@ std::string PartnerHelper::partner() {
         storage->writeText(kPartnerFile, partner);
     }
     return partner;
+}
+
+std::string PartnerHelper::getPartnerFromSource(const List<Ptr<IPartnerSource>>& sources) {
+    for (const Ptr<IPartnerSource>& source : sources) {
+        if (std::string answer = partners().results.get(source->partnerName()); !answer.empty()) {
+            return answer;
+        }
+    }
+    return {};
+}
+
+bool PartnerHelper::isNewPartner(const std::string& partner) {
+    const Ptr<SavedPartner> saved = service<IGameModel>()->localLoad<SavedPartner>(PartnerFilePath);
+    return !saved || saved->partner != partner;
+}
+
+void PartnerHelper::writeNewPartner(const std::string& partner) {
+    const auto saved = make<SavedPartner>();
+    saved->partner = partner;
+    service<IGameModel>()->localSave(saved, PartnerFilePath);
 }
 
 Ptr<ICoroutineInstruction> PartnerHelper::waitForPartner(float timeout) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/List.h"
+#include "base/Record.h"
 #include "base/Routine.h"
 
 #include <string>
@@ -11,11 +13,24 @@ class IPartnerSource;
 /// Finds out through which partner (a campaign or a link) the player came to the game.
 class PartnerHelper {
 public:
+    /// The partner last told to the server, as the local save "Partner" keeps it.
+    struct SavedPartner : Record {
+        std::string partner;
+        TW_RECORD(SavedPartner);
+    };
+
+    static constexpr char PartnerFilePath[] = "Partner";
+
     /// Each source is heard once.
     static void addNewPartner(const Ptr<IPartnerSource>& source);
 
     /// Empty while a priority source has not answered.
     static std::string partner();
+    /// The first answer that is not empty, in the list's order.
+    static std::string getPartnerFromSource(const List<Ptr<IPartnerSource>>& sources);
+    /// Whether the local save holds another partner, or none.
+    static bool isNewPartner(const std::string& partner);
+    static void writeNewPartner(const std::string& partner);
     /// Ready when a partner is chosen or `timeout` milliseconds have passed.
     static Ptr<ICoroutineInstruction> waitForPartner(float timeout);
 

@@ -35,4 +35,14 @@ bool allocateHero(const BattleCutscene& cutscene, const Ref<HeroController>& her
     return true;
 }
 
+void deallocateHero(const BattleCutscene& cutscene, const Ref<HeroController>& hero, const std::string& positionName) {
+    const Ref<SceneObject> position = getHeroPositionTransfrom(cutscene, positionName);
+    if (!position || !hero) {
+        return;
+    }
+    for (const Ref<SceneObject>& part : position->children()) {
+        SceneObjectExtensions::InitializeParent(part, hero->object());
+    }
+}
+
 } // namespace tw::CutsceneAllocater

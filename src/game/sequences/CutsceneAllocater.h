@@ -15,6 +15,8 @@ Ref<SceneObject> getHeroPositionTransfrom(const BattleCutscene& cutscene, const 
 void cleanTransform(const BattleCutscene& cutscene, const std::string& positionName);
 /// False, with nothing moved, when there is no such position or no hero.
 bool allocateHero(const BattleCutscene& cutscene, const Ref<HeroController>& hero, const std::string& positionName);
+/// Gives the hero back what stands at the position, in its rest pose; nothing when either is missing.
+void deallocateHero(const BattleCutscene& cutscene, const Ref<HeroController>& hero, const std::string& positionName);
 
 } // namespace CutsceneAllocater
 } // namespace tw

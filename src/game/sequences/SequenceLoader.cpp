@@ -18,22 +18,96 @@ void SequenceLoader::loadSequence(const Ptr<CutsceneSequence>& sequence) {
     }
 }
 
+namespace {
+
+std::string resourcePathOf(const std::string& shotPath) {
+    return format("{0}/{1}", SequenceLoader::ShotFolderPath, shotPath);
+}
+
+} // namespace
+
 void SequenceLoader::loadShot(const std::string& shotPath) {
     if (getShot(shotPath)) {
         ++_loadedShots[shotPath].linksCount;
-    } else if (const Ptr<BattleCutscene> original = service<IResourceManager>()->getResource<BattleCutscene>(
-                   format("{0}/{1}", ShotFolderPath, shotPath))) {
-        const Ref<BattleCutscene> cutscene = instantiate(Ref<BattleCutscene>(original.get()), object());
-        cutscene->object()->setActive(false);
-        _loadedShots.set(shotPath, {cutscene, 1});
-    } else if (!isMissing(shotPath)) {
+        shotLoaded(shotPath);
+    } else if (int* pending = _shotsToLoad.find(shotPath)) {
+        ++*pending;
+    } else {
+        _shotsToLoad.set(shotPath, 1);
+        loadShotSync(shotPath);
+    }
+}
+
+void SequenceLoader::loadShotSync(const std::string& shotPath) {
+    const Ptr<SceneObject> shotTemplate =
+        service<IResourceManager>()->getResource<SceneObject>(resourcePathOf(shotPath));
+    if (!prepareNewShot(shotTemplate, shotPath)) {
+        shotMissing(shotPath);
+    }
+}
+
+Routine SequenceLoader::loadShotAsync(std::string shotPath) {
+    if (getShot(shotPath) || _shotsToLoad.contains(shotPath)) {
+        loadShot(shotPath);
+        co_return;
+    }
+    _shotsToLoad.set(shotPath, 1);
+    const Ptr<IResourceManager::Loading> loading =
+        service<IResourceManager>()->getResourceAsync<SceneObject>(resourcePathOf(shotPath));
+    co_await loading;
+    if (!prepareNewShot(loading->result().as<SceneObject>(), shotPath)) {
+        shotMissing(shotPath);
+    }
+}
+
+bool SequenceLoader::prepareNewShot(const Ptr<SceneObject>& shotTemplate, const std::string& shotPath) {
+    return shotTemplate && shotTemplate->getComponent<BattleCutscene>() &&
+           prepareNewShot(instantiate(Ref<SceneObject>(shotTemplate.get()), object()), shotPath);
+}
+
+// Put away before it is announced, so that a listener may start the shot at once.
+bool SequenceLoader::prepareNewShot(const Ref<SceneObject>& loadedShot, const std::string& shotPath) {
+    const Ref<BattleCutscene> cutscene = loadedShot->getComponent<BattleCutscene>();
+    prepareCutscene(cutscene);
+    loadedShot->setActive(false);
+    _loadedShots.set(shotPath, {cutscene, _shotsToLoad.get(shotPath)});
+    shotLoaded(shotPath);
+    return true;
+}
+
+void SequenceLoader::prepareCutscene(const Ref<BattleCutscene>& cutscene) {
+    cutscene->object()->setParent(object());
+    cutscene->transform()->setLocalPosition(Vec3::zero());
+}
+
+// The sequence controller passes over a shot that it knows to be missing, so the load is announced all the same.
+void SequenceLoader::shotMissing(const std::string& shotPath) {
+    if (!isMissing(shotPath)) {
         _missingShots.push_back(shotPath);
     }
-    onLoadComplete();
+    shotLoaded(shotPath);
+}
+
+void SequenceLoader::shotLoaded(const std::string& shotPath) {
+    _shotsToLoad.erase(shotPath);
+    if (_shotsToLoad.empty()) {
+        onLoadComplete();
+    }
 }
 
 Ref<BattleCutscene> SequenceLoader::getShot(const std::string& cutscenePath) const {
     return _loadedShots.get(cutscenePath).cutscene;
+}
+
+std::optional<SequenceLoader::LoadedShotInfo> SequenceLoader::getShotInfo(const std::string& shotPath) const {
+    if (const LoadedShotInfo* info = _loadedShots.find(shotPath)) {
+        return *info;
+    }
+    return std::nullopt;
+}
+
+List<Ref<BattleCutscene>> SequenceLoader::getLoadedShots() const {
+    return _loadedShots.values().map([](const LoadedShotInfo& info) { return info.cutscene; });
 }
 
 void SequenceLoader::removeShot(const std::string& path) {

@@ -155,7 +155,9 @@ public:
     void showModalDialog(const std::string& title, const std::string& text, const std::string&) override {
         record("showModalDialog", title + ": " + text);
     }
-    void showLoadIcon(int, int, int, int, int) override { record("showLoadIcon"); }
+    void showLoadIcon(int frameMs, int width, int height, int rightPadding, int bottomPadding) override {
+        record("showLoadIcon", format("{0} {1}x{2} at {3},{4}", frameMs, width, height, rightPadding, bottomPadding));
+    }
     void setLoadIconAlpha(float) override {} // called in every frame of a fade, which would flood the journal
     void removeLoadIcon() override { record("removeLoadIcon"); }
 };

@@ -3,7 +3,9 @@
 #include "base/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/IJsonToDictionary.h"
 #include "game/core/log/ILog.h"
+#include "game/core/storage/IWritableStorage.h"
 #include "game/data/missions/GOMission.h"
 #include "game/data/model/IGameModel.h"
 #include "game/server/IServer.h"
@@ -12,8 +14,14 @@
 namespace tw {
 
 MissionModel::MissionModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameModel> gameModel,
+                           Ptr<IJsonToDictionary> jsonToDictionary, Ptr<IWritableStorage> storage,
                            Ptr<IEventDispatcher> eventDispatcher)
-    : _log(log), _server(server), _gameModel(gameModel), _eventDispatcher(eventDispatcher) {}
+    : _log(std::move(log)),
+      _server(std::move(server)),
+      _gameModel(gameModel),
+      _jsonToDictionary(std::move(jsonToDictionary)),
+      _storage(std::move(storage)),
+      _eventDispatcher(std::move(eventDispatcher)) {}
 
 void MissionModel::initModel(const Ptr<GOMission>& mission) {
     _log->LogFormat(LogLevels::Debug, LogTag, "Mission model with id '{0}' has been created", mission->id);
@@ -37,6 +45,21 @@ void MissionModel::shutdown() {
     }
     _gameModel->onEncounterCompleted -= bindWeak(this, &MissionModel::episodesChanged);
     onShutdown();
+}
+
+Json MissionModel::loadMissionData(const std::string& missionId) const {
+    const std::string fileName = format(DataFilePattern, missionId);
+    const std::optional<std::string> text = _storage->readText(fileName);
+    if (!text || text->empty()) {
+        _log->LogErrorFormat(LogTag, "Can't load mission data from file {0}", fileName);
+        return {};
+    }
+    try {
+        return _jsonToDictionary->parse(*text);
+    } catch (const Error&) {
+        _log->LogErrorFormat(LogTag, "Can't parse mission '{0}'!", fileName);
+        return {};
+    }
 }
 
 void MissionModel::episodesChanged() {

@@ -7,6 +7,8 @@
 #include "game/core/scheduling/IScheduler.h"
 #include "game/core/settings/ISettings.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/platform/AppsFlyerTidewell.h"
+#include "game/platform/store/StoreProduct.h"
 #include "game/server/IServer.h"
 #include "game/server/Quern.h"
 #include "game/server/http/IJsonHttpClient.h"
@@ -35,14 +37,16 @@ Json paymentData(const PaymentRequest& request) {
 
 PurchaseProcessor::PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings,
                                      Ptr<IServer> server, Ptr<ISmartFactory<IJsonHttpClient>> httpClients,
-                                     Ptr<IScheduler> scheduler, Ptr<IEventDispatcher> dispatcher)
+                                     Ptr<IScheduler> scheduler, Ptr<IEventDispatcher> dispatcher,
+                                     Ptr<IAppsFlyerTidewell> attribution)
     : _log(std::move(log)),
       _binding(std::move(binding)),
       _settings(std::move(settings)),
       _server(std::move(server)),
       _httpClients(std::move(httpClients)),
       _scheduler(std::move(scheduler)),
-      _dispatcher(std::move(dispatcher)) {
+      _dispatcher(std::move(dispatcher)),
+      _attribution(std::move(attribution)) {
     _binding->onProductPurchased += bindWeak(this, &PurchaseProcessor::productPurchased);
     _binding->onPurchaseError += bindWeak(this, &PurchaseProcessor::purchaseFailed);
 }
@@ -85,8 +89,21 @@ bool PurchaseProcessor::isStoreAvailable() const {
 void PurchaseProcessor::productPurchased(const std::string& transactionId, const std::string& productId,
                                          const std::string&) {
     _binding->finishTransaction(transactionId, productId);
+    reportToAttribution(productId);
     _dispatcher->executeEvent(GlobalEventsName::PurchaseCompleteSuccessfull);
     _scheduler->schedule(CheckPurchaseTime, bindWeak(this, [this] { _server->sendMessage(SMPaymentCheck()); }));
+}
+
+// A finished transaction is never delivered again, so each sale is told once, at the price the device's store asked.
+void PurchaseProcessor::reportToAttribution(const std::string& productId) {
+    const List<StoreProduct>& products = _binding->getProducts();
+    const int index = products.findIndex([&](const StoreProduct& product) { return product.productId == productId; });
+    if (index < 0) {
+        _log->LogFormat(LogLevels::Warning, LogTag,
+                        "The sale of '{0}', whose price is unknown, is not told to attribution", productId);
+        return;
+    }
+    _attribution->purchase(productId, products[index].currency, products[index].price);
 }
 
 void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const std::string& productId,

@@ -5,6 +5,7 @@
 
 namespace tw {
 
+class IAppsFlyerTidewell;
 class IEventDispatcher;
 class IJsonHttpClient;
 class ILog;
@@ -21,7 +22,7 @@ public:
 
     PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings, Ptr<IServer> server,
                       Ptr<ISmartFactory<IJsonHttpClient>> httpClients, Ptr<IScheduler> scheduler,
-                      Ptr<IEventDispatcher> dispatcher);
+                      Ptr<IEventDispatcher> dispatcher, Ptr<IAppsFlyerTidewell> attribution);
 
     void Dispose() override;
 
@@ -34,6 +35,7 @@ private:
     enum class PurchaseErrorType { General, Cancelled };
 
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
+    void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
                        const std::string& productId);
@@ -45,6 +47,7 @@ private:
     Ptr<ISmartFactory<IJsonHttpClient>> _httpClients;
     Ptr<IScheduler> _scheduler;
     Ptr<IEventDispatcher> _dispatcher;
+    Ptr<IAppsFlyerTidewell> _attribution;
 };
 
 } // namespace tw

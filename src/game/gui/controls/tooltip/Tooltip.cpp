@@ -178,6 +178,7 @@ Routine Tooltip::showNextFrame() {
     startTimers();
     const ScreenPart part = _settings->ForceScreenPart.value_or(GUIUtils::getScreenPart(appendTo));
     setScreenPosition(part, appendTo);
+    setTextPivot(part);
     setCornerArrow(part);
 
     if (currentTooltip && currentTooltip != this) {
@@ -243,6 +244,11 @@ void Tooltip::setScreenPosition(ScreenPart part, const Ref<RectTransform>& appen
     rect->setAnchors(anchor, anchor);
     rect->setPivot({anchor.x, 1 - anchor.y});
     rect->setAnchoredPosition(Vec2(right ? -OFFSET_X : OFFSET_X, placeDown ? -OFFSET_Y : OFFSET_Y));
+}
+
+// So that a text that grows pushes away from the target: down under a target in the upper half, else up.
+void Tooltip::setTextPivot(ScreenPart part) {
+    tooltipText()->rectTransform()->setPivot({0.5f, GUIUtils::isUp(part) ? 1.0f : 0.0f});
 }
 
 void Tooltip::setCornerArrow(ScreenPart part) {

@@ -100,6 +100,7 @@ private:
     void startTimers();
     std::string describeTime(TimeSpan span) const;
     void setScreenPosition(ScreenPart part, const Ref<RectTransform>& appendTo);
+    void setTextPivot(ScreenPart part);
     void setCornerArrow(ScreenPart part);
     void checkWidthAndPosition();
     void setSortingOrder();

@@ -107,8 +107,28 @@ void StatsPanel::setCurrencyVisible(bool visible) {
     _currencyLayout->object()->setActive(visible);
 }
 
+bool StatsPanel::offersVisible() const {
+    return _offersLayout->object()->activeSelf();
+}
+
 void StatsPanel::setOffersVisible(bool visible) {
     _offersLayout->object()->setActive(visible);
+}
+
+List<Rect> StatsPanel::shownScreenRects() const {
+    List<Rect> shown;
+    if (!object()->activeInHierarchy()) {
+        return shown;
+    }
+    // The offers' column is mostly empty: only its icons count.
+    List<Ref<SceneObject>> parts = {_profile, _currencyLayout->object(), backButton->object()};
+    parts.append(_offersLayout->object()->children());
+    for (const Ref<SceneObject>& part : parts) {
+        if (part->activeInHierarchy()) {
+            shown.push_back(RectTransform::of(part)->screenRect());
+        }
+    }
+    return shown;
 }
 
 Ref<RectTransform> StatsPanel::currency() const {
@@ -123,7 +143,9 @@ void StatsPanel::applyUIMode(UIMode mode, bool letterboxed) {
     setProfileVisible(!letterboxed && hasFlags(mode, UIMode::Top_Experience));
     setGlobalmapVisible(!letterboxed && hasFlags(mode, UIMode::Top_ToGlobalMap));
     setCurrencyVisible(!letterboxed && hasFlags(mode, UIMode::Top_Currency));
-    setOffersVisible(hasFlags(mode, UIMode::Offers));
+    if (!letterboxed) {
+        setOffersVisible(hasFlags(mode, UIMode::Offers));
+    }
     object()->setActive(true);
 }
 

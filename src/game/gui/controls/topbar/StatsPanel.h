@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "game/core/Payload.h"
 #include "game/core/events/Disposables.h"
 #include "game/gui/core/IPrioritizedSorting.h"
@@ -32,15 +33,19 @@ class StatsPanel : public GUIView, public IPrioritizedSorting, public IModePanel
     void setGlobalmapVisible(bool visible);
     bool currencyVisible() const;
     void setCurrencyVisible(bool visible);
+    bool offersVisible() const;
     void setOffersVisible(bool visible);
 
     Ref<RectTransform> currency() const;
+    /// Where the parts that are shown now lie on the screen, in pixels; none while the bar is off.
+    List<Rect> shownScreenRects() const;
     /// The column that takes the offers' icons.
     const Ref<RectTransform>& offers() const { return _offersLayout; }
 
     int maxLevel() const;
     void setPlayerExp(double current);
 
+    /// Under the letterbox the offers stay as they are, and the other parts go.
     void applyUIMode(UIMode mode, bool letterboxed) override;
     SortingPriority sorting() const override { return SortingPriority::Highest; }
     /// Opens the settings on the world map, and goes back everywhere else.

@@ -1,14 +1,18 @@
 #include "game/gui/core/effects/FadePanelElement.h"
 
 #include "base/Fields.h"
+#include "base/Numbers.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/core/threading/WaitObjects.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/platform/PhoneUtility.h"
 
 namespace tw {
 namespace {
@@ -27,7 +31,7 @@ TW_ENUM_VALUES(FadeMode, Simple, Vignette);
 TW_STRUCT_FIELDS(FadeSettings, mode, fadeFrom, fadeTo, fadeTime);
 TW_TABLE(FadePanelElement) {
     TW_MEMBERS(fadeSettings, setAsLast);
-    TW_OPTIONAL(_loadIcon);
+    TW_OPTIONAL(_iconMock);
 }
 
 void FadePanelElement::init() {
@@ -71,11 +75,30 @@ void FadePanelElement::writeValue(float value, bool showIcon) {
     }
 }
 
+// The system draws the icon in pixels, measured from the screen's bottom right corner to the icon's centre.
 void FadePanelElement::updateIcon(float value) {
-    if (_loadIcon) {
-        _loadIcon->object()->setActive(_useLoadIcon && value < kCovered);
-        _loadIcon->setAlpha(math::clamp01(1 - value));
+    if (!_iconMock) {
+        return;
     }
+    if (value >= kCovered) {
+        if (_isIconAnimateStarted || _useLoadIcon) {
+            LoadIconPluginApi::stopAnimation();
+        }
+        _isIconAnimateStarted = false;
+        return;
+    }
+    if (!_useLoadIcon) {
+        return;
+    }
+    if (!_isIconAnimateStarted) {
+        const float scale = static_cast<float>(Screen::height()) / Canvas::kReferenceHeight;
+        const Vec2 size = _iconMock->rect().size() * scale;
+        const Vec2 place = _iconMock->anchoredPosition() * scale;
+        LoadIconPluginApi::startAnimation(LoadIconAnimationMs, roundToInt(size.x), roundToInt(size.y),
+                                          roundToInt(-place.x), roundToInt(place.y));
+        _isIconAnimateStarted = true;
+    }
+    LoadIconPluginApi::setIconAlpha(1 - value);
 }
 
 void FadePanelElement::setFade(float value, bool ignoreMinimal, bool showIcon) {

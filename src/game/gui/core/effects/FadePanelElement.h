@@ -8,10 +8,10 @@
 
 namespace tw {
 
-class CanvasGroup;
 class IHomeThreadHelper;
 class IScheduler;
 class Material;
+class RectTransform;
 
 enum class FadeMode { Simple, Vignette };
 TW_ENUM(FadeMode);
@@ -28,6 +28,9 @@ TW_STRUCT(FadeSettings);
 /// A full-screen image that covers the screen, evenly or with a closing circle, in real time.
 class FadePanelElement : public Component {
     TW_CLASS(FadePanelElement, Component);
+
+    /// The frame delay of the system's loading icon.
+    static constexpr int LoadIconAnimationMs = 200;
 
     Event<> onEnabledOrDisabled;
     List<FadeSettings> fadeSettings;
@@ -61,8 +64,9 @@ private:
     Routine animateFade(int fadeNumber, float seconds);
     void executeFadeComplete();
 
-    /// Shown, if asked for, while the screen is covered. May be absent.
-    Ref<CanvasGroup> _loadIcon;
+    /// Where the system's loading icon goes, if asked for, while the screen is covered; nothing is drawn here. Without
+    /// it the element shows no icon.
+    Ref<RectTransform> _iconMock;
     Ptr<Material> _faderMaterial;
     List<Action<>> _onFadeCompleteQueue;
     int _lookIndex = -1;
@@ -71,6 +75,7 @@ private:
     bool _useLoadIcon = false;
     bool _isFadeIn = false;
     bool _isAnimate = false;
+    bool _isIconAnimateStarted = false;
     LazyInjection<IScheduler> _scheduler;
     LazyInjection<IHomeThreadHelper> _homeThreadHelper;
 };

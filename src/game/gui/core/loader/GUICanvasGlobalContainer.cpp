@@ -11,7 +11,10 @@
 
 namespace tw {
 
-TW_FIELDS(GUICanvasGlobalContainer, UICamera, letterBox, statsPanel, notificationQueue, _canvas, _toppingContainer);
+// Every part may be missing: whoever uses one checks for it.
+TW_TABLE(GUICanvasGlobalContainer) {
+    TW_OPTIONAL(debugPanel, fpsCounter, UICamera, letterBox, statsPanel, notificationQueue, _canvas, _toppingContainer);
+}
 TW_FIELDS(GUICanvasSetter, _canvas);
 
 Ref<RectTransform> GUICanvasGlobalContainer::windowsContainer() {
@@ -29,9 +32,15 @@ Ref<Canvas> GUICanvasGlobalContainer::toppingContainer() {
 }
 
 void GUICanvasGlobalContainer::whenStarted() {
-    GUIUtils::sort(_toppingContainer, GUIConstant::Sorting::BlockingObjects);
-    GUIUtils::sort(_canvas, GUIConstant::Sorting::GlobalCanvas);
-    UICamera->object()->setActive(true);
+    if (_toppingContainer) {
+        GUIUtils::sort(_toppingContainer, GUIConstant::Sorting::BlockingObjects);
+    }
+    if (_canvas) {
+        GUIUtils::sort(_canvas, GUIConstant::Sorting::GlobalCanvas);
+    }
+    if (UICamera) {
+        UICamera->object()->setActive(true);
+    }
 }
 
 void GUICanvasSetter::whenCreated() {

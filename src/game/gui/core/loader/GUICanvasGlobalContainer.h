@@ -23,12 +23,17 @@ class GUICanvasGlobalContainer : public Component {
     /// Above every window.
     static Ref<Canvas> toppingContainer();
 
+    /// The developer's panel and the frame counter, which a player's build leaves out.
+    Ref<SceneObject> debugPanel;
+    Ref<SceneObject> fpsCounter;
     Ref<Camera> UICamera;
     Ref<LetterBox> letterBox;
     Ref<StatsPanel> statsPanel;
+    /// Where the toasts queue up; the notification services find it here each time.
     Ref<NotificationQueueProvider> notificationQueue;
 
 protected:
+    /// Sorts the canvases and wakes the camera, each only when it is there: a canvas for a test may have none.
     void whenStarted() override;
 
 private:
