@@ -2,11 +2,16 @@
 #include "app/Modules.h"
 #include "base/Clock.h"
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Install.h"
+#include "engine/assets/SceneTemplate.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/settings/ISettings.h"
 #include "game/devtools/TestBattleScene.h"
 #include "game/server/BackEndOptions.h"
 
@@ -39,11 +44,57 @@ void readSize(const std::string& size, WindowOptions& window) {
     }
 }
 
+/// The check of an option: what a value needs, or nothing when it has it.
+CLI::Validator needing(std::string what, std::function<bool(const std::string&)> holds) {
+    return {[what, holds](const std::string& value) { return holds(value) ? std::string() : "needs " + what; }, "", ""};
+}
+
+bool holdsCertificate(const std::string& path) {
+    constexpr std::string_view kPemCertificate = "-----BEGIN CERTIFICATE-----";
+    try {
+        return Files::read(path).find(kPemCertificate) != std::string::npos;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+CLI::Validator usableDataFolder() {
+    return {[](const std::string& folder) {
+                const std::string problem = Device::dataFolderProblem(folder);
+                return problem.empty() ? problem : "needs a folder that the game may write, but " + problem;
+            },
+            "", ""};
+}
+
+void addMappedScreens(const List<Ptr<MappedScene>>& scenes, List<std::string>& names) {
+    for (const Ptr<MappedScene>& scene : scenes) {
+        names.push_back(scene->scene);
+        addMappedScreens(scene->scenes, names);
+    }
+}
+
+/// Checked once the content is open, which is where screens and scenes are known.
+void checkDeveloperNames(const Options& options) {
+    if (!options.developerScreen.empty()) {
+        List<std::string> screens;
+        for (const List<Ptr<MappedScene>>& scenes : TheGame::ioc().getClass<ISettings>()->sceneMap()->map.values()) {
+            addMappedScreens(scenes, screens);
+        }
+        if (!screens.contains(options.developerScreen)) {
+            throw CLI::ValidationError("--screen", "needs the name of a screen, such as TestBattleScene");
+        }
+    }
+    if (!options.developerScene.empty() && !Assets::find<SceneTemplate>("Scenes/" + options.developerScene)) {
+        throw CLI::ValidationError("--scene", "needs the name of a scene, such as TestBattleScene");
+    }
+}
+
 void describe(CLI::App& commandLine, Options& options) {
     WindowOptions& window = options.engine.window;
     commandLine
         .add_option("--data-dir", options.engine.dataFolder, "Saves and downloads (default: $XDG_DATA_HOME/tidewell)")
-        ->type_name("FOLDER");
+        ->type_name("FOLDER")
+        ->check(usableDataFolder());
     commandLine
         .add_option_function<std::string>(
             "--size", [&window](const std::string& size) { readSize(size, window); },
@@ -51,9 +102,13 @@ void describe(CLI::App& commandLine, Options& options) {
         ->type_name("WxH");
     commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the display");
     commandLine.add_flag("--headless", window.offscreen, "Run without a display");
-    commandLine.add_option("--router", options.backEnd.router, "The back end's start-up router")->type_name("URL");
+    commandLine.add_option("--router", options.backEnd.router, "The back end's start-up router")
+        ->type_name("URL")
+        ->check(
+            needing("an https address with a host, such as https://127.0.0.1:8443", &BackEndOptions::isRouterAddress));
     commandLine.add_option("--ca-file", options.backEnd.caFile, "A certificate to trust, such as the stand-in's")
-        ->check(CLI::ExistingFile);
+        ->check(CLI::ExistingFile)
+        ->check(needing("a file of PEM certificates", &holdsCertificate));
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
     commandLine
         .add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")
@@ -66,16 +121,15 @@ void play(const Options& options) {
     installGameComponents();
     TheGame::setModules(allModules());
     options.backEnd.applyTo(TheGame::ioc());
+    if (!options.developerScene.empty()) {
+        // Nothing is downloaded on the way to a developer scene.
+        mountContentBundles();
+    }
+    checkDeveloperNames(options);
     if (!options.developerScreen.empty()) {
         openScreenAfterStart(options.developerScreen);
     }
-    if (options.developerScene.empty()) {
-        Scenes::loadNow(kFirstScene);
-    } else {
-        // Nothing is downloaded on the way to a developer scene.
-        mountContentBundles();
-        Scenes::loadNow(options.developerScene);
-    }
+    Scenes::loadNow(options.developerScene.empty() ? kFirstScene : options.developerScene);
     engine.run();
 }
 

@@ -349,6 +349,21 @@ std::string fromBase64(std::string_view text) {
     return result;
 }
 
+std::string excerpt(std::string_view bytes, std::size_t count) {
+    constexpr char kFirstPrintable = ' ';
+    constexpr char kLastPrintable = '~';
+    std::string result;
+    for (const char byte : bytes.substr(0, count)) {
+        if (byte >= kFirstPrintable && byte <= kLastPrintable && byte != '\\')
+            result += byte;
+        else
+            result += "\\x" + toHex(std::string_view(&byte, 1));
+    }
+    if (bytes.size() > count)
+        result += "...";
+    return result;
+}
+
 std::string toHex(std::string_view bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
     std::string result;

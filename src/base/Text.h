@@ -105,5 +105,8 @@ std::string toBase64(std::string_view bytes);
 std::string fromBase64(std::string_view text);
 /// Two lowercase digits for each byte.
 std::string toHex(std::string_view bytes);
+/// The first `count` bytes, safe to log whatever they are: printable ASCII stays, the rest becomes "\xNN", and a cut
+/// is marked with "...".
+std::string excerpt(std::string_view bytes, std::size_t count);
 
 } // namespace tw::text

@@ -92,6 +92,17 @@ TEST(Text, Base64) {
     }
 }
 
+TEST(Text, ExcerptsAreSafeToLog) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"{'a'", "{'a'"},        {"\x01\n\xFF\\"s, "\\x01\\x0a\\xff\\x5c"}, {"x\0y"s, "x\\x00y"},
+        {"abcdefgh", "abcd..."}, {"caf\xC3\xA9!", "caf\\xc3..."},
+    };
+    for (const auto& [bytes, excerpt] : cases) {
+        EXPECT_EQ(text::excerpt(bytes, 4), excerpt) << bytes;
+    }
+}
+
 TEST(Regex, MatchesUnicodeText) {
     const Regex pair(R"((ж\w*)=(\d+)?)", Regex::Case::Ignore);
     EXPECT_EQ(pair.replace("я ЖУК=1, жаба=", "$2<$1"), "я 1<ЖУК, <жаба");

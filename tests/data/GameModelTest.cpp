@@ -193,9 +193,15 @@ TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
     EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("seen"));
     expectError("Can't parse object stored in 'seen'!");
 
-    service<IWritableStorage>()->writeText("localsave/user.json", "{\"name\":");
+    const std::string damaged = "{\"name\":\x1b[2J\xff\xfe" + std::string(4000, '\x07');
+    service<IWritableStorage>()->writeText("localsave/user.json", damaged);
     EXPECT_FALSE(model()->localLoad<GOUserInfo>("user.json"));
-    expectError("Can't parse object from the file 'localsave/user.json'!");
+    const List<std::string> errors = takeErrors();
+    ASSERT_EQ(errors.count(), 1);
+    const std::string& line = errors.front();
+    EXPECT_THAT(line, testing::HasSubstr("'localsave/user.json' of 4014 bytes, which begins '{\"name\":\\x1b[2J\\xff"));
+    EXPECT_LT(line.size(), 300U) << "only an excerpt of the file is logged";
+    EXPECT_EQ(line.find('\x07'), std::string::npos) << "no raw byte reaches the log";
     EXPECT_FALSE(model()->localLoad<GOUserInfo>("none"));
     EXPECT_THAT(logText(), testing::HasSubstr("Can't load data from the file localsave/none"));
     service<IWritableStorage>()->writeText("localsave/emptied", "");

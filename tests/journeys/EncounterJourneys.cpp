@@ -510,6 +510,24 @@ TEST_P(LostFinishAnswer, IsGivenUpAtTheBoundAndTheReconnectBringsTheRewardOnce) 
     waitUntil([&] { return shownGold() == standin().player("wealth.gold").get<int>(); });
     EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
     EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+
+    // The rise that the document brought at the reconnect is shown all the same.
+    waitUntil([&] { return topWindowName() == "LevelUpWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("2"));
+    while (!isMapIdle()) {
+        for (const char* button : {"LevelUpWindow/_claimButton", "LevelUpWindow/ContinueButton"}) {
+            if (canTap(button)) {
+                press(button);
+            }
+        }
+        runSeconds(0.5f);
+    }
+    EXPECT_EQ(shownGold(), standin().player("wealth.gold").get<int>()) << "the level's reward was paid once";
+    relaunch();
+    waitUntil([&] { return isMapIdle(); });
+    runSeconds(3);
+    EXPECT_TRUE(isMapIdle()) << "the level-up is not shown again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, LostFinishAnswer, testing::Values(LostAnswer::NeverSent, LostAnswer::ToTheOldSocket),

@@ -159,16 +159,37 @@ TEST_F(Protocol, ABadFrameEndsTheConnection) {
     }
 }
 
-TEST_F(Protocol, ReconnectsAreRetriedUntilFifteenSecondsOfSilence) {
+TEST_F(Protocol, ReconnectsWaitEverLongerUntilFifteenSecondsOfSilence) {
+    constexpr int kStep = 50;
     logIn();
     socket().end();
-    advance(14'000);
-    socket().onConnectionError("refused");
-    EXPECT_EQ(network->clients.count(), 3);
-    clock()->advanceMilliseconds(1500);
-    socket().onConnectionError("refused");
-    EXPECT_EQ(network->clients.count(), 3);
+    EXPECT_EQ(network->clients.count(), 2) << "the first attempt goes at once";
+    List<int64_t> pauses;
+    while (closings == 0) {
+        socket().onConnectionError("refused");
+        const int64_t failed = clock()->steady().wholeMilliseconds();
+        const int attempts = network->clients.count();
+        while (network->clients.count() == attempts && closings == 0)
+            advance(kStep);
+        if (closings == 0)
+            pauses.push_back(clock()->steady().wholeMilliseconds() - failed);
+    }
+    EXPECT_THAT(pauses, ElementsAre(250, 500, 1000, 2000, 4000, 4000));
     EXPECT_TRUE(isGivenUp());
+    takeErrors();
+
+    logIn();
+    socket().end();
+    socket().onConnectionError("refused");
+    advance(250);
+    socket().accept();
+    connection->restore();
+    socket().onReceived("RSY 1");
+    socket().end();
+    socket().onConnectionError("refused");
+    const int attempts = network->clients.count();
+    advance(250);
+    EXPECT_EQ(network->clients.count(), attempts + 1) << "a resume starts the pauses over";
     takeErrors();
 }
 

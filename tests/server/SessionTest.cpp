@@ -1,5 +1,6 @@
 // The three connections against the stand-in, over real sockets.
 
+#include "base/Backoff.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -147,7 +148,9 @@ protected:
                 outcomes->at(i).push_back(answer.error ? answer.errorType : "ok");
             });
         }
+        // A second break waits for the pause before the next attempt.
         settle();
+        advance(Backoff::First);
         EXPECT_THAT(takeErrors(), Not(IsEmpty())) << "nothing broke";
 
         std::vector<int> runs(kRequests);

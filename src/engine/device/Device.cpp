@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <random>
 #include <sys/utsname.h>
@@ -75,12 +76,25 @@ std::string cacheFolder() {
 
 void setDataFolder(std::string folder) {
     const fs::path path = folder.empty() ? defaultDataFolder() : fs::path(folder);
-    std::error_code failure;
-    fs::create_directories(path, failure);
-    if (failure || access(path.c_str(), W_OK | X_OK) != 0) {
-        throw Error("Cannot use the data folder " + path.string());
+    if (const std::string problem = dataFolderProblem(path); !problem.empty()) {
+        throw Error("Cannot use the data folder " + path.string() + ": " + problem);
     }
     currentDataFolder = fs::canonical(path);
+}
+
+std::string dataFolderProblem(const std::string& folder) {
+    std::error_code failure;
+    if (fs::exists(folder, failure) && !fs::is_directory(folder, failure)) {
+        return "it is a file, not a folder";
+    }
+    fs::create_directories(folder, failure);
+    if (failure) {
+        return "it cannot be made (" + failure.message() + ")";
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        return errno == EROFS || errno == EACCES ? "it is read-only" : std::generic_category().message(errno);
+    }
+    return {};
 }
 
 std::string programFolder() {

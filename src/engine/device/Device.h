@@ -11,8 +11,10 @@ namespace tw::Device {
 const std::string& dataFolder();
 /// Writable too, for what can be fetched again.
 std::string cacheFolder();
-/// Creates the folder; empty means the user's default one. Throws when it cannot be used.
+/// Creates the folder; empty means the user's default one. Throws, saying why, when it cannot be used.
 void setDataFolder(std::string folder);
+/// Why the folder cannot serve as the data folder, such as "it is a file"; empty when it can. It is created if missing.
+std::string dataFolderProblem(const std::string& folder);
 /// The folder of the running program, which holds "content" and "generated".
 std::string programFolder();
 

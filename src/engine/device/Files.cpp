@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -36,8 +37,20 @@ std::string read(const std::string& path) {
     return bytes;
 }
 
+bool WriteError::isNoRoom() const {
+    return _code == ENOSPC || _code == EDQUOT || _code == EFBIG;
+}
+
+bool WriteError::isForbidden() const {
+    return _code == EACCES || _code == EPERM || _code == EROFS;
+}
+
 void write(const std::string& path, std::string_view bytes) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::error_code folderFailure;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), folderFailure);
+    if (folderFailure) {
+        throw WriteError("Cannot make the folder of " + path + ": " + folderFailure.message(), folderFailure.value());
+    }
     // A new name each time, so that the draft is never another writer's, nor a link that was left in its way.
     std::string draft = path + ".XXXXXX";
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
@@ -49,7 +62,7 @@ void write(const std::string& path, std::string_view bytes) {
     }
     if (!written) {
         ::unlink(draft.c_str());
-        throw Error("Cannot write " + path + ": " + std::generic_category().message(failure));
+        throw WriteError("Cannot write " + path + ": " + std::generic_category().message(failure), failure);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/scheduling/GameScheduler.h"
 #include "game/core/scheduling/GameTimer.h"
 #include "game/core/settings/Settings.h"
+#include "game/core/storage/LocalFaults.h"
 #include "game/core/storage/ResourceLoader.h"
 #include "game/core/storage/SimpleStorage.h"
 #include "game/core/storage/StreamingAssetsStorage.h"
@@ -63,6 +64,7 @@ void registerFiles(IIoC& ioc) {
     ioc.registerClass<IArchiver, IonicArchiver>();
     ioc.registerClass<IStorage, ResourceLoader>();
     ioc.registerClass<IStreamingAssetsStorage, StreamingAssetsStorage>();
+    ioc.registerClass<LocalFaults>();
     ioc.registerClass<IWritableStorage, WritableStorage>();
     ioc.registerClass<ISimpleDiskStorage, SimpleDiskStorage>();
     ioc.registerClass<ISimpleResourcesStorage, SimpleResourcesStorage>();

@@ -1,5 +1,6 @@
 #include "game/server/BackEndOptions.h"
 
+#include "base/Text.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/settings/ISettings.h"
 #include "game/server/http/HttpTransport.h"
@@ -15,6 +16,15 @@ void BackEndOptions::applyTo(IIoC& ioc) const {
     }
     if (!caFile.empty())
         ioc.getClass<HttpTransport>()->setCaFile(caFile);
+}
+
+bool BackEndOptions::isRouterAddress(std::string_view url) {
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size() || !text::equalsIgnoreCase(url.substr(0, kScheme.size()), kScheme))
+        return false;
+    const std::string_view rest = url.substr(kScheme.size());
+    const std::string_view host = rest.substr(0, rest.find_first_of(":/?#"));
+    return !host.empty() && host.find_first_of(" \t@") == std::string_view::npos;
 }
 
 } // namespace tw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tw {
 
@@ -14,6 +15,9 @@ struct BackEndOptions {
     std::string caFile;
 
     void applyTo(IIoC& ioc) const;
+
+    /// An https address with a host: the only kind that a router can have.
+    static bool isRouterAddress(std::string_view url);
 };
 
 } // namespace tw

@@ -6,7 +6,9 @@
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IUserIdentification.h"
 #include "game/core/storage/FileUtility.h"
+#include "game/core/storage/LocalFaults.h"
 #include "game/platform/IAuthenticationProvider.h"
+#include "game/server/BackEndOptions.h"
 #include "game/server/http/IJsonHttpClient.h"
 #include "game/server/login/IRpcOndrelServer.h"
 #include "game/server/login/SocialApplication.h"
@@ -50,7 +52,14 @@ Routine BackEndFinder::askRoute() {
 Routine BackEndFinder::askRouters(std::string path, Fields fields, std::string selectedLine, std::string skippedLine) {
     const Ptr<TidewellServerSettings> servers = _settings->serverConfigurations();
     const List<std::string> routers{servers->routerUrl_0, servers->routerUrl_1, servers->routerUrl_2};
+    bool isAnyMalformed = false;
     for (const std::string& router : routers) {
+        if (!BackEndOptions::isRouterAddress(router)) {
+            _log->LogErrorFormat(GameController::LogTag, "The router address '{0}' is no https address: skipped",
+                                 router);
+            isAnyMalformed = true;
+            continue;
+        }
         const Ptr<ICoroutineInstruction> request = _client->get(FileUtility::combinePath(router, path), fields);
         co_await request;
         _log->LogFormat(GameController::LogTag, isAnswered() ? selectedLine : skippedLine, router);
@@ -59,6 +68,8 @@ Routine BackEndFinder::askRouters(std::string path, Fields fields, std::string s
             co_return;
         }
     }
+    if (isAnyMalformed)
+        service<LocalFaults>()->note(LocalFault::RouterAddress);
 }
 
 Routine BackEndFinder::askMeta(std::string backend) {

@@ -10,6 +10,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/log/LocalOutputLogThread.h"
 #include "game/core/settings/ISettings.h"
+#include "game/core/storage/LocalFaults.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IGameModel.h"
@@ -138,6 +139,7 @@ void GameController::reset() {
     _fatalErrorShown = false;
     _isProductsReceived = false;
     _isGameStarted = false;
+    service<LocalFaults>()->clear();
     stopWaitingForConnection();
     _bundlePhase->reset();
     _playerState->setInit(false);
@@ -185,7 +187,18 @@ void GameController::showSingleFatalErrorDialog(const List<std::string>& errorTe
     }
     const std::string fallback = errorTexts.empty() ? "unknown" : errorTexts.front();
     const auto restart = [this, why = reason.empty() ? fallback : reason] { restartTheGame(false, why, 0); };
-    MessageBoxWindow::showError(errorTexts, "message/reconnect_button", bind(this, restart), true);
+    MessageBoxWindow::showError(explainedLocally(errorTexts), "message/reconnect_button", bind(this, restart), true);
+}
+
+// A fault of the device explains a failure better than the network does, and the player can mend it.
+List<std::string> GameController::explainedLocally(List<std::string> errorTexts) const {
+    const std::optional<LocalFault> fault = service<LocalFaults>()->latest();
+    const int hint = errorTexts.indexOf(kCheckInternet);
+    if (fault && hint >= 0) {
+        _log->LogFormat(LogTag, "The failure is explained by a local fault: {0}", LocalFaults::textKey(*fault));
+        errorTexts[hint] = LocalFaults::textKey(*fault);
+    }
+    return errorTexts;
 }
 
 void GameController::showConnectionLost() {

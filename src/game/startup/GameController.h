@@ -107,6 +107,7 @@ private:
     void subscribe();
     void resetServices();
     void onConnectionClosed();
+    List<std::string> explainedLocally(List<std::string> errorTexts) const;
     void onRequestGivenUp(ServerType server, const std::string& command);
     void onServerError(const Payload& parameter);
     void onBadConnectionHandler(bool goodConnection, const std::string& sender);

@@ -77,6 +77,7 @@ Routine StartupRoutine::fetchVersions() {
 }
 
 Routine StartupRoutine::validateFiles() {
+    _storage->removeLinks();
     if (_settings->localSettings()->dontCheckDataForModification) {
         co_return;
     }

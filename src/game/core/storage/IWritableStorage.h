@@ -29,6 +29,10 @@ public:
     /// Full paths of what lies directly in the folder, sorted; none when the folder is missing.
     virtual List<std::string> getFiles(const std::string& relativePath) = 0;
     virtual List<std::string> getDirectories(const std::string& relativePath) = 0;
+
+    /// Removes every link in the folder and below it, never what a link leads to, and logs each. The folder is the
+    /// game's own, so a link there was never put there by the game, and it would keep its file from being written.
+    virtual void removeLinks() = 0;
 };
 
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/core/storage/FileUtility.h"
+#include "game/core/storage/LocalFaults.h"
 
 #include <filesystem>
 
@@ -16,8 +17,8 @@ constexpr char LogTag[] = "WritableStorage";
 
 } // namespace
 
-WritableStorage::WritableStorage(Ptr<ILog> log, Ptr<IPlatformStuff> platformStuff)
-    : _log(std::move(log)), _baseDirectory(platformStuff->persistentPath()) {}
+WritableStorage::WritableStorage(Ptr<ILog> log, Ptr<IPlatformStuff> platformStuff, Ptr<LocalFaults> faults)
+    : _log(std::move(log)), _faults(std::move(faults)), _baseDirectory(platformStuff->persistentPath()) {}
 
 std::string WritableStorage::writablePath() {
     fs::create_directories(_baseDirectory.path());
@@ -39,6 +40,13 @@ bool WritableStorage::writeFile(const std::string& fileName, std::string_view da
             throw Error(*full + " is a folder");
         Files::write(*full, data);
         return true;
+    } catch (const Files::WriteError& error) {
+        if (error.isNoRoom())
+            _faults->note(LocalFault::StorageFull);
+        else if (error.isForbidden())
+            _faults->note(LocalFault::StorageUnwritable);
+        _log->LogErrorFormat(LogTag, "Local storage writing error: {0}", error.what());
+        return false;
     } catch (const std::runtime_error& error) {
         _log->LogErrorFormat(LogTag, "Local storage writing error: {0}", error.what());
         return false;
@@ -93,6 +101,22 @@ std::optional<std::string> WritableStorage::readText(const std::string& fileName
 bool WritableStorage::fileExists(const std::string& fileName) {
     const auto full = resolve(fileName);
     return full && fs::is_regular_file(*full);
+}
+
+void WritableStorage::removeLinks() {
+    std::error_code failure;
+    List<fs::path> links;
+    // The walk never follows a link, so it stays inside the folder.
+    for (fs::recursive_directory_iterator entry(_baseDirectory.path(), failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+        if (entry->is_symlink(failure))
+            links.push_back(entry->path());
+    }
+    for (const fs::path& link : links) {
+        _log->LogFormat(LogLevels::Warning, LogTag, "Removed the link '{0}', which led to '{1}'", link.string(),
+                        fs::read_symlink(link, failure).string());
+        fs::remove(link, failure);
+    }
 }
 
 std::optional<std::string> WritableStorage::resolve(const std::string& name) const {

@@ -9,10 +9,11 @@ namespace tw {
 
 class ILog;
 class IPlatformStuff;
+class LocalFaults;
 
 class WritableStorage : public IWritableStorage {
 public:
-    WritableStorage(Ptr<ILog> log, Ptr<IPlatformStuff> platformStuff);
+    WritableStorage(Ptr<ILog> log, Ptr<IPlatformStuff> platformStuff, Ptr<LocalFaults> faults);
 
     std::string writablePath() override;
     void createDirectory(const std::string& path) override;
@@ -27,6 +28,7 @@ public:
     std::optional<std::string> readFile(const std::string& fileName) override;
     std::optional<std::string> readText(const std::string& fileName) override;
     bool fileExists(const std::string& fileName) override;
+    void removeLinks() override;
 
 private:
     enum class EntryKind { File, Folder };
@@ -35,6 +37,7 @@ private:
     List<std::string> list(const std::string& folder, EntryKind kind) const;
 
     Ptr<ILog> _log;
+    Ptr<LocalFaults> _faults;
     RootFolder _baseDirectory;
 };
 

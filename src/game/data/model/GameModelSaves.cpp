@@ -15,6 +15,9 @@
 namespace tw {
 namespace {
 
+/// Enough of a damaged save to tell what it is, and never so much that the log fills with it.
+constexpr std::size_t kLoggedExcerpt = 48;
+
 std::string localPath(const std::string& fileName) {
     return FileUtility::appendToPath("localsave", fileName);
 }
@@ -58,7 +61,8 @@ bool GameModel::localLoadInto(Object& record, const std::string& fileName) {
         MergeObject::mergeObject(record, _jsonToDictionary->parse(saved));
         return true;
     } catch (const std::exception&) {
-        _log->LogErrorFormat(LogTag, "Can't parse object from the file '{0}'! Contents: '{1}'", path, saved);
+        _log->LogErrorFormat(LogTag, "Can't parse object from the file '{0}' of {1} bytes, which begins '{2}'", path,
+                             saved.size(), text::excerpt(saved, kLoggedExcerpt));
         return false;
     }
 }

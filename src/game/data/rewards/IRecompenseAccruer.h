@@ -38,6 +38,11 @@ public:
 
     /// The level-ups not yet shown, lowest level first.
     virtual List<Ptr<LevelUpHandle>> levelUpHandlers() const = 0;
+    /// Adds a level-up for a rise of the player's level that no level-up message brought, as when the document learns
+    /// it at a reconnect. The level last accounted for is kept on the device, so that each rise is shown once.
+    virtual void catchUpLevel() = 0;
+    /// The level-up window shows the player this level.
+    virtual void levelShown(int level) = 0;
 
     /// The boosters that came with the last rewarding reply; whoever shows one takes it out.
     virtual List<Ptr<BoosterWrapper>>& boosterHandlers() = 0;

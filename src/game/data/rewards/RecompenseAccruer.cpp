@@ -1,5 +1,6 @@
 #include "game/data/rewards/RecompenseAccruer.h"
 
+#include "base/Fields.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -8,6 +9,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/libraries/Inventory.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/PlayerRecords.h"
@@ -30,6 +32,14 @@ namespace {
 using Boosters = BoosterOpener::Boosters;
 
 constexpr char BoosterInventoryPath[] = "inventory.by_type.booster";
+constexpr char AccountedLevelFile[] = "level_accounted.json";
+
+/// Which level of which player the level-ups have reached on this device.
+struct AccountedLevel : Record {
+    std::string user;
+    int level = 0;
+    TW_RECORD(AccountedLevel);
+};
 
 IRecompenseAccruer::OnDiffAndHandle ignoringDiff(IRecompenseAccruer::OnHandle onDone) {
     return [onDone](const Json&, const Ptr<RecompenseHandle>& handle) { onDone(handle); };
@@ -44,6 +54,8 @@ void releaseRewards(const Boosters& boosters) {
 }
 
 } // namespace
+
+TW_FIELDS(AccountedLevel, user, level);
 
 RecompenseAccruer::RecompenseAccruer(Ptr<ILog> log, Ptr<IQuestsModel> questsModel, Ptr<IServer> server,
                                      Ptr<IEventDispatcher> eventDispatcher, Ptr<IClientWithUI> clientWithUI,
@@ -148,13 +160,55 @@ void RecompenseAccruer::levelUpReceiver(const Json& message) {
     const int level = _playerState->state()->level;
     const bool hide = hasFlag(GlobalFlags::skip_tutorial_hide_staff);
     _log->LogFormat(LogTag, "level received '{0}' and {1}", level, hide ? "disposed" : "enqueued");
-    if (!hide) {
+    if (hide) {
+        accountFor(level);
+    } else {
         _levelUpHandlers->Add(
             make<LevelUpHandle>(_levelUpHandlers, level, rewardOf(ServerMessageUtility::getUserFromEvent(message))));
         refreshTotalPending();
     }
     onLevelUp();
     _eventDispatcher->executeEvent(GlobalEventsName::LevelUp, level);
+}
+
+void RecompenseAccruer::catchUpLevel() {
+    if (!_playerState->inited() || _server->userId().empty())
+        return;
+    const int level = _playerState->state()->level;
+    const std::optional<int> accounted = accountedLevel();
+    if (!accounted) {
+        // A player new to this device has seen the level-ups up to now elsewhere.
+        accountFor(level);
+        return;
+    }
+    const bool isPending =
+        levelUpHandlers().any([&](const Ptr<LevelUpHandle>& handle) { return handle->playerLevelReceived >= level; });
+    if (level <= *accounted || isPending)
+        return;
+    if (hasFlag(GlobalFlags::skip_tutorial_hide_staff)) {
+        accountFor(level);
+        return;
+    }
+    _log->LogFormat(LogTag, "level {0} learnt without a level-up message, after {1}: enqueued", level, *accounted);
+    // Its reward is in the document already: nothing is held back from the shown wealth.
+    _levelUpHandlers->Add(make<LevelUpHandle>(_levelUpHandlers, level, make<RecompenseHelper>()));
+}
+
+void RecompenseAccruer::levelShown(int level) {
+    if (level > accountedLevel().value_or(0))
+        accountFor(level);
+}
+
+std::optional<int> RecompenseAccruer::accountedLevel() const {
+    const Ptr<AccountedLevel> saved = service<IGameModel>()->localLoad<AccountedLevel>(AccountedLevelFile);
+    return saved && saved->user == _server->userId() ? std::optional(saved->level) : std::nullopt;
+}
+
+void RecompenseAccruer::accountFor(int level) {
+    const auto saved = make<AccountedLevel>();
+    saved->user = _server->userId();
+    saved->level = level;
+    service<IGameModel>()->localSave(saved, AccountedLevelFile);
 }
 
 List<Ptr<LevelUpHandle>> RecompenseAccruer::levelUpHandlers() const {

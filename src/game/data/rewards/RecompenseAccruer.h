@@ -30,6 +30,8 @@ public:
 
     Ptr<RecompenseHelper> totalPending() const override { return _totalPending; }
     List<Ptr<LevelUpHandle>> levelUpHandlers() const override;
+    void catchUpLevel() override;
+    void levelShown(int level) override;
     List<Ptr<BoosterWrapper>>& boosterHandlers() override { return _boosterHandlers; }
     List<Ptr<QuestWrapper>>& regionCompletionHandlers() override { return _regionCompletionHandlers; }
 
@@ -60,6 +62,9 @@ private:
     Ptr<RecompenseHelper> rewardOf(const Json& user) const;
     Ptr<RecompenseHandle> makeHandle(const Json& user);
     void levelUpReceiver(const Json& message);
+    /// The level last shown or passed over; empty when this device has not seen the player before.
+    std::optional<int> accountedLevel() const;
+    void accountFor(int level);
     void onHandleRemoved(const Ptr<IRecompenseHandle>& handle);
 
     void refreshTotalPending();

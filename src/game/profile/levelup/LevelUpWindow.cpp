@@ -7,6 +7,7 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/animation/AnimatorController.h"
@@ -50,6 +51,7 @@ void LevelUpWindow::close() {
     _shown = _handlesList[0];
     _handlesList.remove(_shown);
     _levelText->setText(std::to_string(_shown->playerLevelReceived));
+    service<IRecompenseAccruer>()->levelShown(_shown->playerLevelReceived);
     showUnlocks(_shown->playerLevelReceived);
     showReward();
 }

@@ -18,6 +18,9 @@ LevelUpWindowWaiter::LevelUpWindowWaiter(const Ptr<IGameModeWatcher>& watcher,
                                          Ptr<IRecompenseAccruer> recompenseAccruer, Ptr<IGUIManager> guiManager)
     : GameModeWatcherInstance(watcher), _recompenseAccruer(recompenseAccruer), _guiManager(guiManager) {
     _recompenseAccruer->onLevelUp += bind(this, &GameModeWatcherInstance::init);
+    // Each region screen begins between replies, when a rise that no level-up message announced can be told apart
+    // from one whose message is on its way.
+    _recompenseAccruer->catchUpLevel();
     init();
 }
 

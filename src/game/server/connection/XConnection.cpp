@@ -7,6 +7,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/net/FrameSplitter.h"
 #include "game/core/net/INetworkClient.h"
+#include "game/core/scheduling/IScheduler.h"
 #include "game/core/scheduling/ITimer.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/server/ServerEventsName.h"
@@ -38,11 +39,12 @@ void reportStep(const List<Json>& fields) {
 
 XConnection::XConnection(Ptr<ISmartFactory<INetworkClient>> networkClientFactory, Ptr<ILog> log,
                          Ptr<IEventDispatcher> dispatcher, Ptr<ITimer> timer, Ptr<IClock> clock,
-                         Ptr<IJsonToDictionary> jsonToDictionary, Ptr<IArchiver> archiver)
+                         Ptr<IScheduler> scheduler, Ptr<IJsonToDictionary> jsonToDictionary, Ptr<IArchiver> archiver)
     : _networkClientFactory(std::move(networkClientFactory)),
       _log(std::move(log)),
       _dispatcher(std::move(dispatcher)),
       _clock(std::move(clock)),
+      _scheduler(std::move(scheduler)),
       _reader(std::move(archiver), std::move(jsonToDictionary)),
       _sendQueue(MAX_BUFFER_SIZE, 1),
       _nopTimer(timer->create(NOP_INTERVAL * 1000, false, bindWeak(this, &XConnection::sendKeepAlive))),
@@ -133,20 +135,46 @@ void XConnection::handleSocketLoss() {
             return;
         else
             logInfo(" Soft reconnect is impossible!");
-        reset();
-        _active = false;
+        giveUp();
     }
     onConnectionClosed();
 }
 
+// The first attempt goes at once, as a socket that has merely broken is back the soonest. The later ones wait ever
+// longer, so that a server that is gone is not hammered, and the log stays readable, until the silence gives up.
 bool XConnection::trySoftReconnect() {
     if (!_authorized || _reconnectKey.empty() || (_tryToReconnect && isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)))
         return false;
+    if (std::exchange(_tryToReconnect, true))
+        _reconnectTask = _scheduler->schedule(_reconnectPause.next(), bindWeak(this, &XConnection::retryReconnect));
+    else
+        reconnectNow();
+    return true;
+}
+
+// The silence may have passed its bound during the pause, which a failure then would have found.
+void XConnection::retryReconnect() {
+    _reconnectTask = nullptr;
+    if (!_active || !_tryToReconnect)
+        return;
+    if (isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)) {
+        logInfo(" Soft reconnect is impossible!");
+        giveUp();
+        onConnectionClosed();
+    } else {
+        reconnectNow();
+    }
+}
+
+void XConnection::reconnectNow() {
     onReconnect();
     logError(" Try to socket reconnect!");
-    _tryToReconnect = true;
     openSocket();
-    return true;
+}
+
+void XConnection::giveUp() {
+    reset();
+    _active = false;
 }
 
 void XConnection::closeSocket() {
@@ -163,6 +191,8 @@ void XConnection::close(std::string_view reason, bool mayReconnect) {
 }
 
 void XConnection::reset() {
+    _scheduler->remove(std::exchange(_reconnectTask, nullptr));
+    _reconnectPause.reset();
     _nopTimer->suspend();
     _ponTimer->suspend();
     _listening = false;
@@ -375,6 +405,7 @@ void XConnection::acceptResume(const std::string& firstWanted) {
     }
     _dispatcher->executeEvent(ServerEventsName::ConnectionRestored, _serverType);
     _tryToReconnect = false;
+    _reconnectPause.reset();
     _authorized = true;
     _mayReconnect = true;
     onReconnected();

@@ -2,6 +2,7 @@
 // resume after a lost socket, the keep-alive and the server's errors (see docs/protocol.md).
 #pragma once
 
+#include "base/Backoff.h"
 #include "base/DateTime.h"
 #include "base/Event.h"
 #include "game/core/ioc/IIoC.h"
@@ -15,13 +16,15 @@ class IClock;
 class IEventDispatcher;
 class ILog;
 class INetworkClient;
+class IScheduler;
+class ISchedulerTask;
 class ITimer;
 class ITimerTask;
 
 class XConnection : public IDisposable {
 public:
     XConnection(Ptr<ISmartFactory<INetworkClient>> networkClientFactory, Ptr<ILog> log,
-                Ptr<IEventDispatcher> dispatcher, Ptr<ITimer> timer, Ptr<IClock> clock,
+                Ptr<IEventDispatcher> dispatcher, Ptr<ITimer> timer, Ptr<IClock> clock, Ptr<IScheduler> scheduler,
                 Ptr<IJsonToDictionary> jsonToDictionary, Ptr<IArchiver> archiver);
 
     /// A socket is up. The owner answers with `authenticate`, or with `restore` if `onReconnect` came before.
@@ -60,6 +63,9 @@ private:
     void onSocketClosed();
     void handleSocketLoss();
     bool trySoftReconnect();
+    void retryReconnect();
+    void reconnectNow();
+    void giveUp();
     void closeSocket();
     /// `reason` is only for the log.
     void close(std::string_view reason, bool mayReconnect = true);
@@ -91,11 +97,15 @@ private:
     Ptr<ILog> _log;
     Ptr<IEventDispatcher> _dispatcher;
     Ptr<IClock> _clock;
+    Ptr<IScheduler> _scheduler;
     PacketReader _reader;
     PacketsQueue _sendQueue;
     Ptr<ITimerTask> _nopTimer;
     Ptr<ITimerTask> _ponTimer;
     Ptr<IDisposable> _resumeSubscription;
+    /// The next attempt of a soft reconnect whose last one failed.
+    Ptr<ISchedulerTask> _reconnectTask;
+    Backoff _reconnectPause;
 
     /// Kept after it has been told to close, until it reports its end.
     Ptr<INetworkClient> _networkClient;

@@ -3,6 +3,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "game/core/storage/LocalFaults.h"
+
 #include <curl/curl.h>
 
 namespace tw {
@@ -11,6 +13,11 @@ namespace {
 constexpr int kPollIntervalMs = 1000;
 constexpr long kMaxRedirects = 8;
 constexpr char kAbandoned[] = "The transfer was abandoned";
+
+/// What fails for the device's own settings would fail on any network.
+std::optional<LocalFault> localFaultOf(CURLcode code) {
+    return code == CURLE_SSL_CACERT_BADFILE ? std::optional(LocalFault::CertificateFile) : std::nullopt;
+}
 
 bool isLoopback(std::string_view url) {
     const size_t scheme = url.find("://");
@@ -44,7 +51,7 @@ struct HttpTransport::Job {
     }
 };
 
-HttpTransport::HttpTransport() {
+HttpTransport::HttpTransport(Ptr<LocalFaults> faults) : _faults(std::move(faults)) {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
     _multi = initialised == CURLE_OK ? curl_multi_init() : nullptr;
     if (!_multi)
@@ -149,6 +156,8 @@ void HttpTransport::finishCompletedJobs() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &job);
         const CURLcode code = message->data.result;
         const char* reason = job->errorText[0] != '\0' ? job->errorText.data() : curl_easy_strerror(code);
+        if (const std::optional<LocalFault> fault = localFaultOf(code))
+            _faults->note(*fault);
         finish(*job, code == CURLE_OK ? "" : reason);
     }
 }

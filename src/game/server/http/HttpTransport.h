@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/Ptr.h"
 #include "game/server/http/HttpTransfer.h"
 
 #include <list>
@@ -12,9 +13,12 @@
 
 namespace tw {
 
+class LocalFaults;
+
 class HttpTransport : public virtual Object {
 public:
-    HttpTransport();
+    /// Transfers that fail for a fault of the device itself note it in `faults`.
+    explicit HttpTransport(Ptr<LocalFaults> faults);
     ~HttpTransport() override;
 
     /// A file of certificates to trust, such as that of a local back end. It holds for later transfers.
@@ -36,6 +40,7 @@ private:
     void finishAbandonedJobs();
     void finish(Job& job, std::string error);
 
+    Ptr<LocalFaults> _faults;
     void* _multi = nullptr;
     std::mutex _mutex;
     std::string _caFile;

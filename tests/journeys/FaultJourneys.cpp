@@ -1,0 +1,178 @@
+// The game against a back end that goes away, and against a device that lets it down.
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/server/BackEndOptions.h"
+#include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+
+namespace tw {
+namespace {
+
+using testing::HasSubstr;
+
+class FaultJourney : public Journey {
+protected:
+    static int countOf(const std::string& text, std::string_view part) {
+        int count = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(FaultJourney, AVanishedServerIsCalledFewerTimesTheLongerItIsGoneAndTheLogStaysShort) {
+    constexpr std::string_view kAttempt = "[Game] Try to socket reconnect!";
+    tolerateErrors("] Connection failed!");
+    tolerateErrors("Connection error: ");
+    tolerateErrors("Can't send data to server");
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Restarting");
+    start();
+    const std::string before = logText();
+    standin().setDown(standin::Service::Game);
+
+    List<int> attemptsEachSecond;
+    int attempts = 0;
+    while (!canTap("MessageBoxWindow/okButton") && attemptsEachSecond.count() < 30) {
+        runSeconds(1);
+        const int total = countOf(logText(), kAttempt);
+        attemptsEachSecond.push_back(total - std::exchange(attempts, total));
+    }
+    ASSERT_TRUE(showsText("The connection was lost."));
+    EXPECT_LE(attemptsEachSecond.front(), 4) << testing::PrintToString(attemptsEachSecond);
+    for (int second = 5; second < attemptsEachSecond.count(); ++second) {
+        EXPECT_LE(attemptsEachSecond[second], 1) << "second " << second;
+    }
+    const std::string outage = logText().substr(before.size());
+    EXPECT_LT(countOf(outage, "\n"), 200) << outage;
+
+    standin().setDown(standin::Service::Game, false);
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+}
+
+/// Start-up on a device that lets the game down, which says what is wrong with it instead of blaming the network.
+class LocalFaultJourney : public FaultJourney {
+protected:
+    void waitForDialog(std::string_view text) {
+        waitUntil([&] { return showsText(text); }, 60);
+        waitForInterface();
+    }
+
+    void reconnect() {
+        tolerateErrors("Restarting");
+        tap("MessageBoxWindow/okButton");
+        waitUntil([&] { return !isInGame(); });
+        waitForGame();
+    }
+
+    void pointRoutersAt(const std::string& router) {
+        const Ptr<TidewellServerSettings> servers = service<ISettings>()->serverConfigurations();
+        servers->routerUrl_0 = servers->routerUrl_1 = servers->routerUrl_2 = router;
+    }
+};
+
+/// The device's limit on the size of a file stands in for a full disk: the write fails for want of room all the same.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _oldSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        rlimit limited = _old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() { lift(); }
+
+    void lift() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldSignal);
+    }
+
+private:
+    rlimit _old{};
+    void (*_oldSignal)(int);
+};
+
+TEST_F(LocalFaultJourney, AFullDiskOnTheFirstDownloadSaysSo) {
+    constexpr rlim_t kRoomLeft = 16 * 1024;
+    tolerateErrors("Local storage writing error");
+    tolerateErrors("Error downloading file");
+    FileSizeLimit full(kRoomLeft);
+    launch();
+    waitForDialog("There is no room left on this device");
+    EXPECT_FALSE(showsText("internet"));
+    full.lift();
+    saveShot("journey-error-StorageFull");
+    reconnect();
+}
+
+TEST_F(LocalFaultJourney, ACertificateFileWithoutACertificateSaysSo) {
+    const std::string junk = Device::dataFolder() + "/junk.pem";
+    Files::write(junk, "not a certificate\n");
+    BackEndOptions{"", junk}.applyTo(ioc());
+    tolerateErrors("Error sending event");
+    launch();
+    waitForDialog("holds no certificate");
+    EXPECT_FALSE(showsText("internet"));
+    saveShot("journey-error-CertificateFile");
+    BackEndOptions{"", standin().caFile()}.applyTo(ioc());
+    reconnect();
+}
+
+TEST_F(LocalFaultJourney, AMalformedRouterAddressSaysSo) {
+    const std::string router = service<ISettings>()->serverConfigurations()->routerUrl_0;
+    // The statistics go to the router as well.
+    tolerateErrors("Error sending event");
+    tolerateErrors("is no https address");
+    const List<std::string> malformed{"https://", "htps://127.0.0.1", "https:/127.0.0.1", "https://:8443/"};
+    for (const std::string& address : malformed) {
+        SCOPED_TRACE(address);
+        pointRoutersAt(address);
+        launch();
+        waitForDialog("not an https address");
+        EXPECT_FALSE(showsText("internet"));
+        if (address != malformed.back()) {
+            closeClient();
+        }
+    }
+    saveShot("journey-error-RouterAddress");
+    pointRoutersAt(router);
+    reconnect();
+}
+
+TEST_F(LocalFaultJourney, ALinkInTheDataFolderIsRemovedAndItsFileDownloadedAgain) {
+    start();
+    const Ptr<IWritableStorage> storage = service<IWritableStorage>();
+    const std::string gear = storage->readText("gear.json").value();
+    const std::string outside = Device::dataFolder() + "/outside.json";
+    Files::write(outside, "{\"kept\": true}");
+    closeClient();
+    const std::string data = Device::dataFolder() + "/data/";
+    std::filesystem::remove(data + "gear.json");
+    std::filesystem::create_symlink(outside, data + "gear.json");
+    std::filesystem::create_directories(data + "localsave");
+    std::filesystem::create_directory_symlink(Device::dataFolder(), data + "localsave/loop");
+
+    tolerateErrors("does not lead into the data folder");
+    start();
+    EXPECT_FALSE(std::filesystem::is_symlink(data + "gear.json"));
+    EXPECT_FALSE(std::filesystem::exists(data + "localsave/loop"));
+    EXPECT_EQ(service<IWritableStorage>()->readText("gear.json"), gear);
+    EXPECT_EQ(Files::read(outside), "{\"kept\": true}") << "the link's target is never touched";
+    EXPECT_THAT(logText(), HasSubstr("Removed the link"));
+}
+
+} // namespace
+} // namespace tw
