@@ -47,8 +47,6 @@
 #include "game/notifications/toasts/NotificationQueueWaiter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
-#include "game/quest/kinds/TalkAction.h"
-#include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/server/IServer.h"
 #include "game/ships/ShipsBattleController.h"
@@ -127,12 +125,6 @@ void BoosterScreenPresenterHelper::showBoosterItems(List<Ptr<BoosterWrapper>> bo
     }
     onDone.callIfSet();
 }
-
-// Quests
-
-void TalkAction::staticReset() {}
-
-void TutorialTip::removeAll() {}
 
 // The weekly confrontation
 
