@@ -41,8 +41,6 @@
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
-#include "game/quest/kinds/TalkAction.h"
-#include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/server/IServer.h"
@@ -109,12 +107,6 @@ NewsFeedPresenter::NewsFeedPresenter() = default;
 TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
 TW_PENDING_WAITER(OfferChestWatcher);
 TW_PENDING_WAITER(SubscribtionPromoWaiter);
-
-// Quests
-
-void TalkAction::staticReset() {}
-
-void TutorialTip::removeAll() {}
 
 // The weekly confrontation
 

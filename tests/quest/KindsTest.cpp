@@ -69,6 +69,9 @@ TEST_F(KindsTest, TriggersEndOnTheirEventAndOnlyWhenItFits) {
          List<std::string>{"x", "y", "z"}},
         {"{'sequence_end_trigger': []}", "sequences_end", {}, "intro"},
         {"{'scenes_loaded_trigger': []}", "SceneMapper.ScenesLoaded", {}, {}},
+        {"{'gesture_close': []}", "gesture_close", {}, {}},
+        {"{'gesture_showed': ['multi', 1]}", "gesture_showed", "Click", "MultiSelect"},
+        {"{'gesture_success': [0, 0, 'click', 'Center', '0;0', 'Good']}", "gesture_success", "Circle", "ClickFree"},
     };
     for (const auto& test : cases) {
         run(std::string(test.kind) + ", {'node_end': 'a'}");
@@ -116,6 +119,10 @@ TEST_F(KindsTest, KindsThatDecideAtOnceEndOrParkTheNode) {
         {"{'play_sequence': 'intro'}", true, "no sequence player in the scene"},
         {"{'hide_hand': 'h'}", true, ""},
         {"{'send_stat': 'step_1'}", true, ""},
+        {"{'change_gesture_enabled': 0}", true, ""},
+        {"{'show_battle_portrait_hand': ['h', 'Player', 'Click', 0]}", true, ""},
+        {"{'add_player_rage': [50, 0]}", false, ""},
+        {"{'full_player_rage_trigger': [100, 'GreatOrEqual', 1]}", false, ""},
     };
     for (const auto& test : cases) {
         run(std::string(test.kind) + ", {'node_end': 'a'}");
@@ -221,15 +228,15 @@ TEST_F(KindsTest, AFlagIsSetOnTheServerAndARefusedBundlePartParksTheNode) {
 }
 
 TEST_F(KindsTest, AThirdPartyEventGoesOnTheBus) {
-    List<std::string> heard;
+    const auto heard = make<SharedList<std::string>>();
     for (const char* name : {"region_complete", "custom_thirdparty_events"}) {
-        service<IEventDispatcher>()->addEventListener(name, [&heard, name](const Payload& parameter) {
-            heard.push_back(name + (":" + parameter.valueOr(std::string())));
+        service<IEventDispatcher>()->addEventListener(name, [heard, name](const Payload& parameter) {
+            heard->push_back(name + (":" + parameter.valueOr(std::string())));
         });
     }
     run("{'send_event': ['region_complete', '']}, {'send_event': ['region_complete', 'first_win']}");
     settle();
-    EXPECT_THAT(heard, ElementsAre("region_complete:", "custom_thirdparty_events:first_win"));
+    EXPECT_THAT(*heard, ElementsAre("region_complete:", "custom_thirdparty_events:first_win"));
 }
 
 } // namespace

@@ -65,6 +65,13 @@ void writeCrew(const path& output) {
         writeClipName(output, "Idle/" + stance.name, stance.name + "#idle", "loop");
     }
     writeClipName(output, "Idle/talk", "fists#talk", "loop");
+    // The moods in which a hero talks in the tutorial's conversations; any stance's clip fits the shared rig.
+    const std::pair<const char*, const char*> moods[] = {{"angry", "heavy"},   {"asking", "pole"},
+                                                         {"breathe", "fists"}, {"scolding", "blade"},
+                                                         {"calm", "shield"},   {"thankfulness", "twin"}};
+    for (const auto& [mood, stance] : moods) {
+        writeClipName(output, std::string("Idle/Idle_") + mood, std::string(stance) + "#talk", "loop");
+    }
     for (const auto& [name, shape] : weapons()) {
         ModelFile file;
         file.addPart(name, shape);

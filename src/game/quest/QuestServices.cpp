@@ -6,6 +6,11 @@
 #include "game/quest/QuestLibrary.h"
 #include "game/quest/QuestsModel.h"
 #include "game/quest/tutorial/ElementDisabler.h"
+#include "game/quest/tutorial/TutorialArrow.h"
+#include "game/quest/tutorial/TutorialHand.h"
+#include "game/quest/tutorial/TutorialHint.h"
+#include "game/quest/tutorial/TutorialTip.h"
+#include "game/quest/windows/Talk.h"
 
 namespace tw {
 
@@ -22,7 +27,8 @@ void QuestServices::registerServices(IIoC& ioc) {
 namespace tw {
 
 void installQuestComponents() {
-    ComponentClasses::add<ElementDisabler>();
+    ComponentClasses::add<ElementDisabler, TutorialArrow, TutorialHand, TutorialHint, TutorialTip>();
+    ComponentClasses::add<SkipTutorialWindow, Talk, TapToSkip>();
 }
 
 } // namespace tw

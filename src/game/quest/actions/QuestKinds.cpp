@@ -7,10 +7,13 @@ void addBattleKinds(QuestKinds& kinds);
 void addClientKinds(QuestKinds& kinds);
 void addConditionKinds(QuestKinds& kinds);
 void addFlowKinds(QuestKinds& kinds);
+void addGestureKinds(QuestKinds& kinds);
 void addInterfaceKinds(QuestKinds& kinds);
 void addNavigationKinds(QuestKinds& kinds);
 void addPassThroughKinds(QuestKinds& kinds);
+void addPointerKinds(QuestKinds& kinds);
 void addServerKinds(QuestKinds& kinds);
+void addTutorialKinds(QuestKinds& kinds);
 void addWorldKinds(QuestKinds& kinds);
 
 const List<QuestKinds::Row>& QuestKinds::all() {
@@ -20,10 +23,13 @@ const List<QuestKinds::Row>& QuestKinds::all() {
         addClientKinds(kinds);
         addConditionKinds(kinds);
         addFlowKinds(kinds);
+        addGestureKinds(kinds);
         addInterfaceKinds(kinds);
         addNavigationKinds(kinds);
         addPassThroughKinds(kinds);
+        addPointerKinds(kinds);
         addServerKinds(kinds);
+        addTutorialKinds(kinds);
         addWorldKinds(kinds);
         return kinds;
     }();

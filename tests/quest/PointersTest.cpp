@@ -1,0 +1,214 @@
+#include "KindTest.h"
+#include "base/Fields.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/ComponentClasses.h"
+#include "engine/ui/controls/Button.h"
+#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/core/ioc/GlobalBuffer.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GOHeroAbility.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/views/GUIDialog.h"
+#include "game/quest/tutorial/TutorialArrow.h"
+#include "game/quest/tutorial/TutorialHand.h"
+#include "game/quest/tutorial/TutorialTip.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Chart : public GUIDialog {
+    TW_CLASS(Chart, GUIDialog);
+};
+TW_TABLE(Chart) {}
+
+const List<std::string> kEnded = {"a", "n"};
+
+/// A button on the stage, "Helm", and a window, "Chart", with a button of its own.
+class PointersTest : public KindTest {
+protected:
+    PointersTest() {
+        ComponentClasses::add<Chart>();
+        addContent({{"GUI/Dialogs/Chart.yaml", "{extends: Kit/Dialog, Chart: {}, children: [{name: Compass, "
+                                               "use: Kit/Button, size: [400, 136]}]}"}});
+        helm = spawn("{name: Helm, anchor: [0.3, 0.3], size: [320, 160], Image: {}, Button: {}}",
+                     GUICanvasGlobalContainer::windowsContainer())
+                   ->getComponent<Button>();
+        helm->onClick += [this] { ++steered; };
+    }
+
+    void openChart() {
+        gui()->loadWindow<Chart>()->show();
+        waitForInterface();
+    }
+
+    static int countOf(std::string_view name) {
+        return SceneObject::findAllOfType<SceneObject>().countIf(
+            [&](const Ref<SceneObject>& object) { return object->name() == name; });
+    }
+
+    Ref<Button> helm;
+    int steered = 0;
+};
+
+TEST_F(PointersTest, AnArrowFollowsItsTargetFromScreenToWindowAndBack) {
+    run("{'show_arrow': [['Stage.Helm'], ['Chart.Compass'], 0, 'arrow', -1]}, {'node_end': 'a'}, {'neverend': []}");
+    EXPECT_THAT(completed, ElementsAre("a"));
+    EXPECT_TRUE(objectAt("Helm/arrow")->getComponent<TutorialArrow>());
+
+    openChart();
+    EXPECT_FALSE(helm->object()->findDescendant("arrow"));
+    EXPECT_TRUE(objectAt("Compass/arrow"));
+
+    gui()->currentWindow()->close(true, false);
+    waitForInterface();
+    EXPECT_TRUE(objectAt("Helm/arrow"));
+
+    raise("arrow_remove", "other");
+    EXPECT_TRUE(objectAt("Helm/arrow"));
+    raise("arrow_remove", "arrow");
+    runFrames(1);
+    EXPECT_EQ(countOf("arrow"), 0);
+}
+
+TEST_F(PointersTest, AHandAndATipShowOnTheirTargetAndGoWithTheNode) {
+    run("{'show_hand': ['hand', 'Helm', 'Tap', '0;20', 'Top', -1]},"
+        "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'BottomRight'}], [], 0, 'tip', "
+        "'-10;20',"
+        "  -1, 1, 0, '']}, {'node_end': 'a'}, {'neverend': []}");
+    runFrames(2);
+    EXPECT_THAT(completed, ElementsAre("a"));
+    const Ref<TutorialHand> hand = objectAt("Helm/hand")->getComponent<TutorialHand>();
+    EXPECT_EQ(hand->rectTransform()->anchorMin(), Vec2(0.5f, 1));
+    EXPECT_EQ(hand->rectTransform()->anchoredPosition(), Vec2(0, 20));
+    EXPECT_TRUE(hand->handAnimator->getBool("Click"));
+    const Ref<TutorialTip> tip = objectAt("tip")->getComponent<TutorialTip>();
+    EXPECT_EQ(tip->rectTransform()->pivot(), Vec2(1, 0));
+    EXPECT_EQ(textAt("tip"), "tutorial/helm");
+    expectError("tutorial/helm");
+
+    runner->completeAllQuestNodes("q");
+    runSeconds(0.5f);
+    EXPECT_EQ(countOf("hand"), 0);
+    EXPECT_EQ(countOf("tip"), 0);
+}
+
+TEST_F(PointersTest, OnlyThePointersOfTheHighestPriorityShow) {
+    run("{'show_hand': ['low', 'Helm', 'Click', '0;0', 'Center', 1]},"
+        "{'show_hand': ['high', 'Helm', 'Click', '0;0', 'Center', 4]}, {'neverend': []}");
+    runFrames(2);
+    EXPECT_FALSE(objectAt("Helm")->findDescendant("low")->activeSelf());
+    EXPECT_TRUE(objectAt("Helm/high"));
+    raise("hand_remove", "high");
+    runFrames(2);
+    EXPECT_TRUE(objectAt("Helm/low"));
+}
+
+TEST_F(PointersTest, TheLockLetsOnlyItsElementBeTappedAndThenHandsItTheTap) {
+    const auto locks = make<SharedList<bool>>();
+    service<IEventDispatcher>()->addEventListener(
+        "one_element_interactive_lock", [locks](const Payload& locked) { locks->push_back(locked.as<bool>()); });
+    const Ref<Button> other = spawn("{name: Sail, anchor: [0.7, 0.7], size: [320, 160], Image: {}, Button: {}}",
+                                    GUICanvasGlobalContainer::windowsContainer())
+                                  ->getComponent<Button>();
+    int sailed = 0;
+    other->onClick += [&sailed] { ++sailed; };
+    // The blocker covers both while the lock holds, so the points are taken before.
+    const Vec2 elsewhere = pointOn(other->object());
+    const Vec2 onHelm = pointOn(helm->object());
+
+    run("{'ui_elem_only_interactive': ['Helm', '0;0']}, {'node_end': 'a'}, {'neverend': []}");
+    runFrames(2);
+    EXPECT_THAT(*locks, ElementsAre(true));
+    tapAt(elsewhere);
+    pressBack();
+    runFrames(2);
+    EXPECT_EQ(sailed, 0);
+    EXPECT_THAT(completed, IsEmpty());
+
+    tapAt(onHelm);
+    runFrames(2);
+    EXPECT_THAT(completed, ElementsAre("a"));
+    EXPECT_EQ(steered, 1);
+    EXPECT_THAT(*locks, ElementsAre(true, false));
+    EXPECT_EQ(countOf("Blocker_for_all_but_Helm"), 0);
+    tap(other->object());
+    EXPECT_EQ(sailed, 1);
+}
+
+TEST_F(PointersTest, TheHateHandWaitsForThePortraitOfAHeroWhoHatesTheEnemy) {
+    const auto enemy = make<GOHero>();
+    enemy->Faction = GOHeroFaction::skeleton;
+    service<IGlobalBuffer>()->setDataOfType(GlobalBufferType::LastEnemyParty, List<Ptr<GOHero>>{enemy});
+    const auto hate = make<GOHeroAbility>();
+    hate->AbilityType = AbilityType::Faction;
+    hate->target_faction = GOHeroFaction::skeleton;
+    const auto hero = make<PlayerHero>();
+    hero->id = "bram";
+    hero->goHero = make<GOHero>();
+    hero->goHero->HeroAbilities = {hate};
+    Ptr<PlayerHeroes>& heroes = service<IPlayerState>()->state()->heroes;
+    heroes = heroes ? heroes : make<PlayerHeroes>();
+    heroes->by_id.set("bram", hero);
+
+    run("{'prepare_hate_hand': ['hate', 'LongClick', '0;0']}, {'node_end': 'a'}, {'neverend': []}");
+    runSeconds(0.5f);
+    EXPECT_THAT(completed, IsEmpty());
+
+    // The portrait is built only now: the hand must still find it.
+    spawn("{name: HeroPortrait_bram_recovery, size: 200, Image: {}}", GUICanvasGlobalContainer::windowsContainer());
+    runFrames(3);
+    EXPECT_THAT(completed, ElementsAre("a"));
+    EXPECT_TRUE(objectAt("HeroPortrait_bram_recovery/hate")->getComponent<TutorialHand>());
+
+    raise("hand_remove", "hate");
+    runFrames(1);
+    EXPECT_EQ(countOf("hate"), 0);
+}
+
+TEST_F(PointersTest, AGestureLessonHoldsItsLockUntilTheNextOneTakesOver) {
+    const auto heard = make<SharedList<std::string>>();
+    service<IEventDispatcher>()->addEventListener("gesture_lock_fail", [heard](const Payload& grade) {
+        heard->push_back(grade.empty() ? "free" : enumName(grade.as<QTEResult>()));
+    });
+    run("{'gesture_success': [0, 1, 'click', 'Center', '0;0', 'Great']},"
+        "{'gesture_success': [0, 1, '', 'Center', '0;0', 'Good']}, {'node_end': 'a'}");
+    raise("gesture_success", "Circle");
+    raise("gesture_success", "ClickFree");
+    EXPECT_THAT(*heard, ElementsAre("Great", "free", "Good"));
+    raise("gesture_success", "Tap");
+    EXPECT_EQ(completed, kEnded);
+    EXPECT_THAT(*heard, ElementsAre("Great", "free", "Good", "free"));
+}
+
+TEST_F(PointersTest, ARestartForgetsAConversationThatADoubleTapCutShort) {
+    service<IGlobalBuffer>()->setDataOfType(GlobalBufferType::SkipAllTalkActionsInSequience, true);
+    runner->shutdown();
+    runner->init(make<QuestActionsFactory>());
+    EXPECT_FALSE(service<IGlobalBuffer>()->getDataOfType<bool>(GlobalBufferType::SkipAllTalkActionsInSequience));
+
+    // Off the map a line shows nothing and the list goes on.
+    run("{'show_talk': ['tutorial/talk_start', 'bram', 'Left', 0, 'Breathe']}, {'node_end': 'a'}");
+    EXPECT_EQ(completed, kEnded);
+}
+
+TEST_F(PointersTest, ADeprecatedTooltipAndAHintLetTheListGoOn) {
+    run("{'show_tooltip': ['Helm', 'x', 1, 1]}, {'hint': ['tutorial/helm', '0;48', '0.75;0', 0]}, {'node_end': 'a'}");
+    expectError("this action is deprecated");
+    expectError("tutorial/helm");
+    EXPECT_EQ(completed, kEnded);
+    tap("TutorialHint");
+    runFrames(1);
+    EXPECT_EQ(countOf("TutorialHint"), 0);
+}
+
+} // namespace
+} // namespace tw
