@@ -44,6 +44,7 @@ void installGameComponents() {
     installWidgets();
     installHeroCards();
     installBoosterComponents();
+    installHeroTaskComponents();
     installHeroInfoComponents();
     installMapComponents();
     installStartupComponents();

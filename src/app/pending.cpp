@@ -36,7 +36,6 @@
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
-#include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/notifications/processors/ProcessorTypes.h"
@@ -147,10 +146,6 @@ void BattlePassPresenter::show() {
 }
 
 AchievementsPresenter::AchievementsPresenter() {
-    notBuiltYet();
-}
-
-HeroTasksPresenter::HeroTasksPresenter() {
     notBuiltYet();
 }
 

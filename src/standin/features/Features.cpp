@@ -11,6 +11,7 @@ void addClansRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
+void addHeroTasksRules(Rules& rules);
 void addHeroTimersRules(Rules& rules);
 void addNewsRules(Rules& rules);
 void addProfileRules(Rules& rules);
@@ -35,6 +36,7 @@ void addAllFeatures(Rules& rules) {
     addDirectMessagesRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
+    addHeroTasksRules(rules);
     addHeroTimersRules(rules);
     addNewsRules(rules);
     addProfileRules(rules);

@@ -3,5 +3,6 @@
 namespace tw {
 
 void installBoosterComponents();
+void installHeroTaskComponents();
 
 } // namespace tw
