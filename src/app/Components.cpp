@@ -45,6 +45,7 @@ void installGameComponents() {
     installHeroCards();
     installBoosterComponents();
     installHeroTaskComponents();
+    installDisassemblyComponents();
     installHeroInfoComponents();
     installMapComponents();
     installStartupComponents();

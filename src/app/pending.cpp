@@ -33,7 +33,6 @@
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
@@ -123,10 +122,6 @@ void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&
 
 static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
-}
-
-void DisassembleScreen::open() {
-    notBuiltYet();
 }
 
 void LadderPresenter::openLadder(LadderType) {

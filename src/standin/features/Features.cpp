@@ -9,6 +9,7 @@ void addBoostersRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
+void addDisassemblyRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addHeroTasksRules(Rules& rules);
@@ -34,6 +35,7 @@ void addAllFeatures(Rules& rules) {
     addChatRules(rules);
     addClansRules(rules);
     addDirectMessagesRules(rules);
+    addDisassemblyRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
     addHeroTasksRules(rules);

@@ -4,5 +4,6 @@ namespace tw {
 
 void installBoosterComponents();
 void installHeroTaskComponents();
+void installDisassemblyComponents();
 
 } // namespace tw
