@@ -50,6 +50,8 @@ void installGameComponents() {
     installWidgets();
     installHeroCards();
     installBoosterComponents();
+    installHeroTaskComponents();
+    installDisassemblyComponents();
     installHeroInfoComponents();
     installMapComponents();
     installStartupComponents();

@@ -34,10 +34,8 @@
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
-#include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
@@ -118,10 +116,6 @@ static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
 }
 
-void DisassembleScreen::open() {
-    notBuiltYet();
-}
-
 void LadderPresenter::openLadder(LadderType) {
     notBuiltYet();
 }
@@ -147,10 +141,6 @@ QuestsPresenter::QuestsPresenter() {
 }
 
 DailyRewardPresenter::DailyRewardPresenter() {
-    notBuiltYet();
-}
-
-HeroTasksPresenter::HeroTasksPresenter() {
     notBuiltYet();
 }
 

@@ -94,7 +94,7 @@ List<NavigationEntry> questRows() {
         {.name = "hero_tasks",
          .badges = {N::HeroTaskNew, N::HeroTaskClaim},
          .lockedBy = GlobalFlags::hero_tasks_lock,
-         .open = present<HeroTasksPresenter>},
+         .open = [] { IoCHelper::instantiate<HeroTasksPresenter>()->open(); }},
         {.name = "ship",
          .badges = {N::ShipUpgrade},
          .lockedBy = GlobalFlags::tech_tree_lock,

@@ -3,5 +3,7 @@
 namespace tw {
 
 void installBoosterComponents();
+void installHeroTaskComponents();
+void installDisassemblyComponents();
 
 } // namespace tw

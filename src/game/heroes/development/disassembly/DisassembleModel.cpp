@@ -48,8 +48,10 @@ void DisassembleModel::onDevouredChanged() {
     }
 }
 
-void DisassembleModel::setDevour(const std::string& receiverId, const std::string& victimId) {
-    _server->sendMessage(SMDevourHero(receiverId, victimId));
+void DisassembleModel::setDevour(const std::string& receiverId, const std::string& victimId, Action<bool> onDone) {
+    const auto succeeded = [onDone](const std::string&, const Json&) { onDone.callIfSet(true); };
+    const auto refused = [onDone](const std::string&) { onDone.callIfSet(false); };
+    _server->sendMessage(SMDevourHero(receiverId, victimId), succeeded, refused, true);
 }
 
 List<Ptr<PlayerHero>> DisassembleModel::taketoDisassebleCard() const {

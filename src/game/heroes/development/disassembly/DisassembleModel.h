@@ -16,7 +16,7 @@ public:
                      Ptr<IHeroCollectionModel> heroCollection, Ptr<IHeroesLibrary> heroesLibrary);
 
     void getPrepareCard(const std::string& receiverId, const std::string& victimId) override;
-    void setDevour(const std::string& receiverId, const std::string& victimId) override;
+    void setDevour(const std::string& receiverId, const std::string& victimId, Action<bool> onDone) override;
     List<Ptr<PlayerHero>> taketoDisassebleCard() const override;
     List<Ptr<PlayerHero>> takefromDisassebleCard() const override;
     bool canDisassemble() const override;

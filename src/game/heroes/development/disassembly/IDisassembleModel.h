@@ -20,7 +20,8 @@ public:
     Event<const Ptr<PlayerHero>&, const Ptr<PlayerHero>&> onHeroUpdated;
 
     virtual void getPrepareCard(const std::string& receiverId, const std::string& victimId) = 0;
-    virtual void setDevour(const std::string& receiverId, const std::string& victimId) = 0;
+    /// `onDone` tells whether the server carried it out.
+    virtual void setDevour(const std::string& receiverId, const std::string& victimId, Action<bool> onDone = {}) = 0;
 
     /// The possible receivers and victims, by rarity, faction and id.
     virtual List<Ptr<PlayerHero>> taketoDisassebleCard() const = 0;

@@ -60,8 +60,10 @@ List<Ptr<PlayerHero>> HeroTasksModel::resolveTeam(const List<std::string>& heroI
     return team;
 }
 
-void HeroTasksModel::start(const std::string& taskId, const List<std::string>& team) {
-    _server->sendMessage(SMHeroTaskRun(taskId, team));
+void HeroTasksModel::start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered) {
+    _server->sendMessage(
+        SMHeroTaskRun(taskId, team), [](const std::string&, const Json&) {}, [](const std::string&) {}, false,
+        std::move(onAnswered));
 }
 
 void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) {

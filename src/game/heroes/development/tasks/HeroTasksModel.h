@@ -15,7 +15,7 @@ public:
     HeroTasksModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState);
 
     List<Ptr<HeroTaskWrapper>> tasks() override;
-    void start(const std::string& taskId, const List<std::string>& team) override;
+    void start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered) override;
     void claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) override;
     void skip(const std::string& taskId) override;
     void cleanOldTasks() override;

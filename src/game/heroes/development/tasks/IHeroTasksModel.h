@@ -23,7 +23,8 @@ public:
     Event<> onHeroTasksChanged;
 
     virtual List<Ptr<HeroTaskWrapper>> tasks() = 0;
-    virtual void start(const std::string& taskId, const List<std::string>& team) = 0;
+    /// `onAnswered` comes with the answer, whether it is a refusal or not.
+    virtual void start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered = {}) = 0;
     /// The callback comes for every answer; after a refusal its reward is empty.
     virtual void claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) = 0;
     virtual void skip(const std::string& taskId) = 0;

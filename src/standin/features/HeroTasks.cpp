@@ -1,0 +1,105 @@
+// Hero tasks: sending heroes away on an errand, paying to bring them back early, and claiming what they bring home.
+#include "standin/features/Heroes.h"
+#include "standin/features/Rewards.h"
+#include "standin/rules/Rules.h"
+
+#include <cmath>
+
+namespace tw::standin {
+namespace {
+
+const std::string kAnyFaction = ":any";
+
+std::string taskPath(const std::string& id) {
+    return "hero_tasks.active." + id;
+}
+
+Json taskOf(const Call& call, const std::string& id) {
+    Json task = call.get(taskPath(id));
+    require(task.is_object(), "unknown_task");
+    return task;
+}
+
+bool fits(const Call& call, const std::string& heroId, const Json& slot) {
+    const Json& hero = heroTemplate(call, heroId);
+    const std::string faction = textAt(slot, "hero_faction");
+    const bool factionFits = faction.empty() || faction == kAnyFaction || faction == textAt(hero, "faction");
+    return factionFits && textAt(hero, "rarity") == textAt(slot, "hero_rarity");
+}
+
+/// Each hero takes a slot of its own that it fits.
+bool teamFillsSlots(const Call& call, const std::vector<std::string>& team, const Json& slots) {
+    std::vector<bool> taken(slots.size(), false);
+    for (const std::string& id : team) {
+        bool placed = false;
+        for (std::size_t slot = 0; slot < slots.size() && !placed; ++slot) {
+            if (!taken[slot] && fits(call, id, slots.at(slot)))
+                taken[slot] = placed = true;
+        }
+        if (!placed)
+            return false;
+    }
+    return true;
+}
+
+void setStatus(Call& call, const Json& team, const std::string& status) {
+    for (const Json& id : team) {
+        if (call.has(heroPath(id)))
+            call.set(heroPath(id) + ".status", status);
+    }
+}
+
+void runTask(Call& call) {
+    const std::string id = call.idArg("task_id");
+    const Json task = taskOf(call, id);
+    require(textAt(task, "status") == "open", "task_not_open");
+    require(numberAt(task, "ending_at") > call.now(), "task_expired");
+    const std::vector<std::string> team = call.idsArg("team");
+    require(team.size() == valueAt(task, "team").size(), "bad_argument_team");
+    for (const std::string& hero : team) {
+        const Json record = ownedHero(call, hero);
+        require(textAt(record, "status", "available") == "available", "hero_busy");
+    }
+    require(teamFillsSlots(call, team, valueAt(task, "team")), "hero_does_not_fit");
+    call.merge(taskPath(id), {{"status", "run"}, {"ending_at", call.now() + numberAt(task, "duration")}});
+    call.set(taskPath(id) + ".run_team", team);
+    setStatus(call, team, "on_duty");
+}
+
+/// The whole seconds left, each at the task's rate, rounded up and never below one.
+std::int64_t skipPrice(const Call& call, const Json& task) {
+    const std::int64_t left = std::max<std::int64_t>(0, numberAt(task, "ending_at") - call.now());
+    const double price = std::ceil(static_cast<double>(left) * task.value("skip_cost", 0.0));
+    return std::max<std::int64_t>(1, static_cast<std::int64_t>(price));
+}
+
+void skipTime(Call& call) {
+    const std::string id = call.idArg("task_id");
+    const Json task = taskOf(call, id);
+    require(textAt(task, "status") == "run", "task_not_running");
+    require(task.value("is_skippable", false), "task_not_skippable");
+    spend(call, textAt(task, "skip_currency", "premium"), skipPrice(call, task));
+    call.set(taskPath(id) + ".ending_at", call.now());
+    call.signal(std::string(signals::kCheck) + "hero_tasks");
+}
+
+void claimRewards(Call& call) {
+    const std::string id = call.idArg("task_id");
+    const Json task = taskOf(call, id);
+    require(textAt(task, "status") == "complete", "task_not_complete");
+    grant(call, valueAt(task, "base_rewards"));
+    if (numberAt(task, "bonus") == 1)
+        grant(call, valueAt(task, "bonus_rewards"));
+    setStatus(call, valueAt(task, "run_team"), "available");
+    call.remove(taskPath(id));
+}
+
+} // namespace
+
+void addHeroTasksRules(Rules& rules) {
+    rules.command("hero_task_run", runTask);
+    rules.command("hero_task_skip_time", skipTime);
+    rules.command("hero_task_claim_rewards", claimRewards);
+}
+
+} // namespace tw::standin

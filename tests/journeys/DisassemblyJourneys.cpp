@@ -1,0 +1,107 @@
+#include "engine/ui/controls/Button.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/heroes/development/disassembly/DisassembleScreen.h"
+#include "game/heroes/development/disassembly/views/DisassembleWindow.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class DisassemblyJourney : public Journey {
+protected:
+    DisassemblyJourney() { useProfile("veteran"); }
+
+    void openScreen() {
+        start();
+        waitForInterface();
+        tap("TransitionPanel/collection");
+        waitForInterface();
+        tap("HeroCollectionWindow/_disassembleButton");
+        waitUntil([&] { return screenName() == "DisassembleScreen"; });
+        waitForInterface();
+    }
+
+    Ref<DisassembleWindow> window() { return gui()->currentScreen().as<DisassembleScreen>()->window(); }
+
+    /// Takes the hero of that place in the side's list.
+    void choose(const std::string& side, int place = 0) {
+        tap(side);
+        waitForInterface();
+        const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
+        tap(cards[place]->object());
+        runSeconds(0.5f);
+        tap("_select");
+        waitForInterface();
+    }
+
+    bool payable() {
+        const Ref<SceneObject> button = SceneObject::findActive("_disassebleBtn_affordable");
+        return button && button->activeInHierarchy();
+    }
+
+    void pay() {
+        tap("_disassebleBtn_affordable");
+        waitForInterface();
+        if (topWindowName() == "SimpleWarningWindow") {
+            tap("SimpleWarningWindow/okButton");
+        }
+    }
+
+    int standinCards(const std::string& id) { return standin().player("heroes.by_id." + id + ".exp").get<int>(); }
+};
+
+TEST_F(DisassemblyJourney, TheVictimsCardsGoToTheReceiverOnceThePairIsPaidFor) {
+    openScreen();
+    choose("_leftSelector");
+    choose("_rightSelector");
+    waitUntil([&] { return payable(); });
+    ASSERT_EQ(standin().requests("devour_prepare").size(), 1u);
+    const std::string victim = window()->leftHero()->id;
+    const std::string receiver = window()->rightHero()->id;
+    const int before = standinCards(receiver);
+
+    pay();
+    waitUntil([&] { return !window()->leftHero(); });
+    ASSERT_EQ(standin().requests("devour_hero").size(), 1u);
+    EXPECT_GT(standinCards(receiver), before);
+    EXPECT_EQ(standin().player("heroes.by_id." + victim + ".status"), "open");
+    EXPECT_EQ(window()->rightHero()->exp, service<IPlayerState>()->state()->heroes->by_id.at(receiver)->exp);
+}
+
+TEST_F(DisassemblyJourney, ANewPairCannotBePaidAtTheFormerPrice) {
+    openScreen();
+    choose("_leftSelector");
+    choose("_rightSelector");
+    waitUntil([&] { return payable(); });
+    standin().delay("devour_prepare", 10);
+    choose("_rightSelector", 1);
+    runSeconds(1);
+    EXPECT_FALSE(payable());
+    standin().advance(10);
+    waitUntil([&] { return payable(); });
+}
+
+TEST_F(DisassemblyJourney, ARefusedDisassemblyKeepsTheVictim) {
+    openScreen();
+    choose("_leftSelector");
+    choose("_rightSelector");
+    waitUntil([&] { return payable(); });
+    const std::string victim = window()->leftHero()->id;
+    tolerateErrors("not_today");
+    standin().refuse("devour_hero", "not_today");
+    pay();
+    runSeconds(3);
+    ASSERT_TRUE(window()->leftHero());
+    EXPECT_EQ(window()->leftHero()->id, victim);
+    EXPECT_FALSE(SceneObject::findActive("_heroEffects"));
+    EXPECT_TRUE(payable());
+    pay();
+    waitUntil([&] { return !window()->leftHero(); });
+}
+
+} // namespace
+} // namespace tw

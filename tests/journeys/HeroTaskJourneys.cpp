@@ -1,0 +1,109 @@
+#include "base/Text.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/tasks/IHeroTasksModel.h"
+#include "game/heroes/development/tasks/views/HeroTaskItem.h"
+#include "game/heroes/development/tasks/views/HeroTaskPrepareWindow.h"
+#include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+/// The veteran's two tasks: "task_1" wants one common hero, "task_2" an uncommon native and a rare one.
+class HeroTaskJourney : public Journey {
+protected:
+    HeroTaskJourney() { useProfile("veteran"); }
+
+    void openTasks() {
+        start();
+        waitForInterface();
+        tap("TransitionPanel/quest");
+        waitForInterface();
+        tap("TransitionPanel/hero_tasks");
+        waitForInterface();
+    }
+
+    Ref<HeroTaskItem> card(const std::string& task) { return topWindowOr<HeroTasksListWindow>()->card(task); }
+
+    template <class T>
+    Ref<T> topWindowOr() {
+        for (const Ref<IGUIDialog>& window : gui()->openWindows()) {
+            if (const Ref<T> wanted = window.as<T>()) {
+                return wanted;
+            }
+        }
+        throw Error("no such window open");
+    }
+
+    void tapIn(const Ref<HeroTaskItem>& item, const std::string& child) {
+        tap(item->object()->findDescendant(child));
+        waitForInterface();
+    }
+
+    std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
+
+    /// Fills every slot with the heroes that the list offers first.
+    void fillSlots() {
+        for (int tries = 0; tries < 4 && shown("_rewardChance") != "1/1"; ++tries) {
+            const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
+            const auto free = cards.find(
+                [](const Ref<HeroPortrait>& one) { return !one->object()->findDescendant("Tick")->activeSelf(); });
+            tap(free->object());
+            runSeconds(0.5f);
+        }
+    }
+
+    int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
+};
+
+TEST_F(HeroTaskJourney, SendAHeroHurryItHomeAndClaimTheReward) {
+    openTasks();
+    tapIn(card("task_1"), "_prepareButton");
+    EXPECT_EQ(shown("_rewardChance"), "0/1");
+    EXPECT_FALSE(objectAt("_startButton")->getComponent<Button>()->interactable());
+    fillSlots();
+    EXPECT_EQ(shown("_rewardChance"), "1/1");
+    EXPECT_TRUE(text::contains(shown("_rewardAdditionalChance"), "%"));
+
+    tap("_startButton");
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_1")->data()->running(); });
+    ASSERT_EQ(standin().requests("hero_task_run").size(), 1u);
+    EXPECT_EQ(standin().player("hero_tasks.active.task_1.status"), "run");
+
+    const int before = premium();
+    tapIn(card("task_1"), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return card("task_1")->data()->completed(); });
+    EXPECT_EQ(standin().requests("hero_task_skip_time").size(), 1u);
+    EXPECT_LT(premium(), before);
+
+    const int gold = service<IPlayerState>()->state()->wealth->gold;
+    tapIn(card("task_1"), "_claimButton");
+    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });
+    EXPECT_EQ(standin().requests("hero_task_claim_rewards").size(), 1u);
+    EXPECT_GE(service<IPlayerState>()->state()->wealth->gold, gold + 800);
+    EXPECT_FALSE(standin().player("hero_tasks.active.task_1").is_object());
+}
+
+TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {
+    openTasks();
+    tapIn(card("task_1"), "_prepareButton");
+    fillSlots();
+    tolerateErrors("not_now");
+    standin().refuse("hero_task_run", "not_now");
+    tap("_startButton");
+    runSeconds(2);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().player("hero_tasks.active.task_1.status"), "open");
+    tap("_startButton");
+    waitUntil([&] { return standin().player("hero_tasks.active.task_1.status") == "run"; });
+}
+
+} // namespace
+} // namespace tw
