@@ -20,6 +20,7 @@
 #include "game/profile/ProfileServices.h"
 #include "game/sequences/SequenceServices.h"
 #include "game/startup/StartupServices.h"
+#include "game/store/StoreServices.h"
 
 namespace tw {
 
@@ -45,6 +46,7 @@ void installGameComponents() {
     installHeroInfoComponents();
     installMapComponents();
     installStartupComponents();
+    installStoreComponents();
 }
 
 } // namespace tw

@@ -21,6 +21,7 @@ void addSessionRules(Rules& rules);
 void addShipRules(Rules& rules);
 void addSitesRules(Rules& rules);
 void addStaminaRules(Rules& rules);
+void addStoreRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
@@ -44,6 +45,7 @@ void addAllFeatures(Rules& rules) {
     addShipRules(rules);
     addSitesRules(rules);
     addStaminaRules(rules);
+    addStoreRules(rules);
     addStoreTimersRules(rules);
     addUsersRules(rules);
 }
