@@ -24,6 +24,7 @@
 #include "game/quest/QuestServices.h"
 #include "game/sequences/SequenceServices.h"
 #include "game/startup/StartupServices.h"
+#include "game/store/StoreServices.h"
 
 namespace tw {
 
@@ -55,6 +56,7 @@ void installGameComponents() {
     installHeroInfoComponents();
     installMapComponents();
     installStartupComponents();
+    installStoreComponents();
 }
 
 } // namespace tw

@@ -45,8 +45,6 @@
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
-#include "game/store/AutobattleBuyHelper.h"
-#include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/daily/DailyRewardPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
@@ -201,18 +199,6 @@ void DefendersScreen::open() {
 }
 
 void TechTreeScreen::openPlayerShip() {
-    notBuiltYet();
-}
-
-void StoreHelper::showStore(ProductCategory) {
-    notBuiltYet();
-}
-
-void StoreHelper::showAnyCategoryStore() {
-    notBuiltYet();
-}
-
-void AutobattleBuyHelper::showDialog() {
     notBuiltYet();
 }
 

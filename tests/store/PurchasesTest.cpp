@@ -99,7 +99,7 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidConfirmedAndThenChecked) {
 TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {
     buyUpToTheDevice("premium_casket");
     _bridge->onError("", kCasket, "UserCancelled");
-    expectError("UserCancelled");
+    EXPECT_EQ(takeErrors().count(), 0) << "the player's own cancel is no error";
     EXPECT_EQ(topWindowName(), "");
     _bridge->onPurchased("old", kCasket, "");
     EXPECT_EQ(_completed, 0);

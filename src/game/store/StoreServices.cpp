@@ -1,5 +1,6 @@
 #include "game/store/StoreServices.h"
 
+#include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/store/battlepass/BattlePassLibrary.h"
 #include "game/store/battlepass/BattlePassModel.h"
@@ -9,6 +10,14 @@
 #include "game/store/purchases/PurchaseProcessor.h"
 #include "game/store/purchases/StoreBinding.h"
 #include "game/store/shop/AvailableStoreItems.h"
+#include "game/store/shop/ShopCategoriesWindow.h"
+#include "game/store/shop/ShopCategory.h"
+#include "game/store/shop/ShopWindow.h"
+#include "game/store/shop/cards/ChestShopItem.h"
+#include "game/store/shop/cards/CurrencyShopItem.h"
+#include "game/store/shop/cards/OfferShopItem.h"
+#include "game/store/shop/cards/ShipShopItem.h"
+#include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "game/store/subscriptions/Subscription.h"
 #include "game/store/vip/VIPStatusModel.h"
 
@@ -34,6 +43,12 @@ void StoreServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IOfferModel, OfferModel>();
     ioc.registerClass<IVIPStatusModel, VIPStatusModel>();
     ioc.registerClass<IBattlePassModel, BattlePassModel>();
+}
+
+void installStoreComponents() {
+    ComponentClasses::add<ShopWindow, ShopCategoriesWindow, ShopCategory, DropChance>();
+    ComponentClasses::add<ChestShopItem, CurrencyShopItem, ShipShopItem, SubscriptionShopItem, OfferShopItem,
+                          SpecialShopItem>();
 }
 
 } // namespace tw

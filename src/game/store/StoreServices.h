@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// The store's windows and cards.
+void installStoreComponents();
+
 } // namespace tw

@@ -24,6 +24,7 @@ void addSessionRules(Rules& rules);
 void addShipRules(Rules& rules);
 void addSitesRules(Rules& rules);
 void addStaminaRules(Rules& rules);
+void addStoreRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
@@ -50,6 +51,7 @@ void addAllFeatures(Rules& rules) {
     addShipRules(rules);
     addSitesRules(rules);
     addStaminaRules(rules);
+    addStoreRules(rules);
     addStoreTimersRules(rules);
     addUsersRules(rules);
 }

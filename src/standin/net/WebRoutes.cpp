@@ -47,7 +47,7 @@ WebAnswer WebRoutes::answer(const std::string& host, const std::string& path, co
         return registration(fields);
     if (path == "/get_backends")
         return backends(fields);
-    if (path == "/event" || path == "/addlog" || path == "/sale")
+    if (path == "/event" || path == "/addlog")
         return ok({{"ok", 1}});
     if (path == "/versions") {
         _downloads.forget(); // each start of the client sees the content as it is now
@@ -110,7 +110,10 @@ WebAnswer WebRoutes::backends(const Json& fields) {
 }
 
 WebAnswer WebRoutes::runRule(const std::string& path, const Json& fields) {
-    Account* account = _backend.accounts().byUserOrDevice(textAt(fields, _backend.rules().userField(path)));
+    const std::string& userField = _backend.rules().userField(path);
+    // The lobby's own requests name the player by the token of the web login.
+    Account* account = userField == "AUTH" ? _backend.accounts().byToken(textAt(fields, userField))
+                                           : _backend.accounts().byUserOrDevice(textAt(fields, userField));
     if (!account)
         return error(403, "unknown_user");
     try {

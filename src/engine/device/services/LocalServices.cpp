@@ -162,7 +162,7 @@ public:
     void removeLoadIcon() override { record("removeLoadIcon"); }
 };
 
-class LocalStore final : public Recorded<IDeviceStore> {
+class LocalStore final : public Recorded<LocalDeviceStore> {
 public:
     LocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale)
         : Recorded(std::move(journal), "store"), _reportSale(std::move(reportSale)) {}
@@ -178,9 +178,14 @@ public:
 
     List<Product> products() const override { return _products.values(); }
 
+    void cancelNextPurchase() override { _cancelNext = true; }
+
     void purchase(const std::string& productId, const std::string& payload) override {
         record("purchase", productId);
-        if (!_products.contains(productId)) {
+        if (std::exchange(_cancelNext, false)) {
+            onPurchaseFailed(_products.contains(productId) ? _products.get(productId) : Product{productId},
+                             "UserCancelled");
+        } else if (!_products.contains(productId)) {
             onPurchaseFailed({productId}, "ProductUnavailable");
         } else if (!_products.at(productId).receipt.empty()) {
             onPurchaseFailed(_products.get(productId), "DuplicateTransaction");
@@ -230,6 +235,7 @@ private:
     SaleReporter _reportSale;
     StringMap<Product> _products;
     int _sales = 0;
+    bool _cancelNext = false;
 };
 
 } // namespace

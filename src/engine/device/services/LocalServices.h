@@ -29,6 +29,12 @@ Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal);
 using SaleReporter = Action<const std::string&, const std::string&, Action<bool>>;
 
 /// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id.
+class LocalDeviceStore : public IDeviceStore {
+public:
+    /// The player backs out of the store's own sheet at the next purchase: it fails as cancelled, and nothing is sold.
+    virtual void cancelNextPurchase() = 0;
+};
+
 Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale);
 
 } // namespace tw

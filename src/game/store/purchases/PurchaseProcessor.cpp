@@ -127,6 +127,10 @@ void PurchaseProcessor::reportFailure(PurchaseErrorType type, const std::string&
         MessageBoxWindow::showError(keys);
     }
     _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+    if (type == PurchaseErrorType::Cancelled) {
+        _log->Log(LogTag, message); // the player's own choice
+        return;
+    }
     _log->LogError(LogTag, message);
     Quern::SendErrorToQuern("NewPurchase", {"Error", message});
 }

@@ -33,6 +33,8 @@ void FreeBoosterIcon::showReady() {
     _canCooldown = false;
     _deferredCooldownState = {};
     setImageName(ReadyStateName);
+    // A claim that the server refused leaves the reward ready: it must stay claimable.
+    _button->setInteractable(true);
     stopProgressTimer();
     _freeSplash->object()->parent()->setActive(true);
     if (!_effect) {

@@ -1,0 +1,187 @@
+#include "game/store/shop/cards/ChestShopItem.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerQuests.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/quest/IQuestsModel.h"
+
+namespace tw {
+
+TW_TABLE(ChestShopItem) {
+    TW_OPTIONAL(_glowImage, _descriptionText);
+}
+
+namespace {
+
+constexpr char kBoosterName[] = "item/booster/{0}/name";
+constexpr char kBoosterDescription[] = "item/booster/{0}/description";
+constexpr char kFreeText[] = "<size=65>FREE!</size>";
+
+} // namespace
+
+void ChestShopItem::whenCreated() {
+    ShopIItem::whenCreated();
+    if (_timerText) {
+        _timerFormat = localization()->localized(_timerText);
+    }
+    _questsModel->onQuestsChanged += bind(this, &ChestShopItem::updateClaimableByQuests);
+}
+
+void ChestShopItem::whenDestroyed() {
+    _questsModel->onQuestsChanged -= bind(this, &ChestShopItem::updateClaimableByQuests);
+    if (_listensToScreens) {
+        guiManager->onAfterScreenOpened -= bind(this, &ChestShopItem::setCooldownable);
+    }
+    if (claimButton) {
+        claimButton->onClick.removeAll(this);
+    }
+    ShopIItem::whenDestroyed();
+}
+
+void ChestShopItem::generateItem(const Ptr<StoreEntry>& data) {
+    if (claimButton) {
+        claimButton->onClick.removeAll(this);
+        claimButton->onClick += bind(this, [this] { _onClaimButtonClick.callIfSet(self()); });
+    }
+    if (!_listensToScreens) {
+        guiManager->onAfterScreenOpened += bind(this, &ChestShopItem::setCooldownable);
+        _listensToScreens = true;
+    }
+    const ProductWrapper& item = data->wrapper();
+    questForFree = item.questForFree();
+    if (buyGroup()) {
+        buyGroup()->setActive(true);
+    }
+    if (claimButton) {
+        claimButton->object()->setActive(false);
+    }
+    if (_nameText) {
+        _nameText->setText(localized(format(kBoosterName, item.id)));
+    }
+    if (_image) {
+        _image->setSprite(GUIUtils::getBundledSprite("Shop", item.id));
+    }
+    const bool isMultiplePack = text::contains(item.id, "_pack");
+    updateLayout(isMultiplePack);
+    if (_descriptionText) {
+        _descriptionText->setText(isMultiplePack ? localized(format(kBoosterDescription, item.id)) : std::string());
+    }
+    updateChances(item, false);
+    // A rebound card starts from a clean claim state: nothing of the previous entry's cooldown may run later.
+    _deferredCooldownState = nullptr;
+    _canCooldown = true;
+    showFreeSplash(false);
+    updateClaimableByQuests();
+}
+
+void ChestShopItem::updateLayout(bool isMultiplePack) {
+    if (_glowImage) {
+        _glowImage->object()->setActive(!isMultiplePack);
+    }
+    if (_descriptionText) {
+        _descriptionText->object()->setActive(isMultiplePack);
+    }
+    if (_chances) {
+        _chances->setActive(!isMultiplePack);
+    }
+}
+
+void ChestShopItem::updateClaimableByQuests() {
+    if (!Data() || !Data()->wrapperRef) {
+        return;
+    }
+    if (_timerText) {
+        _timerText->object()->setActive(false);
+    }
+    if (questForFree.empty()) {
+        return;
+    }
+    const Ptr<GOPlayerQuests> quests = _playerState->state()->quests;
+    bool claimable = false;
+    std::int64_t stop = 0;
+    if (quests) {
+        const Ptr<GOPlayerQuest>* current = quests->current.find(questForFree);
+        claimable = current && *current && (*current)->status == QuestStatus::finished;
+        if (const Ptr<GOPlayerCooldownQuest>* cooling = quests->on_cooldown.find(questForFree); cooling && *cooling) {
+            stop = (*cooling)->cooldown_end_at();
+        }
+    }
+    toggleClaimable(claimable, stop);
+}
+
+void ChestShopItem::toggleClaimable(bool claimable, std::int64_t cooldownStop) {
+    if (claimable) {
+        _canCooldown = false;
+        // A cooldown stored before the quest became claimable again is out of date: it would cover the claim.
+        _deferredCooldownState = nullptr;
+    }
+    if (!claimable && !_canCooldown) {
+        _deferredCooldownState = bind(this, [this, cooldownStop] { toggleClaimable(false, cooldownStop); });
+        return;
+    }
+    const MiscellaniosColors& colors = GUIConstant::settings()->miscellaniosColors;
+    if (_background) {
+        _background->setColor(colors.windowContentBackClaimColor);
+    }
+    if (_backgroundGlow) {
+        _backgroundGlow->setColor(colors.windowContentGlowClaimColor);
+    }
+    if (_headerBack) {
+        _headerBack->setColor(GUIConstant::HeadersColors[2]);
+    }
+    showFreeSplash(claimable);
+    if (buyGroup()) {
+        buyGroup()->setActive(!claimable);
+    }
+    if (claimButton) {
+        claimButton->object()->setActive(claimable);
+        claimButton->setInteractable(true);
+    }
+    setTimerData(claimable ? 0 : cooldownStop, _timerFormat, {}, false);
+}
+
+void ChestShopItem::showFreeSplash(bool claimable) {
+    if (claimable && !_freeSplash && _splashesRoot) {
+        _freeSplash = guiLoader->loadWidget<OfferSplash>(_splashesRoot);
+        const Ptr<SplashData> data = make<SplashData>();
+        data->image = "discount";
+        data->text = kFreeText;
+        data->color = SplashColorSet::Warning;
+        data->anchor = {0, 0};
+        data->scale = 0.8f;
+        _freeSplash->init(data, 1);
+    } else if (!claimable && _freeSplash) {
+        _freeSplash->clear();
+        SceneUtils::disableDestroyAndReset(_freeSplash);
+    }
+}
+
+void ChestShopItem::setCooldownable() {
+    setCanCooldown(true);
+}
+
+void ChestShopItem::setCanCooldown(bool can) {
+    _canCooldown = can;
+    if (can) {
+        std::exchange(_deferredCooldownState, {}).callIfSet();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/store/shop/cards/ShopIItem.h"
+
+namespace tw {
+
+class IPlayerState;
+class IQuestsModel;
+
+/// A hero chest or an item bag, with its drop chances and, when its quest is done, a free claim. After a claim the
+/// card keeps its claim look until the next screen has opened, and only then starts its cooldown.
+class ChestShopItem : public ShopIItem {
+    TW_CLASS(ChestShopItem, ShopIItem);
+
+    void updateClaimableByQuests();
+    void toggleClaimable(bool claimable, std::int64_t cooldownStop);
+    void setCooldownable();
+    bool canCooldown() const { return _canCooldown; }
+    void setCanCooldown(bool can);
+    /// Whether a cooldown waits for `canCooldown`.
+    bool hasDeferredCooldown() const { return bool(_deferredCooldownState); }
+
+protected:
+    void whenCreated() override;
+    void whenDestroyed() override;
+    void generateItem(const Ptr<StoreEntry>& data) override;
+
+private:
+    void updateLayout(bool isMultiplePack);
+    void showFreeSplash(bool claimable);
+
+    Ref<Image> _glowImage;
+    Ref<Text> _descriptionText;
+
+    std::string questForFree;
+    Ref<OfferSplash> _freeSplash;
+    bool _canCooldown = true;
+    Action<> _deferredCooldownState;
+    std::string _timerFormat;
+    bool _listensToScreens = false;
+    LazyInjection<IPlayerState> _playerState;
+    LazyInjection<IQuestsModel> _questsModel;
+};
+
+} // namespace tw

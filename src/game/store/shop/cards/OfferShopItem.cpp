@@ -1,0 +1,115 @@
+#include "game/store/shop/cards/OfferShopItem.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/startup/resources/IResourceManager.h"
+
+namespace tw {
+
+TW_TABLE(OfferShopItem) {
+    TW_OPTIONAL(_inventory);
+}
+TW_TABLE(SpecialShopItem) {
+    TW_OPTIONAL(_descriptionContainer);
+}
+
+namespace {
+
+constexpr char kOfferGlow[] = "00C1FFFF";
+constexpr char kBoosterName[] = "item/booster/{0}/name";
+
+} // namespace
+
+void OfferShopItem::generateItem(const Ptr<StoreEntry>& data) {
+    const Ptr<OfferData>& offer = data->offerData;
+    if (_nameText) {
+        _nameText->setText(localized(offer->client->title_loc));
+    }
+    if (_backgroundGlow) {
+        _backgroundGlow->setColor(GUIUtils::hexToColor(kOfferGlow));
+    }
+    if (_timerText) {
+        _timerText->setColor(GUIConstant::ColorAttention());
+        _timerText->object()->setActive(true);
+        const auto describe = [](TimeSpan left) { return TimeFormatter::formatTimeLong(left); };
+        const auto hide = [this] { object()->setActive(false); };
+        _guiTimer->createUpdateTimer(
+            GUITimerSettings::fromStop(_timerText, offer->ends_at()).apply(describe, bind(this, hide)));
+    }
+    if (_image) {
+        _image->setSprite(GUIUtils::getBundledSprite("Offers", offer->client->picture));
+        GUIUtils::applyBundledEffect(_image, "Offers/Effects", offer->client->picture);
+    }
+    if (_inventory) {
+        _rewardContent->setRewardsWithoutLoot(offer->rewards);
+        _inventory->setRewards(offer->rewards);
+    } else if (_rewardContent) {
+        _rewardContent->setRewards(offer->rewards);
+    }
+}
+
+void OfferShopItem::updatePrice() {
+    if (!Data()->wrapperRef || !Data()->offerItemData || !buyButton) {
+        return; // the price comes once the device's store has told it
+    }
+    Data()->isRealBuy = true;
+    buyButton->reInit();
+    const Ptr<OfferItemData>& price = Data()->offerItemData;
+    if (!price->beforeDiscountFormatedPrice || price->beforeDiscountFormatedPrice->empty()) {
+        buyButton->setRequiredMoney(price->formatedPrice);
+    } else {
+        buyButton->setDiscountPrice(price->formatedPrice, *price->beforeDiscountFormatedPrice);
+    }
+}
+
+void SpecialShopItem::generateItem(const Ptr<StoreEntry>& data) {
+    const ProductWrapper& item = data->wrapper();
+    const Ptr<ClientOnly> client = item.client();
+    const std::string eventPath = EventPath + client->event_folder + "/";
+    const Ptr<IResourceManager> resources = service<IResourceManager>();
+    if (_nameText) {
+        _nameText->setColor(GUIConstant::BoosterTitleSpecial);
+        const bool hasTitle = client->l10n && !client->l10n->title.empty();
+        _nameText->setText(localized(hasTitle ? client->l10n->title : format(kBoosterName, item.id)));
+    }
+    if (_descriptionContainer) {
+        _descriptionContainer->setActive(false);
+    }
+    updateChances(item, true);
+    if (_image) {
+        _image->setSprite(resources->getResource<Sprite>(eventPath + "avatar_booster_01"));
+    }
+    if (_background) {
+        _background->setColor(Color::white());
+        _background->setSprite(resources->getResource<Sprite>(eventPath + "small_back"));
+    }
+    if (_headerBack) {
+        _headerBack->setColor(Color::white());
+        _headerBack->setSprite(resources->getResource<Sprite>(eventPath + "title"));
+    }
+    if (text::contains(item.id, "_pack")) {
+        if (_image) {
+            _image->object()->setActive(false);
+        }
+        if (_chances) {
+            _chances->setActive(false);
+        }
+        if (_background) {
+            _background->setSprite(resources->getResource<Sprite>(eventPath + "big_back"));
+        }
+    }
+}
+
+} // namespace tw

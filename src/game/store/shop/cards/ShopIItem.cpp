@@ -1,0 +1,358 @@
+#include "game/store/shop/cards/ShopIItem.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "game/core/log/ILog.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/heroes/HeroEnums.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/graphics/particles/ParticleAnimator.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/gui/core/utils/MathHelper.h"
+#include "game/server/IServerTime.h"
+#include "game/startup/resources/IResourceManager.h"
+#include "game/store/catalogue/Booster.h"
+#include "game/store/catalogue/Pack.h"
+
+#include <cmath>
+
+namespace tw {
+
+TW_TABLE(ShopIItem) {
+    TW_OPTIONAL(_layoutElement, _nameText, _image, _background, _backgroundGlow, _headerBack, _splashesRoot, buyButton,
+                claimButton, _timerText, _rewardContent, _dropChance, _chances);
+}
+TW_FIELDS(DropChance, _title, _icon, _quantity, _chance);
+
+namespace {
+
+constexpr char kDropRowName[] = "Clone";
+constexpr char kAlwaysChance[] = "always";
+constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
+
+} // namespace
+
+void ShopIItem::whenCreated() {
+    GUIView::whenCreated();
+    if (_layoutElement) {
+        _originLayoutPreferredWidth = _layoutElement->preferredWidth();
+    }
+    if (_dropChance) {
+        _dropChance->object()->setActive(false);
+    }
+}
+
+void ShopIItem::whenDestroyed() {
+    clearEffect();
+    clearSplashes();
+    if (buyButton) {
+        buyButton->button()->onClick.removeAll(this);
+    }
+    GUIView::whenDestroyed();
+}
+
+void ShopIItem::SetEnvironment(CardAction onClaimButtonClick, CardAction onClickedCheckSuccess,
+                               CardAction onBuyButtonClick, CardAction onRestoreClick, bool showRestore) {
+    _onClaimButtonClick = std::move(onClaimButtonClick);
+    _onClickedCheckSuccess = std::move(onClickedCheckSuccess);
+    _onBuyButtonClick = std::move(onBuyButtonClick);
+    _onRestore = std::move(onRestoreClick);
+    _showRestore = showRestore;
+    if (buyButton) {
+        buyButton->onClickedCheckSuccess = bind(this, [this] { _onClickedCheckSuccess.callIfSet(self()); });
+        buyButton->button()->onClick += bind(this, [this] { _onBuyButtonClick.callIfSet(self()); });
+    }
+}
+
+void ShopIItem::Init(const Ptr<StoreEntry>& data) {
+    setData(data);
+    unlockMe();
+    clearEffect();
+    if (_image) {
+        _effect = GUIUtils::applyBundledEffect(_image, "Shop/Effects", data->itemId);
+    }
+    applyCommonColors();
+    if (data->category == ProductCategory::offer && data->offerData && data->offerData->client) {
+        updateSplashes(&data->offerData->client->splashes);
+    } else if (data->wrapperRef) {
+        updateSplashes(&data->wrapper().client()->splashes);
+    } else {
+        updateSplashes(nullptr);
+    }
+    if (claimButton) {
+        claimButton->setInteractable(true);
+    }
+    generateItem(data);
+    updateSize();
+    updatePrice();
+    setName(data->itemId);
+    updateLocked(data->isAvailableOnStart);
+}
+
+void ShopIItem::applyCommonColors() {
+    const MiscellaniosColors& colors = GUIConstant::settings()->miscellaniosColors;
+    if (_nameText) {
+        _nameText->setColor(Color::white());
+    }
+    if (_background) {
+        _background->setColor(colors.windowContentBackColor);
+    }
+    if (_backgroundGlow) {
+        _backgroundGlow->setColor(colors.windowContentGlowColor);
+    }
+    if (_headerBack) {
+        _headerBack->setColor(GUIConstant::HeadersColors[1]);
+    }
+    if (_timerText) {
+        _timerText->setColor(GUIConstant::ColorAttention());
+    }
+}
+
+void ShopIItem::updateSize() {
+    if (!_layoutElement) {
+        return;
+    }
+    float width = _originLayoutPreferredWidth;
+    if (Data()->wrapperRef) {
+        const float columns = Data()->wrapper().client()->width_multi;
+        if (columns != 1) {
+            width = columns * _originLayoutPreferredWidth + (columns - 1) * Data()->layoutSpacing;
+        }
+    }
+    _layoutElement->setPreferredWidth(std::ceil(width));
+    // A row that does not control its children's widths takes the card's own.
+    GUIUtils::setWidth(rectTransform(), std::ceil(width));
+}
+
+void ShopIItem::updatePrice() {
+    if (!Data()->wrapperRef || !buyButton) {
+        return;
+    }
+    const ProductWrapper& item = Data()->wrapper();
+    Ptr<RecompenseHelper> price = item.booster ? item.booster->price : item.pack ? item.pack->price : nullptr;
+    if (!price && item.clanProduct) {
+        price = item.clanProduct->price;
+    }
+    setPrice(item.product.formatedPrice, item.product.price, price, item.client()->full_price, item.discountRate());
+}
+
+void ShopIItem::setPrice(const std::string& cashPrice, float productPrice, const Ptr<RecompenseHelper>& price,
+                         const Ptr<RecompenseHelper>& beforeDiscountPrice, int discountRate) {
+    buyButton->reInit();
+    if (!cashPrice.empty()) {
+        Data()->isRealBuy = true;
+        const std::optional<std::string> before =
+            discountRate > 0 ? MathHelper::getBeforeDiscountFormatedPrice(cashPrice, productPrice, discountRate)
+                             : std::nullopt;
+        if (before) {
+            buyButton->setDiscountPrice(cashPrice, *before);
+        } else {
+            buyButton->setRequiredMoney(cashPrice);
+        }
+    } else if (price) {
+        Data()->isRealBuy = false;
+        if (beforeDiscountPrice) {
+            buyButton->setDiscountPrice(price, beforeDiscountPrice);
+        } else {
+            buyButton->setRequired(price);
+        }
+    } else {
+        service<ILog>()->LogErrorFormat(LogTag, "can't show price for '{0}'!", name());
+    }
+}
+
+void ShopIItem::updateLocked(bool allowed) {
+    if (!claimButton || claimButton->object()->activeSelf() || !buyButton) {
+        return; // a card that can be claimed keeps its look
+    }
+    bool noPrice = !buyButton->required() && buyButton->requiredMoney().empty();
+    const std::optional<ProductWrapper>& item = Data()->wrapperRef;
+    if (item && item->isSubscription()) {
+        noPrice = item->product.formatedPrice.empty();
+    }
+    const bool hasReason = item && item->lockReason && !item->lockReason->empty();
+    if (!hasReason) {
+        if (noPrice || !allowed) {
+            lockMe(kUnavailableKey, LockReason::Error);
+            if (noPrice && _locker->lockButton()) {
+                const Ref<SceneObject> target = _locker->lockButton()->object();
+                _locker->onButtonClicked([target] { GUIUtils::CreateStoreUnAvailableTooltip(target); });
+            }
+        } else {
+            unlockMe();
+        }
+        return;
+    }
+    lockMe(kUnavailableKey, LockReason::Requirement);
+    if (_locker->lockButton()) {
+        const Ref<SceneObject> target = _locker->lockButton()->object();
+        _locker->onButtonClicked([target, reason = *item->lockReason] { Tooltip::show(reason, target); });
+    }
+}
+
+List<Ref<Image>> ShopIItem::getLockDesaturate() const {
+    return _image ? List<Ref<Image>>{_image} : List<Ref<Image>>{};
+}
+
+void ShopIItem::lockMe(const std::string& lockedText, LockReason reason) {
+    if (!_locker) {
+        _locker = make<LockableContainer>();
+    }
+    const Ref<SceneObject> group = buyGroup();
+    _locker->init({}, group ? List<Ref<SceneObject>>{group} : List<Ref<SceneObject>>{});
+    const List<Ref<Image>> greyed = reason == LockReason::Requirement ? getLockDesaturate() : List<Ref<Image>>{};
+    _locker->lockMe(object(), group ? group->parent() : nullptr, lockedText, greyed, reason);
+}
+
+void ShopIItem::unlockMe() {
+    LazyLockableContainerExtension::unlockNotNull(_locker);
+}
+
+Ref<SceneObject> ShopIItem::buyGroup() const {
+    return buyButton ? buyButton->object()->parent() : nullptr;
+}
+
+void ShopIItem::setTimerData(std::int64_t cooldownStop, const std::string& timerFormat,
+                             const std::string& lastDayFormat, bool showDays) {
+    if (!_timerText) {
+        return;
+    }
+    _guiTimer->tryRemoveTimer(_timerText);
+    if (cooldownStop <= 0) {
+        _timerText->object()->setActive(false);
+        return;
+    }
+    _timerText->object()->setActive(true);
+    const bool useLastDay = showDays && !lastDayFormat.empty();
+    if (useLastDay && _serverTime->nowTimestamp() >= cooldownStop) {
+        _timerText->setText(lastDayFormat);
+        return;
+    }
+    const auto describe = [timerFormat, lastDayFormat, useLastDay, showDays](TimeSpan left) {
+        constexpr std::int64_t kDay = 24 * 60 * 60;
+        if (useLastDay && left.totalSeconds() < kDay) {
+            return lastDayFormat;
+        }
+        return format(timerFormat, showDays ? TimeFormatter::formatTimeDays(left.totalSeconds(), false)
+                                            : TimeFormatter::formatTimeLong(left));
+    };
+    _guiTimer->createUpdateTimer(GUITimerSettings::fromStop(_timerText, cooldownStop).apply(describe));
+}
+
+void ShopIItem::updateChances(const ProductWrapper& wrapper, bool isAvatar) {
+    if (!_chances || !_dropChance) {
+        return;
+    }
+    SceneUtils::destroyChildren(_chances, true, [](SceneObject& child) { return child.name() == kDropRowName; });
+    const Ptr<Booster>& booster = wrapper.booster;
+    const StringMap<std::string>& table = wrapper.client()->description;
+    if (!booster || table.empty()) {
+        return;
+    }
+    std::map<GOHeroRarity, Ref<DropChance>> rows;
+    for (const auto& [rarityName, chanceId] : table) {
+        const std::optional<GOHeroRarity> rarity = enumFromName<GOHeroRarity>(rarityName, true);
+        if (!rarity) {
+            continue;
+        }
+        // A chest may drop the rarer heroes only now and then: those stand in its `one_of`.
+        Ptr<BoosterGenerateParameters> drop = booster->all_of.find([&](const Ptr<BoosterGenerateParameters>& entry) {
+            return entry->hero && entry->hero->hero_id && entry->hero->hero_id->column_name == rarityName;
+        });
+        if (!drop && booster->one_of.contains(rarityName)) {
+            drop = booster->one_of.at(rarityName);
+        }
+        if (!drop) {
+            continue;
+        }
+        const int least = drop->amount.count() > 0 ? drop->amount[0] : 0;
+        const int most = drop->amount.count() > 1 ? drop->amount[1] : least;
+        const Ref<DropChance> row = GUIUtils::dupe(_dropChance);
+        row->object()->setName(kDropRowName);
+        row->set(*rarity, format("{0}-{1}", least, most), chanceId, isAvatar);
+        row->object()->setActive(true);
+        rows[*rarity] = row;
+    }
+    for (const auto& [rarity, row] : rows) {
+        row->object()->setAsLastSibling();
+    }
+}
+
+void ShopIItem::updateSplashes(const List<Ptr<SplashData>>* splashes) {
+    // A recycled card must not keep the ribbons of the entry it showed before, whether or not this one has any.
+    clearSplashes();
+    if (!splashes || !_splashesRoot) {
+        return;
+    }
+    for (const Ptr<SplashData>& data : *splashes) {
+        const Ref<OfferSplash> splash = guiLoader->loadWidget<OfferSplash>(_splashesRoot);
+        _splashItms.push_back(splash);
+        splash->init(data, 1);
+    }
+}
+
+void ShopIItem::clearSplashes() {
+    for (const Ref<OfferSplash>& splash : std::exchange(_splashItms, {})) {
+        if (splash) {
+            splash->clear();
+            SceneUtils::disableDestroy(splash);
+        }
+    }
+}
+
+void ShopIItem::setRewards(const Ptr<RecompenseHelper>& content) {
+    if (!_rewardContent) {
+        return;
+    }
+    const bool empty = !content || RecompenseHelperInfo::getInfo(content).isEmpty;
+    _rewardContent->object()->setActive(!empty);
+    if (!empty) {
+        _rewardContent->setRewards(content);
+    }
+}
+
+void ShopIItem::clearEffect() {
+    SceneUtils::disableDestroyAndReset(_effect);
+}
+
+std::string ShopIItem::localized(std::string_view key) const {
+    return _localization->localizedOrKey(key);
+}
+
+void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar) {
+    const std::string rarityName = enumName(rarity);
+    _icon->setSprite(service<IResourceManager>()->getResource<Sprite>(isAvatar ? "GUI/Sprites/icons#captain"
+                                                                               : "GUI/Sprites/icons#card"));
+    if (const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), rarity)) {
+        _icon->setColor(colors->textColor);
+    }
+    _quantity->setText(isAvatar ? std::string() : quantity);
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    _title->setText(texts->localizedOrKey("dialog/shop/chances", isAvatar ? "avatars" : "heroes", rarityName));
+    _chance->setText(chanceId == kAlwaysChance
+                         ? std::string()
+                         : text::toUpper(texts->localizedOrKey("dialog/shop/chances/chance", chanceId)));
+}
+
+} // namespace tw

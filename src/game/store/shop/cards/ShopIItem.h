@@ -1,0 +1,121 @@
+#pragma once
+
+#include "game/gui/controls/carousel/ICarouselItem.h"
+#include "game/gui/controls/locks/LockableContainer.h"
+#include "game/gui/core/views/GUIView.h"
+#include "game/store/catalogue/ProductWrapper.h"
+
+namespace tw {
+
+class Button;
+class DropChance;
+class IGUITimer;
+class ILocalization;
+class IServerTime;
+class Image;
+class LayoutElement;
+class OfferSplash;
+class ParticleAnimator;
+class PayElement;
+class RewardPanel;
+class Text;
+struct SplashData;
+enum class GOHeroRarity;
+
+/// The base of every shop card. A card shows one store entry (title, picture, price, ribbons, drop chances, rewards,
+/// countdown) and reports taps to the window that made it; it never buys anything itself. Each kind fills in what it
+/// shows of its product in `generateItem`. A recycled card is bound again with `Init`, which replaces all that the
+/// previous entry left.
+class ShopIItem : public GUIView, public ICarouselItem<Ptr<StoreEntry>>, public ILockableView {
+    TW_CLASS(ShopIItem, GUIView);
+
+    static constexpr char Shop_Locale_Path[] = "dialog/shop/item/{0}/{1}";
+    static constexpr char LogTag[] = "ShopWindow";
+
+    using CardAction = Action<const Ref<ShopIItem>&>;
+
+    /// Once per card, before or right after the first `Init`.
+    void SetEnvironment(CardAction onClaimButtonClick, CardAction onClickedCheckSuccess, CardAction onBuyButtonClick,
+                        CardAction onRestoreClick, bool showRestore);
+
+    void Init(const Ptr<StoreEntry>& data) override;
+    const Ptr<StoreEntry>& entry() const { return Data(); }
+    std::string itemId() const { return Data() ? Data()->itemId : std::string(); }
+
+    virtual void updatePrice();
+    /// `allowed` is false while a tutorial limits the shop to other items.
+    virtual void updateLocked(bool allowed);
+    Ptr<LockableContainer> locker() const override { return _locker; }
+    void lockMe(const std::string& lockedText, LockReason reason) override;
+    void unlockMe() override;
+
+    void setPrice(const std::string& cashPrice, float productPrice, const Ptr<RecompenseHelper>& price,
+                  const Ptr<RecompenseHelper>& beforeDiscountPrice, int discountRate);
+    void setTimerData(std::int64_t cooldownStop, const std::string& timerFormat, const std::string& lastDayFormat,
+                      bool showDays);
+    void updateChances(const ProductWrapper& wrapper, bool isAvatar);
+    /// A missing list keeps nothing of the previous entry either.
+    void updateSplashes(const List<Ptr<SplashData>>* splashes);
+    void setRewards(const Ptr<RecompenseHelper>& content);
+
+    Ref<PayElement> buyButton;
+    Ref<Button> claimButton;
+
+protected:
+    void whenCreated() override;
+    void whenDestroyed() override;
+
+    virtual void generateItem(const Ptr<StoreEntry>& data) = 0;
+    virtual List<Ref<Image>> getLockDesaturate() const;
+    void updateSize();
+    void clearEffect();
+    void clearSplashes();
+    /// The group that the kinds show or hide: the pay button's parent.
+    Ref<SceneObject> buyGroup() const;
+    std::string localized(std::string_view key) const;
+    Ref<ShopIItem> self() { return this; }
+
+    Ref<LayoutElement> _layoutElement;
+    Ref<Text> _nameText;
+    Ref<Image> _image;
+    Ref<Image> _background;
+    Ref<Image> _backgroundGlow;
+    Ref<Image> _headerBack;
+    Ref<SceneObject> _splashesRoot;
+    Ref<Text> _timerText;
+    Ref<RewardPanel> _rewardContent;
+    Ref<DropChance> _dropChance;
+    Ref<SceneObject> _chances;
+
+    CardAction _onClaimButtonClick;
+    CardAction _onClickedCheckSuccess;
+    CardAction _onRestore;
+    CardAction _onBuyButtonClick;
+    bool _showRestore = false;
+    List<Ref<OfferSplash>> _splashItms;
+    LazyInjection<ILocalization> _localization;
+    LazyInjection<IServerTime> _serverTime;
+    LazyInjection<IGUITimer> _guiTimer;
+
+private:
+    void applyCommonColors();
+
+    Ref<ParticleAnimator> _effect;
+    float _originLayoutPreferredWidth = 0;
+    Ptr<LockableContainer> _locker;
+};
+
+/// One row of a chest's drop chances: a rarity, how many cards and how likely.
+class DropChance : public Component {
+    TW_CLASS(DropChance, Component);
+
+    void set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar);
+
+private:
+    Ref<Text> _title;
+    Ref<Image> _icon;
+    Ref<Text> _quantity;
+    Ref<Text> _chance;
+};
+
+} // namespace tw

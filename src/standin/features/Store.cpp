@@ -1,0 +1,334 @@
+// The store: goods for game currency, real-money sales as the device's store reports them, offers, subscriptions,
+// daily rewards and the battle pass.
+
+#include "standin/features/Rewards.h"
+#include "standin/rules/Rules.h"
+
+namespace tw::standin {
+namespace {
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
+const Json& boosterOf(const Call& call, const std::string& id) {
+    for (const std::string& file : call.dataIds("boosters")) {
+        if (const Json& booster = call.data("boosters/" + file + ".json", id); booster.is_object())
+            return booster;
+    }
+    return call.data("boosters.json", "no_such_booster");
+}
+
+const Json& packOf(const Call& call, const std::string& id) {
+    return call.data("packs.json", "objects." + id);
+}
+
+bool isAllowed(const Call& call, const std::string& packId) {
+    const Json allowed = call.get("allowed_packs");
+    return allowed.is_array() && std::find(allowed.begin(), allowed.end(), Json(packId)) != allowed.end();
+}
+
+/// A one-time good is marked so that the client lists it no more.
+void markOneTime(Call& call, const Json& good, const std::string& id) {
+    if (good.value("is_one_of", false))
+        call.set("flags.pack_one_of_" + id, 1);
+}
+
+void buyBooster(Call& call) {
+    const std::string id = call.idArg("id");
+    const Json& booster = boosterOf(call, id);
+    require(booster.is_object(), "unknown_booster");
+    require(textAt(booster, "product_id").empty(), "real_money_good");
+    const Json& price = valueAt(booster, "price");
+    require(price.is_array() && !price.empty(), "not_for_sale");
+    pay(call, price);
+    call.add(inventoryPath(id), 1);
+    markOneTime(call, booster, id);
+}
+
+void buyPack(Call& call) {
+    const std::string id = call.idArg("id");
+    const Json& pack = packOf(call, id);
+    require(pack.is_object() && isAllowed(call, id), "unknown_pack");
+    require(textAt(pack, "product_id").empty(), "real_money_good");
+    require(!call.has("flags.pack_one_of_" + id), "bought_already");
+    const Json& price = valueAt(pack, "price");
+    require(price.is_array() && !price.empty(), "not_for_sale");
+    pay(call, price);
+    grant(call, valueAt(pack, "items"));
+    markOneTime(call, pack, id);
+    call.signal("pack_bought", {{"id", id}});
+}
+
+void buyClanGood(Call& call) {
+    const std::string slot = call.idArg("id");
+    const Json good = call.get("clan.store.items." + slot);
+    require(good.is_object(), "unknown_good");
+    require(!good.value("is_buyed", false), "bought_already");
+    pay(call, valueAt(good, "price"));
+    grant(call, valueAt(good, "item"));
+    call.set("clan.store.items." + slot + ".is_buyed", true);
+}
+
+// Offers
+
+const Json* findOffer(const Json& offers, const std::string& key, const std::string& value) {
+    for (const auto& [id, offer] : offers.items()) {
+        if (textAt(offer, key) == value)
+            return &offer;
+    }
+    return nullptr;
+}
+
+void requestOffer(Call& call) {
+    const std::string ident = call.textArg("ident");
+    const Json current = call.get("offers.current");
+    const Json chests = call.get("offers.chest");
+    const Json* offer = findOffer(current, "ident", ident);
+    offer = offer ? offer : findOffer(chests, "ident", ident);
+    require(offer, "offer_not_found");
+    require(numberAt(*offer, "started_at") + numberAt(*offer, "duration") > call.now(), "offer_expired");
+    require(!offer->value("is_buyed", false), "bought_already");
+}
+
+void disableOffer(Call& call) {
+    const std::string id = call.idArg("id");
+    require(call.has("offers.current." + id), "offer_not_found");
+    call.remove("offers.current." + id);
+}
+
+// Real money
+
+/// A product of the device's store is "<application>.<product>.<price tier>"; the lobby hears of the last two.
+std::string saleKey(const std::string& productId) {
+    const std::size_t dot = productId.find('.');
+    return dot == std::string::npos ? productId : productId.substr(dot + 1);
+}
+
+bool isProduct(const std::string& productId, const std::string& key) {
+    return !productId.empty() && saleKey(productId) == key;
+}
+
+/// The item that a payment is for, as the lobby hears of it; refused when nothing of that product is on sale.
+Json announcedItem(const Call& call, const Json& data, const std::string& product) {
+    const std::string type = textAt(data, "item_type");
+    const std::string itemId = textAt(data, "item_id");
+    if (type == "offer") {
+        const Json offer = call.get("offers.current." + itemId);
+        const Json chest = call.get("offers.chest." + itemId);
+        const Json& found = offer.is_object() ? offer : chest;
+        require(found.is_object(), "offer_not_found");
+        const std::string option = textAt(data, "option");
+        const std::string expected =
+            option.empty() ? textAt(found, "product_id") : textAt(found, "options." + option + ".product_id");
+        require(isProduct(expected, product), "wrong_product");
+    } else if (type == "pack" || type == "subscribe") {
+        const std::string packId = type == "subscribe" ? "" : itemId;
+        if (!packId.empty()) {
+            const Json& pack = packOf(call, packId);
+            require(pack.is_object() && isProduct(textAt(pack, "product_id"), product), "wrong_product");
+        }
+    } else {
+        refuse("unknown_item_type");
+    }
+    return data;
+}
+
+/// The lobby's payment request: remembered until the device's store reports the sale.
+void announcePayment(Call& call) {
+    const std::string product = call.textArg("product") + "." + call.textArg("price");
+    require(product.size() > 1, "no_product");
+    const Json data = Json::parse(call.textArg("data"), nullptr, false);
+    require(data.is_object(), "bad_payment_data");
+    call.notes()["payments"]["announced"][product] = announcedItem(call, data, product);
+    call.member("status", "ok");
+}
+
+/// What the device's store says it has sold. Only an announced product counts.
+void recordSale(Call& call) {
+    const std::string productId = call.textArg("product");
+    const std::string key = saleKey(productId);
+    Json& announced = call.notes()["payments"]["announced"];
+    require(announced.contains(key), "not_announced");
+    Json item = announced[key];
+    announced.erase(key);
+    item["product"] = productId;
+    call.notes()["payments"]["paid"].push_back(item);
+    call.member("ok", 1);
+}
+
+void countPremium(Call& call, const Json& rewards) {
+    std::int64_t premium = 0;
+    for (const Json& entry : rewards) {
+        if (entry.at(0) == "premium")
+            premium += entry.at(1).get<std::int64_t>();
+    }
+    if (premium == 0)
+        return;
+    const std::int64_t total = call.number("counters.prem_all_time") + premium;
+    call.set("counters.prem_all_time", total);
+    // The payment track's level follows the premium bought over all time.
+    const Json& levels = call.data("vip_status.json", "objects.payments.level_reqs");
+    std::int64_t level = 0;
+    for (const Json& requirements : levels) {
+        const Json& first = requirements.at(0);
+        if (total < first.at(first.size() - 1).get<std::int64_t>())
+            break;
+        ++level;
+    }
+    if (level != call.number("vip_status.payments"))
+        call.set("vip_status.payments", level);
+}
+
+void grantPaid(Call& call, const Json& rewards) {
+    grant(call, rewards);
+    countPremium(call, rewards);
+}
+
+void deliverSubscription(Call& call, const std::string& subscriptionId, const std::string& product) {
+    const Json& subscription = call.data("subscriptions.json", "objects." + subscriptionId);
+    require(subscription.is_object(), "unknown_subscription");
+    std::string optionId;
+    for (const auto& [option, entry] : valueAt(subscription, "options").items()) {
+        if (textAt(entry, "product_id") == product)
+            optionId = option;
+    }
+    require(!optionId.empty(), "unknown_option");
+    const std::string path = "subscriptions.active." + subscriptionId;
+    const std::int64_t period = numberAt(subscription, "period") * kDay;
+    const std::int64_t end = std::max(call.now(), call.number(path + ".expired_at")) + period;
+    call.set(path, {{"option", optionId},
+                    {"status", "active"},
+                    {"rewards", Json::array()},
+                    {"last_accure", call.now()},
+                    {"expired_at", end}});
+    grantPaid(call, valueAt(subscription, "options." + optionId + ".rewards"));
+}
+
+void deliverOffer(Call& call, const Json& item) {
+    const std::string id = textAt(item, "item_id");
+    const std::string base = call.has("offers.current." + id) ? "offers.current." + id : "offers.chest." + id;
+    const Json offer = call.get(base);
+    require(offer.is_object(), "offer_not_found");
+    const std::string option = textAt(item, "option");
+    if (option.empty()) {
+        grantPaid(call, valueAt(offer, "rewards"));
+        call.set(base + ".is_buyed", true);
+        return;
+    }
+    grantPaid(call, valueAt(offer, "options." + option + ".rewards"));
+    call.set(base + ".options." + option + ".is_buyed", 1);
+}
+
+void deliverPack(Call& call, const std::string& id) {
+    const Json& pack = packOf(call, id);
+    require(pack.is_object(), "unknown_pack");
+    if (textAt(pack, "client.category") == "battle_pass") {
+        const std::int64_t days = numberAt(call.data("battle_pass.json"), "vip.duration_in_days");
+        call.set("battle_pass.vip", {{"on", 1}, {"started_at", call.now()}, {"expire_at", call.now() + days * kDay}});
+    }
+    grantPaid(call, valueAt(pack, "items"));
+    markOneTime(call, pack, id);
+}
+
+/// The goods of every sale that the device's store has reported since the last check.
+void deliverPaidGoods(Call& call, const Json&) {
+    const Json paid = std::exchange(call.notes()["payments"]["paid"], Json::array());
+    for (const Json& item : paid) {
+        const std::string type = textAt(item, "item_type");
+        if (type == "offer")
+            deliverOffer(call, item);
+        else if (type == "subscribe")
+            deliverSubscription(call, textAt(item, "item_id"), textAt(item, "product"));
+        else
+            deliverPack(call, textAt(item, "item_id"));
+    }
+}
+
+// Subscriptions and daily rewards
+
+void claimSubscription(Call& call) {
+    const std::string path = "subscriptions.active." + call.idArg("ident");
+    const Json rewards = call.get(path + ".rewards");
+    require(rewards.is_array() && !rewards.empty(), "nothing_to_claim");
+    grant(call, rewards);
+    call.set(path + ".rewards", Json::array());
+}
+
+void buyDailyReward(Call& call) {
+    const std::string id = call.idArg("value");
+    const Json& reward = call.data("daily_rewards.json", "objects." + id);
+    require(reward.is_object(), "unknown_daily_reward");
+    const std::string path = "daily_rewards." + id;
+    require(!call.get(path + ".active").get<bool>(), "running_already");
+    pay(call, valueAt(reward, "price"));
+    call.set(path, {{"active", true}, {"started_at", call.now()}, {"duration", numberAt(reward, "duration") * kDay}});
+    // Each day of a running package finishes its quest once.
+    call.set("quests.current." + textAt(reward, "quest"), {{"status", 3}, {"nodes", Json::object()}});
+}
+
+// The battle pass
+
+const Json& goalOf(const Call& call, const std::string& id, Json& holder) {
+    holder = call.get("battle_pass.goals." + id);
+    require(holder.is_object(), "unknown_goal");
+    return holder;
+}
+
+void claimGoal(Call& call) {
+    const std::string id = call.idArg("goal_id");
+    Json holder;
+    const Json& goal = goalOf(call, id, holder);
+    require(numberAt(goal, "counter") >= numberAt(goal, "value"), "goal_not_done");
+    require(numberAt(goal, "is_claimed") == 0, "claimed_already");
+    const bool golden = call.number("battle_pass.vip.on") == 1;
+    const Json& rewards = valueAt(goal, golden ? "vip_rewards" : "rewards");
+    for (const Json& entry : rewards) {
+        if (entry.at(0) == "battle_pass_points")
+            call.add("battle_pass.points", entry.at(1).get<std::int64_t>());
+        else
+            grant(call, Json::array({entry}));
+    }
+    call.set("battle_pass.goals." + id + ".is_claimed", 1);
+}
+
+void rerollGoal(Call& call) {
+    const std::string id = call.idArg("goal_id");
+    Json holder;
+    const Json& goal = goalOf(call, id, holder);
+    require(numberAt(goal, "counter") < numberAt(goal, "value"), "goal_done");
+    pay(call, valueAt(goal, "reroll_price"));
+    // A fresh goal of the same kind asks for a fifth more, from nothing.
+    const std::int64_t value = numberAt(goal, "value");
+    call.set("battle_pass.goals." + id + ".counter", 0);
+    call.set("battle_pass.goals." + id + ".value", value + value / 5);
+}
+
+void claimPass(Call& call) {
+    require(call.number("battle_pass.is_claimed") == 0, "claimed_already");
+    const Json& catalogue = call.data("battle_pass.json");
+    require(call.number("battle_pass.points") >= numberAt(catalogue, "points_goal"), "pass_not_done");
+    grant(call, valueAt(catalogue, "rewards.base"));
+    const bool golden = call.number("battle_pass.vip.on") == 1;
+    if (golden)
+        grant(call, valueAt(catalogue, "rewards.vip"));
+    call.set("battle_pass.is_claimed", golden ? 2 : 1);
+}
+
+} // namespace
+
+void addStoreRules(Rules& rules) {
+    rules.command("booster_buy", buyBooster);
+    rules.command("pack_buy", buyPack);
+    rules.command("clan_store_buy", buyClanGood);
+    rules.command("offer_request", requestOffer);
+    rules.command("offer_disable", disableOffer);
+    rules.command("subscription_claim", claimSubscription);
+    rules.command("daily_reward_buy", buyDailyReward);
+    rules.command("battle_pass_claim_goal", claimGoal);
+    rules.command("battle_pass_reroll_goal", rerollGoal);
+    rules.command("battle_pass_claim_reward", claimPass);
+    rules.web("/social/payment/request", "AUTH", announcePayment);
+    rules.web("/sale", "uid", recordSale);
+    rules.on("payment_check", deliverPaidGoods);
+}
+
+} // namespace tw::standin

@@ -1,0 +1,118 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/server/IServerTime.h"
+#include "game/store/StoreHelper.h"
+#include "game/store/catalogue/Pack.h"
+#include "game/store/shop/ShopPresenter.h"
+#include "game/store/shop/ShopWindow.h"
+#include "game/store/shop/cards/ChestShopItem.h"
+#include "game/store/shop/cards/SubscriptionShopItem.h"
+#include "store/StoreTest.h"
+
+namespace tw {
+namespace {
+
+class Shop : public StoreTest {
+protected:
+    Ref<ShopWindow> openShop(ProductCategory category) {
+        StoreHelper::showStore(category);
+        waitForInterface();
+        return topWindow<ShopWindow>();
+    }
+
+    /// A pack of the card's own category, with what a test needs of its catalogue entry.
+    static Ptr<StoreEntry> entryOf(const std::string& id, const std::string& category, int splashes = 0,
+                                   const std::string& questForFree = {}) {
+        const auto pack = make<Pack>();
+        pack->client = make<ClientOnly>();
+        pack->client->category = category;
+        pack->price = make<RecompenseHelper>();
+        pack->price->gold = 10;
+        pack->quest_for_free = questForFree;
+        for (int index = 0; index < splashes; ++index) {
+            const auto splash = make<SplashData>();
+            splash->image = "discount";
+            splash->text = "-20%";
+            splash->anchor = {0, 0};
+            pack->client->splashes.push_back(splash);
+        }
+        const auto entry = make<StoreEntry>();
+        entry->itemId = id;
+        entry->wrapperRef = ProductWrapper{.id = id, .pack = pack};
+        entry->isAvailableOnStart = true;
+        return entry;
+    }
+
+    static int ribbonsOn(const Ref<ShopIItem>& card) {
+        return card->object()->getComponentsInChildren<OfferSplash>().countIf(
+            [](const Ref<OfferSplash>& splash) { return splash->object()->activeInHierarchy(); });
+    }
+};
+
+TEST_F(Shop, OnlyASuccessfulPurchaseLeadsOn) {
+    const Ptr<ShopPresenter> presenter = IoCHelper::instantiate<ShopPresenter>();
+    const ProductWrapper purse = itemOf(makeModel()->readPacks(), "gold_purse");
+    int followed = 0;
+    presenter->buyElement(purse, nullptr, [&] { ++followed; });
+    server().refuse("pack_buy", "sold_out");
+    EXPECT_EQ(followed, 0) << "a refused ship would open the tech tree and close the shop";
+    presenter->buyElement(purse, nullptr, [&] { ++followed; });
+    server().answer("pack_buy", "{'+wealth.gold': 5000}");
+    EXPECT_EQ(followed, 1);
+}
+
+TEST_F(Shop, ARecycledCardKeepsNoRibbonOfTheEntryBefore) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::gold);
+    const Ref<ShopIItem> card = window->cards().front();
+    card->Init(entryOf("gold_purse", "gold", 2));
+    EXPECT_EQ(ribbonsOn(card), 2);
+    card->Init(entryOf("gold_sack", "gold"));
+    EXPECT_EQ(ribbonsOn(card), 0);
+    card->Init(entryOf("gold_purse", "gold", 1));
+    card->updateSplashes(nullptr); // an entry without a display block of its own
+    EXPECT_EQ(ribbonsOn(card), 0);
+}
+
+TEST_F(Shop, AClaimableChestDropsTheCooldownThatWaited) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ChestShopItem> card = window->cards().front().as<ChestShopItem>();
+    card->toggleClaimable(true, 0);
+    card->toggleClaimable(false, service<IServerTime>()->nowTimestamp() + 3600);
+    EXPECT_TRUE(card->hasDeferredCooldown());
+    card->toggleClaimable(true, 0);
+    EXPECT_FALSE(card->hasDeferredCooldown());
+    card->setCanCooldown(true);
+    EXPECT_TRUE(card->claimButton->object()->activeSelf()) << "a stale cooldown covered the claim";
+}
+
+TEST_F(Shop, AFreeClaimCanBeTriedAgainAfterARefusal) {
+    server().push("quests_update", "{'quests': {'current': {'free_chest': {'status': 3}}}}");
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ShopIItem> card = window->cards().front();
+    card->Init(entryOf("chest_driftwood", "heroes", 0, "free_chest"));
+    waitForInterface();
+    ASSERT_TRUE(card->claimButton->object()->activeInHierarchy());
+    tap(card->claimButton->object());
+    EXPECT_FALSE(card->claimButton->interactable());
+    server().refuse("quest_claim_rewards", "not_finished");
+    EXPECT_TRUE(card->claimButton->interactable());
+}
+
+TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::prem_subscription);
+    const Ref<SubscriptionShopItem> card = window->cards().front().as<SubscriptionShopItem>();
+    const Ptr<StoreEntry> subscription = card->entry();
+    card->Init(entryOf("share_mate", "prem_subscription", 0, "ach_chests_1"));
+    EXPECT_FALSE(card->object()->activeSelf()); // a gift without its quest is hidden
+    card->Init(subscription);
+    EXPECT_TRUE(card->object()->activeSelf());
+    server().push("quests_update", "{'quests': {'current': {'ach_chests_2': {'status': 2}}}}");
+    EXPECT_TRUE(card->object()->activeSelf());
+}
+
+} // namespace
+} // namespace tw
