@@ -72,7 +72,7 @@ TEST_F(ClansTest, LeavingKeepsAnEmptyClanWithItsInfoAndTheClanSailsOnUnderItsHei
     EXPECT_EQ(clan["id"], "");
     EXPECT_TRUE(clan["info"].is_object());
     const Json data = send("get_clan_data", {{"clan_ids", Json::array({"302"})}}, Service::UserInfo);
-    const Json& members = valueAt(data.front(), "clan_users_info.302.members");
+    const Json& members = valueAt(data.front(), "clan_users_info.302.=members");
     EXPECT_FALSE(members.contains("1001"));
     EXPECT_EQ(textAt(members, "2004.rank"), "clan_leader");
 

@@ -70,11 +70,15 @@ void clanDailyLadder(Call& call) {
                             {"my_clan_daily_delta", own.empty() ? 0 : dailyGain(call, own)}});
 }
 
+/// A clan's crew replaces the one that the client holds, which would otherwise keep those who left.
 Json requestedClans(const Call& call) {
     Json clans = Json::object();
     for (const std::string& id : call.idsArg("clan_ids")) {
-        if (Json info = clanInfo(call, id); !info.is_null())
+        if (Json info = clanInfo(call, id); !info.is_null()) {
+            info["=members"] = info["members"];
+            info.erase("members");
             clans[id] = std::move(info);
+        }
     }
     return clans;
 }
