@@ -21,7 +21,6 @@
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
-#include "game/clan/windows/CreateClanPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -196,12 +195,6 @@ BossListPresenter::BossListPresenter() {
 ClanInvitesPresenter::ClanInvitesPresenter() {
     notBuiltYet();
 }
-
-CreateClanPresenter::CreateClanPresenter() {
-    notBuiltYet();
-}
-
-void CreateClanPresenter::ChangeWindowMode(bool) {}
 
 ClanLogPresenter::ClanLogPresenter() {
     notBuiltYet();

@@ -1,11 +1,42 @@
 #include "gallery/Gallery.h"
 #include "game/clan/windows/ClanPresenter.h"
+#include "game/clan/windows/CreateClanPresenter.h"
+#include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/gui/core/IGUIManager.h"
+#include "standin/rules/Call.h"
 
 namespace tw {
 
 GALLERY(ClanWindow) {
     IoCHelper::instantiate<ClanPresenter>()->showClan();
+}
+
+namespace {
+
+void leaveTheClan(standin::StandIn& standin) {
+    standin.act("left", [](standin::Call& call) { call.set("clan", {{"id", ""}, {"info", standin::Json::object()}}); });
+}
+
+} // namespace
+
+GALLERY(ClanCreateWindow) {
+    leaveTheClan(standin());
+    runSeconds(0.5f);
+    IoCHelper::instantiate<CreateClanPresenter>();
+}
+
+GALLERY_VARIANT(ClanCreateWindow, Settings) {
+    IoCHelper::instantiate<CreateClanPresenter>()->ChangeWindowMode(false);
+    waitForInterface();
+    tap("ClanCreateWindow/_tabPanel/Rules");
+}
+
+GALLERY(ChangeNameWindow) {
+    const Ref<ChangeNameWindow> window = gui()->loadWindow<ChangeNameWindow>();
+    window->setCurrentName("Salt and Powder");
+    window->setStateLoc("clan");
+    window->show();
 }
 
 } // namespace tw

@@ -21,6 +21,8 @@
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
+#include "game/clan/windows/create/ChangeNameWindow.h"
+#include "game/clan/windows/create/ClanCreateWindow.h"
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
@@ -48,6 +50,7 @@ void installClanComponents() {
     ComponentClasses::add<ClanIconItem, ClanFlagList, ClanInfoView>();
     ComponentClasses::add<MemberElement, MemberView, RequestElement, RequestView, CandidateElement, CandidatesView>();
     ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
+    ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
 }
 
 } // namespace tw
