@@ -16,7 +16,6 @@
 #include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
-#include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
@@ -173,10 +172,6 @@ HeroTasksPresenter::HeroTasksPresenter() {
 }
 
 LeaguePresenter::LeaguePresenter() {
-    notBuiltYet();
-}
-
-ClanListPresenter::ClanListPresenter() {
     notBuiltYet();
 }
 

@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
@@ -30,6 +31,27 @@ GALLERY_VARIANT(ClanCreateWindow, Settings) {
     IoCHelper::instantiate<CreateClanPresenter>()->ChangeWindowMode(false);
     waitForInterface();
     tap("ClanCreateWindow/_tabPanel/Rules");
+}
+
+GALLERY(ClanListWindow) {
+    leaveTheClan(standin());
+    runSeconds(0.5f);
+    const Ptr<ClanListPresenter> presenter = IoCHelper::instantiate<ClanListPresenter>();
+    runUntil([&] { return !presenter->isSearching(); });
+}
+
+GALLERY_VARIANT(ClanListWindow, Players) {
+    const Ptr<ClanListPresenter> presenter = IoCHelper::instantiate<ClanListPresenter>();
+    runUntil([&] { return !presenter->isSearching(); });
+    waitForInterface();
+    tap("ClanListWindow/_tabPanel/Players");
+    runUntil([&] { return !presenter->isSearching(); });
+}
+
+GALLERY(ClanSearchWindow) {
+    IoCHelper::instantiate<ClanListPresenter>();
+    waitForInterface();
+    tap("ClanListWindow/advancedSearchButton");
 }
 
 GALLERY(ChangeNameWindow) {

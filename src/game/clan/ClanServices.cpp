@@ -4,6 +4,7 @@
 
 #include "game/clan/ClanModel.h"
 #include "game/clan/ClansLibrary.h"
+#include "game/clan/PlayersSearchModel.h"
 #include "game/clan/catalogue/ClanHelper.h"
 #include "game/clan/catalogue/ClanImages.h"
 #include "game/clan/catalogue/ClanSettings.h"
@@ -26,6 +27,10 @@
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
+#include "game/clan/windows/search/ClanListSearchView.h"
+#include "game/clan/windows/search/ClanListWindow.h"
+#include "game/clan/windows/search/ClanSearchWindow.h"
+#include "game/clan/windows/search/PlayerListView.h"
 
 namespace tw {
 
@@ -37,6 +42,7 @@ void ClanServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IClansLibrary, ClansLibrary>();
     ioc.registerClass<IClanModel, ClanModel>();
     ioc.registerClass<IClanHelper, ClanHelper>();
+    ioc.registerClass<IPlayersSearchModel, PlayersSearchModel>();
     ioc.registerClass<IRequestHeroModel, RequestHeroModel>();
     ioc.registerClass<IClanStashModel, ClanStashModel>();
     ioc.registerClass<IClanLogModel, ClanLogModel>();
@@ -51,6 +57,8 @@ void installClanComponents() {
     ComponentClasses::add<MemberElement, MemberView, RequestElement, RequestView, CandidateElement, CandidatesView>();
     ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
     ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
+    ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
+                          PlayerListView>();
 }
 
 } // namespace tw

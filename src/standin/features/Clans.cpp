@@ -123,8 +123,9 @@ bool nameMatches(const Json& info, const std::string& wanted) {
     return wanted.empty() || lowered(textAt(info, "name")).find(lowered(wanted)) != std::string::npos;
 }
 
+/// The request's own "name" is the command's: a name filter is only ever among the arguments.
 std::string optionalText(const Call& call, std::string_view key) {
-    const Json& value = call.arg(key);
+    const Json& value = key == "name" ? valueAt(call.arg("args"), key) : call.arg(key);
     return value.is_string() ? value.get<std::string>() : std::string();
 }
 
