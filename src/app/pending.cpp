@@ -16,12 +16,10 @@
 #include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
-#include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
-#include "game/clan/windows/CreateClanPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -146,10 +144,6 @@ LeaguePresenter::LeaguePresenter() {
     notBuiltYet();
 }
 
-ClanListPresenter::ClanListPresenter() {
-    notBuiltYet();
-}
-
 ClanShopPresenter::ClanShopPresenter() {
     notBuiltYet();
 }
@@ -165,12 +159,6 @@ BossListPresenter::BossListPresenter() {
 ClanInvitesPresenter::ClanInvitesPresenter() {
     notBuiltYet();
 }
-
-CreateClanPresenter::CreateClanPresenter() {
-    notBuiltYet();
-}
-
-void CreateClanPresenter::ChangeWindowMode(bool) {}
 
 ClanLogPresenter::ClanLogPresenter() {
     notBuiltYet();

@@ -1,11 +1,64 @@
 #include "gallery/Gallery.h"
+#include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
+#include "game/clan/windows/CreateClanPresenter.h"
+#include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/gui/core/IGUIManager.h"
+#include "standin/rules/Call.h"
 
 namespace tw {
 
 GALLERY(ClanWindow) {
     IoCHelper::instantiate<ClanPresenter>()->showClan();
+}
+
+namespace {
+
+void leaveTheClan(standin::StandIn& standin) {
+    standin.act("left", [](standin::Call& call) { call.set("clan", {{"id", ""}, {"info", standin::Json::object()}}); });
+}
+
+} // namespace
+
+GALLERY(ClanCreateWindow) {
+    leaveTheClan(standin());
+    runSeconds(0.5f);
+    IoCHelper::instantiate<CreateClanPresenter>();
+}
+
+GALLERY_VARIANT(ClanCreateWindow, Settings) {
+    IoCHelper::instantiate<CreateClanPresenter>()->ChangeWindowMode(false);
+    waitForInterface();
+    tap("ClanCreateWindow/_tabPanel/Rules");
+}
+
+GALLERY(ClanListWindow) {
+    leaveTheClan(standin());
+    runSeconds(0.5f);
+    const Ptr<ClanListPresenter> presenter = IoCHelper::instantiate<ClanListPresenter>();
+    runUntil([&] { return !presenter->isSearching(); });
+}
+
+GALLERY_VARIANT(ClanListWindow, Players) {
+    const Ptr<ClanListPresenter> presenter = IoCHelper::instantiate<ClanListPresenter>();
+    runUntil([&] { return !presenter->isSearching(); });
+    waitForInterface();
+    tap("ClanListWindow/_tabPanel/Players");
+    runUntil([&] { return !presenter->isSearching(); });
+}
+
+GALLERY(ClanSearchWindow) {
+    IoCHelper::instantiate<ClanListPresenter>();
+    waitForInterface();
+    tap("ClanListWindow/advancedSearchButton");
+}
+
+GALLERY(ChangeNameWindow) {
+    const Ref<ChangeNameWindow> window = gui()->loadWindow<ChangeNameWindow>();
+    window->setCurrentName("Salt and Powder");
+    window->setStateLoc("clan");
+    window->show();
 }
 
 } // namespace tw

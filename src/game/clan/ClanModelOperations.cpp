@@ -99,7 +99,12 @@ void ClanModel::clanDestroy() {
 
 void ClanModel::clansSearch(int rating, int size, const std::optional<std::string>& region, int page,
                             const std::optional<std::string>& name, int available) {
-    _server->sendMessage(SMClanSearch(rating, size, region, page, available, name));
+    _server->sendMessage(SMClanSearch(rating, size, region, page, available, name),
+                         bind(this, [this](const ServerAnswer& answer) {
+                             if (answer.error) {
+                                 onClanLadderFailed();
+                             }
+                         }));
 }
 
 void ClanModel::leaveClan(const std::string& userId) {
@@ -159,6 +164,7 @@ void ClanModel::mergeClanMeta(const Json& serverEvent) {
     const Json result = ObjectUtils::firstByPath(serverEvent, "clan_search.result");
     if (!result.isArray()) {
         _log->LogError(LogTag, "empty clans ladder");
+        onClanLadderFailed();
         return;
     }
     List<std::string> clanIds;

@@ -4,6 +4,7 @@
 
 #include "game/clan/ClanModel.h"
 #include "game/clan/ClansLibrary.h"
+#include "game/clan/PlayersSearchModel.h"
 #include "game/clan/catalogue/ClanHelper.h"
 #include "game/clan/catalogue/ClanImages.h"
 #include "game/clan/catalogue/ClanSettings.h"
@@ -21,9 +22,15 @@
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
+#include "game/clan/windows/create/ChangeNameWindow.h"
+#include "game/clan/windows/create/ClanCreateWindow.h"
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
+#include "game/clan/windows/search/ClanListSearchView.h"
+#include "game/clan/windows/search/ClanListWindow.h"
+#include "game/clan/windows/search/ClanSearchWindow.h"
+#include "game/clan/windows/search/PlayerListView.h"
 
 namespace tw {
 
@@ -35,6 +42,7 @@ void ClanServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IClansLibrary, ClansLibrary>();
     ioc.registerClass<IClanModel, ClanModel>();
     ioc.registerClass<IClanHelper, ClanHelper>();
+    ioc.registerClass<IPlayersSearchModel, PlayersSearchModel>();
     ioc.registerClass<IRequestHeroModel, RequestHeroModel>();
     ioc.registerClass<IClanStashModel, ClanStashModel>();
     ioc.registerClass<IClanLogModel, ClanLogModel>();
@@ -48,6 +56,9 @@ void installClanComponents() {
     ComponentClasses::add<ClanIconItem, ClanFlagList, ClanInfoView>();
     ComponentClasses::add<MemberElement, MemberView, RequestElement, RequestView, CandidateElement, CandidatesView>();
     ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
+    ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
+    ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
+                          PlayerListView>();
 }
 
 } // namespace tw

@@ -31,6 +31,8 @@ public:
     Event<const Ptr<RecompenseHelper>&> onReceivedClanPrice;
     /// The result of `clansSearch`.
     Event<const List<Ptr<GOClanMeta>>&> onClanLadderReceived;
+    /// A search that brings no page: refused, lost with the connection, or answered without a list.
+    Event<> onClanLadderFailed;
     Event<> onClansInfoLoad;
     Event<const Ptr<GOClan>&> onPlayerClanUpdate;
     /// A creation or a rename failed. Takes a text key or the server's message.

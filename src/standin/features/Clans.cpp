@@ -16,7 +16,7 @@ constexpr std::int64_t kSeasonSeconds = 7 * kDaySeconds;
 constexpr std::int64_t kMostDailyGain = 400;
 
 Json membersOf(const Call& call, const std::string& clanId) {
-    return clanId == call.text("clan.id") ? call.get("clan.members") : call.serverData(kClans, clanId + ".members");
+    return clanId == call.text("clan.id") ? call.get("clan.members") : valueAt(storedClan(call, clanId), "members");
 }
 
 std::int64_t powerOf(const Call& call, const std::string& userId) {
@@ -70,11 +70,15 @@ void clanDailyLadder(Call& call) {
                             {"my_clan_daily_delta", own.empty() ? 0 : dailyGain(call, own)}});
 }
 
+/// A clan's crew replaces the one that the client holds, which would otherwise keep those who left.
 Json requestedClans(const Call& call) {
     Json clans = Json::object();
     for (const std::string& id : call.idsArg("clan_ids")) {
-        if (Json info = clanInfo(call, id); !info.is_null())
+        if (Json info = clanInfo(call, id); !info.is_null()) {
+            info["=members"] = info["members"];
+            info.erase("members");
             clans[id] = std::move(info);
+        }
     }
     return clans;
 }
@@ -91,6 +95,93 @@ Json divisionEntry(const Call& call, const std::string& clanId, std::size_t posi
             {"avg_rating", numberAt(info, "score") / size}};
 }
 
+/// In no order, and without the player's own clan unless another lists it.
+std::vector<std::string> everyClanId(const Call& call) {
+    std::vector<std::string> ids;
+    for (const auto& [id, clan] : call.serverData(kClans).items())
+        ids.push_back(id);
+    for (const std::string& id : fleetClanIds())
+        ids.push_back(id);
+    const Json& notes = call.notes();
+    if (notes.contains("clans")) {
+        for (const auto& [id, clan] : notes["clans"].items()) {
+            if (std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
+        }
+    }
+    return ids;
+}
+
+constexpr std::size_t kPageSize = 50;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool nameMatches(const Json& info, const std::string& wanted) {
+    return wanted.empty() || lowered(textAt(info, "name")).find(lowered(wanted)) != std::string::npos;
+}
+
+/// The request's own "name" is the command's: a name filter is only ever among the arguments.
+std::string optionalText(const Call& call, std::string_view key) {
+    const Json& value = key == "name" ? valueAt(call.arg("args"), key) : call.arg(key);
+    return value.is_string() ? value.get<std::string>() : std::string();
+}
+
+std::int64_t optionalNumber(const Call& call, std::string_view key) {
+    const Json& value = call.arg(key);
+    return value.is_number() ? value.get<std::int64_t>() : 0;
+}
+
+Json pageOf(const std::vector<std::string>& ids, std::int64_t page) {
+    Json result = Json::array();
+    const std::size_t first = static_cast<std::size_t>(std::max<std::int64_t>(page, 1) - 1) * kPageSize;
+    for (std::size_t index = first; index < ids.size() && index < first + kPageSize; ++index)
+        result.push_back(ids[index]);
+    return result;
+}
+
+bool mayJoin(const Call& call, const Json& info) {
+    return textAt(info, "type") == "tpublic" &&
+           numberAt(info, "size") < numberAt(call.data(kClans, "settings"), "size") &&
+           call.number("rating.player") >= numberAt(info, "min_rating") &&
+           call.number("heroes.total_hero_weight") >= numberAt(info, "min_power");
+}
+
+void searchClans(Call& call) {
+    const std::string region = optionalText(call, "region");
+    const std::string name = optionalText(call, "clan_name");
+    const bool onlyJoinable = optionalNumber(call, "available") == 1;
+    std::vector<std::string> found;
+    for (const std::string& id : searchableClanIds(call)) {
+        const Json info = clanInfo(call, id);
+        if (numberAt(info, "score") >= optionalNumber(call, "rating") &&
+            numberAt(info, "size") >= optionalNumber(call, "size") &&
+            (region.empty() || textAt(info, "region") == region) && nameMatches(info, name) &&
+            (!onlyJoinable || mayJoin(call, info)))
+            found.push_back(id);
+    }
+    call.member("clan_search", {{"result", pageOf(found, call.numberArg("page"))}});
+}
+
+void searchUsers(Call& call) {
+    const std::string name = optionalText(call, "name");
+    const bool withoutClan = optionalNumber(call, "is_not_clan_member") == 1;
+    std::vector<std::string> ids = rivalIds(call);
+    const std::vector<std::string> sailors = sailorIds();
+    ids.insert(ids.end(), sailors.begin(), sailors.end());
+    std::vector<std::string> found;
+    for (const std::string& id : ids) {
+        const Json info = userInfo(call, id);
+        if (numberAt(info, "rating") >= optionalNumber(call, "rating") &&
+            numberAt(info, "power") >= optionalNumber(call, "power") && nameMatches(info, name) &&
+            (!withoutClan || clanOfUser(call, id).empty()))
+            found.push_back(id);
+    }
+    call.member("users_info_search", {{"result", pageOf(found, call.numberArg("page"))}});
+}
+
 } // namespace
 
 std::vector<std::string> clanIds(const Call& call) {
@@ -103,8 +194,36 @@ std::vector<std::string> clanIds(const Call& call) {
     return bestFirst(ids, [&](const std::string& id) { return numberAt(clanInfo(call, id), "score"); });
 }
 
+std::vector<std::string> searchableClanIds(const Call& call) {
+    std::vector<std::pair<std::int64_t, std::string>> scored;
+    std::vector<std::string> ids = everyClanId(call);
+    if (const std::string own = call.text("clan.id");
+        !own.empty() && std::find(ids.begin(), ids.end(), own) == ids.end())
+        ids.push_back(own);
+    for (const std::string& id : ids)
+        scored.emplace_back(numberAt(clanInfo(call, id), "score"), id);
+    std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    ids.clear();
+    for (auto& [score, id] : scored)
+        ids.push_back(std::move(id));
+    return ids;
+}
+
+Json storedClan(const Call& call, const std::string& clanId) {
+    const Json& notes = call.notes();
+    if (notes.contains("clans") && notes["clans"].contains(clanId))
+        return notes["clans"][clanId];
+    if (const Json& invented = call.serverData(kClans, clanId); invented.is_object())
+        return invented;
+    return fleetClan(clanId);
+}
+
+void storeClan(Call& call, const std::string& clanId, const Json& clan) {
+    call.notes()["clans"][clanId] = clan;
+}
+
 Json clanInfo(const Call& call, const std::string& clanId) {
-    Json info = clanId == call.text("clan.id") ? call.get("clan.info") : call.serverData(kClans, clanId);
+    Json info = clanId == call.text("clan.id") ? call.get("clan.info") : storedClan(call, clanId);
     if (!info.is_object())
         return nullptr;
 
@@ -119,8 +238,8 @@ Json clanInfo(const Call& call, const std::string& clanId) {
 std::string clanOfUser(const Call& call, const std::string& userId) {
     if (call.has("clan.members." + userId))
         return call.text("clan.id");
-    for (const auto& [id, clan] : call.serverData(kClans).items()) {
-        if (membersOf(call, id).contains(userId))
+    for (const std::string& id : everyClanId(call)) {
+        if (id != call.text("clan.id") && membersOf(call, id).contains(userId))
             return id;
     }
     return {};
@@ -158,6 +277,8 @@ void addClansRules(Rules& rules) {
         "get_clan_data", [](Call& call) { call.member("clan_users_info", requestedClans(call)); }, Service::UserInfo);
     rules.command(
         "clan_get_profile", [](Call& call) { call.member("clan_profile", requestedClans(call)); }, Service::UserInfo);
+    rules.command("clan_search", searchClans, Service::UserInfo);
+    rules.command("users_info_search", searchUsers, Service::UserInfo);
     rules.on(signals::kCallDone, [](Call& call, const Json&) {
         if (call.name() == "game_start" && !call.text("clan.id").empty())
             pushDivisionInfo(call);

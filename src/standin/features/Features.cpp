@@ -8,6 +8,7 @@ void addBattlesRules(Rules& rules);
 void addBoostersRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
+void addClanMembershipRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
 void addGearRules(Rules& rules);
@@ -35,6 +36,7 @@ void addAllFeatures(Rules& rules) {
     addBoostersRules(rules);
     addChatRules(rules);
     addClansRules(rules);
+    addClanMembershipRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
     addGearRules(rules);

@@ -51,6 +51,8 @@ Json userInfo(const Call& call, const std::string& userId) {
     Json info = userId == call.userId()
                     ? ownInfo(call)
                     : fillPlaceholders(call.serverData(kRivals, userId + ".info"), userId, call.now());
+    if (info.is_null())
+        info = sailorInfo(call, userId);
     if (const std::string clanId = clanOfUser(call, userId); !info.is_null() && !clanId.empty())
         info["clan"] = {{"id", clanId}, {"name", textAt(clanInfo(call, clanId), "name")}};
     return info;

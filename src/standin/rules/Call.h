@@ -63,6 +63,7 @@ public:
     const Json& serverData(const std::string& file, std::string_view path = {}) const;
     /// What the server remembers about the account without sending it. A profile fills it through "_notes".
     Json& notes() { return _notes; }
+    const Json& notes() const { return _notes; }
 
     // The document
 

@@ -107,13 +107,13 @@ void MemberElement::updateContextVisible(Rank rank) {
 }
 
 void MemberElement::labelButtons(Rank rank, bool own) {
-    guiLocalized->translate(own ? "leave" : "kick", _delete->label);
+    texts()->translate(own ? "leave" : "kick", _delete->label);
     const char* promotion = rank == Rank::clan_first_assistant ? "leader"
                             : rank == Rank::clan_officer       ? "first_assistant"
                                                                : "officer";
-    guiLocalized->translate(promotion, promoteRank->label);
+    texts()->translate(promotion, promoteRank->label);
     const bool toOfficer = rank == Rank::clan_first_assistant && !isPlayerClanOfficerLimit();
-    guiLocalized->translate(toOfficer ? "officer" : "member", reduceRank->label);
+    texts()->translate(toOfficer ? "officer" : "member", reduceRank->label);
 }
 
 void MemberView::prepare(const Ref<MemberElement>& row) {

@@ -43,7 +43,7 @@ void RequestElement::Init(const Ptr<GOClanRequest>& request) {
     bindRow();
     id = request->requestInfo->id;
     setUserInfo(request->user);
-    guiLocalized->translate(enumName(request->requestInfo->status), clanStatus);
+    texts()->translate(enumName(request->requestInfo->status), clanStatus);
     setCustomback();
     applyClanOwnership();
 

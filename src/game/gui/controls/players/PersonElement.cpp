@@ -44,9 +44,6 @@ void PersonElement::SetEnvironment(Action<const std::string&> onItemClick, Actio
 
 void PersonElement::whenCreated() {
     GUIView::whenCreated();
-    if (!guiLocalized) {
-        guiLocalized = localization();
-    }
     if (backPositionImg) {
         _backPositionImgOrgColor = backPositionImg->color();
     }
@@ -69,6 +66,13 @@ void PersonElement::whenDestroyed() {
         profileView->onProfileClick -= bind(this, &PersonElement::unfocusContext);
     }
     GUIView::whenDestroyed();
+}
+
+const Ref<GUILocalized>& PersonElement::texts() {
+    if (!guiLocalized) {
+        guiLocalized = localization();
+    }
+    return guiLocalized;
 }
 
 void PersonElement::updateProfileView() {

@@ -55,6 +55,8 @@ protected:
     void whenStarted() override;
     void whenDestroyed() override;
 
+    /// The texts of the row's template, by state.
+    const Ref<GUILocalized>& texts();
     /// Every binding starts here: it wires the menu's button and the two icons.
     void bindRow();
     /// Puts the menu away and restores the colours of the previous binding, before the row shows another.

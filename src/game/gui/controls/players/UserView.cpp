@@ -15,7 +15,7 @@
 namespace tw {
 
 TW_TABLE(UserView) {
-    TW_MEMBERS(_scrollRect);
+    TW_MEMBERS(_scrollRect, menuDropsBelowRow);
     TW_OPTIONAL(_emptyText);
 }
 
@@ -86,7 +86,7 @@ void UserView::activateContext(const std::string& userId) {
     if (!same) {
         _lastOpenUserContext = userId;
     }
-    if (!closedOne && lastElementUserId == userId) {
+    if (menuDropsBelowRow && !closedOne && lastElementUserId == userId) {
         changeLastElement();
     }
 }
@@ -109,6 +109,8 @@ void UserView::changeLastElement() {
     _scrollRect->Movement = CarouselScroller::MovementType::Clamped;
     const Ref<RectTransform>& content = _scrollRect->Content();
     content->setOffsetMax(content->offsetMax() + Vec2{0, ContextSize});
+    // That move is no drag of the player's.
+    _contentLastPos = content->position().y;
 }
 
 void UserView::setUpdateUsers(const Ptr<GOUserInfoWrapper>& userInfo) {

@@ -33,6 +33,8 @@ class UserView : public GUIView {
 
     /// The user id of the list's last entry, whose menu needs room below it.
     std::string lastElementUserId;
+    /// Whether the rows' menus open below them rather than over them; only then does the last row need room.
+    bool menuDropsBelowRow = false;
     const List<Ref<PersonElement>>& rows() const { return userElements; }
     int size() const { return _size; }
 

@@ -1,0 +1,125 @@
+#include "RulesTest.h"
+
+namespace tw::standin {
+namespace {
+
+// The veteran leads clan 302: 2004 is first mate, 2005 officer, 2006 and 2008 deckhands.
+class ClansTest : public RulesTest {
+protected:
+    void startInClanAs(const std::string& rank) {
+        startAs("veteran");
+        arrange([&](Call& call) { call.set("clan.members." + call.userId() + ".rank", rank); });
+    }
+
+    std::string rankOf(const std::string& userId) {
+        return valueAt(player("clan.members"), userId + ".rank").get<std::string>();
+    }
+
+    Json searchPage(Json arguments) {
+        const Json events = send("clan_search", std::move(arguments), Service::UserInfo);
+        return valueAt(events.front(), "clan_search.result");
+    }
+};
+
+TEST_F(ClansTest, EachRankMaySendOnlyWhatItsRightsAllow) {
+    struct Case {
+        const char* rank;
+        const char* command;
+        Json arguments;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"clan_member", "clan_kick", {{"target_id", "2008"}}, "no_rights"},
+        {"clan_member", "clan_promote", {{"target_id", "2008"}}, "no_rights"},
+        {"clan_member", "clan_invite", {{"target_id", "7001"}}, "no_rights"},
+        {"clan_member", "clan_apply_request", {{"request_id", "12"}}, "no_rights"},
+        {"clan_member", "clan_get_candidates", {}, "no_rights"},
+        {"clan_officer", "clan_kick", {{"target_id", "2008"}}, "no_rights"},
+        {"clan_officer", "clan_invite", {{"target_id", "7001"}}, ""},
+        {"clan_officer", "clan_apply_request", {{"request_id", "12"}}, ""},
+        {"clan_first_assistant", "clan_change_leader", {{"target_id", "2005"}}, "no_rights"},
+        {"clan_first_assistant", "clan_promote", {{"target_id", "2005"}}, "no_rights"},
+        {"clan_first_assistant", "clan_reduce", {{"target_id", "2005"}}, ""},
+        {"clan_first_assistant", "clan_kick", {{"target_id", "2005"}}, ""},
+        {"clan_first_assistant", "clan_stash_edit_settings", {}, "no_rights"},
+        {"clan_leader", "clan_promote", {{"target_id", "2005"}}, "first_assistant_limit"},
+        {"clan_leader", "clan_promote", {{"target_id", "2006"}}, ""},
+        {"clan_leader", "clan_kick", {{"target_id", "1001"}}, "not_yourself"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.rank) + " " + each.command);
+        startInClanAs(each.rank);
+        EXPECT_EQ(refusalOf(each.command, each.arguments), each.refusal);
+    }
+}
+
+TEST_F(ClansTest, RanksMoveOneStepAndTheLeadIsHandedOver) {
+    startAs("veteran");
+    send("clan_promote", {{"target_id", "2006"}});
+    EXPECT_EQ(rankOf("2006"), "clan_officer");
+    send("clan_reduce", {{"target_id", "2004"}});
+    EXPECT_EQ(rankOf("2004"), "clan_officer");
+    send("clan_change_leader", {{"target_id", "2005"}});
+    EXPECT_EQ(rankOf("2005"), "clan_leader");
+    EXPECT_EQ(rankOf("1001"), "clan_first_assistant");
+    EXPECT_EQ(refusalOf("clan_kick", {{"target_id", "2005"}}), "no_rights");
+}
+
+TEST_F(ClansTest, LeavingKeepsAnEmptyClanWithItsInfoAndTheClanSailsOnUnderItsHeir) {
+    startAs("veteran");
+    const Json events = send("clan_leave");
+    const Json& clan = valueAt(diffOf(events.front()), "=clan");
+    EXPECT_EQ(clan["id"], "");
+    EXPECT_TRUE(clan["info"].is_object());
+    const Json data = send("get_clan_data", {{"clan_ids", Json::array({"302"})}}, Service::UserInfo);
+    const Json& members = valueAt(data.front(), "clan_users_info.302.=members");
+    EXPECT_FALSE(members.contains("1001"));
+    EXPECT_EQ(textAt(members, "2004.rank"), "clan_leader");
+
+    send("clan_join", {{"clan_id", "304"}});
+    EXPECT_EQ(player("clan.id"), "304");
+    EXPECT_EQ(rankOf("1001"), "clan_member");
+}
+
+TEST_F(ClansTest, SearchPagesHoldFiftyClansAndFiltersNarrowThem) {
+    startAs("newcomer");
+    const Json first = searchPage({{"page", 1}, {"rating", 0}, {"size", 0}, {"region", nullptr}, {"available", 0}});
+    const Json second = searchPage({{"page", 2}, {"rating", 0}, {"size", 0}, {"region", nullptr}, {"available", 0}});
+    EXPECT_EQ(first.size(), 50u);
+    EXPECT_GT(second.size(), 0u);
+    EXPECT_LT(second.size(), 50u);
+    EXPECT_NE(first.front(), second.front());
+
+    for (const Json& id : searchPage({{"page", 1}, {"rating", 0}, {"size", 0}, {"region", "ES"}, {"available", 0}})) {
+        const Json data = send("get_clan_data", {{"clan_ids", Json::array({id})}}, Service::UserInfo);
+        EXPECT_EQ(textAt(data.front(), "clan_users_info." + id.get<std::string>() + ".region"), "ES");
+    }
+}
+
+TEST_F(ClansTest, AFoundedClanCostsItsPriceAndATakenNameIsAnErrorThatCostsNothing) {
+    startAs("newcomer");
+    arrange([](Call& call) { call.set("wealth.gold", 20000); });
+    // Under "args", as the client sends them: the command's own name stands beside them.
+    const auto founding = [](const char* name, const char* avatar) {
+        Json request = Json::object();
+        request["args"] = Json{{"name", name},   {"type", "tpublic"}, {"avatar", avatar},
+                               {"region", "WW"}, {"min_rating", 0},   {"min_power", 0}};
+        return request;
+    };
+    send("clan_create_prepare");
+    EXPECT_TRUE(player("service_clan.clan_create_price").is_array());
+
+    send("clan_create", founding("Red Ledger", "shield;navy;anchor;brass"));
+    EXPECT_EQ(textAt(player(), "service_clan.result.status"), "error");
+    EXPECT_EQ(refusalOf("clan_create", founding("Sea Dogs", "shield;navy")), "bad_avatar");
+    EXPECT_EQ(number("wealth.gold"), 20000);
+    EXPECT_EQ(player("clan.id"), "");
+
+    send("clan_create", founding("Sea Dogs", "shield;navy;anchor;brass"));
+    EXPECT_EQ(number("wealth.gold"), 15000);
+    EXPECT_EQ(textAt(player(), "clan.info.avatar"), "shield;navy;anchor;brass");
+    EXPECT_EQ(textAt(player(), "clan.members.1001.rank"), "clan_leader");
+}
+
+} // namespace
+} // namespace tw::standin
