@@ -19,6 +19,7 @@
 #include "game/platform/PlatformServices.h"
 #include "game/profile/ProfileServices.h"
 #include "game/sequences/SequenceServices.h"
+#include "game/ships/battle/Install.h"
 #include "game/startup/StartupServices.h"
 
 namespace tw {
@@ -44,6 +45,7 @@ void installGameComponents() {
     installHeroCards();
     installHeroInfoComponents();
     installMapComponents();
+    installShipBattleComponents();
     installStartupComponents();
 }
 

@@ -13,7 +13,6 @@
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
-#include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
@@ -51,7 +50,6 @@
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/server/IServer.h"
-#include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
 #include "game/store/AutobattleBuyHelper.h"
@@ -244,10 +242,6 @@ void AutobattleBuyHelper::showDialog() {
 
 TW_PENDING_WAITER(RequestHeroCompleteWaiter);
 
-// Clan wars and leagues
-
-TW_PENDING_WAITER(ClanWarCompleteWaiter);
-
 // Chat
 
 TW_TABLE(ChatMessage) {}
@@ -259,10 +253,6 @@ void ChatMessage::closeSubMenu() {}
 // Events
 
 TW_PENDING_WAITER(RatingChangedWaiter);
-
-// Ships
-
-void ShipsBattleController::clear() {}
 
 // Notifications
 

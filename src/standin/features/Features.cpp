@@ -7,6 +7,7 @@ void addBattleKindsRules(Rules& rules);
 void addBattlesRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
+void addClanWarsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
@@ -30,6 +31,7 @@ void addAllFeatures(Rules& rules) {
     addBattlesRules(rules);
     addChatRules(rules);
     addClansRules(rules);
+    addClanWarsRules(rules);
     addDirectMessagesRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
