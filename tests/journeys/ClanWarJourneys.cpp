@@ -79,6 +79,27 @@ protected:
         runSeconds(1);
     }
 
+    /// A pause that a state armed must not act once the model has moved the player on.
+    void attackDuringSearch(bool waitForTheResult) {
+        startAtWar({"2009"});
+        // The only foe is already engaged with a crewmate, so the search finds nobody.
+        standin().push("pair", {{std::string("clan.wars.") + kWar + ".data.defenders.users.2009.target", "2004"}});
+        openSea();
+        tap("stateButton");
+        if (waitForTheResult) {
+            waitUntil([&] { return state() == ClanWarPlayerState::opponent_not_found; });
+        } else {
+            runSeconds(0.5f);
+            ASSERT_EQ(state(), ClanWarPlayerState::search_opponent);
+        }
+        standin().push("attacked", {{std::string("clan.wars.") + kWar + ".data.attackers.users." + standin().userId(),
+                                     {{"target", "2009"}, {"is_attacker", 0}}}});
+        runSeconds(0.5f);
+        ASSERT_EQ(state(), ClanWarPlayerState::under_attack);
+        runSeconds(6);
+        EXPECT_EQ(state(), ClanWarPlayerState::under_attack);
+    }
+
     int afloat(const std::string& sidePath) {
         int count = 0;
         const Json users = standin().player(std::string("clan.wars.") + kWar + ".data." + sidePath + ".users");
@@ -108,6 +129,15 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     const Ref<ShipBattleLabel> match = controller()->_shipRegionPresenter->matchLabel(rival);
     ASSERT_TRUE(match);
     EXPECT_TRUE(match->isMatchShown());
+    // Each ship faces a point ahead of its own spot, away from its fleet.
+    const Vec3 point =
+        controller()->battlePoints().get(controller()->usedBattlePoints().back())->transform()->position();
+    const Ref<BattleShip> own = controller()->friendsFleet().get(standin().userId())->getComponent<BattleShip>();
+    EXPECT_NEAR(own->lookTarget.z - own->destination().z, point.z - controller()->friendsStartCenter.z, 0.01f);
+    // Where no free place can be found, the last candidate is kept, near the wanted spot.
+    controller()->minimumRange = 10;
+    const Vec3 crowded = controller()->findNewPosition(1, own->destination(), controller()->friendsFleet(), false);
+    EXPECT_LT(Vec3::distance(crowded, own->destination()), 2.f);
     runSeconds(2);
     lookAt(controller()->friendsFleet().get(standin().userId()));
     saveShot("sea_battle_mid_fight");
@@ -130,12 +160,36 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     saveShot("sea_battle_after_win");
 }
 
+TEST_F(ClanWarJourney, AnAttackWhileTheSearchsResultIsHeldBackStands) {
+    attackDuringSearch(false);
+}
+
+TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
+    attackDuringSearch(true);
+}
+
+// The connection resumes and sends the search again, so the player is never left waiting behind a block.
+TEST_F(ClanWarJourney, ASearchCutOffByTheConnectionStillFindsTheFoe) {
+    startAtWar();
+    openSea();
+    tolerateErrors("Connection closed");
+    tolerateErrors("reconnect");
+    standin().stall(standin::Service::Game);
+    tap("stateButton");
+    runSeconds(0.5f);
+    standin().cut(standin::Service::Game);
+    standin().stall(standin::Service::Game, false);
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().requests("battle_preview").size(), 1U);
+}
+
 TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     startAtWar();
     openSea();
     tap("stateButton");
     waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    const std::string rival = controller()->clanWarMediator()->rivalId;
+    const std::string rival = ShipsBattleController::clanWarMediator()->rivalId;
     pressBack();
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);

@@ -72,7 +72,8 @@ constexpr float kFacingAngleLow = 170;
 constexpr float kFacingAngleHigh = 190;
 constexpr float kSpotOffsetLow = 3;
 constexpr float kSpotOffsetHigh = 6;
-constexpr float kLookSpread = 100;
+/// How far, across the line of the fleets, the point that a ship faces may lie; sized for the scene's sea.
+constexpr float kLookSpread = 25;
 constexpr double kReplayPauseSeconds = 0.5;
 // The camera looks from the player's ship towards the battle points, wide enough to show both; the ships stand below
 // the side panel.

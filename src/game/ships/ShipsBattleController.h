@@ -58,6 +58,7 @@ class ShipsBattleController : public Component {
     const StringMap<Ref<SceneObject>>& friendsFleet() const { return _friendsFleet; }
     const StringMap<Ref<SceneObject>>& foesFleet() const { return _foesFleet; }
     const StringMap<Ref<SceneObject>>& battlePoints() const { return _POBs; }
+    const List<std::string>& usedBattlePoints() const { return _usedPOBs; }
     void click();
 
     /// A free place within `range` of `initialPosition`, at least `minimumRange` × `range` from every placed point.

@@ -45,6 +45,8 @@ class BattleShip : public Component {
     void setBattleEnd(bool isWinner, bool animate);
     /// Offline players' ships are shown without colour.
     void setOnline(bool isOnline);
+    /// Where it was last sent or put.
+    Vec3 destination() const { return _destination; }
     bool isSinking() const { return _isDestroing; }
     bool inBattleNow() const { return _inBattleNow; }
 
