@@ -23,6 +23,7 @@
 #include "game/profile/ProfileServices.h"
 #include "game/quest/QuestServices.h"
 #include "game/sequences/SequenceServices.h"
+#include "game/ships/battle/Install.h"
 #include "game/startup/StartupServices.h"
 #include "game/store/StoreServices.h"
 
@@ -55,6 +56,7 @@ void installGameComponents() {
     installDisassemblyComponents();
     installHeroInfoComponents();
     installMapComponents();
+    installShipBattleComponents();
     installStartupComponents();
     installStoreComponents();
 }

@@ -13,7 +13,6 @@
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
-#include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
@@ -40,7 +39,6 @@
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/server/IServer.h"
-#include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
@@ -194,10 +192,6 @@ void TechTreeScreen::openPlayerShip() {
 
 TW_PENDING_WAITER(RequestHeroCompleteWaiter);
 
-// Clan wars and leagues
-
-TW_PENDING_WAITER(ClanWarCompleteWaiter);
-
 // Chat
 
 TW_TABLE(ChatMessage) {}
@@ -209,10 +203,6 @@ void ChatMessage::closeSubMenu() {}
 // Events
 
 TW_PENDING_WAITER(RatingChangedWaiter);
-
-// Ships
-
-void ShipsBattleController::clear() {}
 
 void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {
 

@@ -1,6 +1,7 @@
 // Clans' public data, the league and the ladders.
 #include "standin/features/Clans.h"
 
+#include "standin/features/ClanWars.h"
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
 
@@ -92,7 +93,8 @@ Json divisionEntry(const Call& call, const std::string& clanId, std::size_t posi
             {"sum_power", numberAt(info, "power")},
             {"avg_power", numberAt(info, "power") / size},
             {"sum_rating", numberAt(info, "score")},
-            {"avg_rating", numberAt(info, "score") / size}};
+            {"avg_rating", numberAt(info, "score") / size},
+            {"war", divisionWarOf(call, clanId)}};
 }
 
 /// In no order, and without the player's own clan unless another lists it.

@@ -9,6 +9,7 @@ void addBoostersRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
+void addClanWarsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
 void addGearRules(Rules& rules);
@@ -37,6 +38,7 @@ void addAllFeatures(Rules& rules) {
     addChatRules(rules);
     addClansRules(rules);
     addClanMembershipRules(rules);
+    addClanWarsRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
     addGearRules(rules);

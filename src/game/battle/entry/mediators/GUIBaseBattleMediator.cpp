@@ -149,6 +149,25 @@ void GUIBaseBattleMediator::readPreview(const Json& answer) {
     updateAttackProbability(answer);
 }
 
+void GUIBaseBattleMediator::readPushedPreview(const Json& answer) {
+    _enemies = getEnemyHeroes(answer);
+    _enemyId = getEnemyId(answer);
+    const std::string tourId = textOf(battleValue(answer, "battle_params.tour_id"));
+    const std::string tourIdent = textOf(battleValue(answer, "battle_params.tour_ident"));
+    if (!tourId.empty() && !tourIdent.empty()) {
+        _activityIdent = format("tour_{0}_{1}", tourIdent, tourId);
+    }
+    if (const Json enabled = battleValue(answer, "autobattle_enable"); !enabled.isNull()) {
+        _isAutoBattleActive = enabled.boolOr(false);
+    }
+    if (const Ptr<RecompenseHelper> price = RecompenseParser::parse(battleValue(answer, "autobattle_price"))) {
+        _autoBattlePrice = price;
+    }
+    for (const auto& [type, value] : battleValue(answer, "buffs").members()) {
+        _enemyBuffs.set(type, value.asFloat());
+    }
+}
+
 List<HeroesPack> GUIBaseBattleMediator::getEnemyHeroes(const Json& answer) const {
     const auto readWave = [this](const Json& items) {
         HeroesPack wave;

@@ -77,6 +77,9 @@ protected:
     void rememberHeroesBeforeBattle();
     void sendStartBattle(bool isAutoBattle);
     void updateAttackProbability(const Json& answer);
+    /// Reads a preview that the server pushed later: its enemies and what the preparation shows, but no modifier,
+    /// turn limit or attack probability.
+    void readPushedPreview(const Json& answer);
     /// The battle will not start: gives the player the interface back.
     void abandon();
     /// The same, once the player has read why.

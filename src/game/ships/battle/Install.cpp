@@ -1,0 +1,21 @@
+#include "game/ships/battle/Install.h"
+
+#include "engine/scene/ComponentClasses.h"
+#include "game/clan/war/windows/ClanWarEndWindow.h"
+#include "game/clan/war/windows/ClanWarStatWindow.h"
+#include "game/ships/ShipBattle.h"
+#include "game/ships/ShipsBattleController.h"
+#include "game/ships/battle/BattleShip.h"
+#include "game/ships/battle/ShipBattleLabel.h"
+#include "game/ships/battle/ShipBattlePanel.h"
+#include "game/ships/battle/ShipRegionPresenter.h"
+
+namespace tw {
+
+void installShipBattleComponents() {
+    ComponentClasses::add<ShipBattle, ShipsBattleController, BattleShip, ShipBattlePanel, ShipBattleLabel,
+                          ShipRegionPresenter>();
+    ComponentClasses::add<ClanWarStatWindow, ClanWarMemberItem, ClanWarEndWindow>();
+}
+
+} // namespace tw

@@ -1,0 +1,64 @@
+#include "gallery/Gallery.h"
+#include "game/clan/IClansLibrary.h"
+#include "game/clan/war/windows/ClanWarEndWindow.h"
+#include "game/clan/war/windows/ClanWarStatPresenter.h"
+#include "game/clan/war/windows/ClanWarStatWindow.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/clan/GOClanInfo.h"
+#include "game/data/users/IUsersLibrary.h"
+
+namespace tw {
+namespace {
+
+using standin::Json;
+
+constexpr char kWar[] = "war_3";
+
+Json fleet(const Json& users) {
+    Json side = {{"users", Json::object()}, {"vector", Json::array()}};
+    for (const auto& [id, user] : users.items()) {
+        side["users"][id] = user;
+        side["vector"].push_back(id);
+    }
+    return side;
+}
+
+/// The veteran's clan against the Bilge Rats, two ships down on each side, with the result when it is over.
+void pushWar(Gallery& gallery, standin::StandIn& standin, bool finished) {
+    const std::string me = standin.userId();
+    const Json attackers = fleet({{me, {{"live", 1}, {"victory", 2}, {"battles", 2}}},
+                                  {"2004", {{"live", 1}, {"victory", 1}, {"on_battle", 1}}},
+                                  {"2005", {{"live", 0}, {"battles", 1}}},
+                                  {"2006", {{"live", 1}}}});
+    const Json defenders = fleet({{"2009", {{"live", 0}, {"battles", 1}}},
+                                  {"2010", {{"live", 1}, {"victory", 1}, {"on_battle", 1}}},
+                                  {"2011", {{"live", 0}, {"battles", 1}}}});
+    Json war = {{"attacker", "302"},
+                {"defender", "304"},
+                {"status", finished ? "finish" : "battle"},
+                {"started_at", "2026-01-05 11:30:00"},
+                {"ended_at", "2026-01-05 12:29:00"},
+                {"data", {{"attackers", attackers}, {"defenders", defenders}}}};
+    if (finished) {
+        war["data"]["result"] = {{"winner", "302"}, {"stash_steal", 120}, {"rating_steal", 38}};
+    }
+    standin.push("clan_war", {{"clan.wars." + std::string(kWar), war}});
+    service<IClansLibrary>()->getClans(Action<>(), {"302", "304"});
+    service<IUsersLibrary>()->getUsers(false, true, {me, "2004", "2005", "2006", "2009", "2010", "2011"});
+    gallery.runSeconds(1);
+}
+
+} // namespace
+
+GALLERY(ClanWarStatWindow) {
+    pushWar(*this, standin(), false);
+    const auto& clans = service<IClansLibrary>()->clans->clan_users_info;
+    IoCHelper::instantiate<ClanWarStatPresenter>()->init(true, clans.get("302"), clans.get("304"), 1740, 3, 1);
+}
+
+GALLERY(ClanWarEndWindow) {
+    pushWar(*this, standin(), true);
+    IoCHelper::instantiate<ClanWarEndPresenter>()->init(kWar);
+}
+
+} // namespace tw

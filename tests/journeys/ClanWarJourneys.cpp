@@ -1,0 +1,200 @@
+#include "engine/scene/Transform.h"
+#include "game/battle/entry/mediators/GUIClanWarMediator.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/data/Position.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/camera/IPlayerCamera.h"
+#include "game/ships/ShipsBattleController.h"
+#include "game/ships/battle/BattleShip.h"
+#include "game/ships/battle/ShipBattleLabel.h"
+#include "game/ships/battle/ShipRegionPresenter.h"
+#include "support/game/Journey.h"
+
+#include <ctime>
+
+namespace tw {
+namespace {
+
+using standin::Json;
+
+constexpr char kOwnClan[] = "302";
+constexpr char kFoeClan[] = "304";
+constexpr char kWar[] = "war_7";
+
+/// War times travel as the server's local time, which the stand-in keeps in UTC.
+std::string serverTime(std::int64_t stamp) {
+    const std::time_t seconds = stamp;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+Json side(const std::vector<std::string>& ids) {
+    Json fleet = {{"users", Json::object()}, {"vector", Json::array()}};
+    for (const std::string& id : ids) {
+        fleet["users"][id] = {{"rank", "clan_member"}, {"live", 1},    {"target", "0"}, {"on_battle", 0},
+                              {"is_attacker", 0},      {"battles", 0}, {"victory", 0}};
+        fleet["vector"].push_back(id);
+    }
+    return fleet;
+}
+
+class ClanWarJourney : public Journey {
+protected:
+    /// The veteran's clan at war with the weakest crews of the sea, whose battles have begun.
+    void startAtWar(const std::vector<std::string>& foes = {"2009", "2010", "2011", "2012"}) {
+        useProfile("veteran");
+        const std::string me = standin().userId();
+        const std::int64_t now = standin().now();
+        standin().editPlayer(
+            {{"clan.wars",
+              {{kWar,
+                {{"attacker", kOwnClan},
+                 {"defender", kFoeClan},
+                 {"status", "battle"},
+                 {"started_at", serverTime(now - 60)},
+                 {"ended_at", serverTime(now + 1740)},
+                 {"data", {{"attackers", side({me, "2004", "2005", "2006", "2008"})}, {"defenders", side(foes)}}}}}}}});
+        start();
+    }
+
+    Ref<ShipsBattleController> controller() const { return SceneObject::findOfType<ShipsBattleController>(); }
+
+    ClanWarPlayerState state() const { return controller()->currentState(); }
+
+    /// For the picture: the player turns the camera to a ship.
+    void lookAt(const Ref<SceneObject>& ship) {
+        const Vec3 at = ship->transform()->position();
+        service<ISceneObjects>()->playerCamera()->setPosition(make<Position4D>(at.x, at.y, at.z + 12, 26));
+        runSeconds(1);
+    }
+
+    void openSea() {
+        waitUntil([&] { return canTap("_clanWarButton/Button"); });
+        tap("_clanWarButton/Button");
+        waitUntil([&] { return screenName() == "ShipBattle" && !service<IGameEffects>()->inputBlocked(); });
+        waitForInterface();
+        runSeconds(1);
+    }
+
+    /// A pause that a state armed must not act once the model has moved the player on.
+    void attackDuringSearch(bool waitForTheResult) {
+        startAtWar({"2009"});
+        // The only foe is already engaged with a crewmate, so the search finds nobody.
+        standin().push("pair", {{std::string("clan.wars.") + kWar + ".data.defenders.users.2009.target", "2004"}});
+        openSea();
+        tap("stateButton");
+        if (waitForTheResult) {
+            waitUntil([&] { return state() == ClanWarPlayerState::opponent_not_found; });
+        } else {
+            runSeconds(0.5f);
+            ASSERT_EQ(state(), ClanWarPlayerState::search_opponent);
+        }
+        standin().push("attacked", {{std::string("clan.wars.") + kWar + ".data.attackers.users." + standin().userId(),
+                                     {{"target", "2009"}, {"is_attacker", 0}}}});
+        runSeconds(0.5f);
+        ASSERT_EQ(state(), ClanWarPlayerState::under_attack);
+        runSeconds(6);
+        EXPECT_EQ(state(), ClanWarPlayerState::under_attack);
+    }
+
+    int afloat(const std::string& sidePath) {
+        int count = 0;
+        const Json users = standin().player(std::string("clan.wars.") + kWar + ".data." + sidePath + ".users");
+        for (const auto& [id, user] : users.items())
+            count += user.value("live", 0);
+        return count;
+    }
+};
+
+TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOnceBeaten) {
+    startAtWar();
+    openSea();
+    saveShot("sea_battle_fleets");
+    EXPECT_EQ(controller()->friendsFleet().count(), 5);
+    EXPECT_EQ(controller()->foesFleet().count(), 4);
+    EXPECT_EQ(state(), ClanWarPlayerState::waiting);
+    EXPECT_TRUE(showsText("5 / 4"));
+
+    const std::int64_t tapped = standin().now();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::opponent_found; });
+    EXPECT_GE(standin().now() - tapped, 3) << "the search shows for at least three seconds";
+    ASSERT_EQ(standin().requests("battle_preview").size(), 1U);
+    const std::string rival = controller()->clanWarMediator()->rivalId;
+    EXPECT_EQ(rival, "2009");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    const Ref<ShipBattleLabel> match = controller()->_shipRegionPresenter->matchLabel(rival);
+    ASSERT_TRUE(match);
+    EXPECT_TRUE(match->isMatchShown());
+    // Each ship faces a point ahead of its own spot, away from its fleet.
+    const Vec3 point =
+        controller()->battlePoints().get(controller()->usedBattlePoints().back())->transform()->position();
+    const Ref<BattleShip> own = controller()->friendsFleet().get(standin().userId())->getComponent<BattleShip>();
+    EXPECT_NEAR(own->lookTarget.z - own->destination().z, point.z - controller()->friendsStartCenter.z, 0.01f);
+    // Where no free place can be found, the last candidate is kept, near the wanted spot.
+    controller()->minimumRange = 10;
+    const Vec3 crowded = controller()->findNewPosition(1, own->destination(), controller()->friendsFleet(), false);
+    EXPECT_LT(Vec3::distance(crowded, own->destination()), 2.f);
+    runSeconds(2);
+    lookAt(controller()->friendsFleet().get(standin().userId()));
+    saveShot("sea_battle_mid_fight");
+
+    tap("stateButton");
+    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
+    waitForInterface();
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
+    waitForInterface();
+    EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".live"), 0);
+    tap("BattleEndWindow/_closeButton");
+
+    waitUntil([&] { return screenName() == "ShipBattle"; }, 60);
+    waitForInterface();
+    waitUntil([&] { return !controller()->foesFleet().get(rival)->activeInHierarchy(); }, 20);
+    EXPECT_EQ(state(), ClanWarPlayerState::waiting);
+    EXPECT_TRUE(showsText("5 / 3"));
+    EXPECT_EQ(afloat("defenders"), 3);
+    saveShot("sea_battle_after_win");
+}
+
+TEST_F(ClanWarJourney, AnAttackWhileTheSearchsResultIsHeldBackStands) {
+    attackDuringSearch(false);
+}
+
+TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
+    attackDuringSearch(true);
+}
+
+// The connection resumes and sends the search again, so the player is never left waiting behind a block.
+TEST_F(ClanWarJourney, ASearchCutOffByTheConnectionStillFindsTheFoe) {
+    startAtWar();
+    openSea();
+    tolerateErrors("Connection closed");
+    tolerateErrors("reconnect");
+    standin().stall(standin::Service::Game);
+    tap("stateButton");
+    runSeconds(0.5f);
+    standin().cut(standin::Service::Game);
+    standin().stall(standin::Service::Game, false);
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().requests("battle_preview").size(), 1U);
+}
+
+TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
+    startAtWar();
+    openSea();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    const std::string rival = ShipsBattleController::clanWarMediator()->rivalId;
+    pressBack();
+    waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
+    ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
+    EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
+}
+
+} // namespace
+} // namespace tw
