@@ -17,7 +17,7 @@ bool CameraRoomForTactics::isChoosing() {
     return _tactics && _tactics->isOpen();
 }
 
-// In real time, since the battle may run slowed down while the choice is open.
+// In real time, so that a battle in slow motion does not hold the camera back.
 void CameraRoomForTactics::frameUpdate() {
     const Vec3 target = isChoosing() ? offset : Vec3::zero();
     const Vec3 current = transform()->localPosition();
