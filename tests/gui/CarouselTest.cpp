@@ -1,5 +1,7 @@
 #include "ControlsTest.h"
+#include "base/Format.h"
 #include "engine/ui/controls/Scrolling.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/carousel/ChatCarousel.h"
@@ -32,8 +34,9 @@ public:
 
 class CarouselTest : public ControlsTest {
 protected:
-    void build(const std::string& kit, const std::string& more = {}) {
-        scroller = place<CarouselScroller>("{extends: Kit/" + kit + ", name: List, size: [720, 900]" + more + "}");
+    void build(const std::string& kit, const std::string& more = {}, float width = 720) {
+        scroller = place<CarouselScroller>("{extends: Kit/" + kit + ", name: List, size: [" + format("{0}", width) +
+                                           ", 900]" + more + "}");
         carousel = make<Carousel<int>>(scroller, factory.get());
     }
 
@@ -118,6 +121,35 @@ TEST_F(CarouselTest, AGridParksWhatItsLastRowLeavesOverAndTakesItBack) {
     flickOften({0, -200});
     EXPECT_EQ(inView(), upTo(15));
     EXPECT_EQ(boundsOf(0).x, boundsOf(3).x);
+}
+
+TEST_F(CarouselTest, AFlexibleGridRowHoldsTheCellsThatFitInsideItsPadding) {
+    build("GridCarousel");
+    const float inset = 720 - scroller->ViewRect()->size().x;
+    scroller->object()->destroyNow();
+    // Cells of 200 with spacing 16: three fill 632 exactly, a padding of 16 a side takes 32 more, and a view narrower
+    // than one cell still has a row of one.
+    const struct {
+        float view;
+        int padding;
+        int columns;
+    } cases[] = {{632, 0, 3}, {631, 0, 2}, {664, 16, 3}, {660, 16, 2}, {150, 0, 1}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(format("{0} with padding {1}", each.view, each.padding));
+        build("GridCarousel",
+              ", override: {_content: {GridLayoutGroup: {padding: " + std::to_string(each.padding) + "}}}",
+              each.view + inset);
+        carousel->Init(upTo(12));
+        runFrames(2);
+        const Ref<GridLayoutGroup> grid = scroller->Content()->getComponent<GridLayoutGroup>();
+        EXPECT_EQ(grid->columns(), each.columns);
+        if (each.view >= 200) {
+            EXPECT_LE(RectTransform::of(scroller->Content()->object()->child(each.columns - 1))->screenRect().xMax(),
+                      scroller->ViewRect()->screenRect().xMax() + 0.5f)
+                << "the last column is whole";
+        }
+        scroller->object()->destroyNow();
+    }
 }
 
 TEST_F(CarouselTest, ALoopedOneStartsRoundItsElementAndWraps) {

@@ -1,7 +1,10 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Dropdown.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/controller/BattleController.h"
@@ -9,6 +12,7 @@
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/steps/GestureMeta.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/battle/scene/gestures/GestureCircle.h"
 #include "game/battle/scene/gestures/GestureClick.h"
@@ -21,6 +25,8 @@
 #include "game/sequences/CutsceneSequence.h"
 #include "support/battle/MapBattle.h"
 
+#include <gmock/gmock.h>
+
 #include <map>
 #include <set>
 
@@ -30,6 +36,8 @@ namespace {
 constexpr float kSwipeLength = 150;
 /// The player reads the tactics, or looks over the enemies, before choosing.
 constexpr int kReadingFrames = 30;
+/// Metres from a hero's feet to the top of the head.
+constexpr float kHeroHeight = 1.7f;
 
 /// Seeds that follow from one number, so that a battle can be played again.
 struct SeedsFrom final : IRandomSeeds {
@@ -105,6 +113,26 @@ protected:
         ShowGestureGlobal::onShowGesture(ShowGestureGlobal::Filters::None, "Click", make<GestureChangedMeta>(), true);
     }
 
+    /// The places in the shot, by number, of the heroes whose feet or head lie off the screen or under the tactics.
+    static std::vector<int> heroesHiddenByTheTactics() {
+        const Rect panel = RectTransform::of(SceneObject::findActive("tacticsPlaceholder"))->screenRect();
+        const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        std::vector<int> hidden;
+        const List<Ref<SceneObject>>& heroes = *SceneObject::findOfType<CutscenePlayer>()->cutsceneHeroes();
+        for (int place = 0; place < heroes.count(); ++place) {
+            const Ref<SceneObject>& hero = heroes[place];
+            for (const float height : {0.0f, kHeroHeight}) {
+                const Vec2 seen =
+                    Camera::main()->worldToScreenPoint(hero->transform()->position() + Vec3::up() * height).xy();
+                if (!screen.contains(seen) || panel.contains(seen)) {
+                    hidden.push_back(place);
+                    break;
+                }
+            }
+        }
+        return hidden;
+    }
+
     bool isOver() const { return topWindowName() == "BattleEndWindow" || screenName() != "BattleScreen"; }
 
     void playFrame() {
@@ -121,6 +149,7 @@ protected:
         if (picksTactics && _tacticsFrames == kReadingFrames) {
             if (tacticsPicked == 0) {
                 saveShot("battle_tactics");
+                EXPECT_THAT(heroesHiddenByTheTactics(), testing::IsEmpty());
             }
             tap("Tactic1");
             ++tacticsPicked;

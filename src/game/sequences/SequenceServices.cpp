@@ -4,6 +4,7 @@
 #include "engine/scene/FrameLoop.h"
 #include "game/battle/scene/cameras/BattleCameraShaker.h"
 #include "game/battle/scene/cameras/CameraEvents.h"
+#include "game/battle/scene/cameras/CameraRoomForTactics.h"
 #include "game/battle/scene/cameras/ProtectCameraFromWallClip.h"
 #include "game/battle/scene/cameras/RainController.h"
 #include "game/battle/scene/cutscenes/ActivateParticle.h"
@@ -52,8 +53,8 @@ void installSequences() {
     ComponentClasses::add<ActivateParticle, PlayAudio, PlayAudioTimed>();
     ComponentClasses::add<ChangeWeaponVisible, HeroChangeWeapon, HeroChangeWeaponHands, HeroDamage, Trail>();
     ComponentClasses::add<ShowAbilityName, ShowBuffs, ShowCurrentTactic, ShowGestureGlobal, ShowTactics>();
-    ComponentClasses::add<BattleCameraShaker, CameraFov, CameraFovAnimate, CameraShake, DollyZoomEvent,
-                          ProtectCameraFromWallClip, RainController>();
+    ComponentClasses::add<BattleCameraShaker, CameraFov, CameraFovAnimate, CameraRoomForTactics, CameraShake,
+                          DollyZoomEvent, ProtectCameraFromWallClip, RainController>();
     StateBehaviours::add<ShowLevelBehaviour>();
     FrameLoop::atShutdown([] {
         CutscenePlayer::timeScaleMod = 1;

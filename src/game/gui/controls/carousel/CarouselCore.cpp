@@ -63,6 +63,8 @@ void CarouselCore::measureGrid(GridLayoutGroup& grid) {
     if (_rowMultiplier > 0) {
         return;
     }
+    // As many cells as fit whole inside the padding: one fewer on an exact fit leaves a gap, and a padding left out
+    // of the sum pushes the last column past the view.
     const int across = 1 - _axis;
     const float room = (_scroller->ViewRect()->size() - grid.padding().total() + grid.spacing())[across];
     _rowMultiplier = std::max(1, floorToInt(room / (grid.cellSize() + grid.spacing())[across]));

@@ -34,7 +34,9 @@ namespace {
 
 using Item = Ref<HeroCollectionCarouselHeroPortrait>;
 
-/// Room for what hangs under the cards; locked heroes have no stamina row.
+/// Room for what hangs under the cards. An owned hero's card of 320 by 440 carries its experience bar and stamina row
+/// below it, about 100 more, which a bottom inset of 80 would cut off at the end of the list; locked heroes have
+/// neither.
 struct GridRoom {
     float bottom;
     float spacing;
