@@ -174,5 +174,20 @@ TEST_F(LocalFaultJourney, ALinkInTheDataFolderIsRemovedAndItsFileDownloadedAgain
     EXPECT_THAT(logText(), HasSubstr("Removed the link"));
 }
 
+TEST_F(LocalFaultJourney, AFileInThePlaceOfTheSavesFolderIsKeptAsideAndTheConsentIsAskedOnce) {
+    const std::string data = Device::dataFolder() + "/data/";
+    std::filesystem::create_directories(data);
+    Files::write(data + "localsave", "what was there");
+    start();
+    EXPECT_TRUE(std::filesystem::is_directory(data + "localsave"));
+    EXPECT_EQ(Files::read(data + "localsave.moved"), "what was there");
+    EXPECT_THAT(logText(), HasSubstr("it is kept as 'localsave.moved'"));
+    EXPECT_THAT(logText(), HasSubstr("Made the folder 'localsave'"));
+    EXPECT_EQ(standin().requests("/gdpr").size(), 1U);
+
+    relaunch();
+    EXPECT_EQ(standin().requests("/gdpr").size(), 1U) << "the consent is remembered";
+}
+
 } // namespace
 } // namespace tw

@@ -14,11 +14,40 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char LogTag[] = "WritableStorage";
+constexpr char kSavesFolder[] = "localsave";
+constexpr char kMovedAsideSuffix[] = ".moved";
 
 } // namespace
 
 WritableStorage::WritableStorage(Ptr<ILog> log, Ptr<IPlatformStuff> platformStuff, Ptr<LocalFaults> faults)
-    : _log(std::move(log)), _faults(std::move(faults)), _baseDirectory(platformStuff->persistentPath()) {}
+    : _log(std::move(log)), _faults(std::move(faults)), _baseDirectory(platformStuff->persistentPath()) {
+    makeRoomForSaves();
+}
+
+// A file in the place of the folder would make every save fail, so that the consent, for one, would be asked at every
+// start. Whatever the file holds is kept under another name.
+void WritableStorage::makeRoomForSaves() {
+    const fs::path saves = fs::path(_baseDirectory.path()) / kSavesFolder;
+    std::error_code failure;
+    if (!fs::is_regular_file(fs::symlink_status(saves, failure)))
+        return;
+    fs::path aside = saves;
+    aside += kMovedAsideSuffix;
+    for (int next = 2; fs::exists(fs::symlink_status(aside, failure)); ++next)
+        aside.replace_filename(format("{0}{1}-{2}", kSavesFolder, kMovedAsideSuffix, next));
+    fs::rename(saves, aside, failure);
+    if (failure) {
+        _log->LogErrorFormat(LogTag, "A file stands where the folder '{0}' belongs, and cannot be moved: {1}",
+                             kSavesFolder, failure.message());
+        return;
+    }
+    _log->LogFormat(LogLevels::Warning, LogTag, "A file stood where the folder '{0}' belongs; it is kept as '{1}'",
+                    kSavesFolder, aside.filename().string());
+    if (fs::create_directory(saves, failure))
+        _log->LogFormat(LogLevels::Warning, LogTag, "Made the folder '{0}'", kSavesFolder);
+    else
+        _log->LogErrorFormat(LogTag, "Cannot make the folder '{0}': {1}", kSavesFolder, failure.message());
+}
 
 std::string WritableStorage::writablePath() {
     fs::create_directories(_baseDirectory.path());

@@ -33,6 +33,7 @@ public:
 private:
     enum class EntryKind { File, Folder };
 
+    void makeRoomForSaves();
     std::optional<std::string> resolve(const std::string& name) const;
     List<std::string> list(const std::string& folder, EntryKind kind) const;
 

@@ -74,13 +74,19 @@ private:
             _log->LogErrorFormat(BackendLogTag, "Error sending event: {0}", body);
         // A request that the service refuses as it stands would be refused again.
         const bool isWorthRetrying = statusCode < kFirstClientError || statusCode >= kFirstServerError;
-        if (isWorthRetrying)
+        if (isWorthRetrying) {
             _waiting.push_front(request->body);
+            dropOverflow();
+        }
         scheduleRetry();
     }
 
     void wait(const std::string& body) {
         _waiting.push_back(body);
+        dropOverflow();
+    }
+
+    void dropOverflow() {
         if (_waiting.size() > kMostWaitingEvents) {
             _waiting.pop_front();
             if (!std::exchange(_hasDropped, true))
