@@ -20,6 +20,7 @@
 #include "game/platform/PlatformServices.h"
 #include "game/profile/ProfileServices.h"
 #include "game/sequences/SequenceServices.h"
+#include "game/ships/ShipServices.h"
 #include "game/startup/StartupServices.h"
 
 namespace tw {
@@ -46,6 +47,7 @@ void installGameComponents() {
     installHeroCards();
     installHeroInfoComponents();
     installMapComponents();
+    installShipComponents();
     installStartupComponents();
 }
 

@@ -49,7 +49,6 @@
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/server/IServer.h"
 #include "game/ships/ShipsBattleController.h"
-#include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
@@ -228,10 +227,6 @@ ProfilePresenter::ProfilePresenter(const std::string&) {
 }
 
 void DefendersScreen::open() {
-    notBuiltYet();
-}
-
-void TechTreeScreen::openPlayerShip() {
     notBuiltYet();
 }
 
