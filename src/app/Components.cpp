@@ -23,6 +23,7 @@
 #include "game/profile/ProfileServices.h"
 #include "game/quest/QuestServices.h"
 #include "game/sequences/SequenceServices.h"
+#include "game/ships/ShipServices.h"
 #include "game/ships/battle/Install.h"
 #include "game/startup/StartupServices.h"
 #include "game/store/StoreServices.h"
@@ -57,6 +58,7 @@ void installGameComponents() {
     installHeroInfoComponents();
     installMapComponents();
     installShipBattleComponents();
+    installShipComponents();
     installStartupComponents();
     installStoreComponents();
 }

@@ -39,7 +39,6 @@
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/server/IServer.h"
-#include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/daily/DailyRewardPresenter.h"
@@ -181,10 +180,6 @@ ProfilePresenter::ProfilePresenter(const std::string&) {
 }
 
 void DefendersScreen::open() {
-    notBuiltYet();
-}
-
-void TechTreeScreen::openPlayerShip() {
     notBuiltYet();
 }
 

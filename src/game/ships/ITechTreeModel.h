@@ -33,7 +33,8 @@ public:
     virtual void buffLevelUp(const std::string& buffName, BuffLevelUpMethod levelUpMethod) = 0;
     virtual void buffSkipTime() = 0;
     virtual void buyNewShip(const std::string& shipName) = 0;
-    virtual void changeShipName(const std::string& shipName) = 0;
+    /// `onDone` says whether the server took the name.
+    virtual void changeShipName(const std::string& shipName, Action<bool> onDone = {}) = 0;
 
     /// The buff being unlocked, else the one being upgraded, with the server time at which it is done. Without
     /// either the name is empty and the time -1.

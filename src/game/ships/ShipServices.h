@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// The ship's scene and its windows.
+void installShipComponents();
+
 } // namespace tw

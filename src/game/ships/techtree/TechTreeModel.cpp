@@ -14,6 +14,7 @@
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/TechTreeRequests.h"
+#include "game/ships/techtree/BuffPercent.h"
 
 namespace tw {
 namespace {
@@ -164,8 +165,9 @@ void TechTreeModel::buyNewShip(const std::string& shipName) {
     _server->sendMessage(SMTechTreeBuyNewShip(shipName));
 }
 
-void TechTreeModel::changeShipName(const std::string& shipName) {
-    _server->sendMessage(SMTechTreeChangeShipName(shipName));
+void TechTreeModel::changeShipName(const std::string& shipName, Action<bool> onDone) {
+    _server->sendMessage(SMTechTreeChangeShipName(shipName),
+                         [onDone](const ServerAnswer& answer) { onDone.callIfSet(!answer.error); });
 }
 
 std::string TechTreeModel::getUpgradingBuff(std::int64_t& time) {
@@ -175,7 +177,7 @@ std::string TechTreeModel::getUpgradingBuff(std::int64_t& time) {
 }
 
 int TechTreeModel::getRefundPercent() {
-    return truncateToInt(settings()->refund_coef * 100.0f);
+    return BuffPercent::whole(settings()->refund_coef);
 }
 
 int TechTreeModel::getRefundCount() {

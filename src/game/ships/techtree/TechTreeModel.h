@@ -30,7 +30,7 @@ public:
     void buffLevelUp(const std::string& buffName, BuffLevelUpMethod levelUpMethod) override;
     void buffSkipTime() override;
     void buyNewShip(const std::string& shipName) override;
-    void changeShipName(const std::string& shipName) override;
+    void changeShipName(const std::string& shipName, Action<bool> onDone = {}) override;
     std::string getUpgradingBuff(std::int64_t& time) override;
     int getRefundPercent() override;
     int getRefundCount() override;

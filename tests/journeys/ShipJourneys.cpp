@@ -1,0 +1,141 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "game/battle/scene/heroes/HeroController.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/ships/techtree/scene/CabinInfo.h"
+#include "game/ships/techtree/scene/ShipCameraController.h"
+#include "standin/rules/Call.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kLockedCabin[] = "ship_gold_buff";
+
+class ShipJourney : public Journey {
+protected:
+    void openShip() {
+        tap("TransitionPanel/quest");
+        waitForInterface();
+        tap("TransitionPanel/ship");
+        waitUntil([&] { return screenName() == "TechTreeScreen" && topWindowName() == "ShipInfoWindow"; });
+        waitUntil([&] { return bool(cabinLabel("ship_hp_buff")); });
+        waitForInterface();
+    }
+
+    static Ref<CabinInfo> cabinLabel(const std::string& buff) {
+        for (const Ref<SceneObject>& cabin : SceneObject::findWithTag("ShipCabin")) {
+            if (cabin->name() == buff) {
+                return cabin->getComponentInChildren<CabinInfo>();
+            }
+        }
+        return nullptr;
+    }
+
+    void tapCabin(const std::string& buff) {
+        tap(cabinLabel(buff)->object());
+        waitUntil([&] { return topWindowName() == "ShipUpgradeWindow"; });
+        waitForInterface();
+    }
+
+    /// A pay button's name says whether the player can afford it.
+    bool shows(const std::string& path) {
+        try {
+            return objectAt(path)->activeInHierarchy();
+        } catch (const Error&) {
+            return false;
+        }
+    }
+
+    static float fieldOfView() { return SceneObjects::ShipCamera::instance()->TargetCamera->fieldOfView; }
+
+    static int skipPrice() {
+        for (const Ref<PayElement>& button : SceneObject::findAllOfType<PayElement>()) {
+            if (button->object()->name().starts_with("skipUpgrade") && button->required()) {
+                return button->required()->premium;
+            }
+        }
+        throw Error("No skip price is shown");
+    }
+
+    std::size_t sent(const std::string& command) { return standin().requests(command).size(); }
+};
+
+TEST_F(ShipJourney, ACabinIsFittedOutImprovedAndFinishedAtOnceAndTheShipRenamed) {
+    startAs("veteran");
+    openShip();
+    EXPECT_FALSE(objectAt("Places")->getComponentsInChildren<HeroController>().empty()) << "the crew is on deck";
+    saveShot("ShipBrig");
+
+    const float wide = fieldOfView();
+    tapCabin(kLockedCabin);
+    EXPECT_LT(fieldOfView(), wide) << "the camera zooms in on the cabin";
+    const List<Ref<SceneObject>> lines =
+        objectAt("requementsRect")->children().filter([](const Ref<SceneObject>& line) { return line->activeSelf(); });
+    ASSERT_EQ(lines.count(), 2);
+    for (const Ref<SceneObject>& line : lines) {
+        EXPECT_TRUE(SceneUtils::findChildRecursive(line, "pass")->activeSelf());
+    }
+    saveShot("ShipUpgradeLocked");
+
+    // Fitting out: the step's countdown runs, and the window offers to finish it rather than to pay again.
+    tap("ShipUpgradeWindow/upgrade_affordable");
+    waitUntil([&] { return sent("tech_tree_unlock_buff") == 1 && shows("ShipUpgradeWindow/skipUpgrade_affordable"); });
+    EXPECT_FALSE(shows("ShipUpgradeWindow/upgrade_affordable"));
+    EXPECT_TRUE(cabinLabel(kLockedCabin)->object()->find("updateTimer")->activeSelf());
+
+    // The server finishes the step when its time has come.
+    waitUntil([&] { return shows("ShipUpgradeWindow/preUpgrade"); }, 90);
+    EXPECT_GE(sent("check"), 1u);
+    tap("ShipUpgradeWindow/preUpgrade");
+    waitForInterface();
+    tap("ShipUpgradeWindow/upgrade_affordable");
+    waitUntil([&] { return sent("tech_tree_level_up") == 1 && shows("ShipUpgradeWindow/skipUpgrade_affordable"); });
+    runSeconds(1);
+    const int price = skipPrice();
+    runSeconds(125);
+    EXPECT_LT(skipPrice(), price) << "the price falls with the time left";
+    saveShot("ShipUpgradeProgress");
+    const int premium = standin().player("wealth.premium").get<int>();
+    const int skipCost = skipPrice();
+    tap("ShipUpgradeWindow/skipUpgrade_affordable");
+    waitUntil([&] { return sent("tech_tree_skip_time") == 1 && shows("ShipUpgradeWindow/preUpgrade"); });
+    EXPECT_EQ(standin().player("wealth.premium").get<int>(), premium - skipCost);
+    EXPECT_EQ(standin().player("tech_tree.buffs.ship_gold_buff.current_lvl").get<int>(), 1);
+
+    tap("ShipUpgradeWindow/_closeButton");
+    waitUntil([&] { return topWindowName() == "ShipInfoWindow"; });
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(fieldOfView(), wide) << "and out again";
+
+    type("ShipInfoWindow/NameField", "Sea Wolf");
+    pressEnter();
+    waitUntil([&] { return sent("tech_tree_change_name") == 1; });
+    EXPECT_EQ(standin().player("tech_tree.ship_name"), "Sea Wolf");
+
+    tap("ShipInfoWindow/_closeButton");
+    waitUntil([&] { return screenName() == "sc_region_1"; });
+    EXPECT_TRUE(service<IGUINotificationAggregator>()->notificationsForType(NotificationType::ShipUpgrade).empty());
+    waitUntil([&] { return showsText("The carpenters have finished a cabin."); });
+    saveShot("ShipToastOnTheMap");
+}
+
+/// A name that the server refuses does not stay on the plate.
+TEST_F(ShipJourney, ARefusedNameGivesWayToTheShipsOwn) {
+    startAs("veteran");
+    openShip();
+    standin().script("tech_tree_change_name", [](standin::Call&) { standin::require(false, "name_taken"); });
+    tolerateErrors("name_taken");
+    type("ShipInfoWindow/NameField", "Kraken");
+    pressEnter();
+    waitUntil([&] { return !standin().refusals().empty(); });
+    runFrames(2);
+    EXPECT_EQ(textAt("ShipInfoWindow/NameField/_label"), "Second Wind");
+}
+
+} // namespace
+} // namespace tw
