@@ -47,7 +47,6 @@
 #include "game/notifications/toasts/NotificationQueueWaiter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
-#include "game/quest/windows/AchievementsPresenter.h"
 #include "game/server/IServer.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
@@ -153,10 +152,6 @@ VIPStatusInfoPresenter::VIPStatusInfoPresenter(GOVIPStatusType, const std::strin
 }
 
 void BattlePassPresenter::show() {
-    notBuiltYet();
-}
-
-AchievementsPresenter::AchievementsPresenter() {
     notBuiltYet();
 }
 
