@@ -34,7 +34,8 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     saveShot("QuestsWindow");
     EXPECT_TRUE(showsText("(0/3)"));
 
-    // A refused claim may be tried again. The refusal is logged as it comes, and again as it is told.
+    // A refused claim may be tried again, here and among the achievements. A refusal is logged as it comes, and again
+    // as it is told.
     tolerateErrors("server_busy");
     standin().refuse("quest_claim_rewards", "server_busy");
     tap("QuestItem/_claimButton");
@@ -49,8 +50,11 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
     waitForInterface();
     EXPECT_TRUE(showsText("(5/5)"));
+    standin().refuse("quest_claim_rewards", "server_busy");
     tap("AchievementItem/claimBtn");
-    waitUntil([&] { return claims() == 3 && !showsText("(5/5)"); });
+    waitUntil([&] { return claims() == 3 && claimable("AchievementItem/claimBtn"); });
+    tap("AchievementItem/claimBtn");
+    waitUntil([&] { return claims() == 4 && !showsText("(5/5)"); });
     tap("Tabs/Completed");
     waitForInterface();
     EXPECT_TRUE(showsText("Beachcomber I"));
@@ -61,7 +65,7 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     waitForInterface();
     tap("QuestItem/_showButton");
     waitUntil([&] { return topWindowName() != "QuestsWindow"; });
-    EXPECT_EQ(claims(), 3u);
+    EXPECT_EQ(claims(), 4u);
 }
 
 } // namespace
