@@ -36,8 +36,6 @@
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
-#include "game/quest/windows/AchievementsPresenter.h"
-#include "game/quest/windows/QuestsPresenter.h"
 #include "game/server/IServer.h"
 #include "game/startup/IGameController.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
@@ -122,14 +120,6 @@ VIPStatusInfoPresenter::VIPStatusInfoPresenter(GOVIPStatusType, const std::strin
 }
 
 void BattlePassPresenter::show() {
-    notBuiltYet();
-}
-
-AchievementsPresenter::AchievementsPresenter() {
-    notBuiltYet();
-}
-
-QuestsPresenter::QuestsPresenter() {
     notBuiltYet();
 }
 

@@ -8,6 +8,8 @@
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialHint.h"
 #include "game/quest/tutorial/TutorialTip.h"
+#include "game/quest/windows/AchievementsPresenter.h"
+#include "game/quest/windows/QuestsPresenter.h"
 #include "game/quest/windows/Talk.h"
 
 namespace tw {
@@ -79,6 +81,14 @@ GALLERY(TutorialHand) {
     RectTransform::of(hint)->setAnchoredPosition({0, -260});
     hint->getComponentInChildren<Text>()->setText("Hints stay until you tap them.");
     runSeconds(0.6f);
+}
+
+GALLERY(QuestsWindow) {
+    IoCHelper::instantiate<QuestsPresenter>();
+}
+
+GALLERY(AchievementsWindow) {
+    IoCHelper::instantiate<AchievementsPresenter>();
 }
 
 } // namespace tw

@@ -78,5 +78,25 @@ TEST_F(QuestsTest, ChestsCountForTheDaysQuestAndReturnWithTheNextDay) {
     EXPECT_EQ(number("quests.current.dq_open_chests.nodes.count.results.0.count"), 1);
 }
 
+TEST_F(QuestsTest, TheDaysQuestsStartAgainAtAPriceAndAClaimComesOnce) {
+    startAs("veteran");
+    const auto open = [&](const char* chest) {
+        send("mission_action", {{"mission", "daily_chest@sc_region_2"}, {"episode", chest}, {"action", "open"}});
+    };
+    open("chest_region_2_1");
+    open("chest_region_2_2");
+    send("quest_claim_rewards", {{"id", "dq_open_chests"}});
+    EXPECT_EQ(refusalOf("quest_claim_rewards", {{"id", "dq_open_chests"}}), "quest_not_finished");
+    ASSERT_FALSE(player("quests.current").contains("dq_open_chests"));
+
+    const std::int64_t premium = number("wealth.premium");
+    send("quest_daily_restart");
+    EXPECT_EQ(number("wealth.premium"), premium - 30);
+    EXPECT_EQ(number("quests.current.dq_open_chests.nodes.count.results.0.count"), 0);
+
+    arrange([](Call& call) { call.set("wealth.premium", 0); });
+    EXPECT_NE(refusalOf("quest_daily_restart"), "");
+}
+
 } // namespace
 } // namespace tw::standin

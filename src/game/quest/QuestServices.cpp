@@ -10,6 +10,8 @@
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialHint.h"
 #include "game/quest/tutorial/TutorialTip.h"
+#include "game/quest/windows/AchievementsWindow.h"
+#include "game/quest/windows/QuestsWindow.h"
 #include "game/quest/windows/Talk.h"
 
 namespace tw {
@@ -29,6 +31,7 @@ namespace tw {
 void installQuestComponents() {
     ComponentClasses::add<ElementDisabler, TutorialArrow, TutorialHand, TutorialHint, TutorialTip>();
     ComponentClasses::add<SkipTutorialWindow, Talk, TapToSkip>();
+    ComponentClasses::add<AchievementItem, AchievementsWindow, QuestItem, QuestsWindow>();
 }
 
 } // namespace tw

@@ -257,6 +257,22 @@ void completeNodeActions(Call& call) {
     }
 }
 
+/// Gives the day's quests anew, from their start, at the price of the catalogue.
+void restartDailies(Call& call) {
+    pay(call, valueAt(call.data("quests.json"), "daily_refresh_price"));
+    for (const std::string& id : call.dataIds("quests")) {
+        if (!hasTag(questTemplate(call, id), "daily")) {
+            continue;
+        }
+        for (const std::string& path : {questPath(id), "quests.completed." + id, "quests.on_cooldown." + id}) {
+            if (call.has(path)) {
+                call.remove(path);
+            }
+        }
+    }
+    QuestRun(call).advanceAll();
+}
+
 void claimRewards(Call& call) {
     const std::string id = call.idArg("id");
     require(call.number(questPath(id) + ".status") == kQuestFinished, "quest_not_finished");
@@ -290,6 +306,7 @@ void addQuestsRules(Rules& rules) {
     rules.on(signals::kGameStart, startQuests);
     rules.command("quest_node_actions_complete", completeNodeActions);
     rules.command("quest_claim_rewards", claimRewards);
+    rules.command("quest_daily_restart", restartDailies);
 }
 
 } // namespace tw::standin

@@ -1,13 +1,29 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/Delegate.h"
 
 namespace tw {
 
-/// Opens the achievements.
+class AchievementsWindow;
+class IGUIManager;
+class ILog;
+class IQuestsModel;
+struct RecompenseHelper;
+
+/// Opens the achievements, keeps them filled from the quest list, and passes the claims on.
 class AchievementsPresenter : public virtual Object {
 public:
-    AchievementsPresenter();
+    static constexpr char LogTag[] = "AchievementsPresenter";
+
+    AchievementsPresenter(Ptr<IQuestsModel> questsModel, Ptr<IGUIManager> guiManager, Ptr<ILog> log);
+
+private:
+    void onQuestsChanged();
+    void claimRewards(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone);
+
+    Ptr<IQuestsModel> _questsModel;
+    Ptr<ILog> _log;
+    Ref<AchievementsWindow> _achievementsView;
 };
 
 } // namespace tw

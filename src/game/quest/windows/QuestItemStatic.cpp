@@ -4,65 +4,61 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerQuests.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/quest/QuestWrapper.h"
 
-namespace tw {
+namespace tw::QuestItemStatic {
+
 namespace {
 
-constexpr char kLogTag[] = "QuestItem";
-/// Counted by the quest's own node, not by one of the player's counters.
-constexpr char kAddResult[] = "0";
-
-Ptr<Requirement> firstGoal(const QuestWrapper& quest) {
-    if (!quest.template_ || quest.template_->nodes.empty()) {
-        return nullptr;
-    }
-    const Ptr<GOQuestPhase> node = quest.template_->nodes.values().front();
-    return node && !node->goals.empty() ? node->goals.front() : nullptr;
-}
-
-int countOfOwnNode(const QuestWrapper& quest) {
-    try {
-        const Ptr<GOPlayerQuestNode> node = quest.quest->nodes.values().at(0);
-        return node->results.at(kAddResult)->count;
-    } catch (const std::exception& failure) {
-        service<ILog>()->LogErrorFormat(kLogTag, "exception when trying to get player goal count {0}", failure.what());
-        return 0;
-    }
-}
+constexpr char LogTag[] = "QuestItem";
+constexpr char FirstResult[] = "0";
 
 } // namespace
 
-QuestItemStatic::Goal QuestItemStatic::getGoal(const QuestWrapper& quest) {
-    const Ptr<Requirement> goal = firstGoal(quest);
-    if (!goal) {
+Goal getGoal(const QuestWrapper& quest) {
+    if (!quest.template_ || quest.template_->nodes.empty()) {
         return {};
     }
-    const std::string node = quest.template_->nodes.keys().front();
-    return {goal->value, goal->items.empty() ? node : goal->items.front()};
+    const auto& [nodeId, node] = *quest.template_->nodes.begin();
+    if (!node || node->goals.empty()) {
+        return {};
+    }
+    const Requirement& goal = *node->goals.front();
+    return {goal.value, goal.items.empty() ? nodeId : goal.items.front()};
 }
 
-int QuestItemStatic::getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, const std::string& goalName) {
-    const Ptr<Requirement> goal = firstGoal(quest);
-    const int total = goal ? goal->value : 0;
+int getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, const std::string& goalName) {
+    const Goal goal = getGoal(quest);
     if (quest.isFinished() || quest.isComplete()) {
-        return total;
+        return goal.totalCount;
     }
-    if (goal && goal->token == Requirement::Token::Add) {
-        return countOfOwnNode(quest);
+    const auto& nodes = quest.template_->nodes;
+    const bool gathers = !nodes.empty() && !nodes.begin()->second->goals.empty() &&
+                         nodes.begin()->second->goals.front()->token == Requirement::Token::Add;
+    if (!gathers) {
+        return truncateToInt(getPlayerCounterFloat(player, goalName));
     }
-    return truncateToInt(getPlayerCounterFloat(player, goalName));
+    const Ptr<GOPlayerQuestNode> node = quest.quest->nodes.get(nodes.begin()->first);
+    const Ptr<GOPlayerNodeResult> result = node ? node->results.get(FirstResult) : nullptr;
+    if (!result) {
+        service<ILog>()->LogErrorFormat(LogTag, "exception when trying to get player goal count {0}",
+                                        "the quest has no result of its first goal");
+        return 0;
+    }
+    return result->count;
 }
 
-int QuestItemStatic::getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, int& totalCount) {
+int getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, int& totalCount) {
     const Goal goal = getGoal(quest);
     totalCount = goal.totalCount;
     return getPlayerCounter(player, quest, goal.counterName);
 }
 
-float QuestItemStatic::getPlayerCounterFloat(const GOPlayer& player, const std::string& goalName) {
-    return player.counters.get(goalName);
+float getPlayerCounterFloat(const GOPlayer& player, const std::string& goalName) {
+    const float* counter = player.counters.find(goalName);
+    return counter ? *counter : 0;
 }
 
-} // namespace tw
+} // namespace tw::QuestItemStatic

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/Ptr.h"
+#include "base/Object.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@ namespace tw {
 class QuestWrapper;
 struct GOPlayer;
 
-/// How far the player has come towards a quest's goal, as the quest rows and the quest toasts show it.
+/// The goal of a quest and how far the player has come, for the rows of the quest windows and for the notifications.
 namespace QuestItemStatic {
 
 struct Goal {
@@ -17,11 +17,12 @@ struct Goal {
     std::string counterName;
 };
 
-/// The first goal of the quest's first node: its value, and the counter that it counts.
+/// The first goal of the quest's first node: its value, and its first named item or else the node's id.
 Goal getGoal(const QuestWrapper& quest);
-/// A finished or completed quest has reached its goal.
+/// How far the player has come towards the goal; a finished or complete quest has reached it.
 int getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, const std::string& goalName);
 int getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, int& totalCount);
+/// The player's counter of that name, 0 when absent.
 float getPlayerCounterFloat(const GOPlayer& player, const std::string& goalName);
 
 } // namespace QuestItemStatic

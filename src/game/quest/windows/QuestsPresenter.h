@@ -1,13 +1,40 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/OrderedMap.h"
 
 namespace tw {
 
-/// Opens the quest window as it is made.
+class IGUIManager;
+class IGUINotificationAggregator;
+class ILog;
+class IQuestsModel;
+class IRegionTransporter;
+class QuestWrapper;
+class QuestsWindow;
+struct RecompenseHelper;
+
+/// Opens the quests window and keeps it filled from the quest list; claims, and takes the player to where a quest is
+/// done.
 class QuestsPresenter : public virtual Object {
 public:
-    QuestsPresenter();
+    static constexpr char LogTag[] = "QuestsPresenter";
+
+    QuestsPresenter(Ptr<IRegionTransporter> regionTransporter, Ptr<IQuestsModel> questsModel,
+                    Ptr<IGUINotificationAggregator> notificationAggregator, Ptr<IGUIManager> guiManager, Ptr<ILog> log);
+
+private:
+    void onQuestsChanged();
+    void setDayProgress(const List<Ptr<QuestWrapper>>& visibleQuests, const Ptr<QuestWrapper>& progressQuest);
+    void transportUser(const std::string& questId);
+    void claimRewards(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone);
+    void onClosing();
+
+    Ptr<IRegionTransporter> _regionTransporter;
+    Ptr<IQuestsModel> _questsModel;
+    Ptr<IGUINotificationAggregator> _notificationAggregator;
+    Ptr<ILog> _log;
+    Ref<QuestsWindow> _questsView;
+    StringMap<Action<>> _transportActions;
 };
 
 } // namespace tw

@@ -282,6 +282,10 @@ void BattleController::startNewSegment() {
     const List<Ptr<GOHero>> heroes = _battleModel->getHeroes();
     heroesManager()->createHeroes(heroes);
     onHeroesCreate(heroes);
+    _heroesCreated = true;
+    for (const auto& [side, rage] : std::exchange(_pendingRage, {})) {
+        generator()->addRageToSide(side, rage);
+    }
     _battleScreen->removeAllPortraits();
     for (int id = 0; id < heroes.count(); ++id) {
         createPortrait(id);

@@ -192,6 +192,8 @@ private:
     Event<BattleType> _onBattleIsStarted;
 
     bool _isBattleReady = false;
+    bool _heroesCreated = false;
+    List<std::pair<HeroSide, float>> _pendingRage; // given before the first wave was set up
     bool _isBattleEndSended = false;
     bool _isShutDown = false;
     bool _isTreasureHuntStepIsOver = false;

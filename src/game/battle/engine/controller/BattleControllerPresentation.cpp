@@ -133,6 +133,11 @@ void BattleController::onHeroesTurnsCountChanged() {
 }
 
 void BattleController::addRageToSide(HeroSide side, float rageCount) {
+    // A quest may give rage as soon as the battle is ready, before its first wave has been set up.
+    if (!_heroesCreated) {
+        _pendingRage.push_back({side, rageCount});
+        return;
+    }
     generator()->addRageToSide(side, rageCount);
 }
 

@@ -25,6 +25,7 @@
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/windows/AchievementsPresenter.h"
+#include "game/quest/windows/QuestsPresenter.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
@@ -90,6 +91,7 @@ List<NavigationEntry> questRows() {
          .badges = {N::BattlePassNew, N::BattlePassFinished, N::BattlePassGoalFinished},
          .lockedBy = GlobalFlags::quests_lock,
          .open = [] { IoCHelper::instantiate<BattlePassPresenter>()->show(); }},
+        {.name = "daily_quests", .badges = {N::QuestNew, N::QuestFinished}, .open = present<QuestsPresenter>},
         {.name = "achievements", .badges = {N::AchievementFinished}, .open = present<AchievementsPresenter>},
         {.name = "hero_tasks",
          .badges = {N::HeroTaskNew, N::HeroTaskClaim},

@@ -1,0 +1,38 @@
+#include "game/quest/windows/AchievementsPresenter.h"
+
+#include "game/core/log/ILog.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/quest/IQuestsModel.h"
+#include "game/quest/windows/AchievementsWindow.h"
+
+namespace tw {
+
+AchievementsPresenter::AchievementsPresenter(Ptr<IQuestsModel> questsModel, Ptr<IGUIManager> guiManager, Ptr<ILog> log)
+    : _questsModel(questsModel), _log(log) {
+    _questsModel->onQuestsChanged += bind(this, &AchievementsPresenter::onQuestsChanged);
+    _achievementsView = guiManager->loadWindow<AchievementsWindow>();
+    _achievementsView->onClaimRewards += bind(this, &AchievementsPresenter::claimRewards);
+    _achievementsView->onClosing += bind(this, [this](Ref<IGUIDialog>) {
+        _questsModel->onQuestsChanged -= bind(this, &AchievementsPresenter::onQuestsChanged);
+    });
+    onQuestsChanged();
+    _achievementsView->show();
+}
+
+void AchievementsPresenter::onQuestsChanged() {
+    if (_achievementsView) {
+        _achievementsView->replace(_questsModel->achievements());
+    }
+}
+
+void AchievementsPresenter::claimRewards(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone) {
+    const Ref<AchievementsWindow> view = _achievementsView;
+    _questsModel->onClaim(questId, onDone, bind(this, [this, view, questId](const std::string& error) {
+                              _log->LogError(LogTag, error);
+                              if (view) {
+                                  view->claimRefused(questId);
+                              }
+                          }));
+}
+
+} // namespace tw

@@ -1,0 +1,104 @@
+#include "game/quest/windows/QuestsPresenter.h"
+
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
+#include "game/events/tournaments/TournamentPresenter.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/map/IRegionTransporter.h"
+#include "game/map/sites/SitesPresenter.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/quest/IQuestsModel.h"
+#include "game/quest/windows/AchievementsPresenter.h"
+#include "game/quest/windows/QuestsWindow.h"
+#include "game/store/StoreHelper.h"
+
+namespace tw {
+
+namespace {
+
+template <class Presenter>
+void present() {
+    IoCHelper::instantiate<Presenter>();
+}
+
+} // namespace
+
+QuestsPresenter::QuestsPresenter(Ptr<IRegionTransporter> regionTransporter, Ptr<IQuestsModel> questsModel,
+                                 Ptr<IGUINotificationAggregator> notificationAggregator, Ptr<IGUIManager> guiManager,
+                                 Ptr<ILog> log)
+    : _regionTransporter(regionTransporter),
+      _questsModel(questsModel),
+      _notificationAggregator(notificationAggregator),
+      _log(log) {
+    _questsView = guiManager->loadWindow<QuestsWindow>();
+    // The moves answer whether they found a place; the window has closed by then either way.
+    const Ptr<IRegionTransporter> transporter = regionTransporter;
+    _transportActions = {
+        {"dq_finish_any_encounter", [transporter] { transporter->transportToMainEncounter(); }},
+        {"dq_finish_extra_encounter", [transporter] { transporter->transportToExtraEncounter(); }},
+        {"dq_kill_ships", [transporter] { transporter->transportToPvpShip(); }},
+        {"dq_finish_weekly", [transporter] { transporter->transportToWeekly(); }},
+        {"dq_get_first_place_in_tour", present<TournamentPresenter>},
+        {"dq_win_tour_battles", present<TournamentPresenter>},
+        {"dq_capture_all_sites", present<SitesPresenter>},
+        {"dq_pvp_building_reward", present<SitesPresenter>},
+        {"dq_booster_buy", [] { StoreHelper::showStore(ProductCategory::heroes); }},
+    };
+    _questsModel->onQuestsChanged += bind(this, &QuestsPresenter::onQuestsChanged);
+    _questsView->onTransportByQuest += bind(this, &QuestsPresenter::transportUser);
+    _questsView->onClaimRewards += bind(this, &QuestsPresenter::claimRewards);
+    _questsView->onResetQuests += bind(_questsModel, &IQuestsModel::dailyQuestsReset);
+    _questsView->onAchievements += [] { IoCHelper::instantiate<AchievementsPresenter>(); };
+    _questsView->onClosing += bind(this, [this](Ref<IGUIDialog>) { onClosing(); });
+    onQuestsChanged();
+    _questsView->show();
+}
+
+void QuestsPresenter::onQuestsChanged() {
+    if (!_questsView) {
+        return;
+    }
+    List<Ptr<QuestWrapper>> quests = _questsModel->quests();
+    for (const Ptr<QuestWrapper>& quest : quests) {
+        const bool done = quest->isFinished() || quest->isComplete();
+        quest->transportAvailable = !done && _transportActions.contains(quest->template_->id);
+    }
+    _questsView->replace(quests);
+    setDayProgress(quests, _questsModel->progressQuest());
+}
+
+void QuestsPresenter::setDayProgress(const List<Ptr<QuestWrapper>>& visibleQuests,
+                                     const Ptr<QuestWrapper>& progressQuest) {
+    const List<Ptr<QuestWrapper>> daily =
+        visibleQuests.filter([](const Ptr<QuestWrapper>& quest) { return quest->template_->hasTag(QuestTags::daily); });
+    const int complete = daily.countIf([](const Ptr<QuestWrapper>& quest) { return quest->isComplete(); });
+    float progress = daily.empty() ? 0 : static_cast<float>(complete) / static_cast<float>(daily.count());
+    if (progressQuest && (progressQuest->isFinished() || progressQuest->isComplete())) {
+        progress = 1;
+    }
+    _questsView->progress(progressQuest, progress);
+}
+
+void QuestsPresenter::transportUser(const std::string& questId) {
+    _questsView->close(true, true);
+    if (const Action<>* move = _transportActions.find(questId)) {
+        (*move)();
+    }
+}
+
+void QuestsPresenter::claimRewards(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone) {
+    const Ref<QuestsWindow> view = _questsView;
+    _questsModel->onClaim(questId, onDone, bind(this, [this, view, questId](const std::string& error) {
+                              _log->LogError(LogTag, error);
+                              if (view) {
+                                  view->claimRefused(questId);
+                              }
+                          }));
+}
+
+void QuestsPresenter::onClosing() {
+    _notificationAggregator->seenNotifications(NotificationType::QuestNew);
+    _questsModel->onQuestsChanged -= bind(this, &QuestsPresenter::onQuestsChanged);
+}
+
+} // namespace tw

@@ -1,0 +1,72 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "standin/features/Quests.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class QuestJourney : public Journey {
+protected:
+    /// The veteran opens the day's chests, five in all: a daily quest and an achievement wait for their claim.
+    void startAndOpenTwoChests() {
+        startAs("veteran");
+        standin().act("quest_check_goals", [](standin::Call& call) { standin::countDeed(call, "chest", 2); });
+        settle();
+    }
+
+    void openFromTheNavigationPanel(const std::string& row, const std::string& window) {
+        tap("TransitionPanel/quest");
+        waitForInterface();
+        tap("TransitionPanel/" + row);
+        waitUntil([&] { return topWindowName() == window; });
+        waitForInterface();
+    }
+
+    bool claimable(std::string_view path) { return objectAt(path)->getComponent<Button>()->interactable(); }
+
+    std::size_t claims() { return standin().requests("quest_claim_rewards").size(); }
+};
+
+TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
+    startAndOpenTwoChests();
+    openFromTheNavigationPanel("daily_quests", "QuestsWindow");
+    saveShot("QuestsWindow");
+    EXPECT_TRUE(showsText("(0/3)"));
+
+    // A refused claim may be tried again, here and among the achievements. A refusal is logged as it comes, and again
+    // as it is told.
+    tolerateErrors("server_busy");
+    standin().refuse("quest_claim_rewards", "server_busy");
+    tap("QuestItem/_claimButton");
+    waitUntil([&] { return claims() == 1 && claimable("QuestItem/_claimButton"); });
+
+    tap("QuestItem/_claimButton");
+    waitUntil([&] { return !standin().player()["quests"]["current"].contains("dq_open_chests"); });
+    waitUntil([&] { return objectAt("_progressSlider")->getComponent<Slider>()->normalizedValue() > 0.3f; });
+    EXPECT_TRUE(objectAt("_completedTick"));
+
+    tap("QuestsWindow/_achievementsButton");
+    waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("(5/5)"));
+    standin().refuse("quest_claim_rewards", "server_busy");
+    tap("AchievementItem/claimBtn");
+    waitUntil([&] { return claims() == 3 && claimable("AchievementItem/claimBtn"); });
+    tap("AchievementItem/claimBtn");
+    waitUntil([&] { return claims() == 4 && !showsText("(5/5)"); });
+    tap("Tabs/Completed");
+    waitForInterface();
+    EXPECT_TRUE(showsText("Beachcomber I"));
+    saveShot("AchievementsWindow");
+
+    pressBack();
+    waitUntil([&] { return topWindowName() == "QuestsWindow"; });
+    waitForInterface();
+    tap("QuestItem/_showButton");
+    waitUntil([&] { return topWindowName() != "QuestsWindow"; });
+    EXPECT_EQ(claims(), 4u);
+}
+
+} // namespace
+} // namespace tw

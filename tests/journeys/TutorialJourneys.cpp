@@ -1,0 +1,55 @@
+#include "game/battle/engine/controller/BattleController.h"
+#include "game/battle/engine/model/IBattleModel.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/quest/IQuestController.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+/// A scripted battle as a lesson would run it: started from the list, bent before its first turn, and followed to
+/// its end. The nodes "ready", "rage" and "won" mark how far the list has come.
+constexpr char kScriptedBattle[] = R"({"id": "quest_scripted_battle", "nodes": {"ready": {}, "rage": {}, "won": {},
+  "n": {"init": {"client": [
+    {"start_tutorial_battle": [["bram#12", "pip#12", "nalu#12"], ["smuggler#1", "none#1", "lookout#1"], "Beach",
+                               0, 0, 0, 1, 1, 0, 1, 1]},
+    {"battle_heroes_mod": ["Player", 4, 2, 1, 1, 2, 1, 1, 1, ""]},
+    {"battle_heroes_mod": ["Enemy", 0.5, 0.5, 1, 1, 1, 0, 0, 1, ""]},
+    {"add_player_rage": [40, 0]},
+    {"battle_fatality_chance": 0},
+    {"substitute_ability": ["none", "none"]},
+    {"node_end": "ready"},
+    {"full_player_rage_trigger": [41, "GreatOrEqual", 1]},
+    {"node_end": "rage"},
+    {"battle_complete_trigger": 1},
+    {"node_end": "won"}]}}}})";
+
+class TutorialJourney : public Journey {
+protected:
+    void runScript(const std::string& questId) {
+        const Ptr<IQuestController> runner = service<IQuestController>();
+        runner->onNodeComplete +=
+            [passed = passed](const std::string&, const std::string& node) { passed->push_back(node); };
+        runner->executeNode(questId, "n", "init");
+    }
+
+    const Ptr<SharedList<std::string>> passed = make<SharedList<std::string>>();
+};
+
+TEST_F(TutorialJourney, AScriptedBattleIsStartedBentAndFollowedToItsEnd) {
+    useProfile("veteran");
+    standin().setDataFile("quests/quest_scripted_battle.json", kScriptedBattle);
+    start();
+    runScript("quest_scripted_battle");
+    waitUntil([&] { return passed->contains("ready"); });
+    const Ptr<BattleController> battle = BattleController::instance();
+    ASSERT_TRUE(battle);
+    for (const Ptr<GOHero>& hero : battle->battleModel()->getHeroes()) {
+        EXPECT_EQ(hero->IsEternal, hero->Side == HeroSide::Player) << hero->HeroName;
+    }
+    waitUntil([&] { return passed->contains("won"); }, 600);
+    EXPECT_THAT(*passed, testing::ElementsAre("ready", "rage", "won", "n"));
+}
+
+} // namespace
+} // namespace tw
