@@ -46,6 +46,7 @@ void installGameComponents() {
     installBoosterComponents();
     installHeroTaskComponents();
     installDisassemblyComponents();
+    installMercenaryComponents();
     installHeroInfoComponents();
     installMapComponents();
     installStartupComponents();

@@ -34,7 +34,6 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/gear/views/GearItem.h"
-#include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/notifications/processors/ProcessorTypes.h"
@@ -101,8 +100,6 @@ TreasureHuntPresenter::TreasureHuntPresenter() = default;
 TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
-void MercenaryPresenter::openRewardWindow() {}
-void MercenaryPresenter::openMarketList() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;
 TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
 TW_PENDING_WAITER(OfferChestWatcher);
