@@ -320,23 +320,35 @@ void MercenaryPresenter::closeMercEndInfo() {
 // The end of the event
 
 template <class T>
-bool MercenaryPresenter::closeIfActive(const Ref<T>& window) {
-    if (!isShowing(window)) {
-        return false;
+void MercenaryPresenter::closeWindow(const Ref<T>& window) {
+    if (window) {
+        window->close(true, false);
     }
-    window->close(true, false);
-    return true;
 }
 
+/// Each window that shows is closed with the list below it, and the player is told once.
 void MercenaryPresenter::onModelEventUpdate() {
     if (_model->isEventActive()) {
         return;
     }
-    bool closed = closeIfActive(_marketList);
-    closed = closeIfActive(_market) || closed;
-    closed = closeIfActive(_mercPrepare) || closed;
-    closed = closeIfActive(_mercRentWindow) || closed;
-    if (closed) {
+    if (isShowing(_marketList)) {
+        closeWindow(_marketList);
+        showEventOver();
+    }
+    if (isShowing(_market)) {
+        closeWindow(_marketList);
+        closeWindow(_market);
+        showEventOver();
+    }
+    if (isShowing(_mercPrepare)) {
+        closeWindow(_marketList);
+        closeWindow(_mercPrepare);
+        showEventOver();
+    }
+    if (isShowing(_mercRentWindow)) {
+        closeWindow(_marketList);
+        closeWindow(_mercPrepare);
+        closeWindow(_mercRentWindow);
         showEventOver();
     }
 }

@@ -64,9 +64,8 @@ private:
     void closeMercEndInfo();
 
     void onModelEventUpdate();
-    /// Closes the window if it shows; tells whether it did.
     template <class T>
-    bool closeIfActive(const Ref<T>& window);
+    static void closeWindow(const Ref<T>& window);
     void showEventOver();
 
     Ptr<ILog> _log;

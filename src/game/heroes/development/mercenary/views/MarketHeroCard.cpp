@@ -35,7 +35,6 @@ void MarketHeroCard::init(const Ptr<MarketHeroGO>& data) {
     const std::string& heroId = data->hero->id;
     const Ptr<PlayerHero> shown = PlayerHeroExtension::copyMerc(data->hero, heroId, heroId, data->battles_left);
     HeroPortraitInitializingExtension::initFromCast(_hero, shown, HeroPortraitSize::Small);
-    _hero->setInteractable(false);
     const auto price = make<RecompenseHelper>();
     price->premium = truncateToInt(data->price);
     _reward->setRewards(price);
