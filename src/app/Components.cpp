@@ -55,6 +55,7 @@ void installGameComponents() {
     installBoosterComponents();
     installHeroTaskComponents();
     installDisassemblyComponents();
+    installMercenaryComponents();
     installHeroInfoComponents();
     installMapComponents();
     installShipBattleComponents();

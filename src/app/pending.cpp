@@ -32,7 +32,6 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/gear/views/GearItem.h"
-#include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
@@ -90,8 +89,6 @@ TreasureHuntPresenter::TreasureHuntPresenter() = default;
 TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
-void MercenaryPresenter::openRewardWindow() {}
-void MercenaryPresenter::openMarketList() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;
 TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
 TW_PENDING_WAITER(OfferChestWatcher);

@@ -16,6 +16,7 @@ void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addHeroTasksRules(Rules& rules);
 void addHeroTimersRules(Rules& rules);
+void addMercenaryRules(Rules& rules);
 void addNewsRules(Rules& rules);
 void addProfileRules(Rules& rules);
 void addMissionsRules(Rules& rules);
@@ -45,6 +46,7 @@ void addAllFeatures(Rules& rules) {
     addHeroesRules(rules);
     addHeroTasksRules(rules);
     addHeroTimersRules(rules);
+    addMercenaryRules(rules);
     addNewsRules(rules);
     addProfileRules(rules);
     addMissionsRules(rules);

@@ -10,6 +10,16 @@
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/disassembly/views/DisassembleSelectorWindow.h"
 #include "game/heroes/development/disassembly/views/DisassembleWindow.h"
+#include "game/heroes/development/mercenary/views/MarketHeroCard.h"
+#include "game/heroes/development/mercenary/views/MarketItem.h"
+#include "game/heroes/development/mercenary/views/MarketListWindow.h"
+#include "game/heroes/development/mercenary/views/MarketWindow.h"
+#include "game/heroes/development/mercenary/views/MercEndHeroWindow.h"
+#include "game/heroes/development/mercenary/views/MercPrepareWindow.h"
+#include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
+#include "game/heroes/development/mercenary/views/MercRewardWindow.h"
+#include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
+#include "game/heroes/development/mercenary/views/RentHeroItem.h"
 #include "game/heroes/development/tasks/views/HeroRequirementItem.h"
 #include "game/heroes/development/tasks/views/HeroTaskItem.h"
 #include "game/heroes/development/tasks/views/HeroTaskPrepareWindow.h"
@@ -24,6 +34,12 @@ void installBoosterComponents() {
 
 void installDisassemblyComponents() {
     ComponentClasses::add<DisassembleScreen, DisassembleWindow, DisassembleSelectorWindow>();
+}
+
+void installMercenaryComponents() {
+    ComponentClasses::add<MarketListWindow, MarketItem, MarketWindow, MarketHeroCard, MercSelectHireMessage>();
+    ComponentClasses::add<MercPrepareWindow, MercRentHeroWindow, RentHeroItem, MercEndHeroWindow, MercEndHeroItem,
+                          MercRewardWindow>();
 }
 
 void installHeroTaskComponents() {

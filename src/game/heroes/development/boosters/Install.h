@@ -5,5 +5,6 @@ namespace tw {
 void installBoosterComponents();
 void installHeroTaskComponents();
 void installDisassemblyComponents();
+void installMercenaryComponents();
 
 } // namespace tw

@@ -1,0 +1,138 @@
+#include "game/heroes/development/mercenary/views/MarketItem.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+namespace {
+
+std::string localizedOr(const std::string& key) {
+    return service<ILocalization>()->tryLocalize(key).value_or(key);
+}
+
+bool isMarketLike(MarketType type) {
+    return type == MarketType::market || type == MarketType::clan;
+}
+
+} // namespace
+
+TW_FIELDS(MarketItem, _title, _description, _reqText, _reqNum, _back, _frameImage, _titleBack, _action, _actionImage,
+          _actionText);
+
+void MarketItem::whenCreated() {
+    GUIView::whenCreated();
+    _action->onClick.clear();
+    _action->onClick += bind(this, &MarketItem::actionClicked);
+}
+
+void MarketItem::init(const Ptr<MarketItemGO>& data) {
+    _data = data;
+    const bool needsCollection = data->minHeroCollection > 0;
+    _reqNum->object()->setActive(needsCollection);
+    _reqText->object()->setActive(needsCollection);
+    _reqNum->setText(format("{0}/{1}", GUIUtils::formatNumber(std::max(0, data->myHeroCollection)),
+                            GUIUtils::formatNumber(data->minHeroCollection)));
+
+    const std::string ident = data->type == MarketType::market ? data->id : enumName(data->type);
+    object()->setName("MarketItem_" + ident);
+    showTexts(ident);
+    if (data->type == MarketType::clan) {
+        _reqText->object()->setActive(false);
+        _reqNum->object()->parent()->setActive(false);
+    }
+    // Pictures are found by name in their folder's index, whatever the market's id holds.
+    const Ptr<Sprite> picture = Assets::find<Sprite>(std::string(BackPath) + "#" + ident);
+    _back->setSprite(picture);
+    _back->object()->setActive(static_cast<bool>(picture));
+    localization()->translate(enumName(data->status), _actionText);
+    showStatus();
+    _reqText->setText(format(localization()->localized(_reqText), data->minHeroCollection));
+}
+
+void MarketItem::showTexts(const std::string& ident) {
+    if (_data->type != MarketType::market) {
+        localization()->translate(ident, _title);
+        localization()->translate(ident, _description);
+        _reqText->object()->setActive(false);
+        return;
+    }
+    _title->setText(localizedOr(format(MarketItemTitleLoc, _data->id)));
+    const int from = _data->fromHeroCollection;
+    const int to = _data->toHeroCollection;
+    if (from < 1 && to >= 1) {
+        _description->setText(format(localizedOr(DescReqLessLoc), GUIUtils::formatNumber(to)));
+    } else if (from >= 1 && to < 1) {
+        _description->setText(format(localizedOr(DescReqLoc), GUIUtils::formatNumber(from) + "+"));
+    } else if (from >= 1) {
+        _description->setText(
+            format(localizedOr(DescReqLoc), GUIUtils::formatNumber(from) + " - " + GUIUtils::formatNumber(to)));
+    } else {
+        localization()->translate(_description);
+    }
+}
+
+void MarketItem::showStatus() {
+    const bool marketLike = isMarketLike(_data->type);
+    switch (_data->status) {
+    case MarketStatus::open:
+        _actionImage->setSprite(GUIConstant::ButtonAction());
+        _frameImage->setColor(marketLike ? Color::white() : GUIConstant::ColorAction());
+        _titleBack->setColor(marketLike ? GUIConstant::HeadersColors[1] : GUIConstant::ColorAction());
+        _back->setColor(Color::white());
+        break;
+    case MarketStatus::show:
+        _actionImage->setSprite(GUIConstant::ButtonInfo());
+        _frameImage->setColor(GUIConstant::ColorInfo());
+        _titleBack->setColor(GUIConstant::ColorInfo());
+        _back->setColor(Color::white());
+        break;
+    case MarketStatus::locked:
+    case MarketStatus::limit_reached:
+    case MarketStatus::no_mercenaries:
+    case MarketStatus::mercenaries_send_nobody:
+        _actionImage->setSprite(GUIConstant::ButtonLocked());
+        _frameImage->setColor(Color::white());
+        _titleBack->setColor(Color::black());
+        _back->setColor(GUIConstant::ColorPaltry());
+        break;
+    case MarketStatus::none:
+        break;
+    }
+}
+
+void MarketItem::actionClicked() {
+    Tooltip::Settings settings;
+    switch (_data->status) {
+    case MarketStatus::open:
+    case MarketStatus::show:
+        onActionClick(_data->type, _data->id, _data->status);
+        return;
+    case MarketStatus::limit_reached:
+        settings.state = "make_mecenary_limit_reached";
+        settings.injections = {_data->rentLimit, _data->rentLimit};
+        break;
+    case MarketStatus::no_mercenaries:
+        settings.state = "no_mercenaries";
+        break;
+    case MarketStatus::mercenaries_send_nobody:
+        settings.state = "mercenaries_send_nobody";
+        settings.injections = {_data->minMarketWeight};
+        break;
+    default:
+        settings.state = "mercenaries_market_clan_lock";
+        break;
+    }
+    Tooltip::show(std::move(settings), _action);
+}
+
+} // namespace tw

@@ -1,0 +1,65 @@
+#include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
+
+#include "base/Fields.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/controls/prices/PayElement.h"
+
+namespace tw {
+
+TW_FIELDS(MercSelectHireMessage, _left, _right, _back, _cancel, _pay, _step, _selectedStep, _availableStep,
+          _unAvailableStep);
+
+void MercSelectHireMessage::whenCreated() {
+    GUIView::whenCreated();
+    _left->onClick += bind(this, [this] { setSelect(-1); });
+    _right->onClick += bind(this, [this] { setSelect(1); });
+    for (const Ref<Button>& button : {_back, _cancel}) {
+        button->onClick += bind(this, [this] { object()->setActive(false); });
+    }
+    _pay->onClickedCheckSuccess = bind(this, [this] { onRentClick(_maxSeelcted, _pricePerOne); });
+    _pay->onClickedCheckFailed = bind(this, [this] { object()->setActive(false); });
+    _pay->onStoreChangeState = bind(this, [this] { object()->setActive(true); });
+    _step->object()->setActive(false);
+}
+
+void MercSelectHireMessage::init(int price, int maxStamina, int existStamina) {
+    _pricePerOne = price;
+    for (const Ref<Image>& step : std::exchange(_steps, {})) {
+        step->object()->destroy();
+    }
+    for (int battle = 0; battle < maxStamina; ++battle) {
+        const Ref<Image> step = instantiate(_step, _step->object()->parent());
+        step->setColor(battle < existStamina ? _availableStep : _unAvailableStep);
+        step->object()->setActive(true);
+        _steps.push_back(step);
+    }
+    _maxSeelcted = 0;
+    _existFights = existStamina;
+    setSelect(1);
+}
+
+void MercSelectHireMessage::setSelect(int num) {
+    if ((num < 0 && _maxSeelcted < 2) || (num >= 1 && _maxSeelcted >= _existFights)) {
+        return;
+    }
+    _maxSeelcted += num;
+    if (num < 1) {
+        _steps[_maxSeelcted]->setColor(_availableStep);
+    } else {
+        _steps[_maxSeelcted - 1]->setColor(_selectedStep);
+    }
+    const auto price = make<RecompenseHelper>();
+    price->premium = _maxSeelcted * _pricePerOne;
+    _pay->setRequired(price);
+}
+
+void MercSelectHireMessage::closeInternalWarning() {
+    if (_pay->internalWarning) {
+        _pay->internalWarning->close();
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,49 @@
+#include "game/heroes/development/mercenary/views/MercenaryWindow.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+
+namespace tw {
+namespace {
+
+const Color kAtLimit{1, 0, 0, 1};
+const Color kBelowLimit = Color::white();
+
+} // namespace
+
+TW_TABLE(MercenaryWindow) {
+    TW_MEMBERS(_hireNum, _rentNum);
+    TW_OPTIONAL(_hireNumButton, _renutNumButton);
+}
+
+void MercenaryWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    if (_renutNumButton) {
+        _renutNumButton->onClick.clear();
+        _renutNumButton->onClick += bind(this, [this] { Tooltip::show("mercenaries_limit", _renutNumButton); });
+    }
+    if (_hireNumButton) {
+        _hireNumButton->onClick.clear();
+        _hireNumButton->onClick += bind(this, [this] { Tooltip::show("mercenaries_limit_rent", _hireNumButton); });
+    }
+}
+
+/// The colour follows every call, so a counter that fell below its limit again is no longer red.
+void MercenaryWindow::showCounter(const Ref<Text>& counter, int cur, int max) {
+    counter->setText(format("{0}/{1}", cur, max));
+    counter->setColor(cur >= max ? kAtLimit : kBelowLimit);
+}
+
+void MercenaryWindow::setRentNum(int cur, int max) {
+    showCounter(_hireNum, cur, max);
+}
+
+void MercenaryWindow::setHireNum(int cur, int max) {
+    _isHireLimit = cur >= max;
+    showCounter(_rentNum, cur, max);
+}
+
+} // namespace tw

@@ -1,0 +1,45 @@
+#include "game/heroes/development/mercenary/views/RentHeroItem.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/mercenary/MarketRecords.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+
+namespace tw {
+
+TW_FIELDS(RentHeroItem, _priceInput, _range, _fights, _priceNotValid, _card);
+
+void RentHeroItem::whenCreated() {
+    _priceInput->onEndEdit += bind(this, [this](const std::string&) { commitPrice(); });
+}
+
+void RentHeroItem::init(const Ptr<RentHeroGO>& data) {
+    _data = data;
+    HeroPortraitInitializingExtension::initFromCast(_card, data->hero, HeroPortraitSize::Small);
+    _card->setInteractable(false);
+    _priceInput->setTextWithoutNotify(std::to_string(roundToInt(data->currentPrice)));
+    _range->setText(format("{0} - {1}", roundToInt(data->minPrice), roundToInt(data->maxPrice)));
+    _fights->setText(format("({0}/{1})", data->currentFight, data->maxFight));
+    _priceNotValid->setActive(false);
+}
+
+void RentHeroItem::commitPrice() {
+    if (!_data) {
+        return;
+    }
+    const int price = text::tryParseInt(_priceInput->text()).value_or(0);
+    const bool inRange = price >= _data->minPrice && price <= _data->maxPrice;
+    if (inRange && price != roundToInt(_data->currentPrice)) {
+        onPriceChange.callIfSet(_data->hero->id, price);
+        _data->currentPrice = static_cast<float>(price);
+    }
+    _priceNotValid->setActive(!inRange);
+}
+
+} // namespace tw

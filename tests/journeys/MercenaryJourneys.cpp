@@ -1,0 +1,113 @@
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/heroes/development/mercenary/views/MarketHeroCard.h"
+#include "game/heroes/development/mercenary/views/MarketListWindow.h"
+#include "game/heroes/development/mercenary/views/MarketWindow.h"
+#include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
+#include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "standin/features/Mercenary.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+/// The veteran's running event has the markets "market_1" and "market_2"; rivals offer heroes in both.
+class MercenaryJourney : public Journey {
+protected:
+    MercenaryJourney() { useProfile("veteran"); }
+
+    void openMarketList() {
+        start();
+        waitForInterface();
+        tap("_mercenaryButton");
+        waitUntil([&] { return topWindowName() == "MarketListWindow"; });
+        waitForInterface();
+    }
+
+    void press(const std::string& path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
+    std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
+
+    void type(const std::string& field, const std::string& text) {
+        objectAt(field)->getComponent<InputField>()->setText(text);
+        objectAt(field)->getComponent<InputField>()->onEndEdit(text);
+    }
+};
+
+TEST_F(MercenaryJourney, HireAHeroForThreeBattlesAfterFilteringTheMarket) {
+    openMarketList();
+    press("MarketItem_market_2/_action");
+    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    ASSERT_EQ(standin().requests("mercenary_list_to_rent").size(), 1u);
+    ASSERT_EQ(standin().requests("mercenary_get_info").size(), 1u);
+    EXPECT_EQ(topWindow<MarketWindow>()->cards().count(), 2);
+
+    // Only the skeletons of the market: the pirate captain is no longer shown.
+    press("_factionGrid/skeleton");
+    press("_refresh");
+    waitUntil([&] { return topWindow<MarketWindow>()->cards().count() == 1; });
+    const Ref<MarketHeroCard> card = topWindow<MarketWindow>()->cards()[0];
+    EXPECT_EQ(card->data()->hero->id, "grimkeel");
+
+    const int before = premium();
+    tap(card->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    press("_right");
+    press("_right");
+    EXPECT_EQ(topWindow<MarketWindow>()->getComponentInChildren<MercSelectHireMessage>()->chosenBattles(), 3);
+    press("_pay_affordable");
+    waitUntil([&] { return premium() < before; });
+    const auto hires = standin().requests("mercenary_hire");
+    ASSERT_EQ(hires.size(), 1u);
+    // 46.5 pearls a battle are 46 whole ones, three times.
+    EXPECT_EQ(hires[0].body.at("args").at("price"), 3 * 46);
+    EXPECT_EQ(premium(), before - 3 * 46);
+    EXPECT_EQ(standin().player("merc_event.hired"), 1);
+}
+
+TEST_F(MercenaryJourney, RentAHeroOutRepriceItAndClaimWhatItEarnedOnceTheEventIsOver) {
+    openMarketList();
+    press("MarketItem_sell/_action");
+    tap(SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>()->object());
+    waitUntil([&] { return canTap("_send"); });
+    ASSERT_EQ(standin().requests("mercenary_prepare").size(), 1u);
+    press("_send");
+    waitUntil([&] { return topWindowName() == "MercRentHeroWindow"; });
+    ASSERT_EQ(standin().requests("mercenary_rent").size(), 1u);
+    const std::string rented = standin().requests("mercenary_rent")[0].body.at("args").at("hero_id");
+
+    const int price = standin().player("merc_event.rent_list." + rented + ".rent_price").get<int>() + 1;
+    type("_priceInput", std::to_string(price));
+    waitUntil([&] { return !standin().requests("mercenary_change_price").empty(); });
+    EXPECT_EQ(standin().player("merc_event.rent_list." + rented + ".rent_price"), price);
+
+    standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow" || topWindowName() == "SimpleWarningWindow"; });
+    EXPECT_EQ(gui()->getAllWindows<MessageBoxWindow>().count(), 1);
+    EXPECT_TRUE(gui()->getAllWindows<MarketListWindow>().empty());
+    EXPECT_TRUE(gui()->getAllWindows<MercRentHeroWindow>().empty());
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    EXPECT_EQ(topWindowName(), "");
+
+    const int before = premium();
+    press("_mercenaryButton");
+    waitUntil([&] { return topWindowName() == "MercRewardWindow"; });
+    press("_claimButton");
+    waitUntil([&] { return premium() > before; });
+    EXPECT_EQ(standin().requests("mercenary_claim_reward").size(), 1u);
+    EXPECT_EQ(standin().player("merc_reward.event_id"), 0);
+}
+
+} // namespace
+} // namespace tw
