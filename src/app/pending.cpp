@@ -55,9 +55,7 @@
 #include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
-#include "game/store/offers/OffersWaiter.h"
 #include "game/store/offers/PromotionWaiters.h"
-#include "game/store/vip/VIPStatusInfoPresenter.h"
 
 namespace tw {
 namespace {
@@ -82,9 +80,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 } // namespace
 
-// The offer's icon and window.
-void OffersWaiter::Dispose() {}
-
 // What the map opens
 
 namespace {
@@ -107,8 +102,6 @@ void EventHeroTaskPresenter::openEventHeroTask() {}
 void MercenaryPresenter::openRewardWindow() {}
 void MercenaryPresenter::openMarketList() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;
-TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
-TW_PENDING_WAITER(OfferChestWatcher);
 TW_PENDING_WAITER(SubscribtionPromoWaiter);
 
 // Hero development
@@ -151,10 +144,6 @@ void LadderPresenter::openLadder(LadderType) {
 }
 
 TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
-VIPStatusInfoPresenter::VIPStatusInfoPresenter(GOVIPStatusType, const std::string&) {
     notBuiltYet();
 }
 
