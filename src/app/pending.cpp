@@ -39,9 +39,7 @@
 #include "game/startup/IGameController.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/daily/DailyRewardPresenter.h"
-#include "game/store/offers/OffersWaiter.h"
 #include "game/store/offers/PromotionWaiters.h"
-#include "game/store/vip/VIPStatusInfoPresenter.h"
 
 namespace tw {
 namespace {
@@ -66,9 +64,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 } // namespace
 
-// The offer's icon and window.
-void OffersWaiter::Dispose() {}
-
 // What the map opens
 
 namespace {
@@ -90,8 +85,6 @@ TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;
-TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
-TW_PENDING_WAITER(OfferChestWatcher);
 TW_PENDING_WAITER(SubscribtionPromoWaiter);
 
 // The weekly confrontation
@@ -109,10 +102,6 @@ void LadderPresenter::openLadder(LadderType) {
 }
 
 TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
-VIPStatusInfoPresenter::VIPStatusInfoPresenter(GOVIPStatusType, const std::string&) {
     notBuiltYet();
 }
 

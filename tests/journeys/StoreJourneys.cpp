@@ -1,5 +1,7 @@
 #include "engine/device/services/LocalServices.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/watcher/IGameModeWatcher.h"
+#include "game/store/offers/OffersWaiter.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -54,6 +56,108 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_EQ(count("/social/payment/request"), 2U);
     EXPECT_EQ(count("/sale"), 1U);
     EXPECT_EQ(count("payment_check"), 1U);
+
+    // The diamonds bought lift the payment track a level, which is announced back on the map.
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    pressBack();
+    waitUntil([&] { return topWindowName() == "VIPStatusLevelUpWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("2"));
+    press("VIPStatusLevelUpWindow/ContinueButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    const auto announced = [&] {
+        int saved = 0;
+        for (const standin::Request& request : standin().requests("storage_set")) {
+            saved += request.body.dump().find("vip_model_init_shown") != std::string::npos ? 1 : 0;
+        }
+        return saved;
+    };
+    EXPECT_EQ(announced(), 1);
+}
+
+TEST_F(StoreJourney, ARefusedPaymentChargesNothingAndFreesTheShop) {
+    start();
+    const standin::Json wealth = standin().player("wealth");
+    openShop();
+    openCategory("premium");
+    standin().failWeb("/social/payment/request", 500);
+    tolerateErrors("Cannot create request");
+    press("premium_pouch/buyButton_affordable");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    standin().mendWeb();
+    EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
+    runSeconds(6);
+    EXPECT_EQ(standin().player("wealth"), wealth);
+    EXPECT_EQ(count("/sale"), 0U);
+}
+
+TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
+    // The veteran's offer has run out, and a pack of hero cards follows it a while later.
+    const std::int64_t longAgo = standin().now() - 3 * 24 * 3600;
+    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"started_at", longAgo}}}}}}}});
+    start();
+    standin().advance(120);
+    waitUntil([&] { return topWindowName() == "OfferPackWindow"; });
+    waitForInterface();
+    press("OfferPackWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    runSeconds(2);
+    EXPECT_EQ(topWindowName(), "") << "a seen offer opens only from its icon";
+
+    press("OfferIcon/offerPackButton");
+    waitUntil([&] { return topWindowName() == "OfferPackWindow"; });
+    waitForInterface();
+    press("OfferPackWindow/bram/_buyButton_affordable");
+    runSeconds(6);
+    waitUntil([&] { return standin().player("offers.current.heroes_pack.options.bram.is_buyed") == 1; });
+    waitForInterface();
+    EXPECT_TRUE(objectAt("OfferPackWindow/bram/_gotIt"));
+    EXPECT_TRUE(canTap("OfferPackWindow/nalu/_buyButton_affordable"));
+    EXPECT_EQ(count("offer_request"), 1U);
+    EXPECT_EQ(count("/social/payment/request"), 1U);
+    EXPECT_EQ(count("payment_check"), 1U);
+    const auto funnel = [&] {
+        int steps = 0;
+        for (const standin::Request& event : standin().requests("/event")) {
+            steps += event.body.dump().find("shop_funnel") != std::string::npos ? 1 : 0;
+        }
+        return steps;
+    };
+    EXPECT_GE(funnel(), 3); // opened, pressed, started
+
+    relaunch();
+    runSeconds(3);
+    EXPECT_NE(topWindowName(), "OfferPackWindow");
+}
+
+TEST_F(StoreJourney, AOneItemLastChanceOpensByItselfOncePerStart) {
+    standin().editPlayer(
+        {{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}, {"is_last_chance", 1}}}}}}}});
+    start();
+    waitUntil([&] { return topWindowName() == "OfferWindow"; });
+    waitForInterface();
+    press("OfferWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    runSeconds(3);
+    EXPECT_EQ(topWindowName(), "") << "it has no refusal, so it would come back after every close";
+
+    relaunch();
+    waitUntil([&] { return topWindowName() == "OfferWindow"; });
+}
+
+TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
+    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}, {"product_id", ""}}}}}}}});
+    start();
+    waitForInterface();
+    EXPECT_TRUE(objectAt("OfferIcon")) << "its icon still shows";
+    ASSERT_TRUE(service<IGameModeWatcher>()->idleMoment());
+    const Ptr<OffersWaiter> waiter = IoCHelper::instantiate<OffersWaiter>();
+    EXPECT_FALSE(waiter->runWhenPossible()) << "it would end every idle pass";
+    waiter->Dispose();
 }
 
 } // namespace

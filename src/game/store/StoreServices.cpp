@@ -6,7 +6,10 @@
 #include "game/store/battlepass/BattlePassModel.h"
 #include "game/store/catalogue/BoosterLibrary.h"
 #include "game/store/catalogue/StoreConfigReader.h"
+#include "game/store/offers/OfferIcon.h"
 #include "game/store/offers/OfferModel.h"
+#include "game/store/offers/OfferPackItem.h"
+#include "game/store/offers/OfferPackWindow.h"
 #include "game/store/purchases/PurchaseProcessor.h"
 #include "game/store/purchases/StoreBinding.h"
 #include "game/store/shop/AvailableStoreItems.h"
@@ -19,7 +22,10 @@
 #include "game/store/shop/cards/ShipShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "game/store/subscriptions/Subscription.h"
+#include "game/store/vip/VIPStatusInfoWindow.h"
+#include "game/store/vip/VIPStatusLevelUpWindow.h"
 #include "game/store/vip/VIPStatusModel.h"
+#include "game/store/vip/VIPStatusRewardsView.h"
 
 namespace tw {
 namespace {
@@ -49,6 +55,9 @@ void installStoreComponents() {
     ComponentClasses::add<ShopWindow, ShopCategoriesWindow, ShopCategory, DropChance>();
     ComponentClasses::add<ChestShopItem, CurrencyShopItem, ShipShopItem, SubscriptionShopItem, OfferShopItem,
                           SpecialShopItem>();
+    ComponentClasses::add<OfferWindow, OfferChestWindow, OfferPackWindow, OfferPackItem, OfferIcon>();
+    ComponentClasses::add<VIPStatusInfoWindow, VIPStatusInfoViewItem, VIPStatusRewardsView, VIPBonusViewItem,
+                          VIPStatusLevelUpWindow>();
 }
 
 } // namespace tw

@@ -1,6 +1,7 @@
 // The store: goods for game currency, real-money sales as the device's store reports them, offers, subscriptions,
 // daily rewards and the battle pass.
 
+#include "standin/features/Heroes.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -32,6 +33,17 @@ void markOneTime(Call& call, const Json& good, const std::string& id) {
         call.set("flags.pack_one_of_" + id, 1);
 }
 
+/// The first chest bought in the shop brings a one-time chest offer.
+void startChestOffer(Call& call) {
+    if (call.notes().value("chest_offer_given", false))
+        return;
+    Json offer = call.serverData("offers.json", "start_chest");
+    offer["started_at"] = call.now();
+    call.push("start_chest_offer");
+    call.set("offers.chest." + textAt(offer, "id"), offer);
+    call.notes()["chest_offer_given"] = true;
+}
+
 void buyBooster(Call& call) {
     const std::string id = call.idArg("id");
     const Json& booster = boosterOf(call, id);
@@ -42,6 +54,7 @@ void buyBooster(Call& call) {
     pay(call, price);
     call.add(inventoryPath(id), 1);
     markOneTime(call, booster, id);
+    startChestOffer(call);
 }
 
 void buyPack(Call& call) {
@@ -87,6 +100,27 @@ void requestOffer(Call& call) {
     require(offer, "offer_not_found");
     require(numberAt(*offer, "started_at") + numberAt(*offer, "duration") > call.now(), "offer_expired");
     require(!offer->value("is_buyed", false), "bought_already");
+}
+
+/// A pack of hero cards follows a while after the player's offer has run out, once per player.
+void schedulePackOffer(Call& call, const Json& moved) {
+    if (textAt(moved, "to") != "offers.on_coldown" || call.notes().value("pack_offer_given", false))
+        return;
+    call.later(numberAt(call.serverData("offers.json"), "pack_delay"), "offer_pack_start");
+}
+
+void startPackOffer(Call& call, const Json&) {
+    const Json current = call.get("offers.current");
+    if (call.notes().value("pack_offer_given", false) || (current.is_object() && !current.empty()))
+        return;
+    Json offer = call.serverData("offers.json", "heroes_pack");
+    offer["started_at"] = call.now();
+    call.set("offers.current." + textAt(offer, "id"), offer);
+    call.notes()["pack_offer_given"] = true;
+}
+
+void giveLevelUp(Call& call, const Json& entry) {
+    giveHeroCards(call, entry.at(1), entry.at(2));
 }
 
 void disableOffer(Call& call) {
@@ -329,6 +363,9 @@ void addStoreRules(Rules& rules) {
     rules.web("/social/payment/request", "AUTH", announcePayment);
     rules.web("/sale", "uid", recordSale);
     rules.on("payment_check", deliverPaidGoods);
+    rules.on("offer_moved", schedulePackOffer);
+    rules.on("offer_pack_start", startPackOffer);
+    rules.on("reward/level_up", giveLevelUp);
 }
 
 } // namespace tw::standin

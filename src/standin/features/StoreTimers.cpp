@@ -16,6 +16,7 @@ void moveEndedOffers(Call& call, const std::string& from, const std::string& to)
         moved["started_at"] = call.now();
         call.remove(from + '.' + id);
         call.set(to + '.' + id, moved);
+        call.signal("offer_moved", {{"id", id}, {"to", to}});
     }
 }
 

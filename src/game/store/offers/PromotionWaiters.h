@@ -1,34 +1,10 @@
 #pragma once
 
 #include "game/data/watcher/GameModeWatcherInstance.h"
+#include "game/store/offers/OfferChestWatcher.h"
+#include "game/store/vip/VIPStatusLevelUpWindowWaiter.h"
 
 namespace tw {
-
-/// Opens the window of a new VIP level over a map.
-class VIPStatusLevelUpWindowWaiter final : public GameModeWatcherInstance {
-public:
-    explicit VIPStatusLevelUpWindowWaiter(const Ptr<IGameModeWatcher>& watcher);
-
-    int order() const override { return 1; }
-
-protected:
-    bool needUpdates() override;
-    bool momentCame() override;
-    void onMomentCame() override;
-};
-
-/// Offers a chest over a map.
-class OfferChestWatcher final : public GameModeWatcherInstance {
-public:
-    explicit OfferChestWatcher(const Ptr<IGameModeWatcher>& watcher);
-
-    int order() const override { return 10; }
-
-protected:
-    bool needUpdates() override;
-    bool momentCame() override;
-    void onMomentCame() override;
-};
 
 /// Presents the subscription over a map.
 class SubscribtionPromoWaiter final : public GameModeWatcherInstance {

@@ -4,10 +4,27 @@
 
 namespace tw {
 
-/// Opens the explanation of one VIP status.
+class IGUIManager;
+class IHeroCollectionModel;
+class IPlayerState;
+class IVIPStatusModel;
+class VIPStatusInfoWindow;
+
+/// Opens the levels of one VIP track, and keeps them up to date while the window is open.
 class VIPStatusInfoPresenter : public virtual Object {
 public:
-    VIPStatusInfoPresenter(GOVIPStatusType type, const std::string& titleKey);
+    VIPStatusInfoPresenter(Ptr<IGUIManager> guiManager, Ptr<IPlayerState> playerState, Ptr<IVIPStatusModel> model,
+                           Ptr<IHeroCollectionModel> heroes, GOVIPStatusType type, const std::string& titleKey);
+
+private:
+    void updateView();
+    void disconnect();
+
+    Ptr<IPlayerState> _playerState;
+    Ptr<IVIPStatusModel> _model;
+    Ptr<IHeroCollectionModel> _heroes;
+    GOVIPStatusType _type;
+    Ref<VIPStatusInfoWindow> _window;
 };
 
 } // namespace tw

@@ -1,0 +1,110 @@
+#include "game/store/offers/OfferIcon.h"
+
+#include "base/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/core/scheduling/IScheduler.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/graphics/particles/ParticleAnimator.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/server/IServerTime.h"
+
+#include <algorithm>
+
+namespace tw {
+
+TW_TABLE(OfferIcon) {
+    TW_MEMBERS(packObject, packEffectTransform, packBackground, _heroImages, offerButton, offerPackButton, _freeSplash,
+               timerContainer, timerText);
+}
+
+void OfferIcon::whenCreated() {
+    ImageWidget::whenCreated();
+    _freeSplash->setSprite(GUIUtils::getBundledSprite("Splash", "discount"));
+    GUIUtils::setRibbonMaterial(_freeSplash, SplashColorSet::Action, true);
+    offerButton->onClick += bind(this, [this] { onClick(); });
+    offerPackButton->onClick += bind(this, [this] { onClick(); });
+}
+
+void OfferIcon::whenDestroyed() {
+    cancelTimerStart();
+    clearPortraitMaterials();
+    GUIUtils::tryDestroyMaterial(_freeSplash);
+    ImageWidget::whenDestroyed();
+}
+
+void OfferIcon::show(const Ptr<OfferData>& offer) {
+    _offer = offer;
+    SceneUtils::disableDestroyAndReset(_effect);
+    // A countdown scheduled for the offer shown before must not start over this one.
+    cancelTimerStart();
+    const bool isPack = offer->is_pack();
+    packObject->object()->setActive(isPack);
+    image()->object()->setActive(!isPack);
+    if (!isPack) {
+        setImageName(offer->client->icon);
+        _effect = GUIUtils::applyBundledEffect(image(), "Offers/Effects", offer->client->icon);
+        ActivateTimer();
+    } else {
+        packBackground->setSprite(GUIUtils::getBundledSprite("Offers", pack_background));
+        List<std::pair<std::string, int>> options;
+        for (const auto& [key, client] : offer->client->options) {
+            options.push_back({key, client->discount_rate});
+        }
+        std::stable_sort(options.begin(), options.end(),
+                         [](const auto& one, const auto& two) { return one.second < two.second; });
+        clearPortraitMaterials();
+        for (int index = 0; index < options.count() && index < _heroImages.count(); ++index) {
+            const Ptr<OptionState>* option = offer->options->find(options[index].first);
+            if (!option || !(*option)->rewards || (*option)->rewards->level_up.empty()) {
+                continue;
+            }
+            const std::string hero = (*option)->rewards->level_up.keys().front();
+            // Each showing replaces the portraits' material copies rather than adding to them.
+            _heroImages[index]->setMaterial(GUIConstant::Materials::portrait()->clone());
+            _heroImages[index]->setSprite(GUIUtils::getBundledSprite("HeroesPortraits", hero));
+        }
+        _effect = GUIUtils::applyBundledEffect(packEffectTransform, "Offers/Effects", pack_effect);
+        const std::int64_t start = offer->started_at + offer->no_timer_duration;
+        const std::int64_t now = _serverTime->nowTimestamp();
+        if (start <= now) {
+            ActivateTimer();
+        } else {
+            timerContainer->setActive(false);
+            _timerStart = _scheduler->schedule((start - now) * 1000, bind(this, &OfferIcon::ActivateTimer));
+        }
+    }
+    GUIView::show();
+}
+
+void OfferIcon::ActivateTimer() {
+    _timerStart = nullptr;
+    timerContainer->setActive(true);
+    const auto describe = [](TimeSpan left) { return TimeFormatter::formatTimeLong(left); };
+    _guiTimer->createUpdateTimer(
+        GUITimerSettings::fromStop(timerText, _offer->ends_at()).apply(describe, bind(this, [this] { hide(); })));
+}
+
+void OfferIcon::cancelTimerStart() {
+    if (_timerStart) {
+        _scheduler->remove(std::exchange(_timerStart, nullptr));
+    }
+}
+
+void OfferIcon::clearPortraitMaterials() {
+    for (const Ref<Image>& portrait : _heroImages) {
+        if (portrait) {
+            GUIUtils::tryDestroyMaterial(portrait);
+        }
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,123 @@
+#include "game/store/offers/OfferPackItem.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/LocPath.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/HeroPortraitExtension.h"
+
+namespace tw {
+
+TW_TABLE(OfferPackItem) {
+    TW_MEMBERS(_heroPortrait, _heroNameText, _expText, _levelText, _splashGo, _buyButton, _activeLayout, _gotIt);
+    TW_OPTIONAL(_background, _frameImage, _glowImage);
+}
+
+namespace {
+
+constexpr float kDefaultSplashSize[] = {280, 200};
+
+constexpr char kLevelUp[] = "dialog/offer_double/description_levelup";
+constexpr char kNoLevelUp[] = "dialog/offer_double/description_no_levelup";
+
+} // namespace
+
+void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<OptionStateClient>& clientOption,
+                         const Ptr<OfferItemData>& itemData) {
+    _index = index;
+    _option = option;
+    const StringMap<int>& levelUp = option->rewards ? option->rewards->level_up : StringMap<int>();
+    _heroId = levelUp.empty() ? std::string() : levelUp.keys().front();
+    const int cards = levelUp.empty() ? 0 : levelUp.values().front();
+    const bool bought = option->is_buyed != 0;
+    _activeLayout->setActive(!bought);
+    _gotIt->setActive(bought);
+    if (_glowImage) {
+        _glowImage->object()->setActive(index == 0);
+    }
+
+    const Ptr<PlayerHero> hero = service<IHeroCollectionModel>()->allHeroes().find(
+        [&](const Ptr<PlayerHero>& candidate) { return candidate->id == _heroId; });
+    if (hero) {
+        _heroPortrait->Init(hero);
+    }
+    _heroNameText->setText(service<ILocalization>()->localizedOrKey(LocPath::Hero::Name(_heroId)));
+    _expText->setText("+" + std::to_string(cards));
+    int level = hero ? hero->level() : 0;
+    int exp = (hero ? hero->exp : 0) + cards;
+    const int before = level;
+    if (hero) {
+        service<IHeroesLibrary>()->calculateLevel(_heroId, level, exp);
+    }
+    _levelText->setText(level > before ? format(localization()->localized(kLevelUp), level)
+                                       : localization()->localized(kNoLevelUp));
+    if (!bought) {
+        List<Ptr<SplashData>>& splashes = clientOption->splashes;
+        if (splashes.empty()) {
+            const auto splash = make<SplashData>();
+            splash->image = "discount";
+            splash->text = "<size=+20>" + std::to_string(clientOption->discount_rate) + "%\n<size=-10>OFF!";
+            splash->anchor = {60, 60};
+            splash->color = index == 1 ? SplashColorSet::Warning : SplashColorSet::Action;
+            splash->scale = index == 1 ? 0.8f : 1.f;
+            splash->size = {kDefaultSplashSize[0], kDefaultSplashSize[1]}; // two lines
+            splashes.push_back(splash);
+        }
+        updateSplashes(splashes);
+        const std::optional<std::string>& beforeDiscount = itemData->beforeDiscountFormatedPrice;
+        if (!beforeDiscount || beforeDiscount->empty()) {
+            _buyButton->setRequiredMoney(itemData->formatedPrice);
+        } else {
+            _buyButton->setDiscountPrice(itemData->formatedPrice, *beforeDiscount);
+        }
+        _buyButton->button()->onClick += itemData->statAction;
+        _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
+    }
+}
+
+void OfferPackItem::updateSplashes(List<Ptr<SplashData>>& splashes) {
+    if (_splashes.empty()) {
+        for (int index = 0; index < splashes.count(); ++index) {
+            _splashes.push_back(guiLoader->loadWidget<OfferSplash>(_splashGo));
+        }
+    }
+    for (int index = 0; index < splashes.count() && index < _splashes.count(); ++index) {
+        _splashes[index]->init(splashes[index], 1);
+    }
+}
+
+void OfferPackItem::OnPurchased() {
+    _option->is_buyed = 1;
+    _activeLayout->setActive(false);
+    _gotIt->setActive(true);
+    Clear();
+}
+
+void OfferPackItem::Clear() {
+    for (const Ref<OfferSplash>& splash : std::exchange(_splashes, {})) {
+        if (splash) {
+            splash->clear();
+            SceneUtils::disableDestroy(splash);
+        }
+    }
+}
+
+void OfferPackItem::whenDestroyed() {
+    Clear();
+    GUIView::whenDestroyed();
+}
+
+} // namespace tw

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/data/store/PlayerOffers.h"
+#include "game/gui/core/views/GUIView.h"
+#include "game/store/catalogue/ProductWrapper.h"
+
+namespace tw {
+
+class HeroPortraitExtension;
+class Image;
+class OfferSplash;
+class PayElement;
+class Text;
+
+/// One option of a pack offer: the hero whose cards it gives, how far they take the hero, and its price.
+class OfferPackItem : public GUIView {
+    TW_CLASS(OfferPackItem, GUIView);
+
+    void Init(int index, const Ptr<OptionState>& option, const Ptr<OptionStateClient>& clientOption,
+              const Ptr<OfferItemData>& itemData);
+    /// The option shows as bought.
+    void OnPurchased();
+    void Clear();
+    const std::string& heroId() const { return _heroId; }
+
+protected:
+    void whenDestroyed() override;
+
+private:
+    void updateSplashes(List<Ptr<SplashData>>& splashes);
+
+    Ref<Image> _background;
+    Ref<Image> _frameImage;
+    Ref<Image> _glowImage;
+    Ref<HeroPortraitExtension> _heroPortrait;
+    Ref<Text> _heroNameText;
+    Ref<Text> _expText;
+    Ref<Text> _levelText;
+    Ref<SceneObject> _splashGo;
+    Ref<PayElement> _buyButton;
+    Ref<SceneObject> _activeLayout;
+    Ref<SceneObject> _gotIt;
+
+    int _index = 0;
+    Ptr<OptionState> _option;
+    std::string _heroId;
+    List<Ref<OfferSplash>> _splashes;
+};
+
+} // namespace tw

@@ -1,0 +1,143 @@
+#include "game/store/offers/OfferPackWindow.h"
+
+#include "base/Fields.h"
+#include "engine/scene/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "game/core/scheduling/IScheduler.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/server/IServer.h"
+#include "game/server/IServerTime.h"
+#include "game/server/ServerAnswer.h"
+#include "game/server/requests/StoreRequests.h"
+#include "game/store/offers/OfferPackItem.h"
+
+#include <algorithm>
+
+namespace tw {
+
+TW_TABLE(OfferPackWindow) {
+    TW_MEMBERS(_cardTemplate, _packContent, _denyForeverButton, _mainTitle);
+    TW_OPTIONAL(_packDuration);
+}
+
+void OfferPackWindow::whenCreated() {
+    OfferWindow::whenCreated();
+    _cardTemplate->object()->setActive(false);
+    _denyForeverButton->object()->setActive(false);
+    _denyForeverButton->onClick += bind(this, &OfferPackWindow::onDenyForeverClicked);
+}
+
+void OfferPackWindow::whenDestroyed() {
+    // A countdown that starts later must not find the window gone.
+    if (_timerStart) {
+        _scheduler->remove(std::exchange(_timerStart, nullptr));
+    }
+    OfferWindow::whenDestroyed();
+}
+
+void OfferPackWindow::showPack(bool isModal, const Ptr<OfferData>& offer,
+                               const StringMap<Ptr<OfferItemData>>& itemData) {
+    GUIDialog::show(isModal);
+    _cards.clear();
+    _offer = offer;
+    if (offer->is_last_chance == 1) {
+        showLastChance();
+    }
+    _mainTitle->setText(localization()->localized(offer->client->title_loc));
+    processTimer();
+
+    List<std::pair<std::string, Ptr<OptionStateClient>>> options;
+    for (const auto& [key, client] : offer->client->options) {
+        options.push_back({key, client});
+    }
+    std::stable_sort(options.begin(), options.end(), [](const auto& one, const auto& two) {
+        return one.second->discount_rate > two.second->discount_rate;
+    });
+    int index = 0;
+    for (const auto& [key, client] : options) {
+        const Ptr<OptionState>* option = offer->options->find(key);
+        const Ptr<OfferItemData>* data = itemData.find(key);
+        if (!option || !data) {
+            continue;
+        }
+        const Ref<OfferPackItem> card = instantiate(_cardTemplate, _packContent->object());
+        card->object()->setName(key);
+        card->object()->setActive(true);
+        card->Init(index++, *option, client, *data);
+        if ((*option)->is_buyed == 1) {
+            ++_bought;
+        }
+        _cards.set(key, card);
+    }
+}
+
+void OfferPackWindow::processTimer() {
+    const std::int64_t start = _offer->started_at + _offer->no_timer_duration;
+    const std::int64_t now = _serverTime->nowTimestamp();
+    if (start <= now) {
+        activateTimer();
+        return;
+    }
+    if (_packDuration) {
+        _packDuration->object()->setActive(false);
+    }
+    _timerStart = _scheduler->schedule((start - now) * 1000, bind(this, &OfferPackWindow::activateTimer));
+}
+
+void OfferPackWindow::activateTimer() {
+    _timerStart = nullptr;
+    if (!_packDuration) {
+        return;
+    }
+    _packDuration->object()->setActive(true);
+    _packDuration->setColor(GUIConstant::ColorAttention());
+    const auto describe = [](TimeSpan left) { return TimeFormatter::formatTimeLong(left); };
+    _guiTimer->createUpdateTimer(GUITimerSettings::fromStop(_packDuration, _offer->ends_at())
+                                     .apply(describe, bind(this, &OfferPackWindow::showLastChance)));
+}
+
+void OfferPackWindow::showLastChance() {
+    if (_packDuration) {
+        _guiTimer->tryRemoveTimer(_packDuration);
+        _packDuration->object()->setActive(false);
+    }
+    if (_closeButton) {
+        _closeButton->object()->setActive(false);
+    }
+    _denyForeverButton->object()->setActive(true);
+}
+
+void OfferPackWindow::onDenyForeverClicked() {
+    _server->sendMessage(SMOfferDisable(_offer->id), bind(this, [this](const ServerAnswer& answer) {
+                             if (!answer.error) {
+                                 _cards.clear();
+                                 close(true, true);
+                             }
+                         }));
+}
+
+void OfferPackWindow::onPurchaseComplete(const std::string& option) {
+    ++_bought;
+    if (_bought < _cards.count()) {
+        if (const Ref<OfferPackItem>* card = _cards.find(option); card && *card) {
+            (*card)->OnPurchased();
+        }
+        return;
+    }
+    _cards.clear();
+    close(true, true);
+}
+
+void OfferPackWindow::close() {
+    Console::info("Close OfferPackWindow");
+    OfferWindow::close();
+}
+
+} // namespace tw

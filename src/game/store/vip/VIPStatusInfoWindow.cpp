@@ -1,0 +1,108 @@
+#include "game/store/vip/VIPStatusInfoWindow.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Numbers.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/gui/controls/locks/Grayscaler.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/startup/resources/IResourceManager.h"
+#include "game/store/vip/VIPStatusSettings.h"
+
+#include <algorithm>
+
+namespace tw {
+
+TW_TABLE(VIPStatusInfoViewItem) {
+    TW_MEMBERS(_levelText, _back, _progress, _progressText, _requarementsText, _rewards, _paymentIcon,
+               _paymentActiveIcon, _collectionIcon, _collectionActiveIcon);
+    TW_OPTIONAL(_grayscaler);
+}
+TW_TABLE(VIPStatusInfoWindow) {
+    TW_MEMBERS(_vipTitle, _cardTemplate);
+    TW_OPTIONAL(_collectionWeightGO, _collectionWeightText);
+}
+
+void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info) {
+    if (_levelPattern.empty()) {
+        _levelPattern = _levelText->text();
+        _progressPattern = _progressText->text();
+    }
+    const int level = element.level;
+    const bool current = level == info.currentLevel;
+    const bool payment = info.type == GOVIPStatusType::Payment;
+    _levelText->setText(format(_levelPattern, level));
+    _back->setSprite(service<IResourceManager>()->getResource<Sprite>(
+        format("Sprites/VIP/VIP_{0}_back{1}", enumName(info.type), current ? "_active" : "")));
+    _rewards->UpdateBonus(element);
+    const bool next = level == info.currentLevel + 1;
+    _progress->object()->setActive(next);
+    _requarementsText->object()->parent()->setActive(!next);
+    if (next) {
+        const int goal = std::max(element.threshold, 1);
+        const int value = std::clamp(info.progressValue, 0, goal);
+        _progress->setMinValue(0);
+        _progress->setMaxValue(static_cast<float>(goal));
+        _progress->setValue(static_cast<float>(value));
+        _progressText->setText(format(_progressPattern, GUIUtils::formatNumber(value), GUIUtils::formatNumber(goal)));
+    } else {
+        _requarementsText->setText(element.threshold > 0 ? GUIUtils::formatNumber(element.threshold) : std::string());
+    }
+    _paymentIcon->setActive(payment && !current);
+    _paymentActiveIcon->setActive(payment && current);
+    _collectionIcon->setActive(!payment && !current);
+    _collectionActiveIcon->setActive(!payment && current);
+    if (_grayscaler) {
+        _grayscaler->setGrayscaleMode(level > info.currentLevel, true, true);
+    }
+}
+
+void VIPStatusInfoWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _cardTemplate->object()->setActive(false);
+}
+
+void VIPStatusInfoWindow::init(const std::string& titleState) {
+    localization()->translate(titleState, _vipTitle);
+}
+
+void VIPStatusInfoWindow::setData(const VIPStatusInfo& info) {
+    _info = info;
+    clearData();
+}
+
+void VIPStatusInfoWindow::clearData() {
+    for (const Ref<VIPStatusInfoViewItem>& card : std::exchange(_cards, {})) {
+        SceneUtils::disableDestroy(card);
+    }
+}
+
+void VIPStatusInfoWindow::updateData() {
+    if (!_info) {
+        return;
+    }
+    const bool collection = _info->type == GOVIPStatusType::Collection;
+    setWindowSpecialized(collection ? WindowSpecialized::Collection : WindowSpecialized::Shop);
+    if (_collectionWeightGO) {
+        _collectionWeightGO->setActive(collection);
+        if (collection && _collectionWeightText) {
+            _collectionWeightText->setText(GUIUtils::formatNumber(_info->progressValue));
+        }
+    }
+    clearData();
+    const int levels = _info->settings ? _info->settings->levelsCount() : 0;
+    for (int level = 1; level <= levels; ++level) {
+        const Ref<VIPStatusInfoViewItem> card = GUIUtils::dupe(_cardTemplate);
+        card->object()->setActive(true);
+        card->Init(VIPStatusInfoHelper::elementAt(_info->settings, level), *_info);
+        _cards.push_back(card);
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/data/store/GOVIPStatus.h"
+#include "game/gui/core/views/GUIDialog.h"
+#include "game/store/vip/VIPStatusRewardsView.h"
+
+namespace tw {
+
+class Grayscaler;
+class Image;
+class Slider;
+class Text;
+
+/// What the VIP information window shows of one track.
+struct VIPStatusInfo {
+    GOVIPStatusType type = GOVIPStatusType::Payment;
+    int currentLevel = 0;
+    int progressValue = 0;
+    Ptr<VIPStatusDataElement> settings;
+};
+
+/// One level of a track: what it needs, how far the player is, and what it gives.
+class VIPStatusInfoViewItem : public GUIView {
+    TW_CLASS(VIPStatusInfoViewItem, GUIView);
+
+    void Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info);
+
+private:
+    Ref<Text> _levelText;
+    Ref<Image> _back;
+    Ref<Slider> _progress;
+    Ref<Text> _progressText;
+    Ref<Text> _requarementsText;
+    Ref<VIPStatusRewardsView> _rewards;
+    Ref<SceneObject> _paymentIcon;
+    Ref<SceneObject> _paymentActiveIcon;
+    Ref<SceneObject> _collectionIcon;
+    Ref<SceneObject> _collectionActiveIcon;
+    Ref<Grayscaler> _grayscaler;
+    std::string _levelPattern;
+    std::string _progressPattern;
+};
+
+/// Every level of one VIP track, the current one marked.
+class VIPStatusInfoWindow : public GUIDialog {
+    TW_CLASS(VIPStatusInfoWindow, GUIDialog);
+
+    void init(const std::string& titleState);
+    void setData(const VIPStatusInfo& info);
+    void updateData();
+
+protected:
+    void whenCreated() override;
+
+private:
+    void clearData();
+
+    Ref<Text> _vipTitle;
+    Ref<SceneObject> _collectionWeightGO;
+    Ref<Text> _collectionWeightText;
+    Ref<VIPStatusInfoViewItem> _cardTemplate;
+
+    std::optional<VIPStatusInfo> _info;
+    List<Ref<VIPStatusInfoViewItem>> _cards;
+};
+
+} // namespace tw

@@ -1,0 +1,69 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "gallery/Gallery.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
+#include "game/store/offers/IOfferModel.h"
+#include "game/store/offers/OfferIcon.h"
+#include "game/store/offers/OfferPresenter.h"
+#include "game/store/purchases/IStoreBinding.h"
+#include "standin/rules/Call.h"
+
+namespace tw {
+namespace {
+
+void fetchProducts() {
+    StringMap<bool> products;
+    const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
+    for (const auto& [id, item] : config->items) {
+        products.set(id, item->type == StoreItemType::subscription);
+    }
+    service<IStoreBinding>()->fetchProducts(products, [](bool, const std::string&) {});
+}
+
+/// One of the stand-in's own offers, pushed as the stand-in does, under `place` of the player's offers.
+Ptr<OfferData> pushOffer(Gallery& gallery, const std::string& id, const std::string& place) {
+    gallery.standin().act("offers_update", [id, place](standin::Call& call) {
+        standin::Json offer = call.serverData("offers.json", id);
+        offer["started_at"] = call.now();
+        call.set("offers." + place + "." + id, offer);
+    });
+    const auto offers = [&] { return service<IPlayerState>()->state()->offers; };
+    const auto has = [&] { return place == "chest" ? offers()->chest.contains(id) : offers()->current.contains(id); };
+    gallery.runUntil([&] { return offers() && has(); });
+    return place == "chest" ? offers()->chest.at(id) : offers()->current.at(id);
+}
+
+void openOffer(const Ptr<OfferData>& offer, OfferPresenter::Types type) {
+    fetchProducts();
+    IoCHelper::instantiate<OfferPresenter>(offer)->showView(type, false, "widget");
+}
+
+} // namespace
+
+GALLERY(OfferWindow) {
+    openOffer(pushOffer(*this, "start_chest", "current"), OfferPresenter::Types::Simple);
+}
+
+GALLERY(OfferChestWindow) {
+    openOffer(pushOffer(*this, "start_chest", "chest"), OfferPresenter::Types::Chest);
+}
+
+GALLERY(OfferPackWindow) {
+    openOffer(pushOffer(*this, "heroes_pack", "current"), OfferPresenter::Types::Pack);
+}
+
+GALLERY(OfferIcon) {
+    putPanelsAway();
+    const Ref<StatsPanel> panel = SceneObject::findOfType<StatsPanel>();
+    panel->setOffersVisible(true);
+    service<IGUILoader>()->loadWidget<OfferIcon>(panel->offers())->show(service<IOfferModel>()->getOfferData());
+    service<IGUILoader>()->loadWidget<OfferIcon>(panel->offers())->show(pushOffer(*this, "heroes_pack", "current"));
+}
+
+} // namespace tw
