@@ -4,7 +4,9 @@
 #include "game/core/ioc/TheGame.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
+
 #include "support/game/Journey.h"
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -56,6 +58,51 @@ protected:
     }
 
     int _shots = 0;
+
+    void leaveClanQuietly(int rating) {
+        standin().act("left", [rating](standin::Call& call) {
+            call.set("clan", {{"id", ""}, {"info", standin::Json::object()}});
+            call.set("rating.player", rating);
+        });
+        waitUntil([&] { return standin().player("clan.id") == ""; });
+    }
+
+    void openSearch() {
+        openClanMenu("clan_search");
+        waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+        waitForInterface();
+    }
+
+    bool listIsLoading() { return objectAt("ClanListWindow")->findDescendant("_loading")->activeSelf(); }
+
+    /// The search rows that show, by clan name.
+    std::vector<std::string> shownClans() {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& row : objectAt("ClanListWindow/_clanView/_content")->children()) {
+            if (row->activeInHierarchy()) {
+                names.push_back(row->findDescendant("clanName")->getComponent<Text>()->text());
+            }
+        }
+        return names;
+    }
+
+    Ref<SceneObject> clanRow(const std::string& name) {
+        for (const Ref<SceneObject>& row : objectAt("ClanListWindow/_clanView/_content")->children()) {
+            if (row->activeInHierarchy() && row->findDescendant("clanName")->getComponent<Text>()->text() == name) {
+                return row;
+            }
+        }
+        throw std::runtime_error("No row of the clan " + name);
+    }
+
+    std::vector<std::string> searchedPages() {
+        std::vector<std::string> pages;
+        for (const standin::Request& request : standin().requests("clan_search")) {
+            pages.push_back(standin::toText(standin::valueAt(request.body, "args.page")) + ":" +
+                            standin::textAt(request.body, "args.region"));
+        }
+        return pages;
+    }
 
     std::vector<std::string> commandsSent(const std::string& command) {
         std::vector<std::string> targets;
@@ -133,6 +180,84 @@ TEST_F(ClanJourney, ARefusedOrLostActionLeavesNoLoadingSign) {
     tap("ClanWindow/_tabPanel/Recruits");
     waitForInterface();
     EXPECT_TRUE(canTap("ClanWindow/_tabPanel/Crew"));
+}
+
+TEST_F(ClanJourney, ACaptainSearchesPastTheFirstPageFiltersAndJoins) {
+    startAs("veteran");
+    leaveClanQuietly(850);
+    openSearch();
+    saveShot("ClanListWindow");
+
+    // The rating is too low for this clan: its row explains instead of joining.
+    tap(clanRow("Golden Sharks")->findDescendant("joinButton"));
+    waitForInterface();
+    EXPECT_TRUE(showsText("This clan asks for a rating of 900."));
+    saveShot("ClanListRequirement");
+    tap("ClanListWindow/TitlePlate");
+    waitForInterface();
+
+    for (int flick = 0; flick < 40 && standin().requests("clan_search").size() < 2; ++flick) {
+        this->flick("ClanListWindow/_clanView", {0, 900});
+        runSeconds(0.3f);
+    }
+    waitUntil([&] { return !listIsLoading(); });
+    EXPECT_EQ(searchedPages(), (std::vector<std::string>{"1:", "2:"}));
+
+    tap("ClanListWindow/advancedSearchButton");
+    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
+    waitForInterface();
+    tap("ClanSearchWindow/clanFlags/ES");
+    tap("ClanSearchWindow/searchApplyButton");
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+    EXPECT_EQ(searchedPages().back(), "1:ES");
+    const std::vector<std::string> spanish = shownClans();
+    ASSERT_FALSE(spanish.empty());
+    EXPECT_EQ(std::count(spanish.begin(), spanish.end(), "Las Gaviotas"), 1);
+
+    tap(clanRow("Las Gaviotas")->findDescendant("joinButton"));
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    EXPECT_EQ(standin().player("clan.id"), "303");
+    EXPECT_EQ(standin().requests("clan_join").size(), 1u);
+    EXPECT_FALSE(standin().requests("get_clan_data").empty());
+}
+
+// A filter chosen while a page is on its way is searched at once, and the page that was asked before is dropped.
+TEST_F(ClanJourney, ANewFilterDropsThePageOnItsWayAndAnAnswerWithoutAListEndsTheSearch) {
+    startAs("veteran");
+    leaveClanQuietly(1450);
+    openSearch();
+    standin().delay("clan_search", 3);
+    type("ClanListWindow/_clanNameInput", "Gaviotas");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 2; });
+    tap("ClanListWindow/advancedSearchButton");
+    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
+    waitForInterface();
+    tap("ClanSearchWindow/clanFlags/NL");
+    tap("ClanSearchWindow/searchApplyButton");
+    standin().advance(5);
+    waitUntil([&] { return standin().requests("clan_search").size() == 3; });
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+    for (const std::string& name : shownClans()) {
+        EXPECT_NE(name, "Las Gaviotas");
+    }
+    EXPECT_EQ(searchedPages().back(), "1:NL");
+
+    tolerateErrors("empty clans ladder");
+    standin().script(
+        "clan_search",
+        [](standin::Call& call) {
+            call.member("clan_search", {{"count", 0}});
+        },
+        standin::Service::UserInfo);
+    type("ClanListWindow/_clanNameInput", "Rats");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 4 && !listIsLoading(); });
+    type("ClanListWindow/_clanNameInput", "Gulls");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 5; });
 }
 
 } // namespace
