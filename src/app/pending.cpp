@@ -15,7 +15,6 @@
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
-#include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
@@ -184,10 +183,6 @@ void ClanQuestPresenter::init() {
 }
 
 BossListPresenter::BossListPresenter() {
-    notBuiltYet();
-}
-
-ClanInvitesPresenter::ClanInvitesPresenter() {
     notBuiltYet();
 }
 

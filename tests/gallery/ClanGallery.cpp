@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
@@ -52,6 +53,17 @@ GALLERY(ClanSearchWindow) {
     IoCHelper::instantiate<ClanListPresenter>();
     waitForInterface();
     tap("ClanListWindow/advancedSearchButton");
+}
+
+GALLERY(ClanInvitesWindow) {
+    standin().act("invited", [](standin::Call& call) {
+        call.set("clan", {{"id", ""},
+                          {"info", standin::Json::object()},
+                          {"invites", {{"400", {{"status", "open"}}}, {"301", {{"status", "open"}}}}}});
+    });
+    runSeconds(0.5f);
+    IoCHelper::instantiate<ClanInvitesPresenter>();
+    runSeconds(1);
 }
 
 GALLERY(ChangeNameWindow) {

@@ -24,6 +24,7 @@
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/clan/windows/create/ClanCreateWindow.h"
+#include "game/clan/windows/invites/ClanInvitesWindow.h"
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
@@ -57,6 +58,7 @@ void installClanComponents() {
     ComponentClasses::add<MemberElement, MemberView, RequestElement, RequestView, CandidateElement, CandidatesView>();
     ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
     ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
+    ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();
 }
