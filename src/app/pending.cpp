@@ -15,7 +15,6 @@
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
-#include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
@@ -185,12 +184,6 @@ void ClanQuestPresenter::init() {
 BossListPresenter::BossListPresenter() {
     notBuiltYet();
 }
-
-ClanLogPresenter::ClanLogPresenter() {
-    notBuiltYet();
-}
-
-void ClanLogPresenter::setFilter(ClanLogFilter) {}
 
 ClanStashPresenter::ClanStashPresenter() {
     notBuiltYet();

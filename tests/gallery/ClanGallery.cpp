@@ -1,10 +1,12 @@
 #include "gallery/Gallery.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
+#include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/clan/ClanEnums.h"
 #include "game/gui/core/IGUIManager.h"
 #include "standin/rules/Call.h"
 
@@ -63,6 +65,16 @@ GALLERY(ClanInvitesWindow) {
     });
     runSeconds(0.5f);
     IoCHelper::instantiate<ClanInvitesPresenter>();
+    runSeconds(1);
+}
+
+GALLERY(ClanLogWindow) {
+    IoCHelper::instantiate<ClanLogPresenter>()->setFilter(ClanLogFilter::clan_event_log);
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(ClanLogWindow, Crew) {
+    IoCHelper::instantiate<ClanLogPresenter>()->setFilter(ClanLogFilter::clan_member);
     runSeconds(1);
 }
 

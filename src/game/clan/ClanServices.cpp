@@ -25,6 +25,7 @@
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/clan/windows/create/ClanCreateWindow.h"
 #include "game/clan/windows/invites/ClanInvitesWindow.h"
+#include "game/clan/windows/log/ClanLogWindow.h"
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
@@ -59,6 +60,7 @@ void installClanComponents() {
     ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
     ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
     ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
+    ComponentClasses::add<ClanLogWindow, ClanLogView, ClanLogElement>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();
 }
