@@ -17,7 +17,6 @@
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
-#include "game/clan/windows/ClanStashPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -182,10 +181,6 @@ void ClanQuestPresenter::init() {
 }
 
 BossListPresenter::BossListPresenter() {
-    notBuiltYet();
-}
-
-ClanStashPresenter::ClanStashPresenter() {
     notBuiltYet();
 }
 

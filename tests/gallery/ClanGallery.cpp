@@ -3,6 +3,7 @@
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
+#include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
@@ -76,6 +77,24 @@ GALLERY(ClanLogWindow) {
 GALLERY_VARIANT(ClanLogWindow, Crew) {
     IoCHelper::instantiate<ClanLogPresenter>()->setFilter(ClanLogFilter::clan_member);
     runSeconds(1);
+}
+
+GALLERY(StashDataView) {
+    IoCHelper::instantiate<ClanStashPresenter>();
+}
+
+GALLERY_VARIANT(StashDataView, Salary) {
+    standin().act("paid", [](standin::Call& call) {
+        call.set("clan.stash.salary", standin::Json::parse(R"([["clan_points", 240]])"));
+    });
+    runSeconds(0.5f);
+    IoCHelper::instantiate<ClanStashPresenter>();
+}
+
+GALLERY(ManageStashView) {
+    IoCHelper::instantiate<ClanStashPresenter>();
+    waitForInterface();
+    tap("StashDataView/manage");
 }
 
 GALLERY(ChangeNameWindow) {

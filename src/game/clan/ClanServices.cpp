@@ -33,6 +33,7 @@
 #include "game/clan/windows/search/ClanListWindow.h"
 #include "game/clan/windows/search/ClanSearchWindow.h"
 #include "game/clan/windows/search/PlayerListView.h"
+#include "game/clan/windows/stash/ClanStashWindow.h"
 
 namespace tw {
 
@@ -61,6 +62,7 @@ void installClanComponents() {
     ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
     ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
     ComponentClasses::add<ClanLogWindow, ClanLogView, ClanLogElement>();
+    ComponentClasses::add<StashDataView, ManageStashView, ClanStashItem>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();
 }
