@@ -17,6 +17,25 @@ GALLERY(ClanWindow) {
     IoCHelper::instantiate<ClanPresenter>()->showClan();
 }
 
+// The longest name of the invented clans, with a full crew.
+GALLERY_VARIANT(ClanWindow, Rival) {
+    IoCHelper::instantiate<ClanPresenter>()->showClanLobby("400");
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(ClanWindow, RivalStash) {
+    IoCHelper::instantiate<ClanPresenter>()->showClanLobby("400");
+    waitForInterface();
+    tap("ClanWindow/_tabPanel/Stash");
+}
+
+GALLERY_VARIANT(ClanWindow, Activity) {
+    IoCHelper::instantiate<ClanPresenter>()->showClan();
+    waitForInterface();
+    tap("ClanWindow/_tabPanel/Activity");
+    runSeconds(1);
+}
+
 namespace {
 
 void leaveTheClan(standin::StandIn& standin) {
