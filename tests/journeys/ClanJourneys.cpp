@@ -1,7 +1,9 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
@@ -64,7 +66,7 @@ protected:
             call.set("clan", {{"id", ""}, {"info", standin::Json::object()}});
             call.set("rating.player", rating);
         });
-        waitUntil([&] { return standin().player("clan.id") == ""; });
+        waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
     }
 
     void openSearch() {
@@ -258,6 +260,111 @@ TEST_F(ClanJourney, ANewFilterDropsThePageOnItsWayAndAnAnswerWithoutAListEndsThe
     type("ClanListWindow/_clanNameInput", "Gulls");
     pressEnter();
     waitUntil([&] { return standin().requests("clan_search").size() == 5; });
+}
+
+TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
+    useProfile("veteran");
+    start();
+    leaveClanQuietly(1450);
+    openClanMenu("clan_create");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    EXPECT_EQ(standin().requests("clan_create_prepare").size(), 1u);
+
+    type("ClanCreateWindow/_clanNameInput", "Kraken's Wake");
+    pressEnter();
+    tap("ClanCreateWindow/_backImgContainer/roundel");
+    tap("ClanCreateWindow/_colorBackImgContainer/crimson");
+    tap("ClanCreateWindow/_tabPanel/Emblem");
+    waitForInterface();
+    tap("ClanCreateWindow/_emblemImgContainer/skull");
+    tap("ClanCreateWindow/_colorEmblemImgContainer/bone");
+    tap("ClanCreateWindow/_tabPanel/Rules");
+    waitForInterface();
+    tap("ClanCreateWindow/_countryFlags/NL");
+    saveShot("ClanCreateWindowFilled");
+    tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    waitForInterface();
+
+    const standin::Json founding = standin().requests("clan_create").at(0).body;
+    EXPECT_EQ(standin::textAt(founding, "args.avatar"), "roundel;crimson;skull;bone");
+    EXPECT_EQ(standin::textAt(founding, "args.region"), "NL");
+    EXPECT_EQ(standin().player("clan.info.avatar"), "roundel;crimson;skull;bone");
+    EXPECT_TRUE(showsText("Kraken's Wake"));
+    EXPECT_FALSE(standin().requests("get_clan_data").empty());
+    saveShot("ClanWindowFounded");
+
+    tap("ClanWindow/_clanSettingsBtn");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    tap("ClanCreateWindow/_changeNameButton");
+    waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+    waitForInterface();
+    type("ChangeNameWindow/_clanNameInput", "Kraken's Fury");
+    pressEnter();
+    tap(objectAt("ChangeNameWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return standin().player("clan.info.name") == "Kraken's Fury"; });
+    EXPECT_EQ(standin::textAt(standin().requests("clan_change_clan_name").at(0).body, "args.new_name"),
+              "Kraken's Fury");
+
+    // The same rename window comes back, without the loading sign of the first rename.
+    tap("ClanCreateWindow/_changeNameButton");
+    waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+    EXPECT_FALSE(objectAt("ChangeNameWindow")->findDescendant("_loading")->activeSelf());
+}
+
+TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
+    tolerateErrors("non fatal server error occured 'no_salary'");
+    startAs("veteran");
+    standin().act("paid", [](standin::Call& call) {
+        call.set("clan.stash.salary", standin::Json::parse(R"([["clan_points", 240]])"));
+    });
+    openClanMenu("stash");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    waitForInterface();
+
+    tap("StashDataView/manage");
+    waitUntil([&] { return topWindowName() == "ManageStashView"; });
+    waitForInterface();
+    drag("ManageStashView/Deckhand/slider/_handle", {200, 0});
+    tap("ManageStashView/apply");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    ASSERT_EQ(standin().requests("clan_stash_edit_settings").size(), 1u);
+    waitUntil([&] { return standin().player("clan.stash.settings.salary.clan_member").is_number(); });
+    EXPECT_GT(standin().player("clan.stash.settings.salary.clan_member").get<double>(), 0.3);
+
+    standin().refuse("clan_stash_claim_salary", "no_salary");
+    const std::int64_t before = standin().player("wealth.clan_points").get<std::int64_t>();
+    tap("StashDataView/claim");
+    waitUntil([&] { return standin().refusals().size() == 1; });
+    runSeconds(0.5f);
+    EXPECT_TRUE(canTap("StashDataView/claim"));
+
+    tap("StashDataView/claim");
+    waitUntil([&] { return standin().player("wealth.clan_points").get<std::int64_t>() == before + 240; });
+    waitUntil([&] { return !objectAt("StashDataView")->findDescendant("claim")->activeSelf(); });
+}
+
+TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
+    startAs("veteran");
+    openOwnClan();
+    tapInRow("_memberView", "Old Salt", "clickElement");
+    tapInRow("_memberView", "Old Salt", "_delete");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return standin().player("clan.id") == ""; });
+    waitUntil([&] { return topWindowName() != "ClanWindow"; });
+    EXPECT_EQ(standin().requests("clan_leave").size(), 1u);
+
+    openClanMenu("clan_search");
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+    tap(clanRow("Salty Lanterns")->findDescendant("joinButton"));
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    EXPECT_EQ(standin().player("clan.id"), "401");
+    EXPECT_TRUE(showsText("Salty Lanterns"));
 }
 
 } // namespace
