@@ -10,13 +10,13 @@
 #include "game/battle/entry/mediators/GUIBossMediator.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/windows/ChatPresenter.h"
-#include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/ClanWarCompleteWaiter.h"
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -218,7 +218,10 @@ void AutobattleBuyHelper::showDialog() {
 
 // Clans
 
-TW_PENDING_WAITER(RequestHeroCompleteWaiter);
+// The donators' window belongs to the clan chat.
+void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
+    notBuiltYet();
+}
 
 // Clan wars and leagues
 

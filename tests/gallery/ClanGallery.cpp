@@ -6,6 +6,7 @@
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/gui/core/IGUIManager.h"
@@ -114,6 +115,15 @@ GALLERY(ManageStashView) {
     IoCHelper::instantiate<ClanStashPresenter>();
     waitForInterface();
     tap("StashDataView/manage");
+}
+
+GALLERY(RequestHeroCompleteWindow) {
+    standin().act("filled", [](standin::Call& call) {
+        call.set("clan.requests_finalize.21",
+                 {{"hero", "bram"}, {"count", 20}, {"goal", 20}, {"info", {{"2004", 12}, {"2005", 8}}}});
+    });
+    runSeconds(0.5f);
+    IoCHelper::instantiate<RequestHeroPresenter>()->showRequestCompleteWindow("21");
 }
 
 GALLERY(ChangeNameWindow) {

@@ -29,6 +29,7 @@
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
+#include "game/clan/windows/requests/RequestHeroCompleteWindow.h"
 #include "game/clan/windows/search/ClanListSearchView.h"
 #include "game/clan/windows/search/ClanListWindow.h"
 #include "game/clan/windows/search/ClanSearchWindow.h"
@@ -63,6 +64,7 @@ void installClanComponents() {
     ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
     ComponentClasses::add<ClanLogWindow, ClanLogView, ClanLogElement>();
     ComponentClasses::add<StashDataView, ManageStashView, ClanStashItem>();
+    ComponentClasses::add<RequestHeroCompleteWindow>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();
 }
