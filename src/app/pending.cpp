@@ -10,15 +10,12 @@
 #include "game/battle/entry/mediators/GUIBossMediator.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/windows/ChatPresenter.h"
-#include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/LeaguePresenter.h"
-#include "game/clan/windows/ClanInvitesPresenter.h"
-#include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
-#include "game/clan/windows/ClanStashPresenter.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -129,20 +126,6 @@ BossListPresenter::BossListPresenter() {
     notBuiltYet();
 }
 
-ClanInvitesPresenter::ClanInvitesPresenter() {
-    notBuiltYet();
-}
-
-ClanLogPresenter::ClanLogPresenter() {
-    notBuiltYet();
-}
-
-void ClanLogPresenter::setFilter(ClanLogFilter) {}
-
-ClanStashPresenter::ClanStashPresenter() {
-    notBuiltYet();
-}
-
 void AutoBotSettingsPresenter::showSettings() {
     notBuiltYet();
 }
@@ -161,7 +144,10 @@ void DefendersScreen::open() {
 
 // Clans
 
-TW_PENDING_WAITER(RequestHeroCompleteWaiter);
+// The donators' window belongs to the clan chat.
+void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
+    notBuiltYet();
+}
 
 // Chat
 

@@ -1,6 +1,7 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/IClansLibrary.h"
+#include "game/clan/IPlayersSearchModel.h"
 #include "game/clan/catalogue/ClanImages.h"
 #include "game/clan/catalogue/IClanHelper.h"
 #include "game/clan/events/ClanEventWrapper.h"
@@ -94,6 +95,23 @@ TEST_F(Clan, ASearchGivesEachClansJoinStateAndSkipsADissolvedOne) {
     using enum JoinReason;
     EXPECT_THAT(rows->map([](const auto& row) { return row->joinState; }),
                 ElementsAre(canjoin, reject, cooldown, ratingfailed, ratingpowerfailed, clanInWar));
+}
+
+// The users cache answers at once for the player himself; the page must wait for the others.
+TEST_F(Clan, AFoundPageIsReportedOnceAndWholeEvenWithThePlayerInIt) {
+    const auto search = service<IPlayersSearchModel>();
+    note(search->onSearchFailed, "failed");
+    const auto found = latest(search->onSearchComplete);
+    search->search(0, 0, 1, "", 1);
+    server().answer("users_info_search", "{}", "{'users_info_search': {'result': [1001, 7, 8]}}");
+    advance(100);
+    EXPECT_THAT(*found, IsEmpty());
+    cacheUsers("{'7': {'name': 'Gull'}, '8': {'name': 'Tern'}}");
+    EXPECT_THAT(found->map([](const auto& user) { return user->id; }), ElementsAre("1001", "7", "8"));
+
+    search->search(0, 0, 2, "", 1);
+    server().answer("users_info_search", "{}", "{'users_info_search': {'count': 0}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("failed"));
 }
 
 TEST_F(Clan, RequestsForClansGoOutTogetherAndSurviveALostConnection) {

@@ -1,9 +1,14 @@
 #include "gallery/Gallery.h"
+#include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
+#include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
+#include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/clan/ClanEnums.h"
 #include "game/gui/core/IGUIManager.h"
 #include "standin/rules/Call.h"
 
@@ -11,6 +16,25 @@ namespace tw {
 
 GALLERY(ClanWindow) {
     IoCHelper::instantiate<ClanPresenter>()->showClan();
+}
+
+// The longest name of the invented clans, with a full crew.
+GALLERY_VARIANT(ClanWindow, Rival) {
+    IoCHelper::instantiate<ClanPresenter>()->showClanLobby("400");
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(ClanWindow, RivalStash) {
+    IoCHelper::instantiate<ClanPresenter>()->showClanLobby("400");
+    waitForInterface();
+    tap("ClanWindow/_tabPanel/Stash");
+}
+
+GALLERY_VARIANT(ClanWindow, Activity) {
+    IoCHelper::instantiate<ClanPresenter>()->showClan();
+    waitForInterface();
+    tap("ClanWindow/_tabPanel/Activity");
+    runSeconds(1);
 }
 
 namespace {
@@ -52,6 +76,54 @@ GALLERY(ClanSearchWindow) {
     IoCHelper::instantiate<ClanListPresenter>();
     waitForInterface();
     tap("ClanListWindow/advancedSearchButton");
+}
+
+GALLERY(ClanInvitesWindow) {
+    standin().act("invited", [](standin::Call& call) {
+        call.set("clan", {{"id", ""},
+                          {"info", standin::Json::object()},
+                          {"invites", {{"400", {{"status", "open"}}}, {"301", {{"status", "open"}}}}}});
+    });
+    runSeconds(0.5f);
+    IoCHelper::instantiate<ClanInvitesPresenter>();
+    runSeconds(1);
+}
+
+GALLERY(ClanLogWindow) {
+    IoCHelper::instantiate<ClanLogPresenter>()->setFilter(ClanLogFilter::clan_event_log);
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(ClanLogWindow, Crew) {
+    IoCHelper::instantiate<ClanLogPresenter>()->setFilter(ClanLogFilter::clan_member);
+    runSeconds(1);
+}
+
+GALLERY(StashDataView) {
+    IoCHelper::instantiate<ClanStashPresenter>();
+}
+
+GALLERY_VARIANT(StashDataView, Salary) {
+    standin().act("paid", [](standin::Call& call) {
+        call.set("clan.stash.salary", standin::Json::parse(R"([["clan_points", 240]])"));
+    });
+    runSeconds(0.5f);
+    IoCHelper::instantiate<ClanStashPresenter>();
+}
+
+GALLERY(ManageStashView) {
+    IoCHelper::instantiate<ClanStashPresenter>();
+    waitForInterface();
+    tap("StashDataView/manage");
+}
+
+GALLERY(RequestHeroCompleteWindow) {
+    standin().act("filled", [](standin::Call& call) {
+        call.set("clan.requests_finalize.21",
+                 {{"hero", "bram"}, {"count", 20}, {"goal", 20}, {"info", {{"2004", 12}, {"2005", 8}}}});
+    });
+    runSeconds(0.5f);
+    IoCHelper::instantiate<RequestHeroPresenter>()->showRequestCompleteWindow("21");
 }
 
 GALLERY(ChangeNameWindow) {

@@ -1,10 +1,14 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
+
 #include "support/game/Journey.h"
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -56,6 +60,51 @@ protected:
     }
 
     int _shots = 0;
+
+    void leaveClanQuietly(int rating) {
+        standin().act("left", [rating](standin::Call& call) {
+            call.set("clan", {{"id", ""}, {"info", standin::Json::object()}});
+            call.set("rating.player", rating);
+        });
+        waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
+    }
+
+    void openSearch() {
+        openClanMenu("clan_search");
+        waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+        waitForInterface();
+    }
+
+    bool listIsLoading() { return objectAt("ClanListWindow")->findDescendant("_loading")->activeSelf(); }
+
+    /// The search rows that show, by clan name.
+    std::vector<std::string> shownClans() {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& row : objectAt("ClanListWindow/_clanView/_content")->children()) {
+            if (row->activeInHierarchy()) {
+                names.push_back(row->findDescendant("clanName")->getComponent<Text>()->text());
+            }
+        }
+        return names;
+    }
+
+    Ref<SceneObject> clanRow(const std::string& name) {
+        for (const Ref<SceneObject>& row : objectAt("ClanListWindow/_clanView/_content")->children()) {
+            if (row->activeInHierarchy() && row->findDescendant("clanName")->getComponent<Text>()->text() == name) {
+                return row;
+            }
+        }
+        throw std::runtime_error("No row of the clan " + name);
+    }
+
+    std::vector<std::string> searchedPages() {
+        std::vector<std::string> pages;
+        for (const standin::Request& request : standin().requests("clan_search")) {
+            pages.push_back(standin::toText(standin::valueAt(request.body, "args.page")) + ":" +
+                            standin::textAt(request.body, "args.region"));
+        }
+        return pages;
+    }
 
     std::vector<std::string> commandsSent(const std::string& command) {
         std::vector<std::string> targets;
@@ -133,6 +182,189 @@ TEST_F(ClanJourney, ARefusedOrLostActionLeavesNoLoadingSign) {
     tap("ClanWindow/_tabPanel/Recruits");
     waitForInterface();
     EXPECT_TRUE(canTap("ClanWindow/_tabPanel/Crew"));
+}
+
+TEST_F(ClanJourney, ACaptainSearchesPastTheFirstPageFiltersAndJoins) {
+    startAs("veteran");
+    leaveClanQuietly(850);
+    openSearch();
+    saveShot("ClanListWindow");
+
+    // The rating is too low for this clan: its row explains instead of joining.
+    tap(clanRow("Golden Sharks")->findDescendant("joinButton"));
+    waitForInterface();
+    EXPECT_TRUE(showsText("This clan asks for a rating of 900."));
+    saveShot("ClanListRequirement");
+    tap("ClanListWindow/TitlePlate");
+    waitForInterface();
+
+    for (int flick = 0; flick < 40 && standin().requests("clan_search").size() < 2; ++flick) {
+        this->flick("ClanListWindow/_clanView", {0, 900});
+        runSeconds(0.3f);
+    }
+    waitUntil([&] { return !listIsLoading(); });
+    EXPECT_EQ(searchedPages(), (std::vector<std::string>{"1:", "2:"}));
+
+    tap("ClanListWindow/advancedSearchButton");
+    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
+    waitForInterface();
+    tap("ClanSearchWindow/clanFlags/ES");
+    tap("ClanSearchWindow/searchApplyButton");
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+    EXPECT_EQ(searchedPages().back(), "1:ES");
+    const std::vector<std::string> spanish = shownClans();
+    ASSERT_FALSE(spanish.empty());
+    EXPECT_EQ(std::count(spanish.begin(), spanish.end(), "Las Gaviotas"), 1);
+
+    tap(clanRow("Las Gaviotas")->findDescendant("joinButton"));
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    EXPECT_EQ(standin().player("clan.id"), "303");
+    EXPECT_EQ(standin().requests("clan_join").size(), 1u);
+    EXPECT_FALSE(standin().requests("get_clan_data").empty());
+}
+
+// A filter chosen while a page is on its way is searched at once, and the page that was asked before is dropped.
+TEST_F(ClanJourney, ANewFilterDropsThePageOnItsWayAndAnAnswerWithoutAListEndsTheSearch) {
+    startAs("veteran");
+    leaveClanQuietly(1450);
+    openSearch();
+    standin().delay("clan_search", 3);
+    type("ClanListWindow/_clanNameInput", "Gaviotas");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 2; });
+    tap("ClanListWindow/advancedSearchButton");
+    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
+    waitForInterface();
+    tap("ClanSearchWindow/clanFlags/NL");
+    tap("ClanSearchWindow/searchApplyButton");
+    standin().advance(5);
+    waitUntil([&] { return standin().requests("clan_search").size() == 3; });
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+    for (const std::string& name : shownClans()) {
+        EXPECT_NE(name, "Las Gaviotas");
+    }
+    EXPECT_EQ(searchedPages().back(), "1:NL");
+
+    tolerateErrors("empty clans ladder");
+    standin().script(
+        "clan_search",
+        [](standin::Call& call) {
+            call.member("clan_search", {{"count", 0}});
+        },
+        standin::Service::UserInfo);
+    type("ClanListWindow/_clanNameInput", "Rats");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 4 && !listIsLoading(); });
+    type("ClanListWindow/_clanNameInput", "Gulls");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 5; });
+}
+
+TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
+    useProfile("veteran");
+    start();
+    leaveClanQuietly(1450);
+    openClanMenu("clan_create");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    EXPECT_EQ(standin().requests("clan_create_prepare").size(), 1u);
+
+    type("ClanCreateWindow/_clanNameInput", "Kraken's Wake");
+    pressEnter();
+    tap("ClanCreateWindow/_backImgContainer/roundel");
+    tap("ClanCreateWindow/_colorBackImgContainer/crimson");
+    tap("ClanCreateWindow/_tabPanel/Emblem");
+    waitForInterface();
+    tap("ClanCreateWindow/_emblemImgContainer/skull");
+    tap("ClanCreateWindow/_colorEmblemImgContainer/bone");
+    tap("ClanCreateWindow/_tabPanel/Rules");
+    waitForInterface();
+    tap("ClanCreateWindow/_countryFlags/NL");
+    saveShot("ClanCreateWindowFilled");
+    tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    waitForInterface();
+
+    const standin::Json founding = standin().requests("clan_create").at(0).body;
+    EXPECT_EQ(standin::textAt(founding, "args.avatar"), "roundel;crimson;skull;bone");
+    EXPECT_EQ(standin::textAt(founding, "args.region"), "NL");
+    EXPECT_EQ(standin().player("clan.info.avatar"), "roundel;crimson;skull;bone");
+    EXPECT_TRUE(showsText("Kraken's Wake"));
+    EXPECT_FALSE(standin().requests("get_clan_data").empty());
+    saveShot("ClanWindowFounded");
+
+    tap("ClanWindow/_clanSettingsBtn");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    tap("ClanCreateWindow/_changeNameButton");
+    waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+    waitForInterface();
+    type("ChangeNameWindow/_clanNameInput", "Kraken's Fury");
+    pressEnter();
+    tap(objectAt("ChangeNameWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return standin().player("clan.info.name") == "Kraken's Fury"; });
+    EXPECT_EQ(standin::textAt(standin().requests("clan_change_clan_name").at(0).body, "args.new_name"),
+              "Kraken's Fury");
+
+    // The same rename window comes back, without the loading sign of the first rename.
+    tap("ClanCreateWindow/_changeNameButton");
+    waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+    EXPECT_FALSE(objectAt("ChangeNameWindow")->findDescendant("_loading")->activeSelf());
+}
+
+TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
+    tolerateErrors("non fatal server error occured 'no_salary'");
+    startAs("veteran");
+    standin().act("paid", [](standin::Call& call) {
+        call.set("clan.stash.salary", standin::Json::parse(R"([["clan_points", 240]])"));
+    });
+    openClanMenu("stash");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    waitForInterface();
+
+    tap("StashDataView/manage");
+    waitUntil([&] { return topWindowName() == "ManageStashView"; });
+    waitForInterface();
+    drag("ManageStashView/Deckhand/slider/_handle", {200, 0});
+    tap("ManageStashView/apply");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    ASSERT_EQ(standin().requests("clan_stash_edit_settings").size(), 1u);
+    waitUntil([&] { return standin().player("clan.stash.settings.salary.clan_member").is_number(); });
+    EXPECT_GT(standin().player("clan.stash.settings.salary.clan_member").get<double>(), 0.3);
+
+    standin().refuse("clan_stash_claim_salary", "no_salary");
+    const std::int64_t before = standin().player("wealth.clan_points").get<std::int64_t>();
+    tap("StashDataView/claim");
+    waitUntil([&] { return standin().refusals().size() == 1; });
+    runSeconds(0.5f);
+    EXPECT_TRUE(canTap("StashDataView/claim"));
+
+    tap("StashDataView/claim");
+    waitUntil([&] { return standin().player("wealth.clan_points").get<std::int64_t>() == before + 240; });
+    waitUntil([&] { return !objectAt("StashDataView")->findDescendant("claim")->activeSelf(); });
+}
+
+TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
+    startAs("veteran");
+    openOwnClan();
+    tapInRow("_memberView", "Old Salt", "clickElement");
+    tapInRow("_memberView", "Old Salt", "_delete");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return standin().player("clan.id") == ""; });
+    waitUntil([&] { return topWindowName() != "ClanWindow"; });
+    EXPECT_EQ(standin().requests("clan_leave").size(), 1u);
+
+    openClanMenu("clan_search");
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+    tap(clanRow("Salty Lanterns")->findDescendant("joinButton"));
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    EXPECT_EQ(standin().player("clan.id"), "401");
+    EXPECT_TRUE(showsText("Salty Lanterns"));
 }
 
 } // namespace

@@ -24,13 +24,17 @@
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/clan/windows/create/ClanCreateWindow.h"
+#include "game/clan/windows/invites/ClanInvitesWindow.h"
+#include "game/clan/windows/log/ClanLogWindow.h"
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
+#include "game/clan/windows/requests/RequestHeroCompleteWindow.h"
 #include "game/clan/windows/search/ClanListSearchView.h"
 #include "game/clan/windows/search/ClanListWindow.h"
 #include "game/clan/windows/search/ClanSearchWindow.h"
 #include "game/clan/windows/search/PlayerListView.h"
+#include "game/clan/windows/stash/ClanStashWindow.h"
 
 namespace tw {
 
@@ -57,6 +61,10 @@ void installClanComponents() {
     ComponentClasses::add<MemberElement, MemberView, RequestElement, RequestView, CandidateElement, CandidatesView>();
     ComponentClasses::add<ClanWindow, ClanActivityView, EnemyStashView>();
     ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
+    ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
+    ComponentClasses::add<ClanLogWindow, ClanLogView, ClanLogElement>();
+    ComponentClasses::add<StashDataView, ManageStashView, ClanStashItem>();
+    ComponentClasses::add<RequestHeroCompleteWindow>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();
 }

@@ -43,6 +43,10 @@ void PlayersSearchModel::searchUpdate(const Json& serverEvent) {
         }
     }
     const int answer = ++_answers;
+    if (others.count() < _searhList.count()) {
+        // Fills the player's own entry from the document, at once.
+        _userLibrary->getUsers(false, true, {_playerState->id()});
+    }
     if (others.empty()) {
         userInfoLoad(answer);
         return;

@@ -4,17 +4,28 @@
 
 namespace tw {
 
-/// Shows the cards that the player's clan request has gathered, once the game is idle.
+class IPlayerState;
+class IRequestHeroModel;
+
+/// Shows the cards that the player's clan request has gathered, once the game is idle. It holds one completed request
+/// at a time: a later one takes the place of one not yet shown.
 class RequestHeroCompleteWaiter final : public GameModeWatcherInstance {
 public:
-    explicit RequestHeroCompleteWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher);
+    RequestHeroCompleteWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IRequestHeroModel> requestHeroModel,
+                              Ptr<IPlayerState> playerState);
 
     int order() const override { return 7; }
+    void Dispose() override;
 
 private:
-    bool needUpdates() override;
+    bool needUpdates() override { return true; }
     bool momentCame() override;
     void onMomentCame() override;
+    void requestCompleted(const std::string& requestId);
+
+    Ptr<IRequestHeroModel> _requestHeroModel;
+    Ptr<IPlayerState> _playerState;
+    std::string _requestId;
 };
 
 } // namespace tw

@@ -97,6 +97,22 @@ Json divisionEntry(const Call& call, const std::string& clanId, std::size_t posi
             {"war", divisionWarOf(call, clanId)}};
 }
 
+/// What a clan has done together, invented from its id and its score.
+Json inventedActivities(const std::string& clanId, std::int64_t score) {
+    const std::int64_t seed = std::atoi(clanId.c_str());
+    const std::int64_t quests = score / 400 + seed % 5;
+    const std::int64_t bosses = score / 700 + seed % 3;
+    const std::int64_t wars = score / 900 + seed % 4;
+    const double all = std::max<std::int64_t>(1, quests + bosses + wars);
+    return {{"pie",
+             {{"quest", {{"value", quests / all}, {"info", {{"complete", quests}, {"failed", seed % 4}}}}},
+              {"boss", {{"value", bosses / all}, {"info", {{"started", bosses + 1}, {"complete", bosses}}}}},
+              {"war",
+               {{"value", wars / all},
+                {"info",
+                 {{"attacks", wars}, {"attacks_win", wars / 2}, {"defends", seed % 6}, {"defends_win", seed % 3}}}}}}}};
+}
+
 /// In no order, and without the player's own clan unless another lists it.
 std::vector<std::string> everyClanId(const Call& call) {
     std::vector<std::string> ids;
@@ -234,6 +250,8 @@ Json clanInfo(const Call& call, const std::string& clanId) {
     for (const auto& [userId, member] : members.items())
         power += powerOf(call, userId);
     info.update({{"id", clanId}, {"members", members}, {"size", members.size()}, {"power", power}});
+    if (!info.contains("activities"))
+        info["activities"] = inventedActivities(clanId, numberAt(info, "score"));
     return info;
 }
 

@@ -38,7 +38,8 @@ PieSlice slice(std::string name, Color color, float value, List<std::pair<std::s
 } // namespace
 
 List<PieSlice> ClanActivityView::getChart(const GOClanInfo& clan) {
-    const ClanActivities::Pie& pie = *(clan.activities ? clan.activities : make<ClanActivities>())->pie;
+    const Ptr<ClanActivities> activities = clan.activities ? clan.activities : make<ClanActivities>();
+    const ClanActivities::Pie& pie = *activities->pie;
     const auto& quest = *pie.quest->info;
     const auto& boss = *pie.boss->info;
     const auto& war = *pie.war->info;

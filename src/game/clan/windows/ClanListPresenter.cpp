@@ -46,7 +46,7 @@ SearchParameters ClanListPresenter::getDefaultSearch() {
 void ClanListPresenter::showClanLadder() {
     _isShowWindow = false;
     _searchInProgress = false;
-    _unanswered = 0;
+    _restartWanted = false;
     _currentSearchPage = 1;
     _prevBoardNotComplete = false;
     _statusListener = _eventDispatcher->addEventListener(GlobalEventsName::PersonStatusOnClanChange,
@@ -104,11 +104,15 @@ void ClanListPresenter::applySearch(const SearchParameters& parameters) {
     restartSearch();
 }
 
-// A search under way is given up: its answer, when it comes, is dropped.
+// A search under way is given up: its answer is dropped when it comes, and then the new one is sent, so that
+// answers in any order cannot be mistaken for each other.
 void ClanListPresenter::restartSearch() {
-    _searchInProgress = false;
     _prevBoardNotComplete = false;
     _currentSearchPage = 1;
+    if (_searchInProgress) {
+        _restartWanted = true;
+        return;
+    }
     getBoard(1);
 }
 
@@ -127,7 +131,6 @@ void ClanListPresenter::getBoard(int page) {
         }
     }
     unsubscribeResults();
-    ++_unanswered;
     if (tab == Tabs::Clans) {
         _clanModel->onClanLadderReceived += bind(this, &ClanListPresenter::clanLadderReceived);
         _clanModel->onClanLadderFailed += bind(this, &ClanListPresenter::searchFailed);
@@ -151,8 +154,17 @@ void ClanListPresenter::getNextBoard() {
 }
 
 bool ClanListPresenter::isCurrentAnswer() {
-    _unanswered = std::max(0, _unanswered - 1);
-    return _unanswered == 0 && _listWindow && _listWindow->object();
+    if (!_listWindow || !_listWindow->object()) {
+        return false;
+    }
+    if (!_restartWanted) {
+        return true;
+    }
+    unsubscribeResults();
+    _restartWanted = false;
+    _searchInProgress = false;
+    getBoard(1);
+    return false;
 }
 
 void ClanListPresenter::clanLadderReceived(const List<Ptr<GOClanMeta>>& list) {

@@ -46,7 +46,7 @@ private:
     void getNextBoard();
     void clanLadderReceived(const List<Ptr<GOClanMeta>>& list);
     void playerSearchComplete(const List<Ptr<GOUserInfoWrapper>>& list);
-    /// Whether the answer is that of the latest request; the earlier ones are dropped.
+    /// Whether the answer is that of the latest filters; an earlier one is dropped, and the search sent anew.
     bool isCurrentAnswer();
     void pageReceived(int count);
     void searchFailed();
@@ -73,8 +73,8 @@ private:
     int _currentSearchPage = 1;
     bool _prevBoardNotComplete = false;
     bool _hasPlayerPage = false;
-    /// Requests sent whose answers are still to come; all but the last are dropped.
-    int _unanswered = 0;
+    /// The filters changed while a page was on its way: that page is dropped, and the search starts again.
+    bool _restartWanted = false;
 };
 
 } // namespace tw

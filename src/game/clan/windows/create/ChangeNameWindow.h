@@ -27,6 +27,8 @@ class ChangeNameWindow : public GUIDialog {
     void show() override;
     using GUIDialog::show;
     void closeClick() { hide(); }
+    /// It lies over its host, which stays in view.
+    bool hidePrevious() const override { return false; }
 
     /// Differs from the name it opened with and is not blank.
     bool isNameAcceptable() const;
