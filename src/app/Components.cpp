@@ -4,6 +4,7 @@
 #include "game/battle/scene/heroes/HeroModelServices.h"
 #include "game/battle/scene/hud/Install.h"
 #include "game/chat/ChatServices.h"
+#include "game/clan/war/Install.h"
 #include "game/core/Install.h"
 #include "game/devtools/TestBattleScene.h"
 #include "game/graphics/GraphicsServices.h"
@@ -31,6 +32,7 @@ void installGameComponents() {
     installGameAudio();
     installBattleWindows();
     installChatComponents();
+    installClanWarComponents();
     installHeroModels();
     installSequences();
     installBattleHud();

@@ -13,7 +13,6 @@
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
-#include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
@@ -171,10 +170,6 @@ HeroTasksPresenter::HeroTasksPresenter() {
 }
 
 void ClanPresenter::showClan() {
-    notBuiltYet();
-}
-
-LeaguePresenter::LeaguePresenter() {
     notBuiltYet();
 }
 

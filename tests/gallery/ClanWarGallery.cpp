@@ -1,11 +1,18 @@
 #include "gallery/Gallery.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClansLibrary.h"
+#include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/war/LeaguePresenter.h"
+#include "game/clan/war/league/ClanWarStartWindow.h"
+#include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/IUsersLibrary.h"
+#include "game/gui/core/IGUIManager.h"
 
 namespace tw {
 namespace {
@@ -59,6 +66,25 @@ GALLERY(ClanWarStatWindow) {
 GALLERY(ClanWarEndWindow) {
     pushWar(*this, standin(), true);
     IoCHelper::instantiate<ClanWarEndPresenter>()->init(kWar);
+}
+
+GALLERY(LeagueWindow) {
+    IoCHelper::instantiate<LeaguePresenter>();
+    runSeconds(1);
+}
+
+GALLERY(ClanWarStartWindow) {
+    const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
+    window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, false);
+    window->show();
+}
+
+GALLERY(SeasonEndWindow) {
+    const Ref<SeasonEndWindow> window = gui()->loadWindow<SeasonEndWindow>();
+    const auto reward = make<RecompenseHelper>();
+    reward->clan_points = 400;
+    window->init(2, reward);
+    window->show();
 }
 
 } // namespace tw
