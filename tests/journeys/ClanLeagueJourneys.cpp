@@ -6,7 +6,9 @@
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGameEffects.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -33,6 +35,16 @@ protected:
     }
 
     float warButtonAlpha() { return objectAt("_clanWarButton/Button")->getComponent<CanvasGroup>()->alpha(); }
+
+    void declareWarOn(const std::string& clanId) {
+        const Ref<SceneObject> attack = rowOf(clanId)->object()->findDescendant("clanWarAttackButton");
+        tap(attack);
+        waitUntil([&] { return topWindowName() == "ClanWarStartWindow"; });
+        waitForInterface();
+        tap("_attackButton_affordable");
+    }
+
+    static int messageBoxes() { return SceneObject::findAllOfType<MessageBoxWindow>().count(); }
 
     std::string warStatus() {
         const Json wars = standin().player("clan.wars");
@@ -92,6 +104,73 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     waitForInterface();
     EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 6);
     saveShot("clan_war_statistics");
+}
+
+// Every presenter that sent a declaration used to keep listening for its refusal, so one refusal showed a box for each.
+TEST_F(ClanLeagueJourney, ARefusedDeclarationShowsOneBoxHoweverOftenTheLeagueWasOpened) {
+    startAs("veteran");
+    standin().script("clan_init_war", [](standin::Call& call) {
+        call.set("service_clan.result", {{"status", "error"}, {"message", "clans_on_war"}});
+    });
+    for (int opened = 1; opened <= 2; ++opened) {
+        SCOPED_TRACE(opened);
+        openLeague();
+        declareWarOn("301");
+        waitUntil([&] { return messageBoxes() > 0; });
+        runSeconds(1);
+        EXPECT_EQ(messageBoxes(), 1);
+        EXPECT_TRUE(showsText("That clan is already at war with another."));
+        tap("MessageBoxWindow/okButton");
+        waitUntil([&] { return topWindowName() == "LeagueWindow"; });
+        pressBack();
+        waitUntil([&] { return topWindowName().empty(); });
+    }
+    EXPECT_EQ(standin().requests("clan_init_war").size(), 2U);
+}
+
+// The result is that of the war that ended, although another has begun before the game was idle.
+TEST_F(ClanLeagueJourney, TheResultShowsTheWarThatEndedNotTheOneThatFollowed) {
+    startAs("veteran");
+    const std::string me = standin().userId();
+    const auto fleet = [](const std::vector<std::pair<std::string, int>>& ships) {
+        Json side = {{"users", Json::object()}, {"vector", Json::array()}};
+        for (const auto& [id, live] : ships) {
+            side["users"][id] = {{"live", live}, {"target", "0"}, {"victory", 1 - live}};
+            side["vector"].push_back(id);
+        }
+        return side;
+    };
+    const Json ended = {{"attacker", "302"},
+                        {"defender", "304"},
+                        {"status", "finish"},
+                        {"started_at", "2026-01-05 11:00:00"},
+                        {"ended_at", "2026-01-05 11:30:00"},
+                        {"data",
+                         {{"attackers", fleet({{me, 1}, {"2004", 1}, {"2005", 0}})},
+                          {"defenders", fleet({{"2009", 0}})},
+                          {"result", {{"winner", "302"}, {"stash_steal", 23}, {"rating_steal", 17}}}}}};
+    const Json next = {{"attacker", "302"},
+                       {"defender", "303"},
+                       {"status", "prepared"},
+                       {"started_at", "2026-01-05 11:59:00"},
+                       {"ended_at", "2026-01-05 12:09:00"},
+                       {"data",
+                        {{"attackers", fleet({{me, 1}, {"2004", 1}, {"2005", 1}, {"2006", 1}})},
+                         {"defenders", fleet({{"2003", 1}})}}}};
+    // The league window keeps the game busy while the war ends and the next is declared.
+    openLeague();
+    standin().push("clan_war", {{"clan.wars", {{"war_1", ended}, {"war_2", next}}}});
+    runSeconds(2);
+    EXPECT_NE(topWindowName(), "ClanWarEndWindow");
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    EXPECT_TRUE(showsText("Bilge Rats"));
+    EXPECT_FALSE(showsText("Las Gaviotas"));
+    EXPECT_TRUE(showsText("2 / 0"));
+    tap("_showStatButton");
+    waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
+    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 4);
 }
 
 } // namespace

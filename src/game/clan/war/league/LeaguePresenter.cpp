@@ -29,6 +29,14 @@ constexpr char kOwnClanAtWar[] = "dialog/message/description/your_clan_under_att
 constexpr char kTargetAtWar[] = "dialog/message/description/target_in_war";
 constexpr char kBornCooldown[] = "war_born";
 
+/// Holds the one subscription to a declaration's refusal, which outlives every window.
+struct DeclarationErrors : Object {};
+
+const Ptr<DeclarationErrors>& declarationErrors() {
+    static const Ptr<DeclarationErrors> owner = make<DeclarationErrors>();
+    return owner;
+}
+
 // Shown once in the life of the process.
 bool seasonStartWarningShown = false;
 bool seasonStopWarningShown = false;
@@ -207,8 +215,8 @@ void LeaguePresenter::clanWarStart(const Ptr<GOClanMeta>& clanData) {
     const Ref<ClanWarStartWindow> window = _guiManager->loadWindow<ClanWarStartWindow>();
     const std::string targetId = clanData->clanInfo ? clanData->clanInfo->id : std::string();
     window->onClanWarStart += bind(this, [this, targetId](int time) {
-        _leagueModel->onWarInitError -= &LeaguePresenter::warInitError;
-        _leagueModel->onWarInitError += &LeaguePresenter::warInitError;
+        _leagueModel->onWarInitError.removeAll(declarationErrors().get());
+        _leagueModel->onWarInitError += bind(declarationErrors(), [] { warInitError(); });
         _leagueModel->clanWarInit(targetId, time);
     });
     window->onClosing += bind(this, [this](const Ref<IGUIDialog>&) { updateLeagueInfo(); });
