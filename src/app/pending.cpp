@@ -12,7 +12,6 @@
 #include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
-#include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
@@ -178,10 +177,6 @@ ClanListPresenter::ClanListPresenter() {
 }
 
 ClanShopPresenter::ClanShopPresenter() {
-    notBuiltYet();
-}
-
-void ClanQuestPresenter::init() {
     notBuiltYet();
 }
 

@@ -2,6 +2,7 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
@@ -55,7 +56,37 @@ void pushWar(Gallery& gallery, standin::StandIn& standin, bool finished) {
     gallery.runSeconds(1);
 }
 
+/// The clan's quest, half way through its second stage, or over with its reward to claim.
+void pushQuest(Gallery& gallery, standin::StandIn& standin, bool finished) {
+    const std::string me = standin.userId();
+    Json quest = {{"id", "q1"},
+                  {"ident", "quest"},
+                  {"value", 38},
+                  {"status", "open"},
+                  {"started_at", "2026-01-04 12:00:00"},
+                  {"ended_at", "2026-01-06 12:00:00"},
+                  {"data",
+                   {{me, {{"diff", 12}, {"count", 12}}},
+                    {"2004", {{"diff", 15}, {"count", 15}}},
+                    {"2005", {{"diff", 11}, {"count", 11}}}}}};
+    if (finished) {
+        quest["rewards"] = {{"shared", Json::array({Json::array({"clan_points", 100})})}};
+    }
+    standin.push("clan_event", {{std::string(finished ? "clan.events_finished" : "clan.events") + ".q1", quest}});
+    gallery.runSeconds(1);
+}
+
 } // namespace
+
+GALLERY(ClanQuestWindow) {
+    pushQuest(*this, standin(), false);
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+}
+
+GALLERY_VARIANT(ClanQuestWindow, Finished) {
+    pushQuest(*this, standin(), true);
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+}
 
 GALLERY(ClanWarStatWindow) {
     pushWar(*this, standin(), false);

@@ -6,6 +6,7 @@ namespace tw::standin {
 void addBattleKindsRules(Rules& rules);
 void addBattlesRules(Rules& rules);
 void addChatRules(Rules& rules);
+void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
@@ -30,6 +31,7 @@ void addAllFeatures(Rules& rules) {
     addBattleKindsRules(rules);
     addBattlesRules(rules);
     addChatRules(rules);
+    addClanEventsRules(rules);
     addClansRules(rules);
     addClanWarsRules(rules);
     addDirectMessagesRules(rules);
