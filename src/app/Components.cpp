@@ -5,6 +5,7 @@
 #include "game/battle/scene/hud/Install.h"
 #include "game/chat/ChatServices.h"
 #include "game/clan/ClanServices.h"
+#include "game/clan/war/Install.h"
 #include "game/core/Install.h"
 #include "game/devtools/TestBattleScene.h"
 #include "game/graphics/GraphicsServices.h"
@@ -38,6 +39,7 @@ void installGameComponents() {
     installBattleWindows();
     installChatComponents();
     installClanComponents();
+    installClanWarComponents();
     installHeroModels();
     installSequences();
     installQuestComponents();

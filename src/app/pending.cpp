@@ -11,8 +11,6 @@
 #include "game/chat/ChatMessage.h"
 #include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/war/BossListPresenter.h"
-#include "game/clan/war/ClanQuestPresenter.h"
-#include "game/clan/war/LeaguePresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
@@ -110,15 +108,7 @@ DailyRewardPresenter::DailyRewardPresenter() {
     notBuiltYet();
 }
 
-LeaguePresenter::LeaguePresenter() {
-    notBuiltYet();
-}
-
 ClanShopPresenter::ClanShopPresenter() {
-    notBuiltYet();
-}
-
-void ClanQuestPresenter::init() {
     notBuiltYet();
 }
 

@@ -1,11 +1,19 @@
 #include "gallery/Gallery.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClansLibrary.h"
+#include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/war/ClanQuestPresenter.h"
+#include "game/clan/war/LeaguePresenter.h"
+#include "game/clan/war/league/ClanWarStartWindow.h"
+#include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/IUsersLibrary.h"
+#include "game/gui/core/IGUIManager.h"
 
 namespace tw {
 namespace {
@@ -48,7 +56,37 @@ void pushWar(Gallery& gallery, standin::StandIn& standin, bool finished) {
     gallery.runSeconds(1);
 }
 
+/// The clan's quest, half way through its second stage, or over with its reward to claim.
+void pushQuest(Gallery& gallery, standin::StandIn& standin, bool finished) {
+    const std::string me = standin.userId();
+    Json quest = {{"id", "q1"},
+                  {"ident", "quest"},
+                  {"value", 38},
+                  {"status", "open"},
+                  {"started_at", "2026-01-04 12:00:00"},
+                  {"ended_at", "2026-01-06 12:00:00"},
+                  {"data",
+                   {{me, {{"diff", 12}, {"count", 12}}},
+                    {"2004", {{"diff", 15}, {"count", 15}}},
+                    {"2005", {{"diff", 11}, {"count", 11}}}}}};
+    if (finished) {
+        quest["rewards"] = {{"shared", Json::array({Json::array({"clan_points", 100})})}};
+    }
+    standin.push("clan_event", {{std::string(finished ? "clan.events_finished" : "clan.events") + ".q1", quest}});
+    gallery.runSeconds(1);
+}
+
 } // namespace
+
+GALLERY(ClanQuestWindow) {
+    pushQuest(*this, standin(), false);
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+}
+
+GALLERY_VARIANT(ClanQuestWindow, Finished) {
+    pushQuest(*this, standin(), true);
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+}
 
 GALLERY(ClanWarStatWindow) {
     pushWar(*this, standin(), false);
@@ -59,6 +97,25 @@ GALLERY(ClanWarStatWindow) {
 GALLERY(ClanWarEndWindow) {
     pushWar(*this, standin(), true);
     IoCHelper::instantiate<ClanWarEndPresenter>()->init(kWar);
+}
+
+GALLERY(LeagueWindow) {
+    IoCHelper::instantiate<LeaguePresenter>();
+    runSeconds(1);
+}
+
+GALLERY(ClanWarStartWindow) {
+    const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
+    window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, false);
+    window->show();
+}
+
+GALLERY(SeasonEndWindow) {
+    const Ref<SeasonEndWindow> window = gui()->loadWindow<SeasonEndWindow>();
+    const auto reward = make<RecompenseHelper>();
+    reward->clan_points = 400;
+    window->init(2, reward);
+    window->show();
 }
 
 } // namespace tw

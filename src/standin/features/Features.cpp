@@ -7,6 +7,7 @@ void addBattleKindsRules(Rules& rules);
 void addBattlesRules(Rules& rules);
 void addBoostersRules(Rules& rules);
 void addChatRules(Rules& rules);
+void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
@@ -37,6 +38,7 @@ void addAllFeatures(Rules& rules) {
     addBattlesRules(rules);
     addBoostersRules(rules);
     addChatRules(rules);
+    addClanEventsRules(rules);
     addClansRules(rules);
     addClanMembershipRules(rules);
     addClanWarsRules(rules);

@@ -17,8 +17,10 @@ void ClanEventsModel::activateEvent(const std::string& eventId) {
     _server->sendMessage(SMClanEventActivate(eventId));
 }
 
-void ClanEventsModel::claimEventReward(const std::string& eventId) {
-    _server->sendMessage(SMClanEventClaimReward(eventId));
+void ClanEventsModel::claimEventReward(const std::string& eventId, Action<> onFailed) {
+    const auto failed = [onFailed](const std::string&) { onFailed.callIfSet(); };
+    _server->sendMessage(
+        SMClanEventClaimReward(eventId), [](const std::string&, const Json&) {}, failed);
 }
 
 void ClanEventsModel::clanEventsUpdate(const Json& diff) {

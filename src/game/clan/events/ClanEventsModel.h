@@ -14,7 +14,7 @@ public:
     ClanEventsModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState);
 
     void activateEvent(const std::string& eventId) override;
-    void claimEventReward(const std::string& eventId) override;
+    void claimEventReward(const std::string& eventId, Action<> onFailed) override;
 
 private:
     void clanStoreUpdate() { onClanStoreUpdate(); }

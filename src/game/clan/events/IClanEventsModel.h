@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/Event.h"
 #include "game/server/models/IServerModel.h"
 
@@ -15,7 +16,8 @@ public:
 
     // Both take the event's catalogue key.
     virtual void activateEvent(const std::string& eventId) = 0;
-    virtual void claimEventReward(const std::string& eventId) = 0;
+    /// `onFailed` runs when the claim is refused or the connection closes before it is answered.
+    virtual void claimEventReward(const std::string& eventId, Action<> onFailed) = 0;
 };
 
 } // namespace tw

@@ -1,8 +1,6 @@
 #include "game/ships/battle/Install.h"
 
 #include "engine/scene/ComponentClasses.h"
-#include "game/clan/war/windows/ClanWarEndWindow.h"
-#include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/ships/ShipBattle.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/battle/BattleShip.h"
@@ -15,7 +13,6 @@ namespace tw {
 void installShipBattleComponents() {
     ComponentClasses::add<ShipBattle, ShipsBattleController, BattleShip, ShipBattlePanel, ShipBattleLabel,
                           ShipRegionPresenter>();
-    ComponentClasses::add<ClanWarStatWindow, ClanWarMemberItem, ClanWarEndWindow>();
 }
 
 } // namespace tw

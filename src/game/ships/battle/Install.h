@@ -2,7 +2,7 @@
 
 namespace tw {
 
-/// The classes of the clan war's sea and of its windows.
+/// The classes of the clan war's sea.
 void installShipBattleComponents();
 
 } // namespace tw

@@ -76,6 +76,7 @@ ClanWarEndPresenter::ClanWarEndPresenter(Ptr<IGUIManager> guiManager, Ptr<IClans
 
 void ClanWarEndPresenter::init(const std::string& warId) {
     const Ptr<GOClan> clan = ClanGOHelper::playerClan();
+    _warId = warId;
     _war = clan->wars.get(warId);
     if (!_war) {
         return;
@@ -104,7 +105,7 @@ void ClanWarEndPresenter::openStatistics() {
     const auto [attackers, defenders] = shipsAfloat(*_war);
     IoCHelper::instantiate<ClanWarStatPresenter>()->init(_isPlayerAttacker, _friendClan, _foeClan, -1,
                                                          _isPlayerAttacker ? attackers : defenders,
-                                                         _isPlayerAttacker ? defenders : attackers);
+                                                         _isPlayerAttacker ? defenders : attackers, _warId);
 }
 
 void ClanWarEndPresenter::onClosing() {

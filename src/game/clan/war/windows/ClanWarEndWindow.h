@@ -61,6 +61,7 @@ private:
     Ptr<IClansLibrary> _clansLibrary;
     Ptr<IPlayerState> _playerState;
     Ref<ClanWarEndWindow> _view;
+    std::string _warId;
     Ptr<GOClanWar> _war;
     bool _isPlayerAttacker = false;
     Ptr<GOClanInfo> _friendClan;

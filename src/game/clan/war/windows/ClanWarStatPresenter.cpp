@@ -23,8 +23,10 @@ ClanWarStatPresenter::ClanWarStatPresenter(Ptr<IGUIManager> guiManager, Ptr<ICla
       _usersLibrary(std::move(usersLibrary)) {}
 
 void ClanWarStatPresenter::init(bool isPlayerAttacker, const Ptr<GOClanInfo>& friendClan,
-                                const Ptr<GOClanInfo>& foeClan, int timeLeft, int friendCount, int foeCount) {
+                                const Ptr<GOClanInfo>& foeClan, int timeLeft, int friendCount, int foeCount,
+                                const std::string& warId) {
     _foeClanId = foeClan ? foeClan->id : std::string();
+    _warId = warId;
     _view = _guiManager->loadWindow<ClanWarStatWindow>();
     _view->setData(isPlayerAttacker, friendClan, foeClan, timeLeft);
     _view->setMembersModel(buildMembers());
@@ -32,12 +34,28 @@ void ClanWarStatPresenter::init(bool isPlayerAttacker, const Ptr<GOClanInfo>& fr
     _view->show();
 }
 
+StringMap<Ptr<GOClanWarUser>> ClanWarStatPresenter::players() const {
+    if (_warId.empty()) {
+        return _clanWarModel->getPlayersData();
+    }
+    StringMap<Ptr<GOClanWarUser>> players;
+    const Ptr<GOClanWar> war = ClanGOHelper::playerClan()->wars.get(_warId);
+    if (war && war->data) {
+        for (const Ptr<GOClanWarSide>& side : {war->data->attackers, war->data->defenders}) {
+            for (const auto& [id, player] : side ? side->users : StringMap<Ptr<GOClanWarUser>>()) {
+                players.set(id, player);
+            }
+        }
+    }
+    return players;
+}
+
 // More ships sunk first; then those fighting, those afloat and those sunk; then by name.
 List<Ptr<ClanWarMemberInfo>> ClanWarStatPresenter::buildMembers() const {
     using State = ClanWarMemberInfo::MemberState;
     List<Ptr<ClanWarMemberInfo>> members;
     const std::string ownClan = ClanGOHelper::playerClan()->id;
-    for (const auto& [playerId, record] : _clanWarModel->getPlayersData()) {
+    for (const auto& [playerId, record] : players()) {
         const auto info = make<ClanWarMemberInfo>();
         const Ptr<GOUserInfo> user = _usersLibrary->users->users_info.get(playerId);
         const std::string clanId = user && user->clan ? user->clan->id : std::string();

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "base/Event.h"
+#include "engine/scene/Component.h"
+
+namespace tw {
+
+class Button;
+class ItemsListView;
+class LayoutElement;
+class Text;
+struct CooldownData;
+struct GOClanMeta;
+struct WarData;
+enum class ClanWarState;
+
+/// One row of the league's division: a clan with its place, rating and war state, or a separator between the zones of
+/// promotion, staying and demotion.
+class DivisionElement : public Component {
+    TW_CLASS(DivisionElement, Component);
+
+    static constexpr float ClanHeight = 180;
+    static constexpr float SeparatorHeight = 80;
+
+    Action<const Ptr<GOClanMeta>&> onClanWarClick;
+
+    void SetData(const Ptr<GOClanMeta>& data);
+    void setClanWarData(ClanWarState warState, const Ptr<WarData>& warData, std::int64_t cooldown);
+    const Ptr<GOClanMeta>& data() const { return _data; }
+
+protected:
+    void whenCreated() override;
+
+private:
+    void showWarTooltip(const Ptr<WarData>& warData);
+    void showTooltip(const Ref<SceneObject>& anchor, const std::string& state, std::optional<std::int64_t> timeEnd,
+                     const std::string& preTimer = {});
+
+    Ref<SceneObject> separator;
+    Ref<Text> separatorText;
+    Ref<SceneObject> clan;
+    Ref<Text> _position;
+    Ref<Text> _clanName;
+    Ref<Text> _rating;
+    Ref<Text> _members;
+    Ref<LayoutElement> layoutElement;
+    Ref<SceneObject> clanWarElements;
+    Ref<Button> clanWarAttackButton;
+    Ref<Button> clanWarAttackUnavailableButton;
+    Ref<Text> clanWarText;
+    Ref<Button> clanWarTextButton;
+    Ptr<GOClanMeta> _data;
+};
+
+/// The clans of the player's division in ranking order, split by the zones' separators.
+class DivisionView : public Component {
+    TW_CLASS(DivisionView, Component);
+
+    Event<const Ptr<GOClanMeta>&> onClanWarClick;
+
+    void SetupPoolItem(const List<Ptr<GOClanMeta>>& clans);
+    void clearDataSources();
+
+protected:
+    void whenCreated() override;
+
+private:
+    Ref<ItemsListView> _list;
+};
+
+} // namespace tw

@@ -1,0 +1,89 @@
+#include "game/clan/war/quest/EventMemberView.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/PositionFormatter.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/users/IUsersLibrary.h"
+#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/lists/ItemsListViewModel.h"
+#include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+#include <algorithm>
+
+namespace tw {
+namespace {
+
+Ptr<GOUserInfo> userOf(const EventMemberInfo& info) {
+    const Ptr<GOUserInfoWrapper> loaded = info.member ? info.member->user : nullptr;
+    return loaded && loaded->data ? loaded->data : service<IUsersLibrary>()->users->users_info.get(info.userId);
+}
+
+} // namespace
+
+TW_FIELDS(EventMemberInfo, userId, isClanMember, member, position, points, reward, pointsLoc);
+TW_FIELDS(EventMemberItem, _background, _avatar, _name, _position, _points, _reward);
+TW_FIELDS(EventMemberView, _list);
+
+void EventMemberItem::SetData(const Ptr<EventMemberInfo>& info) {
+    const bool isOwn = info->userId == service<IPlayerState>()->id();
+    const ListColors& colors = GUIConstant::settings()->listColors;
+    _background->setColor(isOwn ? colors.BackListMy : colors.BackListOther);
+    const Ptr<GOUserInfo> user = userOf(*info);
+    _avatar->setAvatarData(AvatarViewData::of(user ? user->avatar : std::string()));
+    _name->setText(user ? user->name : info->userId);
+    _position->setText(PositionFormatter::FormatPosition(info->position));
+    _points->setText(format("{0} {1}", GUIUtils::formatNumber(info->points),
+                            service<ILocalization>()->localizedOrKey(info->pointsLoc)));
+    const auto reward = make<RecompenseHelper>();
+    reward->clan_points = info->reward;
+    _reward->showZero = true;
+    _reward->showZeroForType = Recompense::clan_points;
+    _reward->showedTypes = {Recompense::clan_points};
+    _reward->setRewards(reward);
+}
+
+// The list may be filled while it is hidden on another tab, before it was ever active.
+void EventMemberView::setDataSource(const List<Ptr<EventMemberInfo>>& members) {
+    _list->onSetData = [](const Payload& info, const Ref<SceneObject>& item) {
+        item->setActive(true);
+        item->getComponent<EventMemberItem>()->SetData(info.object<EventMemberInfo>());
+    };
+    _list->setViewModel(make<ItemsListViewModel<Ptr<EventMemberInfo>>>(members));
+}
+
+void sortEventMembers(List<Ptr<EventMemberInfo>>& members) {
+    const auto loadedName = [](const EventMemberInfo& info) -> std::optional<std::string> {
+        const Ptr<GOUserInfoWrapper> user = info.member ? info.member->user : nullptr;
+        return user && user->data ? std::optional(user->data->name) : std::nullopt;
+    };
+    std::stable_sort(members.begin(), members.end(), [&](const auto& a, const auto& b) {
+        if (a->points != b->points) {
+            return a->points > b->points;
+        }
+        const std::optional<std::string> nameA = loadedName(*a);
+        const std::optional<std::string> nameB = loadedName(*b);
+        if (nameA.has_value() != nameB.has_value()) {
+            return !nameA.has_value();
+        }
+        return nameA && *nameA < *nameB;
+    });
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        members[static_cast<std::ptrdiff_t>(i)]->position = static_cast<int>(i) + 1;
+    }
+}
+
+} // namespace tw

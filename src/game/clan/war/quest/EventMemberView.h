@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/data/clan/ClanRows.h"
+
+namespace tw {
+
+class AvatarView;
+class Image;
+class ItemsListView;
+class RewardPanel;
+class Text;
+
+/// One clan member in the ranking of a clan event: the points scored and the share of the reward.
+struct EventMemberInfo : Record {
+    std::string userId;
+    /// A current member of the player's clan.
+    bool isClanMember = false;
+    /// The member's public data once it has loaded.
+    Ptr<GOClanMember> member = make<GOClanMember>();
+    int position = 0;
+    int points = 0;
+    /// Clan points.
+    int reward = 0;
+    /// The unit of the points.
+    std::string pointsLoc;
+
+    TW_RECORD(EventMemberInfo);
+};
+
+/// A row of the ranking.
+class EventMemberItem : public Component {
+    TW_CLASS(EventMemberItem, Component);
+
+    void SetData(const Ptr<EventMemberInfo>& info);
+
+private:
+    Ref<Image> _background;
+    Ref<AvatarView> _avatar;
+    Ref<Text> _name;
+    Ref<Text> _position;
+    Ref<Text> _points;
+    Ref<RewardPanel> _reward;
+};
+
+/// The ranking of a clan event's members, which the quest window and the boss statistics share.
+class EventMemberView : public Component {
+    TW_CLASS(EventMemberView, Component);
+
+    void setDataSource(const List<Ptr<EventMemberInfo>>& members);
+
+private:
+    Ref<ItemsListView> _list;
+};
+
+/// More points first; at equal points those whose data has not loaded come first, and the others go by name.
+void sortEventMembers(List<Ptr<EventMemberInfo>>& members);
+
+} // namespace tw

@@ -1,0 +1,151 @@
+// The clan's bosses and quest: a leader starts a boss, the members fight it, and once an event is over its shared
+// reward waits to be claimed.
+#include "standin/features/Battles.h"
+#include "standin/features/Rewards.h"
+#include "standin/rules/Rules.h"
+
+#include <ctime>
+
+namespace tw::standin {
+namespace {
+
+constexpr char kEventOver[] = "clan_event_over";
+/// The index of `enemy_set_killed` in the totals that a finish carries.
+constexpr std::size_t kSetsKilledIndex = 8;
+
+std::string serverTime(std::int64_t stamp) {
+    const std::time_t seconds = stamp;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+    return text;
+}
+
+const Json& eventTemplate(const Call& call, const std::string& ident) {
+    return call.data("clan_events/" + ident + ".json");
+}
+
+/// The key of the clan's record of that event in one of its lists; empty when it has none.
+std::string recordOf(const Call& call, const std::string& list, const std::string& ident) {
+    const Json records = call.get("clan." + list);
+    for (const auto& [key, record] : records.items()) {
+        if (record.is_object() && textAt(record, "ident") == ident)
+            return key;
+    }
+    return {};
+}
+
+/// The stage rows of the clan's league, or the event's own.
+Json rangesOf(const Call& call, const Json& event) {
+    const Json& own = valueAt(event, "ranges");
+    if (own.is_array() && !own.empty())
+        return own;
+    return valueAt(event, "league_tiers." + call.text("clan.info.league") + ".ranges");
+}
+
+std::int64_t stageReward(const Call& call, const Json& event, std::int64_t value) {
+    std::int64_t reward = 0;
+    for (const Json& row : rangesOf(call, event)) {
+        if (row.is_array() && row.size() > 2 && row[0].get<std::int64_t>() <= value)
+            reward = row[2].get<std::int64_t>();
+    }
+    return reward;
+}
+
+bool maySteer(const Call& call) {
+    const std::string rank = call.text("clan.members." + call.userId() + ".rank");
+    return rank == "clan_leader" || rank == "clan_first_assistant";
+}
+
+void startEvent(Call& call, const std::string& ident) {
+    const Json& event = eventTemplate(call, ident);
+    const std::int64_t number = numberAt(call.notes(), "clan_events_started") + 1;
+    call.notes()["clan_events_started"] = number;
+    const std::string id = "event_" + std::to_string(number);
+    call.set("clan.events." + id, {{"id", id},
+                                   {"ident", ident},
+                                   {"value", 0},
+                                   {"status", "open"},
+                                   {"started_at", serverTime(call.now())},
+                                   {"ended_at", serverTime(call.now() + numberAt(event, "duration"))},
+                                   {"data", Json::object()}});
+    call.later(numberAt(event, "duration"), kEventOver, {{"id", id}});
+}
+
+void activate(Call& call) {
+    const std::string ident = call.idArg("event_ident");
+    const Json& event = eventTemplate(call, ident);
+    require(event.is_object() && textAt(event, "type") == "boss", "unknown_event");
+    require(maySteer(call), "not_enough_rights");
+    require(recordOf(call, "events", ident).empty(), "event_already_active");
+    startEvent(call, ident);
+}
+
+/// The shared reward is that of the stage reached, in clan points.
+void eventOver(Call& call, const Json& details) {
+    const std::string id = textAt(details, "id");
+    const Json record = call.get("clan.events." + id);
+    if (!record.is_object())
+        return;
+    const Json& event = eventTemplate(call, textAt(record, "ident"));
+    Json finished = record;
+    const std::int64_t reward = stageReward(call, event, numberAt(record, "value"));
+    finished["rewards"] = {
+        {"shared", reward > 0 ? Json::array({Json::array({"clan_points", reward})}) : Json::array()}};
+    call.remove("clan.events." + id);
+    call.set("clan.events_finished." + id, finished);
+}
+
+/// "quest" names the clan's quest, whatever its record is called.
+void claim(Call& call) {
+    const std::string ident = call.idArg("event_ident");
+    const std::string id = recordOf(call, "events_finished", ident);
+    require(!id.empty(), "event_not_finished");
+    grant(call, call.get("clan.events_finished." + id + ".rewards.shared"));
+    call.remove("clan.events_finished." + id);
+}
+
+// The boss battle
+
+std::string runningBoss(const Call& call, const Json& target) {
+    const std::string id = targetId(target, "event_id");
+    require(call.has("clan.events." + id) && call.text("clan.events." + id + ".status") == "open", "event_is_over");
+    return id;
+}
+
+Json describeBoss(Call& call, const Json& target) {
+    const std::string id = runningBoss(call, target);
+    const Json& event = eventTemplate(call, call.text("clan.events." + id + ".ident"));
+    Json waves = Json::array();
+    for (const Json& stage : valueAt(event, "stages"))
+        waves.push_back(valueAt(stage, "troops"));
+    return {{"enemy_set", waves}};
+}
+
+void finishBoss(Call& call, const Json& target, bool isWin) {
+    const std::string id = runningBoss(call, target);
+    const std::string path = "clan.events." + id;
+    const Json& stages = valueAt(eventTemplate(call, call.text(path + ".ident")), "stages");
+    const Json& totals = call.arg("params");
+    std::size_t killed = isWin ? stages.size() : 0;
+    if (!isWin && totals.is_array() && totals.size() > kSetsKilledIndex && totals[kSetsKilledIndex].is_number())
+        killed = std::min<std::size_t>(totals[kSetsKilledIndex].get<std::size_t>(), stages.size());
+    std::int64_t points = 0;
+    for (std::size_t stage = 0; stage < killed; ++stage)
+        points += numberAt(stages[stage], "progress_points");
+    const std::string mine = path + ".data." + call.userId();
+    call.set(path + ".value", call.number(path + ".value") + points);
+    call.set(mine, {{"diff", call.number(mine + ".diff") + points}, {"count", call.number(mine + ".count") + 1}});
+}
+
+} // namespace
+
+void addClanEventsRules(Rules& rules) {
+    rules.command("clan_event_activate", activate);
+    rules.command("clan_event_claim_rewards", claim);
+    rules.on(kEventOver, eventOver);
+    addBattleKind(rules, "clan_event", {describeBoss, finishBoss, "autobattle_pve_enabled"});
+}
+
+} // namespace tw::standin

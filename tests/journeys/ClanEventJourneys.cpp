@@ -1,0 +1,74 @@
+#include "game/gui/core/IGameEffects.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+using standin::Json;
+
+class ClanEventJourney : public Journey {
+protected:
+    /// The clan's quest is over, with a shared reward of 100 clan points to claim.
+    void startWithFinishedQuest() {
+        useProfile("veteran");
+        const std::string me = standin().userId();
+        standin().editPlayer(
+            {{"clan.events_finished",
+              {{"q1",
+                {{"id", "q1"},
+                 {"ident", "quest"},
+                 {"value", 38},
+                 {"status", "open"},
+                 {"started_at", "2026-01-03 12:00:00"},
+                 {"ended_at", "2026-01-05 12:00:00"},
+                 {"rewards", {{"shared", Json::array({Json::array({"clan_points", 100})})}}},
+                 {"data", {{me, {{"diff", 12}, {"count", 12}}}, {"2004", {{"diff", 26}, {"count", 26}}}}}}}}}});
+        start();
+    }
+
+    void openFromNavigation(const std::string& entry, const std::string& window) {
+        tap("TransitionPanel/clan");
+        waitForInterface();
+        tap("TransitionPanel/" + entry);
+        waitUntil([&] { return topWindowName() == window; });
+        waitForInterface();
+    }
+
+    bool inputBlocked() { return service<IGameEffects>()->inputBlocked(); }
+};
+
+TEST_F(ClanEventJourney, TheClanQuestsRewardIsClaimedAndTheInputComesBack) {
+    startWithFinishedQuest();
+    const int points = standin().player("wealth.clan_points");
+    openFromNavigation("clan_quests", "ClanQuestWindow");
+    saveShot("clan_quest_finished");
+    tap("_claimButton");
+    waitUntil([&] { return !standin().player("clan.events_finished").contains("q1") && !inputBlocked(); });
+    ASSERT_EQ(standin().requests("clan_event_claim_rewards").size(), 1U);
+    EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"), "quest");
+    EXPECT_EQ(standin().player("wealth.clan_points"), points + 100);
+}
+
+// A claim blocks the input until the clan's events change; a refusal or a lost connection must end the block too.
+TEST_F(ClanEventJourney, ARefusedOrCutClaimGivesTheInputBack) {
+    startWithFinishedQuest();
+    openFromNavigation("clan_quests", "ClanQuestWindow");
+    tolerateErrors("event_not_finished");
+    standin().refuse("clan_event_claim_rewards", "event_not_finished");
+    tap("_claimButton");
+    waitUntil([&] { return standin().refusals().size() == 1; });
+    waitUntil([&] { return !inputBlocked(); }, 10);
+
+    tolerateErrors("Connection closed");
+    tolerateErrors("reconnect");
+    standin().stall(standin::Service::Game);
+    tap("_claimButton");
+    runSeconds(0.5f);
+    EXPECT_TRUE(inputBlocked());
+    standin().cut(standin::Service::Game);
+    standin().stall(standin::Service::Game, false);
+    waitUntil([&] { return !inputBlocked(); }, 20);
+}
+
+} // namespace
+} // namespace tw

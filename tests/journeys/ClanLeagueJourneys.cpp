@@ -1,0 +1,177 @@
+#include "engine/scene/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/clan/war/league/ClanWarStartWindow.h"
+#include "game/clan/war/league/DivisionView.h"
+#include "game/clan/war/windows/ClanWarStatWindow.h"
+#include "game/data/clan/ClanRows.h"
+#include "game/data/clan/GOClanInfo.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IGameEffects.h"
+#include "standin/rules/Call.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+using standin::Json;
+
+class ClanLeagueJourney : public Journey {
+protected:
+    void openLeague() {
+        tap("TransitionPanel/clan");
+        waitForInterface();
+        tap("TransitionPanel/league");
+        waitUntil([&] { return topWindowName() == "LeagueWindow" && !rows().empty(); });
+        waitForInterface();
+    }
+
+    static List<Ref<DivisionElement>> rows() { return SceneObject::findAllOfType<DivisionElement>(); }
+
+    static Ref<DivisionElement> rowOf(const std::string& clanId) {
+        return rows().find([&](const Ref<DivisionElement>& row) {
+            return row->data() && row->data()->clanInfo && row->data()->clanInfo->id == clanId;
+        });
+    }
+
+    float warButtonAlpha() { return objectAt("_clanWarButton/Button")->getComponent<CanvasGroup>()->alpha(); }
+
+    void declareWarOn(const std::string& clanId) {
+        const Ref<SceneObject> attack = rowOf(clanId)->object()->findDescendant("clanWarAttackButton");
+        tap(attack);
+        waitUntil([&] { return topWindowName() == "ClanWarStartWindow"; });
+        waitForInterface();
+        tap("_attackButton_affordable");
+    }
+
+    static int messageBoxes() { return SceneObject::findAllOfType<MessageBoxWindow>().count(); }
+
+    std::string warStatus() {
+        const Json wars = standin().player("clan.wars");
+        return wars.empty() ? std::string() : wars.begin()->value("status", "");
+    }
+};
+
+TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
+    startAs("veteran");
+    const int stash = standin().player("clan.stash.value");
+    openLeague();
+    saveShot("league_division");
+    const int separators = rows().countIf(
+        [](const Ref<DivisionElement>& row) { return row->data() && !row->data()->separatorStr.empty(); });
+    EXPECT_GE(separators, 2);
+    EXPECT_GE(standin().requests("get_clan_data").size(), 1U);
+
+    const Ref<DivisionElement> target = rowOf("304");
+    ASSERT_TRUE(target);
+    const Ref<SceneObject> attack = target->object()->findDescendant("clanWarAttackButton");
+    // The weakest clan is last of the division, below the fold.
+    const Vec2 middle = pointOn("divisionView");
+    dragBetween(middle, middle + Vec2(0, 500), 0.4f, 0.6f);
+    tap(attack);
+    waitUntil([&] { return topWindowName() == "ClanWarStartWindow"; });
+    waitForInterface();
+    // The shortest preparation.
+    const Ref<Slider> slider = objectAt("startSlider")->getComponent<Slider>();
+    dragBetween(pointOn("startSlider/_handle"), pointOn("startSlider") - Vec2(800, 0), 0.3f, 0.2f);
+    EXPECT_EQ(slider->normalizedValue(), 0);
+    const int preparation = SceneObject::findOfType<ClanWarStartWindow>()->currentTime();
+    const int cost = SceneObject::findOfType<ClanWarStartWindow>()->getAttackCost(preparation);
+    saveShot("league_declare_war");
+    tap("_attackButton_affordable");
+    waitUntil([&] { return warStatus() == "prepared" && topWindowName() == "LeagueWindow"; });
+
+    ASSERT_EQ(standin().requests("clan_init_war").size(), 1U);
+    const Json sent = standin().requests("clan_init_war").front().body;
+    EXPECT_EQ(sent.at("args").at("clan_id"), "304");
+    EXPECT_EQ(sent.at("args").at("time"), preparation);
+    EXPECT_EQ(standin().player("clan.stash.value"), stash - cost);
+    waitUntil([&] { return rowOf("304") && rowOf("304")->data()->clanWarState == ClanWarState::clan_in_war; });
+
+    pressBack();
+    waitUntil([&] { return topWindowName().empty() && canTap("_clanWarButton/Button"); });
+    EXPECT_FLOAT_EQ(warButtonAlpha(), 0.5f) << "the war is still in preparation";
+    standin().advance(preparation);
+    waitUntil([&] { return warStatus() == "battle" && warButtonAlpha() == 1; });
+
+    standin().advance(1800);
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    EXPECT_EQ(warStatus(), "finish");
+    saveShot("clan_war_result");
+    tap("_showStatButton");
+    waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
+    waitForInterface();
+    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 6);
+    saveShot("clan_war_statistics");
+}
+
+// Every presenter that sent a declaration used to keep listening for its refusal, so one refusal showed a box for each.
+TEST_F(ClanLeagueJourney, ARefusedDeclarationShowsOneBoxHoweverOftenTheLeagueWasOpened) {
+    startAs("veteran");
+    standin().script("clan_init_war", [](standin::Call& call) {
+        call.set("service_clan.result", {{"status", "error"}, {"message", "clans_on_war"}});
+    });
+    for (int opened = 1; opened <= 2; ++opened) {
+        SCOPED_TRACE(opened);
+        openLeague();
+        declareWarOn("301");
+        waitUntil([&] { return messageBoxes() > 0; });
+        runSeconds(1);
+        EXPECT_EQ(messageBoxes(), 1);
+        EXPECT_TRUE(showsText("That clan is already at war with another."));
+        tap("MessageBoxWindow/okButton");
+        waitUntil([&] { return topWindowName() == "LeagueWindow"; });
+        pressBack();
+        waitUntil([&] { return topWindowName().empty(); });
+    }
+    EXPECT_EQ(standin().requests("clan_init_war").size(), 2U);
+}
+
+// The result is that of the war that ended, although another has begun before the game was idle.
+TEST_F(ClanLeagueJourney, TheResultShowsTheWarThatEndedNotTheOneThatFollowed) {
+    startAs("veteran");
+    const std::string me = standin().userId();
+    const auto fleet = [](const std::vector<std::pair<std::string, int>>& ships) {
+        Json side = {{"users", Json::object()}, {"vector", Json::array()}};
+        for (const auto& [id, live] : ships) {
+            side["users"][id] = {{"live", live}, {"target", "0"}, {"victory", 1 - live}};
+            side["vector"].push_back(id);
+        }
+        return side;
+    };
+    const Json ended = {{"attacker", "302"},
+                        {"defender", "304"},
+                        {"status", "finish"},
+                        {"started_at", "2026-01-05 11:00:00"},
+                        {"ended_at", "2026-01-05 11:30:00"},
+                        {"data",
+                         {{"attackers", fleet({{me, 1}, {"2004", 1}, {"2005", 0}})},
+                          {"defenders", fleet({{"2009", 0}})},
+                          {"result", {{"winner", "302"}, {"stash_steal", 23}, {"rating_steal", 17}}}}}};
+    const Json next = {{"attacker", "302"},
+                       {"defender", "303"},
+                       {"status", "prepared"},
+                       {"started_at", "2026-01-05 11:59:00"},
+                       {"ended_at", "2026-01-05 12:09:00"},
+                       {"data",
+                        {{"attackers", fleet({{me, 1}, {"2004", 1}, {"2005", 1}, {"2006", 1}})},
+                         {"defenders", fleet({{"2003", 1}})}}}};
+    // The league window keeps the game busy while the war ends and the next is declared.
+    openLeague();
+    standin().push("clan_war", {{"clan.wars", {{"war_1", ended}, {"war_2", next}}}});
+    runSeconds(2);
+    EXPECT_NE(topWindowName(), "ClanWarEndWindow");
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    EXPECT_TRUE(showsText("Bilge Rats"));
+    EXPECT_FALSE(showsText("Las Gaviotas"));
+    EXPECT_TRUE(showsText("2 / 0"));
+    tap("_showStatButton");
+    waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
+    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 4);
+}
+
+} // namespace
+} // namespace tw
