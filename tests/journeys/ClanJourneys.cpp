@@ -330,6 +330,8 @@ TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     drag("ManageStashView/Deckhand/slider/_handle", {200, 0});
     tap("ManageStashView/apply");
     waitUntil([&] { return topWindowName() == "StashDataView"; });
+    // The stand-in reads the request on its own thread: wait for it before counting.
+    waitUntil([&] { return !standin().requests("clan_stash_edit_settings").empty(); });
     ASSERT_EQ(standin().requests("clan_stash_edit_settings").size(), 1u);
     waitUntil([&] { return standin().player("clan.stash.settings.salary.clan_member").is_number(); });
     EXPECT_GT(standin().player("clan.stash.settings.salary.clan_member").get<double>(), 0.3);
