@@ -24,8 +24,11 @@ void requireFreeVictim(const Call& call, const std::string& victim) {
     const Json hero = ownedHero(call, victim);
     const std::string status = textAt(hero, "status", "available");
     require(status == "available" || status == "recovery", "hero_busy");
-    for (const Json& defender : valueAt(call.get("defenders"), "team"))
+    // Kept by name: the loop reads into it, and a temporary would be gone before the first step.
+    const Json defenders = call.get("defenders");
+    for (const Json& defender : valueAt(defenders, "team")) {
         require(!(defender.is_string() && defender == victim), "hero_busy");
+    }
 }
 
 struct Pair {
