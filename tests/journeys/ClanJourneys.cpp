@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
+#include "game/clan/requests/IRequestHeroModel.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "standin/StandIn.h"
@@ -365,6 +366,24 @@ TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
     EXPECT_EQ(standin().player("clan.id"), "401");
     EXPECT_TRUE(showsText("Salty Lanterns"));
+}
+
+// The request window and the donations belong to the clan chat, so these two are asked of the model.
+TEST_F(ClanJourney, AFilledRequestForCardsIsToldAtTheFirstIdleMoment) {
+    startAs("veteran");
+    standin().act("cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 2); });
+    service<IRequestHeroModel>()->initRequest("bram");
+    service<IRequestHeroModel>()->donateHero("11", {});
+    waitUntil([&] { return standin().player("clan.requests.11.data.count") == 4; });
+    ASSERT_EQ(standin().requests("clan_init_hero_request").size(), 1u);
+
+    standin().advance(60);
+    waitUntil([&] { return topWindowName() == "RequestHeroCompleteWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Your clan gave you 20 of the 20 cards you asked for."));
+    saveShot("RequestHeroComplete");
+    tap("RequestHeroCompleteWindow/_continue");
+    waitUntil([&] { return topWindowName() != "RequestHeroCompleteWindow"; });
 }
 
 } // namespace

@@ -8,6 +8,7 @@ void addBattlesRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
+void addClanHeroRequestsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
@@ -32,6 +33,7 @@ void addAllFeatures(Rules& rules) {
     addChatRules(rules);
     addClansRules(rules);
     addClanMembershipRules(rules);
+    addClanHeroRequestsRules(rules);
     addDirectMessagesRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
