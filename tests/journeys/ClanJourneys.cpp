@@ -175,6 +175,15 @@ TEST_F(ClanJourney, ARefusedOrLostActionLeavesNoLoadingSign) {
     waitUntil([&] { return !isLoading(); });
     EXPECT_TRUE(showsText("Kelpie"));
 
+    // A candidate whom the server does not let in stays on the list.
+    tolerateErrors("non fatal server error occured 'user_in_clan'");
+    openTab("Recruits");
+    standin().refuse("clan_invite", "user_in_clan");
+    act("_candidatesView", "Little Wren", "invite");
+    waitUntil([&] { return !isLoading(); });
+    EXPECT_NO_THROW(rowOf("_candidatesView", "Little Wren"));
+    openTab("Crew");
+
     standin().delay("clan_promote", 5);
     act("_memberView", "Kelpie", "promoteRank");
     EXPECT_TRUE(isLoading());
@@ -384,6 +393,61 @@ TEST_F(ClanJourney, AFilledRequestForCardsIsToldAtTheFirstIdleMoment) {
     saveShot("RequestHeroComplete");
     tap("RequestHeroCompleteWindow/_continue");
     waitUntil([&] { return topWindowName() != "RequestHeroCompleteWindow"; });
+}
+
+TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {
+    startAs("veteran");
+    standin().act("invited", [](standin::Call& call) {
+        call.set("clan",
+                 {{"id", ""},
+                  {"info", standin::Json::object()},
+                  {"invites",
+                   {{"303", {{"status", "reject"}}}, {"304", {{"status", "open"}}}, {"301", {{"status", "open"}}}}}});
+    });
+    waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
+    openClanMenu("clan_invites");
+    waitUntil([&] { return topWindowName() == "ClanInvitesWindow"; });
+    runSeconds(1);
+    EXPECT_TRUE(showsText("Bilge Rats"));
+    EXPECT_TRUE(showsText("Red Ledger"));
+    EXPECT_FALSE(showsText("Las Gaviotas"));
+
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)");
+    waitForInterface();
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/access");
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    EXPECT_EQ(standin().requests("clan_invite_apply").size(), 1u);
+    EXPECT_FALSE(standin().player("clan.id") == "");
+}
+
+// Rows are reused as the list scrolls: one that showed a decided request must offer the menu of an open one again.
+TEST_F(ClanJourney, ARowReusedForAnOpenRequestOffersItsMenuAgain) {
+    startAs("veteran");
+    standin().act("asked", [](standin::Call& call) {
+        standin::Json requests = standin::Json::object();
+        for (int asker = 2001; asker <= 2012; ++asker) {
+            const std::string id = std::to_string(asker);
+            requests[id] = {{"id", id},
+                            {"type", "clan_join"},
+                            {"status", asker <= 2002 ? "open" : "reject"},
+                            {"user_id", asker},
+                            {"created_at", call.now()}};
+        }
+        call.set("clan.requests", requests);
+    });
+    openOwnClan();
+    openTab("Requests");
+    for (int flick = 0; flick < 3; ++flick) {
+        this->flick("ClanWindow/_requestView", {0, 1200});
+        runSeconds(0.5f);
+    }
+    for (int flick = 0; flick < 3; ++flick) {
+        this->flick("ClanWindow/_requestView", {0, -1200});
+        runSeconds(0.5f);
+    }
+    EXPECT_TRUE(rowOf("_requestView", "Red Marguerite")->findDescendant("clickElement")->activeInHierarchy());
+    act("_requestView", "Red Marguerite", "accept");
+    waitUntil([&] { return standin().player("clan.members.2001").is_object(); });
 }
 
 } // namespace
