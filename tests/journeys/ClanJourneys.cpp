@@ -412,7 +412,7 @@ TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {
     EXPECT_TRUE(showsText("Red Ledger"));
     EXPECT_FALSE(showsText("Las Gaviotas"));
 
-    tap("ClanInvitesWindow/_invites/_content/_row(Clone)");
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/Fold");
     waitForInterface();
     tap("ClanInvitesWindow/_invites/_content/_row(Clone)/access");
     waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
