@@ -450,5 +450,33 @@ TEST_F(ClanJourney, ARowReusedForAnOpenRequestOffersItsMenuAgain) {
     waitUntil([&] { return standin().player("clan.members.2001").is_object(); });
 }
 
+TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
+    tolerateErrors("non fatal server error occured");
+    startAs("veteran");
+    openOwnClan();
+    standin().refuse("clan_get_candidates", "busy");
+    openTab("Recruits");
+    EXPECT_FALSE(isLoading());
+    standin().refuse("clan_get_profile", "busy", 1);
+    openTab("Activity");
+    EXPECT_FALSE(isLoading());
+    tap("ClanWindow/_closeButton");
+    waitUntil([&] { return topWindowName() != "ClanWindow"; });
+
+    leaveClanQuietly(1450);
+    openClanMenu("clan_create");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    type("ClanCreateWindow/_clanNameInput", "Reef Wardens");
+    pressEnter();
+    standin().refuse("clan_create", "busy");
+    tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return showsText("The harbour master would not have it."); });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    EXPECT_FALSE(objectAt("ClanCreateWindow")->findDescendant("_loading")->activeSelf());
+}
+
 } // namespace
 } // namespace tw
