@@ -140,6 +140,19 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     act("_candidatesView", "Little Wren", "invite");
     waitUntil([&] { return !isLoading() && !showsText("Little Wren"); });
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
+
+    // The log has kept each change of the crew.
+    openTab("Activity");
+    tap("ClanWindow/_clanLogBtn");
+    waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
+    waitForInterface();
+    tap("ClanLogWindow/_mainBtn");
+    waitForInterface();
+    tap("ClanLogWindow/_filterItems/Members");
+    runSeconds(1);
+    EXPECT_TRUE(showsText("was put ashore."));
+    EXPECT_TRUE(showsText("came aboard."));
+    saveShot("ClanLogCrew");
 }
 
 TEST_F(ClanJourney, ADeckhandIsOfferedNothingAndTheStandInRefusesWhatIsSentAnyway) {
