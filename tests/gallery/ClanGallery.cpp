@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
@@ -6,10 +7,12 @@
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
+#include "game/clan/windows/requests/DonatorView.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "standin/rules/Call.h"
 
 namespace tw {
@@ -124,6 +127,19 @@ GALLERY(RequestHeroCompleteWindow) {
     });
     runSeconds(0.5f);
     IoCHelper::instantiate<RequestHeroPresenter>()->showRequestCompleteWindow("21");
+}
+
+GALLERY(DonatorView) {
+    putPanelsAway();
+    const Ref<SceneObject> sheet = spawn(R"(
+fill: true
+children:
+  - {use: Kit/WoodPanel, anchor: center, size: [1700, 900], children: [{use: GUI/Widgets/DonatorView, fill: 32}]}
+)",
+                                         GUICanvasGlobalContainer::windowsContainer());
+    const Ref<DonatorView> donators = sheet->getComponentInChildren<DonatorView>();
+    donators->setDataSource(service<IRequestHeroModel>()->getMyDonators("11"));
+    runSeconds(1);
 }
 
 GALLERY(ChangeNameWindow) {

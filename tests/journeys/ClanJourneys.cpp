@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
+#include "game/clan/requests/IRequestHeroModel.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "standin/StandIn.h"
@@ -139,6 +140,19 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     act("_candidatesView", "Little Wren", "invite");
     waitUntil([&] { return !isLoading() && !showsText("Little Wren"); });
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
+
+    // The log has kept each change of the crew.
+    openTab("Activity");
+    tap("ClanWindow/_clanLogBtn");
+    waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
+    waitForInterface();
+    tap("ClanLogWindow/_mainBtn");
+    waitForInterface();
+    tap("ClanLogWindow/_filterItems/Members");
+    runSeconds(1);
+    EXPECT_TRUE(showsText("was put ashore."));
+    EXPECT_TRUE(showsText("came aboard."));
+    saveShot("ClanLogCrew");
 }
 
 TEST_F(ClanJourney, ADeckhandIsOfferedNothingAndTheStandInRefusesWhatIsSentAnyway) {
@@ -173,6 +187,15 @@ TEST_F(ClanJourney, ARefusedOrLostActionLeavesNoLoadingSign) {
     act("_memberView", "Kelpie", "_delete");
     waitUntil([&] { return !isLoading(); });
     EXPECT_TRUE(showsText("Kelpie"));
+
+    // A candidate whom the server does not let in stays on the list.
+    tolerateErrors("non fatal server error occured 'user_in_clan'");
+    openTab("Recruits");
+    standin().refuse("clan_invite", "user_in_clan");
+    act("_candidatesView", "Little Wren", "invite");
+    waitUntil([&] { return !isLoading(); });
+    EXPECT_NO_THROW(rowOf("_candidatesView", "Little Wren"));
+    openTab("Crew");
 
     standin().delay("clan_promote", 5);
     act("_memberView", "Kelpie", "promoteRank");
@@ -367,6 +390,107 @@ TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
     EXPECT_EQ(standin().player("clan.id"), "401");
     EXPECT_TRUE(showsText("Salty Lanterns"));
+}
+
+// The request window and the donations belong to the clan chat, so these two are asked of the model.
+TEST_F(ClanJourney, AFilledRequestForCardsIsToldAtTheFirstIdleMoment) {
+    startAs("veteran");
+    standin().act("cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 2); });
+    service<IRequestHeroModel>()->initRequest("bram");
+    service<IRequestHeroModel>()->donateHero("11", {});
+    waitUntil([&] { return standin().player("clan.requests.11.data.count") == 4; });
+    ASSERT_EQ(standin().requests("clan_init_hero_request").size(), 1u);
+
+    standin().advance(60);
+    waitUntil([&] { return topWindowName() == "RequestHeroCompleteWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Your clan gave you 20 of the 20 cards you asked for."));
+    saveShot("RequestHeroComplete");
+    tap("RequestHeroCompleteWindow/_continue");
+    waitUntil([&] { return topWindowName() != "RequestHeroCompleteWindow"; });
+}
+
+TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {
+    startAs("veteran");
+    standin().act("invited", [](standin::Call& call) {
+        call.set("clan",
+                 {{"id", ""},
+                  {"info", standin::Json::object()},
+                  {"invites",
+                   {{"303", {{"status", "reject"}}}, {"304", {{"status", "open"}}}, {"301", {{"status", "open"}}}}}});
+    });
+    waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
+    openClanMenu("clan_invites");
+    waitUntil([&] { return topWindowName() == "ClanInvitesWindow"; });
+    runSeconds(1);
+    EXPECT_TRUE(showsText("Bilge Rats"));
+    EXPECT_TRUE(showsText("Red Ledger"));
+    EXPECT_FALSE(showsText("Las Gaviotas"));
+
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/Fold");
+    waitForInterface();
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/access");
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
+    EXPECT_EQ(standin().requests("clan_invite_apply").size(), 1u);
+    EXPECT_FALSE(standin().player("clan.id") == "");
+}
+
+// Rows are reused as the list scrolls: one that showed a decided request must offer the menu of an open one again.
+TEST_F(ClanJourney, ARowReusedForAnOpenRequestOffersItsMenuAgain) {
+    startAs("veteran");
+    standin().act("asked", [](standin::Call& call) {
+        standin::Json requests = standin::Json::object();
+        for (int asker = 2001; asker <= 2012; ++asker) {
+            const std::string id = std::to_string(asker);
+            requests[id] = {{"id", id},
+                            {"type", "clan_join"},
+                            {"status", asker <= 2002 ? "open" : "reject"},
+                            {"user_id", asker},
+                            {"created_at", call.now()}};
+        }
+        call.set("clan.requests", requests);
+    });
+    openOwnClan();
+    openTab("Requests");
+    for (int flick = 0; flick < 3; ++flick) {
+        this->flick("ClanWindow/_requestView", {0, 1200});
+        runSeconds(0.5f);
+    }
+    for (int flick = 0; flick < 3; ++flick) {
+        this->flick("ClanWindow/_requestView", {0, -1200});
+        runSeconds(0.5f);
+    }
+    EXPECT_TRUE(rowOf("_requestView", "Red Marguerite")->findDescendant("clickElement")->activeInHierarchy());
+    act("_requestView", "Red Marguerite", "accept");
+    waitUntil([&] { return standin().player("clan.members.2001").is_object(); });
+}
+
+TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
+    tolerateErrors("non fatal server error occured");
+    startAs("veteran");
+    openOwnClan();
+    standin().refuse("clan_get_candidates", "busy");
+    openTab("Recruits");
+    EXPECT_FALSE(isLoading());
+    standin().refuse("clan_get_profile", "busy", 1);
+    openTab("Activity");
+    EXPECT_FALSE(isLoading());
+    tap("ClanWindow/_closeButton");
+    waitUntil([&] { return topWindowName() != "ClanWindow"; });
+
+    leaveClanQuietly(1450);
+    openClanMenu("clan_create");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    type("ClanCreateWindow/_clanNameInput", "Reef Wardens");
+    pressEnter();
+    standin().refuse("clan_create", "busy");
+    tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return showsText("The harbour master would not have it."); });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    EXPECT_FALSE(objectAt("ClanCreateWindow")->findDescendant("_loading")->activeSelf());
 }
 
 } // namespace

@@ -121,5 +121,25 @@ TEST_F(ClansTest, AFoundedClanCostsItsPriceAndATakenNameIsAnErrorThatCostsNothin
     EXPECT_EQ(textAt(player(), "clan.members.1001.rank"), "clan_leader");
 }
 
+TEST_F(ClansTest, ACardRequestIsFilledByTheCrewAndAGivenCardCarriesTheRequestWithIt) {
+    startAs("veteran");
+    send("clan_init_hero_request", {{"hero_id", "bram"}});
+    EXPECT_EQ(refusalOf("clan_init_hero_request", {{"hero_id", "bram"}}), "cooldown");
+    const std::int64_t cards = number("heroes.by_id.bram.exp");
+    advance(60);
+    EXPECT_TRUE(player("clan.requests.100").is_null());
+    EXPECT_EQ(number("clan.requests_finalize.100.count"), 20);
+    EXPECT_EQ(number("heroes.by_id.bram.exp"), cards + 20);
+
+    arrange([](Call& call) { call.set("heroes.by_id.pip.exp", 2); });
+    const Json events = send("clan_donate_hero", {{"request_id", "11"}, {"count", 1}});
+    const Json& request = valueAt(diffOf(events.front()), "clan.requests.11");
+    EXPECT_EQ(request["id"], "11");
+    EXPECT_EQ(numberAt(request, "data.count"), 4);
+    EXPECT_EQ(textAt(request, "data.hero"), "pip");
+    EXPECT_EQ(textAt(events.back(), "name"), "defenders_update");
+    EXPECT_EQ(number("heroes.by_id.pip.exp"), 1);
+}
+
 } // namespace
 } // namespace tw::standin

@@ -17,6 +17,7 @@ class IPlayerState;
 class IUsersLibrary;
 struct GOClanInfo;
 struct SMBase;
+struct ServerAnswer;
 
 /// ClanModel.cpp follows the document and builds the rows; ClanModelOperations.cpp holds the requests and their
 /// answers.
@@ -72,6 +73,7 @@ private:
     void clanUsersUpdate(const Json& diff);
     void loadUsers(const List<std::string>& ids);
     void sendAction(const SMBase& message);
+    void reportRefusal(const ServerAnswer& answer);
 
     void ClanPriceReceived(const Json& serverEvent);
     void clanCreated(const Json& serverEvent);

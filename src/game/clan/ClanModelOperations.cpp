@@ -19,6 +19,8 @@ namespace tw {
 namespace {
 
 constexpr char kBadWordsKey[] = "dialog/message/description/bad_words_found";
+/// A founding or a rename that the server refused outright, or that the cut connection lost.
+constexpr char kRefusedKey[] = "dialog/message/description/clan_change_refused";
 
 Json userValue(const Json& serverEvent, std::string_view path) {
     return ObjectUtils::firstByPath(ServerMessageUtility::getUserFromEvent(serverEvent), path);
@@ -38,7 +40,7 @@ void ClanModel::sendAction(const SMBase& message) {
 
 void ClanModel::clanCreate(const ClanCreateParams& params) {
     if (ProfanityFilter::Instance(_localization->currentLocale())->IsFine(params.name)) {
-        _server->sendMessage(SMClanCreate(params));
+        _server->sendMessage(SMClanCreate(params), bind(this, &ClanModel::reportRefusal));
     } else {
         onClanChangeFailed(kBadWordsKey);
     }
@@ -49,7 +51,14 @@ void ClanModel::clanCreatePrepare() {
 }
 
 void ClanModel::changeName(const std::string& name) {
-    _server->sendMessage(SMClanNameChange(name));
+    _server->sendMessage(SMClanNameChange(name), bind(this, &ClanModel::reportRefusal));
+}
+
+// An answer without an error tells its outcome in "service_clan.result", which the message handlers read.
+void ClanModel::reportRefusal(const ServerAnswer& answer) {
+    if (answer.error) {
+        onClanChangeFailed(kRefusedKey);
+    }
 }
 
 void ClanModel::clanJoin(const std::string& clanId) {
@@ -57,11 +66,11 @@ void ClanModel::clanJoin(const std::string& clanId) {
 }
 
 void ClanModel::getClanProfile(const std::string& clanId) {
-    _server->sendMessage(SMGetClanProfile(clanId));
+    sendAction(SMGetClanProfile(clanId));
 }
 
 void ClanModel::loadClanCandidates() {
-    _server->sendMessage(SMGetClanCandidates());
+    sendAction(SMGetClanCandidates());
 }
 
 void ClanModel::changeClanLead(const std::string& userId) {

@@ -29,6 +29,7 @@
 #include "game/clan/windows/members/CandidatesView.h"
 #include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
+#include "game/clan/windows/requests/DonatorView.h"
 #include "game/clan/windows/requests/RequestHeroCompleteWindow.h"
 #include "game/clan/windows/search/ClanListSearchView.h"
 #include "game/clan/windows/search/ClanListWindow.h"
@@ -64,7 +65,7 @@ void installClanComponents() {
     ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
     ComponentClasses::add<ClanLogWindow, ClanLogView, ClanLogElement>();
     ComponentClasses::add<StashDataView, ManageStashView, ClanStashItem>();
-    ComponentClasses::add<RequestHeroCompleteWindow>();
+    ComponentClasses::add<RequestHeroCompleteWindow, DonatorView, DonatorsElement>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();
 }

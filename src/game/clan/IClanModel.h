@@ -51,8 +51,8 @@ public:
     /// One of these two ends each `inviteUser`. They take the user's id.
     Event<const std::string&> onInviteCandidate;
     Event<const std::string&> onInviteCandidateFailed;
-    /// A change of membership, rank or request that the server refused, or that the cut connection lost. Takes its
-    /// command.
+    /// A change of membership, rank or request, or a load of candidates or of a clan's profile, that the server
+    /// refused, or that the cut connection lost. Takes its command.
     Event<const std::string&> onClanActionFailed;
     Event<> onClanGetDataComplete;
     Event<> onClanDestroed;

@@ -11,6 +11,7 @@ void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
+void addClanHeroRequestsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
 void addGearRules(Rules& rules);
@@ -42,6 +43,7 @@ void addAllFeatures(Rules& rules) {
     addClansRules(rules);
     addClanMembershipRules(rules);
     addClanWarsRules(rules);
+    addClanHeroRequestsRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
     addGearRules(rules);

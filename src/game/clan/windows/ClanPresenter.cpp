@@ -254,7 +254,13 @@ void ClanPresenter::inviteRefused(const std::string&) {
     setLoading(false);
 }
 
+// Nothing that waited for the refused request will come.
 void ClanPresenter::actionRefused(const std::string&) {
+    _clanModel->onClanCandidatesUpdate -= bind(this, &ClanPresenter::candidatesArrived);
+    if (_activityListener) {
+        _activityListener->Dispose();
+        _activityListener = nullptr;
+    }
     setLoading(false);
 }
 

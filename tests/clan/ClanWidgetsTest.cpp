@@ -1,0 +1,55 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/clan/widgets/ClanIconItem.h"
+#include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+class ClanWidgets : public ScreenTest {
+protected:
+    ClanWidgets() : ScreenTest("veteran") {}
+
+    template <class T>
+    Ref<T> spawnWidget(const std::string& name) {
+        return spawn("{use: GUI/Widgets/" + name + "}", GUICanvasGlobalContainer::windowsContainer())
+            ->getComponent<T>();
+    }
+};
+
+TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange) {
+    startGame();
+    const Ref<ClanStashItem> item = spawnWidget<ClanStashItem>("ClanStashItem");
+    item->setStashData(0, 1, 0.4f, 1, 1000);
+    runFrames(2);
+    const Ref<Text> percent = item->object()->findDescendant("percent")->getComponent<Text>();
+    for (const auto& [share, shown] : std::vector<std::pair<float, const char*>>{
+             {0.125f, "12%"}, {0.355f, "36%"}, {0.365f, "36%"}, {0.345f, "34%"}, {0.4f, "40%"}}) {
+        item->setSliderValues(share);
+        EXPECT_EQ(percent->text(), shown) << share;
+    }
+    const Ref<Image> fill = item->object()->findDescendant("_fill")->getComponent<Image>();
+    item->setSliderValues(0);
+    EXPECT_EQ(fill->color(), Color(2, 0, 0, 1));
+    item->setSliderValues(0.5f);
+    EXPECT_EQ(fill->color(), Color(1, 1, 0, 1));
+}
+
+TEST_F(ClanWidgets, AnEmblemOfOtherThanFourPartsIsHidden) {
+    startGame();
+    const Ref<ClanIconItem> emblem = spawnWidget<ClanIconItem>("ClanIconItem");
+    emblem->updateAvatar("shield;navy;anchor;brass");
+    EXPECT_TRUE(emblem->object()->activeSelf());
+    for (const char* avatar : {"shield;navy;anchor", ";;;"}) {
+        emblem->updateAvatar(avatar);
+        EXPECT_FALSE(emblem->object()->activeSelf()) << avatar;
+        emblem->object()->setActive(true);
+    }
+    EXPECT_EQ(spawnWidget<ClanIconItem>("ClanIconItem")->formattedId(), ";;;");
+}
+
+} // namespace
+} // namespace tw
