@@ -145,5 +145,20 @@ TEST_F(BoosterJourney, ARefusedOpeningLeavesTheBoosterAndThePlayerFree) {
     EXPECT_EQ(standin().player("inventory.by_type.booster.chest_brass").get<int>(), 1);
 }
 
+TEST_F(BoosterJourney, AConnectionCutDuringTheOpeningShowsTheBoosterOnce) {
+    start();
+    tolerateErrors("socket reconnect");
+    standin().delay("booster_open", 2);
+    standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", 1}}}}}}}});
+    waitUntil([&] { return !standin().requests("booster_open").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return screenName() == kScreen && !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    runSeconds(1.5f);
+    continueToTheEnd();
+    EXPECT_EQ(standin().requests("booster_open").size(), 1u);
+    expectWealthInStep();
+}
+
 } // namespace
 } // namespace tw

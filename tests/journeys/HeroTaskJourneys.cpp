@@ -105,5 +105,44 @@ TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {
     waitUntil([&] { return standin().player("hero_tasks.active.task_1.status") == "run"; });
 }
 
+TEST_F(HeroTaskJourney, AConnectionCutDuringTheStartStillStartsTheTaskOnce) {
+    openTasks();
+    tapIn(card("task_1"), "_prepareButton");
+    fillSlots();
+    tolerateErrors("socket reconnect");
+    standin().delay("hero_task_run", 2);
+    tap("_startButton");
+    waitUntil([&] { return !standin().requests("hero_task_run").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_1")->data()->running(); });
+    EXPECT_EQ(standin().requests("hero_task_run").size(), 1u);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
+    standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "run"}, {"=run_team", {"bram"}}}}}}}}});
+    openTasks();
+    const int before = premium();
+    tolerateErrors("not_now");
+    standin().refuse("hero_task_skip_time", "not_now");
+    tapIn(card("task_1"), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    runSeconds(2);
+    EXPECT_EQ(premium(), before);
+    EXPECT_TRUE(card("task_1")->data()->running());
+
+    tapIn(card("task_1"), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return card("task_1")->data()->completed(); });
+    const int gold = service<IPlayerState>()->state()->wealth->gold;
+    standin().refuse("hero_task_claim_rewards", "not_now");
+    tapIn(card("task_1"), "_claimButton");
+    runSeconds(2);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold);
+    tapIn(card("task_1"), "_claimButton");
+    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
+}
+
 } // namespace
 } // namespace tw

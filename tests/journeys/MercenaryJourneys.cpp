@@ -109,5 +109,54 @@ TEST_F(MercenaryJourney, RentAHeroOutRepriceItAndClaimWhatItEarnedOnceTheEventIs
     EXPECT_EQ(standin().player("merc_reward.event_id"), 0);
 }
 
+TEST_F(MercenaryJourney, AConnectionCutDuringTheHirePaysForItOnce) {
+    openMarketList();
+    press("MarketItem_market_1/_action");
+    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    const int before = premium();
+    tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    tolerateErrors("socket reconnect");
+    standin().delay("mercenary_hire", 2);
+    press("_pay_affordable");
+    waitUntil([&] { return !standin().requests("mercenary_hire").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return premium() < before; });
+    runSeconds(3);
+    EXPECT_EQ(standin().requests("mercenary_hire").size(), 1u);
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+    EXPECT_EQ(standin().player("merc_event.hired"), 1);
+}
+
+TEST_F(MercenaryJourney, ARefusedHireOrClaimLosesNothing) {
+    openMarketList();
+    press("MarketItem_market_1/_action");
+    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    const int before = premium();
+    tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    tolerateErrors("not_now");
+    standin().refuse("mercenary_hire", "not_now");
+    press("_pay_affordable");
+    runSeconds(2);
+    EXPECT_EQ(premium(), before);
+    EXPECT_EQ(standin().player("merc_event.hired"), 0);
+
+    standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    standin().refuse("mercenary_claim_reward", "not_now");
+    press("_mercenaryButton");
+    press("_claimButton");
+    runSeconds(2);
+    EXPECT_EQ(standin().player("merc_reward.event_id"), 1);
+    press("_continueButton");
+    press("_mercenaryButton");
+    press("_claimButton");
+    waitUntil([&] { return standin().player("merc_reward.event_id") == 0; });
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+}
+
 } // namespace
 } // namespace tw

@@ -68,6 +68,13 @@ void BoosterScreenPresenter::showBoosterItems(List<Ptr<BoosterWrapper>> boosters
     _routine = _home->executeCoroutine(openingRoutine(std::move(boosters)));
 }
 
+void BoosterScreenPresenter::showCardItems() {
+    _gameEffects->unblockInput(BlockSender::BoosterScreen);
+    _view->onAskClose = bind(this, [this] { _guiManager->openPreviousScreen(List<std::string>{BattleScreen}); });
+    _view->setContinueButtonState(kContinue);
+    _view->onCardEventContinue += bind(this, [this] { _view->startCardsAnimation(); });
+}
+
 // The routine
 
 Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) {

@@ -36,6 +36,8 @@ public:
                            IBoosterScreenView& view);
 
     void showBoosterItems(List<Ptr<BoosterWrapper>> boosters);
+    /// Readies the screen for the hero card event, which it then shows.
+    void showCardItems();
 
     /// The hero's experience before the booster on show, which the player's document already holds.
     int currentHeroCount(const List<Ptr<BoosterWrapper>>& boosters, const BoosterHero& hero, bool alreadyGiven) const;

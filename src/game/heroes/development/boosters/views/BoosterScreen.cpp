@@ -28,6 +28,7 @@
 #include "game/heroes/development/boosters/views/BoosterChest.h"
 #include "game/heroes/development/boosters/views/BoosterOpenAnimation.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
+#include "game/heroes/development/boosters/views/ValentineEventCardBooster.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
@@ -56,7 +57,8 @@ std::string localized(const std::string& key) {
 
 TW_FIELDS(BoosterScreen, _title, _factionText, _factionGroup, _titleCurrency, _closeButton, _continueButton,
           _continueText, _cardBonus, _cameraTransition, _dropShaker, _openShaker, _addedCountTemplate,
-          _heroPortraitPref, _addSceneSounds, _standPoints, _chestPlace, _camerasContainer, _avatarBooster);
+          _heroPortraitPref, _addSceneSounds, _standPoints, _chestPlace, _camerasContainer, _avatarBooster,
+          _cardBooster);
 
 BoosterScreen::BoosterScreen() = default;
 BoosterScreen::~BoosterScreen() = default;
@@ -95,12 +97,17 @@ void BoosterScreen::init() {
     _chestCamera->setActive(false);
     placeCamerasAt(_chestCamera);
 
+    _titleCurrency->setActive(false);
     _closeButton->onClick += bind(this, [this] { onAskClose.callIfSet(); });
     _continueButton->onClick += bind(this, &BoosterScreen::continueTapped);
     clean();
 }
 
 void BoosterScreen::continueTapped() {
+    if (onCardEventContinue) {
+        onCardEventContinue();
+        return;
+    }
     const bool busy = _cameraTransition->animated() || _chest->isPlaying() || _upgradeInProcess;
     if (!busy) {
         onContinue();
@@ -208,6 +215,33 @@ void BoosterScreen::presentAvatar(const Ptr<AvatarTemplate>& avatar, const Ptr<I
     if (!std::exchange(_avatarSubscribed, true)) {
         _avatarBooster->onAnimationEnd += bind(this, [this] { lockStateClose(false); });
     }
+}
+
+// The hero card event
+
+void BoosterScreen::showCards(const List<std::string>& heroCards, int countRes) {
+    _cardBooster->object()->setActive(true);
+    _cardBooster->init(heroCards, countRes);
+    _title->setText(localized(_cardBooster->eventLocName()));
+    _factionText->setText("");
+    _cardBonus->updateBonuses(BonusesHelper::GetCardBonusPercent());
+}
+
+void BoosterScreen::startCardsAnimation() {
+    const Ref<ValentineEventCardBooster> cards = _cardBooster->eventCardBooster();
+    cards->onRewardCardAnimFinish += bind(this, &BoosterScreen::cardsShown);
+    setContinueButtonVisible(false);
+    lockStateClose(true);
+    cards->playAnimation();
+}
+
+/// Once the count runs, the continue button closes the screen.
+void BoosterScreen::cardsShown() {
+    _cardBooster->eventCardBooster()->onRewardCardAnimFinish -= bind(this, &BoosterScreen::cardsShown);
+    onCardEventContinue.clear();
+    onCardEventContinue += bind(this, [this] { onAskClose.callIfSet(); });
+    setContinueButtonState("exit");
+    lockStateClose(false);
 }
 
 // Heroes

@@ -8,6 +8,7 @@ namespace tw {
 class AdditionalSceneScounds;
 class AvatarBooster;
 class BattleCameraShaker;
+class BoosterCard;
 class BoosterChest;
 class BoosterStand;
 class Button;
@@ -62,6 +63,8 @@ public:
     bool chestOpening() const override;
     void clean() override;
     void closeView() override { close(); }
+    void showCards(const List<std::string>& heroCards, int countRes) override;
+    void startCardsAnimation() override;
 
 protected:
     void whenCreated() override;
@@ -70,6 +73,7 @@ protected:
 private:
     void init();
     void continueTapped();
+    void cardsShown();
     void shake(const Ref<BattleCameraShaker>& shaker);
     Routine stopShakeLater(Ref<BattleCameraShaker> shaker);
     void placeCamerasAt(const Ref<SceneObject>& marker);
@@ -102,6 +106,7 @@ private:
     Ref<SceneObject> _chestPlace;
     Ref<SceneObject> _camerasContainer;
     Ref<AvatarBooster> _avatarBooster;
+    Ref<BoosterCard> _cardBooster;
 
     List<Ref<BoosterStand>> _stands;
     Ref<BoosterChest> _chest;
