@@ -62,6 +62,7 @@ TEST_F(MercenaryJourney, HireAHeroForThreeBattlesAfterFilteringTheMarket) {
     const int before = premium();
     tap(card->getComponentInChildren<HeroPortrait>()->object());
     runSeconds(0.5f);
+    press("_contexMenu/_hireButton");
     press("_right");
     press("_right");
     EXPECT_EQ(topWindow<MarketWindow>()->getComponentInChildren<MercSelectHireMessage>()->chosenBattles(), 3);
@@ -116,6 +117,7 @@ TEST_F(MercenaryJourney, AConnectionCutDuringTheHirePaysForItOnce) {
     const int before = premium();
     tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
     runSeconds(0.5f);
+    press("_contexMenu/_hireButton");
     tolerateErrors("socket reconnect");
     standin().delay("mercenary_hire", 2);
     press("_pay_affordable");
@@ -135,6 +137,7 @@ TEST_F(MercenaryJourney, ARefusedHireOrClaimLosesNothing) {
     const int before = premium();
     tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
     runSeconds(0.5f);
+    press("_contexMenu/_hireButton");
     tolerateErrors("not_now");
     standin().refuse("mercenary_hire", "not_now");
     press("_pay_affordable");

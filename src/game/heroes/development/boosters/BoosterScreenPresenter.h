@@ -44,8 +44,6 @@ public:
     /// What the boosters still queued add to that hero.
     static int boostersAddCount(const List<Ptr<BoosterWrapper>>& boosters, const std::string& heroId);
 
-    bool isFinished() const { return _finished; }
-
 private:
     Routine openingRoutine(List<Ptr<BoosterWrapper>> queue);
     /// Step 0 to 4: an exception is reported and the routine goes on.
@@ -59,6 +57,7 @@ private:
     void finish();
     /// The screen went away by other means: nothing of the routine may touch it again.
     void viewGone();
+    void stop();
 
     Ptr<ILog> _log;
     Ptr<ILocalization> _localization;
