@@ -75,6 +75,14 @@ TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     EXPECT_NE(shown("_rewardAdditionalChance"), "0%");
     EXPECT_TRUE(objectAt("_startButton")->getComponent<Button>()->interactable());
 
+    // One hero taken out of its slot, and put back.
+    tap(SceneObject::findActive("_heroRequirementList")->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    EXPECT_EQ(shown("_rewardChance"), "1/2");
+    EXPECT_FALSE(objectAt("_startButton")->getComponent<Button>()->interactable());
+    fillSlots("2/2");
+    ASSERT_EQ(shown("_rewardChance"), "2/2");
+
     tap("_startButton");
     waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_2")->data()->running(); });
     ASSERT_EQ(standin().requests("hero_task_run").size(), 1u);
