@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -58,7 +59,7 @@ std::string localized(const std::string& key) {
 TW_FIELDS(BoosterScreen, _title, _factionText, _factionGroup, _titleCurrency, _closeButton, _continueButton,
           _continueText, _cardBonus, _cameraTransition, _dropShaker, _openShaker, _addedCountTemplate,
           _heroPortraitPref, _addSceneSounds, _standPoints, _chestPlace, _camerasContainer, _avatarBooster,
-          _cardBooster);
+          _cardBooster, _cameraAnimator);
 
 BoosterScreen::BoosterScreen() = default;
 BoosterScreen::~BoosterScreen() = default;
@@ -134,6 +135,10 @@ Routine BoosterScreen::stopShakeLater(Ref<BattleCameraShaker> shaker) {
     }
 }
 
+void BoosterScreen::cameraAnimatorState(const char* state) {
+    _cameraAnimator->setBool(state, true);
+}
+
 bool BoosterScreen::isCurrentTransitionComplete() const {
     return !_cameraTransition || _cameraTransition->isTransitionComplete();
 }
@@ -185,6 +190,9 @@ void BoosterScreen::clean() {
 // The chest
 
 void BoosterScreen::presentBooster(const BoosterParams& params, Action<> onOpened) {
+    for (const char* state : {"Open", "Drop", "OpenCard", "DropCard"}) {
+        _cameraAnimator->setBool(state, false);
+    }
     _title->setText(format(localization()->localized(_title), params.boosterName));
     GUIUtils::updateEpicCopy(_title);
     _factionText->setText("");
@@ -211,7 +219,14 @@ void BoosterScreen::presentAvatar(const Ptr<AvatarTemplate>& avatar, const Ptr<I
         return;
     }
     _avatarBooster->presentAvatar(avatar);
+    cameraAnimatorState("Open");
     _avatarBooster->playRewardWithDelay(recompense);
+    // Pearls land with a jolt.
+    const bool holdsPremium = recompense && recompense->recompense && recompense->recompense->premium > 0;
+    _avatarBooster->onAvatarDrop.clear();
+    if (holdsPremium) {
+        _avatarBooster->onAvatarDrop += bind(this, [this] { cameraAnimatorState("Drop"); });
+    }
     if (!std::exchange(_avatarSubscribed, true)) {
         _avatarBooster->onAnimationEnd += bind(this, [this] { lockStateClose(false); });
     }
@@ -221,6 +236,7 @@ void BoosterScreen::presentAvatar(const Ptr<AvatarTemplate>& avatar, const Ptr<I
 
 void BoosterScreen::showCards(const List<std::string>& heroCards, int countRes) {
     _cardBooster->object()->setActive(true);
+    cameraAnimatorState("OpenCard");
     _cardBooster->init(heroCards, countRes);
     _title->setText(localized(_cardBooster->eventLocName()));
     _factionText->setText("");
@@ -229,6 +245,7 @@ void BoosterScreen::showCards(const List<std::string>& heroCards, int countRes) 
 
 void BoosterScreen::startCardsAnimation() {
     const Ref<ValentineEventCardBooster> cards = _cardBooster->eventCardBooster();
+    cameraAnimatorState("DropCard");
     cards->onRewardCardAnimFinish += bind(this, &BoosterScreen::cardsShown);
     setContinueButtonVisible(false);
     lockStateClose(true);

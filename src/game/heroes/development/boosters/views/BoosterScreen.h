@@ -6,6 +6,7 @@
 namespace tw {
 
 class AdditionalSceneScounds;
+class Animator;
 class AvatarBooster;
 class BattleCameraShaker;
 class BoosterCard;
@@ -74,6 +75,8 @@ private:
     void init();
     void continueTapped();
     void cardsShown();
+    /// "Open", "Drop", "OpenCard" or "DropCard": the camera leans in, or dips as something lands.
+    void cameraAnimatorState(const char* state);
     void shake(const Ref<BattleCameraShaker>& shaker);
     Routine stopShakeLater(Ref<BattleCameraShaker> shaker);
     void placeCamerasAt(const Ref<SceneObject>& marker);
@@ -107,6 +110,7 @@ private:
     Ref<SceneObject> _camerasContainer;
     Ref<AvatarBooster> _avatarBooster;
     Ref<BoosterCard> _cardBooster;
+    Ref<Animator> _cameraAnimator;
 
     List<Ref<BoosterStand>> _stands;
     Ref<BoosterChest> _chest;
