@@ -121,5 +121,18 @@ TEST_F(DisassemblyJourney, AConnectionCutDuringTheOrderCarriesItOutOnce) {
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
 }
 
+TEST_F(DisassemblyJourney, ARefusedQuoteLeavesThePayButtonLockedUntilAPairIsQuoted) {
+    openScreen();
+    choose("_leftSelector");
+    tolerateErrors("not_today");
+    standin().refuse("devour_prepare", "not_today");
+    choose("_rightSelector");
+    runSeconds(2);
+    EXPECT_FALSE(payable());
+    choose("_rightSelector", 1);
+    waitUntil([&] { return payable(); });
+    EXPECT_EQ(standin().requests("devour_prepare").size(), 2u);
+}
+
 } // namespace
 } // namespace tw
