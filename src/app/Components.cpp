@@ -13,7 +13,7 @@
 #include "game/gui/controls/Install.h"
 #include "game/gui/controls/WidgetServices.h"
 #include "game/gui/core/GUICoreServices.h"
-#include "game/heroes/development/boosters/Install.h"
+#include "game/heroes/development/Install.h"
 #include "game/heroes/roster/cards/Install.h"
 #include "game/heroes/roster/info/Install.h"
 #include "game/map/MapServices.h"
@@ -54,10 +54,7 @@ void installGameComponents() {
     installControls();
     installWidgets();
     installHeroCards();
-    installBoosterComponents();
-    installHeroTaskComponents();
-    installDisassemblyComponents();
-    installMercenaryComponents();
+    installHeroDevelopmentComponents();
     installHeroInfoComponents();
     installMapComponents();
     installShipBattleComponents();

@@ -38,4 +38,12 @@ GALLERY_VARIANT(BoosterScreen, Avatar) {
     runSeconds(1.6f);
 }
 
+// The hero card event, its cards fanned out and the count running.
+GALLERY_VARIANT(BoosterScreen, CardEvent) {
+    BoosterScreenPresenterHelper::openCardBooster({"pip", "nalu", "marlow"}, 5);
+    waitForInterface();
+    tap("_continueButton");
+    runSeconds(2.5f);
+}
+
 } // namespace tw

@@ -51,6 +51,18 @@ GALLERY(MarketWindow) {
     runSeconds(1);
 }
 
+// The hire panel, two of the offer's battles chosen.
+GALLERY_VARIANT(MarketWindow, Hire) {
+    openMarket(*this);
+    runSeconds(1);
+    tap(SceneObject::findActive("Offers")->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    tap("_contexMenu/_hireButton");
+    waitForInterface();
+    tap("_right");
+    runSeconds(0.5f);
+}
+
 GALLERY(MercPrepareWindow) {
     rentOut(*this);
 }

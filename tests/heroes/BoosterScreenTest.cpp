@@ -1,4 +1,5 @@
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
+#include "engine/ui/Text.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
@@ -82,6 +83,24 @@ TEST_F(BoosterScreenTest, ClosingMidWayEndsTheRoutineAndReleasesTheRewardsOnce) 
     EXPECT_EQ(previousScreens, 1);
     EXPECT_FALSE(screen);
     EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->gold, 0);
+}
+
+TEST_F(BoosterScreenTest, TheCardEventCountsItsCardsAndThenCloses) {
+    startGame();
+    BoosterScreenPresenterHelper::openCardBooster({"pip", "nalu", "marlow"}, 5);
+    waitForInterface();
+    const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
+    ASSERT_TRUE(screen);
+    tap("BoosterScreen/_continueButton");
+    EXPECT_FALSE(canTap("BoosterScreen/_continueButton")) << "locked while the cards fan out";
+    runSeconds(3);
+    EXPECT_EQ(objectAt("Counter")->getComponentInChildren<Text>()->text(), "5");
+    int previousScreens = 0;
+    gui()->onBeforeScreenOpening += [&] { ++previousScreens; };
+    tap("BoosterScreen/_continueButton");
+    runSeconds(2);
+    EXPECT_EQ(previousScreens, 1);
+    EXPECT_FALSE(screen);
 }
 
 } // namespace

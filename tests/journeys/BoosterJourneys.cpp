@@ -1,10 +1,15 @@
 #include "engine/scene/SceneObject.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/boosters/views/BoosterScreen.h"
+#include "game/heroes/development/boosters/views/BoosterStand.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -70,22 +75,31 @@ TEST_F(BoosterJourney, TheGoldOfAChestIsShownOnlyWhenItFliesOut) {
     expectWealthInStep();
 }
 
-TEST_F(BoosterJourney, AHeroChestTappedOpenShowsItsHeroesOneByOne) {
+TEST_F(BoosterJourney, AHeroChestTappedOpenShowsItsHeroesOneByOneByRisingRarity) {
     start();
     winBoosters({"chest_brass"});
     tap("ChestPlace");
     runSeconds(2);
-    const auto shownStand = [] {
-        const Ref<SceneObject> stands = SceneObject::findActive("StandPoints");
-        for (const Ref<SceneObject>& stand : stands->children()) {
-            if (stand->activeSelf()) {
-                return stand->name();
-            }
+    const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
+    EXPECT_EQ(screen->showingIndex(), 0);
+    List<std::string> shown;
+    List<GOHeroRarity> rarities;
+    for (int taps = 0; taps < 20 && screen; ++taps) {
+        const Ref<HeroPortrait>& card = screen->stands()[screen->showingIndex()]->currentPortrait;
+        const Ptr<PlayerHero> hero = card ? card->hero.as<PlayerHero>() : nullptr;
+        if (hero && !shown.contains(hero->id)) {
+            shown.push_back(hero->id);
+            rarities.push_back(hero->goHero->Rarity);
         }
-        return std::string();
-    };
-    EXPECT_EQ(shownStand(), "Stand0");
-    continueToTheEnd();
+        if (canTap("BoosterScreen/_continueButton")) {
+            tapContinue();
+        } else {
+            runSeconds(0.5f);
+        }
+    }
+    waitUntil([&] { return screenName() != kScreen && !screenName().empty(); });
+    EXPECT_GE(shown.count(), 2);
+    EXPECT_TRUE(std::is_sorted(rarities.begin(), rarities.end())) << "heroes come by rising rarity";
     EXPECT_EQ(standin().requests("booster_open").size(), 1u);
     expectWealthInStep();
 }
@@ -143,6 +157,21 @@ TEST_F(BoosterJourney, ARefusedOpeningLeavesTheBoosterAndThePlayerFree) {
     EXPECT_NE(screenName(), kScreen);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
     EXPECT_EQ(standin().player("inventory.by_type.booster.chest_brass").get<int>(), 1);
+}
+
+TEST_F(BoosterJourney, AConnectionCutDuringTheOpeningShowsTheBoosterOnce) {
+    start();
+    tolerateErrors("socket reconnect");
+    standin().delay("booster_open", 2);
+    standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", 1}}}}}}}});
+    waitUntil([&] { return !standin().requests("booster_open").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return screenName() == kScreen && !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    runSeconds(1.5f);
+    continueToTheEnd();
+    EXPECT_EQ(standin().requests("booster_open").size(), 1u);
+    expectWealthInStep();
 }
 
 } // namespace

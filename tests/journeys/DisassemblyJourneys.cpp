@@ -3,6 +3,7 @@
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/disassembly/views/DisassembleWindow.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -101,6 +102,36 @@ TEST_F(DisassemblyJourney, ARefusedDisassemblyKeepsTheVictim) {
     EXPECT_TRUE(payable());
     pay();
     waitUntil([&] { return !window()->leftHero(); });
+}
+
+TEST_F(DisassemblyJourney, AConnectionCutDuringTheOrderCarriesItOutOnce) {
+    openScreen();
+    choose("_leftSelector");
+    choose("_rightSelector");
+    waitUntil([&] { return payable(); });
+    const int gold = standin().player("wealth.gold").get<int>();
+    tolerateErrors("socket reconnect");
+    standin().delay("devour_hero", 2);
+    pay();
+    waitUntil([&] { return !standin().requests("devour_hero").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return !window()->leftHero(); });
+    EXPECT_EQ(standin().requests("devour_hero").size(), 1u);
+    EXPECT_LT(standin().player("wealth.gold").get<int>(), gold);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
+}
+
+TEST_F(DisassemblyJourney, ARefusedQuoteLeavesThePayButtonLockedUntilAPairIsQuoted) {
+    openScreen();
+    choose("_leftSelector");
+    tolerateErrors("not_today");
+    standin().refuse("devour_prepare", "not_today");
+    choose("_rightSelector");
+    runSeconds(2);
+    EXPECT_FALSE(payable());
+    choose("_rightSelector", 1);
+    waitUntil([&] { return payable(); });
+    EXPECT_EQ(standin().requests("devour_prepare").size(), 2u);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/tasks/IHeroTasksModel.h"
 #include "game/heroes/development/tasks/views/HeroTaskItem.h"
@@ -48,13 +49,14 @@ protected:
 
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
 
-    /// Fills every slot with the heroes that the list offers first.
-    void fillSlots() {
-        for (int tries = 0; tries < 4 && shown("_rewardChance") != "1/1"; ++tries) {
-            const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
-            const auto free = cards.find(
-                [](const Ref<HeroPortrait>& one) { return !one->object()->findDescendant("Tick")->activeSelf(); });
-            tap(free->object());
+    /// Offers the listed heroes in turn until every slot is filled; a hero who fits no free slot is turned away.
+    void fillSlots(const std::string& full = "1/1") {
+        const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
+        for (const Ref<HeroPortrait>& card : cards) {
+            if (shown("_rewardChance") == full) {
+                return;
+            }
+            tap(card->object());
             runSeconds(0.5f);
         }
     }
@@ -62,33 +64,45 @@ protected:
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 };
 
-TEST_F(HeroTaskJourney, SendAHeroHurryItHomeAndClaimTheReward) {
+TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     openTasks();
-    tapIn(card("task_1"), "_prepareButton");
-    EXPECT_EQ(shown("_rewardChance"), "0/1");
+    tapIn(card("task_2"), "_prepareButton");
+    EXPECT_EQ(shown("_rewardChance"), "0/2");
+    EXPECT_EQ(shown("_rewardAdditionalChance"), "0%");
     EXPECT_FALSE(objectAt("_startButton")->getComponent<Button>()->interactable());
-    fillSlots();
-    EXPECT_EQ(shown("_rewardChance"), "1/1");
-    EXPECT_TRUE(text::contains(shown("_rewardAdditionalChance"), "%"));
+    fillSlots("2/2");
+    ASSERT_EQ(shown("_rewardChance"), "2/2");
+    EXPECT_NE(shown("_rewardAdditionalChance"), "0%");
+    EXPECT_TRUE(objectAt("_startButton")->getComponent<Button>()->interactable());
+
+    // One hero taken out of its slot, and put back.
+    tap(SceneObject::findActive("_heroRequirementList")->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    EXPECT_EQ(shown("_rewardChance"), "1/2");
+    EXPECT_FALSE(objectAt("_startButton")->getComponent<Button>()->interactable());
+    fillSlots("2/2");
+    ASSERT_EQ(shown("_rewardChance"), "2/2");
 
     tap("_startButton");
-    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_1")->data()->running(); });
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_2")->data()->running(); });
     ASSERT_EQ(standin().requests("hero_task_run").size(), 1u);
-    EXPECT_EQ(standin().player("hero_tasks.active.task_1.status"), "run");
+    EXPECT_EQ(standin().player("hero_tasks.active.task_2.run_team").size(), 2u);
+    EXPECT_EQ(card("task_2")->data()->runTeam.count(), 2);
 
     const int before = premium();
-    tapIn(card("task_1"), "_skipProgressButton_affordable");
+    tapIn(card("task_2"), "_skipProgressButton_affordable");
     tap("SimpleWarningWindow/okButton");
-    waitUntil([&] { return card("task_1")->data()->completed(); });
+    waitUntil([&] { return card("task_2")->data()->completed(); });
     EXPECT_EQ(standin().requests("hero_task_skip_time").size(), 1u);
     EXPECT_LT(premium(), before);
 
     const int gold = service<IPlayerState>()->state()->wealth->gold;
-    tapIn(card("task_1"), "_claimButton");
-    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });
+    tapIn(card("task_2"), "_claimButton");
+    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_2"); });
+    EXPECT_TRUE(SceneObject::findOfType<RewardBlender>()) << "the reward flies out of the card";
     EXPECT_EQ(standin().requests("hero_task_claim_rewards").size(), 1u);
-    EXPECT_GE(service<IPlayerState>()->state()->wealth->gold, gold + 800);
-    EXPECT_FALSE(standin().player("hero_tasks.active.task_1").is_object());
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 2500);
+    EXPECT_FALSE(standin().player("hero_tasks.active.task_2").is_object());
 }
 
 TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {
@@ -103,6 +117,45 @@ TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {
     EXPECT_EQ(standin().player("hero_tasks.active.task_1.status"), "open");
     tap("_startButton");
     waitUntil([&] { return standin().player("hero_tasks.active.task_1.status") == "run"; });
+}
+
+TEST_F(HeroTaskJourney, AConnectionCutDuringTheStartStillStartsTheTaskOnce) {
+    openTasks();
+    tapIn(card("task_1"), "_prepareButton");
+    fillSlots();
+    tolerateErrors("socket reconnect");
+    standin().delay("hero_task_run", 2);
+    tap("_startButton");
+    waitUntil([&] { return !standin().requests("hero_task_run").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_1")->data()->running(); });
+    EXPECT_EQ(standin().requests("hero_task_run").size(), 1u);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
+    standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "run"}, {"=run_team", {"bram"}}}}}}}}});
+    openTasks();
+    const int before = premium();
+    tolerateErrors("not_now");
+    standin().refuse("hero_task_skip_time", "not_now");
+    tapIn(card("task_1"), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    runSeconds(2);
+    EXPECT_EQ(premium(), before);
+    EXPECT_TRUE(card("task_1")->data()->running());
+
+    tapIn(card("task_1"), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return card("task_1")->data()->completed(); });
+    const int gold = service<IPlayerState>()->state()->wealth->gold;
+    standin().refuse("hero_task_claim_rewards", "not_now");
+    tapIn(card("task_1"), "_claimButton");
+    runSeconds(2);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold);
+    tapIn(card("task_1"), "_claimButton");
+    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
 }
 
 } // namespace

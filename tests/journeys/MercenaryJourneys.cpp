@@ -5,6 +5,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/mercenary/views/MarketHeroCard.h"
 #include "game/heroes/development/mercenary/views/MarketListWindow.h"
 #include "game/heroes/development/mercenary/views/MarketWindow.h"
@@ -62,6 +63,7 @@ TEST_F(MercenaryJourney, HireAHeroForThreeBattlesAfterFilteringTheMarket) {
     const int before = premium();
     tap(card->getComponentInChildren<HeroPortrait>()->object());
     runSeconds(0.5f);
+    press("_contexMenu/_hireButton");
     press("_right");
     press("_right");
     EXPECT_EQ(topWindow<MarketWindow>()->getComponentInChildren<MercSelectHireMessage>()->chosenBattles(), 3);
@@ -107,6 +109,100 @@ TEST_F(MercenaryJourney, RentAHeroOutRepriceItAndClaimWhatItEarnedOnceTheEventIs
     waitUntil([&] { return premium() > before; });
     EXPECT_EQ(standin().requests("mercenary_claim_reward").size(), 1u);
     EXPECT_EQ(standin().player("merc_reward.event_id"), 0);
+}
+
+TEST_F(MercenaryJourney, AConnectionCutDuringTheHirePaysForItOnce) {
+    openMarketList();
+    press("MarketItem_market_1/_action");
+    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    const int before = premium();
+    tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    press("_contexMenu/_hireButton");
+    tolerateErrors("socket reconnect");
+    standin().delay("mercenary_hire", 2);
+    press("_pay_affordable");
+    waitUntil([&] { return !standin().requests("mercenary_hire").empty(); });
+    standin().cut(standin::Service::Game);
+    waitUntil([&] { return premium() < before; });
+    runSeconds(3);
+    EXPECT_EQ(standin().requests("mercenary_hire").size(), 1u);
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+    EXPECT_EQ(standin().player("merc_event.hired"), 1);
+}
+
+TEST_F(MercenaryJourney, ARefusedHireOrClaimLosesNothing) {
+    openMarketList();
+    press("MarketItem_market_1/_action");
+    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    const int before = premium();
+    tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    press("_contexMenu/_hireButton");
+    tolerateErrors("not_now");
+    standin().refuse("mercenary_hire", "not_now");
+    press("_pay_affordable");
+    runSeconds(2);
+    EXPECT_EQ(premium(), before);
+    EXPECT_EQ(standin().player("merc_event.hired"), 0);
+
+    standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    standin().refuse("mercenary_claim_reward", "not_now");
+    press("_mercenaryButton");
+    press("_claimButton");
+    runSeconds(2);
+    EXPECT_EQ(standin().player("merc_reward.event_id"), 1);
+    press("_continueButton");
+    press("_mercenaryButton");
+    press("_claimButton");
+    waitUntil([&] { return standin().player("merc_reward.event_id") == 0; });
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+}
+
+/// Each request refused once: the window stays usable, nothing is paid, and asking again works.
+TEST_F(MercenaryJourney, RefusedListingsPricesRentsAndRepricingBlockNothing) {
+    openMarketList();
+    tolerateErrors("not_now");
+    standin().refuse("mercenary_list_to_rent", "not_now");
+    press("MarketItem_market_1/_action");
+    runSeconds(2);
+    EXPECT_TRUE(topWindow<MarketWindow>()->cards().empty());
+    // The first, refused listing left its wait for the market in place, so this search asks for the details twice.
+    standin().refuse("mercenary_get_info", "not_now");
+    press("_refresh");
+    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    EXPECT_EQ(standin().refusals().size(), 2u);
+    pressBack();
+    waitUntil([&] { return topWindowName() == "MarketListWindow"; });
+    waitForInterface();
+
+    press("MarketItem_sell/_action");
+    const Ref<HeroPortrait> candidate = SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>();
+    standin().refuse("mercenary_prepare", "not_now");
+    tap(candidate->object());
+    runSeconds(2);
+    EXPECT_FALSE(canTap("_send"));
+    tap(candidate->object());
+    runSeconds(0.5f);
+    tap(candidate->object());
+    waitUntil([&] { return canTap("_send"); });
+    standin().refuse("mercenary_rent", "not_now");
+    press("_send");
+    runSeconds(2);
+    EXPECT_EQ(topWindowName(), "MercPrepareWindow");
+    press("_send");
+    waitUntil([&] { return topWindowName() == "MercRentHeroWindow"; });
+
+    const std::string rented = standin().requests("mercenary_rent").back().body.at("args").at("hero_id");
+    const int price = standin().player("merc_event.rent_list." + rented + ".rent_price").get<int>();
+    standin().refuse("mercenary_change_price", "not_now");
+    type("_priceInput", std::to_string(price + 1));
+    runSeconds(2);
+    EXPECT_EQ(standin().player("merc_event.rent_list." + rented + ".rent_price"), price);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 } // namespace

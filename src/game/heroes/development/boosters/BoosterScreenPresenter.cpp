@@ -68,6 +68,13 @@ void BoosterScreenPresenter::showBoosterItems(List<Ptr<BoosterWrapper>> boosters
     _routine = _home->executeCoroutine(openingRoutine(std::move(boosters)));
 }
 
+void BoosterScreenPresenter::showCardItems() {
+    _gameEffects->unblockInput(BlockSender::BoosterScreen);
+    _view->onAskClose = bind(this, [this] { _guiManager->openPreviousScreen(List<std::string>{BattleScreen}); });
+    _view->setContinueButtonState(kContinue);
+    _view->onCardEventContinue += bind(this, [this] { _view->startCardsAnimation(); });
+}
+
 // The routine
 
 Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) {
@@ -234,6 +241,11 @@ int BoosterScreenPresenter::boostersAddCount(const List<Ptr<BoosterWrapper>>& bo
 
 void BoosterScreenPresenter::viewGone() {
     _viewGone = true;
+    stop();
+}
+
+/// Ends the routine and releases every reward that it has not shown yet.
+void BoosterScreenPresenter::stop() {
     if (_routine) {
         _routine->cancel();
     }
@@ -249,14 +261,7 @@ void BoosterScreenPresenter::finish() {
         return;
     }
     // Closing mid-way must not leave the routine running against a screen that goes away.
-    if (_routine) {
-        _routine->cancel();
-    }
-    for (const Ptr<BoosterWrapper>& booster : _boosters) {
-        if (booster->isOpened && booster->handle) {
-            booster->handle->Dispose();
-        }
-    }
+    stop();
     if (GOPlayerExtension::getGlobalFlag(_playerState->state(), GlobalFlags::tutorial_finished)) {
         _guiManager->openPreviousScreen(List<std::string>{BattleScreen});
     } else {

@@ -36,13 +36,13 @@ public:
                            IBoosterScreenView& view);
 
     void showBoosterItems(List<Ptr<BoosterWrapper>> boosters);
+    /// Readies the screen for the hero card event, which it then shows.
+    void showCardItems();
 
     /// The hero's experience before the booster on show, which the player's document already holds.
     int currentHeroCount(const List<Ptr<BoosterWrapper>>& boosters, const BoosterHero& hero, bool alreadyGiven) const;
     /// What the boosters still queued add to that hero.
     static int boostersAddCount(const List<Ptr<BoosterWrapper>>& boosters, const std::string& heroId);
-
-    bool isFinished() const { return _finished; }
 
 private:
     Routine openingRoutine(List<Ptr<BoosterWrapper>> queue);
@@ -57,6 +57,7 @@ private:
     void finish();
     /// The screen went away by other means: nothing of the routine may touch it again.
     void viewGone();
+    void stop();
 
     Ptr<ILog> _log;
     Ptr<ILocalization> _localization;

@@ -50,6 +50,14 @@ void showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone) {
     });
 }
 
+void openCardBooster(List<std::string> heroCards, int countRes) {
+    service<IGUIManager>()->openScreen<BoosterScreen>({}, [heroCards, countRes](Ref<BoosterScreen> screen) {
+        const auto presenter = IoCHelper::instantiate<BoosterScreenPresenter>(*screen->view());
+        presenter->showCardItems();
+        screen->showCards(heroCards, countRes);
+    });
+}
+
 void openGearBooster(List<Ptr<BoosterWrapper>> boosters, const Ref<SceneObject>& parent, Action<> onDone) {
     GearBooster::openAll(std::move(boosters), parent, std::move(onDone));
 }

@@ -20,6 +20,8 @@ public:
     Action<> onAskClose;
     /// An accepted tap on the continue button.
     Event<> onContinue;
+    /// Any tap on the continue button while the hero card event shows.
+    Event<> onCardEventContinue;
     /// The screen is being destroyed.
     Event<> onGone;
 
@@ -52,6 +54,10 @@ public:
     /// Empties the stage for the next chest.
     virtual void clean() = 0;
     virtual void closeView() = 0;
+
+    /// The hero card event in place of a chest: the faces of `heroCards`, and `countRes` cards won.
+    virtual void showCards(const List<std::string>& heroCards, int countRes) = 0;
+    virtual void startCardsAnimation() = 0;
 };
 
 } // namespace tw

@@ -73,8 +73,10 @@ void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<Recompens
     });
 }
 
-void HeroTasksModel::skip(const std::string& taskId) {
-    _server->sendMessage(SMHeroTaskSkip(taskId));
+void HeroTasksModel::skip(const std::string& taskId, Action<> onAnswered) {
+    _server->sendMessage(
+        SMHeroTaskSkip(taskId), [](const std::string&, const Json&) {}, [](const std::string&) {}, false,
+        std::move(onAnswered));
 }
 
 } // namespace tw

@@ -17,7 +17,7 @@ public:
     List<Ptr<HeroTaskWrapper>> tasks() override;
     void start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered) override;
     void claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) override;
-    void skip(const std::string& taskId) override;
+    void skip(const std::string& taskId, Action<> onAnswered) override;
     void cleanOldTasks() override;
 
 private:

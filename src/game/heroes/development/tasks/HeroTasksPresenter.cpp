@@ -158,7 +158,8 @@ void HeroTasksPresenter::claim(const Ref<HeroTaskItem>& taskItem) {
 }
 
 void HeroTasksPresenter::skip(const Ref<HeroTaskItem>& taskItem) {
-    _model->skip(taskItem->data()->id);
+    // The card's skip button waits for the answer; a refusal changes no task, so the cards are shown again here.
+    _model->skip(taskItem->data()->id, bind(this, &HeroTasksPresenter::onHeroTasksChanged));
 }
 
 void HeroTasksPresenter::dispose() {

@@ -27,7 +27,7 @@ public:
     virtual void start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered = {}) = 0;
     /// The callback comes for every answer; after a refusal its reward is empty.
     virtual void claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) = 0;
-    virtual void skip(const std::string& taskId) = 0;
+    virtual void skip(const std::string& taskId, Action<> onAnswered = {}) = 0;
     /// Forgets the task list; the next read builds it anew.
     virtual void cleanOldTasks() = 0;
 };

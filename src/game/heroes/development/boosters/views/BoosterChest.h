@@ -37,7 +37,6 @@ public:
     bool isPlaying() const;
     bool isOpening() const;
     bool isAvatarChest() const { return _isAvatarChest; }
-    const Ref<SceneObject>& chestObject() const { return _chest; }
 
 private:
     struct Choice {

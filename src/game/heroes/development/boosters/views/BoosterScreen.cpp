@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -28,6 +29,7 @@
 #include "game/heroes/development/boosters/views/BoosterChest.h"
 #include "game/heroes/development/boosters/views/BoosterOpenAnimation.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
+#include "game/heroes/development/boosters/views/ValentineEventCardBooster.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
@@ -56,7 +58,8 @@ std::string localized(const std::string& key) {
 
 TW_FIELDS(BoosterScreen, _title, _factionText, _factionGroup, _titleCurrency, _closeButton, _continueButton,
           _continueText, _cardBonus, _cameraTransition, _dropShaker, _openShaker, _addedCountTemplate,
-          _heroPortraitPref, _addSceneSounds, _standPoints, _chestPlace, _camerasContainer, _avatarBooster);
+          _heroPortraitPref, _addSceneSounds, _standPoints, _chestPlace, _camerasContainer, _avatarBooster,
+          _cardBooster, _cameraAnimator);
 
 BoosterScreen::BoosterScreen() = default;
 BoosterScreen::~BoosterScreen() = default;
@@ -95,12 +98,17 @@ void BoosterScreen::init() {
     _chestCamera->setActive(false);
     placeCamerasAt(_chestCamera);
 
+    _titleCurrency->setActive(false);
     _closeButton->onClick += bind(this, [this] { onAskClose.callIfSet(); });
     _continueButton->onClick += bind(this, &BoosterScreen::continueTapped);
     clean();
 }
 
 void BoosterScreen::continueTapped() {
+    if (onCardEventContinue) {
+        onCardEventContinue();
+        return;
+    }
     const bool busy = _cameraTransition->animated() || _chest->isPlaying() || _upgradeInProcess;
     if (!busy) {
         onContinue();
@@ -125,6 +133,10 @@ Routine BoosterScreen::stopShakeLater(Ref<BattleCameraShaker> shaker) {
     if (shaker) {
         shaker->stopShake();
     }
+}
+
+void BoosterScreen::cameraAnimatorState(const char* state) {
+    _cameraAnimator->setBool(state, true);
 }
 
 bool BoosterScreen::isCurrentTransitionComplete() const {
@@ -178,6 +190,9 @@ void BoosterScreen::clean() {
 // The chest
 
 void BoosterScreen::presentBooster(const BoosterParams& params, Action<> onOpened) {
+    for (const char* state : {"Open", "Drop", "OpenCard", "DropCard"}) {
+        _cameraAnimator->setBool(state, false);
+    }
     _title->setText(format(localization()->localized(_title), params.boosterName));
     GUIUtils::updateEpicCopy(_title);
     _factionText->setText("");
@@ -204,10 +219,46 @@ void BoosterScreen::presentAvatar(const Ptr<AvatarTemplate>& avatar, const Ptr<I
         return;
     }
     _avatarBooster->presentAvatar(avatar);
+    cameraAnimatorState("Open");
     _avatarBooster->playRewardWithDelay(recompense);
+    // Pearls land with a jolt.
+    const bool holdsPremium = recompense && recompense->recompense && recompense->recompense->premium > 0;
+    _avatarBooster->onAvatarDrop.clear();
+    if (holdsPremium) {
+        _avatarBooster->onAvatarDrop += bind(this, [this] { cameraAnimatorState("Drop"); });
+    }
     if (!std::exchange(_avatarSubscribed, true)) {
         _avatarBooster->onAnimationEnd += bind(this, [this] { lockStateClose(false); });
     }
+}
+
+// The hero card event
+
+void BoosterScreen::showCards(const List<std::string>& heroCards, int countRes) {
+    _cardBooster->object()->setActive(true);
+    cameraAnimatorState("OpenCard");
+    _cardBooster->init(heroCards, countRes);
+    _title->setText(localized(_cardBooster->eventLocName()));
+    _factionText->setText("");
+    _cardBonus->updateBonuses(BonusesHelper::GetCardBonusPercent());
+}
+
+void BoosterScreen::startCardsAnimation() {
+    const Ref<ValentineEventCardBooster> cards = _cardBooster->eventCardBooster();
+    cameraAnimatorState("DropCard");
+    cards->onRewardCardAnimFinish += bind(this, &BoosterScreen::cardsShown);
+    setContinueButtonVisible(false);
+    lockStateClose(true);
+    cards->playAnimation();
+}
+
+/// Once the count runs, the continue button closes the screen.
+void BoosterScreen::cardsShown() {
+    _cardBooster->eventCardBooster()->onRewardCardAnimFinish -= bind(this, &BoosterScreen::cardsShown);
+    onCardEventContinue.clear();
+    onCardEventContinue += bind(this, [this] { onAskClose.callIfSet(); });
+    setContinueButtonState("exit");
+    lockStateClose(false);
 }
 
 // Heroes

@@ -6,8 +6,10 @@
 namespace tw {
 
 class AdditionalSceneScounds;
+class Animator;
 class AvatarBooster;
 class BattleCameraShaker;
+class BoosterCard;
 class BoosterChest;
 class BoosterStand;
 class Button;
@@ -62,6 +64,8 @@ public:
     bool chestOpening() const override;
     void clean() override;
     void closeView() override { close(); }
+    void showCards(const List<std::string>& heroCards, int countRes) override;
+    void startCardsAnimation() override;
 
 protected:
     void whenCreated() override;
@@ -70,6 +74,9 @@ protected:
 private:
     void init();
     void continueTapped();
+    void cardsShown();
+    /// "Open", "Drop", "OpenCard" or "DropCard": the camera leans in, or dips as something lands.
+    void cameraAnimatorState(const char* state);
     void shake(const Ref<BattleCameraShaker>& shaker);
     Routine stopShakeLater(Ref<BattleCameraShaker> shaker);
     void placeCamerasAt(const Ref<SceneObject>& marker);
@@ -102,6 +109,8 @@ private:
     Ref<SceneObject> _chestPlace;
     Ref<SceneObject> _camerasContainer;
     Ref<AvatarBooster> _avatarBooster;
+    Ref<BoosterCard> _cardBooster;
+    Ref<Animator> _cameraAnimator;
 
     List<Ref<BoosterStand>> _stands;
     Ref<BoosterChest> _chest;

@@ -20,6 +20,7 @@ public:
     void init(const Ptr<MarketHeroGO>& data);
     const Ptr<MarketHeroGO>& data() const { return _data; }
     bool hasBattles() const;
+    const Ref<HeroPortrait>& portrait() const { return _hero; }
 
 protected:
     void whenCreated() override;

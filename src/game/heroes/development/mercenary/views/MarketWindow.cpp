@@ -15,6 +15,7 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/mercenary/views/MarketHeroCard.h"
 #include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
+#include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
 
 namespace tw {
 namespace {
@@ -34,7 +35,7 @@ const GOHero& battleHero(const Ptr<MarketHeroGO>& offer) {
 
 TW_FIELDS(MarketWindow, _collectionWeightText, _collectionWeightIcon, _heroList, _heroCard, _factionGrid, _factionFlag,
           _rarityGrid, _rarityFlag, _noExistingItms, _refresh, _level, _power, _cost, _mainTxt, _mainBtn, _filterItems,
-          _sortCost, _sortWeight, _message);
+          _sortCost, _sortWeight, _message, _contexMenu);
 
 void MarketWindow::whenCreated() {
     MercenaryWindow::whenCreated();
@@ -51,6 +52,7 @@ void MarketWindow::whenCreated() {
     _filterItems->setActive(false);
     _message->object()->setActive(false);
     _message->onRentClick += bind(this, &MarketWindow::hire);
+    _contexMenu->onHire += bind(this, &MarketWindow::openContextMessage);
     _collectionWeightIcon->onClick += bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon); });
     _heroCard->object()->setActive(false);
 }
@@ -184,7 +186,7 @@ void MarketWindow::writeHireHeroList() {
         const Ref<MarketHeroCard> card = instantiate(_heroCard, _heroList);
         card->object()->setActive(true);
         card->init(offer);
-        card->onPick = bind(this, &MarketWindow::openHire);
+        card->onPick = bind(this, &MarketWindow::openContext);
         _heroes.push_back(card);
     }
     setLoadingActive(false);
@@ -212,11 +214,17 @@ void MarketWindow::updHeroList(const List<Ptr<MarketHeroGO>>& heroes) {
 
 // Hiring
 
-void MarketWindow::openHire(const Ref<MarketHeroCard>& card) {
-    if (!_isActiveStatus || isHireLimit()) {
+/// A market that may only be looked at opens no menu; at the hire limit the menu's hire button is inactive.
+void MarketWindow::openContext(const Ref<MarketHeroCard>& card) {
+    if (!_isActiveStatus) {
         return;
     }
     _selected = card->data();
+    _contexMenu->showMercContext(card->portrait(), !isHireLimit());
+}
+
+void MarketWindow::openContextMessage() {
+    _contexMenu->clear();
     const int battleCost = std::max(1, service<IHeroesLibrary>()->battleStaminaCost);
     _message->init(truncateToInt(_selected->price), battleHero(_selected).MaxStamina / battleCost,
                    _selected->battles_left);

@@ -5,6 +5,7 @@
 
 namespace tw {
 
+class HeroPortraitContextMenu;
 class InputField;
 class MarketHeroCard;
 class MercSelectHireMessage;
@@ -51,7 +52,8 @@ private:
     void refresh();
     void showSortLabel(MarketSort sort);
     void writeHireHeroList();
-    void openHire(const Ref<MarketHeroCard>& card);
+    void openContext(const Ref<MarketHeroCard>& card);
+    void openContextMessage();
     void hire(int battles, int price);
 
     Ref<Text> _collectionWeightText;
@@ -73,6 +75,7 @@ private:
     Ref<Button> _sortCost;
     Ref<Button> _sortWeight;
     Ref<MercSelectHireMessage> _message;
+    Ref<HeroPortraitContextMenu> _contexMenu;
 
     std::string _currentMarketId;
     bool _isActiveStatus = false;

@@ -12,6 +12,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardItem.h"
@@ -95,6 +96,9 @@ void HeroTaskItem::show(const Ptr<HeroTaskWrapper>& wrapper) {
     }
     _border->setColor(border);
     showProgress();
+    NotificationUtils::notifyAboutMe(object(), wrapper->id, "NotificationNewContainer",
+                                     {NotificationType::HeroTaskNew});
+    NotificationUtils::notifyAboutMe(_claimButton, wrapper->id, {NotificationType::HeroTaskClaim});
     object()->setActive(true);
 }
 

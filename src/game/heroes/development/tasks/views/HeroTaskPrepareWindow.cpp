@@ -4,6 +4,9 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -20,6 +23,7 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/development/tasks/IHeroTasksModel.h"
 #include "game/heroes/development/tasks/views/HeroRequirementItem.h"
@@ -35,6 +39,9 @@ const Color kFull = Color::rgb(0xADE32B);
 const Color kShort = Color::rgb(0xD00000);
 constexpr float kHalfChance = 0.5f;
 constexpr int kPercent = 100;
+constexpr float kPopIn = 0.4f;
+constexpr float kPopOut = 0.3f;
+constexpr float kShrunk = 0.1f;
 
 Ptr<PlayerHero> heroOf(const Payload& data) {
     return data.object<PlayerHero>();
@@ -204,6 +211,20 @@ void HeroTaskPrepareWindow::heroAdded(const Payload& data, int) {
     RectTransform::of(portrait)->fillParent();
     const std::string id = hero->id;
     portrait->button()->onClick += bind(this, [this, id] { onHeroRemove(id); });
+    // The card pops into its slot, and its own animations wait until it is there.
+    portrait->animator->setEnabled(false);
+    portrait->transform()->setLocalScale(Vec3::zero());
+    const float seconds = GUIConstant::animationDuration(kPopIn);
+    const Ref<HeroPortrait> popped = portrait;
+    Tweens::scaleTo(portrait->object(), Vec3::one(),
+                    {.time = seconds,
+                     .ease = EaseCurveType::easeOutBack,
+                     .ignoreTimeScale = true,
+                     .onComplete = bind(this, [popped] {
+                         if (popped) {
+                             popped->animator->setEnabled(true);
+                         }
+                     })});
     refreshMarks();
     refreshCounts();
 }
@@ -215,7 +236,16 @@ void HeroTaskPrepareWindow::heroLeaving(const Payload& data) {
         service<ILog>()->LogErrorFormat(LogTag, "failed to find slot for '{0}'", hero ? hero->id : "");
         return;
     }
-    slot->getComponentInChildren<HeroPortrait>()->object()->destroy();
+    // The card shrinks away outside the slot, which is free at once.
+    const Ref<HeroPortrait> leaving = slot->getComponentInChildren<HeroPortrait>();
+    leaving->object()->setParent(object(), true);
+    leaving->button()->setInteractable(false);
+    leaving->animator->setEnabled(false);
+    const Ref<SceneObject> gone = leaving->object();
+    Tweens::scaleTo(gone, Vec3::one() * kShrunk,
+                    {.time = GUIConstant::animationDuration(kPopOut),
+                     .ignoreTimeScale = true,
+                     .onComplete = bind(this, [gone] { SceneUtils::disableDestroy(gone); })});
     refreshMarks();
     refreshCounts(hero->id);
 }

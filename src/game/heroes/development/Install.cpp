@@ -1,4 +1,4 @@
-#include "game/heroes/development/boosters/Install.h"
+#include "game/heroes/development/Install.h"
 
 #include "engine/scene/ComponentClasses.h"
 #include "game/heroes/development/boosters/views/AvatarBooster.h"
@@ -7,6 +7,7 @@
 #include "game/heroes/development/boosters/views/BoosterOpenAnimation.h"
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
+#include "game/heroes/development/boosters/views/ValentineEventCardBooster.h"
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/disassembly/views/DisassembleSelectorWindow.h"
 #include "game/heroes/development/disassembly/views/DisassembleWindow.h"
@@ -27,22 +28,13 @@
 
 namespace tw {
 
-void installBoosterComponents() {
+void installHeroDevelopmentComponents() {
     ComponentClasses::add<BoosterScreen, BoosterChest, BoosterStand, BoosterOpenAnimation, AvatarBooster,
-                          BoosterChestSound>();
-}
-
-void installDisassemblyComponents() {
+                          BoosterChestSound, BoosterCard, ValentineEventCardBooster>();
     ComponentClasses::add<DisassembleScreen, DisassembleWindow, DisassembleSelectorWindow>();
-}
-
-void installMercenaryComponents() {
     ComponentClasses::add<MarketListWindow, MarketItem, MarketWindow, MarketHeroCard, MercSelectHireMessage>();
     ComponentClasses::add<MercPrepareWindow, MercRentHeroWindow, RentHeroItem, MercEndHeroWindow, MercEndHeroItem,
                           MercRewardWindow>();
-}
-
-void installHeroTaskComponents() {
     ComponentClasses::add<HeroTasksListWindow, HeroTaskItem, HeroRequirementItem, HeroTaskPrepareWindow>();
 }
 

@@ -1,0 +1,69 @@
+#include "game/heroes/development/boosters/views/ValentineEventCardBooster.h"
+
+#include "base/Fields.h"
+#include "base/Numbers.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/core/threading/WaitObjects.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+namespace {
+
+constexpr double kMillisecond = 0.001;
+constexpr double kCountStartDelay = 0.1;
+constexpr double kCountSeconds = 1;
+
+} // namespace
+
+TW_FIELDS(ValentineEventCardBooster, _cardMeshes, _cardAnimation, _effect, _counterParent, delayMillisec);
+TW_FIELDS(BoosterCard);
+
+void ValentineEventCardBooster::init(const List<std::string>& heroNames, int countRes) {
+    _cardAnimation->setEnabled(false);
+    for (int index = 0; index < _cardMeshes.count() && index < heroNames.count(); ++index) {
+        _cardMeshes[index]->setSprite(GUIUtils::getBundledSprite(HeroSpritesFolder, heroNames[index]));
+    }
+    _countRes = countRes;
+}
+
+void ValentineEventCardBooster::playAnimation() {
+    _cardAnimation->setEnabled(true);
+    _cardAnimation->setTrigger("Play");
+    _effect->setActive(true);
+    startRoutine(countAfterDelay());
+}
+
+/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun.
+Routine ValentineEventCardBooster::countAfterDelay() {
+    const auto delay = make<WaitSeconds>(delayMillisec * kMillisecond);
+    co_await delay;
+    const Ref<SceneObject> counter = instantiate(Assets::load<SceneObject>(CounterTemplate), _counterParent);
+    counter->setActive(true);
+    const Ref<Text> label = counter->getComponentInChildren<Text>();
+    onRewardCardAnimFinish();
+    const auto start = make<WaitSeconds>(kCountStartDelay);
+    co_await start;
+    const int steps = std::max(1, _countRes);
+    for (int step = 1; step <= steps; ++step) {
+        const double eased = 1 - std::pow(1 - static_cast<double>(step) / steps, 3);
+        label->setText(GUIUtils::formatNumber(std::max(1, roundToInt(1 + (_countRes - 1) * eased))));
+        const auto tick = make<WaitSeconds>(kCountSeconds / steps);
+        co_await tick;
+    }
+}
+
+void BoosterCard::init(const List<std::string>& heroNames, int countRes) {
+    SceneUtils::destroyChildren(object(), true);
+    // The template is found by its name in the asset index.
+    _eventCardBooster =
+        instantiate(Assets::load<SceneObject>(CardsTemplate), object())->getComponent<ValentineEventCardBooster>();
+    _eventCardBooster->object()->setActive(true);
+    _eventCardBooster->init(heroNames, countRes);
+    _eventLocName = ValentineEventCardBooster::EventNameloc;
+}
+
+} // namespace tw
