@@ -54,7 +54,6 @@
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/startup/IGameController.h"
-#include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/offers/PromotionWaiters.h"
 
 namespace tw {
@@ -102,7 +101,6 @@ void EventHeroTaskPresenter::openEventHeroTask() {}
 void MercenaryPresenter::openRewardWindow() {}
 void MercenaryPresenter::openMarketList() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;
-TW_PENDING_WAITER(SubscribtionPromoWaiter);
 
 // Hero development
 
@@ -144,10 +142,6 @@ void LadderPresenter::openLadder(LadderType) {
 }
 
 TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
-void BattlePassPresenter::show() {
     notBuiltYet();
 }
 

@@ -3,6 +3,7 @@
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
+#include "game/store/subscriptions/SubscribePromoPresenter.h"
 
 namespace tw {
 namespace {
@@ -47,6 +48,11 @@ GALLERY_VARIANT(ShopWindow, Shipyard) {
 
 GALLERY_VARIANT(ShopWindow, Shares) {
     openShop(ProductCategory::prem_subscription);
+}
+
+GALLERY(SubscribePromoWindow) {
+    fetchProducts();
+    SubscribePromoPresenter::showPromo("share", "captain", GOSubscriptionOffer::Types::promo);
 }
 
 } // namespace tw

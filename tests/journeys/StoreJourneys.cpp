@@ -1,4 +1,6 @@
 #include "engine/device/services/LocalServices.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/store/offers/OffersWaiter.h"
@@ -158,6 +160,73 @@ TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
     const Ptr<OffersWaiter> waiter = IoCHelper::instantiate<OffersWaiter>();
     EXPECT_FALSE(waiter->runWhenPossible()) << "it would end every idle pass";
     waiter->Dispose();
+}
+
+TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
+    start();
+    press("TransitionPanel/quest");
+    press("quests");
+    waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
+    waitForInterface();
+
+    const std::int64_t value = standin().player("battle_pass.goals.qte_done.value").get<std::int64_t>();
+    press("qte_done/_rerollButton");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    press("SimpleWarningWindow/payButton_affordable");
+    waitUntil([&] { return standin().player("battle_pass.goals.qte_done.value").get<std::int64_t>() > value; });
+    waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
+    waitForInterface();
+
+    press("ability_activate/_claimButton");
+    waitUntil([&] { return standin().player("battle_pass.goals.ability_activate.is_claimed") == 1; });
+    waitUntil([&] { return objectAt("ability_activate")->getComponent<RectTransform>()->rect().height <= 0; });
+
+    EXPECT_TRUE(objectAt("BattlePassWindow/_goldenLock"));
+    press("BattlePassWindow/_buyGoldenButton");
+    waitUntil([&] { return topWindowName() == "SimpleBuyWindow"; });
+    waitForInterface();
+    press("SimpleBuyWindow/_buy");
+    runSeconds(6);
+    waitUntil([&] { return standin().player("battle_pass.vip.on") == 1; });
+    waitForInterface();
+    EXPECT_THROW(objectAt("BattlePassWindow/_buyGoldenButton"), std::exception) << "the button to buy it is gone";
+    EXPECT_EQ(count("payment_check"), 1U);
+    EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";
+}
+
+TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
+    // The veteran's share has run out, so the stand-in advertises it again.
+    standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"expired_at", standin().now() - 60}}}}}}}});
+    start();
+    waitUntil([&] { return topWindowName() == "SubscribePromoWindow"; });
+    waitForInterface();
+    press("SubscribePromoWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    runSeconds(3);
+    EXPECT_EQ(topWindowName(), "") << "a promo opens once";
+
+    press("TransitionPanel/quest");
+    press("daily_rewards");
+    waitUntil([&] { return topWindowName() == "DailyRewardListWindow"; });
+    waitForInterface();
+    press("daily_01/_claimButton");
+    waitUntil([&] { return standin().player("quests.current.daily_reward_01").is_null(); });
+    waitForInterface();
+    EXPECT_FALSE(canTap("daily_01/_claimButton"));
+    EXPECT_TRUE(objectAt("daily_01/_bottomText")) << "tomorrow's reward waits";
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+
+    press("TransitionPanel/shop");
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    press("ShopCategoriesWindow/prem_subscription/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    press("share_captain/buySubscribtionButton");
+    runSeconds(6);
+    waitUntil([&] { return standin().player("subscriptions.active.share.option") == "captain"; });
+    EXPECT_EQ(standin().player("subscriptions.active.share.status"), "active");
 }
 
 } // namespace

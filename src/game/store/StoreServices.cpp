@@ -2,8 +2,10 @@
 
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/IIoC.h"
+#include "game/store/battlepass/BattlePassGoal.h"
 #include "game/store/battlepass/BattlePassLibrary.h"
 #include "game/store/battlepass/BattlePassModel.h"
+#include "game/store/battlepass/BattlePassWindow.h"
 #include "game/store/catalogue/BoosterLibrary.h"
 #include "game/store/catalogue/StoreConfigReader.h"
 #include "game/store/offers/OfferIcon.h"
@@ -12,6 +14,8 @@
 #include "game/store/offers/OfferPackWindow.h"
 #include "game/store/purchases/PurchaseProcessor.h"
 #include "game/store/purchases/StoreBinding.h"
+#include "game/store/rewards/DailyRewardListWindow.h"
+#include "game/store/rewards/DailyRewardModel.h"
 #include "game/store/shop/AvailableStoreItems.h"
 #include "game/store/shop/ShopCategoriesWindow.h"
 #include "game/store/shop/ShopCategory.h"
@@ -21,7 +25,9 @@
 #include "game/store/shop/cards/OfferShopItem.h"
 #include "game/store/shop/cards/ShipShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
+#include "game/store/subscriptions/SubscribePromoWindow.h"
 #include "game/store/subscriptions/Subscription.h"
+#include "game/store/subscriptions/SubscriptionPromoModel.h"
 #include "game/store/vip/VIPStatusInfoWindow.h"
 #include "game/store/vip/VIPStatusLevelUpWindow.h"
 #include "game/store/vip/VIPStatusModel.h"
@@ -35,11 +41,17 @@ struct SubscriptionLibrary final : SimpleLibrary<Subscription> {
         : SimpleLibrary(log, storage, "subscriptions.json") {}
 };
 
+struct DailyRewardLibrary final : SimpleLibrary<DailyRewardTemplate> {
+    DailyRewardLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage)
+        : SimpleLibrary(log, storage, "daily_rewards.json") {}
+};
+
 } // namespace
 
 void StoreServices::registerServices(IIoC& ioc) {
     ioc.registerClass<ISimpleLibrary<Booster>, BoosterLibrary>();
     ioc.registerClass<ISimpleLibrary<Subscription>, SubscriptionLibrary>();
+    ioc.registerClass<ISimpleLibrary<DailyRewardTemplate>, DailyRewardLibrary>();
     ioc.registerClass<IStoreConfigReader, StoreConfigReader>();
     ioc.registerClass<BattlePassLibrary>();
 
@@ -49,6 +61,8 @@ void StoreServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IOfferModel, OfferModel>();
     ioc.registerClass<IVIPStatusModel, VIPStatusModel>();
     ioc.registerClass<IBattlePassModel, BattlePassModel>();
+    ioc.registerClass<IDailyRewardModel, DailyRewardModel>();
+    ioc.registerClass<ISubscriptionPromoModel, SubscriptionPromoModel>();
 }
 
 void installStoreComponents() {
@@ -58,6 +72,8 @@ void installStoreComponents() {
     ComponentClasses::add<OfferWindow, OfferChestWindow, OfferPackWindow, OfferPackItem, OfferIcon>();
     ComponentClasses::add<VIPStatusInfoWindow, VIPStatusInfoViewItem, VIPStatusRewardsView, VIPBonusViewItem,
                           VIPStatusLevelUpWindow>();
+    ComponentClasses::add<BattlePassWindow, BattlePassGoal, DailyRewardListWindow, DailyRewardItem,
+                          SubscribePromoWindow>();
 }
 
 } // namespace tw

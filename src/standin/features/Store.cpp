@@ -119,6 +119,12 @@ void startPackOffer(Call& call, const Json&) {
     call.notes()["pack_offer_given"] = true;
 }
 
+/// What a subscription unlocks for a while, such as a mate for the auto-battle bot, stays with the server.
+void grantTemporary(Call& call, const Json& entry) {
+    call.notes()["temporary"].push_back(
+        {{"until", call.now() + entry.at(1).get<std::int64_t>()}, {"what", entry.at(2)}});
+}
+
 void giveLevelUp(Call& call, const Json& entry) {
     giveHeroCards(call, entry.at(1), entry.at(2));
 }
@@ -287,6 +293,16 @@ void claimSubscription(Call& call) {
     call.set(path + ".rewards", Json::array());
 }
 
+/// A subscription that has run out is advertised again, with the better option.
+void advertiseSubscription(Call& call, const Json& expired) {
+    const std::string id = textAt(expired, "id");
+    const Json& options = call.data("subscriptions.json", "objects." + id + ".options");
+    if (!options.is_object() || options.empty())
+        return;
+    const std::string best = std::prev(options.end()).key();
+    call.set("subscriptions.offers.show." + id, {{"type", "promo"}, {"option", best}});
+}
+
 void buyDailyReward(Call& call) {
     const std::string id = call.idArg("value");
     const Json& reward = call.data("daily_rewards.json", "objects." + id);
@@ -366,6 +382,8 @@ void addStoreRules(Rules& rules) {
     rules.on("offer_moved", schedulePackOffer);
     rules.on("offer_pack_start", startPackOffer);
     rules.on("reward/level_up", giveLevelUp);
+    rules.on("reward/temporary", grantTemporary);
+    rules.on("subscription_expired", advertiseSubscription);
 }
 
 } // namespace tw::standin
