@@ -12,6 +12,7 @@
 #include "game/store/offers/OfferModel.h"
 #include "game/store/offers/OfferPackItem.h"
 #include "game/store/offers/OfferPackWindow.h"
+#include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/purchases/PurchaseProcessor.h"
 #include "game/store/purchases/StoreBinding.h"
 #include "game/store/rewards/DailyRewardListWindow.h"
@@ -69,7 +70,8 @@ void installStoreComponents() {
     ComponentClasses::add<ShopWindow, ShopCategoriesWindow, ShopCategory, DropChance>();
     ComponentClasses::add<ChestShopItem, CurrencyShopItem, ShipShopItem, SubscriptionShopItem, OfferShopItem,
                           SpecialShopItem>();
-    ComponentClasses::add<OfferWindow, OfferChestWindow, OfferPackWindow, OfferPackItem, OfferIcon>();
+    ComponentClasses::add<OfferWindow, OfferChestWindow, OfferPackWindow, OfferPackItem, OfferIcon,
+                          OfferPowerUpWindow>();
     ComponentClasses::add<VIPStatusInfoWindow, VIPStatusInfoViewItem, VIPStatusRewardsView, VIPBonusViewItem,
                           VIPStatusLevelUpWindow>();
     ComponentClasses::add<BattlePassWindow, BattlePassGoal, DailyRewardListWindow, DailyRewardItem,
