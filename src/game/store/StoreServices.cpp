@@ -22,6 +22,7 @@
 #include "game/store/shop/ShopCategory.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/cards/ChestShopItem.h"
+#include "game/store/shop/cards/ClanShopItem.h"
 #include "game/store/shop/cards/CurrencyShopItem.h"
 #include "game/store/shop/cards/OfferShopItem.h"
 #include "game/store/shop/cards/ShipShopItem.h"
@@ -69,7 +70,7 @@ void StoreServices::registerServices(IIoC& ioc) {
 void installStoreComponents() {
     ComponentClasses::add<ShopWindow, ShopCategoriesWindow, ShopCategory, DropChance>();
     ComponentClasses::add<ChestShopItem, CurrencyShopItem, ShipShopItem, SubscriptionShopItem, OfferShopItem,
-                          SpecialShopItem>();
+                          SpecialShopItem, ClanShopItem>();
     ComponentClasses::add<OfferWindow, OfferChestWindow, OfferPackWindow, OfferPackItem, OfferIcon,
                           OfferPowerUpWindow>();
     ComponentClasses::add<VIPStatusInfoWindow, VIPStatusInfoViewItem, VIPStatusRewardsView, VIPBonusViewItem,
