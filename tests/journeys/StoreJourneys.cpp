@@ -78,7 +78,7 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_EQ(announced(), 1);
 }
 
-TEST_F(StoreJourney, ARefusedPaymentChargesNothingAndFreesTheShop) {
+TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     start();
     const standin::Json wealth = standin().player("wealth");
     openShop();
@@ -95,6 +95,16 @@ TEST_F(StoreJourney, ARefusedPaymentChargesNothingAndFreesTheShop) {
     runSeconds(6);
     EXPECT_EQ(standin().player("wealth"), wealth);
     EXPECT_EQ(count("/sale"), 0U);
+
+    // The check of a sale is cut on its way back: it goes again, and pays once.
+    tolerateErrors("socket reconnect");
+    press("premium_pouch/buyButton_affordable");
+    standin().cutAfter(standin::Service::Game, standin::Direction::ToClient, 0);
+    runSeconds(6);
+    waitUntil([&] { return standin().player("wealth.premium") == wealth["premium"].get<int>() + 100; });
+    runSeconds(10);
+    EXPECT_EQ(standin().player("wealth.premium"), wealth["premium"].get<int>() + 100);
+    EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
 }
 
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {

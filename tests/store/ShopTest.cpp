@@ -4,7 +4,9 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/SimpleWarningWindow.h"
 #include "game/server/IServerTime.h"
+#include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/Pack.h"
 #include "game/store/shop/ShopPresenter.h"
@@ -112,6 +114,16 @@ TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) 
     EXPECT_TRUE(card->object()->activeSelf());
     server().push("quests_update", "{'quests': {'current': {'ach_chests_2': {'status': 2}}}}");
     EXPECT_TRUE(card->object()->activeSelf());
+}
+
+TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
+    AutobattleBuyHelper::showDialog();
+    waitForInterface();
+    const Ref<SimpleWarningWindow> box = topWindow<SimpleWarningWindow>();
+    EXPECT_TRUE(showsText("Buy 10 more?")) << "the pack's tickets stand in the text";
+    box->okHandle();
+    EXPECT_EQ(server().requests("pack_buy").count(), 1);
+    EXPECT_EQ(server().requests("pack_buy").front()["id"].text(), "tickets_few");
 }
 
 } // namespace
