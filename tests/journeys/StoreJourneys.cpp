@@ -237,6 +237,12 @@ TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     runSeconds(6);
     waitUntil([&] { return standin().player("subscriptions.active.share.option") == "captain"; });
     EXPECT_EQ(standin().player("subscriptions.active.share.status"), "active");
+
+    relaunch();
+    EXPECT_TRUE(standin().player("quests.current.daily_reward_01").is_null()) << "one claim a day";
+    standin().advance(24 * 3600);
+    relaunch();
+    EXPECT_EQ(standin().player("quests.current.daily_reward_01.status"), 3) << "the next day's is ready";
 }
 
 } // namespace

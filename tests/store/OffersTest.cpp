@@ -41,10 +41,10 @@ TEST_F(Offers, AnIconShownAgainOrDestroyedStartsNoCountdownOfTheOfferBefore) {
 }
 
 TEST_F(Offers, APackIconShownAgainKeepsOneCopyOfEachPortraitMaterial) {
-    const std::string pack = "{'id': 'p', 'duration': 7200, 'started_at': " +
-                             std::to_string(service<IServerTime>()->nowTimestamp()) +
-                             ", 'options': {'a': {'rewards': [['level_up', 'nalu', 5]]}, 'b': {'rewards': "
-                             "[['level_up', 'bram', 5]]}}, 'client': {'icon': 'chest', 'options': {'a': {}, 'b': {}}}}";
+    const std::string pack =
+        "{'id': 'p', 'duration': 7200, 'started_at': " + std::to_string(service<IServerTime>()->nowTimestamp()) +
+        ", 'options': {'a': {'rewards': [['level_up', 'nalu', 5]]}, 'b': {'rewards': "
+        "[['level_up', 'bram', 5]]}}, 'client': {'icon': 'chest', 'options': {'a': {}, 'b': {}}}}";
     const Ref<OfferIcon> shown = icon();
     shown->show(offer(pack));
     runFrames(2);
