@@ -6,6 +6,7 @@ namespace tw {
 
 class HeroPortraitExtension;
 class IScheduler;
+class RewardItem;
 
 /// A power-up offer: the hero it raises as the player has it now, and what the offer gives, item by item. Its purchase
 /// closes it.
@@ -22,14 +23,20 @@ class OfferPowerUpWindow : public OfferWindow {
     using OfferWindow::show;
     void show(bool isModal, const Ptr<OfferData>& offer, const Ptr<OfferItemData>& itemData,
               const Ptr<PlayerHero>& referenceHero) override;
+    void showRewards(const Ptr<RecompenseHelper>& rewards) override;
+    /// The level that the offer's cards take the hero to; the hero's own without any.
+    int afterLevel() const { return _afterLevel; }
 
 protected:
     void whenCreated() override;
 
 private:
     void animateRewards();
+    void rewardItemAction(const Ref<RewardItem>& item);
 
     Ref<HeroPortraitExtension> _heroPortrait;
+    int _beforeLevel = 0;
+    int _afterLevel = 0;
     LazyInjection<IScheduler> _scheduler;
 };
 
