@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class Button;
 class Grayscaler;
 class Image;
 class Slider;
@@ -37,6 +38,7 @@ private:
     Ref<SceneObject> _collectionIcon;
     Ref<SceneObject> _collectionActiveIcon;
     Ref<Grayscaler> _grayscaler;
+    Ref<Button> _requarementsTooltipButton;
     std::string _levelPattern;
     std::string _progressPattern;
 };
@@ -58,6 +60,7 @@ private:
     Ref<Text> _vipTitle;
     Ref<SceneObject> _collectionWeightGO;
     Ref<Text> _collectionWeightText;
+    Ref<Button> _collectionWeightIcon;
     Ref<VIPStatusInfoViewItem> _cardTemplate;
 
     std::optional<VIPStatusInfo> _info;
