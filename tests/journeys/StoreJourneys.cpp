@@ -224,6 +224,7 @@ TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     waitUntil([&] { return standin().player("quests.current.daily_reward_01").is_null(); });
     waitForInterface();
     EXPECT_FALSE(canTap("daily_01/_claimButton"));
+    EXPECT_EQ(count("quest_claim_rewards"), 1U) << "one tap, one claim";
     EXPECT_TRUE(objectAt("daily_01/_bottomText")) << "tomorrow's reward waits";
     pressBack();
     waitUntil([&] { return topWindowName().empty(); });

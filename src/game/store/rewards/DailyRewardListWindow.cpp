@@ -43,6 +43,15 @@ void DailyRewardItem::whenStarted() {
     _startButton->onClickedCheckSuccess = bind(this, [this] { onStartButton.callIfSet(); });
     _claimButton->onClick.removeAll(this);
     _claimButton->onClick += bind(this, [this] { onClaimButton.callIfSet(); });
+    // A tap anywhere on a claimable package claims it, as the claim button would.
+    if (const Ref<Button> whole = object()->getComponent<Button>()) {
+        whole->onClick.removeAll(this);
+        whole->onClick += bind(this, [this] {
+            if (_claimButton->object()->activeInHierarchy()) {
+                _claimButton->onClick();
+            }
+        });
+    }
 }
 
 void DailyRewardItem::init(const DailyRewardWrapper& wrapper) {

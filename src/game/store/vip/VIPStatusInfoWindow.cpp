@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/controls/locks/Grayscaler.h"
@@ -27,7 +28,7 @@ TW_TABLE(VIPStatusInfoViewItem) {
     TW_OPTIONAL(_grayscaler, _requarementsTooltipButton);
 }
 TW_TABLE(VIPStatusInfoWindow) {
-    TW_MEMBERS(_vipTitle, _cardTemplate);
+    TW_MEMBERS(_vipTitle, _cardTemplate, _scrollRect);
     TW_OPTIONAL(_collectionWeightGO, _collectionWeightText, _collectionWeightIcon);
 }
 
@@ -122,6 +123,17 @@ void VIPStatusInfoWindow::updateData() {
         card->Init(VIPStatusInfoHelper::elementAt(_info->settings, level), *_info);
         _cards.push_back(card);
     }
+    startRoutine(centreCurrentLevel());
+}
+
+// The row is measured in the next frame; then the player's own level comes to the middle, as far as the row allows.
+Routine VIPStatusInfoWindow::centreCurrentLevel() {
+    co_await nextFrame;
+    if (!_info || _cards.count() < 2) {
+        co_return;
+    }
+    const float place = static_cast<float>(std::clamp(_info->currentLevel - 1, 0, _cards.count() - 1));
+    _scrollRect->setHorizontalNormalizedPosition(place / static_cast<float>(_cards.count() - 1));
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/store/vip/VIPStatusRewardsView.h"
@@ -8,6 +9,7 @@ namespace tw {
 
 class Button;
 class Grayscaler;
+class ScrollRect;
 class Image;
 class Slider;
 class Text;
@@ -56,12 +58,14 @@ protected:
 
 private:
     void clearData();
+    Routine centreCurrentLevel();
 
     Ref<Text> _vipTitle;
     Ref<SceneObject> _collectionWeightGO;
     Ref<Text> _collectionWeightText;
     Ref<Button> _collectionWeightIcon;
     Ref<VIPStatusInfoViewItem> _cardTemplate;
+    Ref<ScrollRect> _scrollRect;
 
     std::optional<VIPStatusInfo> _info;
     List<Ref<VIPStatusInfoViewItem>> _cards;
