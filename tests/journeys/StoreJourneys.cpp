@@ -1,9 +1,12 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/store/offers/OffersWaiter.h"
+#include "game/store/shop/ShopWindow.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -36,7 +39,12 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     const std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
     openShop();
-    openCategory("gold");
+    const Ref<Button> tile = objectAt("ShopCategoriesWindow/gold/_openButton")->getComponent<Button>();
+    tile->onClick(); // two presses before the shop has come up
+    tile->onClick();
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    EXPECT_EQ(gui()->getAllWindows<ShopWindow>().count(), 1) << "two quick presses open the shop once";
     press("gold_purse/buyButton_affordable");
     waitUntil([&] { return standin().player("wealth.gold").get<std::int64_t>() == gold + 5000; });
     EXPECT_EQ(standin().player("wealth.premium"), premium - 50);
