@@ -32,8 +32,6 @@
 #include "game/profile/ProfilePresenter.h"
 #include "game/server/IServer.h"
 #include "game/startup/IGameController.h"
-#include "game/store/battlepass/BattlePassPresenter.h"
-#include "game/store/daily/DailyRewardPresenter.h"
 #include "game/store/offers/PromotionWaiters.h"
 
 namespace tw {
@@ -80,7 +78,6 @@ TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;
-TW_PENDING_WAITER(SubscribtionPromoWaiter);
 
 // The weekly confrontation
 
@@ -97,14 +94,6 @@ void LadderPresenter::openLadder(LadderType) {
 }
 
 TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
-void BattlePassPresenter::show() {
-    notBuiltYet();
-}
-
-DailyRewardPresenter::DailyRewardPresenter() {
     notBuiltYet();
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferIcon.h"
@@ -34,9 +35,11 @@ Ptr<OfferData> pushOffer(Gallery& gallery, const std::string& id, const std::str
         call.set("offers." + place + "." + id, offer);
     });
     const auto offers = [&] { return service<IPlayerState>()->state()->offers; };
-    const auto has = [&] { return place == "chest" ? offers()->chest.contains(id) : offers()->current.contains(id); };
-    gallery.runUntil([&] { return offers() && has(); });
-    return place == "chest" ? offers()->chest.at(id) : offers()->current.at(id);
+    const auto list = [&]() -> const StringMap<Ptr<OfferData>>& {
+        return place == "chest" ? offers()->chest : place == "power_up" ? offers()->power_up : offers()->current;
+    };
+    gallery.runUntil([&] { return offers() && list().contains(id); });
+    return list().at(id);
 }
 
 void openOffer(const Ptr<OfferData>& offer, OfferPresenter::Types type) {
@@ -56,6 +59,18 @@ GALLERY(OfferChestWindow) {
 
 GALLERY(OfferPackWindow) {
     openOffer(pushOffer(*this, "heroes_pack", "current"), OfferPresenter::Types::Pack);
+}
+
+GALLERY(OfferPowerUpWindow) {
+    openOffer(pushOffer(*this, "power_up_nalu", "power_up"), OfferPresenter::Types::PowerUp);
+}
+
+GALLERY_VARIANT(ShopCategoriesWindow, WithAnOffer) {
+    standin().push("offers_update", {{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}},
+                                     {"service_options", {{"client_extra", {{"store_show_offer", true}}}}}});
+    runUntil([] { return !service<IOfferModel>()->getOfferData()->is_buyed; });
+    fetchProducts();
+    StoreHelper::showAnyCategoryStore();
 }
 
 GALLERY(OfferIcon) {

@@ -1,8 +1,12 @@
 #include "gallery/Gallery.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
+#include "game/store/subscriptions/SubscribePromoPresenter.h"
 
 namespace tw {
 namespace {
@@ -45,8 +49,25 @@ GALLERY_VARIANT(ShopWindow, Shipyard) {
     openShop(ProductCategory::ship);
 }
 
+GALLERY_VARIANT(ShopWindow, Clan) {
+    const auto hero = standin::Json::parse(R"({"price": [["clan_points", 120]], "item": [["hero_exp", "pip", 20]]})");
+    const auto bag =
+        standin::Json::parse(R"({"price": [["clan_points", 300]], "item": [["inventory", "bag_sailor", 1]]})");
+    standin().push("clan_store_update", {{"clan", {{"store", {{"=products", standin::Json::array({hero, bag})}}}}}});
+    runUntil([] {
+        const Ptr<GOClan>& clan = service<IPlayerState>()->state()->clan;
+        return clan && clan->store && clan->store->products.count() == 2;
+    });
+    openShop(ProductCategory::clan);
+}
+
 GALLERY_VARIANT(ShopWindow, Shares) {
     openShop(ProductCategory::prem_subscription);
+}
+
+GALLERY(SubscribePromoWindow) {
+    fetchProducts();
+    SubscribePromoPresenter::showPromo("share", "captain", GOSubscriptionOffer::Types::promo);
 }
 
 } // namespace tw

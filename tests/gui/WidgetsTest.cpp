@@ -268,6 +268,21 @@ TEST_F(Widgets, AReadyGiftDropsTheCooldownThatWaited) {
     EXPECT_EQ(icon->timeLeft(), 3000);
 }
 
+TEST_F(Widgets, AReadyGiftStaysClaimableAfterAClaimThatCameToNothing) {
+    const auto icon = place<FreeBoosterIcon>("GUI/Widgets/FreeBoosterIcon");
+    int claims = 0;
+    icon->onClaimClick += [&] { ++claims; };
+    icon->showReady();
+    runFrames(2);
+    tap("Subject");
+    tap("Subject");
+    EXPECT_EQ(claims, 1) << "one claim at a time";
+    icon->showReady(); // the server refused: the reward is still there
+    runFrames(2);
+    tap("Subject");
+    EXPECT_EQ(claims, 2);
+}
+
 TEST_F(Widgets, AReusedCardFollowsTheClanAndForgetsThatItWasThePlayers) {
     const auto card = place<ProfileView>("GUI/Widgets/ProfileView");
     ProfileViewData data;

@@ -1,7 +1,12 @@
 #include "engine/device/services/LocalServices.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/store/offers/OffersWaiter.h"
+#include "game/store/shop/ShopWindow.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -34,7 +39,12 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     const std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
     openShop();
-    openCategory("gold");
+    const Ref<Button> tile = objectAt("ShopCategoriesWindow/gold/_openButton")->getComponent<Button>();
+    tile->onClick(); // two presses before the shop has come up
+    tile->onClick();
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    EXPECT_EQ(gui()->getAllWindows<ShopWindow>().count(), 1) << "two quick presses open the shop once";
     press("gold_purse/buyButton_affordable");
     waitUntil([&] { return standin().player("wealth.gold").get<std::int64_t>() == gold + 5000; });
     EXPECT_EQ(standin().player("wealth.premium"), premium - 50);
@@ -76,7 +86,7 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_EQ(announced(), 1);
 }
 
-TEST_F(StoreJourney, ARefusedPaymentChargesNothingAndFreesTheShop) {
+TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     start();
     const standin::Json wealth = standin().player("wealth");
     openShop();
@@ -93,6 +103,16 @@ TEST_F(StoreJourney, ARefusedPaymentChargesNothingAndFreesTheShop) {
     runSeconds(6);
     EXPECT_EQ(standin().player("wealth"), wealth);
     EXPECT_EQ(count("/sale"), 0U);
+
+    // The check of a sale is cut on its way back: it goes again, and pays once.
+    tolerateErrors("socket reconnect");
+    press("premium_pouch/buyButton_affordable");
+    standin().cutAfter(standin::Service::Game, standin::Direction::ToClient, 0);
+    runSeconds(6);
+    waitUntil([&] { return standin().player("wealth.premium") == wealth["premium"].get<int>() + 100; });
+    runSeconds(10);
+    EXPECT_EQ(standin().player("wealth.premium"), wealth["premium"].get<int>() + 100);
+    EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
 }
 
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
@@ -158,6 +178,80 @@ TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
     const Ptr<OffersWaiter> waiter = IoCHelper::instantiate<OffersWaiter>();
     EXPECT_FALSE(waiter->runWhenPossible()) << "it would end every idle pass";
     waiter->Dispose();
+}
+
+TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
+    start();
+    press("TransitionPanel/quest");
+    press("quests");
+    waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
+    waitForInterface();
+
+    const std::int64_t value = standin().player("battle_pass.goals.qte_done.value").get<std::int64_t>();
+    press("qte_done/_rerollButton");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    press("SimpleWarningWindow/payButton_affordable");
+    waitUntil([&] { return standin().player("battle_pass.goals.qte_done.value").get<std::int64_t>() > value; });
+    waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
+    waitForInterface();
+
+    press("ability_activate/_claimButton");
+    waitUntil([&] { return standin().player("battle_pass.goals.ability_activate.is_claimed") == 1; });
+    waitUntil([&] { return objectAt("ability_activate")->getComponent<RectTransform>()->rect().height <= 0; });
+
+    EXPECT_TRUE(objectAt("BattlePassWindow/_goldenLock"));
+    press("BattlePassWindow/_buyGoldenButton");
+    waitUntil([&] { return topWindowName() == "SimpleBuyWindow"; });
+    waitForInterface();
+    press("SimpleBuyWindow/_buy");
+    runSeconds(6);
+    waitUntil([&] { return standin().player("battle_pass.vip.on") == 1; });
+    waitForInterface();
+    EXPECT_THROW(objectAt("BattlePassWindow/_buyGoldenButton"), std::exception) << "the button to buy it is gone";
+    EXPECT_EQ(count("payment_check"), 1U);
+    EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";
+}
+
+TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
+    // The veteran's share has run out, so the stand-in advertises it again.
+    standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"expired_at", standin().now() - 60}}}}}}}});
+    start();
+    waitUntil([&] { return topWindowName() == "SubscribePromoWindow"; });
+    waitForInterface();
+    press("SubscribePromoWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    runSeconds(3);
+    EXPECT_EQ(topWindowName(), "") << "a promo opens once";
+
+    press("TransitionPanel/quest");
+    press("daily_rewards");
+    waitUntil([&] { return topWindowName() == "DailyRewardListWindow"; });
+    waitForInterface();
+    press("daily_01/_claimButton");
+    waitUntil([&] { return standin().player("quests.current.daily_reward_01").is_null(); });
+    waitForInterface();
+    EXPECT_FALSE(canTap("daily_01/_claimButton"));
+    EXPECT_EQ(count("quest_claim_rewards"), 1U) << "one tap, one claim";
+    EXPECT_TRUE(objectAt("daily_01/_bottomText")) << "tomorrow's reward waits";
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+
+    press("TransitionPanel/shop");
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    press("ShopCategoriesWindow/prem_subscription/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    press("share_captain/buySubscribtionButton");
+    runSeconds(6);
+    waitUntil([&] { return standin().player("subscriptions.active.share.option") == "captain"; });
+    EXPECT_EQ(standin().player("subscriptions.active.share.status"), "active");
+
+    relaunch();
+    EXPECT_TRUE(standin().player("quests.current.daily_reward_01").is_null()) << "one claim a day";
+    standin().advance(24 * 3600);
+    relaunch();
+    EXPECT_EQ(standin().player("quests.current.daily_reward_01.status"), 3) << "the next day's is ready";
 }
 
 } // namespace

@@ -40,5 +40,21 @@ TEST_F(Offers, AnIconShownAgainOrDestroyedStartsNoCountdownOfTheOfferBefore) {
     EXPECT_TRUE(takeErrors().empty());
 }
 
+TEST_F(Offers, APackIconShownAgainKeepsOneCopyOfEachPortraitMaterial) {
+    const std::string pack =
+        "{'id': 'p', 'duration': 7200, 'started_at': " + std::to_string(service<IServerTime>()->nowTimestamp()) +
+        ", 'options': {'a': {'rewards': [['level_up', 'nalu', 5]]}, 'b': {'rewards': "
+        "[['level_up', 'bram', 5]]}}, 'client': {'icon': 'chest', 'options': {'a': {}, 'b': {}}}}";
+    const Ref<OfferIcon> shown = icon();
+    shown->show(offer(pack));
+    runFrames(2);
+    const std::int64_t live = Object::liveCount();
+    for (int again = 0; again < 3; ++again) {
+        shown->show(offer(pack));
+        runFrames(2);
+    }
+    EXPECT_EQ(Object::liveCount(), live) << "each showing added copies that only the icon's end would free";
+}
+
 } // namespace
 } // namespace tw

@@ -4,11 +4,14 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/SimpleWarningWindow.h"
 #include "game/server/IServerTime.h"
+#include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/Pack.h"
 #include "game/store/shop/ShopPresenter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "game/store/shop/StoreScreenItemsViewModel.h"
 #include "game/store/shop/cards/ChestShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "store/StoreTest.h"
@@ -112,6 +115,51 @@ TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) 
     EXPECT_TRUE(card->object()->activeSelf());
     server().push("quests_update", "{'quests': {'current': {'ach_chests_2': {'status': 2}}}}");
     EXPECT_TRUE(card->object()->activeSelf());
+}
+
+TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
+    AutobattleBuyHelper::showDialog();
+    waitForInterface();
+    const Ref<SimpleWarningWindow> box = topWindow<SimpleWarningWindow>();
+    EXPECT_TRUE(showsText("Buy 10 more?")) << "the pack's tickets stand in the text";
+    box->okHandle();
+    EXPECT_EQ(server().requests("pack_buy").count(), 1);
+    EXPECT_EQ(server().requests("pack_buy").front()["id"].text(), "tickets_few");
+}
+
+TEST_F(Shop, CardsComeByCategoryGroupThenOrderThenShownIdAndOnlyTheIdTurnsRound) {
+    const auto item = [](const std::string& id, const std::string& category, int order,
+                         const std::string& imitate = {}) {
+        const auto pack = make<Pack>();
+        pack->client = make<ClientOnly>();
+        pack->client->category = category;
+        pack->client->order = order;
+        pack->client->imitate = imitate;
+        return ProductWrapper{.id = id, .pack = pack};
+    };
+    const List<std::string> ship = {"ship", "tech_points"};
+    const struct {
+        ProductWrapper one, two;
+        bool descending;
+        bool oneFirst;
+    } cases[] = {
+        {item("b", "heroes", 1), item("a", "heroes", 2), false, true},
+        {item("b", "heroes", 1), item("a", "heroes", 2), true, true},
+        {item("a", "heroes", 1), item("b", "heroes", 1), false, true},
+        {item("a", "heroes", 1), item("b", "heroes", 1), true, false},
+        {item("z", "heroes", 1, "a"), item("b", "heroes", 1), false, true},
+        {item("ship_brig", "ship", 9), item("planks", "tech_points", 0), true, true},
+    };
+    for (const auto& [one, two, descending, oneFirst] : cases) {
+        const List<std::string> categories = one.client()->category == "heroes" ? List<std::string>{"heroes"} : ship;
+        const int order = StoreScreenItemsViewModel::compareById(one, two, categories, descending);
+        EXPECT_EQ(order < 0, oneFirst) << one.id << " against " << two.id << (descending ? ", descending" : "");
+    }
+
+    StoreScreenItemsViewModel model({item("a", "heroes", 1), item("b", "Heroes", 1)});
+    model.setCategory({"heroes"}, false);
+    EXPECT_EQ(model.count(), 1) << "a category differs in its letters' case";
+    model.Dispose();
 }
 
 } // namespace

@@ -119,6 +119,12 @@ void startPackOffer(Call& call, const Json&) {
     call.notes()["pack_offer_given"] = true;
 }
 
+/// What a subscription unlocks for a while, such as a mate for the auto-battle bot, stays with the server.
+void grantTemporary(Call& call, const Json& entry) {
+    call.notes()["temporary"].push_back(
+        {{"until", call.now() + entry.at(1).get<std::int64_t>()}, {"what", entry.at(2)}});
+}
+
 void giveLevelUp(Call& call, const Json& entry) {
     giveHeroCards(call, entry.at(1), entry.at(2));
 }
@@ -235,6 +241,8 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
                     {"last_accure", call.now()},
                     {"expired_at", end}});
     grantPaid(call, valueAt(subscription, "options." + optionId + ".rewards"));
+    if (call.has("subscriptions.offers.show." + subscriptionId))
+        call.remove("subscriptions.offers.show." + subscriptionId); // nothing left to advertise
 }
 
 void deliverOffer(Call& call, const Json& item) {
@@ -287,6 +295,16 @@ void claimSubscription(Call& call) {
     call.set(path + ".rewards", Json::array());
 }
 
+/// A subscription that has run out is advertised again, with the better option.
+void advertiseSubscription(Call& call, const Json& expired) {
+    const std::string id = textAt(expired, "id");
+    const Json& options = call.data("subscriptions.json", "objects." + id + ".options");
+    if (!options.is_object() || options.empty())
+        return;
+    const std::string best = std::prev(options.end()).key();
+    call.set("subscriptions.offers.show." + id, {{"type", "promo"}, {"option", best}});
+}
+
 void buyDailyReward(Call& call) {
     const std::string id = call.idArg("value");
     const Json& reward = call.data("daily_rewards.json", "objects." + id);
@@ -295,8 +313,36 @@ void buyDailyReward(Call& call) {
     require(!call.get(path + ".active").get<bool>(), "running_already");
     pay(call, valueAt(reward, "price"));
     call.set(path, {{"active", true}, {"started_at", call.now()}, {"duration", numberAt(reward, "duration") * kDay}});
-    // Each day of a running package finishes its quest once.
+    // Each day of a running package finishes its quest once; the first is today.
     call.set("quests.current." + textAt(reward, "quest"), {{"status", 3}, {"nodes", Json::object()}});
+    call.notes()["daily_rewards_given"][id] = call.now() / kDay;
+}
+
+/// Each new day of a running package finishes its quest again; a package whose days are over stops.
+void renewDailyRewards(Call& call, const Json&) {
+    const Json packages = call.get("daily_rewards");
+    for (const auto& [id, package] : packages.items()) {
+        if (!package.value("active", false))
+            continue;
+        const std::string path = "daily_rewards." + id;
+        if (call.now() >= numberAt(package, "started_at") + numberAt(package, "duration")) {
+            call.set(path + ".active", false);
+            continue;
+        }
+        const std::string quest = textAt(call.data("daily_rewards.json", "objects." + id), "quest");
+        const std::int64_t today = call.now() / kDay;
+        Json& given = call.notes()["daily_rewards_given"][id];
+        if (quest.empty())
+            continue;
+        if (call.has("quests.current." + quest)) {
+            given = given.is_number() ? given : Json(today); // today's is waiting already
+            continue;
+        }
+        if (given.is_number() && given.get<std::int64_t>() >= today)
+            continue;
+        given = today;
+        call.set("quests.current." + quest, {{"status", 3}, {"nodes", Json::object()}});
+    }
 }
 
 // The battle pass
@@ -366,6 +412,9 @@ void addStoreRules(Rules& rules) {
     rules.on("offer_moved", schedulePackOffer);
     rules.on("offer_pack_start", startPackOffer);
     rules.on("reward/level_up", giveLevelUp);
+    rules.on("reward/temporary", grantTemporary);
+    rules.on("subscription_expired", advertiseSubscription);
+    rules.on(signals::kGameStart, renewDailyRewards);
 }
 
 } // namespace tw::standin

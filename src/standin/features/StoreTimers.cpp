@@ -41,8 +41,10 @@ void accrue(Call& call, const std::string& id, const Json& held) {
         call.set(path + ".rewards", rewards);
         call.set(path + ".last_accure", last + days * kDay);
     }
-    if (call.now() >= end)
+    if (call.now() >= end) {
         call.set(path + ".status", "expired");
+        call.signal("subscription_expired", {{"id", id}, {"option", textAt(held, "option")}});
+    }
 }
 
 void accrueSubscriptions(Call& call, const Json&) {

@@ -9,6 +9,13 @@ namespace tw {
 struct GOHero;
 struct PlayerHero;
 
+/// What a holder may ask for one battle of a hero.
+struct RentPrice {
+    float fairPrice = 0;
+    int rentMin = 0;
+    int rentMax = 0;
+};
+
 enum class MarketType { none, sell, market, clan, heroes };
 TW_ENUM(MarketType);
 

@@ -23,7 +23,7 @@
 #include "game/ships/TechTreeScreen.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/ClientOnly.h"
-#include "game/store/daily/DailyRewardPresenter.h"
+#include "game/store/rewards/DailyRewardPresenter.h"
 
 namespace tw {
 namespace {

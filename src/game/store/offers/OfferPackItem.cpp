@@ -23,7 +23,7 @@ namespace tw {
 
 TW_TABLE(OfferPackItem) {
     TW_MEMBERS(_heroPortrait, _heroNameText, _expText, _levelText, _splashGo, _buyButton, _activeLayout, _gotIt);
-    TW_OPTIONAL(_background, _frameImage, _glowImage);
+    TW_OPTIONAL(_background, _frameImage, _glowImage, _tapeImage);
 }
 
 namespace {
@@ -39,6 +39,8 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
                          const Ptr<OfferItemData>& itemData) {
     _index = index;
     _option = option;
+    _clientOption = clientOption;
+    _itemData = itemData;
     const StringMap<int>& levelUp = option->rewards ? option->rewards->level_up : StringMap<int>();
     _heroId = levelUp.empty() ? std::string() : levelUp.keys().front();
     const int cards = levelUp.empty() ? 0 : levelUp.values().front();
@@ -64,6 +66,12 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
     }
     _levelText->setText(level > before ? format(localization()->localized(kLevelUp), level)
                                        : localization()->localized(kNoLevelUp));
+    if (_tapeImage) {
+        _tapeImage->setActive(!bought && before == 0 && level >= 1); // the purchase brings the hero aboard
+    }
+    const Ptr<IHeroCollectionModel> heroes = service<IHeroCollectionModel>();
+    heroes->onHeroUpdated -= bind(this, &OfferPackItem::OnHeroUpdated);
+    heroes->onHeroUpdated += bind(this, &OfferPackItem::OnHeroUpdated);
     if (!bought) {
         List<Ptr<SplashData>>& splashes = clientOption->splashes;
         if (splashes.empty()) {
@@ -83,6 +91,7 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
         } else {
             _buyButton->setDiscountPrice(itemData->formatedPrice, *beforeDiscount);
         }
+        _buyButton->button()->onClick -= itemData->statAction; // a card built again counts each press once
         _buyButton->button()->onClick += itemData->statAction;
         _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
     }
@@ -115,7 +124,15 @@ void OfferPackItem::Clear() {
     }
 }
 
+void OfferPackItem::OnHeroUpdated(const Ptr<PlayerHero>& prevHero, const Ptr<PlayerHero>&) {
+    if (prevHero && prevHero->id == _heroId && _option) {
+        Clear();
+        Init(_index, _option, _clientOption, _itemData);
+    }
+}
+
 void OfferPackItem::whenDestroyed() {
+    service<IHeroCollectionModel>()->onHeroUpdated -= bind(this, &OfferPackItem::OnHeroUpdated);
     Clear();
     GUIView::whenDestroyed();
 }

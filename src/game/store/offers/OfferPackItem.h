@@ -11,6 +11,7 @@ class Image;
 class OfferSplash;
 class PayElement;
 class Text;
+struct PlayerHero;
 
 /// One option of a pack offer: the hero whose cards it gives, how far they take the hero, and its price.
 class OfferPackItem : public GUIView {
@@ -28,6 +29,8 @@ protected:
 
 private:
     void updateSplashes(List<Ptr<SplashData>>& splashes);
+    /// The purchase's cards reach the hero: the card is built again as the hero stands now.
+    void OnHeroUpdated(const Ptr<PlayerHero>& prevHero, const Ptr<PlayerHero>& newHero);
 
     Ref<Image> _background;
     Ref<Image> _frameImage;
@@ -40,9 +43,12 @@ private:
     Ref<PayElement> _buyButton;
     Ref<SceneObject> _activeLayout;
     Ref<SceneObject> _gotIt;
+    Ref<SceneObject> _tapeImage;
 
     int _index = 0;
     Ptr<OptionState> _option;
+    Ptr<OptionStateClient> _clientOption;
+    Ptr<OfferItemData> _itemData;
     std::string _heroId;
     List<Ref<OfferSplash>> _splashes;
 };

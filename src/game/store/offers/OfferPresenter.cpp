@@ -10,6 +10,7 @@
 #include "game/store/StoreHelper.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferPackWindow.h"
+#include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferWindow.h"
 #include "game/store/shop/StoreScreenModel.h"
 
@@ -70,6 +71,9 @@ bool OfferPresenter::loadWindow(Types type) {
         return true;
     case Types::Chest:
         _window = _guiManager->loadWindow<OfferChestWindow>();
+        return true;
+    case Types::PowerUp:
+        _window = _guiManager->loadWindow<OfferPowerUpWindow>();
         return true;
     default:
         _log->LogError(LogTag, "unknown window type: " + enumName(type));

@@ -1,22 +1,7 @@
 #pragma once
 
-#include "game/data/watcher/GameModeWatcherInstance.h"
+// The waiters of the store that the region screen keeps while it is shown.
+
 #include "game/store/offers/OfferChestWatcher.h"
+#include "game/store/subscriptions/SubscribtionPromoWaiter.h"
 #include "game/store/vip/VIPStatusLevelUpWindowWaiter.h"
-
-namespace tw {
-
-/// Presents the subscription over a map.
-class SubscribtionPromoWaiter final : public GameModeWatcherInstance {
-public:
-    explicit SubscribtionPromoWaiter(const Ptr<IGameModeWatcher>& watcher);
-
-    int order() const override { return 10; }
-
-protected:
-    bool needUpdates() override;
-    bool momentCame() override;
-    void onMomentCame() override;
-};
-
-} // namespace tw

@@ -27,6 +27,8 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/notifications/NotificationType.h"
 #include "game/quest/IQuestsModel.h"
 #include "game/ships/ITechTreeModel.h"
 #include "game/ships/TechTreeScreen.h"
@@ -86,6 +88,9 @@ void ShopWindow::whenDestroyed() {
 
 void ShopWindow::show(ProductCategory shownCategory) {
     category = shownCategory;
+    if (shownCategory == ProductCategory::clan) {
+        service<IGUINotificationAggregator>()->seenNotifications(NotificationType::ClanShop);
+    }
     model->availableOnlyUpdated += bind(this, &ShopWindow::updateShopItemAvailable);
     layoutSpacing = container->spacing();
     initViewModel(shownCategory);

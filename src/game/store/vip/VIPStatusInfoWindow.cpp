@@ -7,9 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/controls/locks/Grayscaler.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/startup/resources/IResourceManager.h"
@@ -22,11 +25,11 @@ namespace tw {
 TW_TABLE(VIPStatusInfoViewItem) {
     TW_MEMBERS(_levelText, _back, _progress, _progressText, _requarementsText, _rewards, _paymentIcon,
                _paymentActiveIcon, _collectionIcon, _collectionActiveIcon);
-    TW_OPTIONAL(_grayscaler);
+    TW_OPTIONAL(_grayscaler, _requarementsTooltipButton);
 }
 TW_TABLE(VIPStatusInfoWindow) {
-    TW_MEMBERS(_vipTitle, _cardTemplate);
-    TW_OPTIONAL(_collectionWeightGO, _collectionWeightText);
+    TW_MEMBERS(_vipTitle, _cardTemplate, _scrollRect);
+    TW_OPTIONAL(_collectionWeightGO, _collectionWeightText, _collectionWeightIcon);
 }
 
 void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info) {
@@ -53,6 +56,18 @@ void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPS
         _progressText->setText(format(_progressPattern, GUIUtils::formatNumber(value), GUIUtils::formatNumber(goal)));
     } else {
         _requarementsText->setText(element.threshold > 0 ? GUIUtils::formatNumber(element.threshold) : std::string());
+    }
+    if (_requarementsTooltipButton) {
+        // What a level asks for: diamonds bought over all time, or the power of the whole collection.
+        _requarementsTooltipButton->onClick.removeAll(this);
+        _requarementsTooltipButton->onClick += bind(this, [this, payment] {
+            const Ref<SceneObject> target = _requarementsText->object();
+            if (payment) {
+                Tooltip::show({Tooltip::Type::reward_stat, "premium", target}, target);
+            } else {
+                Tooltip::show("collection_power", target);
+            }
+        });
     }
     _paymentIcon->setActive(payment && !current);
     _paymentActiveIcon->setActive(payment && current);
@@ -94,6 +109,11 @@ void VIPStatusInfoWindow::updateData() {
         if (collection && _collectionWeightText) {
             _collectionWeightText->setText(GUIUtils::formatNumber(_info->progressValue));
         }
+        if (collection && _collectionWeightIcon) {
+            _collectionWeightIcon->onClick.removeAll(this);
+            _collectionWeightIcon->onClick +=
+                bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon->object()); });
+        }
     }
     clearData();
     const int levels = _info->settings ? _info->settings->levelsCount() : 0;
@@ -103,6 +123,17 @@ void VIPStatusInfoWindow::updateData() {
         card->Init(VIPStatusInfoHelper::elementAt(_info->settings, level), *_info);
         _cards.push_back(card);
     }
+    startRoutine(centreCurrentLevel());
+}
+
+// The row is measured in the next frame; then the player's own level comes to the middle, as far as the row allows.
+Routine VIPStatusInfoWindow::centreCurrentLevel() {
+    co_await nextFrame;
+    if (!_info || _cards.count() < 2) {
+        co_return;
+    }
+    const float place = static_cast<float>(std::clamp(_info->currentLevel - 1, 0, _cards.count() - 1));
+    _scrollRect->setHorizontalNormalizedPosition(place / static_cast<float>(_cards.count() - 1));
 }
 
 } // namespace tw

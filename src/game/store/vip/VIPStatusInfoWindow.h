@@ -1,12 +1,15 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/store/vip/VIPStatusRewardsView.h"
 
 namespace tw {
 
+class Button;
 class Grayscaler;
+class ScrollRect;
 class Image;
 class Slider;
 class Text;
@@ -37,6 +40,7 @@ private:
     Ref<SceneObject> _collectionIcon;
     Ref<SceneObject> _collectionActiveIcon;
     Ref<Grayscaler> _grayscaler;
+    Ref<Button> _requarementsTooltipButton;
     std::string _levelPattern;
     std::string _progressPattern;
 };
@@ -54,11 +58,14 @@ protected:
 
 private:
     void clearData();
+    Routine centreCurrentLevel();
 
     Ref<Text> _vipTitle;
     Ref<SceneObject> _collectionWeightGO;
     Ref<Text> _collectionWeightText;
+    Ref<Button> _collectionWeightIcon;
     Ref<VIPStatusInfoViewItem> _cardTemplate;
+    Ref<ScrollRect> _scrollRect;
 
     std::optional<VIPStatusInfo> _info;
     List<Ref<VIPStatusInfoViewItem>> _cards;

@@ -29,6 +29,7 @@
 #include "game/ships/TechTreeScreen.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
+#include "game/store/rewards/DailyRewardPresenter.h"
 #include "game/store/vip/VIPStatusInfoPresenter.h"
 
 namespace tw {
@@ -87,6 +88,10 @@ List<NavigationEntry> questRows() {
              [] {
                  IoCHelper::instantiate<VIPStatusInfoPresenter>(GOVIPStatusType::Payment, std::string("vip_payments"));
              }},
+        {.name = "daily_rewards",
+         .badges = {N::DailyRewardClaim, N::DailyRewardBuy},
+         .lockedBy = GlobalFlags::daily_rewards_lock,
+         .open = present<DailyRewardPresenter>},
         {.name = "quests",
          .badges = {N::BattlePassNew, N::BattlePassFinished, N::BattlePassGoalFinished},
          .lockedBy = GlobalFlags::quests_lock,

@@ -3,14 +3,9 @@
 #include <optional>
 #include <string>
 
-namespace tw {
+#include "game/data/mercenary/MarketRecords.h"
 
-/// What a hero may be rented out for.
-struct RentPrice {
-    float fairPrice = 0;
-    int rentMin = 0;
-    int rentMax = 0;
-};
+namespace tw {
 
 /// From the mercenary settings: "merc_coefs" and the two ends of "holder_coef_range".
 struct RentCoefficients {

@@ -7,13 +7,6 @@
 
 namespace tw {
 
-/// What a holder may ask for one battle of a hero.
-struct RentPrice {
-    float fairPrice = 0;
-    int rentMin = 0;
-    int rentMax = 0;
-};
-
 /// The mercenary markets, where players rent their heroes out and hire those of others while an event runs.
 ///
 /// To list a market: `getMarketShortKeys`; on `onMarketUpdate`, `getMarketHeroesInfo`; on `onMercInfoUpdate`,

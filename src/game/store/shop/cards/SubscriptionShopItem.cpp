@@ -41,6 +41,7 @@ constexpr char kFirstMateWidget[] = "FirstMateDescription";
 constexpr char kTimerKey[] = "dialog/shop/item/subscription/timer";
 constexpr char kRenewalKey[] = "dialog/shop/item/subscription/renewal_waiting";
 constexpr char kGiftLockTooltip[] = "subscription_gift_lock";
+constexpr char kSubscribeKey[] = "dialog/subscription/button/subscribe";
 
 } // namespace
 
@@ -89,7 +90,7 @@ void SubscriptionShopItem::generateSubscribtionItem(const Ptr<StoreEntry>& data)
     const std::string price = item.product.formatedPrice;
     const Ptr<SubscriptionOption> option = item.subscription->option();
     const Ptr<RecompenseHelper> reward = option && option->rewards ? option->rewards->temporary : nullptr;
-    buySubscribtionButtonText->setText(localized(BuyLoc));
+    buySubscribtionButtonText->setText(localized(kSubscribeKey));
     // The price shows on the button only beside a first mate: without one the template's caption stays.
     _rewardPanel->setRewards(reward, bind(this, [this, reward, price](const Ref<RewardItem>& rewardItem) {
                                  if (rewardItem->type != Recompense::first_mate) {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "base/Routine.h"
+#include "game/data/store/BattlePass.h"
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class Button;
+class CanvasGroup;
+class Image;
+class LayoutElement;
+class RewardPanel;
+class SimpleWarningWindow;
+class Text;
+
+/// One goal of the battle pass: its progress, its rewards, and a reroll or a claim. A goal claimed while it shows fades
+/// and shrinks away.
+class BattlePassGoal : public GUIView {
+    TW_CLASS(BattlePassGoal, GUIView);
+
+    static constexpr float ProgressMaxWidth = 1180;
+    static constexpr char LocGoalTitle[] = "dialog/battle_pass/goal/{0}/title";
+    static constexpr char LocGoalDesc[] = "dialog/battle_pass/goal/{0}/description";
+    static constexpr char LocFaction[] = "hero/faction/{0}";
+    static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";
+    static constexpr float CollapseStep = 40;
+
+    using GoalAction = Action<const std::string&>;
+
+    void SetEnvironment(GoalAction onReroll, GoalAction onClaim);
+    void Init(const Ptr<GOGoal>& goal);
+    const Ptr<GOGoal>& Data() const { return _data; }
+    bool isCollapsed() const;
+
+protected:
+    void whenStarted() override;
+
+private:
+    Routine collapse();
+    void collapseNow();
+    void tryRerollGoal();
+    void setProgressWidth(float width);
+
+    Ref<Text> _name;
+    Ref<Image> _icon;
+    Ref<Text> _description;
+    Ref<Text> _progressText;
+    Ref<RectTransform> _progressFill;
+    Ref<RewardPanel> _rewards;
+    Ref<Text> _goldenCount;
+    Ref<SceneObject> _goldenLock;
+    Ref<Button> _goldenLockButton;
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<LayoutElement> _layoutElement;
+    Ref<Button> _rerollButton;
+    Ref<Button> _claimButton;
+    List<Ref<Image>> _iconMap;
+
+    Ptr<GOGoal> _data;
+    GoalAction _onRerollGoal;
+    GoalAction _onClaimGoal;
+    Ref<SimpleWarningWindow> _rerollWarning;
+    float _height = 0;
+};
+
+} // namespace tw

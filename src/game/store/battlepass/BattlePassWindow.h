@@ -1,0 +1,70 @@
+#pragma once
+
+#include "base/Routine.h"
+#include "game/data/store/BattlePass.h"
+#include "game/gui/core/views/GUIDialog.h"
+
+namespace tw {
+
+class BattlePassGoal;
+class Button;
+class Image;
+class RewardPanel;
+class Text;
+
+/// The season of the battle pass: its progress, its base and golden rewards, its goals and its countdown. It only
+/// shows: claims, rerolls and the golden pass leave as events.
+class BattlePassWindow : public GUIDialog {
+    TW_CLASS(BattlePassWindow, GUIDialog);
+
+    static constexpr float ProgressMaxWidth = 960;
+    static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";
+    static constexpr char BattlePassComplete[] = "dialog/battle_pass/progress_complete";
+
+    Event<> onBuyVip;
+    Event<const std::string&> onRerollGoal;
+    Event<const std::string&> onClaimGoal;
+    Event<> onClaimBattlePass;
+
+    void init(const Ptr<GOBattlePass>& pass);
+    void reInit(const Ptr<GOBattlePass>& pass);
+    void setTimer(std::int64_t stopTime);
+    void initScrollContent();
+    const List<Ref<BattlePassGoal>>& goalCards() const { return _goalCards; }
+
+protected:
+    void whenCreated() override;
+    void whenStarted() override;
+
+private:
+    void initEndState(const Ptr<GOBattlePass>& pass);
+    void setProgressWidth(float width);
+    std::string goldenDaysText(int days);
+
+    Ref<Text> _timerText;
+    Ref<Text> _progressText;
+    Ref<RectTransform> _progressFill;
+    Ref<RewardPanel> _baseReward;
+    Ref<Text> _goldenChestCount;
+    Ref<Image> _goldenChestImage;
+    Ref<SceneObject> _goldenLock;
+    Ref<Button> _goldenLockButton;
+    Ref<Button> _buyGoldenButton;
+    Ref<SceneObject> _goldenHeld;
+    Ref<Text> _goldenHeldText;
+    Ref<SceneObject> _progressBlock;
+    Ref<Button> _claimPassButton;
+    Ref<SceneObject> _noGoals;
+    Ref<SceneObject> _baseDone;
+    Ref<SceneObject> _goldenDone;
+    Ref<SceneObject> _goldenNotDone;
+    Ref<Text> _description;
+    Ref<BattlePassGoal> _goalTemplate;
+
+    List<Ptr<GOGoal>> _goals;
+    List<Ref<BattlePassGoal>> _goalCards;
+    bool _goldenHeldNow = false;
+    std::string _goldenChestId;
+};
+
+} // namespace tw

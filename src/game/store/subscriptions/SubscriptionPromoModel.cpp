@@ -1,0 +1,41 @@
+#include "game/store/subscriptions/SubscriptionPromoModel.h"
+
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+
+namespace tw {
+
+SubscriptionPromoModel::SubscriptionPromoModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
+    : ServerModel(std::move(log), std::move(server)), _playerState(std::move(playerState)) {
+    stateChangeTrack("subscriptions.offers.show", bindWeak(this, [this] { _offersChanged = true; }));
+}
+
+void SubscriptionPromoModel::UpdateOffers() {
+    const Ptr<GOSubscriptions>& subscriptions = _playerState->state()->subscriptions;
+    if (!subscriptions || !subscriptions->offers) {
+        _offers.clear();
+        return;
+    }
+    if (!_offersChanged) {
+        return;
+    }
+    _offers.clear();
+    for (const auto& [name, offer] : subscriptions->offers->show) {
+        if (offer && !offer->option.empty()) {
+            _offers.push_back({name, offer});
+        }
+    }
+    _offersChanged = false;
+}
+
+std::optional<SubscriptionPromoOffer> SubscriptionPromoModel::GetPromoToShow() {
+    UpdateOffers();
+    for (const SubscriptionPromoOffer& offer : _offers) {
+        if (!_shown.get(offer.OfferName, false)) {
+            return offer;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace tw
