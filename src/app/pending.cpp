@@ -40,7 +40,6 @@
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
-#include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/quest/kinds/TalkAction.h"
@@ -106,7 +105,6 @@ FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
 void MercenaryPresenter::openRewardWindow() {}
 void MercenaryPresenter::openMarketList() {}
-NewsFeedPresenter::NewsFeedPresenter() = default;
 TW_PENDING_WAITER(VIPStatusLevelUpWindowWaiter);
 TW_PENDING_WAITER(OfferChestWatcher);
 TW_PENDING_WAITER(SubscribtionPromoWaiter);
