@@ -32,9 +32,12 @@ protected:
         return RectTransform::of(toast)->size().y + NotificationQueueItem::VerticalMargin;
     }
 
+    /// The toasts of the start, such as a site's reward, have come and gone.
     void startOnTheMap() {
         startAs("veteran");
         waitForInterface();
+        runSeconds(1);
+        waitUntil([&] { return generalToasts().empty() && autobotToasts() == 0; });
     }
 };
 
@@ -52,8 +55,11 @@ TEST_F(ToastJourney, GeneralToastsComeOneAfterAnotherStackDownwardsAndCloseTheGa
     for (int place = 0; place < 3; ++place) {
         EXPECT_FLOAT_EQ(topOf(toasts[place]), -place * step(toasts[place])) << place;
     }
-    EXPECT_TRUE(showsText("Your site has gathered a reward."));
-    EXPECT_TRUE(showsText("The carpenters have finished a cabin."));
+    waitUntil(
+        [&] {
+            return showsText("Your site has gathered a reward.") && showsText("The carpenters have finished a cabin.");
+        },
+        1);
 
     saveShot("ToastStack");
 
