@@ -27,7 +27,6 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/gear/views/GearItem.h"
-#include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/server/IServer.h"
@@ -77,7 +76,6 @@ TreasureHuntPresenter::TreasureHuntPresenter() = default;
 TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
-NewsFeedPresenter::NewsFeedPresenter() = default;
 
 // The weekly confrontation
 

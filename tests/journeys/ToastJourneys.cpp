@@ -1,10 +1,12 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/notifications/IGUINotificationAggregator.h"
 #include "game/notifications/toasts/AutobotNotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
+#include "standin/Json.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -30,9 +32,12 @@ protected:
         return RectTransform::of(toast)->size().y + NotificationQueueItem::VerticalMargin;
     }
 
+    /// The toasts of the start, such as a site's reward, have come and gone.
     void startOnTheMap() {
         startAs("veteran");
         waitForInterface();
+        runSeconds(1);
+        waitUntil([&] { return generalToasts().empty() && autobotToasts() == 0; });
     }
 };
 
@@ -50,8 +55,11 @@ TEST_F(ToastJourney, GeneralToastsComeOneAfterAnotherStackDownwardsAndCloseTheGa
     for (int place = 0; place < 3; ++place) {
         EXPECT_FLOAT_EQ(topOf(toasts[place]), -place * step(toasts[place])) << place;
     }
-    EXPECT_TRUE(showsText("Your site has gathered a reward."));
-    EXPECT_TRUE(showsText("The carpenters have finished a cabin."));
+    waitUntil(
+        [&] {
+            return showsText("Your site has gathered a reward.") && showsText("The carpenters have finished a cabin.");
+        },
+        1);
 
     saveShot("ToastStack");
 
@@ -108,6 +116,44 @@ TEST_F(ToastJourney, BothQueuesGoOnAfterTheirContainersWereDisabled) {
     runFrames(2);
     EXPECT_EQ(generalToasts().count(), 1) << "the record whose toast was lost comes again";
     EXPECT_EQ(autobotToasts(), 1);
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+/// What the server says while a window is open is badged at once and toasted once the window has gone; the badges
+/// outlive a restart.
+TEST_F(ToastJourney, PushesWhileAWindowIsOpenAreBadgedAtOnceAndToastedAfterItCloses) {
+    startAs("newcomer");
+    waitForInterface();
+    tap("_newsFeedButton");
+    waitUntil([&] { return topWindowName() == "NewsFeedWindow"; });
+    waitForInterface();
+
+    standin().push("clan_data", {{"clan_data", {{"top", standin::Json::array()}}}});
+    standin().push("quest_progress",
+                   {{"quests.current.dq_finish_any_encounter",
+                     {{"status", 2}, {"nodes", {{"count", {{"results", {{"0", {{"count", 2}}}}}}}}}}}});
+    standin().push("clan_invite", {{"clan.invites.gulls", {{"status", "open"}}}});
+    runFrames(2);
+    EXPECT_FALSE(store()->notificationsForType(NotificationType::ClanInvite).empty()) << "badged at once";
+    EXPECT_FALSE(store()->notificationsForType(NotificationType::QuestNew).empty());
+    EXPECT_TRUE(generalToasts().empty()) << "no toast over a window";
+
+    tap("NewsFeedWindow/_closeButton");
+    waitUntil([&] { return generalToasts().count() == 2; }, 5);
+    waitUntil([&] { return showsText("(2/3)") && showsText("A clan has invited you aboard."); }, 2);
+    saveShot("ToastsAfterTheWindow");
+
+    tap(generalToasts().front()->object()->findDescendant("Body"));
+    waitUntil([&] { return !topWindowName().empty(); }, 2);
+
+    relaunch();
+    waitForInterface();
+    EXPECT_EQ(store()->notificationsForType(NotificationType::ClanInvite), List<std::string>{"gulls"});
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "base/Text.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GONewsFeed.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/notifications/news/INewsFeedModel.h"
+#include "game/notifications/news/NewsFeedViewItem.h"
 #include "game/server/IServerTime.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
@@ -52,6 +57,28 @@ TEST_F(NewsFeed, TheRequestEndsWhateverTheAnswer) {
     server().answer("news_feed", "{'news_feed.list.a.created_at': 1}");
     EXPECT_THAT(calls, ElementsAre("refused", "update", "done"));
     EXPECT_TRUE(_model->hasNews());
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+/// Without VIP bonus data there is no bonus to add, and the reward still shows, as it is.
+TEST_F(NewsFeed, ARewardShowsPlainWhereThereIsNoBonusAndWithoutOneWhereThereIsNoReward) {
+    server().push("sync", R"({'news_feed.list': {
+        'hunt': {'type': 'reward', 'subtype': 'treasure_hunt', 'created_at': 900, 'data': {'reward_info': [['gold', 700]]}},
+        'pay': {'type': 'reward', 'subtype': 'mercenary', 'created_at': 900, 'data': {'reward_info': [['gold', 50]]}},
+        'notice': {'type': 'feature', 'subtype': 'patchnote', 'created_at': 900}}})");
+    const auto shown = [&](const std::string& ident) {
+        const Ptr<GONewsFeedEvent> news = service<IPlayerState>()->state()->news_feed->list.get(ident);
+        const Ptr<RecompenseHelper> reward = NewsFeedViewItem::shownReward(*news);
+        return reward ? reward->gold : -1;
+    };
+    EXPECT_EQ(shown("hunt"), 700);
+    EXPECT_EQ(shown("pay"), 50);
+    EXPECT_EQ(shown("notice"), -1);
 }
 
 } // namespace

@@ -4,7 +4,11 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/notifications/GUINotificationAggregator.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
+#include "game/notifications/news/NewsArticleWindow.h"
 #include "game/notifications/news/NewsFeedModel.h"
+#include "game/notifications/news/NewsFeedViewItem.h"
+#include "game/notifications/news/NewsFeedWindow.h"
+#include "game/notifications/news/RequirementTextDone.h"
 #include "game/notifications/toasts/AutobotNotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
@@ -21,6 +25,7 @@ void installNotificationComponents() {
     using ComponentClasses::add;
     add<NotificationQueueProvider, NotificationQueueProvider::DisablerWatcher>();
     add<NotificationQueueItem, AutobotNotificationQueueItem>();
+    add<NewsFeedWindow, NewsFeedViewItem, NewsArticleWindow, RequirementTextDone>();
 }
 
 } // namespace tw

@@ -1,13 +1,51 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/Ptr.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/notifications/news/NewsFeedRecords.h"
 
 namespace tw {
 
-/// Opens the news feed as it is made.
+class IGameModel;
+class IGUIManager;
+class IGUINotificationAggregator;
+class INewsFeedModel;
+class IPlayerState;
+class IQuestsModel;
+class IScheduler;
+class ISchedulerTask;
+class IServerTime;
+class NewsFeedWindow;
+enum class NewsFeedFilter;
+
+/// Opens the news feed as it is made, marks it seen, keeps its list current while it is open, and carries out what
+/// the player asks of a news: open what it announces, or claim its reward.
 class NewsFeedPresenter : public virtual Object {
 public:
-    NewsFeedPresenter();
+    NewsFeedPresenter(Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager, Ptr<INewsFeedModel> newsFeedModel,
+                      Ptr<IPlayerState> playerState, Ptr<IQuestsModel> questsModel);
+
+private:
+    void showView();
+    void markSeen();
+    void updateView();
+    void updateCleanUp();
+    void storeFilter(NewsFeedFilter filter);
+    void onOpen(const Ptr<NewsFeedInfoWrapper>& news);
+    void onClaim(const Ptr<NewsFeedInfoWrapper>& news);
+    void shutDown();
+
+    Ptr<IGameModel> _gameModel;
+    Ptr<IGUIManager> _guiManager;
+    Ptr<INewsFeedModel> _newsFeedModel;
+    Ptr<IPlayerState> _playerState;
+    Ptr<IQuestsModel> _questsModel;
+    LazyInjection<IScheduler> _scheduler;
+    LazyInjection<IServerTime> _serverTime;
+    LazyInjection<IGUINotificationAggregator> _notifications;
+
+    Ref<NewsFeedWindow> _view;
+    Ptr<ISchedulerTask> _cleanUp;
 };
 
 } // namespace tw

@@ -1,0 +1,240 @@
+#include "game/notifications/news/NewsFeedPresenter.h"
+
+#include "game/clan/stash/IClanStashModel.h"
+#include "game/core/scheduling/IScheduler.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GONewsFeed.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
+#include "game/data/pvp/GOTournaments.h"
+#include "game/events/faction/IFactionEventModel.h"
+#include "game/events/tournaments/ITournamentModel.h"
+#include "game/events/treasurehunt/ITreasureHuntModel.h"
+#include "game/events/windows/EventPresenters.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
+#include "game/heroes/development/boosters/IBoosterScreenModel.h"
+#include "game/heroes/development/mercenary/IMercenaryModel.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "game/map/objects/MapObject.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/notifications/messages/DirectMessagePresenter.h"
+#include "game/notifications/news/INewsFeedModel.h"
+#include "game/notifications/news/NewsArticleWindow.h"
+#include "game/notifications/news/NewsFeedWindow.h"
+#include "game/quest/IQuestsModel.h"
+#include "game/quest/WeeklyQuestHelper.h"
+#include "game/server/IServerTime.h"
+#include "game/store/StoreHelper.h"
+#include "game/store/catalogue/ClientOnly.h"
+
+namespace tw {
+namespace {
+
+using Subtype = GONewsSubtype;
+
+constexpr std::int64_t kMillisecondsInSecond = 1000;
+constexpr char kWeeklyId[] = "weekly";
+
+Ptr<NewsFeedStoreInfo> loadStore() {
+    const Ptr<NewsFeedStoreInfo> stored =
+        service<IGameModel>()->localLoad<NewsFeedStoreInfo>(NewsFeedStoreInfo::SavePath);
+    return stored ? stored : make<NewsFeedStoreInfo>();
+}
+
+void saveStore(const Ptr<NewsFeedStoreInfo>& store) {
+    service<IGameModel>()->localSave(store, NewsFeedStoreInfo::SavePath);
+}
+
+Ptr<MapObjectWeekly> currentWeekly() {
+    const auto weekly = make<MapObjectWeekly>();
+    const auto factions = WeeklyQuestHelper::getOrderedWeeklyFactions();
+    bool finished = false;
+    const auto faction = WeeklyQuestHelper::getCurrentWeeklyFaction(factions, finished);
+    if (!faction) {
+        weekly->state = MapObjectWeekly::State::Locked;
+        return weekly;
+    }
+    weekly->id = kWeeklyId;
+    weekly->state = finished ? MapObjectWeekly::State::Finished : MapObjectWeekly::State::Active;
+    return weekly;
+}
+
+void openHero(const std::string& heroId) {
+    const List<Ptr<PlayerHero>> heroes = service<IHeroCollectionModel>()->heroes();
+    const int index = heroes.findIndex([&](const Ptr<PlayerHero>& hero) { return hero->id == heroId; });
+    HeroInfoScreen::onHeroInfo(heroes, index >= 0 ? Ptr<Object>(heroes[index]) : nullptr);
+}
+
+void openBooster(const GONewsFeedEvent& news) {
+    if (!news.data) {
+        return;
+    }
+    service<IGameEffects>()->blockInput(false, {}, BlockSender::BoosterScreen);
+    BoosterScreenPresenterHelper::showBoosterItems(
+        {service<IBoosterScreenModel>()->getBoosterWrapper(news.data->booster_id)},
+        [] { service<IGameEffects>()->unblockInput(BlockSender::BoosterScreen); });
+}
+
+} // namespace
+
+NewsFeedPresenter::NewsFeedPresenter(Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager,
+                                     Ptr<INewsFeedModel> newsFeedModel, Ptr<IPlayerState> playerState,
+                                     Ptr<IQuestsModel> questsModel)
+    : _gameModel(std::move(gameModel)),
+      _guiManager(std::move(guiManager)),
+      _newsFeedModel(std::move(newsFeedModel)),
+      _playerState(std::move(playerState)),
+      _questsModel(std::move(questsModel)) {
+    const Ptr<GOPlayer> player = _playerState->state();
+    if (player->news_feed && !player->news_feed->list.empty()) {
+        showView();
+    } else {
+        _newsFeedModel->callServerForNews(bind(this, &NewsFeedPresenter::showView));
+    }
+}
+
+void NewsFeedPresenter::showView() {
+    _notifications->removeNotifications(NotificationType::NewsFeed);
+    markSeen();
+    const Ptr<NewsFeedStoreInfo> stored = loadStore();
+    _view = _guiManager->loadWindow<NewsFeedWindow>();
+    _view->onClosing += bind(this, &NewsFeedPresenter::shutDown);
+    _view->onFilterChanged += bind(this, &NewsFeedPresenter::storeFilter);
+    _view->onClaimClick += bind(this, &NewsFeedPresenter::onClaim);
+    _view->onOpenClick += bind(this, &NewsFeedPresenter::onOpen);
+    _view->setRequirements({{Subtype::event_treasure_hunt, service<ITreasureHuntModel>()->getRequirements()},
+                            {Subtype::event_faction_event, service<IFactionEventModel>()->getRequirements()},
+                            {Subtype::event_mercenary, service<IMercenaryModel>()->getRequirements()}});
+    _view->show();
+    _newsFeedModel->onDataUpdate += bind(this, &NewsFeedPresenter::updateView);
+    _questsModel->onQuestsChanged += bind(this, &NewsFeedPresenter::updateView);
+    updateView();
+    _view->setFilterValue(stored->filter);
+}
+
+void NewsFeedPresenter::markSeen() {
+    const Ptr<NewsFeedStoreInfo> stored = loadStore();
+    stored->lastSeen = _serverTime->nowTimestamp();
+    saveStore(stored);
+}
+
+void NewsFeedPresenter::updateView() {
+    if (!_view) {
+        return;
+    }
+    const List<Ptr<NewsFeedInfoWrapper>> news = _newsFeedModel->getNews();
+    updateCleanUp();
+    _view->setData(news);
+}
+
+/// The list refreshes itself when the next news expires, and so drops it.
+void NewsFeedPresenter::updateCleanUp() {
+    _scheduler->remove(_cleanUp);
+    _cleanUp = nullptr;
+    std::optional<std::int64_t> earliest;
+    for (const Ptr<NewsFeedInfoWrapper>& item : _newsFeedModel->getNews()) {
+        if (item->info->expiration_time > 0 && (!earliest || item->info->expiration_time < *earliest)) {
+            earliest = item->info->expiration_time;
+        }
+    }
+    if (!earliest) {
+        return;
+    }
+    const std::int64_t seconds = std::max<std::int64_t>(*earliest - _serverTime->nowTimestamp(), 0) + 1;
+    const std::int64_t longest = std::numeric_limits<std::int32_t>::max() / kMillisecondsInSecond;
+    _cleanUp = _scheduler->schedule(std::min(seconds, longest) * kMillisecondsInSecond,
+                                    bind(this, &NewsFeedPresenter::updateView));
+}
+
+void NewsFeedPresenter::storeFilter(NewsFeedFilter filter) {
+    const Ptr<NewsFeedStoreInfo> stored = loadStore();
+    stored->filter = filter;
+    saveStore(stored);
+}
+
+void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
+    const GONewsFeedEvent& news = *item->info;
+    switch (news.getSubtype()) {
+    case Subtype::patchnote:
+    case Subtype::game_news: {
+        const Ref<NewsArticleWindow> article = _guiManager->loadWindow<NewsArticleWindow>();
+        article->init(item);
+        article->show();
+        return;
+    }
+    case Subtype::shop_update:
+        if (const auto category =
+                news.data ? enumFromName<ProductCategory>(news.data->shop_category, true) : std::nullopt) {
+            StoreHelper::showStore(*category);
+        }
+        return;
+    case Subtype::new_ship:
+        return StoreHelper::showStore(ProductCategory::ship);
+    case Subtype::new_hero:
+        return openHero(news.message);
+    case Subtype::direct_message: {
+        const auto message = make<DirectMessage>();
+        message->title = news.short_message;
+        message->message = news.message;
+        IoCHelper::instantiate<DirectMessagePresenter>()->show(std::nullopt, message);
+        return;
+    }
+    case Subtype::weekly_start:
+    case Subtype::weekly_end:
+        return WeeklyQuestHelper::showWeekly(currentWeekly());
+    case Subtype::booster_unopen:
+        return openBooster(news);
+    case Subtype::faction:
+        if (service<IFactionEventModel>()->isEventAvalible()) {
+            IoCHelper::instantiate<FactionEventPresenter>();
+        }
+        return;
+    default:
+        return;
+    }
+}
+
+void NewsFeedPresenter::onClaim(const Ptr<NewsFeedInfoWrapper>& item) {
+    const std::string ident = item->ident;
+    const Action<const Ptr<RecompenseHelper>&> flyOut = bind(this, [this, ident](const Ptr<RecompenseHelper>& reward) {
+        if (_view && reward) {
+            _view->showClaim(ident, reward);
+        }
+    });
+    switch (item->info->getSubtype()) {
+    case Subtype::treasure_hunt:
+        return service<ITreasureHuntModel>()->claim(flyOut);
+    case Subtype::mercenary:
+        return service<IMercenaryModel>()->claimReward();
+    case Subtype::tournaments:
+        if (const Ptr<GOPlayer> player = _playerState->state();
+            player->tournaments && !player->tournaments->rewards.empty()) {
+            service<ITournamentModel>()->claim(player->tournaments->rewards.keys().front(), flyOut);
+        }
+        return;
+    case Subtype::clan_salary: {
+        _notifications->removeNotifications(NotificationType::ClanStash);
+        const Ptr<RecompenseHelper> reward = item->info->data ? item->info->data->reward_info : nullptr;
+        service<IClanStashModel>()->claimStash(bind(this, [flyOut, reward] { flyOut(reward); }));
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void NewsFeedPresenter::shutDown() {
+    _newsFeedModel->onDataUpdate.removeAll(this);
+    _questsModel->onQuestsChanged.removeAll(this);
+    if (const Ptr<IScheduler>& scheduler = _scheduler.safeInstance()) {
+        scheduler->remove(_cleanUp);
+    }
+    _view = nullptr;
+}
+
+} // namespace tw

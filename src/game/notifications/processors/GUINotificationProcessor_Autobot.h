@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/data/pvp/GOAutobot.h"
+#include "game/notifications/processors/GUINotificationProcessor.h"
+
+namespace tw {
+
+class IAutoBotModel;
+class IPlayerState;
+class IServerTime;
+
+/// The auto-battle bot: a badge while it is switched off, and toasts, in their own queue, when it stops for want of
+/// something and when it has fought.
+class GUINotificationProcessor_Autobot final : public GUINotificationProcessor {
+public:
+    static constexpr char AutoBotPath[] = "autobot";
+    static constexpr char LogTag[] = "GUINotificationAggregator";
+
+    GUINotificationProcessor_Autobot(Ptr<IGUINotificationAggregator> aggregator, Ptr<IAutoBotModel> autobotModel,
+                                     Ptr<IServerTime> serverTime, Ptr<IPlayerState> playerState, Ptr<ILog> log,
+                                     Ptr<IServer> server);
+
+private:
+    void onBotUpdate();
+    void toastStatus();
+    void toastBattles();
+    NotificationQueueItemData::Type GetNotificationTypeByStatus(AutoBotStatus status) const;
+
+    Ptr<IAutoBotModel> _autobotModel;
+    Ptr<IPlayerState> _playerState;
+    std::int64_t _lastUpdated = 0;
+    std::optional<AutoBotStatus> _lastAutoBotStatus;
+};
+
+} // namespace tw

@@ -1,0 +1,80 @@
+#include "game/notifications/processors/GUINotificationProcessor_Subscription.h"
+
+#include "game/core/ioc/TheGame.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/store/GOSubscriptions.h"
+#include "game/quest/IQuestsModel.h"
+#include "game/store/catalogue/Booster.h"
+#include "game/store/catalogue/ClientOnly.h"
+
+namespace tw {
+namespace {
+
+constexpr char kSubscriptionCategory[] = "prem_subscription";
+
+} // namespace
+
+GUINotificationProcessor_Subscription::GUINotificationProcessor_Subscription(Ptr<IGUINotificationAggregator> aggregator,
+                                                                             Ptr<ILog> log, Ptr<IServer> server,
+                                                                             Ptr<IPlayerState> playerState,
+                                                                             Ptr<IQuestsModel> questsModel)
+    : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
+      _playerState(std::move(playerState)),
+      _questsModel(std::move(questsModel)) {
+    const Ptr<ISimpleLibrary<Booster>> boosters = service<ISimpleLibrary<Booster>>();
+    for (const std::string& id : boosters->keys()) {
+        const Ptr<Booster> booster = boosters->itemById(id);
+        if (booster && booster->client && booster->client->category == kSubscriptionCategory &&
+            !booster->quest_for_free.empty()) {
+            _freeQuests.push_back(booster->quest_for_free);
+        }
+    }
+    using Self = GUINotificationProcessor_Subscription;
+    stateChangeTrack(SubscriptionCurrentPath, bindWeak(this, &Self::onSubscriptionChangedBefore),
+                     bindWeak(this, &Self::onSubscriptionChangedAfter));
+    onSubscriptionChangedAfter();
+    stateChangeTrack(QuestsCurrentPath, bindWeak(this, &Self::onQuestsChanged));
+    onQuestsChanged();
+}
+
+List<std::string> GUINotificationProcessor_Subscription::claimable() const {
+    List<std::string> ids;
+    if (const Ptr<GOSubscriptions>& subscriptions = _playerState->state()->subscriptions) {
+        for (const auto& [id, subscription] : subscriptions->active) {
+            if (subscription && subscription->isClaimable()) {
+                ids.push_back(id);
+            }
+        }
+    }
+    return ids;
+}
+
+void GUINotificationProcessor_Subscription::onSubscriptionChangedBefore() {
+    activeSubscriptions = claimable();
+}
+
+/// At the start every claimable subscription is news, since nothing was claimable before.
+void GUINotificationProcessor_Subscription::onSubscriptionChangedAfter() {
+    const List<std::string> now = claimable();
+    _guiNotificationAggregator->notificationsForType(NotificationType::ShopSubscription, now);
+    for (const std::string& id : now) {
+        if (!activeSubscriptions.contains(id)) {
+            toast(NotificationQueueItemData::Type::ShopSubscription, id);
+        }
+    }
+}
+
+void GUINotificationProcessor_Subscription::onQuestsChanged() {
+    List<std::string> finished;
+    for (const std::string& questId : _freeQuests) {
+        const Ptr<QuestWrapper> quest = _questsModel->wrapQuest(questId);
+        if (quest && quest->quest && !quest->isComplete() && quest->isFinished()) {
+            finished.push_back(questId);
+        }
+    }
+    _guiNotificationAggregator->notificationsForType(NotificationType::RankSubscriptionReward, finished);
+}
+
+} // namespace tw

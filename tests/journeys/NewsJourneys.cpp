@@ -1,0 +1,99 @@
+#include "game/gui/controls/locks/Grayscaler.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/notifications/news/NewsFeedViewItem.h"
+#include "game/notifications/news/NewsFeedWindow.h"
+#include "standin/features/Rewards.h"
+#include "standin/rules/Call.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kHunt[] = "hunt";
+
+standin::Json goldReward() {
+    return standin::Json::array({standin::Json::array({"gold", 1500})});
+}
+
+class NewsJourney : public Journey {
+protected:
+    void openNews() {
+        tap("_newsFeedButton");
+        waitUntil([&] { return topWindowName() == "NewsFeedWindow"; });
+        waitForInterface();
+    }
+
+    void chooseFilter(const std::string& option) {
+        tap("NewsFeedWindow/FilterButton");
+        runFrames(2);
+        tap("FilterOptions/" + option);
+        runFrames(2);
+    }
+
+    static List<Ref<NewsFeedViewItem>> items() {
+        return SceneObject::findAllOfType<NewsFeedViewItem>().filter(
+            [](const Ref<NewsFeedViewItem>& item) { return item->Data() != nullptr; });
+    }
+
+    static Ref<NewsFeedViewItem> item(const std::string& ident) {
+        for (const Ref<NewsFeedViewItem>& view : items()) {
+            if (view->Data()->ident == ident) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool newsBadge() {
+        return !service<IGUINotificationAggregator>()->notificationsForType(NotificationType::NewsFeed).empty();
+    }
+};
+
+TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUnderAll) {
+    useProfile("veteran");
+    standin().editPlayer({{"news_feed",
+                           {{"list",
+                             {{kHunt,
+                               {{"type", "reward"},
+                                {"subtype", "treasure_hunt"},
+                                {"created_at", 1767614000},
+                                {"data", {{"reward_info", goldReward()}}}}}}}}}});
+    standin().script("treasure_hunt_claim_rewards", [](standin::Call& call) {
+        standin::grant(call, goldReward());
+        // A claimed reward stays in the feed, greyed, for a day.
+        call.set(std::string("news_feed.list.") + kHunt + ".expiration_time", call.now() + 86400);
+    });
+    start();
+    waitUntil([&] { return newsBadge(); });
+
+    openNews();
+    EXPECT_FALSE(newsBadge()) << "opening the feed clears its badge";
+    chooseFilter("Reward");
+    ASSERT_EQ(items().count(), 1);
+    saveShot("NewsFeedRewards");
+
+    const int gold = standin().player("wealth.gold").get<int>();
+    tap(item(kHunt)->object()->findDescendant("claimButton"));
+    waitUntil([&] { return standin().player("wealth.gold").get<int>() == gold + 1500; });
+    waitUntil([&] { return item(kHunt) && item(kHunt)->object()->findDescendant("doneTitle")->activeSelf(); });
+    EXPECT_TRUE(RewardBlender::load()) << "the reward flies out";
+    EXPECT_FALSE(item(kHunt)->object()->findDescendant("claimButton")->activeSelf());
+    saveShot("NewsFeedClaimed");
+
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    openNews();
+    EXPECT_EQ(topWindow<NewsFeedWindow>()->filterValue(), NewsFeedFilter::Reward) << "the filter is remembered";
+
+    chooseFilter("All");
+    EXPECT_GT(items().count(), 1);
+    tap(item("welcome")->object()->findDescendant("moreInfoButton"));
+    waitUntil([&] { return topWindowName() == "NewsArticleWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Keep your powder dry, captain."));
+    saveShot("NewsArticle");
+}
+
+} // namespace
+} // namespace tw
