@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -52,7 +53,9 @@ protected:
 };
 
 TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     runSeconds(1);
     saveShot("MapRegion1");
     const auto next = objectAt(label(kFirstEncounter))->getComponent<Labels::Encounter>();
@@ -110,7 +113,9 @@ TEST_F(MapJourney, ATapOnAnIslandZoomsToItsEncounterUntilTheWindowCloses) {
 }
 
 TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     const float before = fov();
     standin().refuse("mission_start", "unknown_mission");
     tolerateErrors("unknown_mission");

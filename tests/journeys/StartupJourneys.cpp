@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -254,6 +255,7 @@ TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
 }
 
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
+    pastTheFirstLesson(*this);
     start();
     standin().sendPacket(standin::Service::Game, R"({"name": "FAIL", "type": "@duplicate_found"})");
     waitForDialog("Reconnect");

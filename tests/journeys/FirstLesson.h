@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/core/scene/SceneUtils.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/quest/tutorial/TutorialHand.h"
+#include "game/quest/tutorial/TutorialTip.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+
+/// A newcomer who has had the first lesson, for journeys of the map that do not follow its road to the first
+/// battle: the lesson ends in the first encounter's window, which a newcomer cannot close.
+inline void pastTheFirstLesson(Journey& journey) {
+    journey.standin().editPlayer({{"quests.completed.quest_tutorial", "1"}});
+}
+
+/// Where the element lies under the lock's cover, which takes every touch but lets the lock hand them on.
+inline Vec2 pointBeneathTheLock(Journey& journey, std::string_view path) {
+    const Ref<SceneObject> element = journey.objectAt(path);
+    const Ref<SceneObject> cover = SceneUtils::objectByNameFromAll("Blocker_for_all_but_" + element->name());
+    cover->setActive(false);
+    const Vec2 point = journey.pointOn(element);
+    cover->setActive(true);
+    return point;
+}
+
+/// The newcomer's first lesson, as a player takes it: two lines of talk, each typed out and then closed by a tap, and
+/// the hand that leads to the cove, whose encounter then opens. `closeEncounter` goes back to the idle map.
+inline void listenToTheFirstTalk(Journey& journey) {
+    constexpr Vec2 anywhere{120, 360};
+    for (int line = 0; line < 2; ++line) {
+        journey.waitUntil([&] { return journey.topWindowName() == "Talk"; });
+        journey.runSeconds(0.6f);
+        journey.tapAt(anywhere);
+        journey.runSeconds(0.6f);
+        journey.tapAt(anywhere);
+        journey.runSeconds(0.2f);
+    }
+}
+
+inline void followTheHandToTheCove(Journey& journey, bool closeEncounter = true) {
+    journey.waitUntil(
+        [&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
+    journey.runSeconds(1);
+    journey.tapAt(pointBeneathTheLock(journey, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground"));
+    journey.waitUntil([&] { return journey.topWindowName().starts_with("EncounterWindow"); });
+    journey.waitForInterface();
+    if (closeEncounter) {
+        journey.pressBack();
+        journey.waitUntil([&] { return journey.topWindowName().empty() && !service<IGameEffects>()->inputBlocked(); });
+        journey.waitForInterface();
+    }
+}
+
+inline void playTheFirstLesson(Journey& journey, bool closeEncounter = true) {
+    listenToTheFirstTalk(journey);
+    followTheHandToTheCove(journey, closeEncounter);
+}
+
+} // namespace tw
