@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/scene/SceneUtils.h"
-#include "game/gui/core/IGameEffects.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
 #include "support/game/Journey.h"
@@ -24,8 +23,7 @@ inline Vec2 pointBeneathTheLock(Journey& journey, std::string_view path) {
     return point;
 }
 
-/// The newcomer's first lesson, as a player takes it: two lines of talk, each typed out and then closed by a tap, and
-/// the hand that leads to the cove, whose encounter then opens. `closeEncounter` goes back to the idle map.
+/// The first lesson's two lines of talk, each typed out and then closed by a tap.
 inline void listenToTheFirstTalk(Journey& journey) {
     constexpr Vec2 anywhere{120, 360};
     for (int line = 0; line < 2; ++line) {
@@ -38,23 +36,21 @@ inline void listenToTheFirstTalk(Journey& journey) {
     }
 }
 
-inline void followTheHandToTheCove(Journey& journey, bool closeEncounter = true) {
+/// The hand, the tip and the lock on the cove, whose encounter then opens. A newcomer cannot close that window: the way
+/// on is the battle.
+inline void followTheHandToTheCove(Journey& journey) {
     journey.waitUntil(
         [&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
     journey.runSeconds(1);
     journey.tapAt(pointBeneathTheLock(journey, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground"));
     journey.waitUntil([&] { return journey.topWindowName().starts_with("EncounterWindow"); });
     journey.waitForInterface();
-    if (closeEncounter) {
-        journey.pressBack();
-        journey.waitUntil([&] { return journey.topWindowName().empty() && !service<IGameEffects>()->inputBlocked(); });
-        journey.waitForInterface();
-    }
 }
 
-inline void playTheFirstLesson(Journey& journey, bool closeEncounter = true) {
+/// The newcomer's first lesson, as a player takes it.
+inline void playTheFirstLesson(Journey& journey) {
     listenToTheFirstTalk(journey);
-    followTheHandToTheCove(journey, closeEncounter);
+    followTheHandToTheCove(journey);
 }
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/quest/IQuestController.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
@@ -89,6 +90,31 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     // One report for the one node, and the lesson is over for good.
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); });
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
+TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
+    start();
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    runSeconds(0.6f);
+    tapAt({120, 360});
+    relaunch();
+    playTheFirstLesson(*this);
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
+TEST_F(TutorialJourney, ARefusedReportOfTheLessonLeavesThePlayerFreeAndTheLessonIsGivenAgain) {
+    tolerateErrors("server_busy");
+    standin().refuse("quest_node_actions_complete", "server_busy");
+    start();
+    playTheFirstLesson(*this);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_FALSE(standin().player("quests.completed").contains("quest_tutorial"));
+
+    // The server still waits for the lesson, so the next start gives it again.
+    relaunch();
+    playTheFirstLesson(*this);
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); });
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {

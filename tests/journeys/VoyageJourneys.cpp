@@ -188,7 +188,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     listenToTheFirstTalk(*this);
     runSeconds(1.5f);
     _zoomBeforeTheLesson = fov();
-    followTheHandToTheCove(*this, false);
+    followTheHandToTheCove(*this);
 
     // Each encounter opens once the one before it is won, battle by battle.
     for (const auto& [encounter, battles] :
