@@ -23,6 +23,22 @@ inline Vec2 pointBeneathTheLock(Journey& journey, std::string_view path) {
     return point;
 }
 
+/// The cutscene that opens the lesson, skipped by a double tap or watched to its end.
+inline void passTheIntro(Journey& journey, bool skip = true) {
+    // A journey that looked at the map first may find the cutscene over already.
+    journey.waitUntil([&] { return journey.screenName() == "IntroScreen" || journey.topWindowName() == "Talk"; }, 60);
+    if (journey.screenName() != "IntroScreen") {
+        return;
+    }
+    journey.runSeconds(1);
+    if (skip) {
+        journey.tapAt({500, 400});
+        journey.runSeconds(0.1f);
+        journey.tapAt({500, 400});
+    }
+    journey.waitUntil([&] { return journey.screenName() == "sc_region_1"; }, 120);
+}
+
 /// The first lesson's two lines of talk, each typed out and then closed by a tap.
 inline void listenToTheFirstTalk(Journey& journey) {
     constexpr Vec2 anywhere{120, 360};
@@ -49,6 +65,7 @@ inline void followTheHandToTheCove(Journey& journey) {
 
 /// The newcomer's first lesson, as a player takes it.
 inline void playTheFirstLesson(Journey& journey) {
+    passTheIntro(journey);
     listenToTheFirstTalk(journey);
     followTheHandToTheCove(journey);
 }

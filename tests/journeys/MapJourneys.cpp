@@ -131,7 +131,9 @@ TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
 }
 
 TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     const auto gold = standin().player("wealth.gold").get<int>();
     SceneObjects::RegionPresenter::instance()->interact("chest_region_1_1");
     waitUntil([&] { return SceneObject::findActive("chest_region_1_1(Clone)") != nullptr; });
@@ -142,7 +144,9 @@ TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
 }
 
 TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     const auto ship = objectAt("PvPShips/sloop")->getComponent<ShipAgent>();
     const Vec3 mooring = ship->transform()->position();
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"ident": "sloops", "completed": {},

@@ -91,6 +91,8 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     });
     EXPECT_TRUE(progress.count() > 3 && std::is_sorted(progress.begin(), progress.end()) && progress.back() == 1)
         << testing::PrintToString(progress);
+    // The first lesson opens with its cutscene.
+    passTheIntro(*this);
     EXPECT_EQ(screenName(), "sc_region_1");
     saveShot("journey-first-region");
     for (const standin::Service server : standin::kPacketServices) {
@@ -222,6 +224,7 @@ TEST_F(StartupJourney, ABanLastsUntilItsEnd) {
 }
 
 TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
+    pastTheFirstLesson(*this);
     start();
     const auto suspended = std::make_shared<double>();
     service<IEventDispatcher>()->addEventListener(

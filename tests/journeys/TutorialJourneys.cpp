@@ -58,6 +58,10 @@ TEST_F(TutorialJourney, AScriptedBattleIsStartedBentAndFollowedToItsEnd) {
 
 TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand) {
     start();
+    waitUntil([&] { return screenName() == "IntroScreen"; }, 60);
+    runSeconds(1.5f);
+    saveShot("tutorial_intro");
+    passTheIntro(*this, false);
     waitUntil([&] { return topWindowName() == "Talk"; });
     runSeconds(0.6f);
     const Vec2 middle{512, 384}; // a talk hears a tap anywhere
@@ -94,6 +98,7 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
     start();
+    passTheIntro(*this);
     waitUntil([&] { return topWindowName() == "Talk"; });
     runSeconds(0.6f);
     tapAt({120, 360});

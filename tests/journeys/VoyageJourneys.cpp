@@ -185,6 +185,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     waitForGame();
     waitForMap();
     look("region");
+    passTheIntro(*this, false);
     listenToTheFirstTalk(*this);
     runSeconds(1.5f);
     _zoomBeforeTheLesson = fov();
