@@ -38,6 +38,11 @@ protected:
         runner->executeNode(questId, "n", "init");
     }
 
+    /// The first node of the lesson, which leads to the first encounter, is done.
+    bool lessonLearnt() {
+        return standin().player("quests.current.quest_tutorial.nodes.first_encounter").value("status", 0) == 3;
+    }
+
     const Ptr<SharedList<std::string>> passed = make<SharedList<std::string>>();
 };
 
@@ -92,7 +97,7 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
     EXPECT_FALSE(SceneObject::findOfType<TutorialTip>());
     // One report for the one node, and the lesson is over for good.
-    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); });
+    waitUntil([&] { return lessonLearnt(); });
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
 }
 
@@ -104,7 +109,7 @@ TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
     tapAt({120, 360});
     relaunch();
     playTheFirstLesson(*this);
-    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); });
+    waitUntil([&] { return lessonLearnt(); });
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
 }
 
@@ -114,12 +119,12 @@ TEST_F(TutorialJourney, ARefusedReportOfTheLessonLeavesThePlayerFreeAndTheLesson
     start();
     playTheFirstLesson(*this);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
-    EXPECT_FALSE(standin().player("quests.completed").contains("quest_tutorial"));
+    EXPECT_FALSE(lessonLearnt());
 
     // The server still waits for the lesson, so the next start gives it again.
     relaunch();
     playTheFirstLesson(*this);
-    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); });
+    waitUntil([&] { return lessonLearnt(); });
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {

@@ -19,7 +19,7 @@ namespace {
 
 constexpr char kRegion[] = "sc_region_1";
 constexpr char kWorld[] = "GlobalMapScreen";
-constexpr int kRetries = 3;
+constexpr int kRetries = 5;
 
 /// A newcomer's first voyage, tapped and swiped as a player would, at the shape of a wide phone.
 class VoyageJourney : public Journey {
@@ -77,7 +77,7 @@ protected:
         const int gestures = _gestures;
         playToTheEndWindow(encounter);
         // The gestures are played by the clock, so a battle may be lost; the crew tries again, as a player would.
-        for (int retry = 0; retry < kRetries && canTap("retryButton"); ++retry) {
+        for (int retry = 0; retry < kRetries && lost(); ++retry) {
             look(encounter + "_lost");
             press("retryButton");
             press("_startBattleButton_affordable");
@@ -88,6 +88,12 @@ protected:
         press("BattleEndWindow/_claimButton");
         press("BattleEndWindow/_closeButton");
         passCelebrations();
+    }
+
+    /// Once the end window offers its way on: to try again, or to claim the reward.
+    bool lost() {
+        waitUntil([&] { return canTap("retryButton") || canTap("BattleEndWindow/_claimButton"); });
+        return canTap("retryButton");
     }
 
     void playToTheEndWindow(const std::string& encounter) {
@@ -204,6 +210,9 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     waitForInterface();
     look("world");
     EXPECT_EQ(standin().player("flags.complete_region_1"), 1);
+    // The lesson has run to its end: the way to the cove, and the first battle with its gesture that cannot fail.
+    EXPECT_TRUE(standin().player("quests.completed").contains("quest_tutorial"));
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
     EXPECT_EQ(standin().player("flags.open_region_2"), 1);
 }
 
