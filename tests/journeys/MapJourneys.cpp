@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -75,7 +76,9 @@ protected:
 };
 
 TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     runSeconds(1);
     saveShot("MapRegion1");
     EXPECT_EQ(SceneObjects::StatsPanel::instance()->shownScreenRects().count(), 3) << "profile, currencies, world";
@@ -136,7 +139,9 @@ TEST_F(MapJourney, ATapOnAnIslandZoomsToItsEncounterUntilTheWindowCloses) {
 }
 
 TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     const float before = fov();
     standin().refuse("mission_start", "unknown_mission");
     tolerateErrors("unknown_mission");
@@ -152,7 +157,9 @@ TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
 }
 
 TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     const auto gold = standin().player("wealth.gold").get<int>();
     SceneObjects::RegionPresenter::instance()->interact("chest_region_1_1");
     waitUntil([&] { return SceneObject::findActive("chest_region_1_1(Clone)") != nullptr; });
@@ -163,7 +170,9 @@ TEST_F(MapJourney, AChestPaysOpensAndVanishes) {
 }
 
 TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     const auto ship = objectAt("PvPShips/sloop")->getComponent<ShipAgent>();
     const Vec3 mooring = ship->transform()->position();
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"ident": "sloops", "completed": {},

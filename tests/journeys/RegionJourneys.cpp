@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -169,6 +170,7 @@ TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBac
 TEST_F(RegionJourney, ARefusedSkipOfTheTutorialOffersItAgain) {
     useProfile("newcomer");
     standin().editPlayer({{"flags.show_skip_tutorial_button", 1}});
+    pastTheFirstLesson(*this);
     start();
     standin().refuse("flag_set", "not_now");
     tolerateErrors("not_now");

@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -90,6 +91,8 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     });
     EXPECT_TRUE(progress.count() > 3 && std::is_sorted(progress.begin(), progress.end()) && progress.back() == 1)
         << testing::PrintToString(progress);
+    // The first lesson opens with its cutscene.
+    passTheIntro(*this);
     EXPECT_EQ(screenName(), "sc_region_1");
     saveShot("journey-first-region");
     for (const standin::Service server : standin::kPacketServices) {
@@ -221,6 +224,7 @@ TEST_F(StartupJourney, ABanLastsUntilItsEnd) {
 }
 
 TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
+    pastTheFirstLesson(*this);
     start();
     const auto suspended = std::make_shared<double>();
     service<IEventDispatcher>()->addEventListener(
@@ -254,6 +258,7 @@ TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
 }
 
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
+    pastTheFirstLesson(*this);
     start();
     standin().sendPacket(standin::Service::Game, R"({"name": "FAIL", "type": "@duplicate_found"})");
     waitForDialog("Reconnect");

@@ -1,7 +1,12 @@
+#include "FirstLesson.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/quest/IQuestController.h"
+#include "game/quest/tutorial/TutorialHand.h"
+#include "game/quest/tutorial/TutorialTip.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -33,6 +38,11 @@ protected:
         runner->executeNode(questId, "n", "init");
     }
 
+    /// The first node of the lesson, which leads to the first encounter, is done.
+    bool lessonLearnt() {
+        return standin().player("quests.current.quest_tutorial.nodes.first_encounter").value("status", 0) == 3;
+    }
+
     const Ptr<SharedList<std::string>> passed = make<SharedList<std::string>>();
 };
 
@@ -49,6 +59,80 @@ TEST_F(TutorialJourney, AScriptedBattleIsStartedBentAndFollowedToItsEnd) {
     }
     waitUntil([&] { return passed->contains("won"); }, 600);
     EXPECT_THAT(*passed, testing::ElementsAre("ready", "rage", "won", "n"));
+}
+
+TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand) {
+    start();
+    waitUntil([&] { return screenName() == "IntroScreen"; }, 60);
+    runSeconds(1.5f);
+    saveShot("tutorial_intro");
+    passTheIntro(*this, false);
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    runSeconds(0.6f);
+    const Vec2 middle{512, 384}; // a talk hears a tap anywhere
+    tapAt(middle);               // the line is typed out at once
+    runSeconds(0.6f);
+    saveShot("tutorial_talk");
+    tapAt(middle);
+    waitUntil([&] { return topWindowName() == "Talk" && textAt("Talk/textObj").empty(); }, 5);
+    runSeconds(0.6f);
+    tapAt(middle);
+    runSeconds(0.6f);
+    tapAt(middle);
+
+    waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
+    runSeconds(1);
+    saveShot("tutorial_hand");
+    EXPECT_EQ(objectAt("hand_cove")->parent()->name(), "_iconBackground");
+    EXPECT_TRUE(showsText("Tap the cove"));
+
+    // Only the cove answers.
+    tapAt({60, 700});
+    pressBack();
+    runSeconds(0.5f);
+    EXPECT_TRUE(topWindowName().empty());
+    tapAt(pointBeneathTheLock(*this, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground"));
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    runSeconds(0.5f);
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    EXPECT_FALSE(SceneObject::findOfType<TutorialTip>());
+    // One report for the one node, and the lesson is over for good.
+    waitUntil([&] { return lessonLearnt(); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
+TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
+    start();
+    passTheIntro(*this);
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    runSeconds(0.6f);
+    tapAt({120, 360});
+    relaunch();
+    playTheFirstLesson(*this);
+    waitUntil([&] { return lessonLearnt(); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
+TEST_F(TutorialJourney, ARefusedReportOfTheLessonLeavesThePlayerFreeAndTheLessonIsGivenAgain) {
+    tolerateErrors("server_busy");
+    standin().refuse("quest_node_actions_complete", "server_busy");
+    start();
+    playTheFirstLesson(*this);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_FALSE(lessonLearnt());
+
+    // The server still waits for the lesson, so the next start gives it again.
+    relaunch();
+    playTheFirstLesson(*this);
+    waitUntil([&] { return lessonLearnt(); });
+}
+
+TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {
+    startAs("veteran");
+    runSeconds(5);
+    EXPECT_NE(topWindowName(), "Talk");
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    EXPECT_FALSE(standin().player("quests.current").contains("quest_tutorial"));
 }
 
 } // namespace

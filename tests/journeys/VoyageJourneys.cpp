@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "base/Format.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,7 @@ namespace {
 
 constexpr char kRegion[] = "sc_region_1";
 constexpr char kWorld[] = "GlobalMapScreen";
+constexpr int kRetries = 5;
 
 /// A newcomer's first voyage, tapped and swiped as a player would, at the shape of a wide phone.
 class VoyageJourney : public Journey {
@@ -43,17 +45,20 @@ protected:
 
     /// From the map to the end window, with the heroes that the game chose.
     void fight(const std::string& encounter) {
-        const float zoom = fov();
+        const float zoom = _zoomBeforeTheLesson ? *std::exchange(_zoomBeforeTheLesson, std::nullopt) : fov();
         const std::string icon = label(encounter) + "/_iconBackground";
         const std::string arrow = label(encounter) + "/_pointerBackground";
-        saveShot(format("voyage_{0}_{1}_map", ++_shots, encounter));
-        waitUntil([&] { return canTap(icon) || canTap(arrow); });
-        if (!canTap(icon)) {
-            tap(arrow);
-            runSeconds(1.5f);
+        // The first lesson leads to the first encounter by the hand, and leaves its window open.
+        if (!topWindowName().starts_with("EncounterWindow")) {
+            saveShot(format("voyage_{0}_{1}_map", ++_shots, encounter));
+            waitUntil([&] { return canTap(icon) || canTap(arrow); });
+            if (!canTap(icon)) {
+                tap(arrow);
+                runSeconds(1.5f);
+            }
+            tap(icon);
+            waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
         }
-        tap(icon);
-        waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
         waitForInterface();
         look(encounter + "_encounter");
         press("fightButton");
@@ -70,6 +75,28 @@ protected:
 
     void playBattle(const std::string& encounter) {
         const int gestures = _gestures;
+        playToTheEndWindow(encounter);
+        // The gestures are played by the clock, so a battle may be lost; the crew tries again, as a player would.
+        for (int retry = 0; retry < kRetries && lost(); ++retry) {
+            look(encounter + "_lost");
+            press("retryButton");
+            press("_startBattleButton_affordable");
+            playToTheEndWindow(encounter);
+        }
+        EXPECT_GT(_gestures, gestures) << encounter << " was fought with the gestures";
+        look(encounter + "_won");
+        press("BattleEndWindow/_claimButton");
+        press("BattleEndWindow/_closeButton");
+        passCelebrations();
+    }
+
+    /// Once the end window offers its way on: to try again, or to claim the reward.
+    bool lost() {
+        waitUntil([&] { return canTap("retryButton") || canTap("BattleEndWindow/_claimButton"); });
+        return canTap("retryButton");
+    }
+
+    void playToTheEndWindow(const std::string& encounter) {
         bool looked = false;
         waitUntil(
             [&] {
@@ -84,12 +111,7 @@ protected:
                 return false;
             },
             600);
-        EXPECT_GT(_gestures, gestures) << encounter << " was fought with the gestures";
         waitForInterface();
-        look(encounter + "_won");
-        press("BattleEndWindow/_claimButton");
-        press("BattleEndWindow/_closeButton");
-        passCelebrations();
     }
 
     /// Looks at each window that celebrates something on the way back to the map, and taps on.
@@ -154,6 +176,8 @@ protected:
 
     int _shots = 0;
     int _gestures = 0;
+    /// The map zooms in on the encounter that the first lesson opens, and back to this once it is won.
+    std::optional<float> _zoomBeforeTheLesson;
 };
 
 TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGameGives) {
@@ -167,6 +191,11 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     waitForGame();
     waitForMap();
     look("region");
+    passTheIntro(*this, false);
+    listenToTheFirstTalk(*this);
+    runSeconds(1.5f);
+    _zoomBeforeTheLesson = fov();
+    followTheHandToTheCove(*this);
 
     // Each encounter opens once the one before it is won, battle by battle.
     for (const auto& [encounter, battles] :
@@ -181,6 +210,9 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     waitForInterface();
     look("world");
     EXPECT_EQ(standin().player("flags.complete_region_1"), 1);
+    // The lesson has run to its end: the way to the cove, and the first battle with its gesture that cannot fail.
+    EXPECT_TRUE(standin().player("quests.completed").contains("quest_tutorial"));
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
     EXPECT_EQ(standin().player("flags.open_region_2"), 1);
 }
 

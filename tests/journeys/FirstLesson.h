@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game/core/scene/SceneUtils.h"
+#include "game/quest/tutorial/TutorialHand.h"
+#include "game/quest/tutorial/TutorialTip.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+
+/// A newcomer who has had the first lesson, for journeys of the map that do not follow its road to the first
+/// battle: the lesson ends in the first encounter's window, which a newcomer cannot close.
+inline void pastTheFirstLesson(Journey& journey) {
+    journey.standin().editPlayer({{"quests.completed.quest_tutorial", "1"}});
+}
+
+/// Where the element lies under the lock's cover, which takes every touch but lets the lock hand them on.
+inline Vec2 pointBeneathTheLock(Journey& journey, std::string_view path) {
+    const Ref<SceneObject> element = journey.objectAt(path);
+    const Ref<SceneObject> cover = SceneUtils::objectByNameFromAll("Blocker_for_all_but_" + element->name());
+    cover->setActive(false);
+    const Vec2 point = journey.pointOn(element);
+    cover->setActive(true);
+    return point;
+}
+
+/// The cutscene that opens the lesson, skipped by a double tap or watched to its end.
+inline void passTheIntro(Journey& journey, bool skip = true) {
+    // A journey that looked at the map first may find the cutscene over already.
+    journey.waitUntil([&] { return journey.screenName() == "IntroScreen" || journey.topWindowName() == "Talk"; }, 60);
+    if (journey.screenName() != "IntroScreen") {
+        return;
+    }
+    journey.runSeconds(1);
+    if (skip) {
+        journey.tapAt({500, 400});
+        journey.runSeconds(0.1f);
+        journey.tapAt({500, 400});
+    }
+    journey.waitUntil([&] { return journey.screenName() == "sc_region_1"; }, 120);
+}
+
+/// The first lesson's two lines of talk, each typed out and then closed by a tap.
+inline void listenToTheFirstTalk(Journey& journey) {
+    constexpr Vec2 anywhere{120, 360};
+    for (int line = 0; line < 2; ++line) {
+        journey.waitUntil([&] { return journey.topWindowName() == "Talk"; });
+        journey.runSeconds(0.6f);
+        journey.tapAt(anywhere);
+        journey.runSeconds(0.6f);
+        journey.tapAt(anywhere);
+        journey.runSeconds(0.2f);
+    }
+}
+
+/// The hand, the tip and the lock on the cove, whose encounter then opens. A newcomer cannot close that window: the way
+/// on is the battle.
+inline void followTheHandToTheCove(Journey& journey) {
+    journey.waitUntil(
+        [&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
+    journey.runSeconds(1);
+    journey.tapAt(pointBeneathTheLock(journey, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground"));
+    journey.waitUntil([&] { return journey.topWindowName().starts_with("EncounterWindow"); });
+    journey.waitForInterface();
+}
+
+/// The newcomer's first lesson, as a player takes it.
+inline void playTheFirstLesson(Journey& journey) {
+    passTheIntro(journey);
+    listenToTheFirstTalk(journey);
+    followTheHandToTheCove(journey);
+}
+
+} // namespace tw
