@@ -7,11 +7,9 @@
 #include "base/Format.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
-#include "game/battle/entry/mediators/GUIBossMediator.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
-#include "game/clan/war/BossListPresenter.h"
 #include "game/clan/windows/ClanInvitesPresenter.h"
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
@@ -84,18 +82,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 void OffersWaiter::Dispose() {}
 
 // What the map opens
-
-namespace {
-
-void endMapInteraction() {
-    service<IEventDispatcher>()->executeEvent(GlobalEventsName::InteractWithZoomedTargetStop);
-}
-
-} // namespace
-
-void GUIBossMediator::open(const std::string&, const Ptr<BattleFlowParameters>&) {
-    endMapInteraction();
-}
 
 void ChatPresenter::showChat() {}
 TreasureHuntPresenter::TreasureHuntPresenter() = default;
@@ -177,10 +163,6 @@ ClanListPresenter::ClanListPresenter() {
 }
 
 ClanShopPresenter::ClanShopPresenter() {
-    notBuiltYet();
-}
-
-BossListPresenter::BossListPresenter() {
     notBuiltYet();
 }
 
