@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
+#include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/gui/core/IGameEffects.h"
@@ -83,6 +84,12 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     EXPECT_EQ(controller()->foesFleet().count(), 4);
     EXPECT_EQ(state(), ClanWarPlayerState::waiting);
     EXPECT_TRUE(showsText("5 / 4"));
+    tap("_openStat");
+    waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
+    waitForInterface();
+    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 9);
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
     // Merchantmen sail by along the edges of the sea.
     const List<Ref<ShipAI>> merchantmen = SceneObject::findAllOfType<ShipAI>();
     ASSERT_EQ(merchantmen.count(), 2);
