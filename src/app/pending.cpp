@@ -16,8 +16,6 @@
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
-#include "game/core/events/GlobalEventsName.h"
-#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHandle.h"

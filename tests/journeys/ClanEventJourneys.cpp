@@ -111,5 +111,31 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     EXPECT_GE(standin().player("wealth.clan_points").get<int>(), points);
 }
 
+// Between the preparation's close and the battle screen the window queue is held; the hunt's end there frees it.
+TEST_F(ClanEventJourney, AHuntThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
+    startAs("veteran");
+    openFromNavigation("clan_boss", "BossListWindow");
+    tap("_activateButton");
+    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("_fightButton"); });
+    const std::string record = standin().player("clan.events").begin().key();
+    tap("_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    standin().delay("battle_start", 5);
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return standin().requests("battle_start").size() == 1; });
+    Json finished = standin().player("clan.events." + record);
+    finished["rewards"] = {{"shared", Json::array()}};
+    standin().push("clan_event_over",
+                   {{"-clan.events." + record, nullptr}, {"clan.events_finished." + record, finished}});
+    waitUntil([&] { return showsText("The boss hunt is over."); });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty() && !inputBlocked(); });
+    runSeconds(6);
+    EXPECT_NE(screenName(), "BattleScreen") << "the start's late answer must not open the battle";
+    EXPECT_FALSE(inputBlocked());
+}
+
 } // namespace
 } // namespace tw
