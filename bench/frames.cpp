@@ -17,6 +17,7 @@
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
 #include "support/battle/MapBattle.h"
+#include "support/game/ClanWars.h"
 
 #include <chrono>
 #include <cstdio>
@@ -58,11 +59,13 @@ public:
         useProfile("veteran");
         // Enough enemies for an auto-battle that outlasts the measured frames.
         setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout"}, 12);
+        arrangeWar(standin());
         start();
         service<IGameSettings>()->settings()->graphics_quality = Quality::Low;
         service<IGameSettings>()->save();
         service<IQualityManager>()->initManager();
         measureMap();
+        measureSeaBattle();
         measureBattle();
     }
 
@@ -74,6 +77,20 @@ private:
             Input::moveTouch(0, centre + Vec2(500 * std::sin(static_cast<float>(frame) / 40), 0));
         });
         Input::releaseTouch(0, centre);
+    }
+
+    /// The clan war's sea with a pair sailing to its battle point, and then fighting there.
+    void measureSeaBattle() {
+        waitUntil([&] { return canTap("_clanWarButton/Button"); });
+        tap("_clanWarButton/Button");
+        waitUntil([&] { return screenName() == "ShipBattle"; });
+        waitForInterface();
+        tap("stateButton");
+        runSeconds(4);
+        measure("sea_battle", [](int) {});
+        pressBack();
+        waitUntil([&] { return screenName() == "sc_region_1"; });
+        waitForInterface();
     }
 
     /// An auto-battle, for its cutscenes play on without a touch.

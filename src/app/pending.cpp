@@ -7,15 +7,11 @@
 #include "base/Format.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
-#include "game/battle/entry/mediators/GUIBossMediator.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/windows/ChatPresenter.h"
-#include "game/clan/war/BossListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
-#include "game/core/events/GlobalEventsName.h"
-#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHandle.h"
@@ -58,18 +54,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 // What the map opens
 
-namespace {
-
-void endMapInteraction() {
-    service<IEventDispatcher>()->executeEvent(GlobalEventsName::InteractWithZoomedTargetStop);
-}
-
-} // namespace
-
-void GUIBossMediator::open(const std::string&, const Ptr<BattleFlowParameters>&) {
-    endMapInteraction();
-}
-
 void ChatPresenter::showChat() {}
 void ChatPresenter::showPrivateRoom(std::int64_t) {}
 TreasureHuntPresenter::TreasureHuntPresenter() = default;
@@ -96,10 +80,6 @@ TournamentPresenter::TournamentPresenter() {
 }
 
 ClanShopPresenter::ClanShopPresenter() {
-    notBuiltYet();
-}
-
-BossListPresenter::BossListPresenter() {
     notBuiltYet();
 }
 

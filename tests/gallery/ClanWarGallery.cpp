@@ -1,9 +1,14 @@
 #include "gallery/Gallery.h"
+#include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/mediators/GUIBossMediator.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/LeaguePresenter.h"
+#include "game/clan/war/bosses/BossPresenter.h"
+#include "game/clan/war/bosses/BossWindows.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
@@ -76,7 +81,42 @@ void pushQuest(Gallery& gallery, standin::StandIn& standin, bool finished) {
     gallery.runSeconds(1);
 }
 
+/// The Bell Warden hunted by the clan for a while, with the player's part of the points.
+void pushBoss(Gallery& gallery, standin::StandIn& standin) {
+    const std::string me = standin.userId();
+    standin.push("clan_event",
+                 {{"clan.events.b1",
+                   {{"id", "b1"},
+                    {"ident", "bell_warden"},
+                    {"value", 250},
+                    {"status", "open"},
+                    {"started_at", "2026-01-05 06:00:00"},
+                    {"ended_at", "2026-01-06 06:00:00"},
+                    {"data", {{me, {{"diff", 100}, {"count", 1}}}, {"2004", {{"diff", 150}, {"count", 2}}}}}}}});
+    gallery.runSeconds(1);
+}
+
 } // namespace
+
+GALLERY(BossListWindow) {
+    pushBoss(*this, standin());
+    IoCHelper::instantiate<BossListPresenter>();
+    runSeconds(1);
+}
+
+GALLERY(BossWindow) {
+    pushBoss(*this, standin());
+    GUIBossMediator::open("bell_warden", make<BattleFlowParameters>());
+    runSeconds(1);
+}
+
+GALLERY(BossStatWindow) {
+    pushBoss(*this, standin());
+    const Ref<BossStatWindow> window = gui()->loadWindow<BossStatWindow>();
+    window->setData("bell_warden", 64800);
+    window->setMembers(BossPresenter::buildMembers("bell_warden"));
+    window->show();
+}
 
 GALLERY(ClanQuestWindow) {
     pushQuest(*this, standin(), false);

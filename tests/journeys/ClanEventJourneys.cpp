@@ -70,5 +70,72 @@ TEST_F(ClanEventJourney, ARefusedOrCutClaimGivesTheInputBack) {
     waitUntil([&] { return !inputBlocked(); }, 20);
 }
 
+TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
+    startAs("veteran");
+    const int points = standin().player("wealth.clan_points");
+    openFromNavigation("clan_boss", "BossListWindow");
+    saveShot("clan_boss_list");
+    tap("_activateButton");
+    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("_fightButton"); });
+    ASSERT_EQ(standin().requests("clan_event_activate").size(), 1U);
+    EXPECT_EQ(standin().requests("clan_event_activate").front().body.at("args").at("event_ident"), "admiral_grimkeel");
+    const std::string record = standin().player("clan.events").begin().key();
+    // The crew has hunted it nearly to the goal.
+    standin().push("hunted", {{"clan.events." + record + ".value", 850}});
+    runSeconds(1);
+
+    tap("_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    EXPECT_FALSE(canTap("_startAutoBattleButton_affordable")) << "no auto-battle against a clan boss";
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 600);
+    waitForInterface();
+    saveShot("clan_boss_battle_end");
+    ASSERT_EQ(standin().requests("battle_preview").size(), 1U);
+    EXPECT_EQ(standin().requests("battle_preview").front().body.at("type"), "clan_event");
+    const int value = standin().player("clan.events." + record + ".value");
+    EXPECT_GT(value, 850);
+    tap("BattleEndWindow/_closeButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && !inputBlocked(); }, 60);
+
+    standin().advance(172800);
+    openFromNavigation("clan_boss", "BossListWindow");
+    waitUntil([&] { return canTap("_claimButton") || canTap("_continueButton"); });
+    saveShot("clan_boss_finished");
+    tap(canTap("_claimButton") ? "_claimButton" : "_continueButton");
+    waitUntil([&] { return standin().requests("clan_event_claim_rewards").size() == 1 && !inputBlocked(); });
+    EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"),
+              "admiral_grimkeel");
+    waitUntil([&] { return standin().player("clan.events_finished").empty(); });
+    EXPECT_GE(standin().player("wealth.clan_points").get<int>(), points);
+}
+
+// Between the preparation's close and the battle screen the window queue is held; the hunt's end there frees it.
+TEST_F(ClanEventJourney, AHuntThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
+    startAs("veteran");
+    openFromNavigation("clan_boss", "BossListWindow");
+    tap("_activateButton");
+    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("_fightButton"); });
+    const std::string record = standin().player("clan.events").begin().key();
+    tap("_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    standin().delay("battle_start", 5);
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return standin().requests("battle_start").size() == 1; });
+    Json finished = standin().player("clan.events." + record);
+    finished["rewards"] = {{"shared", Json::array()}};
+    standin().push("clan_event_over",
+                   {{"-clan.events." + record, nullptr}, {"clan.events_finished." + record, finished}});
+    waitUntil([&] { return showsText("The boss hunt is over."); });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty() && !inputBlocked(); });
+    runSeconds(6);
+    EXPECT_NE(screenName(), "BattleScreen") << "the start's late answer must not open the battle";
+    EXPECT_FALSE(inputBlocked());
+}
+
 } // namespace
 } // namespace tw

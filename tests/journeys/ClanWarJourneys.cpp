@@ -1,62 +1,29 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
+#include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/camera/IPlayerCamera.h"
 #include "game/ships/ShipsBattleController.h"
+#include "game/ships/ambient/ShipAI.h"
 #include "game/ships/battle/BattleShip.h"
 #include "game/ships/battle/ShipBattleLabel.h"
 #include "game/ships/battle/ShipRegionPresenter.h"
+#include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
-
-#include <ctime>
 
 namespace tw {
 namespace {
 
 using standin::Json;
 
-constexpr char kOwnClan[] = "302";
-constexpr char kFoeClan[] = "304";
-constexpr char kWar[] = "war_7";
-
-/// War times travel as the server's local time, which the stand-in keeps in UTC.
-std::string serverTime(std::int64_t stamp) {
-    const std::time_t seconds = stamp;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
-
-Json side(const std::vector<std::string>& ids) {
-    Json fleet = {{"users", Json::object()}, {"vector", Json::array()}};
-    for (const std::string& id : ids) {
-        fleet["users"][id] = {{"rank", "clan_member"}, {"live", 1},    {"target", "0"}, {"on_battle", 0},
-                              {"is_attacker", 0},      {"battles", 0}, {"victory", 0}};
-        fleet["vector"].push_back(id);
-    }
-    return fleet;
-}
-
 class ClanWarJourney : public Journey {
 protected:
     /// The veteran's clan at war with the weakest crews of the sea, whose battles have begun.
     void startAtWar(const std::vector<std::string>& foes = {"2009", "2010", "2011", "2012"}) {
         useProfile("veteran");
-        const std::string me = standin().userId();
-        const std::int64_t now = standin().now();
-        standin().editPlayer(
-            {{"clan.wars",
-              {{kWar,
-                {{"attacker", kOwnClan},
-                 {"defender", kFoeClan},
-                 {"status", "battle"},
-                 {"started_at", serverTime(now - 60)},
-                 {"ended_at", serverTime(now + 1740)},
-                 {"data", {{"attackers", side({me, "2004", "2005", "2006", "2008"})}, {"defenders", side(foes)}}}}}}}});
+        arrangeWar(standin(), foes);
         start();
     }
 
@@ -117,6 +84,16 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     EXPECT_EQ(controller()->foesFleet().count(), 4);
     EXPECT_EQ(state(), ClanWarPlayerState::waiting);
     EXPECT_TRUE(showsText("5 / 4"));
+    tap("_openStat");
+    waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
+    waitForInterface();
+    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 9);
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    // Merchantmen sail by along the edges of the sea.
+    const List<Ref<ShipAI>> merchantmen = SceneObject::findAllOfType<ShipAI>();
+    ASSERT_EQ(merchantmen.count(), 2);
+    const Vec3 setOut = merchantmen.front()->shipMovement->transform()->position();
 
     const std::int64_t tapped = standin().now();
     tap("stateButton");
@@ -125,6 +102,7 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     ASSERT_EQ(standin().requests("battle_preview").size(), 1U);
     const std::string rival = controller()->clanWarMediator()->rivalId;
     EXPECT_EQ(rival, "2009");
+    EXPECT_GT(Vec3::distance(merchantmen.front()->shipMovement->transform()->position(), setOut), 2.f);
     waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
     const Ref<ShipBattleLabel> match = controller()->_shipRegionPresenter->matchLabel(rival);
     ASSERT_TRUE(match);
@@ -166,6 +144,64 @@ TEST_F(ClanWarJourney, AnAttackWhileTheSearchsResultIsHeldBackStands) {
 
 TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
     attackDuringSearch(true);
+}
+
+/// The war's result: every foe's ship is counted as sunk, so that the attackers win.
+void endWar(standin::StandIn& standin) {
+    standin.push("clan_war_finish", {{std::string("clan.wars.") + kWar + ".status", "finish"},
+                                     {std::string("clan.wars.") + kWar + ".data.result",
+                                      {{"winner", kOwnClan}, {"stash_steal", 23}, {"rating_steal", 17}}}});
+}
+
+// Ended during the battle, the war cancels it; the player reads why, comes back to the sea and sees the result.
+TEST_F(ClanWarJourney, AWarThatEndsDuringTheBattleLeavesNoBlockBehind) {
+    startAtWar();
+    openSea();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    tap("stateButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    runSeconds(3);
+    endWar(standin());
+    waitUntil([&] { return showsText("The clan war is over."); });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    tap("_continueButton");
+    waitUntil(
+        [&] {
+            return topWindowName().empty() && screenName() != "BattleScreen" &&
+                   !service<IGameEffects>()->inputBlocked();
+        },
+        60);
+    EXPECT_EQ(standin().requests("battle_cancel").size(), 1U);
+}
+
+// Between the preparation's close and the battle screen the window queue is held; an end of the war there frees it.
+TEST_F(ClanWarJourney, AWarThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
+    startAtWar();
+    openSea();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    tap("stateButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    standin().delay("battle_start", 5);
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return standin().requests("battle_start").size() == 1; });
+    endWar(standin());
+    waitUntil([&] { return showsText("The clan war is over."); });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    // The result waits in the window queue, which must have been released.
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    EXPECT_NE(screenName(), "BattleScreen");
+    runSeconds(6);
+    EXPECT_NE(screenName(), "BattleScreen") << "the start's late answer must not open the battle";
 }
 
 // The connection resumes and sends the search again, so the player is never left waiting behind a block.

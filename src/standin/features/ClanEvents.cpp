@@ -10,8 +10,8 @@ namespace tw::standin {
 namespace {
 
 constexpr char kEventOver[] = "clan_event_over";
-/// The index of `enemy_set_killed` in the totals that a finish carries.
-constexpr std::size_t kSetsKilledIndex = 8;
+/// Where the totals that a finish carries hold the enemy sets killed: in the pair after the two lists.
+constexpr std::size_t kFlawlessAndSetsIndex = 7;
 
 std::string serverTime(std::int64_t stamp) {
     const std::time_t seconds = stamp;
@@ -129,8 +129,11 @@ void finishBoss(Call& call, const Json& target, bool isWin) {
     const Json& stages = valueAt(eventTemplate(call, call.text(path + ".ident")), "stages");
     const Json& totals = call.arg("params");
     std::size_t killed = isWin ? stages.size() : 0;
-    if (!isWin && totals.is_array() && totals.size() > kSetsKilledIndex && totals[kSetsKilledIndex].is_number())
-        killed = std::min<std::size_t>(totals[kSetsKilledIndex].get<std::size_t>(), stages.size());
+    if (!isWin && totals.is_array() && totals.size() > kFlawlessAndSetsIndex) {
+        const Json& pair = totals[kFlawlessAndSetsIndex];
+        if (pair.is_array() && pair.size() > 1 && pair[1].is_number())
+            killed = std::min<std::size_t>(pair[1].get<std::size_t>(), stages.size());
+    }
     std::int64_t points = 0;
     for (std::size_t stage = 0; stage < killed; ++stage)
         points += numberAt(stages[stage], "progress_points");

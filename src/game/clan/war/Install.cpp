@@ -1,6 +1,8 @@
 #include "game/clan/war/Install.h"
 
 #include "engine/scene/ComponentClasses.h"
+#include "game/clan/war/bosses/BossView.h"
+#include "game/clan/war/bosses/BossWindows.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/DivisionView.h"
 #include "game/clan/war/league/LeagueWindow.h"
@@ -16,6 +18,7 @@ void installClanWarComponents() {
     ComponentClasses::add<LeagueWindow, RibbonElement, SeasonEndWindow, DivisionView, DivisionElement,
                           ClanWarStartWindow>();
     ComponentClasses::add<ClanQuestWindow, ClanQuestProgressPart, EventMemberView, EventMemberItem>();
+    ComponentClasses::add<BossView, BossViewItem, BossViewWindow, BossListWindow, BossWindow, BossStatWindow>();
 }
 
 } // namespace tw

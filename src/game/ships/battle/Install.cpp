@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentClasses.h"
 #include "game/ships/ShipBattle.h"
 #include "game/ships/ShipsBattleController.h"
+#include "game/ships/ambient/ShipAI.h"
+#include "game/ships/ambient/ShipsAIController.h"
 #include "game/ships/battle/BattleShip.h"
 #include "game/ships/battle/ShipBattleLabel.h"
 #include "game/ships/battle/ShipBattlePanel.h"
@@ -13,6 +15,7 @@ namespace tw {
 void installShipBattleComponents() {
     ComponentClasses::add<ShipBattle, ShipsBattleController, BattleShip, ShipBattlePanel, ShipBattleLabel,
                           ShipRegionPresenter>();
+    ComponentClasses::add<ShipAI, ShipMovement, ShipsAIController>();
 }
 
 } // namespace tw

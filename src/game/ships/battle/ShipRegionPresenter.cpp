@@ -4,13 +4,19 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/chat/IChatModel.h"
+#include "game/chat/windows/ChatButton.h"
+#include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/map/scene/MapSceneObject.h"
+#include "game/notifications/NotificationType.h"
+#include "game/server/IServer.h"
 #include "game/ships/battle/ShipBattleLabel.h"
 #include "game/ships/battle/ShipBattlePanel.h"
 
@@ -22,7 +28,47 @@ constexpr Vec3 kOffScreen{-20000, 0, 0};
 
 } // namespace
 
-TW_FIELDS(ShipRegionPresenter, _labelTemplate, _shipBattlePanel, _openStat, _myShipPointer);
+TW_TABLE(ShipRegionPresenter) {
+    TW_MEMBERS(_labelTemplate, _shipBattlePanel, _openStat, _chatButton);
+    TW_OPTIONAL(_myShipPointer);
+}
+
+// The chat of the map, which opens over the sea too.
+void ShipRegionPresenter::whenStarted() {
+    _chatButton->onChatClick += [] { IoCHelper::instantiate<ChatPresenter>()->showChat(); };
+    NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
+    service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
+        if (server == ServerType::Chat) {
+            updateChatButtonState(false);
+        }
+    });
+    IEventDispatcher& bus = *service<IEventDispatcher>();
+    const auto roomsChanged = bind(this, [this](const Payload& visible) { updateChatButtonState(visible.as<bool>()); });
+    _subscriptions.push_back(bus.addEventListener(GlobalEventsName::ChangeChatRooms, roomsChanged));
+    _subscriptions.push_back(
+        bus.addEventListener(GlobalEventsName::ChatEnabled, bind(this, &ShipRegionPresenter::chatButtonEnabled)));
+    chatButtonEnabled();
+}
+
+void ShipRegionPresenter::whenDestroyed() {
+    for (const Ptr<IDisposable>& subscription : _subscriptions) {
+        subscription->Dispose();
+    }
+    service<IServer>()->onConnectionClose.removeAll(this);
+}
+
+void ShipRegionPresenter::chatButtonEnabled() {
+    _isChatActive = true;
+    _chatButton->object()->setActive(true);
+    updateChatButtonState(service<IChatModel>()->isAnyRooms());
+}
+
+void ShipRegionPresenter::updateChatButtonState(bool roomsVisible) {
+    if (_isChatActive &&
+        _chatButton->tryChangeChatState(roomsVisible, service<IServer>()->isServerActive(ServerType::Chat))) {
+        service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::InterfaceUIChange, true);
+    }
+}
 
 void ShipRegionPresenter::init(bool isAttacker, Delegate<int()> getTimeLeft) {
     _getTimeLeft = std::move(getTimeLeft);

@@ -7,6 +7,9 @@
 namespace tw {
 
 class Button;
+class ChatButton;
+class IDisposable;
+class Payload;
 class ShipBattleLabel;
 class ShipBattlePanel;
 class ShipBattlePointerLabel;
@@ -36,6 +39,10 @@ class ShipRegionPresenter : public Component {
     Ref<ShipBattleLabel> shipLabel(const std::string& playerId) const;
     Ref<ShipBattleLabel> matchLabel(const std::string& playerId) const;
 
+protected:
+    void whenStarted() override;
+    void whenDestroyed() override;
+
 private:
     struct MatchLabel {
         std::string friendId;
@@ -48,17 +55,22 @@ private:
     std::optional<std::size_t> findMatch(const std::string& playerId) const;
     void setSimpleShown(const std::string& playerId, bool shown);
     void openStatistics(bool isAttacker, const Ptr<GOClanInfo>& friendClan, const Ptr<GOClanInfo>& foeClan);
+    void chatButtonEnabled();
+    void updateChatButtonState(bool roomsVisible);
 
     Ref<ShipBattleLabel> _labelTemplate;
     Ref<ShipBattlePanel> _shipBattlePanel;
     Ref<Button> _openStat;
     Ref<SceneObject> _myShipPointer;
+    Ref<ChatButton> _chatButton;
 
     StringMap<Ref<ShipBattleLabel>> _labels;
     List<MatchLabel> _matchLabels;
     int _currentFriendCount = 0;
     int _currentFoeCount = 0;
     Delegate<int()> _getTimeLeft;
+    List<Ptr<IDisposable>> _subscriptions;
+    bool _isChatActive = false;
 };
 
 } // namespace tw

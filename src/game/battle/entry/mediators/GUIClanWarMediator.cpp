@@ -99,9 +99,23 @@ void GUIClanWarMediator::stopFollowingWarEnd() {
     _clanWarModel->onClanWarEnd -= bind(this, &GUIClanWarMediator::onClanWarEnd);
 }
 
+// Between the preparation's close and the battle screen the window queue is blocked, and nothing else would free it.
 void GUIClanWarMediator::onClanWarEnd(const std::string&) {
     stopFollowingWarEnd();
+    if (!_controller && !(_preparePresenter && _preparePresenter->isPreparing())) {
+        _isWarOver = true;
+        abandonWith(kWarOver);
+        return;
+    }
     GUITimerBattleMediator::cancelBattle(kWarOver);
+}
+
+void GUIClanWarMediator::battleServerPrepared(const Json& answer) {
+    if (_isWarOver) {
+        sendBattleCancel();
+        return;
+    }
+    GUITimerBattleMediator::battleServerPrepared(answer);
 }
 
 int GUIClanWarMediator::timeLeft() const {

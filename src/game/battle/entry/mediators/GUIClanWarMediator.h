@@ -58,11 +58,14 @@ private:
     void showPrepareScreen() override;
     void onPrepareClosed() override;
     void battlePrepared() override;
+    void battleServerPrepared(const Json& answer) override;
     void onBattleEnd() override;
     void battleFinishReceived(const Ptr<RecompenseHandle>& handle) override;
     void showBattleEndDialogInner() override;
 
     Ptr<IClanWarModel> _clanWarModel;
+    /// The war ended after the preparation had closed for the battle, which must then not start.
+    bool _isWarOver = false;
 };
 
 } // namespace tw

@@ -87,6 +87,10 @@ bool BattlePreparePresenter::loaded() const {
     return static_cast<bool>(_view);
 }
 
+bool BattlePreparePresenter::isPreparing() const {
+    return _view && !_isClosing;
+}
+
 bool BattlePreparePresenter::isTutorialFinished() const {
     return GOPlayerExtension::getGlobalFlag(_playerState->state(), GlobalFlags::tutorial_finished);
 }

@@ -52,6 +52,8 @@ public:
     void init(const BattlePrepareParameters& parameters);
     /// The window still exists.
     bool loaded() const;
+    /// The window is open and not on its way out.
+    bool isPreparing() const;
 
     Ptr<LockableContainer> locker() const override { return nullptr; }
     void lockMe(const std::string& lockedText, LockReason reason) override;

@@ -1,0 +1,78 @@
+#include "game/clan/war/bosses/BossWindows.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/clan/events/ClanEventWrapper.h"
+#include "game/clan/war/bosses/BossView.h"
+#include "game/clan/war/quest/EventMemberView.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/lists/ItemsListViewModel.h"
+#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+
+namespace tw {
+namespace {
+
+constexpr char kTimeLeft[] = "dialog/event/time_left";
+
+} // namespace
+
+TW_ENUM_VALUES(BossListWindow::Tabs, Active, Unavailable);
+TW_FIELDS(BossListWindow, _availableBossList, _unavailableBossList);
+TW_FIELDS(BossWindow, _bossView, _statButton);
+TW_FIELDS(BossStatWindow, _bossTitle, _timerText, _members);
+
+void BossListWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    const auto fill = bind(this, [this](const Payload& boss, const Ref<SceneObject>& row) {
+        row->setActive(true);
+        onSetData(boss.object<ClanEventWrapper>(), row->getComponent<BossViewItem>());
+    });
+    _availableBossList->onSetData = fill;
+    _unavailableBossList->onSetData = fill;
+}
+
+void BossListWindow::init(const Ptr<ItemsListViewModel<Ptr<ClanEventWrapper>>>& availableBossModel,
+                          const Ptr<ItemsListViewModel<Ptr<ClanEventWrapper>>>& unavailableBossModel) {
+    _available = availableBossModel;
+    _unavailable = unavailableBossModel;
+    _tabs = TabPanel::createInViewContaner(this)->init<Tabs>(
+        bind(this, [this](Tabs tab) { return !(tab == Tabs::Active ? _available : _unavailable)->current().empty(); }));
+    _tabs->onSelected += bind(this, &BossListWindow::selectTab);
+    _availableBossList->setViewModel(_available);
+    _unavailableBossList->setViewModel(_unavailable);
+    _tabs->setCurrentTab(Tabs::Active);
+    _tabs->refresh();
+}
+
+void BossListWindow::selectTab(Tabs tab) {
+    _availableBossList->object()->parent()->setActive(tab == Tabs::Active);
+    _unavailableBossList->object()->parent()->setActive(tab == Tabs::Unavailable);
+}
+
+void BossStatWindow::setData(const std::string& bossName, std::int64_t cooldownStop) {
+    _bossTitle->setText(service<ILocalization>()->localizedOrKey("dialog/boss/title", bossName));
+    const Ptr<IGUITimer> timers = service<IGUITimer>();
+    if (cooldownStop <= 0) {
+        timers->tryRemoveTimer(_timerText);
+        _timerText->object()->setActive(false);
+        return;
+    }
+    _timerText->object()->setActive(true);
+    const auto show = [](TimeSpan left) {
+        return format(service<ILocalization>()->localizedOrKey(kTimeLeft), TimeFormatter::formatTimeLong(left));
+    };
+    timers->createUpdateTimer(GUITimerSettings::fromDuration(_timerText, cooldownStop).apply(show));
+}
+
+void BossStatWindow::setMembers(const List<Ptr<EventMemberInfo>>& bossMembers) {
+    _members->setDataSource(bossMembers);
+}
+
+} // namespace tw
