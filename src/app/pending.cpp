@@ -8,8 +8,6 @@
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
 #include "game/battle/entry/mediators/GUIBossMediator.h"
-#include "game/chat/ChatMessage.h"
-#include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/RequestHeroCompleteWaiter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
@@ -87,8 +85,6 @@ void GUIBossMediator::open(const std::string&, const Ptr<BattleFlowParameters>&)
     endMapInteraction();
 }
 
-void ChatPresenter::showChat() {}
-void ChatPresenter::showPrivateRoom(std::int64_t) {}
 TreasureHuntPresenter::TreasureHuntPresenter() = default;
 TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
@@ -191,14 +187,6 @@ void TechTreeScreen::openPlayerShip() {
 // Clans
 
 TW_PENDING_WAITER(RequestHeroCompleteWaiter);
-
-// Chat
-
-TW_TABLE(ChatMessage) {}
-void ChatMessage::Init(const Ptr<Message>&) {}
-void ChatMessage::updateReport(bool) {}
-void ChatMessage::updateSeenStatus() {}
-void ChatMessage::closeSubMenu() {}
 
 // Events
 
