@@ -1,12 +1,17 @@
+#include "base/Format.h"
+#include "base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/chat/ChatMessage.h"
+#include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/ChatWindow.h"
 #include "game/chat/windows/PinnedMessage.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
 #include "support/game/Journey.h"
 
@@ -40,7 +45,9 @@ protected:
     }
 
     void openRoom(const std::string& roomId) {
-        tap("ChatWindow/Room_" + roomId);
+        if (window()->currentChannel() != roomId) {
+            tap("ChatWindow/Room_" + roomId);
+        }
         waitUntil([&] { return window()->currentChannel() == roomId && !loading(); });
         runSeconds(1);
         waitForInterface();
@@ -131,6 +138,118 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
     const std::optional<std::string> saved = storage->readText("localsave/storage_chat");
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(std::string("\"last_channel\":\"") + kClanRoom), std::string::npos) << *saved;
+}
+
+TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomThatIsBlockedAndLeft) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+
+    // Red Marguerite's advice is reported; the count beside it turns red, as the report is the player's own.
+    const std::string advice = "Buy a better sloop.";
+    tap(itemWith(advice)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    tap(itemWith(advice)->object()->findDescendant("_reportButton"));
+    waitUntil([&] { return itemWith(advice)->object()->findDescendant("_alreadyReported")->activeSelf(); });
+    EXPECT_EQ(requestsOf("report_chat_message"), 1);
+    const Ref<Text> count = itemWith(advice)->object()->findDescendant("_reportCount")->getComponent<Text>();
+    EXPECT_EQ(count->text(), "1");
+    EXPECT_EQ(count->color(), GUIConstant::ColorMyReportRed);
+
+    // Her card opens a private room with her, in a tab of its own.
+    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    const std::string privateRoom = "private_1001_2001";
+    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    EXPECT_EQ(requestsOf("create_private_room"), 1);
+    EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW", privateRoom));
+    runSeconds(1);
+    waitForInterface();
+    saveShot("ChatPrivateRoom");
+
+    const auto blockIcon = [&] {
+        const Ref<ChatToggle> tab = window()->rooms().find([&](const auto& room) { return room->id() == privateRoom; });
+        return tab->object()->findDescendant("_block");
+    };
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return requestsOf("ban_user_on_chat") == 1 && blockIcon()->activeSelf(); });
+    runSeconds(1);
+    EXPECT_TRUE(blockIcon()->activeSelf());
+
+    tap("ChatWindow/_mutePlayerBtn");
+    waitUntil([&] { return requestsOf("unban_user_on_chat") == 1; });
+    runSeconds(1);
+    EXPECT_FALSE(blockIcon()->activeSelf());
+
+    tap("ChatWindow/_leaveBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return tabs().size() == 3; });
+    EXPECT_EQ(requestsOf("leave_private_room"), 1);
+    EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
+    EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+
+    const std::string tagged = "<color=#FF0000>red</color> <b>sails</b> \xF0\x9F\x8C\x8A";
+    write(tagged);
+    const Ref<Text> shown = itemWith(tagged)->object()->findDescendant("_mainText")->getComponent<Text>();
+    EXPECT_EQ(RichText::stripTags(shown->text()), tagged);
+
+    std::string longText;
+    while (text::length(longText) < 500) {
+        longText += "The tide turns twice before the bell. ";
+    }
+    longText = text::substring(longText, 0, 500);
+    write(longText);
+    const Ref<ChatMessage> item = itemWith(longText);
+    const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
+    EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
+    EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
+    EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+    saveShot("ChatLongMessage");
+}
+
+TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    const auto shownPositions = [&] {
+        List<std::string> positions;
+        for (const Ref<ChatMessage>& item : objectAt("ChatWindow")->getComponentsInChildren<ChatMessage>()) {
+            if (item->object()->activeInHierarchy() && item->Data()) {
+                positions.push_back(format("{0}/{1}", item->Data()->chunk, item->Data()->chunk_ident));
+            }
+        }
+        return positions;
+    };
+    ASSERT_THAT(shownPositions(), testing::Contains("2/53"));
+
+    // The chat server goes away while one of the invented players says something in the global room.
+    tolerateErrors("[Chat]");
+    tolerateErrors("Connection error");
+    tolerateErrors("cleareRooms");
+    standin().setDown(standin::Service::Chat);
+    runSeconds(30);
+    EXPECT_TRUE(objectAt("ChatWindow")->findDescendant("_troubleMsg")->activeSelf());
+    saveShot("ChatUnavailable");
+    runSeconds(130);
+    standin().setDown(standin::Service::Chat, false);
+
+    // A new login brings no rooms until the server's "meta", so the window may have closed meanwhile.
+    waitUntil([&] { return standin().isConnected(standin::Service::Chat) && service<IChatModel>()->isAnyRooms(); });
+    runSeconds(2);
+    if (topWindowName() != "ChatWindow") {
+        openChat();
+    }
+    openRoom("global");
+    waitUntil([&] { return shownPositions().contains("2/54"); });
+    EXPECT_THAT(shownPositions(), testing::Contains("2/53"));
 }
 
 } // namespace

@@ -48,7 +48,7 @@ class ChatMessage : public UiComponent, public ICarouselItem<Ptr<Message>> {
     static constexpr float ReadDelayPerLine = 0.25f;
     static constexpr float LongestReadDelay = 2;
     /// Around the text of a message: the card above and the margins.
-    static constexpr float TextPadding = 140;
+    static constexpr float TextPadding = 156;
     static constexpr float RequestHeight = 440;
     static constexpr float ServiceHeight = 120;
     static constexpr float WideServiceHeight = 200;

@@ -89,13 +89,13 @@ Json metaOf(const Json& room) {
     return {{"type", valueAt(room, "type")},
             {"created_at", valueAt(room, "created_at")},
             {"members", valueAt(room, "members")},
-            {"bans", valueAt(room, "bans")},
+            {"=bans", valueAt(room, "bans")}, // whole, so that a lifted ban goes
             {"pinned", valueAt(room, "pinned")},
             {"last_history_chunk", last < 0 ? 1 : last / kChunkSize + 1},
             {"last_history_chunk_ident", last < 0 ? -1 : last % kChunkSize}};
 }
 
-/// `rooms` maps ids to their meta, or to null for a room that is gone.
+/// `rooms` maps ids to their meta; "-<id>" takes a room away.
 void pushMeta(Call& call, const Json& rooms) {
     call.push("meta", Service::Chat);
     call.member("meta", {{"rooms", rooms}});
@@ -165,7 +165,7 @@ void leavePrivateRoom(Call& call) {
     const std::string roomId = call.idArg("room_id");
     require(textAt(roomOf(call, roomId), "type") == "private", "not_private");
     roomsOf(call).erase(roomId);
-    pushMeta(call, {{roomId, nullptr}});
+    pushMeta(call, {{"-" + roomId, nullptr}});
 }
 
 void reportMessage(Call& call) {
@@ -183,6 +183,12 @@ void reportMessage(Call& call) {
     reports.push_back(key);
     message["status"] = "reported";
     message["reports_cnt"] = numberAt(message, "reports_cnt") + 1;
+
+    call.push("change_message", Service::Chat);
+    call.member("parameters", {{"status", "reported"}, {"reports_cnt", message["reports_cnt"]}});
+    call.member(
+        "req",
+        {{"room_id", roomId}, {"chunk", call.numberArg("chunk")}, {"chunk_ident", call.numberArg("chunk_ident")}});
 }
 
 /// Blocks and unblocks apply to the private partner, and the room's meta follows.
@@ -196,10 +202,7 @@ void changeBan(Call& call, bool ban) {
         room["bans"][target] = {{"expired_at", call.now() + call.numberArg("duration")}, {"reason", "blocked"}};
     else
         room["bans"].erase(target);
-    Json meta = metaOf(room);
-    if (!ban)
-        meta["bans"] = {{target, nullptr}};
-    pushMeta(call, {{roomId, meta}});
+    pushMeta(call, {{roomId, metaOf(room)}});
 }
 
 /// The leader and the first assistant pin one of the clan room's messages for everyone.

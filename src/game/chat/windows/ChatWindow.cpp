@@ -144,6 +144,8 @@ void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::
 }
 
 void ChatWindow::destroyOldRooms(const List<Ptr<RoomInfo>>& rooms) {
+    // Another tab is switched on only once all removals are done: one that goes too would only ask for its history.
+    bool removedTheShownTab = false;
     for (std::size_t index = _roomsMenu.size(); index-- > 0;) {
         const Ref<ChatToggle> tab = _roomsMenu[index];
         if (rooms.any([&](const Ptr<RoomInfo>& room) { return room->id == tab->id(); })) {
@@ -154,9 +156,10 @@ void ChatWindow::destroyOldRooms(const List<Ptr<RoomInfo>>& rooms) {
         tab->onToggleOn.removeAll(this);
         tab->object()->setActive(false);
         tab->object()->destroy();
-        if (tab->isOn() && !_roomsMenu.empty()) {
-            _roomsMenu.front()->activateToogle();
-        }
+        removedTheShownTab = removedTheShownTab || tab->isOn();
+    }
+    if (removedTheShownTab && !_roomsMenu.empty()) {
+        _roomsMenu.front()->activateToogle();
     }
 }
 
