@@ -7,8 +7,6 @@
 #include "base/Format.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
-#include "game/chat/ChatMessage.h"
-#include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
@@ -54,8 +52,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 // What the map opens
 
-void ChatPresenter::showChat() {}
-void ChatPresenter::showPrivateRoom(std::int64_t) {}
 TreasureHuntPresenter::TreasureHuntPresenter() = default;
 TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
@@ -105,14 +101,6 @@ void DefendersScreen::open() {
 void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
     notBuiltYet();
 }
-
-// Chat
-
-TW_TABLE(ChatMessage) {}
-void ChatMessage::Init(const Ptr<Message>&) {}
-void ChatMessage::updateReport(bool) {}
-void ChatMessage::updateSeenStatus() {}
-void ChatMessage::closeSubMenu() {}
 
 // Events
 

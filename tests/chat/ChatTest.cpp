@@ -1,3 +1,4 @@
+#include "engine/text/RichText.h"
 #include "game/chat/ChatHelper.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/IChatModel.h"
@@ -186,7 +187,7 @@ TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
         ChatView: {}
         children:
           - {name: _scrollRect, use: Kit/ChatCarousel, size: [800, 600]}
-          - {name: _chatMessage, active: false, size: [800, 100], ChatMessage: {}, LayoutElement: {minHeight: 100}}
+          - {name: _chatMessage, use: GUI/Widgets/ChatMessageItem, active: false, size: [800, 100]}
     )")
                           ->getComponent<ChatView>();
     pushHistory("p", chunkOf(1, 10));
@@ -207,6 +208,35 @@ TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
     settle();
     EXPECT_THAT(takeHeard(), ElementsAre("seen_message_notif_gui p"));
     EXPECT_EQ(ChatHelper::lastSeenMessages().at("p"), (MessageID{1, 10}));
+}
+
+// Players' text goes into a label that obeys tags: every tag they type must still show, and change nothing.
+TEST(ChatText, AMessageShowsAsTypedAndOnlyTheModeratorsNoteIsStyled) {
+    for (const std::string typed : {"<color=#FF0000>red</color> sails", "<b>bold", "<size=300>big</size>", "a < b > c",
+                                    "<noparse></noparse><br>", "plain \xF0\x9F\x98\x80"}) {
+        Message message;
+        message.message = typed;
+        const std::string shown = ChatMessage::shownText(message, "(checked)");
+        EXPECT_EQ(RichText::stripTags(shown), typed);
+        for (const StyledCharacter& character : RichText::parse(shown, {}).characters) {
+            EXPECT_FALSE(character.style.color || character.style.bold || character.style.size != 0) << typed;
+        }
+        message.status = Status::moderated;
+        EXPECT_EQ(RichText::stripTags(ChatMessage::shownText(message, "(checked)")), typed + " (checked)");
+    }
+}
+
+TEST(ChatText, ALongerMessageTakesLongerToCountAsRead) {
+    const struct {
+        float height;
+        float delay;
+    } cases[] = {{0, 0.75f}, {62.11148f, 0.75f}, {62.2f, 1.0f}, {150, 1.25f}, {186.3f, 1.25f}, {400, 2.0f}};
+    for (const auto& [height, delay] : cases) {
+        Message message;
+        message.messageType = MessageType::message;
+        message.size = height;
+        EXPECT_FLOAT_EQ(ChatMessage::seenDelay(message), delay) << height;
+    }
 }
 
 class Taunts : public ObservedModelTest {

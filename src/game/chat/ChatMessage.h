@@ -7,6 +7,11 @@
 
 namespace tw {
 
+class Button;
+class Image;
+class LayoutElement;
+class ProfileView;
+class Text;
 struct RecompenseHelper;
 
 /// What a message item needs of its list. A position is a chunk and the index within it.
@@ -24,26 +29,96 @@ struct ChatMessageEnvironment {
     /// Takes the room's id and the position.
     Action<const std::string&, int, int> onSeen;
     Action<int, int> onPinned;
+    /// A tap on another writer's card; takes their user id.
+    Action<std::int64_t> onWriterClick;
     Delegate<bool(const Ptr<Message>&)> isMyReport;
     /// The list's visible area.
     Ref<RectTransform> scrollRect;
 };
 
 /// The view of one message in a `ChatView`.
+///
+/// Players write what they like, so their text is shown, and measured, literally: tags in it are no markup.
 class ChatMessage : public UiComponent, public ICarouselItem<Ptr<Message>> {
     TW_CLASS(ChatMessage, UiComponent);
+
+    /// The height of one line of message text; a longer message takes longer to read.
+    static constexpr float LineHeight = 62.11148f;
+    static constexpr float ReadDelay = 0.75f;
+    static constexpr float ReadDelayPerLine = 0.25f;
+    static constexpr float LongestReadDelay = 2;
+    /// Around the text of a message: the card above and the margins.
+    static constexpr float TextPadding = 156;
+    static constexpr float RequestHeight = 440;
+    static constexpr float ServiceHeight = 120;
+    static constexpr float WideServiceHeight = 200;
+    static constexpr float WidestServiceText = 1110;
+
+    /// What the main text shows of a message: its text as typed, and the moderators' note after it.
+    static std::string shownText(const Message& message, const std::string& moderatedNote);
+    /// How long the message must be wholly visible before it counts as read.
+    static float seenDelay(const Message& message);
 
     void SetEnvironment(ChatMessageEnvironment environment) { _environment = std::move(environment); }
     const ChatMessageEnvironment& environment() const { return _environment; }
 
     void Init(const Ptr<Message>& message) override;
+    void Clear() override { _seenTimer.reset(); }
+
     void updateReport(bool canReport);
     /// The room's seen position has moved.
     void updateSeenStatus();
     void closeSubMenu();
 
+    bool isOurMsg() const;
+    bool isMyReport() const;
+    bool canClickReportButton() const;
+    bool isSeen() const { return _isSeen; }
+
+protected:
+    void whenCreated() override;
+    void frameUpdate() override;
+
 private:
+    void showText();
+    void showReports();
+    void placeSide(bool right);
+    void updateBackgroundColor();
+    void messageClicked();
+    void reportClicked();
+    void copyClicked();
+    void pinClicked();
+    void writerClicked();
+    void setServiceMessage();
+    bool canPin() const;
+
     ChatMessageEnvironment _environment;
+
+    Ref<LayoutElement> _layout;
+    Ref<RectTransform> _messageArea;
+    Ref<RectTransform> _avatarHolder;
+    Ref<Image> _background;
+    Ref<ProfileView> _profile;
+    Ref<Button> _writerButton;
+    Ref<Text> _time;
+    Ref<Text> _mainText;
+    Ref<Button> _messageButton;
+    Ref<Button> _copyButton;
+    Ref<Button> _pinButton;
+    Ref<Button> _reportButton;
+    Ref<Text> _reportText;
+    Ref<Image> _reportIcon;
+    Ref<SceneObject> _alreadyReported;
+    Ref<Text> _reportCount;
+    Ref<Image> _reportedIcon;
+    Ref<SceneObject> _banIcon;
+    Ref<SceneObject> _serviceParent;
+    Ref<Text> _serviceText;
+
+    bool _isSeen = false;
+    bool _canReport = true;
+    /// Seconds of being wholly visible so far; none while not.
+    std::optional<float> _seenTimer;
 };
 
 } // namespace tw

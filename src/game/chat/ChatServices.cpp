@@ -9,6 +9,9 @@
 #include "game/chat/taunts/TauntMessageSubWindow.h"
 #include "game/chat/taunts/TauntMessagerGroup.h"
 #include "game/chat/taunts/TauntMessenger.h"
+#include "game/chat/windows/ChatToggle.h"
+#include "game/chat/windows/ChatWindow.h"
+#include "game/chat/windows/PinnedMessage.h"
 
 namespace tw {
 
@@ -22,7 +25,7 @@ void ChatServices::registerServices(IIoC& ioc) {
 }
 
 void installChatComponents() {
-    ComponentClasses::add<ChatMessage, ChatView>();
+    ComponentClasses::add<ChatMessage, ChatView, ChatWindow, ChatToggle, PinnedMessage>();
     ComponentClasses::add<TauntBubble, TauntMessagePicker, TauntMessageSubWindow, TauntMessenger>();
 }
 

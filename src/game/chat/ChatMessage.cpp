@@ -1,0 +1,279 @@
+#include "game/chat/ChatMessage.h"
+
+#include "base/Fields.h"
+#include "engine/device/Device.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "game/chat/ChatHelper.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+#include <cmath>
+
+namespace tw {
+
+TW_FIELDS(ChatMessage, _layout, _messageArea, _background, _profile, _writerButton, _time, _mainText, _messageButton,
+          _copyButton, _pinButton, _reportButton, _reportText, _reportIcon, _alreadyReported, _reportCount,
+          _reportedIcon, _banIcon, _serviceParent, _serviceText);
+
+namespace {
+
+constexpr char ReportLoc[] = "chat/button/report";
+constexpr char ModeratedLoc[] = "chat/message/moderated";
+constexpr char ModeratedColor[] = "06B1E0FF";
+constexpr char ServiceNameColor[] = "06B1E0FF";
+constexpr char ReportLimitTooltip[] = "report_limit";
+/// The message area leaves this much on the writer's side and the other.
+constexpr float NearSide = 24;
+constexpr float FarSide = 208;
+
+} // namespace
+
+std::string ChatMessage::shownText(const Message& message, const std::string& moderatedNote) {
+    std::string shown = RichText::escape(message.message);
+    if (message.status == Status::moderated) {
+        shown += " " + GUIUtils::colorize(moderatedNote, ModeratedColor);
+    }
+    return shown;
+}
+
+float ChatMessage::seenDelay(const Message& message) {
+    if (message.messageType != MessageType::message || message.size <= LineHeight) {
+        return ReadDelay;
+    }
+    const float lines = std::ceil(message.size / LineHeight);
+    return std::min(LongestReadDelay, ReadDelay + ReadDelayPerLine * (lines - 1));
+}
+
+void ChatMessage::whenCreated() {
+    UiComponent::whenCreated();
+    _messageButton->onClick += bind(this, &ChatMessage::messageClicked);
+    _reportButton->onClick += bind(this, &ChatMessage::reportClicked);
+    _copyButton->onClick += bind(this, &ChatMessage::copyClicked);
+    _pinButton->onClick += bind(this, &ChatMessage::pinClicked);
+    _writerButton->onClick += bind(this, &ChatMessage::writerClicked);
+    _reportText->setText(service<ILocalization>()->localizedOrKey(ReportLoc));
+}
+
+void ChatMessage::Init(const Ptr<Message>& message) {
+    setData(message);
+    _isSeen = false;
+    _seenTimer.reset();
+    object()->setName(format("{0} {1}", message->chunk, message->chunk_ident));
+    closeSubMenu();
+
+    if (message->messageType == MessageType::service) {
+        _layout->setMinHeight(ServiceHeight);
+        setServiceMessage();
+        return;
+    }
+    _layout->setMinHeight(message->messageType == MessageType::request ? RequestHeight : message->size + TextPadding);
+    _serviceParent->setActive(false);
+    _background->object()->setActive(true);
+    _time->object()->setActive(true);
+    _profile->object()->setActive(true);
+    _mainText->object()->setActive(true);
+    _time->setText(message->shortMonthTime);
+
+    const bool own = isOurMsg();
+    _writerButton->object()->setActive(!own);
+    _profile->profileShowSettings.isShowClan = message->roomType != RoomType::clan;
+    ProfileViewExtension::update(_profile, std::to_string(message->user_id));
+    showText();
+    placeSide(own);
+    updateSeenStatus();
+    _banIcon->setActive(message->isWriterBanned);
+    showReports();
+    updateReport(message->canReport);
+}
+
+void ChatMessage::showText() {
+    const std::string note = service<ILocalization>()->localizedOrKey(ModeratedLoc);
+    _mainText->setText(shownText(*Data(), note));
+}
+
+void ChatMessage::showReports() {
+    const Message& message = *Data();
+    const bool reported = message.status == Status::reported || message.status == Status::not_moderated;
+    _alreadyReported->setActive(message.messageType == MessageType::message && reported);
+    _reportCount->setText(std::to_string(std::max(1, message.reports_cnt)));
+    const Color color = isMyReport() ? GUIConstant::ColorMyReportRed : _time->color();
+    _reportCount->setColor(color);
+    _reportedIcon->setColor(isMyReport() ? GUIConstant::ColorMyReportRed : Color::white());
+}
+
+void ChatMessage::placeSide(bool right) {
+    const float left = right ? FarSide : NearSide;
+    const float rightGap = right ? NearSide : FarSide;
+    if (_messageArea->offsetMin().x != left) {
+        _messageArea->setOffsetMin({left, _messageArea->offsetMin().y});
+        _messageArea->setOffsetMax({-rightGap, _messageArea->offsetMax().y});
+    }
+}
+
+void ChatMessage::updateBackgroundColor() {
+    const ChatColors& colors = GUIConstant::settings()->chatColors;
+    if (isOurMsg()) {
+        _background->setColor(colors.ChatPlayerColor);
+    } else {
+        _background->setColor(_isSeen ? colors.ChatOtherUserColor : colors.ChatOtherUserUnreadColor);
+    }
+}
+
+void ChatMessage::frameUpdate() {
+    if (_isSeen || !Data() || !_environment.scrollRect) {
+        return;
+    }
+    if (!GUIUtils::include(_environment.scrollRect, rectTransform())) {
+        _seenTimer.reset();
+        return;
+    }
+    _seenTimer = _seenTimer.value_or(0) + Time::deltaTime();
+    if (*_seenTimer >= seenDelay(*Data())) {
+        _seenTimer.reset();
+        _isSeen = true;
+        updateBackgroundColor();
+        _environment.onSeen.callIfSet(Data()->room_id, Data()->chunk, Data()->chunk_ident);
+    }
+}
+
+void ChatMessage::updateSeenStatus() {
+    if (!Data()) {
+        return;
+    }
+    if (!_isSeen) {
+        if (const MessageID* seen = ChatHelper::lastSeenMessages().find(Data()->room_id)) {
+            _isSeen = MessageID{Data()->chunk, Data()->chunk_ident} <= *seen;
+        }
+    }
+    if (_isSeen) {
+        _seenTimer.reset();
+    }
+    updateBackgroundColor();
+}
+
+void ChatMessage::updateReport(bool canReport) {
+    _canReport = canReport;
+    const Color color = canReport ? Color::white() : GUIConstant::ColorPaltry();
+    _reportText->setColor(color);
+    _reportIcon->setColor(color);
+}
+
+void ChatMessage::closeSubMenu() {
+    _reportButton->object()->setActive(false);
+    _copyButton->object()->setActive(false);
+    _pinButton->object()->setActive(false);
+}
+
+bool ChatMessage::isOurMsg() const {
+    return Data() && Data()->user_id == _environment.selfUserId;
+}
+
+bool ChatMessage::isMyReport() const {
+    return _environment.isMyReport && Data() && _environment.isMyReport(Data());
+}
+
+bool ChatMessage::canClickReportButton() const {
+    if (!Data() || isOurMsg() || _environment.roomType == RoomType::private_) {
+        return false;
+    }
+    switch (Data()->status) {
+    case Status::sent:
+        return true;
+    case Status::reported:
+        return !isMyReport();
+    default:
+        return false;
+    }
+}
+
+bool ChatMessage::canPin() const {
+    const Status status = Data()->status;
+    return isOurMsg() && (status == Status::sent || status == Status::moderated) &&
+           _environment.roomType == RoomType::clan && ClanGOHelper::PlayerRights::canPinnedMessage();
+}
+
+void ChatMessage::messageClicked() {
+    if (!Data() || Data()->messageType != MessageType::message) {
+        return;
+    }
+    const bool copyShown = !_copyButton->object()->activeSelf();
+    _copyButton->object()->setActive(copyShown);
+    if (canClickReportButton()) {
+        _reportButton->object()->setActive(!_reportButton->object()->activeSelf());
+    } else if (canPin()) {
+        _pinButton->object()->setActive(!_pinButton->object()->activeSelf());
+    }
+    if (copyShown) {
+        _environment.onActivateContext.callIfSet(Data()->chunk, Data()->chunk_ident);
+    } else {
+        _environment.onActivateContext.callIfSet(-1, -1);
+    }
+}
+
+void ChatMessage::copyClicked() {
+    Device::setClipboard(Data()->message);
+    _environment.onActivateContext.callIfSet(-1, -1);
+    closeSubMenu();
+}
+
+void ChatMessage::pinClicked() {
+    _environment.onPinned.callIfSet(Data()->chunk, Data()->chunk_ident);
+    _environment.onActivateContext.callIfSet(-1, -1);
+    closeSubMenu();
+}
+
+void ChatMessage::reportClicked() {
+    if (!_canReport) {
+        Tooltip::show(ReportLimitTooltip, _reportButton);
+        return;
+    }
+    if (canClickReportButton()) {
+        _environment.onActivateContext.callIfSet(-1, -1);
+        closeSubMenu();
+        _environment.onMessageReport.callIfSet(Data()->chunk, Data()->chunk_ident);
+    }
+}
+
+void ChatMessage::writerClicked() {
+    if (Data() && !isOurMsg()) {
+        _environment.onWriterClick.callIfSet(Data()->user_id);
+    }
+}
+
+void ChatMessage::setServiceMessage() {
+    placeSide(true);
+    _background->object()->setActive(false);
+    _time->object()->setActive(false);
+    _profile->object()->setActive(false);
+    _writerButton->object()->setActive(false);
+    _alreadyReported->setActive(false);
+    _mainText->object()->setActive(false);
+    _banIcon->setActive(false);
+
+    const Ptr<ServiceMessage>& notice = Data()->serviceMessage;
+    FormatArgs arguments;
+    if (notice && !notice->isPrivate) {
+        arguments.push_back(GUIUtils::colorize(RichText::escape(notice->banUserName), ServiceNameColor));
+    }
+    arguments.push_back(notice ? notice->banTime : std::string());
+    const std::string pattern = notice ? service<ILocalization>()->localizedOrKey(notice->locReason) : std::string();
+    _serviceText->setText(formatList(pattern, arguments));
+    if (_serviceText->preferredWidth() > WidestServiceText) {
+        _layout->setMinHeight(WideServiceHeight);
+    }
+    _serviceParent->setActive(true);
+}
+
+} // namespace tw

@@ -1,0 +1,409 @@
+#include "game/chat/windows/ChatWindow.h"
+
+#include "base/Fields.h"
+#include "engine/input/OnScreenKeyboard.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/chat/ChatHelper.h"
+#include "game/chat/windows/ChatToggle.h"
+#include "game/chat/windows/PinnedMessage.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/core/log/ILog.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/server/IServerTime.h"
+
+#include <algorithm>
+
+namespace tw {
+
+TW_FIELDS(ChatWindow, _chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
+          _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO);
+
+namespace {
+
+constexpr char LogTag[] = "ChatWindow";
+constexpr char UnavailableTooltip[] = "chat_unavailable";
+/// A room muted on the device goes after every room that is not.
+constexpr int MutedOrder = 100;
+
+int orderOf(const RoomInfo& room) {
+    return int(room.type) + (room.isIgnore ? MutedOrder : 0);
+}
+
+int banDuration(int setting) {
+    return setting > 0 ? setting : ChatWindow::DefaultMute;
+}
+
+} // namespace
+
+void ChatWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _troubleMsg->object()->setActive(false);
+    _roomGO->object()->setActive(false);
+    _scrollHeight = _rectScroll->size().y;
+    _pinnedMessage->onChangeMessageHeight += bind(this, &ChatWindow::messageHeightChanged);
+    _pinnedMessage->onUnpinned += bind(this, [this] { onUnpinned(); });
+    _pinnedMessage->setCanUnpin(ClanGOHelper::PlayerRights::canPinnedMessage());
+    _pinnedMessage->setInactiveState();
+    _muteChanelBtn->onClick += bind(this, &ChatWindow::onMuteChannelClick);
+    _mutePlayerBtn->onClick += bind(this, &ChatWindow::onMutePlayerClick);
+    _leaveBtn->onClick += bind(this, &ChatWindow::onLeaveClick);
+    _writeMessageBtn->onClick += bind(this, &ChatWindow::writeMessage);
+
+    _chatView->onDataEnd = bind(this, [this] {
+        if (onMessagesStartReached) {
+            _onScrolling = true;
+            onMessagesStartReached();
+        }
+    });
+    _chatView->onMessageReport = bind(this, [this](int chunk, int ident) { onMessageReport(chunk, ident); });
+    _chatView->onPinned = bind(this, [this](int chunk, int ident) { onPinned(chunk, ident); });
+    _chatView->onWriterClick = bind(this, [this](std::int64_t userId) { onWriterClick(userId); });
+}
+
+void ChatWindow::whenDestroyed() {
+    _pinnedMessage->onChangeMessageHeight.removeAll(this);
+    _pinnedMessage->onUnpinned.removeAll(this);
+    onDisableChat();
+    GUIDialog::whenDestroyed();
+}
+
+void ChatWindow::init(ChatView::ReportQuery isMyReport) {
+    _getIsMyReportFunc = isMyReport;
+    _chatView->init(std::move(isMyReport));
+}
+
+void ChatWindow::unbindAll(const Object* owner) {
+    onMessagesStartReached.removeAll(owner);
+    onChannelChange.removeAll(owner);
+    onMuteChannel.removeAll(owner);
+    onLeaveChannel.removeAll(owner);
+    onMessageReport.removeAll(owner);
+    onMutePlayer.removeAll(owner);
+    onUnMutePlayer.removeAll(owner);
+    onSendMessage.removeAll(owner);
+    onDisableChat.removeAll(owner);
+    onPinned.removeAll(owner);
+    onUnpinned.removeAll(owner);
+    onWriterClick.removeAll(owner);
+}
+
+// Tabs
+
+void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::string& activeRoom, bool fromReboot) {
+    _loadingRooms->setActive(false);
+    if (!rooms.empty()) {
+        changeActiveBtnsState(true);
+    }
+    List<Ptr<RoomInfo>> ordered = rooms;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Ptr<RoomInfo>& a, const Ptr<RoomInfo>& b) { return orderOf(*a) < orderOf(*b); });
+
+    int activePosition = 0;
+    for (std::size_t index = 0; index < ordered.size(); ++index) {
+        const RoomInfo& room = *ordered[index];
+        Ref<ChatToggle> tab = _roomsMenu.find([&](const Ref<ChatToggle>& held) { return held->id() == room.id; });
+        if (!tab) {
+            tab = instantiate(_roomGO, _roomsGO);
+            tab->object()->setActive(true);
+            tab->onToggleOn += bind(this, &ChatWindow::activateAnotherChannel);
+            tab->oderId = orderOf(room);
+            _roomsMenu.push_back(tab);
+        }
+        tab->init(room.type, room.id, room.friendId, room.banInfo);
+        if (room.isIgnore) {
+            tab->muteChannel(true);
+            if (room.id == _currentChannel) {
+                _currentChMuteState = true;
+            }
+        }
+        if (room.isFriendLock) {
+            tab->muteChannel(true);
+        } else if (room.type == RoomType::private_) {
+            tab->unMuteFriend();
+        }
+        if (room.id == activeRoom) {
+            const bool wasOn = tab->isOn();
+            tab->activateToogle();
+            if (wasOn) {
+                activateAnotherChannel(room.type, room.id, room.banInfo);
+            }
+            if (fromReboot) {
+                onChannelChange(room.id, room.type);
+            }
+            activePosition = int(index);
+        }
+    }
+    (void)activePosition; // the tabs stand in one row and all fit; the position matters to a scrolled row only
+    destroyOldRooms(rooms);
+}
+
+void ChatWindow::destroyOldRooms(const List<Ptr<RoomInfo>>& rooms) {
+    // Another tab is switched on only once all removals are done: one that goes too would only ask for its history.
+    bool removedTheShownTab = false;
+    for (std::size_t index = _roomsMenu.size(); index-- > 0;) {
+        const Ref<ChatToggle> tab = _roomsMenu[index];
+        if (rooms.any([&](const Ptr<RoomInfo>& room) { return room->id == tab->id(); })) {
+            continue;
+        }
+        service<ILog>()->Log(LogLevels::Warning, LogTag, "Room by id: " + tab->id() + " was destroyed.");
+        _roomsMenu.erase(_roomsMenu.begin() + std::ptrdiff_t(index));
+        tab->onToggleOn.removeAll(this);
+        tab->object()->setActive(false);
+        tab->object()->destroy();
+        removedTheShownTab = removedTheShownTab || tab->isOn();
+    }
+    if (removedTheShownTab && !_roomsMenu.empty()) {
+        _roomsMenu.front()->activateToogle();
+    }
+}
+
+Ref<ChatToggle> ChatWindow::currentTab() const {
+    return _roomsMenu.find([&](const Ref<ChatToggle>& tab) { return tab->id() == _currentChannel; });
+}
+
+void ChatWindow::activateAnotherChannel(RoomType type, const std::string& channelId, const Ptr<BanInfo>& banInfo) {
+    if (channelId != _currentChannel) {
+        _currentChannel = channelId;
+        onChannelChange(channelId, type);
+    }
+    _chatView->currentRoom = type;
+    const bool isPrivate = type == RoomType::private_;
+    _muteChanelBtn->object()->setActive(!isPrivate && type != RoomType::division);
+    _mutePlayerBtn->object()->setActive(isPrivate);
+    _leaveBtn->object()->setActive(isPrivate);
+
+    const Ref<ChatToggle> tab = currentTab();
+    const bool muted = tab && tab->isMute();
+    _currentChMuteState = muted;
+    _curretPrivateMuteState = muted;
+    localization()->translate(muted ? "unmute" : "mute", _muteLabel);
+    localization()->translate(muted ? "unblock" : "block", _blockLabel);
+    isRoomBan(banInfo);
+}
+
+void ChatWindow::reorderTabs() {
+    List<Ref<ChatToggle>> ordered = _roomsMenu;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const Ref<ChatToggle>& a, const Ref<ChatToggle>& b) { return a->oderId < b->oderId; });
+    for (std::size_t rank = 0; rank < ordered.size(); ++rank) {
+        ordered[rank]->object()->setSiblingIndex(int(rank) + 1); // the template tab stays first
+    }
+}
+
+// History and messages
+
+void ChatWindow::measure(const Messages& messages) {
+    for (const Ptr<Message>& message : messages) {
+        _sampleText->setText(ChatMessage::shownText(*message, {}));
+        message->size = _sampleText->preferredHeight();
+    }
+}
+
+void ChatWindow::setHistory(const Messages& messages, const Messages& readMessages, bool isSkiping) {
+    measure(messages);
+    measure(readMessages);
+    if (!messages.empty() || !readMessages.empty()) {
+        _troubleMsg->object()->setActive(false);
+        _messageEmpty = false;
+    }
+    if (_onScrolling) {
+        _chatView->SetHistoryPoolItem(messages, ChatType::General, _currentChannel);
+    } else {
+        _chatView->SetHistoryPoolItem(readMessages, ChatType::General, _currentChannel);
+        _chatView->AddUnreadPart(messages, isSkiping);
+    }
+}
+
+void ChatWindow::addNewMessages(const Messages& messages) {
+    measure(messages);
+    _troubleMsg->object()->setActive(false);
+    _chatView->InsertPoolItems(messages);
+}
+
+void ChatWindow::setNewMessages(const Messages& messages) {
+    measure(messages);
+    _troubleMsg->object()->setActive(false);
+    _chatView->UpdatePoolItem(messages, _currentChannel);
+}
+
+void ChatWindow::updateMessage(const Message& change) {
+    Message measured = change;
+    if (!measured.message.empty()) {
+        _sampleText->setText(ChatMessage::shownText(measured, {}));
+        measured.size = _sampleText->preferredHeight();
+    }
+    _chatView->UpdateMessage(measured);
+}
+
+void ChatWindow::updateMessage(const MessageAddress& reported) {
+    _chatView->UpdateMessage(reported);
+}
+
+void ChatWindow::updateReportMessage() {
+    _chatView->UpdateReports();
+}
+
+void ChatWindow::setPinnedMsg(const std::string& text) {
+    if (text.empty()) {
+        _pinnedMessage->setInactiveState();
+    } else {
+        _pinnedMessage->init(text);
+    }
+}
+
+void ChatWindow::messageHeightChanged(float height) {
+    _rectScroll->setSize({_rectScroll->size().x, _scrollHeight - height});
+}
+
+// States
+
+void ChatWindow::showStatus(const std::string& state) {
+    _troubleMsg->object()->setActive(true);
+    localization()->translate(state, _troubleMsg);
+}
+
+void ChatWindow::setLoading(bool isLoad, bool showMessage) {
+    setLoadingActive(isLoad);
+    if (showMessage) {
+        _troubleMsg->object()->setActive(!isLoad);
+    }
+}
+
+void ChatWindow::showChatTrouble(bool isTrouble) {
+    if (isTrouble) {
+        showStatus("unavailable");
+        changeActiveBtnsState(false);
+        _pinnedMessage->setInactiveState();
+    } else {
+        _troubleMsg->object()->setActive(false);
+    }
+    setLoadingActive(false);
+    _loadingRooms->setActive(true);
+    _chatView->UpdatePoolItem({}, _currentChannel);
+}
+
+void ChatWindow::showChatEmpty() {
+    _messageEmpty = true;
+    showStatus("empty");
+    setLoadingActive(false);
+    _chatView->UpdatePoolItem({}, _currentChannel);
+    _chatView->setSeenEmptyHistory(_currentChannel);
+}
+
+void ChatWindow::changeActiveBtnsState(bool active) {
+    _buttonsActive = active;
+    for (const Ref<Button>& button : {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn}) {
+        button->setInteractable(active);
+    }
+    _messageInput->setInteractable(active && _canAddMessage);
+}
+
+void ChatWindow::isRoomBan(const Ptr<BanInfo>& ban) {
+    _currentBan = ban;
+    _canAddMessage = !ban;
+    _messageInput->setInteractable(_buttonsActive && _canAddMessage);
+}
+
+// Actions
+
+void ChatWindow::onMuteChannelClick() {
+    const Ref<ChatToggle> tab = currentTab();
+    if (!_buttonsActive || !onMuteChannel || !tab) {
+        Tooltip::show(UnavailableTooltip, _muteChanelBtn);
+        return;
+    }
+    onMuteChannel(_currentChannel);
+    tab->muteChannel(false);
+    _currentChMuteState = !_currentChMuteState;
+    tab->oderId += _currentChMuteState ? MutedOrder : -MutedOrder;
+    localization()->translate(_currentChMuteState ? "unmute" : "mute", _muteLabel);
+    reorderTabs();
+}
+
+void ChatWindow::onMutePlayerClick() {
+    if (!_buttonsActive) {
+        Tooltip::show(UnavailableTooltip, _mutePlayerBtn);
+        return;
+    }
+    if (_curretPrivateMuteState) {
+        if (const Ref<ChatToggle> tab = currentTab(); tab && onUnMutePlayer) {
+            tab->muteChannel(false);
+            onUnMutePlayer();
+            _curretPrivateMuteState = false;
+            localization()->translate("block", _blockLabel);
+        }
+        return;
+    }
+    if (_lockUserWarning) {
+        _lockUserWarning->show();
+        return;
+    }
+    SimpleWarningWindow::Params parameters;
+    parameters.okButtonLocale.clear();
+    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
+    parameters.singleShow = true;
+    parameters.onOK = bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->min)); });
+    _lockUserWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LockUserChat, parameters);
+}
+
+void ChatWindow::block(int duration) {
+    onMutePlayer(duration);
+    _curretPrivateMuteState = true;
+    if (const Ref<ChatToggle> tab = currentTab()) {
+        tab->muteChannel(true);
+    }
+    localization()->translate("unblock", _blockLabel);
+}
+
+void ChatWindow::onLeaveClick() {
+    if (!_buttonsActive) {
+        Tooltip::show(UnavailableTooltip, _leaveBtn);
+        return;
+    }
+    if (_leaveWarning) {
+        _leaveWarning->show();
+        return;
+    }
+    SimpleWarningWindow::Params parameters;
+    parameters.okButtonLocale.clear();
+    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
+    parameters.singleShow = true;
+    parameters.onOK = bind(this, [this] { onLeaveChannel(_currentChannel); });
+    _leaveWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LeaveConversation, parameters);
+}
+
+void ChatWindow::writeMessage() {
+    if (!_buttonsActive) {
+        Tooltip::show(UnavailableTooltip, _writeMessageBtn);
+    } else if (!_canAddMessage) {
+        lockedWriteClicked();
+    } else {
+        _messageInput->activate();
+    }
+}
+
+void ChatWindow::lockedWriteClicked() {
+    const bool isPrivate = currentTab() && currentTab()->type() == RoomType::private_;
+    Tooltip::show(isPrivate ? "you_on_blacklist" : "blacklist", _writeMessageBtn);
+}
+
+void ChatWindow::frameUpdate() {
+    const Ptr<OnScreenKeyboard>& keyboard = _messageInput->keyboard();
+    if (!keyboard || !_messageInput->isFocused() || keyboard->status() != KeyboardStatus::Done) {
+        return;
+    }
+    const std::string text = keyboard->text();
+    if (!text.empty() && onSendMessage) {
+        keyboard->setText({});
+        _messageInput->setTextWithoutNotify({});
+        onSendMessage(text);
+    }
+}
+
+} // namespace tw

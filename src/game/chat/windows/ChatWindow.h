@@ -1,0 +1,117 @@
+#pragma once
+
+#include "game/chat/ChatView.h"
+#include "game/data/chat/ChatRoom.h"
+#include "game/gui/core/views/GUIDialog.h"
+
+namespace tw {
+
+class Button;
+class ChatToggle;
+class InputField;
+class PinnedMessage;
+class RectTransform;
+class SimpleWarningWindow;
+class Text;
+
+/// The chat: a tab per room, the room's messages, its pinned message and the line to write in. It holds no chat
+/// logic; the presenter answers its events. The keyboard's done status is the only way to send.
+class ChatWindow : public GUIDialog {
+    TW_CLASS(ChatWindow, GUIDialog);
+
+    /// How long a block lasts when the settings say nothing.
+    static constexpr int DefaultMute = 7200;
+
+    using Messages = List<Ptr<Message>>;
+
+    Event<> onMessagesStartReached;
+    Event<const std::string&, RoomType> onChannelChange;
+    Event<const std::string&> onMuteChannel;
+    Event<const std::string&> onLeaveChannel;
+    Event<int, int> onMessageReport;
+    Event<int> onMutePlayer;
+    Event<> onUnMutePlayer;
+    Event<const std::string&> onSendMessage;
+    Event<> onDisableChat;
+    Event<int, int> onPinned;
+    Event<> onUnpinned;
+    /// Another writer's card was tapped; takes their user id.
+    Event<std::int64_t> onWriterClick;
+
+    void init(ChatView::ReportQuery isMyReport);
+    /// Drops every handler that `owner` bound.
+    void unbindAll(const Object* owner);
+
+    void setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::string& activeRoom, bool fromReboot);
+    void destroyOldRooms(const List<Ptr<RoomInfo>>& rooms);
+    void setPinnedMsg(const std::string& text);
+
+    void setHistory(const Messages& messages, const Messages& readMessages, bool isSkiping);
+    void addNewMessages(const Messages& messages);
+    void setNewMessages(const Messages& messages);
+    void updateMessage(const Message& change);
+    void updateMessage(const MessageAddress& reported);
+    void updateReportMessage();
+
+    void setLoading(bool isLoad, bool showMessage);
+    void showChatTrouble(bool isTrouble);
+    void showChatEmpty();
+
+    const std::string& currentChannel() const { return _currentChannel; }
+    const List<Ref<ChatToggle>>& rooms() const { return _roomsMenu; }
+    const Ref<ChatView>& chatView() const { return _chatView; }
+
+protected:
+    void whenCreated() override;
+    void whenDestroyed() override;
+    void frameUpdate() override;
+
+private:
+    void activateAnotherChannel(RoomType type, const std::string& channelId, const Ptr<BanInfo>& banInfo);
+    Ref<ChatToggle> currentTab() const;
+    void measure(const Messages& messages);
+    void showStatus(const std::string& state);
+    void isRoomBan(const Ptr<BanInfo>& ban);
+    void changeActiveBtnsState(bool active);
+    void reorderTabs();
+    void messageHeightChanged(float height);
+
+    void onMuteChannelClick();
+    void onMutePlayerClick();
+    void block(int duration);
+    void onLeaveClick();
+    void writeMessage();
+    void lockedWriteClicked();
+
+    Ref<ChatView> _chatView;
+    Ref<RectTransform> _rectScroll;
+    Ref<Text> _troubleMsg;
+    Ref<InputField> _messageInput;
+    Ref<Text> _sampleText;
+    Ref<Button> _muteChanelBtn;
+    Ref<Text> _muteLabel;
+    Ref<Button> _mutePlayerBtn;
+    Ref<Text> _blockLabel;
+    Ref<Button> _leaveBtn;
+    Ref<Button> _writeMessageBtn;
+    Ref<PinnedMessage> _pinnedMessage;
+    Ref<SceneObject> _loadingRooms;
+    Ref<RectTransform> _roomsGO;
+    Ref<ChatToggle> _roomGO;
+
+    std::string _currentChannel;
+    List<Ref<ChatToggle>> _roomsMenu;
+    bool _currentChMuteState = false;
+    bool _curretPrivateMuteState = false;
+    bool _canAddMessage = true;
+    bool _buttonsActive = true;
+    bool _messageEmpty = false;
+    bool _onScrolling = false;
+    float _scrollHeight = 0;
+    Ptr<BanInfo> _currentBan;
+    Ref<SimpleWarningWindow> _leaveWarning;
+    Ref<SimpleWarningWindow> _lockUserWarning;
+    ChatView::ReportQuery _getIsMyReportFunc;
+};
+
+} // namespace tw

@@ -1,0 +1,64 @@
+#include "game/chat/windows/PinnedMessage.h"
+
+#include "base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(PinnedMessage, rect, pinnedClick, unpinButton, pinnedText, pinnedTextLong);
+
+void PinnedMessage::whenCreated() {
+    GUIView::whenCreated();
+    _startheight = rect->size().y;
+    pinnedClick->onClick += bind(this, &PinnedMessage::clicked);
+    unpinButton->onClick += bind(this, &PinnedMessage::unpin);
+}
+
+void PinnedMessage::setInactiveState() {
+    _contextShow = false;
+    rect->setSize({rect->size().x, StartHeight});
+    pinnedText->object()->setActive(false);
+    pinnedTextLong->object()->setActive(false);
+    rect->object()->setActive(false);
+    unpinButton->object()->setActive(false);
+    onChangeMessageHeight(0);
+}
+
+void PinnedMessage::init(const std::string& text) {
+    setInactiveState();
+    rect->object()->setActive(true);
+    pinnedText->object()->setActive(true);
+    const std::string literal = RichText::escape(text);
+    pinnedText->setText(literal);
+    pinnedTextLong->setText(literal);
+    GUIUtils::CutTextHeight(pinnedText);
+    reportHeight();
+}
+
+void PinnedMessage::clicked() {
+    _contextShow = !_contextShow;
+    if (_canUnpin) {
+        unpinButton->object()->setActive(!unpinButton->object()->activeSelf());
+    }
+    pinnedTextLong->object()->setActive(_contextShow);
+    pinnedText->object()->setActive(!_contextShow);
+    const float grown = pinnedTextLong->preferredHeight() - pinnedText->preferredHeight();
+    rect->setSize({rect->size().x, _contextShow ? _startheight + std::max(0.0f, grown) : _startheight});
+    reportHeight();
+}
+
+void PinnedMessage::unpin() {
+    setInactiveState();
+    onUnpinned();
+}
+
+void PinnedMessage::reportHeight() {
+    onChangeMessageHeight(rect->size().y + Gap);
+}
+
+} // namespace tw

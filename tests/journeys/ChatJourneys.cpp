@@ -1,0 +1,256 @@
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/chat/ChatMessage.h"
+#include "game/chat/IChatModel.h"
+#include "game/chat/windows/ChatToggle.h"
+#include "game/chat/windows/ChatWindow.h"
+#include "game/chat/windows/PinnedMessage.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "standin/StandIn.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kClanRoom[] = "clan_302";
+
+class ChatJourney : public Journey {
+protected:
+    void openChat() {
+        tap("_chatButton/_chatBtn");
+        waitUntil([&] { return topWindowName() == "ChatWindow" && !loading(); });
+        waitForInterface();
+    }
+
+    Ref<ChatWindow> window() const { return topWindow<ChatWindow>(); }
+    bool loading() const { return objectAt("ChatWindow")->findDescendant("_loading")->activeSelf(); }
+
+    /// The ids of the room tabs, left to right.
+    List<std::string> tabs() const {
+        List<std::string> ids;
+        for (const Ref<SceneObject>& child : objectAt("ChatWindow/_roomsGO")->children()) {
+            if (const Ref<ChatToggle> tab = child->getComponent<ChatToggle>(); tab && child->activeSelf()) {
+                ids.push_back(tab->id());
+            }
+        }
+        return ids;
+    }
+
+    void openRoom(const std::string& roomId) {
+        if (window()->currentChannel() != roomId) {
+            tap("ChatWindow/Room_" + roomId);
+        }
+        waitUntil([&] { return window()->currentChannel() == roomId && !loading(); });
+        runSeconds(1);
+        waitForInterface();
+    }
+
+    /// The shown item of the message with that text, if any.
+    Ref<ChatMessage> itemWith(const std::string& text) const {
+        for (const Ref<ChatMessage>& item :
+             objectAt("ChatWindow/_rectScroll")->getComponentsInChildren<ChatMessage>()) {
+            if (item->object()->activeInHierarchy() && item->Data() && item->Data()->message == text) {
+                return item;
+            }
+        }
+        return {};
+    }
+
+    int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
+
+    int historyRequests(const std::string& roomId, int chunk) {
+        int count = 0;
+        for (const standin::Request& request : standin().requests("get_history")) {
+            const bool matches = standin::textAt(request.body, "room_id") == roomId &&
+                                 standin::numberAt(request.body, "chunk_id") == chunk;
+            count += matches ? 1 : 0;
+        }
+        return count;
+    }
+
+    void write(const std::string& text) {
+        tap("ChatWindow/_writeMessageBtn");
+        type("ChatWindow/_messageInput", text);
+        pressEnter();
+        waitUntil([&] { return bool(itemWith(text)); });
+        runSeconds(1);
+    }
+
+    /// Drags the list down until the older chunk has been asked for.
+    void scrollToTheStart() {
+        const int before = requestsOf("get_history");
+        for (int attempt = 0; attempt < 40 && requestsOf("get_history") == before; ++attempt) {
+            flick("ChatWindow/_rectScroll/_scrollRect", {0, -1400});
+            runSeconds(0.5f);
+        }
+    }
+};
+
+TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
+    startAs("veteran");
+    openChat();
+    // The global and region rooms start muted, so they stand after the clan.
+    EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
+
+    openRoom(kClanRoom);
+    EXPECT_EQ(historyRequests(kClanRoom, 2), 1);
+
+    const std::string text = "Bell Warden at eight bells. Bring powder.";
+    write(text);
+    EXPECT_EQ(requestsOf("send_message"), 1);
+    const Ref<ChatMessage> own = itemWith(text);
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->isOurMsg());
+    const Rect area = own->object()->findDescendant("_messageArea")->getComponent<RectTransform>()->screenRect();
+    const Rect row = own->rectTransform()->screenRect();
+    EXPECT_GT(area.xMin() - row.xMin(), row.xMax() - area.xMax()) << "the player's own message stands on the right";
+
+    scrollToTheStart();
+    EXPECT_EQ(historyRequests(kClanRoom, 1), 1);
+
+    // Back to the newest message, which only the leader may pin.
+    for (int attempt = 0; attempt < 40 && !itemWith(text); ++attempt) {
+        flick("ChatWindow/_rectScroll/_scrollRect", {0, 1400});
+        runSeconds(0.5f);
+    }
+    runSeconds(1);
+    tap(itemWith(text)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    saveShot("ChatOwnMessageMenu");
+    tap(itemWith(text)->object()->findDescendant("_pinButton"));
+    waitUntil([&] { return objectAt("ChatWindow/_pinnedMessage")->findDescendant("rect")->activeInHierarchy(); });
+    EXPECT_EQ(requestsOf("clan_pin_message"), 1);
+    EXPECT_EQ(textAt("ChatWindow/_pinnedMessage/rect/pinnedText"), text);
+    saveShot("ChatClanPinned");
+
+    tap("ChatWindow/_closeButton");
+    waitUntil([&] { return topWindowName() != "ChatWindow"; });
+    const Ptr<IWritableStorage> storage = service<IWritableStorage>();
+    waitUntil([&] { return storage->fileExists("localsave/storage_chat"); });
+    const std::optional<std::string> saved = storage->readText("localsave/storage_chat");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find(std::string("\"last_channel\":\"") + kClanRoom), std::string::npos) << *saved;
+}
+
+TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomThatIsBlockedAndLeft) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+
+    // Red Marguerite's advice is reported; the count beside it turns red, as the report is the player's own.
+    const std::string advice = "Buy a better sloop.";
+    tap(itemWith(advice)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    tap(itemWith(advice)->object()->findDescendant("_reportButton"));
+    waitUntil([&] { return itemWith(advice)->object()->findDescendant("_alreadyReported")->activeSelf(); });
+    EXPECT_EQ(requestsOf("report_chat_message"), 1);
+    const Ref<Text> count = itemWith(advice)->object()->findDescendant("_reportCount")->getComponent<Text>();
+    EXPECT_EQ(count->text(), "1");
+    EXPECT_EQ(count->color(), GUIConstant::ColorMyReportRed);
+
+    // Her card opens a private room with her, in a tab of its own.
+    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    const std::string privateRoom = "private_1001_2001";
+    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    EXPECT_EQ(requestsOf("create_private_room"), 1);
+    EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW", privateRoom));
+    runSeconds(1);
+    waitForInterface();
+    saveShot("ChatPrivateRoom");
+
+    const auto blockIcon = [&] {
+        const Ref<ChatToggle> tab = window()->rooms().find([&](const auto& room) { return room->id() == privateRoom; });
+        return tab->object()->findDescendant("_block");
+    };
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return requestsOf("ban_user_on_chat") == 1 && blockIcon()->activeSelf(); });
+    runSeconds(1);
+    EXPECT_TRUE(blockIcon()->activeSelf());
+
+    tap("ChatWindow/_mutePlayerBtn");
+    waitUntil([&] { return requestsOf("unban_user_on_chat") == 1; });
+    runSeconds(1);
+    EXPECT_FALSE(blockIcon()->activeSelf());
+
+    tap("ChatWindow/_leaveBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return tabs().size() == 3; });
+    EXPECT_EQ(requestsOf("leave_private_room"), 1);
+    EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
+    EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+
+    const std::string tagged = "<color=#FF0000>red</color> <b>sails</b> \xF0\x9F\x8C\x8A";
+    write(tagged);
+    const Ref<Text> shown = itemWith(tagged)->object()->findDescendant("_mainText")->getComponent<Text>();
+    EXPECT_EQ(RichText::stripTags(shown->text()), tagged);
+
+    std::string longText;
+    while (text::length(longText) < 500) {
+        longText += "The tide turns twice before the bell. ";
+    }
+    longText = text::substring(longText, 0, 500);
+    write(longText);
+    const Ref<ChatMessage> item = itemWith(longText);
+    const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
+    EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
+    EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
+    EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+    saveShot("ChatLongMessage");
+}
+
+TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    const auto shownPositions = [&] {
+        List<std::string> positions;
+        for (const Ref<ChatMessage>& item : objectAt("ChatWindow")->getComponentsInChildren<ChatMessage>()) {
+            if (item->object()->activeInHierarchy() && item->Data()) {
+                positions.push_back(format("{0}/{1}", item->Data()->chunk, item->Data()->chunk_ident));
+            }
+        }
+        return positions;
+    };
+    ASSERT_THAT(shownPositions(), testing::Contains("2/53"));
+
+    // The chat server goes away while one of the invented players says something in the global room.
+    tolerateErrors("[Chat]");
+    tolerateErrors("Connection error");
+    tolerateErrors("cleareRooms");
+    standin().setDown(standin::Service::Chat);
+    runSeconds(30);
+    EXPECT_TRUE(objectAt("ChatWindow")->findDescendant("_troubleMsg")->activeSelf());
+    saveShot("ChatUnavailable");
+    runSeconds(130);
+    standin().setDown(standin::Service::Chat, false);
+
+    // A new login brings no rooms until the server's "meta", so the window may have closed meanwhile.
+    waitUntil([&] { return standin().isConnected(standin::Service::Chat) && service<IChatModel>()->isAnyRooms(); });
+    runSeconds(2);
+    if (topWindowName() != "ChatWindow") {
+        openChat();
+    }
+    openRoom("global");
+    waitUntil([&] { return shownPositions().contains("2/54"); });
+    EXPECT_THAT(shownPositions(), testing::Contains("2/53"));
+}
+
+} // namespace
+} // namespace tw
