@@ -75,8 +75,6 @@ void GUIBossMediator::open(const std::string&, const Ptr<BattleFlowParameters>&)
 
 void ChatPresenter::showChat() {}
 void ChatPresenter::showPrivateRoom(std::int64_t) {}
-TreasureHuntPresenter::TreasureHuntPresenter() = default;
-TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
 NewsFeedPresenter::NewsFeedPresenter() = default;

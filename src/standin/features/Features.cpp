@@ -30,6 +30,7 @@ void addSitesRules(Rules& rules);
 void addStaminaRules(Rules& rules);
 void addStoreRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
+void addTreasureHuntsRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
@@ -61,6 +62,7 @@ void addAllFeatures(Rules& rules) {
     addStaminaRules(rules);
     addStoreRules(rules);
     addStoreTimersRules(rules);
+    addTreasureHuntsRules(rules);
     addUsersRules(rules);
 }
 
