@@ -8,6 +8,7 @@
 #include "game/clan/war/Install.h"
 #include "game/core/Install.h"
 #include "game/devtools/TestBattleScene.h"
+#include "game/events/Install.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
 #include "game/gui/controls/Install.h"
@@ -55,6 +56,7 @@ void installGameComponents() {
     installWidgets();
     installHeroCards();
     installHeroDevelopmentComponents();
+    installEventComponents();
     installHeroInfoComponents();
     installMapComponents();
     installShipBattleComponents();

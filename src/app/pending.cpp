@@ -52,8 +52,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 // What the map opens
 
-TreasureHuntPresenter::TreasureHuntPresenter() = default;
-TreasureHuntWinPresenter::TreasureHuntWinPresenter() = default;
 FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
 

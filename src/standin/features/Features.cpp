@@ -31,6 +31,7 @@ void addSitesRules(Rules& rules);
 void addStaminaRules(Rules& rules);
 void addStoreRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
+void addTreasureHuntsRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
@@ -63,6 +64,7 @@ void addAllFeatures(Rules& rules) {
     addStaminaRules(rules);
     addStoreRules(rules);
     addStoreTimersRules(rules);
+    addTreasureHuntsRules(rules);
     addUsersRules(rules);
 }
 

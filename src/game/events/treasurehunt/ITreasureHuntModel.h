@@ -26,8 +26,8 @@ public:
     /// Picks an event, with input blocked.
     virtual void runEvent(const std::string& id, Action<const ServerAnswer&> callback) = 0;
     virtual void getLog() = 0;
-    /// A refusal calls nothing.
-    virtual void claim(Action<const Ptr<RecompenseHelper>&> onDone) = 0;
+    /// A refusal calls `onError` alone.
+    virtual void claim(Action<const Ptr<RecompenseHelper>&> onDone, Action<const std::string&> onError = {}) = 0;
     /// A hunt is running.
     virtual bool isEventsActive() const = 0;
     /// It is running and offers events.

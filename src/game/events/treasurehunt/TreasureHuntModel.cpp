@@ -50,11 +50,11 @@ void TreasureHuntModel::getLog() {
     _server->sendMessage(SM_TH_GetLog());
 }
 
-void TreasureHuntModel::claim(Action<const Ptr<RecompenseHelper>&> onDone) {
+void TreasureHuntModel::claim(Action<const Ptr<RecompenseHelper>&> onDone, Action<const std::string&> onError) {
     const auto claimed = [onDone](const std::string&, const Json& diff) {
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SM_TH_Claim(), claimed, ErrorReceiver(), true);
+    _server->sendMessage(SM_TH_Claim(), claimed, std::move(onError), true);
 }
 
 bool TreasureHuntModel::isEventsActive() const {

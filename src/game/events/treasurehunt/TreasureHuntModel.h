@@ -24,7 +24,7 @@ public:
     bool isPremium() const override;
     void runEvent(const std::string& id, Action<const ServerAnswer&> callback) override;
     void getLog() override;
-    void claim(Action<const Ptr<RecompenseHelper>&> onDone) override;
+    void claim(Action<const Ptr<RecompenseHelper>&> onDone, Action<const std::string&> onError) override;
     bool isEventsActive() const override;
     bool isEventsAvalible() const override;
     bool isEventAvalible(const std::string& id) const override;

@@ -5,20 +5,6 @@
 
 namespace tw {
 
-/// Opens the treasure hunt as it is made.
-class TreasureHuntPresenter : public virtual Object {
-public:
-    TreasureHuntPresenter();
-};
-
-/// Opens the reward of a treasure hunt as it is made.
-class TreasureHuntWinPresenter : public virtual Object {
-public:
-    TreasureHuntWinPresenter();
-
-    Event<> onClose;
-};
-
 /// Opens the faction event as it is made.
 class FactionEventPresenter : public virtual Object {
 public:

@@ -2,19 +2,36 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/requirements/IRequirementExtractor.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 
-TW_FIELDS(GlobalEventButton, _button, _mainImage, _lock, _premiumFrame, _timer, _lockTooltipPath);
+TW_TABLE(GlobalEventButton) {
+    TW_MEMBERS(_button, _mainImage, _lock, _lockTooltipPath);
+    TW_OPTIONAL(_premiumFrame, _timer, _lockTarget, CustomImagePath);
+}
 
 void GlobalEventButton::whenStarted() {
     GUIView::whenStarted();
+    _button->onClick.clear();
     _button->onClick += bind(this, &GlobalEventButton::runClickedOrTooltip);
-    _timer->OnPointerClick = bind(this, &GlobalEventButton::runClickedOrTooltip);
+    if (_timer) {
+        _timer->OnPointerClick = bind(this, &GlobalEventButton::runClickedOrTooltip);
+    }
+    if (!CustomImagePath.empty()) {
+        setImage(service<IResourceManager>()->getResource<Sprite>(CustomImagePath));
+    }
+}
+
+void GlobalEventButton::setPremium(bool premium) {
+    if (_premiumFrame) {
+        _premiumFrame->setActive(premium);
+    }
 }
 
 void GlobalEventButton::initTooltip(List<Requirement::Entity> kinds, Ptr<IRequirementExtractor> source) {
@@ -23,18 +40,21 @@ void GlobalEventButton::initTooltip(List<Requirement::Entity> kinds, Ptr<IRequir
 }
 
 void GlobalEventButton::showRemaining(std::int64_t remaining, std::int64_t duration) {
-    _timer->showRemaining(remaining, duration);
+    if (_timer) {
+        _timer->showRemaining(remaining, duration);
+    }
 }
 
 void GlobalEventButton::setImage(Ptr<Sprite> sprite) {
     _mainImage->setSprite(std::move(sprite));
 }
 
-void GlobalEventButton::lockMe(const std::string& lockedText, LockReason reason) {
+void GlobalEventButton::lockMe(const std::string&, LockReason reason) {
     if (!_locker) {
         _locker = make<LockableContainer>()->init({_lock});
     }
-    _locker->lockMe(object(), nullptr, lockedText, {_mainImage}, reason);
+    // The lock mark alone tells that the event is closed: no caption, no name mark.
+    _locker->lockMe(nullptr, nullptr, {}, _button->getComponentsInChildren<Image>(true), reason);
 }
 
 void GlobalEventButton::runClickedOrTooltip() {
@@ -42,15 +62,20 @@ void GlobalEventButton::runClickedOrTooltip() {
         onSuccessClick();
         return;
     }
-    Tooltip::show({_button, "global_event_lock", _lockTooltipPath, getTooltipInjections()}, _button);
+    const Ref<SceneObject> target = _lockTarget ? _lockTarget : _button->object();
+    Tooltip::show({target, "global_event_lock", _lockTooltipPath, getTooltipInjections()}, target);
     GUIUtils::shakeLock(_lock);
 }
 
 FormatArgs GlobalEventButton::getTooltipInjections() const {
     FormatArgs values;
+    if (!_requirementExtractor) {
+        return values;
+    }
+    const List<Ptr<Requirement>> requirements = _requirementExtractor->getRequirements();
     for (const Requirement::Entity kind : _tooltipRequirements) {
-        const Ptr<Requirement> found = _requirementExtractor->getRequirements().find(
-            [kind](const Ptr<Requirement>& it) { return it && it->entity == kind; });
+        const Ptr<Requirement> found =
+            requirements.find([kind](const Ptr<Requirement>& it) { return it && it->entity == kind; });
         if (found) {
             values.emplace_back(found->value);
         }

@@ -18,11 +18,14 @@ class GlobalEventButton : public GUIView, public ILockableView {
     TW_CLASS(GlobalEventButton, GUIView);
 
     Event<> onSuccessClick;
+    /// The event's picture; empty keeps the template's.
+    std::string CustomImagePath;
 
     /// The values of these kinds of requirement go into the tooltip, in this order.
     void initTooltip(List<Requirement::Entity> kinds, Ptr<IRequirementExtractor> source);
     void showRemaining(std::int64_t remaining, std::int64_t duration);
-    void setPremium(bool premium) { _premiumFrame->setActive(premium); }
+    /// A button without a premium frame ignores it.
+    void setPremium(bool premium);
     void setImage(Ptr<Sprite> sprite);
 
     Ptr<LockableContainer> locker() const override { return _locker; }
@@ -41,6 +44,7 @@ private:
     Ref<SceneObject> _lock;
     Ref<SceneObject> _premiumFrame;
     Ref<TimerRound> _timer;
+    Ref<SceneObject> _lockTarget;
     std::string _lockTooltipPath;
     Ptr<LockableContainer> _locker;
     Ptr<IRequirementExtractor> _requirementExtractor;

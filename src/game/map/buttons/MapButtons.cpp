@@ -21,6 +21,8 @@
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
+#include "game/events/treasurehunt/TreasureHuntPresenter.h"
+#include "game/events/treasurehunt/TreasureHuntWinPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/events/windows/GlobalEventButton.h"
 #include "game/gui/controls/badges/NotificationUtils.h"

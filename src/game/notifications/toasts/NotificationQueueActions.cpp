@@ -12,6 +12,7 @@
 #include "game/core/log/ILog.h"
 #include "game/events/tournaments/TournamentPresenter.h"
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
+#include "game/events/treasurehunt/TreasureHuntPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"

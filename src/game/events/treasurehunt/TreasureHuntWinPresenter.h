@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Object.h"
+
+namespace tw {
+
+class IGUIManager;
+class IPlayerState;
+class ITreasureHuntModel;
+class TreasureHuntWinWindow;
+struct RecompenseHelper;
+
+/// Shows what a finished hunt event left in the document, and claims it. Lives as long as its window.
+class TreasureHuntWinPresenter : public virtual Object {
+public:
+    TreasureHuntWinPresenter(Ptr<IGUIManager> guiManager, Ptr<ITreasureHuntModel> model, Ptr<IPlayerState> playerState);
+
+    /// Raised once the window has closed, claimed or not.
+    Event<> onClose;
+
+private:
+    void onClaim();
+    void claimed(const Ptr<RecompenseHelper>& reward);
+    void claimFailed(const std::string& error);
+    void shutdown();
+
+    Ptr<IGUIManager> _guiManager;
+    Ptr<ITreasureHuntModel> _model;
+    Ptr<IPlayerState> _playerState;
+    Ref<TreasureHuntWinWindow> _view;
+};
+
+} // namespace tw

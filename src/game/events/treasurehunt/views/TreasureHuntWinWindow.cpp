@@ -1,0 +1,47 @@
+#include "game/events/treasurehunt/views/TreasureHuntWinWindow.h"
+
+#include "base/Fields.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(TreasureHuntWinWindow, _rewardPanel, _claimButton, _continueButton, _picture);
+
+void TreasureHuntWinWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    setWindowSpecialized(WindowSpecialized::Collection);
+    showClaim(true);
+    _claimButton->onClick.clear();
+    _claimButton->onClick += bind(this, [this] {
+        onClaim();
+        showClaim(false);
+    });
+    _continueButton->onClick.clear();
+    _continueButton->onClick += bind(this, [this] { close(); });
+    const Ptr<Sprite> picture = GUIUtils::getBundledSprite("Events", "treasure_hunt_reward");
+    _picture->setSprite(picture);
+    _picture->object()->setActive(picture != nullptr);
+}
+
+void TreasureHuntWinWindow::init(const Ptr<RecompenseHelper>& reward) {
+    _rewardPanel->setRewards(reward);
+}
+
+Vec3 TreasureHuntWinWindow::claimButtonPosition() const {
+    return _claimButton->transform()->position();
+}
+
+void TreasureHuntWinWindow::restoreClaim() {
+    showClaim(true);
+}
+
+void TreasureHuntWinWindow::showClaim(bool claimable) {
+    _claimButton->object()->setActive(claimable);
+    _continueButton->object()->setActive(!claimable);
+}
+
+} // namespace tw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/math/Vec.h"
+#include "game/gui/core/views/GUIDialog.h"
+
+namespace tw {
+
+class Button;
+class Image;
+class RewardPanel;
+struct RecompenseHelper;
+
+/// The rewards of a finished hunt event, with a claim button that turns into continue at once.
+class TreasureHuntWinWindow : public GUIDialog {
+    TW_CLASS(TreasureHuntWinWindow, GUIDialog);
+
+public:
+    Event<> onClaim;
+
+    void init(const Ptr<RecompenseHelper>& reward);
+    Vec3 claimButtonPosition() const;
+    /// The claim was refused: it may be tried again.
+    void restoreClaim();
+
+protected:
+    void whenCreated() override;
+
+private:
+    void showClaim(bool claimable);
+
+    Ref<RewardPanel> _rewardPanel;
+    Ref<Button> _claimButton;
+    Ref<Button> _continueButton;
+    Ref<Image> _picture;
+};
+
+} // namespace tw

@@ -1,0 +1,224 @@
+#include "engine/ui/Text.h"
+#include "game/battle/entry/prepare/BattlePrepareWindow.h"
+#include "game/data/events/GOTreasureHunt.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/events/treasurehunt/views/TreasureHuntLogView.h"
+#include "game/events/treasurehunt/views/TreasureHuntWindow.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kHuntButton[] = "_treasureHuntButton";
+constexpr char kFirstCard[] = "TreasureHuntEventItem_hunt_1";
+
+/// The veteran's hunt runs for two more days and offers three events; none is picked yet.
+class TreasureHuntJourney : public Journey {
+protected:
+    TreasureHuntJourney() { useProfile("veteran"); }
+
+    void press(const std::string& path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    void openHunt() {
+        start();
+        waitForInterface();
+        press(kHuntButton);
+        waitUntil([&] { return topWindowName() == "TreasureHuntWindow"; });
+        waitForInterface();
+    }
+
+    void pickFirstEvent() {
+        press(std::string(kFirstCard) + "/_btnSelect");
+        waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+        press("SimpleWarningWindow/okButton");
+    }
+
+    std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
+
+    void fightShownBattle() {
+        waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+        waitUntil(
+            [&] {
+                tapAt(Vec2(900, 700));
+                runSeconds(0.2f);
+                return topWindowName() == "BattleEndWindow";
+            },
+            240);
+        waitForInterface();
+        runSeconds(3);
+    }
+
+    std::vector<std::string> commands() {
+        std::vector<std::string> names;
+        for (const standin::Request& request : standin().requests()) {
+            const bool counted = request.name.starts_with("battle_") || request.name.starts_with("treasure_hunt_");
+            // The log is asked for at every showing of the window; steps go out while the battle runs.
+            if (counted && request.name != "battle_step_update" && request.name != "treasure_hunt_get_log") {
+                if (names.empty() || names.back() != request.name) {
+                    names.push_back(request.name);
+                }
+            }
+        }
+        return names;
+    }
+
+    int gold() const { return service<IPlayerState>()->state()->wealth->gold; }
+};
+
+TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
+    openHunt();
+    EXPECT_EQ(standin().requests("treasure_hunt_get_log").size(), 1u);
+    waitUntil([&] {
+        return topWindow<TreasureHuntWindow>()->getComponentInChildren<TreasureHuntLogView>()->lineCount() > 0;
+    });
+    EXPECT_EQ(shown(std::string(kFirstCard) + "/_progressText"), "24") << "no turn used yet";
+
+    pickFirstEvent();
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    EXPECT_EQ(shown("_turnsCountValue"), "24");
+    press("_startBattleButton_affordable");
+    fightShownBattle();
+    const int usedFirst = standin().player("missions.active.treasure_hunt_1.stash.turn_count");
+    EXPECT_GT(usedFirst, 0) << "the fight used turns";
+    press("BattleEndWindow/_claimButton");
+    press("BattleEndWindow/_closeButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && topWindowName() == "TreasureHuntWindow"; }, 60);
+    waitForInterface();
+    EXPECT_EQ(shown(std::string(kFirstCard) + "/_progressText"), std::to_string(24 - usedFirst) + "/24");
+    press(std::string(kFirstCard) + "/_btnFight");
+
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    EXPECT_EQ(shown("_turnsCountValue"), std::to_string(24 - usedFirst)) << "the turns fall";
+    press("_startBattleButton_affordable");
+    fightShownBattle();
+    EXPECT_EQ(standin().player("thunt.active.status"), "complete");
+    press("BattleEndWindow/_claimButton");
+    press("BattleEndWindow/_closeButton");
+
+    waitUntil([&] { return screenName() != "BattleScreen" && !topWindowName().empty(); }, 60);
+    waitForInterface();
+    if (topWindowName() != "TreasureHuntWinWindow") {
+        press(kHuntButton);
+        waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
+        waitForInterface();
+    }
+    const int before = gold();
+    tap("TreasureHuntWinWindow/_claimButton");
+    EXPECT_TRUE(objectAt("TreasureHuntWinWindow/_continueButton")->activeSelf()) << "at once, before the answer";
+    waitUntil([&] { return !SceneObject::findAllOfType<RewardBlender>().empty(); });
+    waitUntil([&] { return gold() > before; });
+    waitForInterface();
+    press("TreasureHuntWinWindow/_continueButton");
+
+    const std::vector<std::string> expected = {
+        "treasure_hunt_run", "battle_preview", "battle_start",  "battle_finish",
+        "battle_preview",    "battle_start",   "battle_finish", "treasure_hunt_claim_rewards"};
+    EXPECT_EQ(commands(), expected);
+    EXPECT_TRUE(standin().player("thunt.rewards").is_null());
+    EXPECT_EQ(standin().player("thunt.log").back().at("user_id"), standin().userId());
+}
+
+TEST_F(TreasureHuntJourney, ARefusedPickGivesTheWindowBackWithTheReason) {
+    openHunt();
+    standin().refuse("treasure_hunt_run", "treasure_hunt_not_available");
+    pickFirstEvent();
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    expectError("treasure_hunt_not_available");
+    EXPECT_TRUE(showsText("cannot be chosen"));
+    press("MessageBoxWindow/okButton");
+    EXPECT_EQ(topWindowName(), "TreasureHuntWindow");
+    EXPECT_TRUE(canTap(std::string(kFirstCard) + "/_btnSelect"));
+}
+
+TEST_F(TreasureHuntJourney, TheHuntEndingUnderTheOpenWindowSaysSoOnceAndGivesTheMapBack) {
+    openHunt();
+    standin().push("treasure_hunt_over", {{"=thunt.available", standin::Json::object()}});
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    press(kHuntButton);
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "") << "the button is locked and opens nothing";
+}
+
+// The hunt is still on, so a refused start is an ordinary failed start, not the end of the event; after the end it is.
+TEST_F(TreasureHuntJourney, AFailedStartIsCalledTheEventsEndOnlyWhenTheEventHasEnded) {
+    openHunt();
+    pickFirstEvent();
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    standin().refuse("battle_start", "battle_busy");
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    expectError("battle_busy");
+    EXPECT_FALSE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+
+    // The player is back at the hunt and tries again, just as the hunt closes.
+    waitUntil([&] { return topWindowName() == "TreasureHuntWindow"; }, 60);
+    waitForInterface();
+    press(std::string(kFirstCard) + "/_btnFight");
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    standin().advance(3 * 24 * 3600);
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    tolerateErrors("treasure_hunt_over");
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() != "MessageBoxWindow"; });
+    runSeconds(1);
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "one message, not two";
+}
+
+TEST_F(TreasureHuntJourney, TheHuntEndingMidBattleCancelsItWithOneMessage) {
+    openHunt();
+    pickFirstEvent();
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    runSeconds(2);
+    standin().push("treasure_hunt_over", {{"=thunt.available", standin::Json::object()}});
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return screenName() != "BattleScreen"; }, 60);
+    EXPECT_EQ(standin().requests("battle_cancel").size(), 1u);
+}
+
+TEST_F(TreasureHuntJourney, AFailedClaimGivesTheClaimButtonBack) {
+    standin().editPlayer(
+        {{"=thunt.rewards",
+          {{"ident", "hunt_1"}, {"rewards", standin::Json::array({standin::Json::array({"gold", 4000})})}}}});
+    start();
+    waitForInterface();
+    press(kHuntButton);
+    waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
+    waitForInterface();
+    standin().refuse("treasure_hunt_claim_rewards", "nothing_to_claim");
+    press("TreasureHuntWinWindow/_claimButton");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    expectError("nothing_to_claim");
+    press("MessageBoxWindow/okButton");
+    EXPECT_TRUE(canTap("TreasureHuntWinWindow/_claimButton"));
+    EXPECT_FALSE(canTap("TreasureHuntWinWindow/_continueButton"));
+}
+
+} // namespace
+} // namespace tw
