@@ -12,7 +12,6 @@
 #include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/war/BossListPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
-#include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -94,10 +93,6 @@ void LadderPresenter::openLadder(LadderType) {
 }
 
 TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
-ClanShopPresenter::ClanShopPresenter() {
     notBuiltYet();
 }
 
