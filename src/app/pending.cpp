@@ -8,7 +8,6 @@
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
-#include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/libraries/ISimpleLibrary.h"
@@ -70,10 +69,6 @@ void LadderPresenter::openLadder(LadderType) {
 }
 
 TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
-ClanShopPresenter::ClanShopPresenter() {
     notBuiltYet();
 }
 

@@ -4,6 +4,7 @@
 #include "game/clan/windows/ClanListPresenter.h"
 #include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
+#include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
@@ -104,6 +105,11 @@ GALLERY_VARIANT(ClanLogWindow, Crew) {
 
 GALLERY(StashDataView) {
     IoCHelper::instantiate<ClanStashPresenter>();
+}
+
+// The clan store of the running period, with its countdown.
+GALLERY_VARIANT(ShopWindow, ClanPeriod) {
+    IoCHelper::instantiate<ClanShopPresenter>();
 }
 
 GALLERY_VARIANT(StashDataView, Salary) {

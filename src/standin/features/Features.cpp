@@ -11,6 +11,7 @@ void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
+void addClanShopRules(Rules& rules);
 void addClanHeroRequestsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
@@ -63,6 +64,8 @@ void addAllFeatures(Rules& rules) {
     addSitesRules(rules);
     addStaminaRules(rules);
     addStoreRules(rules);
+    // The clan store's purchase is the clan's: its rule replaces the store's.
+    addClanShopRules(rules);
     addStoreTimersRules(rules);
     addTreasureHuntsRules(rules);
     addUsersRules(rules);
