@@ -181,8 +181,9 @@ void Backend::runDueJobs(Account& account) {
         jobs.erase(next);
 
         const std::string signal = textAt(job, "signal");
+        const auto service = static_cast<Service>(numberAt(job, "service"));
         try {
-            act(account, Service::Game, signal, [&](Call& call) { call.signal(signal, valueAt(job, "details")); });
+            act(account, service, signal, [&](Call& call) { call.signal(signal, valueAt(job, "details")); });
         } catch (const Refusal&) {
             // The job has found that it is no longer needed.
         } catch (const std::exception& error) {

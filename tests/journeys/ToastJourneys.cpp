@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/watcher/IGameModeWatcher.h"
@@ -127,7 +128,9 @@ namespace {
 /// What the server says while a window is open is badged at once and toasted once the window has gone; the badges
 /// outlive a restart.
 TEST_F(ToastJourney, PushesWhileAWindowIsOpenAreBadgedAtOnceAndToastedAfterItCloses) {
-    startAs("newcomer");
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
     waitForInterface();
     tap("_newsFeedButton");
     waitUntil([&] { return topWindowName() == "NewsFeedWindow"; });

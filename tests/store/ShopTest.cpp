@@ -93,10 +93,10 @@ TEST_F(Shop, AClaimableChestDropsTheCooldownThatWaited) {
 }
 
 TEST_F(Shop, AFreeClaimCanBeTriedAgainAfterARefusal) {
-    server().push("quests_update", "{'quests': {'current': {'free_chest': {'status': 3}}}}");
+    server().push("quests_update", "{'quests': {'current': {'quest_daily_chest_region_1': {'status': 3}}}}");
     const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
     const Ref<ShopIItem> card = window->cards().front();
-    card->Init(entryOf("chest_driftwood", "heroes", 0, "free_chest"));
+    card->Init(entryOf("chest_driftwood", "heroes", 0, "quest_daily_chest_region_1"));
     waitForInterface();
     ASSERT_TRUE(card->claimButton->object()->activeInHierarchy());
     tap(card->claimButton->object());

@@ -190,7 +190,10 @@ bool Call::signal(const std::string& name, const Json& details) {
 }
 
 void Call::later(std::int64_t seconds, const std::string& name, const Json& details) {
-    _notes["jobs"].push_back({{"at", _now + seconds}, {"signal", name}, {"details", details}});
+    // A job runs on the server of the call that planned it: the chat's chatter must not count as the player's move
+    // on the game server, where every call lets the quests move on.
+    const int service = static_cast<int>(_packets.front().service);
+    _notes["jobs"].push_back({{"at", _now + seconds}, {"signal", name}, {"details", details}, {"service", service}});
 }
 
 void Call::commitTo(Account& account) {
