@@ -227,6 +227,20 @@ TEST_F(KindsTest, AFlagIsSetOnTheServerAndARefusedBundlePartParksTheNode) {
     EXPECT_THAT(completed, IsEmpty());
 }
 
+TEST_F(KindsTest, ThePushQuestionIsAskedUntilItIsAnsweredOnce) {
+    run("{'show_push_window': ['dialog/skip_tutorial/description', 0]}, {'node_end': 'a'}");
+    waitForInterface();
+    ASSERT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_THAT(completed, IsEmpty());
+    tap("MessageBoxWindow/cancelButton");
+    waitForInterface();
+    EXPECT_EQ(completed, kEnded);
+
+    run("{'show_push_window': ['dialog/skip_tutorial/description', 0]}, {'node_end': 'a'}");
+    EXPECT_EQ(completed, kEnded);
+    EXPECT_TRUE(topWindowName().empty());
+}
+
 TEST_F(KindsTest, AThirdPartyEventGoesOnTheBus) {
     const auto heard = make<SharedList<std::string>>();
     for (const char* name : {"region_complete", "custom_thirdparty_events"}) {
