@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -8,6 +9,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/boosters/views/BoosterChest.h"
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -165,6 +167,9 @@ TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningG
         }
     }
     ASSERT_EQ(topWindowName(), "OfferPowerUpWindow");
+    const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
+    EXPECT_TRUE(screen->chest()->object()->getComponentInChildren<Animator>()->currentState().isName("OpenOffer"))
+        << "the chest knew that an offer follows";
     EXPECT_FALSE(canTap("BoosterScreen/_continueButton")) << "the offer is answered first";
     waitForInterface();
     saveShot("BoosterPowerUpOffer");
