@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -6,7 +7,9 @@
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/boosters/views/BoosterChest.h"
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -134,6 +137,50 @@ TEST_F(BoosterJourney, AfterAnAvatarWithMoreQueuedATapShowsTheNextChest) {
     tapContinue();
     EXPECT_EQ(screenName(), kScreen);
     continueToTheEnd();
+    expectWealthInStep();
+}
+
+/// The veteran's power-up offer raises teko; these raise the other heroes of the rarity with which an admiral's chest
+/// begins, so that one of them follows whichever comes first.
+standin::Json powerUpOffers(standin::Json offers) {
+    for (const char* hero : {"greaves", "odo", "tomas"}) {
+        standin::Json offer = offers.at("power_up_teko");
+        offer["id"] = offer["ident"] = std::string("power_up_") + hero;
+        offer["rewards"] = standin::Json::array({standin::Json::array({"level_up", hero, 60})});
+        offers[std::string("power_up_") + hero] = offer;
+    }
+    return offers;
+}
+
+TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningGoesOn) {
+    start();
+    standin().editPlayer({{"offers", {{"power_up", powerUpOffers(standin().player("offers.power_up"))}}}});
+    relaunch();
+    winBoosters({"chest_admiral", "chest_doubloons"});
+    tap("ChestPlace");
+    runSeconds(2);
+    for (int taps = 0; taps < 20 && topWindowName() != "OfferPowerUpWindow"; ++taps) {
+        if (canTap("BoosterScreen/_continueButton")) {
+            tapContinue();
+        } else {
+            runSeconds(0.5f);
+        }
+    }
+    ASSERT_EQ(topWindowName(), "OfferPowerUpWindow");
+    const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
+    EXPECT_TRUE(screen->chest()->object()->getComponentInChildren<Animator>()->currentState().isName("OpenOffer"))
+        << "the chest knew that an offer follows";
+    EXPECT_FALSE(canTap("BoosterScreen/_continueButton")) << "the offer is answered first";
+    waitForInterface();
+    saveShot("BoosterPowerUpOffer");
+    const auto offers = [] { return service<IPlayerState>()->state()->offers->power_up.count(); };
+    const int before = offers();
+
+    tap("OfferPowerUpWindow/_closeButton");
+    waitUntil([&] { return canTap("BoosterScreen/_continueButton"); });
+    EXPECT_EQ(offers(), before - 1) << "an offer is made once";
+    continueToTheEnd();
+    EXPECT_EQ(standin().requests("booster_open").size(), 2u) << "the queued chest still opens";
     expectWealthInStep();
 }
 

@@ -1,8 +1,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/store/shop/ShopWindow.h"
 #include "standin/StandIn.h"
 
+#include "journeys/CutRequests.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -71,6 +75,23 @@ TEST_F(ClanShopJourney, SellsThePeriodsGoodsForClanPointsAndFollowsTheNextPeriod
     EXPECT_TRUE(showsText("23:5")) << countdown();
     EXPECT_TRUE(showsText("+15")) << "the second period starts with the next good";
 }
+
+using ClanShopCuts = CutRequests<ClanShopJourney>;
+
+TEST_P(ClanShopCuts, APurchaseIsPaidOnceAndTheCardStaysForSale) {
+    startAs("veteran");
+    openClanShop();
+    const std::int64_t points = clanPoints();
+    holdTheAnswer();
+    press(payButton(0));
+    until([&] { return clanPoints() == points - 120; }, [&] { press(payButton(0)); });
+    expectStruckAndFree();
+    EXPECT_EQ(clanPoints(), points - 120) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->clan_points, clanPoints());
+    EXPECT_TRUE(canTap(payButton(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, ClanShopCuts, testing::Values("clan_store_buy"));
 
 } // namespace
 } // namespace tw

@@ -7,6 +7,7 @@
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/disassembly/views/DisassembleWindow.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "journeys/CutRequests.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -133,6 +134,35 @@ TEST_F(DisassemblyJourney, ARefusedQuoteLeavesThePayButtonLockedUntilAPairIsQuot
     waitUntil([&] { return payable(); });
     EXPECT_EQ(standin().requests("devour_prepare").size(), 2u);
 }
+
+/// A pair chosen, quoted, paid for and carried out, with one of its requests cut.
+using DisassemblyCuts = CutRequests<DisassemblyJourney>;
+
+TEST_P(DisassemblyCuts, NeverBlockThePlayerNorLoseOrDoubleTheCards) {
+    openScreen();
+    holdTheAnswer();
+    choose("_leftSelector");
+    choose("_rightSelector");
+    // Another receiver asks for a new quote.
+    until([&] { return payable(); }, [&] { choose("_rightSelector", 1); });
+    const std::string receiver = window()->rightHero()->id;
+    const int cards = standinCards(receiver);
+    pay();
+    until([&] { return !window()->leftHero(); },
+          [&] {
+              if (payable()) {
+                  pay();
+              }
+          });
+    expectStruckAndFree();
+    EXPECT_EQ(standin().requests("devour_hero").size(), 1u) << "carried out once";
+    EXPECT_GT(standinCards(receiver), cards);
+    EXPECT_EQ(service<IPlayerState>()->state()->heroes->by_id.at(receiver)->exp, standinCards(receiver));
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
+}
+
+// A cut order is the test above.
+INSTANTIATE_TEST_SUITE_P(EachRequest, DisassemblyCuts, testing::Values("devour_prepare"));
 
 } // namespace
 } // namespace tw

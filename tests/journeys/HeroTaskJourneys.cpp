@@ -11,6 +11,7 @@
 #include "game/heroes/development/tasks/views/HeroTaskPrepareWindow.h"
 #include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "journeys/CutRequests.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -157,6 +158,41 @@ TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
     waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
 }
+
+/// A running task hurried home and claimed, with one of the two requests cut.
+using HeroTaskCuts = CutRequests<HeroTaskJourney>;
+
+TEST_P(HeroTaskCuts, NeverBlockThePlayerNorLoseOrDoubleTheReward) {
+    standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "run"}, {"=run_team", {"bram"}}}}}}}}});
+    openTasks();
+    const int gold = standin().player("wealth.gold").get<int>();
+    holdTheAnswer();
+    const auto skip = [&] {
+        tapIn(card("task_1"), "_skipProgressButton_affordable");
+        tap("SimpleWarningWindow/okButton");
+    };
+    skip();
+    until([&] { return card("task_1") && card("task_1")->data()->completed(); },
+          [&] {
+              if (canTap("_skipProgressButton_affordable")) {
+                  skip();
+              }
+          });
+    EXPECT_EQ(standin().requests("hero_task_skip_time").size(), 1u) << "hurried once";
+    tapIn(card("task_1"), "_claimButton");
+    until([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); },
+          [&] {
+              if (card("task_1") && canTap("_claimButton")) {
+                  tapIn(card("task_1"), "_claimButton");
+              }
+          });
+    expectStruckAndFree();
+    EXPECT_EQ(standin().player("wealth.gold").get<int>(), gold + 800) << "the reward is paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, HeroTaskCuts, testing::Values("hero_task_skip_time", "hero_task_claim_rewards"));
 
 } // namespace
 } // namespace tw

@@ -12,6 +12,7 @@
 #include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
 #include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "journeys/CutRequests.h"
 #include "standin/features/Mercenary.h"
 #include "support/game/Journey.h"
 
@@ -204,6 +205,70 @@ TEST_F(MercenaryJourney, RefusedListingsPricesRentsAndRepricingBlockNothing) {
     EXPECT_EQ(standin().player("merc_event.rent_list." + rented + ".rent_price"), price);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
+
+/// The market's journey of renting a hero out, with one of its requests cut.
+using MercenaryCuts = CutRequests<MercenaryJourney>;
+
+TEST_P(MercenaryCuts, NeverBlockThePlayerNorLoseOrDoubleAnythingOfTheRent) {
+    openMarketList();
+    holdTheAnswer();
+
+    press("MarketItem_market_1/_action");
+    until([&] { return !topWindow<MarketWindow>()->cards().empty(); }, [&] { press("_refresh"); });
+    pressBack();
+    waitUntil([&] { return topWindowName() == "MarketListWindow"; });
+    waitForInterface();
+
+    press("MarketItem_sell/_action");
+    const Ref<HeroPortrait> candidate = SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>();
+    tap(candidate->object());
+    until([&] { return canTap("_send"); },
+          [&] {
+              tap(candidate->object());
+              runSeconds(0.5f);
+              tap(candidate->object());
+          });
+    press("_send");
+    until([&] { return topWindowName() == "MercRentHeroWindow"; },
+          [&] {
+              if (canTap("_send")) {
+                  press("_send");
+              }
+          });
+    EXPECT_EQ(standin().player("merc_event.rent_list").size(), 1u) << "one hero is rented out";
+    const std::string rented = standin().player("merc_event.rent_list").begin().key();
+    const int price = standin().player("merc_event.rent_list." + rented + ".rent_price").get<int>() + 1;
+    type("_priceInput", std::to_string(price));
+    until([&] { return standin().player("merc_event.rent_list." + rented + ".rent_price") == price; },
+          [&] { type("_priceInput", std::to_string(price)); });
+
+    standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    const int before = standin().player("wealth.premium").get<int>();
+    const int earned = standin().player("merc_reward.reward").at(0).at(1).get<int>();
+    press("_mercenaryButton");
+    waitUntil([&] { return topWindowName() == "MercRewardWindow"; });
+    press("_claimButton");
+    until([&] { return standin().player("merc_reward.event_id") == 0; },
+          [&] {
+              if (canTap("_continueButton")) {
+                  press("_continueButton");
+              }
+              press("_mercenaryButton");
+              if (canTap("_claimButton")) {
+                  press("_claimButton");
+              }
+          });
+    expectStruckAndFree();
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+    EXPECT_EQ(standin().player("wealth.premium").get<int>(), before + earned) << "the earnings are paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, MercenaryCuts,
+                         testing::Values("mercenary_list_to_rent", "mercenary_get_info", "mercenary_prepare",
+                                         "mercenary_rent", "mercenary_change_price", "mercenary_claim_reward"));
 
 } // namespace
 } // namespace tw

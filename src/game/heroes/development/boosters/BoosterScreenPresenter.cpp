@@ -5,7 +5,9 @@
 #include "game/core/log/ILog.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/core/threading/WaitObjects.h"
+#include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"
@@ -13,6 +15,8 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
 #include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
@@ -22,6 +26,7 @@
 #include "game/heroes/development/boosters/IBoosterScreenView.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/server/Quern.h"
+#include "game/store/offers/OfferPresenter.h"
 
 namespace tw {
 namespace {
@@ -33,6 +38,8 @@ constexpr char kOpenChest[] = "open_chest";
 constexpr char kNextChest[] = "next_chest";
 constexpr char kContinue[] = "continue";
 constexpr char kExit[] = "exit";
+
+constexpr char kOfferSource[] = "popup";
 
 std::string chestOf(const BoosterWrapper& booster) {
     if (!booster.imitateBoosterId.empty()) {
@@ -102,14 +109,18 @@ Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) 
 
         RecompenseInfo info;
         bool hasAvatars = false;
+        Ptr<OfferData> offer;
         protectedStep(0, [&] {
             if (booster->handle && booster->handle->recompense) {
                 info = RecompenseHelperInfo::getInfo(booster->handle->recompense);
             }
             hasAvatars = static_cast<bool>(booster->avatar_template);
+            offer = getOfferData(booster->heroes);
             _view->toggleTitleCurrency(info.hasCurrency);
-            BoosterParams params{
-                .boosterId = chestOf(*booster), .isAvatarBooster = hasAvatars, .existAvatar = info.hasCurrency};
+            BoosterParams params{.boosterId = chestOf(*booster),
+                                 .isAvatarBooster = hasAvatars,
+                                 .existAvatar = info.hasCurrency,
+                                 .hasOffer = static_cast<bool>(offer)};
             chestOpened = boosterPresenter(std::move(params));
         });
         // The chest may be tapped itself, or opened by the continue button.
@@ -164,6 +175,32 @@ Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) 
         _view->setContinueButtonState(queue.empty() ? kExit : kNextChest);
         _view->setCloseButton(queue.empty());
 
+        if (offer) {
+            const bool continueShown = _view->continueButtonVisible();
+            _view->setContinueButtonVisible(false);
+            const std::string offerId = offer->id;
+            const auto cameraStill = make<ContinueClickOrCondition>(
+                *_view, bind(this, [this] { return _view->isCurrentTransitionComplete(); }));
+            co_await cameraStill;
+            _collectionModel->onHeroUpdated += bind(this, &BoosterScreenPresenter::refreshPlayerHero);
+            createOffer(queue, offer);
+            const auto offerClosed =
+                make<WaitForCondition>(bind(this, [this] { return !_offer || !_offer->isOpen(); }));
+            co_await offerClosed;
+            forgetOffer(offerId);
+            const Ptr<OfferPresenter> shown = std::exchange(_offer, nullptr);
+            if (shown && shown->hasPurchased()) {
+                const auto upgradeStarts = make<ContinueClickOrCondition>(
+                    *_view, bind(this, [this] { return _view->upgradeAnimationsStarted(); }));
+                co_await upgradeStarts;
+                const auto upgradeEnds = make<ContinueClickOrCondition>(
+                    *_view, bind(this, [this] { return _view->upgradeAnimationsFinished(); }));
+                co_await upgradeEnds;
+            }
+            stopFollowingHeroes();
+            _view->setContinueButtonVisible(continueShown);
+        }
+
         const auto next = make<ContinueClick>(*_view);
         co_await next;
     }
@@ -216,6 +253,50 @@ void BoosterScreenPresenter::presentHero(const List<Ptr<BoosterWrapper>>& queue,
     }
 }
 
+// The power-up offer
+
+Ptr<OfferData> BoosterScreenPresenter::getOfferData(const List<BoosterHero>& heroes) const {
+    const Ptr<PlayerOffers>& offers = _playerState->state()->offers;
+    if (heroes.empty() || !offers) {
+        return nullptr;
+    }
+    const std::string& heroId = heroes.front().id;
+    for (const auto& [id, offer] : offers->power_up) {
+        const int* levels = offer && offer->rewards ? offer->rewards->level_up.find(heroId) : nullptr;
+        if (levels && *levels > 0) {
+            return offer;
+        }
+    }
+    return nullptr;
+}
+
+void BoosterScreenPresenter::createOffer(const List<Ptr<BoosterWrapper>>& queue, const Ptr<OfferData>& offer) {
+    const std::string heroId = offer->rewards->level_up.keys().front();
+    _nextBoostersExp = boostersAddCount(queue, heroId);
+    Ptr<PlayerHero> reference = _boosterModel->heroFromInventory(heroId);
+    if (reference) {
+        reference->exp -= _nextBoostersExp;
+    }
+    _offer = IoCHelper::instantiate<OfferPresenter>(offer, reference);
+    _offer->showView(OfferPresenter::Types::PowerUp, false, kOfferSource);
+}
+
+void BoosterScreenPresenter::forgetOffer(const std::string& offerId) {
+    if (const Ptr<PlayerOffers>& offers = _playerState->state()->offers) {
+        offers->power_up.erase(offerId);
+    }
+}
+
+void BoosterScreenPresenter::refreshPlayerHero(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after) {
+    const bool animateExp =
+        PlayerHeroExtension::isMaximumLevel(after) || (before->goHero && after->exp < before->goHero->ExpToLevelUp());
+    _view->refreshPlayerHero(before, after, animateExp);
+}
+
+void BoosterScreenPresenter::stopFollowingHeroes() {
+    _collectionModel->onHeroUpdated -= bind(this, &BoosterScreenPresenter::refreshPlayerHero);
+}
+
 // Experience
 
 int BoosterScreenPresenter::currentHeroCount(const List<Ptr<BoosterWrapper>>& boosters, const BoosterHero& hero,
@@ -249,6 +330,8 @@ void BoosterScreenPresenter::stop() {
     if (_routine) {
         _routine->cancel();
     }
+    stopFollowingHeroes();
+    _offer = nullptr;
     for (const Ptr<BoosterWrapper>& booster : _boosters) {
         if (booster->isOpened && booster->handle) {
             booster->handle->Dispose();

@@ -17,7 +17,9 @@ class ILog;
 class ILocalization;
 class IPlayerState;
 class IBoosterScreenView;
+class OfferPresenter;
 struct BoosterParams;
+struct OfferData;
 struct PlayerHero;
 
 /// Shows a queue of boosters on the booster screen, one after another: the chest drops and opens, its currency flies
@@ -43,6 +45,9 @@ public:
     int currentHeroCount(const List<Ptr<BoosterWrapper>>& boosters, const BoosterHero& hero, bool alreadyGiven) const;
     /// What the boosters still queued add to that hero.
     static int boostersAddCount(const List<Ptr<BoosterWrapper>>& boosters, const std::string& heroId);
+    /// The power-up offer that follows a booster of these heroes: the first that raises the first of them (the lowest
+    /// rarity). None without heroes or offers.
+    Ptr<OfferData> getOfferData(const List<BoosterHero>& heroes) const;
 
 private:
     Routine openingRoutine(List<Ptr<BoosterWrapper>> queue);
@@ -53,6 +58,12 @@ private:
     void presentAvatar(const Ptr<BoosterWrapper>& booster);
     void showCurrency(const Ptr<BoosterWrapper>& booster);
     void presentHero(const List<Ptr<BoosterWrapper>>& queue, const Ptr<BoosterWrapper>& booster, BoosterHero hero);
+    /// Opens the offer on the hero as it stands before the boosters still queued.
+    void createOffer(const List<Ptr<BoosterWrapper>>& queue, const Ptr<OfferData>& offer);
+    /// The offer is shown once: the server's copy goes with the next document, this one at once.
+    void forgetOffer(const std::string& offerId);
+    void refreshPlayerHero(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after);
+    void stopFollowingHeroes();
     /// Runs once, whether the routine ends or the player closes the screen.
     void finish();
     /// The screen went away by other means: nothing of the routine may touch it again.
@@ -72,6 +83,9 @@ private:
     List<Ptr<BoosterWrapper>> _boosters;
     Ptr<BoosterWrapper> _showingBooster;
     Ptr<ICoroutineState> _routine;
+    Ptr<OfferPresenter> _offer;
+    /// The power-up hero's experience still to come from the queued boosters, when the offer was made.
+    int _nextBoostersExp = 0;
     bool _chestOpened = false;
     bool _openError = false;
     bool _finished = false;
