@@ -106,3 +106,44 @@ TEST_F(Processors, AFinishedCabinStepIsBadgedAndToastedButARunningOneIsNot) {
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+/// Each badge comes from its processor as the document changes, and goes when the change is undone.
+TEST_F(Processors, EachBadgeFollowsThePushedDocument) {
+    struct Case {
+        NotificationType type;
+        const char* raise;
+        const char* clear;
+    };
+    const Case cases[] = {
+        {NotificationType::ClanInvite, "{'clan.invites.gulls': {'status': 'open'}}", "{'clan': {'=invites': {}}}"},
+        {NotificationType::HeroTaskNew, "{'hero_tasks.active.t1': {'status': 'open'}}",
+         "{'hero_tasks.active.t1': {'status': 'run'}}"},
+        {NotificationType::HeroTaskClaim, "{'hero_tasks.active.t2': {'status': 'complete'}}",
+         "{'hero_tasks': {'=active': {}}}"},
+        {NotificationType::AutoBotDisabled, "{'autobot': {'enabled': 1, 'is_on': 0}}", "{'autobot': {'enabled': 0}}"},
+        {NotificationType::AutoBotLog,
+         "{'autobot': {'enabled': 1, 'log': {'l1': {'type': 'battle', 'rewards': [['gold', 5]]}}}}",
+         "{'autobot': {'log': {'l1': {'is_claimed': true}}}}"},
+        {NotificationType::BattlePassGoalFinished,
+         "{'battle_pass': {'started_at': 7, 'goals': {'g1': {'counter': 3, 'value': 3}, 'g2': {'counter': 1, 'value': "
+         "3}}}}",
+         "{'battle_pass': {'goals': {'g1': {'is_claimed': 1}}}}"},
+        {NotificationType::PvPBuildingReward, "{'pvp_buildings.by_id.fort': {'pending_rewards': [['gold', 10]]}}",
+         "{'pvp_buildings.by_id.fort': {'=pending_rewards': []}}"},
+        {NotificationType::TournamentFinished, "{'tournaments.rewards.cup': {'place': 2}}",
+         "{'tournaments': {'=rewards': {}}}"},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(enumName(item.type));
+        server().push("sync", item.raise);
+        EXPECT_FALSE(pending(item.type).empty());
+        server().push("sync", item.clear);
+        EXPECT_TRUE(pending(item.type).empty());
+    }
+}
+
+} // namespace
+} // namespace tw

@@ -4,6 +4,7 @@
 #include "game/notifications/processors/GUINotificationProcessor_Autobot.h"
 #include "game/notifications/processors/GUINotificationProcessor_BattlePass.h"
 #include "game/notifications/processors/GUINotificationProcessor_Clans.h"
+#include "game/notifications/processors/GUINotificationProcessor_EventHeroTask.h"
 #include "game/notifications/processors/GUINotificationProcessor_Events.h"
 #include "game/notifications/processors/GUINotificationProcessor_Heroes.h"
 #include "game/notifications/processors/GUINotificationProcessor_Mercs.h"
@@ -14,6 +15,8 @@
 #include "game/notifications/processors/GUINotificationProcessor_Region.h"
 #include "game/notifications/processors/GUINotificationProcessor_Ship.h"
 #include "game/notifications/processors/GUINotificationProcessor_Subscription.h"
+#include "game/notifications/processors/GUINotificationProcessor_Tournaments.h"
+#include "game/notifications/processors/GUINotificationProcessor_TreasureHunt.h"
 
 namespace tw {
 
@@ -24,9 +27,11 @@ List<ProcessorFactory> notificationProcessorTypes() {
         &makeProcessor<GUINotificationProcessor_Heroes>,       &makeProcessor<GUINotificationProcessor_Mercs>,
         &makeProcessor<GUINotificationProcessor_PvP>,          &makeProcessor<GUINotificationProcessor_Player>,
         &makeProcessor<GUINotificationProcessor_Region>,       &makeProcessor<GUINotificationProcessor_Ship>,
-        &makeProcessor<GUINotificationProcessor_Subscription>, &makeProcessor<GUINotificationProcessor_Quests>,
-        &makeProcessor<GUINotificationProcessor_NewsFeed>,     &makeProcessor<GUINotificationProcessor_AutoBotLog>,
-        &makeProcessor<GUINotificationProcessor_Autobot>,      &makeProcessor<GUINotificationProcessor_BattlePass>,
+        &makeProcessor<GUINotificationProcessor_Subscription>, &makeProcessor<GUINotificationProcessor_Tournaments>,
+        &makeProcessor<GUINotificationProcessor_Quests>,       &makeProcessor<GUINotificationProcessor_TreasureHunt>,
+        &makeProcessor<GUINotificationProcessor_NewsFeed>,     &makeProcessor<GUINotificationProcessor_EventHeroTask>,
+        &makeProcessor<GUINotificationProcessor_AutoBotLog>,   &makeProcessor<GUINotificationProcessor_Autobot>,
+        &makeProcessor<GUINotificationProcessor_BattlePass>,
     };
 }
 

@@ -1,0 +1,80 @@
+#include "game/notifications/processors/GUINotificationProcessor_Tournaments.h"
+
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOUtils.h"
+
+namespace tw {
+namespace {
+
+using enum NotificationType;
+using Ids = IGUINotificationAggregator::Ids;
+using ToastType = NotificationQueueItemData::Type;
+
+constexpr char kFinishedId[] = "Finished";
+constexpr char kNewId[] = "TournamentNew";
+constexpr char kPlaceDownId[] = "TournamentPlaceDown";
+
+} // namespace
+
+GUINotificationProcessor_Tournaments::GUINotificationProcessor_Tournaments(Ptr<IGUINotificationAggregator> aggregator,
+                                                                           Ptr<ILog> log, Ptr<IServer> server,
+                                                                           Ptr<IPlayerState> playerState)
+    : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
+      _playerState(std::move(playerState)) {
+    using Self = GUINotificationProcessor_Tournaments;
+    stateChangeTrack(TournamentsPath, bindWeak(this, &Self::onTournamentsChangedBefore),
+                     bindWeak(this, &Self::onTournamentsChangedAfter));
+    onTournamentsChangedAfter({}, Json());
+}
+
+void GUINotificationProcessor_Tournaments::onTournamentsChangedBefore() {
+    prevStatuses.clear();
+    const Ptr<GOTournaments>& tournaments = _playerState->state()->tournaments;
+    if (!tournaments) {
+        return;
+    }
+    for (const std::string& id : tournaments->getAllTournamentIDs()) {
+        prevStatuses.set(id, GOUtils::statused(tournaments, id));
+    }
+    oldPlace = -1;
+    oldActiveTournament.reset();
+    for (const auto& [id, active] : tournaments->active) {
+        if (const Ptr<GOTournamentUser> user = active ? active->users.get(_playerState->id()) : nullptr) {
+            oldPlace = user->place;
+            oldActiveTournament = id;
+        }
+    }
+}
+
+void GUINotificationProcessor_Tournaments::onTournamentsChangedAfter(const std::string&, const Json& change) {
+    const Ptr<GOTournaments>& tournaments = _playerState->state()->tournaments;
+    if (!tournaments) {
+        return;
+    }
+    bool anyFinished = false;
+    bool anyActive = false;
+    for (const std::string& id : tournaments->getAllTournamentIDs()) {
+        const TournamentStatus now = GOUtils::statused(tournaments, id);
+        const TournamentStatus before = prevStatuses.get(id, TournamentStatus::Disabled);
+        if (before != TournamentStatus::Finished && now == TournamentStatus::Finished) {
+            toast(ToastType::TournamentFinished, id);
+        }
+        anyFinished = anyFinished || now == TournamentStatus::Finished;
+        anyActive = anyActive || now == TournamentStatus::Active;
+    }
+    _guiNotificationAggregator->notificationsForType(TournamentFinished, anyFinished ? Ids{kFinishedId} : Ids());
+    const bool fresh = !change.isNull() && !anyActive && !anyFinished;
+    _guiNotificationAggregator->notificationsForType(TournamentNew, fresh ? Ids{kNewId} : Ids());
+    if (!oldActiveTournament) {
+        return;
+    }
+    const Ptr<GOTournamentActive> active = tournaments->active.get(*oldActiveTournament);
+    const Ptr<GOTournamentUser> user = active ? active->users.get(_playerState->id()) : nullptr;
+    if (user && oldPlace < user->place) {
+        toast(ToastType::TournamentPlaceDown, *oldActiveTournament);
+        _guiNotificationAggregator->notificationsForType(TournamentPlaceDown, {kPlaceDownId});
+    }
+}
+
+} // namespace tw
