@@ -7,6 +7,7 @@
 #include "game/clan/ClanServices.h"
 #include "game/core/Install.h"
 #include "game/devtools/TestBattleScene.h"
+#include "game/events/EventServices.h"
 #include "game/graphics/GraphicsServices.h"
 #include "game/graphics/audio/Install.h"
 #include "game/gui/controls/Install.h"
@@ -36,6 +37,7 @@ void installGameComponents() {
     installGameAudio();
     installBattleWindows();
     installChatComponents();
+    installEventComponents();
     installClanComponents();
     installHeroModels();
     installSequences();

@@ -25,7 +25,6 @@
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
-#include "game/events/tournaments/TournamentPresenter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -107,10 +106,6 @@ static void notBuiltYet() {
 }
 
 void LadderPresenter::openLadder(LadderType) {
-    notBuiltYet();
-}
-
-TournamentPresenter::TournamentPresenter() {
     notBuiltYet();
 }
 

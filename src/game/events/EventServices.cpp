@@ -1,5 +1,9 @@
 #include "game/events/EventServices.h"
 
+#include "engine/scene/ComponentClasses.h"
+#include "game/events/tournaments/TournamentInfoWindow.h"
+#include "game/events/tournaments/TournamentPreviewWindow.h"
+
 #include "game/core/ioc/IIoC.h"
 #include "game/data/libraries/DirectoryLibrary.h"
 #include "game/events/defenders/DefendersScreenModel.h"
@@ -34,6 +38,10 @@ void EventServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IFactionEventModel, FactionEventModel>();
     ioc.registerClass<IEventHeroTaskModel, EventHeroTaskModel>();
     ioc.registerClass<IDefendersScreenModel, DefendersScreenModel>();
+}
+
+void installEventComponents() {
+    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();
 }
 
 } // namespace tw

@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// The classes of the tournament and defence team windows.
+void installEventComponents();
+
 } // namespace tw

@@ -28,6 +28,7 @@ void addSitesRules(Rules& rules);
 void addStaminaRules(Rules& rules);
 void addStoreRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
+void addTournamentsRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
@@ -57,6 +58,7 @@ void addAllFeatures(Rules& rules) {
     addStaminaRules(rules);
     addStoreRules(rules);
     addStoreTimersRules(rules);
+    addTournamentsRules(rules);
     addUsersRules(rules);
 }
 

@@ -1,0 +1,36 @@
+#include "gallery/Gallery.h"
+#include "game/events/tournaments/TournamentPresenter.h"
+#include "standin/StandIn.h"
+#include "standin/rules/Call.h"
+
+namespace tw {
+
+GALLERY(TournamentPreviewWindow) {
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+}
+
+GALLERY_VARIANT(TournamentPreviewWindow, Finished) {
+    standin().push("check", {{"tournaments",
+                              {{"rewards",
+                                {{"regatta",
+                                  {{"instance_id", "regatta_1"},
+                                   {"place", 2},
+                                   {"rating", 40},
+                                   {"rewards", standin::Json::array({standin::Json::array({"premium", 50}),
+                                                                     standin::Json::array({"gold", 5000})})}}}}}}}});
+    runSeconds(0.5f);
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+}
+
+// The veteran has entered the regatta and stands fourth, one place behind the captain to attack.
+GALLERY(TournamentInfoWindow) {
+    standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+    runUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    tap("TournamentPreviewWindow/_enterButton_affordable");
+    runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    runSeconds(2);
+}
+
+} // namespace tw
