@@ -24,7 +24,6 @@
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/defenders/DefendersScreen.h"
-#include "game/events/ladder/LadderPresenter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -103,10 +102,6 @@ void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&
 
 static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
-}
-
-void LadderPresenter::openLadder(LadderType) {
-    notBuiltYet();
 }
 
 VIPStatusInfoPresenter::VIPStatusInfoPresenter(GOVIPStatusType, const std::string&) {

@@ -1,6 +1,7 @@
 #include "game/events/EventServices.h"
 
 #include "engine/scene/ComponentClasses.h"
+#include "game/events/ladder/LadderWindow.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
 
@@ -42,6 +43,7 @@ void EventServices::registerServices(IIoC& ioc) {
 
 void installEventComponents() {
     ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();
+    ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
 }
 
 } // namespace tw

@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "game/events/ladder/LadderPresenter.h"
 #include "game/events/tournaments/TournamentPresenter.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -31,6 +32,23 @@ GALLERY(TournamentInfoWindow) {
     tap("TournamentPreviewWindow/_enterButton_affordable");
     runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
     runSeconds(2);
+}
+
+GALLERY(LadderWindow) {
+    IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(LadderWindow, Clans) {
+    IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Clan);
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(LadderWindow, Daily) {
+    IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
+    waitForInterface();
+    tap("LadderWindow/_tabPanel/Today");
+    runSeconds(1);
 }
 
 } // namespace tw
