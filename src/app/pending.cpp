@@ -23,7 +23,6 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/events/RatingChangedWaiter.h"
-#include "game/events/defenders/DefendersScreen.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -163,10 +162,6 @@ AutoBotLogPresenter::AutoBotLogPresenter() {
 }
 
 ProfilePresenter::ProfilePresenter(const std::string&) {
-    notBuiltYet();
-}
-
-void DefendersScreen::open() {
     notBuiltYet();
 }
 

@@ -1,4 +1,5 @@
 #include "gallery/Gallery.h"
+#include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
 #include "game/events/tournaments/TournamentPresenter.h"
 #include "standin/StandIn.h"
@@ -48,6 +49,21 @@ GALLERY_VARIANT(LadderWindow, Daily) {
     IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
     waitForInterface();
     tap("LadderWindow/_tabPanel/Today");
+    runSeconds(1);
+}
+
+GALLERY(DefendersWindow) {
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    runSeconds(1);
+}
+
+GALLERY(PrepareDefendersWindow) {
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+    tap("DefendersWindow/prepareDefendersButton");
+    runUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
     runSeconds(1);
 }
 

@@ -90,5 +90,45 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
         [&] { return requestsOf("tournament_claim_rewards") == 1 && standin().player("tournaments.rewards").empty(); });
 }
 
+// The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.
+TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
+    startAs("veteran");
+    tap("TransitionPanel/pvp");
+    waitForInterface();
+    tap("_subPanel/defenders");
+    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+
+    tap("DefendersWindow/messageSubWindowButton");
+    waitForInterface();
+    tap(objectAt("DefendersWindow")
+            ->findDescendant("TauntMessageSubWindow")
+            ->getComponentInChildren<Button>()
+            ->object());
+    waitUntil([&] { return requestsOf("defenders_set_message") == 1; });
+    EXPECT_FALSE(standin().player("defenders.message").get<std::string>().empty());
+
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tap("DefendersWindow/prepareDefendersButton");
+    waitUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
+    waitForInterface();
+    // Out goes the first of the team, in comes the first hero who is not in it.
+    tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
+    runSeconds(0.5f);
+    for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/Inventory/_content")->children()) {
+        if (card->activeSelf() && !card->findDescendant("_chosen")->activeSelf()) {
+            tap(card);
+            break;
+        }
+    }
+    runSeconds(0.5f);
+    saveShot("PrepareDefendersChanged");
+    tap("PrepareDefendersWindow/payButton_affordable");
+    waitUntil([&] { return requestsOf("defenders_set_team") == 1 && topWindowName() == "DefendersWindow"; });
+    EXPECT_LT(standin().player("wealth.gold").get<std::int64_t>(), gold);
+    EXPECT_EQ(standin().player("defenders.team").size(), 3U);
+    EXPECT_NE(standin().player("defenders.team.0.id"), "greaves");
+}
+
 } // namespace
 } // namespace tw

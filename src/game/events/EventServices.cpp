@@ -1,6 +1,9 @@
 #include "game/events/EventServices.h"
 
 #include "engine/scene/ComponentClasses.h"
+#include "game/events/defenders/DefendersScreen.h"
+#include "game/events/defenders/DefendersWindow.h"
+#include "game/events/defenders/PrepareDefendersWindow.h"
 #include "game/events/ladder/LadderWindow.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
@@ -44,6 +47,7 @@ void EventServices::registerServices(IIoC& ioc) {
 void installEventComponents() {
     ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();
     ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
+    ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();
 }
 
 } // namespace tw

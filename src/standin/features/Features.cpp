@@ -10,6 +10,7 @@ void addChatRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
+void addDefendersRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
 void addGearRules(Rules& rules);
@@ -40,6 +41,7 @@ void addAllFeatures(Rules& rules) {
     addClansRules(rules);
     addClanMembershipRules(rules);
     addClanWarsRules(rules);
+    addDefendersRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
     addGearRules(rules);
