@@ -39,6 +39,7 @@ void installGameComponents() {
     installGameAudio();
     installBattleWindows();
     installChatComponents();
+    installEventComponents();
     installClanComponents();
     installClanWarComponents();
     installHeroModels();
@@ -56,7 +57,6 @@ void installGameComponents() {
     installWidgets();
     installHeroCards();
     installHeroDevelopmentComponents();
-    installEventComponents();
     installHeroInfoComponents();
     installMapComponents();
     installShipBattleComponents();

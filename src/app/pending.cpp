@@ -13,9 +13,6 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/events/RatingChangedWaiter.h"
-#include "game/events/defenders/DefendersScreen.h"
-#include "game/events/ladder/LadderPresenter.h"
-#include "game/events/tournaments/TournamentPresenter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -64,14 +61,6 @@ static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
 }
 
-void LadderPresenter::openLadder(LadderType) {
-    notBuiltYet();
-}
-
-TournamentPresenter::TournamentPresenter() {
-    notBuiltYet();
-}
-
 void AutoBotSettingsPresenter::showSettings() {
     notBuiltYet();
 }
@@ -81,10 +70,6 @@ AutoBotLogPresenter::AutoBotLogPresenter() {
 }
 
 ProfilePresenter::ProfilePresenter(const std::string&) {
-    notBuiltYet();
-}
-
-void DefendersScreen::open() {
     notBuiltYet();
 }
 

@@ -111,7 +111,7 @@ TEST_P(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
     EXPECT_EQ(service<IUsersLibrary>()->users->ladders->user_ladder.count(), 13);
     EXPECT_EQ(service<IClansLibrary>()->clans->clan_users_info.at("302")->size, 5);
     EXPECT_EQ(divisionSize, 4);
-    EXPECT_GE(clanChatLength, 2u); // the sample lines of the room, after the chatter of its invented players
+    EXPECT_EQ(clanChatLength, 22u); // the newest chunk of the clan room, whose 122 messages fill more than one
     EXPECT_EQ(service<IChatModel>()->getClanRequests().count(), 1);
 }
 

@@ -1,6 +1,12 @@
 #include "game/events/Install.h"
 
 #include "engine/scene/ComponentClasses.h"
+#include "game/events/defenders/DefendersScreen.h"
+#include "game/events/defenders/DefendersWindow.h"
+#include "game/events/defenders/PrepareDefendersWindow.h"
+#include "game/events/ladder/LadderWindow.h"
+#include "game/events/tournaments/TournamentInfoWindow.h"
+#include "game/events/tournaments/TournamentPreviewWindow.h"
 #include "game/events/treasurehunt/views/TreasureHuntBattleItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntEventItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntLogItem.h"
@@ -15,6 +21,9 @@ void installEventComponents() {
     ComponentClasses::add<EventBannerWindow>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
+    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();
+    ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
+    ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();
 }
 
 } // namespace tw

@@ -13,6 +13,7 @@ void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
 void addClanShopRules(Rules& rules);
 void addClanHeroRequestsRules(Rules& rules);
+void addDefendersRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
 void addGearRules(Rules& rules);
@@ -33,6 +34,7 @@ void addStaminaRules(Rules& rules);
 void addStoreRules(Rules& rules);
 void addStoreTimersRules(Rules& rules);
 void addTreasureHuntsRules(Rules& rules);
+void addTournamentsRules(Rules& rules);
 void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
@@ -46,6 +48,7 @@ void addAllFeatures(Rules& rules) {
     addClanMembershipRules(rules);
     addClanWarsRules(rules);
     addClanHeroRequestsRules(rules);
+    addDefendersRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
     addGearRules(rules);
@@ -68,6 +71,7 @@ void addAllFeatures(Rules& rules) {
     addClanShopRules(rules);
     addStoreTimersRules(rules);
     addTreasureHuntsRules(rules);
+    addTournamentsRules(rules);
     addUsersRules(rules);
 }
 

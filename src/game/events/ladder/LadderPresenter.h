@@ -1,15 +1,44 @@
 #pragma once
 
-#include "base/Object.h"
+#include "base/List.h"
+#include "game/core/ioc/TheGame.h"
 
 namespace tw {
 
+class IGUIManager;
+class ILadderModel;
+class IPlayerState;
+class LadderWindow;
+struct GOClanMeta;
+struct GOUserInfoWrapper;
+
 enum class LadderType { Clan, Player };
 
-/// Opens the ladder of players or of clans.
+/// Opens the ladder of players or of clans, asks for the tab's list and fills the window when it comes. Every change
+/// of tab asks the server again. Nobody keeps it: the window's and the model's bindings hold it until the window
+/// closes.
 class LadderPresenter : public virtual Object {
 public:
+    enum class LadderTabs { global, daily };
+
+    LadderPresenter(Ptr<IGUIManager> guiManager, Ptr<ILadderModel> ladderModel);
+
     void openLadder(LadderType type);
+
+private:
+    void tabChanged(int tab);
+    void setLadderAfterTabChange();
+    void unsubscribe();
+    void initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& self, int delta);
+    void initClanLadder(const List<Ptr<GOClanMeta>>& list, const Ptr<GOClanMeta>& ownClan, int delta);
+    void shutdown();
+
+    Ptr<IGUIManager> _guiManager;
+    Ptr<ILadderModel> _ladderModel;
+    LazyInjection<IPlayerState> _playerState;
+    Ref<LadderWindow> _window;
+    LadderType _type = LadderType::Player;
+    LadderTabs _tab = LadderTabs::global;
 };
 
 } // namespace tw

@@ -17,7 +17,8 @@ class ITournamentModel : public virtual IServerModel {
 public:
     Event<> onTournamentChange;
 
-    virtual void enter(const std::string& id) = 0;
+    /// Takes the refusal's type; a success shows in the document.
+    virtual void enter(const std::string& id, Action<const std::string&> onRefused) = 0;
     /// A refusal calls nothing.
     virtual void claim(const std::string& id, Action<const Ptr<RecompenseHelper>&> onDone) = 0;
 

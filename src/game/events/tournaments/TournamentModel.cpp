@@ -16,8 +16,8 @@ TournamentModel::TournamentModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameMo
     stateChangeTrack(RMPath::Tournaments, bindWeak(this, [this] { onTournamentChange(); }));
 }
 
-void TournamentModel::enter(const std::string& id) {
-    _server->sendMessage(SMTournamentEnter(id));
+void TournamentModel::enter(const std::string& id, Action<const std::string&> onRefused) {
+    _server->sendMessage(SMTournamentEnter(id), UserDiffReceiver(), ErrorReceiver(std::move(onRefused)), true);
 }
 
 void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHelper>&> onDone) {

@@ -21,7 +21,7 @@ public:
 
     TournamentModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameModel> gameModel);
 
-    void enter(const std::string& id) override;
+    void enter(const std::string& id, Action<const std::string&> onRefused) override;
     void claim(const std::string& id, Action<const Ptr<RecompenseHelper>&> onDone) override;
     std::optional<int> place(const std::string& id) override;
     void place(const std::string& id, int place) override;

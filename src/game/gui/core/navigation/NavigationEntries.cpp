@@ -76,7 +76,7 @@ List<NavigationEntry> pvpRows() {
         {.name = "tournaments",
          .badges = {N::TournamentNew, N::TournamentFinished, N::TournamentPlaceDown},
          .lockedBy = GlobalFlags::pvp_tournaments_lock,
-         .open = present<TournamentPresenter>},
+         .open = [] { IoCHelper::instantiate<TournamentPresenter>()->start(); }},
         {.name = "defenders", .lockedBy = GlobalFlags::defenders_screen_lock, .open = DefendersScreen::open},
     };
 }

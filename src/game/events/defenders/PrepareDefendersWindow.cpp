@@ -1,0 +1,93 @@
+#include "game/events/defenders/PrepareDefendersWindow.h"
+
+#include "base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+
+namespace tw {
+
+TW_FIELDS(PrepareDefendersWindow, teamList, inventoryList, _cardTemplate, payButton, payButtonContent,
+          noChangesButtonContent, oldWeight, newWeight, weightArrow);
+
+void PrepareDefendersWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _cardTemplate->setActive(false);
+    payButton->onClickedCheckSuccess = bind(this, [this] { onChangeTeam(); });
+}
+
+void PrepareDefendersWindow::showHeroes(const List<Ptr<PlayerHero>>& team, const List<Ptr<PlayerHero>>& inventory) {
+    _team = team;
+    fillCards(teamList, team, true);
+    fillCards(inventoryList, inventory, false);
+}
+
+void PrepareDefendersWindow::fillCards(const Ref<RectTransform>& list, const List<Ptr<PlayerHero>>& heroes,
+                                       bool inTeam) {
+    for (const Ref<SceneObject>& card : list->object()->children()) {
+        card->setActive(false);
+        card->destroy();
+    }
+    for (const Ptr<PlayerHero>& hero : heroes) {
+        const Ref<SceneObject> card = instantiate(*_cardTemplate, list->object());
+        card->setActive(true);
+        const Ref<HeroPortrait> portrait = card->getComponentInChildren<HeroPortrait>();
+        HeroPortraitInitializingExtension::initFromCast(portrait, hero, HeroPortraitSize::Small);
+        // A hero who is in the team is marked among the others.
+        const bool chosen = !inTeam && _team.any([&](const Ptr<PlayerHero>& member) { return member->id == hero->id; });
+        if (const Ref<SceneObject> mark = card->findDescendant("_chosen")) {
+            mark->setActive(chosen);
+        }
+        // The card's own button takes the taps.
+        portrait->button()->onClick += bind(this, [this, hero, inTeam] { heroClicked(hero, inTeam); });
+    }
+}
+
+void PrepareDefendersWindow::heroClicked(const Ptr<PlayerHero>& hero, bool inTeam) {
+    const bool chosen = _team.any([&](const Ptr<PlayerHero>& member) { return member->id == hero->id; });
+    if (inTeam || chosen) {
+        onHeroRemove(hero->id);
+    } else if (_team.size() < std::size_t(TeamSize)) {
+        onHeroesSwap({}, hero->id);
+    }
+}
+
+void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& price, bool changeAvalible,
+                                                  bool isChanged) {
+    const bool withPrice = isChanged && !RecompenseHelperInfo::getInfo(price).isEmpty;
+    payButtonContent->setActive(withPrice);
+    noChangesButtonContent->setActive(!withPrice);
+    payButton->setRequired(withPrice ? price : make<RecompenseHelper>());
+    payButton->object()
+        ->findDescendant("BackgroundImage")
+        ->getComponent<Image>()
+        ->setSprite(changeAvalible ? GUIConstant::ButtonAction() : GUIConstant::ButtonLocked());
+}
+
+void PrepareDefendersWindow::setNextWeight(int startWeight, int nextWeight, bool isTeamChanged) {
+    oldWeight->setText(GUIUtils::formatNumber(startWeight));
+    newWeight->object()->setActive(isTeamChanged);
+    weightArrow->setActive(isTeamChanged);
+    if (!isTeamChanged) {
+        return;
+    }
+    newWeight->setText(GUIUtils::formatNumber(nextWeight));
+    const std::size_t colour = nextWeight > startWeight ? 0 : (nextWeight == startWeight ? 1 : 2);
+    newWeight->setColor(GUIConstant::DifficultyColors[colour]);
+}
+
+Ref<SceneObject> PrepareDefendersWindow::toolTipButton() const {
+    return payButton->object();
+}
+
+} // namespace tw

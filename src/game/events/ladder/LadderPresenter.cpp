@@ -1,0 +1,105 @@
+#include "game/events/ladder/LadderPresenter.h"
+
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/war/ILadderModel.h"
+#include "game/data/clan/ClanRows.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/clan/GOClanInfo.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/events/ladder/LadderWindow.h"
+#include "game/gui/core/IGUIManager.h"
+
+namespace tw {
+
+LadderPresenter::LadderPresenter(Ptr<IGUIManager> guiManager, Ptr<ILadderModel> ladderModel)
+    : _guiManager(std::move(guiManager)), _ladderModel(std::move(ladderModel)) {}
+
+void LadderPresenter::openLadder(LadderType type) {
+    _type = type;
+    _tab = LadderTabs::global;
+    _window = _guiManager->loadWindow<LadderWindow>();
+    _window->setType(type);
+    _window->onTabChangedEvent += bind(this, &LadderPresenter::tabChanged);
+    _window->onClosing += bind(this, [this](const auto&) { shutdown(); });
+    _window->show();
+    _window->changeLoading(true);
+    setLadderAfterTabChange();
+}
+
+void LadderPresenter::tabChanged(int tab) {
+    if (LadderTabs(tab) == _tab) {
+        return;
+    }
+    unsubscribe();
+    _window->changeLoading(true);
+    _tab = LadderTabs(tab);
+    setLadderAfterTabChange();
+}
+
+void LadderPresenter::setLadderAfterTabChange() {
+    unsubscribe();
+    const bool daily = _tab == LadderTabs::daily;
+    if (_type == LadderType::Player) {
+        (daily ? _ladderModel->updateDailyUsersLadder : _ladderModel->updateGlobalUsersLadder) +=
+            bind(this, &LadderPresenter::initPlayerLadder);
+        daily ? _ladderModel->userDailyLadder() : _ladderModel->userGlobalLadder();
+    } else {
+        (daily ? _ladderModel->updateDailyClansLadder : _ladderModel->updateGlobalClansLadder) +=
+            bind(this, &LadderPresenter::initClanLadder);
+        daily ? _ladderModel->clanDailyLadder() : _ladderModel->clanGlobalLadder();
+    }
+}
+
+void LadderPresenter::unsubscribe() {
+    _ladderModel->updateGlobalUsersLadder.removeAll(this);
+    _ladderModel->updateDailyUsersLadder.removeAll(this);
+    _ladderModel->updateGlobalClansLadder.removeAll(this);
+    _ladderModel->updateDailyClansLadder.removeAll(this);
+}
+
+void LadderPresenter::initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& self,
+                                       int delta) {
+    _window->changeLoading(false);
+    const std::string playerId = _playerState->id();
+    Ptr<GOUserInfoWrapper> own;
+    if (self && !list.any([&](const auto& entry) { return entry->id == playerId; })) {
+        if (_tab == LadderTabs::daily) {
+            self->power_delta = delta;
+        }
+        if (self->data) {
+            self->data->position = -1;
+        }
+        own = self;
+    }
+    _window->initPlayerLadder(list, own);
+}
+
+void LadderPresenter::initClanLadder(const List<Ptr<GOClanMeta>>& list, const Ptr<GOClanMeta>& ownClan, int delta) {
+    _window->changeLoading(false);
+    const std::string clanId = ClanGOHelper::isPlayerInClan() ? ClanGOHelper::playerClan()->id : std::string();
+    Ptr<GOClanMeta> own;
+    if (!clanId.empty()) {
+        bool listed = false;
+        for (const Ptr<GOClanMeta>& entry : list) {
+            entry->isPlayerClan = entry->clanInfo && entry->clanInfo->id == clanId;
+            listed = listed || entry->isPlayerClan;
+        }
+        if (!listed && ownClan) {
+            ownClan->power_delta = delta;
+            ownClan->position = -1;
+            ownClan->isPlayerClan = true;
+            own = ownClan;
+        }
+    }
+    _window->initClanLadder(list, own);
+}
+
+void LadderPresenter::shutdown() {
+    unsubscribe();
+    if (_window) {
+        _window->onTabChangedEvent.removeAll(this);
+    }
+}
+
+} // namespace tw

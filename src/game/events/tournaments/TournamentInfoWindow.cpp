@@ -1,0 +1,152 @@
+#include "game/events/tournaments/TournamentInfoWindow.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/core/log/ILog.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/parsers/TournamentBattleLog.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/data/pvp/GOTournaments.h"
+#include "game/data/users/IUsersLibrary.h"
+#include "game/events/defenders/DefendersScreen.h"
+#include "game/events/tournaments/TournamentWrapper.h"
+#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+
+namespace tw {
+
+TW_ENUM_VALUES(TournamentUserRow::Tab, Players, Rewards, BattleLog);
+TW_FIELDS(TournamentInfoWindow, _title, _durationText, _tabPanel, _usersGroup, _usersList, _userRow, _battlesGroup,
+          _battlesList, _battleRow, _emptyBattles, _defendersButton);
+
+namespace {
+
+constexpr char LogTag[] = "TournamentInfoWindow";
+constexpr const char* TabLocs[] = {"pvp/tournament/tab/players", "pvp/tournament/tab/rewards",
+                                   "pvp/tournament/tab/battle_log"};
+constexpr char ProgressLoc[] = "pvp/tournament/time_left";
+
+} // namespace
+
+void TournamentInfoWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _userRow->object()->setActive(false);
+    _battleRow->setActive(false);
+    List<std::string> captions;
+    for (const char* key : TabLocs) {
+        captions.push_back(service<ILocalization>()->localizedOrKey(key));
+    }
+    _tabPanel->init(captions);
+    _tabPanel->onSelected += bind(this, [this](int tab) { changeVisibleInfo(Tab(tab)); });
+    _tabPanel->refresh();
+    _tabPanel->setCurrent(int(Tab::Players));
+    _durationText->setColor(GUIConstant::ColorAttention());
+    _defendersButton->onClick += [] { DefendersScreen::open(); };
+}
+
+std::string TournamentInfoWindow::activityId() const {
+    if (!_wrapper) {
+        return {};
+    }
+    const Ptr<GOTournamentActive>& active = _wrapper->data ? _wrapper->data->active : nullptr;
+    return format("tour_{0}_{1}", _wrapper->id, active ? active->instance_id : std::string());
+}
+
+void TournamentInfoWindow::update(const Ptr<TournamentWrapper>& wrapper) {
+    _wrapper = wrapper;
+    _title->setText(service<ILocalization>()->localizedOrKey(wrapper->template_->title_loc));
+
+    const TournamentStatus status = wrapper->status;
+    const bool running = status == TournamentStatus::Available || status == TournamentStatus::Active ||
+                         status == TournamentStatus::PreliminaryEnd;
+    _durationText->object()->setActive(running);
+    if (running) {
+        const std::string pattern = service<ILocalization>()->localizedOrKey(ProgressLoc);
+        service<IGUITimer>()->createUpdateTimer(
+            GUITimerSettings::fromStop(_durationText, wrapper->timeEnd()).apply(bind(this, [pattern](TimeSpan left) {
+                return format(pattern, TimeFormatter::formatTimeLong(left));
+            })));
+    } else {
+        service<IGUITimer>()->tryRemoveTimer(_durationText);
+    }
+    updateUsers();
+    updateBattleLog();
+}
+
+void TournamentInfoWindow::updateUsers() {
+    List<Ptr<UserWrapper>> users = _wrapper->users;
+    users.sortBy([](const Ptr<UserWrapper>& user) { return user->place(); });
+    while (_rows.size() < users.size()) {
+        const Ref<TournamentUserRow> row = instantiate(_userRow, _usersList);
+        row->onAttack = bind(this, [this](const std::string& userId) { onAttack(userId); });
+        _rows.push_back(row);
+    }
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        const Ref<TournamentUserRow>& row = _rows[index];
+        row->object()->setActive(index < users.size());
+        if (index < users.size()) {
+            row->object()->setSiblingIndex(int(index) + 1);
+            row->update(users[index], activityId());
+            row->changeVisibleInfo(_tab);
+        }
+    }
+}
+
+void TournamentInfoWindow::updateBattleLog() {
+    for (const Ref<SceneObject>& child : _battlesList->object()->children()) {
+        if (child != _battleRow) {
+            child->destroy();
+        }
+    }
+    const Ptr<UserWrapper> self = _wrapper->users.find([](const auto& user) { return user->isSelf; });
+    if (!self || !self->user) {
+        service<ILog>()->LogError(LogTag, "couldn't find player log");
+        _noBattles = true;
+        _emptyBattles->setActive(_tab == Tab::BattleLog);
+        return;
+    }
+    const List<Ptr<TournamentBattleInfo>> battles =
+        TournamentBattleLogParser::battle_log_parsed(self->user->battle_log);
+    _noBattles = battles.empty();
+    _emptyBattles->setActive(_noBattles && _tab == Tab::BattleLog);
+    for (const Ptr<TournamentBattleInfo>& battle : battles) {
+        if (!battle) {
+            continue;
+        }
+        const Ref<SceneObject> row = instantiate(*_battleRow, _battlesList->object());
+        row->setActive(true);
+        const bool attack = battle->type == TournamentBattleInfo::Type::attack;
+        row->findDescendant("_attackIcon")->setActive(attack);
+        row->findDescendant("_defendIcon")->setActive(!attack);
+        const Ref<Text> result = row->findDescendant("_result")->getComponent<Text>();
+        localization()->translate(battle->result ? "win" : "lose", result);
+        result->setColor(battle->result ? Color::white() : GUIConstant::DifficultyColors[2]);
+        row->findDescendant("_background")
+            ->getComponent<Image>()
+            ->setColor(battle->result ? GUIConstant::ColorAction() : GUIConstant::ColorInfo());
+        const Ref<Text> opponent = row->findDescendant("_opponent")->getComponent<Text>();
+        const Ptr<GOUserInfo> user = service<IUsersLibrary>()->users->users_info.get(battle->opponentId);
+        opponent->setText(user ? user->name : battle->opponentId);
+    }
+}
+
+void TournamentInfoWindow::changeVisibleInfo(Tab tab) {
+    _tab = tab;
+    _battlesGroup->setActive(tab == Tab::BattleLog);
+    _usersGroup->setActive(tab != Tab::BattleLog);
+    _emptyBattles->setActive(_noBattles && tab == Tab::BattleLog);
+    for (const Ref<TournamentUserRow>& row : _rows) {
+        if (row && row->object()->activeSelf()) {
+            row->changeVisibleInfo(tab);
+        }
+    }
+}
+
+} // namespace tw

@@ -1,0 +1,82 @@
+#include "game/events/tournaments/TournamentUserRow.h"
+
+#include "base/Fields.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/chat/taunts/TauntMessenger.h"
+#include "game/data/localization/PositionFormatter.h"
+#include "game/data/pvp/GOTournaments.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/events/tournaments/TournamentWrapper.h"
+#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(TournamentUserRow, _background, _placeText, _upArrow, _downArrow, _profile, _attackButton, _inBattle,
+          _rewardPanel);
+
+void TournamentUserRow::whenCreated() {
+    GUIView::whenCreated();
+    _attackButton->onClick += bind(this, [this] {
+        if (_data) {
+            onAttack.callIfSet(_data->userId);
+        }
+    });
+}
+
+void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& activityId) {
+    _data = data;
+    object()->setName("User_" + data->userId);
+    if (!_messenger) {
+        _messenger = TauntMessenger::append(_profile->avatar->object(), MessageSource::Tournament, data->userId);
+    } else {
+        _messenger->changeSourceId(data->userId);
+    }
+    _background->setColor(data->isSelf ? GUIConstant::ColorAction() : GUIConstant::ColorInfo());
+    ProfileViewExtension::update(_profile, data->userId, activityId);
+    _placeText->setText(PositionFormatter::FormatPosition(data->place()));
+    _downArrow->setActive(data->placeChanged == 1);
+    _upArrow->setActive(data->placeChanged == -1);
+    _rewardPanel->setRewards(data->reward ? data->reward : make<RecompenseHelper>());
+    changeVisibleInfo(_tab);
+}
+
+void TournamentUserRow::changeVisibleInfo(Tab tab) {
+    _tab = tab;
+    const bool players = tab == Tab::Players;
+    const bool attackable = _data && _data->isAttackable;
+    _attackButton->object()->setActive(players && attackable);
+    _inBattle->setActive(players && !attackable && _data && _data->user && _data->user->inBattle());
+    _profile->object()->setActive(players);
+    _rewardPanel->object()->setActive(tab == Tab::Rewards);
+}
+
+/// Taunts show only while the captain's picture is wholly in the list's view.
+void TournamentUserRow::frameUpdate() {
+    if (!_messenger) {
+        return;
+    }
+    if (!_scrollArea) {
+        for (Ref<SceneObject> above = object()->parent(); above; above = above->parent()) {
+            if (above->name() == "_viewport") {
+                _scrollArea = RectTransform::of(above);
+                break;
+            }
+        }
+    }
+    const bool inSight =
+        _profile->object()->activeInHierarchy() &&
+        (!_scrollArea || GUIUtils::include(_scrollArea, RectTransform::of(_profile->avatar->object())));
+    if (_messenger->canShow() != inSight) {
+        _messenger->setCanShow(inSight);
+    }
+}
+
+} // namespace tw

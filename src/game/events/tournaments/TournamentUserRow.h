@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class Button;
+class Image;
+class ProfileView;
+class RewardPanel;
+class TauntMessenger;
+class Text;
+struct UserWrapper;
+
+/// One row of the standings: place, how the player's own place moved, the captain with their taunts, and either the
+/// attack button on the one row above the player or what the place earns.
+class TournamentUserRow : public GUIView {
+    TW_CLASS(TournamentUserRow, GUIView);
+
+    enum class Tab { Players, Rewards, BattleLog };
+
+    /// Takes the user id.
+    Action<const std::string&> onAttack;
+
+    void update(const Ptr<UserWrapper>& data, const std::string& activityId);
+    void changeVisibleInfo(Tab tab);
+    const Ptr<UserWrapper>& data() const { return _data; }
+
+protected:
+    void whenCreated() override;
+    void frameUpdate() override;
+
+private:
+    Ref<Image> _background;
+    Ref<Text> _placeText;
+    Ref<SceneObject> _upArrow;
+    Ref<SceneObject> _downArrow;
+    Ref<ProfileView> _profile;
+    Ref<Button> _attackButton;
+    Ref<SceneObject> _inBattle;
+    Ref<RewardPanel> _rewardPanel;
+
+    Ptr<UserWrapper> _data;
+    Ref<TauntMessenger> _messenger;
+    Ref<RectTransform> _scrollArea;
+    Tab _tab = Tab::Players;
+};
+
+} // namespace tw

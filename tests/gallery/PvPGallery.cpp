@@ -1,0 +1,70 @@
+#include "gallery/Gallery.h"
+#include "game/events/defenders/DefendersScreen.h"
+#include "game/events/ladder/LadderPresenter.h"
+#include "game/events/tournaments/TournamentPresenter.h"
+#include "standin/StandIn.h"
+#include "standin/rules/Call.h"
+
+namespace tw {
+
+GALLERY(TournamentPreviewWindow) {
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+}
+
+GALLERY_VARIANT(TournamentPreviewWindow, Finished) {
+    standin().push("check", {{"tournaments",
+                              {{"rewards",
+                                {{"regatta",
+                                  {{"instance_id", "regatta_1"},
+                                   {"place", 2},
+                                   {"rating", 40},
+                                   {"rewards", standin::Json::array({standin::Json::array({"premium", 50}),
+                                                                     standin::Json::array({"gold", 5000})})}}}}}}}});
+    runSeconds(0.5f);
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+}
+
+// The veteran has entered the regatta and stands fourth, one place behind the captain to attack.
+GALLERY(TournamentInfoWindow) {
+    standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+    runUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    tap("TournamentPreviewWindow/_enterButton_affordable");
+    runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    runSeconds(2);
+}
+
+GALLERY(LadderWindow) {
+    IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(LadderWindow, Clans) {
+    IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Clan);
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(LadderWindow, Daily) {
+    IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
+    waitForInterface();
+    tap("LadderWindow/_tabPanel/Today");
+    runSeconds(1);
+}
+
+GALLERY(DefendersWindow) {
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    runSeconds(1);
+}
+
+GALLERY(PrepareDefendersWindow) {
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+    tap("DefendersWindow/prepareDefendersButton");
+    runUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
+    runSeconds(1);
+}
+
+} // namespace tw

@@ -1,0 +1,134 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
+#include "game/events/tournaments/TournamentInfoWindow.h"
+#include "game/events/tournaments/TournamentUserRow.h"
+#include "game/events/tournaments/TournamentWrapper.h"
+#include "standin/StandIn.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kEnter[] = "TournamentPreviewWindow/_enterButton_affordable";
+
+class TournamentJourney : public Journey {
+protected:
+    void openTournaments() {
+        tap("TransitionPanel/pvp");
+        waitForInterface();
+        tap("_subPanel/tournaments");
+        waitUntil([&] { return topWindowName().starts_with("Tournament"); });
+        waitForInterface();
+    }
+
+    int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
+
+    /// The rows of the standings, top first, as "<user id>" with a "*" on the one that can be attacked.
+    List<std::string> standings() {
+        List<std::string> rows;
+        for (const Ref<SceneObject>& child : objectAt("TournamentInfoWindow/_usersGroup/_content")->children()) {
+            const Ref<TournamentUserRow> row = child->getComponent<TournamentUserRow>();
+            if (row && child->activeSelf() && row->data()) {
+                rows.push_back(row->data()->userId + (row->data()->isAttackable ? "*" : ""));
+            }
+        }
+        return rows;
+    }
+};
+
+// A refused entry gives the button back at once, so the player may try again.
+TEST_F(TournamentJourney, ARefusedEntryGivesTheEnterButtonBack) {
+    startAs("veteran");
+    standin().refuse("tournament_enter", "tournament_not_available");
+    tolerateErrors("tournament_not_available");
+    openTournaments();
+    ASSERT_EQ(topWindowName(), "TournamentPreviewWindow");
+    tap(kEnter);
+    waitUntil([&] { return !standin().refusals().empty(); });
+    runSeconds(1);
+    EXPECT_TRUE(objectAt(kEnter)->getComponent<Button>()->interactable());
+    EXPECT_FALSE(objectAt("TournamentPreviewWindow")->findDescendant("_enterWaiting")->activeSelf());
+
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    EXPECT_EQ(requestsOf("tournament_enter"), 2);
+}
+
+TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
+    startAs("veteran");
+    openTournaments();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    waitForInterface();
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000);
+    EXPECT_THAT(standings(), testing::ElementsAre("2001", "2002", "2003", "2004*", "1001"));
+
+    // The taunts of the captains take turns in bubbles beside their pictures.
+    waitUntil([&] { return showsText("The toll is everything you own.") || showsText("Ahoy! Mind the paintwork."); });
+
+    tap("TournamentInfoWindow/User_2004/_attackButton");
+    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
+    waitForInterface();
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
+    waitForInterface();
+    runSeconds(3);
+    EXPECT_EQ(requestsOf("battle_start"), 1);
+    tap("BattleEndWindow/_closeButton");
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; }, 120);
+    waitForInterface();
+    EXPECT_THAT(standings(), testing::ElementsAre("2001", "2002", "2003*", "1001", "2004"));
+
+    // At the end the place waits to be claimed.
+    runSeconds(8 * 3600);
+    waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    saveShot("TournamentFinished");
+    tap("TournamentPreviewWindow/_claimButton");
+    waitUntil(
+        [&] { return requestsOf("tournament_claim_rewards") == 1 && standin().player("tournaments.rewards").empty(); });
+}
+
+// The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.
+TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
+    startAs("veteran");
+    tap("TransitionPanel/pvp");
+    waitForInterface();
+    tap("_subPanel/defenders");
+    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+
+    tap("DefendersWindow/messageSubWindowButton");
+    waitForInterface();
+    tap(objectAt("DefendersWindow")
+            ->findDescendant("TauntMessageSubWindow")
+            ->getComponentInChildren<Button>()
+            ->object());
+    waitUntil([&] { return requestsOf("defenders_set_message") == 1; });
+    EXPECT_FALSE(standin().player("defenders.message").get<std::string>().empty());
+
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tap("DefendersWindow/prepareDefendersButton");
+    waitUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
+    waitForInterface();
+    // Out goes the first of the team, in comes the first hero who is not in it.
+    tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
+    runSeconds(0.5f);
+    for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/Inventory/_content")->children()) {
+        if (card->activeSelf() && !card->findDescendant("_chosen")->activeSelf()) {
+            tap(card);
+            break;
+        }
+    }
+    runSeconds(0.5f);
+    saveShot("PrepareDefendersChanged");
+    tap("PrepareDefendersWindow/payButton_affordable");
+    waitUntil([&] { return requestsOf("defenders_set_team") == 1 && topWindowName() == "DefendersWindow"; });
+    EXPECT_LT(standin().player("wealth.gold").get<std::int64_t>(), gold);
+    EXPECT_EQ(standin().player("defenders.team").size(), 3U);
+    EXPECT_NE(standin().player("defenders.team.0.id"), "greaves");
+}
+
+} // namespace
+} // namespace tw
