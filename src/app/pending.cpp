@@ -29,7 +29,6 @@
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/profile/IProfileModel.h"
-#include "game/profile/ProfilePresenter.h"
 #include "game/server/IServer.h"
 #include "game/startup/IGameController.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
@@ -121,10 +120,6 @@ void AutoBotSettingsPresenter::showSettings() {
 }
 
 AutoBotLogPresenter::AutoBotLogPresenter() {
-    notBuiltYet();
-}
-
-ProfilePresenter::ProfilePresenter(const std::string&) {
     notBuiltYet();
 }
 
