@@ -374,14 +374,19 @@ void ProfilePresenter::closeEditView() {
 }
 
 void ProfilePresenter::changeName(const std::string& name) {
-    _profileModel->setNickname(name,
-                               bind(this,
-                                    [this, name] {
-                                        if (_editView) {
-                                            _editView->setProfileName(name);
-                                        }
-                                    }),
-                               bind(this, &ProfilePresenter::showChangeError));
+    const auto renamed = bind(this, [this, name] {
+        if (_editView) {
+            _editView->closeChangeName();
+            _editView->setProfileName(name);
+        }
+    });
+    const auto refused = bind(this, [this](const std::string& error) {
+        if (_editView) {
+            _editView->closeChangeName();
+        }
+        showChangeError(error);
+    });
+    _profileModel->setNickname(name, renamed, refused);
 }
 
 void ProfilePresenter::showChangeError(const std::string& error) {

@@ -151,6 +151,13 @@ void ProfileAvatarWindow::setProfileAvatar(const std::string& avatarId) {
     }
 }
 
+void ProfileAvatarWindow::closeChangeName() {
+    if (_changeNameWindow) {
+        _changeNameWindow->close(true, false);
+        _changeNameWindow = nullptr;
+    }
+}
+
 void ProfileAvatarWindow::showChangeName() {
     if (!_changeNameWindow) {
         _changeNameWindow = service<IGUIManager>()->loadWindow<ChangeNameWindow>();

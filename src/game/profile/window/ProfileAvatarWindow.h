@@ -58,7 +58,8 @@ public:
     void show(const StringMap<List<AvatarWrapper>>& avatars, bool editNameAvailable);
     using GUIDialog::show;
 
-    Ref<ChangeNameWindow> changeNameWindow() const { return _changeNameWindow; }
+    /// The rename window only hides itself when it confirms; this ends it, so that it leaves the stack of windows.
+    void closeChangeName();
 
 protected:
     void whenCreated() override;
