@@ -2,8 +2,13 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/core/ioc/IIoC.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/profile/ProfileDetailed.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/profile/IProfileModel.h"
+#include "game/profile/ProfilePresenter.h"
 #include "game/profile/window/ProfileChart.h"
 #include "support/game/ScreenTest.h"
 
@@ -67,6 +72,48 @@ TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {
     window->revisibleClanItems(false, false);
     EXPECT_EQ(textAt("ProfileWindow/_clanName"), "No clan");
     EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), "No clan");
+}
+
+/// Keeps the loads it is asked for until the test answers them.
+class PendingProfiles : public IProfileModel {
+public:
+    StringMap<List<AvatarWrapper>> avatars() override { return {}; }
+    void get(const std::string&, const ProfileReceiver& onReady) override { pending.push_back(onReady); }
+    void removeProfileRequest(const std::string&, const ProfileReceiver& onReady) override {
+        pending.removeIf([&](const ProfileReceiver& each) { return each == onReady; });
+    }
+    void setNickname(const std::string&, Action<>, OnError) override {}
+    void setAvatar(const std::string&, Action<>, OnError) override {}
+    void setProfileSettings(bool, bool, bool, bool, const std::optional<std::string>&) override {}
+    void setPushSettings(bool, bool) override {}
+    std::string avatarIdToImageId(const std::string&) override { return {}; }
+    std::string avatarIdToDynamicTemplate(const std::string&) override { return {}; }
+    void Dispose() override {}
+
+    List<IProfileModel::ProfileReceiver> pending;
+};
+
+TEST_F(ProfileWindowTest, ClosingCancelsTheLoadThatAnUnblockStarted) {
+    const Ptr<PendingProfiles> profiles = make<PendingProfiles>();
+    TheGame::ioc().replace<IProfileModel>(profiles);
+    IoCHelper::instantiate<ProfilePresenter>("2010");
+    ASSERT_EQ(profiles->pending.count(), 1);
+
+    const Ptr<ProfileDetailed> blocking = make<ProfileDetailed>();
+    blocking->id = 2010;
+    blocking->name = "Little Wren";
+    blocking->private_chat = make<ProfileChatInfo>();
+    blocking->private_chat->reason = "in_your_blacklist";
+    const IProfileModel::ProfileReceiver first = profiles->pending.front();
+    profiles->pending.clear();
+    first(blocking);
+    waitForInterface();
+    tap("ProfileWindow/_privateChatButton");
+    ASSERT_EQ(profiles->pending.count(), 1) << "the unblock asks again";
+
+    topWindow<ProfileWindow>()->close(true, false);
+    runFrames(2);
+    EXPECT_EQ(profiles->pending.count(), 0);
 }
 
 } // namespace
