@@ -18,7 +18,6 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/profile/IProfileModel.h"
-#include "game/profile/ProfilePresenter.h"
 #include "game/server/IServer.h"
 #include "game/startup/IGameController.h"
 #include "game/store/offers/PromotionWaiters.h"
@@ -66,10 +65,6 @@ void AutoBotSettingsPresenter::showSettings() {
 }
 
 AutoBotLogPresenter::AutoBotLogPresenter() {
-    notBuiltYet();
-}
-
-ProfilePresenter::ProfilePresenter(const std::string&) {
     notBuiltYet();
 }
 

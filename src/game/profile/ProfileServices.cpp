@@ -10,6 +10,9 @@
 #include "game/profile/levelup/Unlock.h"
 #include "game/profile/settings/SettingsItems.h"
 #include "game/profile/settings/SettingsWindow.h"
+#include "game/profile/window/ProfileAvatarWindow.h"
+#include "game/profile/window/ProfileChart.h"
+#include "game/profile/window/ProfileWindow.h"
 
 namespace tw {
 
@@ -21,6 +24,8 @@ void ProfileServices::registerServices(IIoC& ioc) {
 void installProfileWindows() {
     ComponentClasses::add<LevelUpWindow, Unlock>();
     ComponentClasses::add<SettingsButton, SettingsDropdown, SettingsToggle, SettingsWindow>();
+    ComponentClasses::add<ChartPart, ProfileChart, ProfileStat, ProfileStatWithSeparateValue, ProfileWindow>();
+    ComponentClasses::add<ProfileAvatar, ProfileAvatarWindow>();
 }
 
 } // namespace tw

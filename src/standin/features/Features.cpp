@@ -23,6 +23,7 @@ void addHeroTimersRules(Rules& rules);
 void addMercenaryRules(Rules& rules);
 void addNewsRules(Rules& rules);
 void addProfileRules(Rules& rules);
+void addGameProfileRules(Rules& rules);
 void addMissionsRules(Rules& rules);
 void addPvPShipsRules(Rules& rules);
 void addQuestsRules(Rules& rules);
@@ -58,6 +59,7 @@ void addAllFeatures(Rules& rules) {
     addMercenaryRules(rules);
     addNewsRules(rules);
     addProfileRules(rules);
+    addGameProfileRules(rules);
     addMissionsRules(rules);
     addQuestsRules(rules);
     addPvPShipsRules(rules);

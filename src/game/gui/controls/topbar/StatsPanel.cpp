@@ -61,6 +61,8 @@ void StatsPanel::whenStarted() {
     listen(GlobalEventsName::SequencesEnd, bind(this, &StatsPanel::checkTopFlagAndAvatarButton));
     listen(GlobalEventsName::ProfileUpdate, bind(this, &StatsPanel::profileUpdated));
     guiManager->onAfterScreenOpened += bind(this, &StatsPanel::checkTopFlagAndAvatarButton);
+    // The first screen of a session is adopted without an "opened" event.
+    listen(GlobalEventsName::ScreenReady, bind(this, &StatsPanel::checkTopFlagAndAvatarButton));
     _recompenseAccruer->onExperienceChanged += bind(this, &StatsPanel::onPlayerExpUpdated);
     _questsModel->onQuestsChanged += bind(this, &StatsPanel::updateFreeBooster);
     _profileModel->onProfileUpdated += bind(this, &StatsPanel::updateProfile);

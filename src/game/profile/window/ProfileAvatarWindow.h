@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "game/gui/core/views/GUIDialog.h"
+#include "game/profile/IProfileModel.h"
+
+namespace tw {
+
+class AvatarView;
+class Button;
+class ButtonExtended;
+class ChangeNameWindow;
+class Image;
+class Material;
+class RectTransform;
+class Text;
+struct RecompenseHelper;
+
+/// One avatar to choose: its picture on a coloured back, with a mark while chosen.
+class ProfileAvatar : public Component {
+    TW_CLASS(ProfileAvatar, Component);
+
+public:
+    Ref<Image> back() const { return _back; }
+    Ref<AvatarView> avatarView() const { return _avatarView; }
+    Ref<ButtonExtended> button() const { return _button; }
+    void setToggle(bool selected);
+
+    Color backColor = Color::white();
+
+private:
+    Ref<Image> _back;
+    Ref<AvatarView> _avatarView;
+    Ref<ButtonExtended> _button;
+    Ref<SceneObject> toggle;
+};
+
+/// Chooses the player's avatar from all of them in rows by group, and opens the paid rename. The owned ones can be
+/// chosen; the others are grey and may say how they are won.
+class ProfileAvatarWindow : public GUIDialog {
+    TW_CLASS(ProfileAvatarWindow, GUIDialog);
+
+public:
+    static constexpr char LogTag[] = "ProfileAvatarWindow";
+
+    Event<> onShowChangeName;
+    Event<> onApply;
+    Event<const std::string&> onNameEdit;
+
+    std::string profileName() const;
+    void setProfileName(const std::string& name);
+    Ptr<RecompenseHelper> changeNamePrice;
+    /// The chosen avatar, or empty when none shows.
+    std::string profileAvatar() const;
+    /// Chooses the cell of that avatar, or the first one when none shows it.
+    void setProfileAvatar(const std::string& avatarId);
+
+    void show(const StringMap<List<AvatarWrapper>>& avatars, bool editNameAvailable);
+    using GUIDialog::show;
+
+    /// The rename window only hides itself when it confirms; this ends it, so that it leaves the stack of windows.
+    void closeChangeName();
+
+protected:
+    void whenCreated() override;
+
+private:
+    void addGroup(const std::string& group, const List<AvatarWrapper>& avatars, Color rareColor);
+    void setPlayerAvatar(const Ref<ProfileAvatar>& cell);
+    void showChangeName();
+
+    Ref<AvatarView> _profileAvatar;
+    Ref<Text> _profileName;
+    Ref<RectTransform> _portraits;
+    Ref<Text> _groupTitleTemplate;
+    Ref<RectTransform> _groupRowTemplate;
+    Ref<ProfileAvatar> _avatarTemplate;
+    Ptr<Material> _grayscaleMaterial;
+    Ref<Button> _applyButton;
+    Ref<ButtonExtended> _changeNameButton;
+    Ref<Image> _changeNameButtonImg;
+
+    Ref<ProfileAvatar> _currentSelected;
+    Ref<ChangeNameWindow> _changeNameWindow;
+};
+
+} // namespace tw

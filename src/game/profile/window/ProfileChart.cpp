@@ -1,0 +1,277 @@
+#include "game/profile/window/ProfileChart.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/render/Material.h"
+#include "engine/text/Alignment.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/events/PointerEventData.h"
+#include "game/core/Utils.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace tw {
+
+TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerButton);
+TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPositionRight, _raycast, _chart);
+
+namespace {
+
+constexpr int Layers = 4;
+constexpr float AppearSeconds = 0.6f;
+constexpr float OutlineAtEnd = 0.005f;
+constexpr char AppearTween[] = "appear";
+constexpr char ChartNameKey[] = "dialog/profile/chart/{0}";
+constexpr char ChartDetailKey[] = "dialog/profile/chart/detail/{0}";
+
+std::string layerParameter(const char* name, int index) {
+    return format("{0}{1}", name, index + 1);
+}
+
+/// The selection vector gives its last component to the first layer.
+int scaleComponent(int index, int count) {
+    return index - count + Layers;
+}
+
+std::string localizedName(const std::string& name) {
+    return service<ILocalization>()->localizedOrKey(format(ChartNameKey, name));
+}
+
+int detailNumber(const Json& value) {
+    return value.isInteger() ? value.asInt() : 0;
+}
+
+} // namespace
+
+Chart::Chart(Color color, float value, std::string name, List<ChartDetail> details)
+    : color(color), value(value), name(std::move(name)), details(std::move(details)) {}
+
+// Turning statistics into slices
+
+List<Chart::ChartDetail> ProfileChartExtension::toChartDetail(const Json& info, const std::string& prefix) {
+    List<Chart::ChartDetail> details;
+    for (const JsonMember& field : info.members()) {
+        details.push_back({format("{0}_{1}", prefix, field.key), field.value});
+    }
+    return details;
+}
+
+Ptr<Chart> ProfileChartExtension::toChart(float value, const Json& info, Color color, const std::string& name) {
+    return make<Chart>(color, value, name, toChartDetail(info, name));
+}
+
+void ProfileChartExtension::adjustShares(List<Ptr<Chart>>& charts) {
+    charts.removeIf([](const Ptr<Chart>& chart) { return chart->value == 0; });
+    float deficit = 0;
+    int small = 0;
+    for (const Ptr<Chart>& chart : charts) {
+        if (chart->value < MinimalShare) {
+            chart->drawValue = MinimalShare;
+            deficit += MinimalShare - chart->value;
+            ++small;
+        }
+    }
+    const int large = charts.count() - small;
+    for (const Ptr<Chart>& chart : charts) {
+        if (chart->value >= MinimalShare) {
+            chart->drawValue = chart->value - deficit / static_cast<float>(large);
+        }
+    }
+}
+
+// One slice
+
+void ChartPart::init(const Ptr<Material>& material, int index, Color color, float start, const std::string& innerText,
+                     const std::string& outerName) {
+    _chartMaterial = material;
+    _partIndex = index;
+    _start = start;
+    _chartMaterial->setColor(layerParameter("_Color", index), color);
+    if (outerName.empty()) {
+        toggleInnerText(false);
+        toggleOuterText(false);
+        return;
+    }
+    _innerText->setText(innerText);
+    _outerText->setText(localizedName(outerName));
+}
+
+void ChartPart::update(float share) {
+    const float angle = (share * 0.5f + _start) * 2.0f * std::numbers::pi_v<float>;
+    const Vec2 direction(std::sin(angle), std::cos(angle));
+    _innerText->rectTransform()->setAnchoredPosition(direction * Radius * _innerTextDistance);
+    _outerText->rectTransform()->setAnchoredPosition(direction * Radius * _outerTextDistance);
+    _rightSide = direction.x > 0;
+    _outerText->setAlignment(_rightSide ? Alignment::Left : Alignment::Right);
+    _outerText->rectTransform()->setPivot({_rightSide ? 0.0f : 1.0f, 0.5f});
+    if (!_buttonHooked && _outerButton) {
+        _buttonHooked = true;
+        _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });
+    }
+}
+
+void ChartPart::updateFill(float fill) {
+    _chartMaterial->setFloat(layerParameter("_Progress", _partIndex), fill);
+}
+
+void ChartPart::toggleSelected(int count, bool selected) {
+    _partsCount = count;
+    Vec4 scale(0, 0, 0, 0);
+    scale[scaleComponent(_partIndex, count)] = selected ? ProfileChart::SelectedScale : 0.0f;
+    _chartMaterial->setVector("_Scale", scale);
+}
+
+bool ChartPart::selected() const {
+    return _partsCount != 0 &&
+           _chartMaterial->getVector("_Scale")[scaleComponent(_partIndex, _partsCount)] == ProfileChart::SelectedScale;
+}
+
+void ChartPart::toggleInnerText(bool shown) {
+    _innerText->object()->setActive(shown);
+}
+
+void ChartPart::toggleOuterText(bool shown) {
+    _outerText->object()->setActive(shown);
+}
+
+// The pie
+
+void ProfileChart::whenCreated() {
+    GUIView::whenCreated();
+    // Each chart has its own parameters.
+    _material = _chart->material()->clone();
+    _chart->setMaterial(_material);
+    _part->object()->setActive(false);
+    _details->setActive(false);
+    _details->find("Detail")->setActive(false);
+    _emptySpace->onClick += bind(this, &ProfileChart::clearDetails);
+}
+
+void ProfileChart::show(List<Ptr<Chart>>& charts) {
+    clearDetails();
+    for (const Ref<ChartPart>& part : _parts) {
+        part->updateFill(0);
+        SceneUtils::disableDestroy(part);
+    }
+    _parts.clear();
+    const List<std::string> drawn =
+        charts.map([](const Ptr<Chart>& chart) { return format("{0}({1})", chart->name, chart->value); });
+    service<ILog>()->LogFormat(LogTag, "drawing values: {0}", text::join(drawn, ", "));
+
+    ProfileChartExtension::adjustShares(charts);
+    const int count = charts.count();
+    float start = 0;
+    for (int i = 0; i < count; ++i) {
+        const Ptr<Chart>& chart = charts[i];
+        const Ref<ChartPart> part = GUIUtils::dupe(_part);
+        part->onClick += bind(this, &ProfileChart::toggleDetails);
+        part->data = chart;
+        part->init(_material, i, charts[count - 1 - i]->color, start, Utils::floatToPercentString(chart->value),
+                   chart->name);
+        part->update(std::max(chart->value, ProfileChartExtension::MinimalShare));
+        float fill = 0;
+        for (int j = count - 1; j >= count - 1 - i; --j) {
+            fill += charts[j]->drawValue;
+        }
+        part->updateFill(std::min(1.0f, fill));
+        if (chart->dummy) {
+            part->toggleInnerText(false);
+        }
+        part->object()->setActive(true);
+        _parts.push_back(part);
+        start += chart->drawValue;
+    }
+    for (int layer = count; layer < Layers; ++layer) {
+        _material->setFloat(layerParameter("_Progress", layer), 0);
+    }
+    _raycast->object()->setAsLastSibling();
+}
+
+void ProfileChart::onPointerDown(PointerEventData& event) {
+    const std::optional<Vec2> point = _raycast->screenPointToLocal(event.position, event.pressCamera());
+    if (!point || (point->x == 0 && point->y == 0)) {
+        return;
+    }
+    float degrees = std::acos(std::clamp(point->y / std::hypot(point->x, point->y), -1.0f, 1.0f)) * 180.0f /
+                    std::numbers::pi_v<float>;
+    if (point->x < 0) {
+        degrees = 360.0f - degrees;
+    }
+    const float share = degrees / 360.0f;
+    for (const Ref<ChartPart>& part : _parts) {
+        if (part->start() <= share && share <= part->start() + part->data->drawValue) {
+            toggleDetails(part);
+            return;
+        }
+    }
+}
+
+void ProfileChart::toggleDetails(const Ref<ChartPart>& part) {
+    const bool wasSelected = part->selected();
+    clearDetails();
+    if (wasSelected || part->data->dummy) {
+        return;
+    }
+    _detailsCurrent = createDetails(part->data->name, part->data->details);
+    GUIUtils::placeAtOrigin(_detailsCurrent, part->rightSide() ? _infoPositionRight : _infoPositionLeft);
+    _detailsCurrent->setActive(true);
+    part->toggleSelected(_parts.count(), true);
+    for (const Ref<ChartPart>& each : _parts) {
+        each->toggleOuterText(false);
+    }
+}
+
+void ProfileChart::clearDetails() {
+    if (_detailsCurrent) {
+        SceneUtils::disableDestroy(_detailsCurrent);
+        _detailsCurrent = nullptr;
+    }
+    for (const Ref<ChartPart>& part : _parts) {
+        part->toggleOuterText(!part->data->dummy);
+    }
+    _material->setVector("_Scale", Vec4(0, 0, 0, 0));
+}
+
+Ref<SceneObject> ProfileChart::createDetails(const std::string& title, const List<Chart::ChartDetail>& details) {
+    const Ref<SceneObject> popup = GUIUtils::dupe(_details);
+    popup->find("Title")->getComponent<Text>()->setText(localizedName(title));
+    const Ref<Text> lineTemplate = popup->find("Detail")->getComponent<Text>();
+    for (const Chart::ChartDetail& detail : details) {
+        const Ref<Text> line = GUIUtils::dupe(lineTemplate);
+        const std::string pattern = service<ILocalization>()->localizedOrKey(format(ChartDetailKey, detail.text));
+        line->setText(format(pattern, GUIUtils::formatNumber(detailNumber(detail.value))));
+        line->object()->setActive(true);
+    }
+    return popup;
+}
+
+float ProfileChart::outline() const {
+    return _material->getVector("_Outline").x;
+}
+
+void ProfileChart::animateAppear() {
+    if (_parts.empty()) {
+        return;
+    }
+    Tweens::stop(object(), AppearTween);
+    const float end = _parts.count() == 1 ? 0.0f : OutlineAtEnd;
+    _material->setFloat("_Outline", 1.0f);
+    // On unscaled time, so that a paused game does not hold the pie; the game's time scale is left alone.
+    Tweens::value(
+        object(), 1.0f, end, bind(this, [this](float outline) { _material->setFloat("_Outline", outline); }),
+        {.name = AppearTween, .time = AppearSeconds, .ease = EaseCurveType::easeOutExpo, .ignoreTimeScale = true});
+}
+
+} // namespace tw

@@ -1,0 +1,126 @@
+#pragma once
+
+// The pie of a profile's statistics: one slice per kind of battle, tapped to show the counts behind it.
+
+#include "base/Json.h"
+#include "base/List.h"
+#include "engine/math/Color.h"
+#include "engine/ui/events/PointerHandlers.h"
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class Button;
+class Image;
+class Material;
+class RectTransform;
+class Text;
+
+/// One slice. `value` is the share that the server sent; `drawValue` the share drawn, so that small slices show.
+struct Chart : Object {
+    struct ChartDetail {
+        std::string text; ///< the state of one line of the popup
+        Json value;       ///< shown as an integer
+    };
+
+    Chart(Color color, float value, std::string name, List<ChartDetail> details);
+
+    Color color;
+    float value = 0;
+    float drawValue = 0;
+    std::string name;
+    List<ChartDetail> details;
+    bool dummy = false; ///< stands in for an empty pie: no labels, no popup
+};
+
+namespace ProfileChartExtension {
+
+/// Slices with a share under this are drawn this large, at the cost of the larger ones.
+inline constexpr float MinimalShare = 0.1f;
+
+/// A slice of a statistics item: its share, and one detail for each field of its counts, "<name>_<field>".
+Ptr<Chart> toChart(float value, const Json& info, Color color, const std::string& name);
+List<Chart::ChartDetail> toChartDetail(const Json& info, const std::string& prefix);
+/// Removes the zero slices and writes `drawValue` into those left.
+void adjustShares(List<Ptr<Chart>>& charts);
+
+} // namespace ProfileChartExtension
+
+/// One drawn slice with its percent inside and its name outside.
+class ChartPart : public Component {
+    TW_CLASS(ChartPart, Component);
+
+public:
+    static constexpr float Radius = 260.0f;
+
+    Event<Ref<ChartPart>> onClick;
+    Ptr<Chart> data;
+
+    void init(const Ptr<Material>& material, int index, Color color, float start, const std::string& innerText,
+              const std::string& outerName);
+    /// Places the labels in the middle of a slice of this share.
+    void update(float share);
+    void updateFill(float fill);
+    void toggleSelected(int count, bool selected);
+    bool selected() const;
+    void toggleInnerText(bool shown);
+    void toggleOuterText(bool shown);
+    float start() const { return _start; }
+    bool rightSide() const { return _rightSide; }
+
+private:
+    Ref<Text> _innerText;
+    float _innerTextDistance = 0.6f;
+    Ref<Text> _outerText;
+    float _outerTextDistance = 1.25f;
+    Ref<Button> _outerButton;
+
+    Ptr<Material> _chartMaterial;
+    float _start = 0;
+    bool _rightSide = false;
+    int _partIndex = 0;
+    int _partsCount = 0;
+    bool _buttonHooked = false;
+};
+
+/// Draws a list of slices on one material of four layers, and opens the popup of a tapped slice.
+class ProfileChart : public GUIView, public IPointerDownHandler {
+    TW_CLASS(ProfileChart, GUIView);
+
+public:
+    static constexpr char LogTag[] = "ProfileChart";
+    static constexpr float SelectedScale = 0.1f;
+
+    /// Changes the list: zero slices go, and each slice left gets its drawn share.
+    void show(List<Ptr<Chart>>& charts);
+    /// Opens the gaps between the slices and closes them again. It runs on unscaled time, so a paused game does not
+    /// hold it, and it leaves the game's time scale alone.
+    void animateAppear();
+    void clearDetails();
+    void toggleDetails(const Ref<ChartPart>& part);
+    void onPointerDown(PointerEventData& event) override;
+
+    const List<Ref<ChartPart>>& parts() const { return _parts; }
+    Ref<SceneObject> detailsCurrent() const { return _detailsCurrent; }
+    float outline() const;
+
+protected:
+    void whenCreated() override;
+
+private:
+    Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
+
+    Ref<ChartPart> _part;
+    Ref<SceneObject> _details;
+    Ref<Button> _emptySpace;
+    Ref<RectTransform> _infoPositionLeft;
+    Ref<RectTransform> _infoPositionRight;
+    Ref<RectTransform> _raycast;
+    Ref<Image> _chart;
+
+    Ptr<Material> _material;
+    List<Ref<ChartPart>> _parts;
+    Ref<SceneObject> _detailsCurrent;
+};
+
+} // namespace tw

@@ -1,0 +1,420 @@
+#include "game/profile/window/ProfileWindow.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/Utils.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/scene/SceneUtils.h"
+#include "game/data/clan/ClanEnums.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/profile/ProfileDetailed.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/profile/window/ProfileChart.h"
+
+namespace tw {
+
+TW_ENUM_VALUES(ProfileTab, General, PvE, PvP, Clan, Defenders_Ship);
+TW_ENUM_VALUES(ProfileButtonState, Invisible, Avalible, Unavalible, Blocked);
+TW_FIELDS(ProfileStat, _statIconContainer, _statText);
+TW_FIELDS(ProfileStatWithSeparateValue, _valueText);
+TW_FIELDS(ProfileWindow, _level, _levelBlock, _profileName, _avatar, _score, _ratingIcon, _bunText, _bunReasonButton,
+          _topClanName, _generalContainer, _pveContainer, _pvpContainer, _clanContainer, _shipContainer, _contentBlock,
+          _buttonsBlock, _statsPanelTemplate, _statImagesContainer, _chart, _mainProgress, _regionTemplate,
+          _mainProgressText, _clanName, _clanAvatar, _clanCountryText, _clanLeague, _defaultImg, _editButton,
+          _leaveButton, _leaveButtonImg, _inviteButton, _inviteButtonImg, _lookAtShipButton, _lookAtShipButtonImg,
+          _privateChatButton, _privateChatButtonImg, _privateChatButtonText);
+
+namespace {
+
+constexpr char StatKey[] = "dialog/profile/stat/{0}";
+constexpr char NoClanKey[] = "dialog/profile/no_clan";
+constexpr char CountryKey[] = "dialog/clan_profile/country/{0}";
+constexpr char ChatButtonKey[] = "dialog/profile/private_chat/{0}";
+constexpr char BanKey[] = "dialog/profile/ban/{0}";
+constexpr char WorldWide[] = "WW";
+constexpr char Placeholder[] = "...";
+constexpr int SecondsInDay = 24 * 60 * 60;
+
+std::string localized(std::string_view key) {
+    return service<ILocalization>()->localizedOrKey(key);
+}
+
+std::string joinedValues(std::string pattern, const List<std::string>& values) {
+    for (int i = 0; i < values.count(); ++i) {
+        pattern = text::replace(pattern, format("{{{0}}}", i), values[i]);
+    }
+    return pattern;
+}
+
+} // namespace
+
+// The rows
+
+void ProfileStat::init(const std::string& key, const Ref<Image>& icon) {
+    if (icon) {
+        const Ref<Image> copy = instantiate(icon, _statIconContainer);
+        GUIUtils::placeAtOrigin(copy, _statIconContainer);
+        copy->object()->setActive(true);
+    }
+    _formatString = localized(format(StatKey, key));
+    _statText->setText(_formatString);
+}
+
+std::optional<std::string> ProfileStat::singleNumber(const List<std::string>& values) {
+    if (values.count() != 1) {
+        return std::nullopt;
+    }
+    const std::optional<std::int64_t> number = text::tryParseLong(values.front());
+    if (!number || *number == 0) {
+        return std::nullopt;
+    }
+    return GUIUtils::formatNumber(*number);
+}
+
+void ProfileStat::update(const List<std::string>& values) {
+    if (const std::optional<std::string> number = singleNumber(values)) {
+        _statText->setText(joinedValues(_formatString, {*number}));
+        return;
+    }
+    _statText->setText(joinedValues(_formatString, values));
+}
+
+void ProfileStatWithSeparateValue::update(const List<std::string>& values) {
+    const std::optional<std::string> number = singleNumber(values);
+    _valueText->setText(number ? *number : values.empty() ? std::string() : values.front());
+}
+
+// The window
+
+void ProfileWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _defaultStatTemplate = _statsPanelTemplate->object()->getComponentInChildren<ProfileStat>(true);
+    _statsPanelTemplate->object()->setActive(false);
+    _regionTemplate->object()->setActive(false);
+    _statImages = _statImagesContainer->object()->getComponentsInChildren<Image>(true);
+    for (const Ref<Image>& image : _statImages) {
+        image->setColor(GUIConstant::ColorAttention());
+    }
+    _statImagesContainer->object()->setActive(false);
+
+    const Ptr<TypedTabPanel<ProfileTab>> tabs = TabPanel::createAfterDivider(this)->init<ProfileTab>();
+    tabs->onSelected += bind(this, [this](ProfileTab tab) {
+        if (_shownTab != tab) {
+            onTabChanged(tab);
+        }
+    });
+    _tabPanel = tabs;
+
+    _editButton->onClick += bind(this, [this] { onOpenPortraits(); });
+    _leaveButton->onClick += bind(this, &ProfileWindow::leaveClick);
+    _inviteButton->onClick += bind(this, &ProfileWindow::inviteClick);
+    if (_ratingIcon) {
+        _ratingIcon->onClick += bind(this, [this] { Tooltip::show("player_rating", _ratingIcon); });
+    }
+    // The pie opens its gaps again each time the window comes back into view.
+    onReady += bind(this, [this](const Ref<IGUIView>&) { _chart->animateAppear(); });
+    showDefaultElements(false);
+}
+
+void ProfileWindow::showDefaultElements(bool shown) {
+    for (const Ref<SceneObject>& element :
+         {_levelBlock, _topClanName->object(), _score->object(), _bunText->object(), _contentBlock, _buttonsBlock}) {
+        element->setActive(shown);
+    }
+    if (_ratingIcon) {
+        _ratingIcon->object()->setActive(shown);
+    }
+    _profileName->setText(Placeholder);
+}
+
+void ProfileWindow::dataReceived() {
+    showDefaultElements(true);
+}
+
+void ProfileWindow::setLevel(int level) {
+    _level->setText(toString(level));
+}
+
+void ProfileWindow::setProfileName(const std::string& name) {
+    _profileName->setText(name);
+}
+
+void ProfileWindow::setProfileAvatarImage(const std::string& imageId) {
+    Ptr<Sprite> sprite = imageId.empty() ? nullptr : GUIConstant::getAvatar(imageId);
+    _avatar->setSprite(sprite ? sprite : GUIConstant::getAvatar(GUIConstant::DefaultAvatarName));
+}
+
+void ProfileWindow::setEditButton(bool visible) {
+    _editButton->object()->setActive(visible);
+}
+
+void ProfileWindow::setLeaveButton(bool visible) {
+    _leaveButton->object()->setActive(visible);
+}
+
+void ProfileWindow::setChartActive(bool active) {
+    _chart->object()->setActive(active);
+}
+
+void ProfileWindow::setBlockInput(bool blocked) {
+    if (blocked == _inputBlocked) {
+        return;
+    }
+    _inputBlocked = blocked;
+    if (blocked) {
+        service<IGameEffects>()->blockInput(false, true);
+    } else {
+        service<IGameEffects>()->unblockInput();
+    }
+}
+
+void ProfileWindow::setPlayerScore(int score) {
+    _score->setText(GUIUtils::formatNumber(score));
+}
+
+// Tabs, rows and the pie
+
+Ref<RectTransform> ProfileWindow::container(ProfileTab tab) const {
+    switch (tab) {
+    case ProfileTab::General:
+        return _generalContainer;
+    case ProfileTab::PvE:
+        return _pveContainer;
+    case ProfileTab::PvP:
+        return _pvpContainer;
+    case ProfileTab::Clan:
+        return _clanContainer;
+    case ProfileTab::Defenders_Ship:
+        return _shipContainer;
+    }
+    throw std::out_of_range(format("no profile tab {0}", static_cast<int>(tab)));
+}
+
+void ProfileWindow::showTab(ProfileTab tab) {
+    _shownTab = tab;
+    for (const ProfileTab each : enumValues<ProfileTab>()) {
+        container(each)->object()->setActive(each == tab);
+    }
+    _tabPanel->setCurrentTab(tab);
+}
+
+void ProfileWindow::showChart(List<Ptr<Chart>>& charts) {
+    _chart->show(charts);
+    _chart->animateAppear();
+}
+
+void ProfileWindow::disableTabButton(ProfileTab tab) {
+    _tabPanel->tabButton(tab)->setIsEnabled(false);
+}
+
+Ref<RectTransform> ProfileWindow::createStatsPanel(ProfileTab tab) {
+    const Ref<RectTransform> panel = instantiate(_statsPanelTemplate, container(tab));
+    panel->object()->setActive(true);
+    return panel;
+}
+
+Ref<Image> ProfileWindow::statImage(const std::string& key) const {
+    for (const Ref<Image>& image : _statImages) {
+        if (image->object()->name() == key) {
+            return image;
+        }
+    }
+    return nullptr;
+}
+
+Ref<ProfileStat> ProfileWindow::addStat(const Ref<RectTransform>& parent, const std::string& statKey) {
+    return addStatFrom(_defaultStatTemplate, parent, statKey);
+}
+
+Ref<ProfileStat> ProfileWindow::addStat(const Ref<RectTransform>& parent, const std::string& statKey,
+                                        const std::string& templateName) {
+    Ref<ProfileStat> rowTemplate;
+    for (const Ref<ProfileStat>& row : object()->getComponentsInChildren<ProfileStat>(true)) {
+        if (row->object()->name() == templateName) {
+            rowTemplate = row;
+            break;
+        }
+    }
+    return addStatFrom(rowTemplate, parent, statKey);
+}
+
+Ref<ProfileStat> ProfileWindow::addStatFrom(const Ref<ProfileStat>& rowTemplate, const Ref<RectTransform>& parent,
+                                            const std::string& statKey) {
+    const Ref<ProfileStat> row = instantiate(rowTemplate, parent);
+    row->object()->setActive(true);
+    row->init(statKey, statImage(statKey));
+    return row;
+}
+
+void ProfileWindow::setMainProgress(float, const List<float>& regions) {
+    const float segment = _mainProgress->rect().width / static_cast<float>(std::max(1, regions.count()));
+    float sum = 0;
+    for (int i = 0; i < regions.count(); ++i) {
+        const Ref<RectTransform> region = instantiate(_regionTemplate, _mainProgress);
+        const Ref<RectTransform> part = region->object()->findDescendant("Part")->getComponent<RectTransform>();
+        part->setOffsetMax({-segment * (1.0f - regions[i]), part->offsetMax().y});
+        if (i == regions.count() - 1) {
+            if (const Ref<SceneObject> breaker = region->object()->findDescendant("Breaker")) {
+                breaker->setActive(false);
+            }
+        }
+        region->object()->setActive(true);
+        sum += regions[i];
+    }
+    const float mean = regions.empty() ? 0.0f : sum / static_cast<float>(regions.count());
+    _mainProgressText->setText(Utils::floatToPercentString(mean));
+    _mainProgressText->object()->setAsLastSibling();
+}
+
+// The clan
+
+void ProfileWindow::setClanData(const std::string&, const std::string& clanName, const std::string& clanCountry,
+                                bool clanInWar, const std::string& league) {
+    _clanName->setText(clanName);
+    _topClanName->setText("[" + clanName + "]");
+    _clanCountryText->setText(localized(format(CountryKey, clanCountry.empty() ? WorldWide : clanCountry)));
+    _clanLeague->setText(league.empty() ? std::string() : localized(format("dialog/hover/league/{0}/name", league)));
+    _defaultImg->setActive(false);
+    refreshLeaveBtn(clanInWar);
+}
+
+void ProfileWindow::refreshLeaveBtn(bool inWar) {
+    _canLeave = !inWar;
+    _leaveButtonImg->setSprite(inWar ? GUIConstant::ButtonLocked() : GUIConstant::ButtonWarning());
+}
+
+void ProfileWindow::revisibleClanItems(bool isMe, bool personInClan) {
+    _leaveButton->object()->setActive(personInClan);
+    _clanAvatar->setActive(personInClan);
+    _defaultImg->setActive(!personInClan);
+    _topClanName->object()->setActive(personInClan);
+    // A member keeps the clan that setClanData wrote; only a player without one gets the defaults.
+    if (!personInClan) {
+        setDefaultBottomData(isMe);
+    }
+    if (!_editButton->object()->activeSelf()) {
+        _leaveButton->object()->setActive(false);
+    }
+}
+
+void ProfileWindow::setDefaultBottomData(bool isMe) {
+    _clanName->setText(localized(NoClanKey));
+    _clanLeague->setText({});
+    _clanCountryText->setText(isMe ? localized(format(CountryKey, WorldWide)) : _clanName->text());
+}
+
+void ProfileWindow::setInviteClan(InviteReason reason) {
+    _inviteButton->object()->setActive(reason != InviteReason::none);
+    _inviteState = reason;
+    _inviteButtonImg->setSprite(reason == InviteReason::canInvite ? GUIConstant::ButtonInfo()
+                                                                  : GUIConstant::ButtonLocked());
+}
+
+void ProfileWindow::inviteClick() {
+    switch (_inviteState) {
+    case InviteReason::canInvite:
+        onInviteToClan();
+        setInviteClan(InviteReason::alreadyInvited);
+        return;
+    case InviteReason::clanFull:
+    case InviteReason::alreadyInvited:
+    case InviteReason::clanInWar:
+    case InviteReason::youngUser:
+        showTooltip(_inviteButton, InviteReasonExtentions::getToolTipKey(_inviteState));
+        return;
+    case InviteReason::none:
+        return;
+    }
+}
+
+void ProfileWindow::leaveClick() {
+    if (!_canLeave) {
+        showTooltip(_leaveButton, "clan_in_war");
+        return;
+    }
+    if (onClanLeave) {
+        setBlockInput(true);
+        onClanLeave();
+    }
+}
+
+void ProfileWindow::showTooltip(const Ref<ButtonExtended>& button, const std::string& state,
+                                const List<std::string>& injections) {
+    FormatArgs args;
+    for (const std::string& injection : injections) {
+        args.push_back(FormatArg(injection));
+    }
+    Tooltip::show(Tooltip::Settings(button, state, {}, std::move(args)), button);
+}
+
+// The buttons of another player's profile
+
+void ProfileWindow::setPrivateChatButtonState(ProfileButtonState state, const std::string& reason, std::int64_t) {
+    _privateChatButton->onClick.clear();
+    _privateChatButton->object()->setActive(state != ProfileButtonState::Invisible);
+    if (state == ProfileButtonState::Invisible) {
+        return;
+    }
+    _privateChatButton->onClick += bind(this, [this, state, reason] {
+        switch (state) {
+        case ProfileButtonState::Blocked:
+            onUnblockPrivateChat();
+            return;
+        case ProfileButtonState::Avalible:
+            onOpenPrivateChat();
+            return;
+        case ProfileButtonState::Unavalible:
+            showTooltip(_privateChatButton, reason.empty() ? "chat_unavailable" : reason);
+            return;
+        case ProfileButtonState::Invisible:
+            return;
+        }
+    });
+    _privateChatButtonText->setText(localized(format(ChatButtonKey, text::toLower(enumName(state)))));
+    _privateChatButtonImg->setSprite(state == ProfileButtonState::Unavalible ? GUIConstant::ButtonLocked()
+                                                                             : GUIConstant::ButtonAction());
+}
+
+void ProfileWindow::setOpenShipButtonState(ProfileButtonState state) {
+    _lookAtShipButton->onClick.clear();
+    _lookAtShipButton->object()->setActive(state != ProfileButtonState::Invisible);
+    if (state == ProfileButtonState::Invisible) {
+        return;
+    }
+    if (state == ProfileButtonState::Avalible) {
+        _lookAtShipButton->onClick += bind(this, [this] { onLookAtShip(); });
+        _lookAtShipButtonImg->setSprite(GUIConstant::ButtonAction());
+        return;
+    }
+    _lookAtShipButtonImg->setSprite(GUIConstant::ButtonLocked());
+    _lookAtShipButton->onClick += bind(this, [this] { showTooltip(_lookAtShipButton, "transition_requirements"); });
+}
+
+void ProfileWindow::setBunStatus(bool banned, const Ptr<BanProfileInfo>& banInfo) {
+    _bunReasonButton->onClick.clear();
+    _bunText->object()->setActive(banned);
+    if (!banned || !banInfo) {
+        return;
+    }
+    if (banInfo->is_permanent) {
+        _bunText->setText(localized(format(BanKey, "banned_permanent")));
+    } else {
+        _bunText->setText(localized(format(BanKey, "banned_temporary")));
+    }
+    const std::string reason = banInfo->reason.empty() ? "cheat" : banInfo->reason;
+    _bunReasonButton->onClick += bind(this, [this, reason] {
+        Tooltip::show(Tooltip::Settings(_bunText, format("ban_reason_{0}", reason)), _bunText);
+    });
+}
+
+} // namespace tw

@@ -1,0 +1,172 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/profile/window/ProfileChart.h"
+#include "game/profile/window/ProfileWindow.h"
+#include "standin/StandIn.h"
+#include "standin/rules/Call.h"
+
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class ProfileJourney : public Journey {
+protected:
+    void openOwnProfile() {
+        waitForInterface();
+        tap("StatsPanel/_avatarViewContainer");
+        waitForProfile();
+    }
+
+    void waitForProfile() {
+        waitUntil([&] {
+            const Ref<ProfileWindow> window = SceneObject::findOfType<ProfileWindow>();
+            return window && window->shownTab().has_value();
+        });
+        waitForInterface();
+    }
+
+    Ref<ProfileChart> chart() { return SceneObject::findOfType<ProfileChart>(); }
+
+    /// Some commands carry their values beside "args".
+    std::vector<std::string> sent(const std::string& command, const std::string& argument) {
+        std::vector<std::string> values;
+        for (const standin::Request& request : standin().requests(command)) {
+            values.push_back(standin::textAt(request.body, argument));
+        }
+        return values;
+    }
+
+    std::vector<std::string> profilesAsked() {
+        std::vector<std::string> ids;
+        for (const standin::Request& request : standin().requests("get_game_profile")) {
+            for (const standin::Json& id : standin::valueAt(request.body, "args.ids")) {
+                ids.push_back(id.get<std::string>());
+            }
+        }
+        return ids;
+    }
+
+    void openEditing() {
+        tap("ProfileWindow/_editButton");
+        waitUntil([&] { return topWindowName() == "ProfileAvatarWindow"; });
+        waitForInterface();
+    }
+
+    void rename(const std::string& name) {
+        tap("ProfileAvatarWindow/_changeNameButton");
+        waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+        waitForInterface();
+        type("ChangeNameWindow/_clanNameInput", name);
+        runFrames(2);
+    }
+
+    void confirmRename() { tap(objectAt("ChangeNameWindow")->getComponentInChildren<PayElement>()->object()); }
+
+    std::string shownAvatar() { return objectAt("ProfileWindow/_avatar")->getComponent<Image>()->sprite()->name(); }
+
+    std::string topBarAvatar() { return objectAt("StatsPanel/_avatarView")->getComponent<AvatarView>()->avatarId(); }
+
+    /// The shown row of a player in the clan window's list of recruits.
+    Ref<SceneObject> recruit(const std::string& name) {
+        for (const Ref<SceneObject>& row : objectAt("ClanWindow/_candidatesView/_content")->children()) {
+            const Ref<SceneObject> nick = row->findDescendant("_nickName");
+            if (row->activeInHierarchy() && nick && nick->getComponent<Text>()->text() == name) {
+                return row;
+            }
+        }
+        throw std::runtime_error("No recruit " + name);
+    }
+};
+
+TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
+    startAs("veteran");
+    openOwnProfile();
+    EXPECT_EQ(profilesAsked(), std::vector<std::string>{"1001"});
+    EXPECT_TRUE(showsText("Old Salt"));
+    EXPECT_TRUE(showsText("Crew power"));
+
+    // Every tab shows its own pie; a slice opens its figures, and a second tap closes them.
+    for (const char* tab : {"PvE", "PvP", "Defenders_Ship", "General"}) {
+        tap(std::string("Tabs/") + tab);
+        waitForInterface();
+        EXPECT_EQ(enumName(*SceneObject::findOfType<ProfileWindow>()->shownTab()), tab);
+    }
+    EXPECT_TRUE(showsText("Voyages"));
+    const Ref<ChartPart> slice = chart()->parts().front();
+    tap(slice->object()->findDescendant("_outerText"));
+    waitForInterface();
+    ASSERT_TRUE(chart()->detailsCurrent());
+    EXPECT_TRUE(showsText("Won: "));
+    saveShot("ProfileSlice");
+    tap(chart()->object()->findDescendant("_raycast"));
+    EXPECT_EQ(profilesAsked().size(), 1u) << "the tabs keep what came";
+
+    // A new portrait shows in the top bar and in the log.
+    openEditing();
+    tap("ProfileAvatarWindow/ava_parrot");
+    tap("ProfileAvatarWindow/_applyButton");
+    waitUntil([&] { return topWindowName() == "ProfileWindow" && shownAvatar() == "ava_parrot"; });
+    EXPECT_EQ(sent("user_change_avatar", "avatar"), std::vector<std::string>{"ava_parrot"});
+
+    // The first rename is free, the next shows its price, and one too long is refused with its reason.
+    openEditing();
+    rename("Salt Water");
+    EXPECT_FALSE(showsText("50"));
+    confirmRename();
+    waitUntil([&] { return textAt("ProfileAvatarWindow/_profileName") == "Salt Water"; });
+    waitUntil([&] { return standin().player("game_profile.1001.name") == "Salt Water"; });
+    tolerateErrors("name_too_long");
+    rename("A Name Far Too Long For Any Deck");
+    EXPECT_TRUE(showsText("50"));
+    confirmRename();
+    waitUntil([&] { return showsText("That name is too long."); });
+    EXPECT_EQ(sent("user_change_name", "value"),
+              (std::vector<std::string>{"Salt Water", "A Name Far Too Long For Any Deck"}));
+    EXPECT_EQ(standin().player("counters.user_change_name"), 1);
+
+    // Back on the map, the top bar has the new portrait and name.
+    for (int i = 0; i < 6 && !topWindowName().empty(); ++i) {
+        if (topWindowName() == "MessageBoxWindow") {
+            tap("MessageBoxWindow/okButton");
+        } else {
+            pressBack();
+        }
+        waitForInterface();
+    }
+    ASSERT_EQ(topWindowName(), "");
+    waitUntil([&] { return topBarAvatar() == "ava_parrot" && textAt("StatsPanel/_nickName") == "Salt Water"; });
+}
+
+TEST_F(ProfileJourney, ARecruitsCardOpensTheLogWithAnInvitationAndAPrivateChat) {
+    startAs("veteran");
+    tap("TransitionPanel/clan");
+    waitForInterface();
+    tap("_subPanel/clan");
+    waitUntil([&] { return topWindowName() == "ClanWindow"; });
+    waitForInterface();
+    tap("ClanWindow/_tabPanel/Recruits");
+    waitUntil([&] { return !objectAt("ClanWindow")->findDescendant("_loading")->activeSelf(); });
+    waitForInterface();
+    runSeconds(1);
+
+    tap(recruit("Little Wren")->findDescendant("AvatarHolder"));
+    waitForProfile();
+    EXPECT_EQ(profilesAsked(), std::vector<std::string>{"2010"});
+    EXPECT_TRUE(showsText("Little Wren"));
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_editButton")->activeInHierarchy());
+
+    tap("ProfileWindow/_inviteButton");
+    waitUntil([&] { return standin().requests("clan_invite").size() == 1; });
+    EXPECT_EQ(sent("clan_invite", "args.target_id"), std::vector<std::string>{"2010"});
+
+    tap("ProfileWindow/_privateChatButton");
+    waitUntil([&] { return !SceneObject::findOfType<ProfileWindow>(); });
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,120 @@
+#include "game/profile/window/ProfileWindow.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/core/ioc/IIoC.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/profile/ProfileDetailed.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/profile/IProfileModel.h"
+#include "game/profile/ProfilePresenter.h"
+#include "game/profile/window/ProfileChart.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+List<Ptr<Chart>> chartsOf(const List<float>& values) {
+    return values.map(
+        [](float value) { return make<Chart>(Color::white(), value, "general_pve", List<Chart::ChartDetail>()); });
+}
+
+TEST(ProfileChartShares, SmallSlicesAreDrawnLargerAtTheCostOfTheLargeOnes) {
+    struct Case {
+        List<float> values;
+        List<float> drawn;
+    };
+    for (const Case& each : List<Case>{{{0.05f, 0.95f}, {0.1f, 0.9f}},
+                                       {{0.02f, 0.03f, 0.95f}, {0.1f, 0.1f, 0.8f}},
+                                       {{0.5f, 0.5f, 0.0f}, {0.5f, 0.5f}},
+                                       {{0.05f, 0.05f, 0.05f, 0.05f}, {0.1f, 0.1f, 0.1f, 0.1f}}}) {
+        List<Ptr<Chart>> charts = chartsOf(each.values);
+        ProfileChartExtension::adjustShares(charts);
+        ASSERT_EQ(charts.count(), each.drawn.count());
+        for (int i = 0; i < charts.count(); ++i) {
+            EXPECT_NEAR(charts[i]->drawValue, each.drawn[i], 1e-6f) << "slice " << i;
+        }
+    }
+}
+
+class ProfileWindowTest : public ScriptedScreenTest {
+protected:
+    void SetUp() override { startGame(); }
+};
+
+TEST_F(ProfileWindowTest, ThePieOpensOnUnscaledTimeAndLeavesAPausedGamePaused) {
+    const Ref<ProfileChart> chart =
+        spawn("use: GUI/Widgets/ProfileChart", GUICanvasGlobalContainer::globalCanvas())->getComponent<ProfileChart>();
+    List<Ptr<Chart>> charts = chartsOf({0.4f, 0.6f});
+    chart->show(charts);
+    Time::setTimeScale(0.001f);
+    // Twice within a moment, as a window that is shown and activated at once does.
+    chart->animateAppear();
+    runFrames(2);
+    chart->animateAppear();
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f);
+    EXPECT_NEAR(chart->outline(), 0.005f, 1e-6f);
+    Time::setTimeScale(1);
+}
+
+TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    window->setEditButton(false);
+    window->setClanData("301", "Red Ledger", "FR", false, "bronze");
+    window->revisibleClanItems(false, true);
+    EXPECT_EQ(textAt("ProfileWindow/_clanName"), "Red Ledger");
+    EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), "France");
+
+    window->revisibleClanItems(false, false);
+    EXPECT_EQ(textAt("ProfileWindow/_clanName"), "No clan");
+    EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), "No clan");
+}
+
+/// Keeps the loads it is asked for until the test answers them.
+class PendingProfiles : public IProfileModel {
+public:
+    StringMap<List<AvatarWrapper>> avatars() override { return {}; }
+    void get(const std::string&, const ProfileReceiver& onReady) override { pending.push_back(onReady); }
+    void removeProfileRequest(const std::string&, const ProfileReceiver& onReady) override {
+        pending.removeIf([&](const ProfileReceiver& each) { return each == onReady; });
+    }
+    void setNickname(const std::string&, Action<>, OnError) override {}
+    void setAvatar(const std::string&, Action<>, OnError) override {}
+    void setProfileSettings(bool, bool, bool, bool, const std::optional<std::string>&) override {}
+    void setPushSettings(bool, bool) override {}
+    std::string avatarIdToImageId(const std::string&) override { return {}; }
+    std::string avatarIdToDynamicTemplate(const std::string&) override { return {}; }
+    void Dispose() override {}
+
+    List<IProfileModel::ProfileReceiver> pending;
+};
+
+TEST_F(ProfileWindowTest, ClosingCancelsTheLoadThatAnUnblockStarted) {
+    const Ptr<PendingProfiles> profiles = make<PendingProfiles>();
+    TheGame::ioc().replace<IProfileModel>(profiles);
+    IoCHelper::instantiate<ProfilePresenter>("2010");
+    ASSERT_EQ(profiles->pending.count(), 1);
+
+    const Ptr<ProfileDetailed> blocking = make<ProfileDetailed>();
+    blocking->id = 2010;
+    blocking->name = "Little Wren";
+    blocking->private_chat = make<ProfileChatInfo>();
+    blocking->private_chat->reason = "in_your_blacklist";
+    const IProfileModel::ProfileReceiver first = profiles->pending.front();
+    profiles->pending.clear();
+    first(blocking);
+    waitForInterface();
+    tap("ProfileWindow/_privateChatButton");
+    ASSERT_EQ(profiles->pending.count(), 1) << "the unblock asks again";
+
+    topWindow<ProfileWindow>()->close(true, false);
+    runFrames(2);
+    EXPECT_EQ(profiles->pending.count(), 0);
+}
+
+} // namespace
+} // namespace tw
