@@ -3,6 +3,8 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
@@ -29,6 +31,13 @@ void openShop(ProductCategory category) {
 } // namespace
 
 GALLERY(ShopCategoriesWindow) {
+    fetchProducts();
+    StoreHelper::showAnyCategoryStore();
+}
+
+GALLERY_VARIANT(ShopCategoriesWindow, Holidays) {
+    standin().push("flags_update", {{"flags", {{"holidays", 1}}}});
+    runUntil([] { return GOPlayerExtension::getGlobalFlag(service<IPlayerState>()->state(), GlobalFlags::holidays); });
     fetchProducts();
     StoreHelper::showAnyCategoryStore();
 }

@@ -86,6 +86,20 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_EQ(announced(), 1);
 }
 
+TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
+    start();
+    waitForInterface();
+    const Rect area = objectAt("StatsPanel/_vipButton")->getComponent<RectTransform>()->rect();
+    EXPECT_GE(std::min(area.width, area.height), 130.0F) << "the ribbon alone is too small to touch";
+    press("StatsPanel/_vipButton");
+    waitUntil([&] { return topWindowName() == "VIPStatusInfoWindow"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    waitForInterface();
+    EXPECT_TRUE(canTap("StatsPanel/_avatarViewContainer")) << "the avatar still opens the profile";
+}
+
 TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     start();
     const standin::Json wealth = standin().player("wealth");

@@ -56,5 +56,22 @@ TEST_F(Offers, APackIconShownAgainKeepsOneCopyOfEachPortraitMaterial) {
     EXPECT_EQ(Object::liveCount(), live) << "each showing added copies that only the icon's end would free";
 }
 
+TEST_F(Offers, ThePackCountdownFillsFromItsStartToTheOffersEnd) {
+    // Timed from an hour after its start, for the hour that is left.
+    const std::string pack = "{'id': 'p', 'duration': 7200, 'no_timer_duration': 3600, 'started_at': " +
+                             std::to_string(service<IServerTime>()->nowTimestamp()) +
+                             ", 'options': {}, 'client': {'icon': 'chest', 'options': {}}}";
+    const Ref<OfferIcon> shown = icon();
+    shown->show(offer(pack));
+    EXPECT_TRUE(shown->timerPending());
+    advance(3600 * 1000);
+    runFrames(2);
+    EXPECT_TRUE(objectAt("OfferIcon/timerContainer")) << "the countdown shows";
+    EXPECT_NEAR(shown->timerFill(), 0, 0.01);
+    advance(1800 * 1000);
+    runFrames(2);
+    EXPECT_NEAR(shown->timerFill(), 0.5, 0.01);
+}
+
 } // namespace
 } // namespace tw

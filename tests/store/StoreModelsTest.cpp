@@ -45,12 +45,15 @@ TEST_F(Store, HolidayGoodsComeBeforeOffers) {
     const auto rows = [model = makeModel()] {
         return model->getSpecialSubCategory().map([](const Ptr<StoreEntry>& row) { return row->itemId; });
     };
-    server().push("sync", "{'flags.holidays': 1, 'offers.current': {'plain': {}, 'pack': {'options': {}}}}");
+    server().push("sync", "{'offers.current': {'plain': {}, 'pack': {'options': {}}}}");
     EXPECT_THAT(rows(), IsEmpty());
     server().push("sync", "{'service_options.client_extra.store_show_offer': true}");
     EXPECT_THAT(rows(), ElementsAre("plain"));
+    // The sample catalogue's holiday chest is sold whenever the holidays are on; a holiday pack only where allowed.
+    server().push("sync", "{'flags.holidays': 1}");
+    EXPECT_THAT(rows(), ElementsAre("chest_regatta"));
     server().push("sync", "{'allowed_packs': ['candle']}");
-    EXPECT_THAT(rows(), ElementsAre("candle"));
+    EXPECT_THAT(rows(), ElementsAre("candle", "chest_regatta"));
 }
 
 TEST_F(Store, CashBackFollowsTheBuffAndThenTheQuest) {

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Waits.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,9 +22,10 @@
 
 namespace tw {
 
-TW_FIELDS(BattlePassWindow, _timerText, _progressText, _progressFill, _baseReward, _goldenChestCount, _goldenChestImage,
-          _goldenLock, _goldenLockButton, _buyGoldenButton, _goldenHeld, _goldenHeldText, _progressBlock,
-          _claimPassButton, _noGoals, _baseDone, _goldenDone, _goldenNotDone, _description, _goalTemplate);
+TW_FIELDS(BattlePassWindow, _timerText, _subTitle, _progressText, _progressFill, _baseReward, _goldenChestCount,
+          _goldenChestImage, _goldenLock, _goldenLockButton, _buyGoldenButton, _goldenHeld, _goldenHeldText,
+          _progressBlock, _claimPassButton, _noGoals, _baseDone, _goldenDone, _goldenNotDone, _description,
+          _goalTemplate);
 
 void BattlePassWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -43,6 +45,14 @@ void BattlePassWindow::whenStarted() {
     _buyGoldenButton->onClick += bind(this, [this] { onBuyVip(); });
     _claimPassButton->onClick.removeAll(this);
     _claimPassButton->onClick += bind(this, [this] { onClaimBattlePass(); });
+    startRoutine(fitAfterLayout());
+}
+
+Routine BattlePassWindow::fitAfterLayout() {
+    co_await Wait::endOfFrame();
+    initScrollContent();
+    const Ref<RectTransform> plate = _subTitle->object()->parent()->getComponent<RectTransform>();
+    plate->setSizeDelta({_subTitle->preferredWidth() + SubTitleTail, plate->sizeDelta().y});
 }
 
 std::string BattlePassWindow::goldenDaysText(int days) {

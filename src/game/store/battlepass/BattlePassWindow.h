@@ -18,6 +18,8 @@ class BattlePassWindow : public GUIDialog {
     TW_CLASS(BattlePassWindow, GUIDialog);
 
     static constexpr float ProgressMaxWidth = 960;
+    /// What the subtitle's plate adds to the width of its text.
+    static constexpr float SubTitleTail = 120;
     static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";
     static constexpr char BattlePassComplete[] = "dialog/battle_pass/progress_complete";
 
@@ -39,9 +41,12 @@ protected:
 private:
     void initEndState(const Ptr<GOBattlePass>& pass);
     void setProgressWidth(float width);
+    /// Once the texts are laid out: the goals' list from its top, and the subtitle's plate as wide as its text.
+    Routine fitAfterLayout();
     std::string goldenDaysText(int days);
 
     Ref<Text> _timerText;
+    Ref<Text> _subTitle;
     Ref<Text> _progressText;
     Ref<RectTransform> _progressFill;
     Ref<RewardPanel> _baseReward;

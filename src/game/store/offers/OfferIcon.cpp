@@ -1,7 +1,9 @@
 #include "game/store/offers/OfferIcon.h"
 
+#include "base/DateTime.h"
 #include "base/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,15 @@
 
 namespace tw {
 
+namespace {
+
+const ShaderProperty& gradientValue() {
+    static const ShaderProperty property("_GradientValue");
+    return property;
+}
+
+} // namespace
+
 TW_TABLE(OfferIcon) {
     TW_MEMBERS(packObject, packEffectTransform, packBackground, _heroImages, offerButton, offerPackButton, _freeSplash,
                timerContainer, timerText);
@@ -32,11 +43,23 @@ void OfferIcon::whenCreated() {
     GUIUtils::setRibbonMaterial(_freeSplash, SplashColorSet::Action, true);
     offerButton->onClick += bind(this, [this] { onClick(); });
     offerPackButton->onClick += bind(this, [this] { onClick(); });
+    timerMaterial()->setFloat(gradientValue(), 1);
+}
+
+const Ptr<Material>& OfferIcon::timerMaterial() {
+    // The icon may be shown before it was first active, and so before it was created.
+    if (!_timerMaterial) {
+        timerText->setMaterial(GUIConstant::Materials::gradientText());
+        GUIUtils::materialSingleCopy(timerText, _timerMaterial);
+    }
+    return _timerMaterial;
 }
 
 void OfferIcon::whenDestroyed() {
     cancelTimerStart();
     clearPortraitMaterials();
+    GUIUtils::tryDestroyMaterial(timerText);
+    _timerMaterial = nullptr;
     GUIUtils::tryDestroyMaterial(_freeSplash);
     ImageWidget::whenDestroyed();
 }
@@ -90,7 +113,21 @@ void OfferIcon::ActivateTimer() {
     timerContainer->setActive(true);
     const auto describe = [](TimeSpan left) { return TimeFormatter::formatTimeLong(left); };
     _guiTimer->createUpdateTimer(
-        GUITimerSettings::fromStop(timerText, _offer->ends_at()).apply(describe, bind(this, [this] { hide(); })));
+        GUITimerSettings::fromStop(timerText, _offer->ends_at())
+            .apply(describe, bind(this, [this] { hide(); }), bind(this, &OfferIcon::updateTimerFill)));
+    updateTimerFill();
+}
+
+void OfferIcon::updateTimerFill() {
+    const std::int64_t start = _offer->is_pack() ? _offer->started_at + _offer->no_timer_duration : _offer->started_at;
+    const std::int64_t duration = _offer->ends_at() - start;
+    const double gone = (_serverTime->now() - DateTime::fromUnixSeconds(start)).totalMilliseconds();
+    const float share = duration > 0 ? float(gone / (double(duration) * 1000)) : 1.f;
+    timerMaterial()->setFloat(gradientValue(), std::clamp(share, 0.f, 1.f));
+}
+
+float OfferIcon::timerFill() const {
+    return _timerMaterial ? _timerMaterial->getFloat(gradientValue()) : 1.f;
 }
 
 void OfferIcon::cancelTimerStart() {

@@ -30,6 +30,8 @@ class OfferIcon : public ImageWidget {
     void ActivateTimer();
     /// Whether a countdown waits to start.
     bool timerPending() const { return bool(_timerStart); }
+    /// How much of the countdown's text shows the time gone by, from 0 to 1.
+    float timerFill() const;
 
 protected:
     void whenCreated() override;
@@ -39,6 +41,9 @@ protected:
 private:
     void cancelTimerStart();
     void clearPortraitMaterials();
+    /// The share of the countdown's run that has gone by, from 0 at its start to 1 at the offer's end.
+    void updateTimerFill();
+    const Ptr<Material>& timerMaterial();
 
     Ref<Image> packObject;
     Ref<SceneObject> packEffectTransform;
@@ -52,6 +57,7 @@ private:
 
     Ptr<OfferData> _offer;
     Ref<ParticleAnimator> _effect;
+    Ptr<Material> _timerMaterial;
     Ptr<ISchedulerTask> _timerStart;
     LazyInjection<IServerTime> _serverTime;
     LazyInjection<IScheduler> _scheduler;

@@ -2,11 +2,14 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/ILocalization.h"
@@ -16,14 +19,19 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 
 namespace tw {
 
+TW_STRUCT_FIELDS(OfferPackItem::HeroOffset, heroId, xOffset);
+
 TW_TABLE(OfferPackItem) {
-    TW_MEMBERS(_heroPortrait, _heroNameText, _expText, _levelText, _splashGo, _buyButton, _activeLayout, _gotIt);
-    TW_OPTIONAL(_background, _frameImage, _glowImage, _tapeImage);
+    TW_MEMBERS(_heroPortrait, _heroNameText, _expText, _levelText, _upgradeText, _splashGo, _buyButton, _activeLayout,
+               _gotIt, _heroOffsets);
+    TW_OPTIONAL(_background, _frameImage, _glowImage, _tapeImage, _heroImage, _rarityImage);
 }
 
 namespace {
@@ -31,6 +39,9 @@ namespace {
 constexpr float kDefaultSplashSize[] = {280, 200};
 
 constexpr char kLevelUp[] = "dialog/offer_double/description_levelup";
+constexpr char kCardsAmount[] = "dialog/offer_double/cards_amounth";
+constexpr char kHeroViewsFolder[] = "Figures";
+constexpr char kRarityFolder[] = "ShopRarityBack";
 constexpr char kNoLevelUp[] = "dialog/offer_double/description_no_levelup";
 
 } // namespace
@@ -58,14 +69,24 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
     }
     _heroNameText->setText(service<ILocalization>()->localizedOrKey(LocPath::Hero::Name(_heroId)));
     _expText->setText("+" + std::to_string(cards));
-    int level = hero ? hero->level() : 0;
-    int exp = (hero ? hero->exp : 0) + cards;
-    const int before = level;
-    if (hero) {
-        service<IHeroesLibrary>()->calculateLevel(_heroId, level, exp);
+    const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();
+    const Ptr<GOHeroTemplate> heroTemplate = library->heroById(_heroId);
+    const int before = hero ? hero->level() : 0;
+    const int held = hero ? hero->exp : 0;
+    int level = before;
+    int exp = held + cards;
+    if (heroTemplate) {
+        library->calculateLevel(_heroId, level, exp);
     }
     _levelText->setText(level > before ? format(localization()->localized(kLevelUp), level)
                                        : localization()->localized(kNoLevelUp));
+    const List<Ptr<GOHeroTemplateGradeLevel>>& levels =
+        heroTemplate ? heroTemplate->levels : List<Ptr<GOHeroTemplateGradeLevel>>();
+    const int needed = levels.hasIndex(before + 1) ? levels[before + 1]->exp - levels[before]->exp : 0;
+    _upgradeText->setText(format(localization()->localized(kCardsAmount), held, needed));
+    _upgradeText->object()->setActive(!bought);
+    showHeroFigure();
+    showRarity();
     if (_tapeImage) {
         _tapeImage->setActive(!bought && before == 0 && level >= 1); // the purchase brings the hero aboard
     }
@@ -94,6 +115,30 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
         _buyButton->button()->onClick -= itemData->statAction; // a card built again counts each press once
         _buyButton->button()->onClick += itemData->statAction;
         _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
+    }
+}
+
+void OfferPackItem::showHeroFigure() {
+    if (!_heroImage) {
+        return;
+    }
+    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({kHeroViewsFolder, _heroId}));
+    _heroImage->object()->setActive(bool(figure));
+    if (!figure) {
+        return;
+    }
+    _heroImage->setSprite(figure);
+    const int offset = _heroOffsets.findIndex([&](const HeroOffset& entry) { return entry.heroId == _heroId; });
+    if (offset >= 0) {
+        const Ref<RectTransform> place = _heroImage->rectTransform();
+        place->setAnchoredPosition({float(_heroOffsets[offset].xOffset), place->anchoredPosition().y});
+    }
+}
+
+void OfferPackItem::showRarity() {
+    const Ptr<GOHeroTemplate> hero = service<IHeroesLibrary>()->heroById(_heroId);
+    if (_rarityImage && hero) {
+        _rarityImage->setSprite(GUIUtils::getBundledSprite(kRarityFolder, enumName(hero->rarity)));
     }
 }
 

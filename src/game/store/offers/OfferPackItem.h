@@ -17,6 +17,12 @@ struct PlayerHero;
 class OfferPackItem : public GUIView {
     TW_CLASS(OfferPackItem, GUIView);
 
+    /// Moves a hero's figure sideways behind the card, so that the hero stands clear of the ribbons.
+    struct HeroOffset {
+        std::string heroId;
+        int xOffset = 0;
+    };
+
     void Init(int index, const Ptr<OptionState>& option, const Ptr<OptionStateClient>& clientOption,
               const Ptr<OfferItemData>& itemData);
     /// The option shows as bought.
@@ -29,6 +35,8 @@ protected:
 
 private:
     void updateSplashes(List<Ptr<SplashData>>& splashes);
+    void showHeroFigure();
+    void showRarity();
     /// The purchase's cards reach the hero: the card is built again as the hero stands now.
     void OnHeroUpdated(const Ptr<PlayerHero>& prevHero, const Ptr<PlayerHero>& newHero);
 
@@ -39,6 +47,10 @@ private:
     Ref<Text> _heroNameText;
     Ref<Text> _expText;
     Ref<Text> _levelText;
+    Ref<Text> _upgradeText;
+    Ref<Image> _heroImage;
+    Ref<Image> _rarityImage;
+    List<HeroOffset> _heroOffsets;
     Ref<SceneObject> _splashGo;
     Ref<PayElement> _buyButton;
     Ref<SceneObject> _activeLayout;
@@ -52,5 +64,7 @@ private:
     std::string _heroId;
     List<Ref<OfferSplash>> _splashes;
 };
+
+TW_STRUCT(OfferPackItem::HeroOffset);
 
 } // namespace tw

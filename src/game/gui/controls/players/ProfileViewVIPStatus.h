@@ -27,6 +27,8 @@ class ProfileViewVIPStatus : public Component {
     /// One level for each ribbon; one that is missing or below 1 hides its ribbon.
     void update(const List<int>& levels);
     void hide() { update({}); }
+    /// The first ribbon, which a button around the badge tints as it is pressed.
+    Ref<Image> firstRibbon() const { return _items.empty() ? Ref<Image>() : _items[0]._ribbon; }
 
 private:
     static void showLevel(Item& item, int level);

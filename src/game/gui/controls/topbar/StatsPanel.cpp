@@ -21,6 +21,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
@@ -35,6 +36,7 @@
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/quest/IQuestsModel.h"
+#include "game/store/vip/VIPStatusInfoPresenter.h"
 
 namespace tw {
 
@@ -45,7 +47,7 @@ constexpr char kFreeRewardQuest[] = "quest_free_reward";
 } // namespace
 
 TW_FIELDS(StatsPanel, _profile, _profileButton, _experienceButton, _avatarView, _decorAvatar, _avatarViewContainer,
-          _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout, backButton);
+          _vipButton, _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout, backButton);
 
 void StatsPanel::whenStarted() {
     GUIView::whenStarted();
@@ -53,6 +55,9 @@ void StatsPanel::whenStarted() {
     backButton->onClick += bind(this, &StatsPanel::onBackButton);
     _profileButton->onClick += bind(this, [this] { IoCHelper::instantiate<ProfilePresenter>(_playerState->id()); });
     _experienceButton->onClick += bind(this, &StatsPanel::showExperienceTooltip);
+    _vipButton->onClick += bind(this, [] {
+        IoCHelper::instantiate<VIPStatusInfoPresenter>(GOVIPStatusType::Payment, std::string("vip_payments"));
+    });
 
     const auto listen = [&](const char* eventName, EventHandler handler) {
         _subscriptions.add(service<IEventDispatcher>()->addEventListener(eventName, std::move(handler)));
@@ -202,9 +207,12 @@ void StatsPanel::updateProfile() {
     showLadderDecor(_decorAvatar, _playerState->id());
     if (!_vipStatus) {
         _vipStatus = ProfileViewVIPStatus::load(_avatarViewContainer);
+        _vipButton->addTargetGraphic(_vipStatus->firstRibbon());
     }
     const Ptr<GOVIPStatus> vip = _playerState->state()->vip_status;
-    _vipStatus->update(vip ? List<int>{vip->payments} : List<int>());
+    const int level = vip ? vip->payments : 0;
+    _vipStatus->update({level});
+    _vipButton->object()->setActive(level >= 1);
 }
 
 void StatsPanel::profileUpdated(const Payload& userId) {

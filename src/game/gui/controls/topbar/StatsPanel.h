@@ -10,6 +10,7 @@ namespace tw {
 
 class AvatarView;
 class Button;
+class ButtonExtended;
 class Currency;
 class FreeBoosterIcon;
 class Image;
@@ -73,6 +74,7 @@ private:
     Ref<AvatarView> _avatarView;
     Ref<Image> _decorAvatar;
     Ref<SceneObject> _avatarViewContainer;
+    Ref<ButtonExtended> _vipButton;
     Ref<Text> _nickName;
     Ref<Text> _levelText;
     Ref<Currency> _currencyLayout;
