@@ -1,6 +1,9 @@
 #include "game/events/Install.h"
 
 #include "engine/scene/ComponentClasses.h"
+#include "game/events/faction/views/FactionEventRewardOfferItem.h"
+#include "game/events/faction/views/FactionEventTabButton.h"
+#include "game/events/faction/views/FactionEventWindow.h"
 #include "game/events/treasurehunt/views/TreasureHuntBattleItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntEventItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntLogItem.h"
@@ -13,6 +16,7 @@ namespace tw {
 
 void installEventComponents() {
     ComponentClasses::add<EventBannerWindow>();
+    ComponentClasses::add<FactionEventWindow, FactionEventRewardOfferItem, FactionEventTabButton>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
 }

@@ -15,6 +15,7 @@ void addClanShopRules(Rules& rules);
 void addClanHeroRequestsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
+void addFactionEventRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addHeroTasksRules(Rules& rules);
@@ -48,6 +49,7 @@ void addAllFeatures(Rules& rules) {
     addClanHeroRequestsRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
+    addFactionEventRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
     addHeroTasksRules(rules);
