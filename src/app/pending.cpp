@@ -47,7 +47,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 // What the map opens
 
-FactionEventPresenter::FactionEventPresenter() = default;
 void EventHeroTaskPresenter::openEventHeroTask() {}
 
 // The weekly confrontation

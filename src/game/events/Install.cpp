@@ -4,6 +4,9 @@
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/defenders/DefendersWindow.h"
 #include "game/events/defenders/PrepareDefendersWindow.h"
+#include "game/events/faction/views/FactionEventRewardOfferItem.h"
+#include "game/events/faction/views/FactionEventTabButton.h"
+#include "game/events/faction/views/FactionEventWindow.h"
 #include "game/events/ladder/LadderWindow.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
@@ -19,6 +22,7 @@ namespace tw {
 
 void installEventComponents() {
     ComponentClasses::add<EventBannerWindow>();
+    ComponentClasses::add<FactionEventWindow, FactionEventRewardOfferItem, FactionEventTabButton>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
     ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();

@@ -16,6 +16,7 @@ void addClanHeroRequestsRules(Rules& rules);
 void addDefendersRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
 void addDisassemblyRules(Rules& rules);
+void addFactionEventRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addHeroTasksRules(Rules& rules);
@@ -52,6 +53,7 @@ void addAllFeatures(Rules& rules) {
     addDefendersRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
+    addFactionEventRules(rules);
     addGearRules(rules);
     addHeroesRules(rules);
     addHeroTasksRules(rules);

@@ -1,0 +1,138 @@
+#include "base/Fields.h"
+#include "game/data/events/GOFactionEvent.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/rewards/RecompenseHandle.h"
+#include "game/events/faction/IFactionEventModel.h"
+#include "game/events/faction/views/FactionEventWindow.h"
+#include "game/events/windows/EventPresenters.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/SimpleWarningWindow.h"
+#include "game/server/ServerAnswer.h"
+
+namespace tw {
+
+FactionEventPresenter::FactionEventPresenter(Ptr<IGUIManager> guiManager, Ptr<IFactionEventModel> model,
+                                             Ptr<IPlayerState> playerState)
+    : _guiManager(std::move(guiManager)), _model(std::move(model)), _playerState(std::move(playerState)) {
+    if (_model->isEventAvalible()) {
+        showView();
+    }
+}
+
+void FactionEventPresenter::showView() {
+    _view = _guiManager->loadWindow<FactionEventWindow>();
+    _view->onShown += bind(this, [this](const Ref<IGUIDialog>&) { getChanged(); });
+    _view->onClosed += bind(this, [this](const Ref<IGUIView>&) { shutDown(); });
+    _view->onClaim += bind(this, &FactionEventPresenter::onClaim);
+    _view->onBuy += bind(this, &FactionEventPresenter::onBuy);
+    _view->onBuyReal += bind(this, &FactionEventPresenter::onBuyReal);
+    _model->onDataUpdate += bind(this, &FactionEventPresenter::initViewOnUpdate);
+
+    _view->show(getInfoWrapper()->faction);
+    _view->updateTimer(_model->faction_event()->expired_at);
+    _view->updateLoading(true);
+}
+
+// Whatever the check credits is added to the shown wealth at once, without a reward window.
+void FactionEventPresenter::getChanged() {
+    _model->getChanged([](const Ptr<RecompenseHandle>& handle) { handle->Dispose(); });
+}
+
+void FactionEventPresenter::initViewOnUpdate() {
+    _model->onDataUpdate -= bind(this, &FactionEventPresenter::initViewOnUpdate);
+    if (!_view) {
+        return;
+    }
+    if (!_model->isEventAvalible()) {
+        closeOnEventOver();
+        return;
+    }
+    _view->updateLoading(false);
+    _model->onDataUpdate += bind(this, &FactionEventPresenter::updateView);
+    _view->init(getInfoWrapper());
+    updateView();
+}
+
+void FactionEventPresenter::updateView() {
+    if (!_view) {
+        return;
+    }
+    if (!_model->isEventAvalible()) {
+        closeOnEventOver();
+        return;
+    }
+    _view->updateTimer(_model->faction_event()->expired_at);
+    _view->updateInfo(getInfoWrapper());
+    updateRewards();
+}
+
+void FactionEventPresenter::updateRewards() {
+    const Ptr<GOFactionEvent> event = _model->faction_event();
+    if (!_view || !event) {
+        return;
+    }
+    _view->updateRewardsState({.freeAvalible = event->freeRewardAvalible(),
+                               .premAvalible = event->premRewardAvalible(),
+                               .offerAvalible = event->offerRewardAvalible()});
+}
+
+// A hidden window goes quietly; one in view says why, once, and goes when the player has read it.
+void FactionEventPresenter::closeOnEventOver() {
+    if (!_view->isShowed()) {
+        _view->close();
+        return;
+    }
+    if (const Ref<SimpleWarningWindow> warning = _guiManager->currentWindow().as<SimpleWarningWindow>()) {
+        warning->close(true, true);
+    }
+    _model->onDataUpdate -= bind(this, &FactionEventPresenter::updateView);
+    MessageBoxWindow::showMessage(EventOverMessage, bind(this, [this] {
+                                      if (_view) {
+                                          _view->close();
+                                      }
+                                  }));
+}
+
+// A refused claim gives the claim button back; a granted one changes the event, which refreshes the window anyway.
+void FactionEventPresenter::onClaim() {
+    _model->claimFreeReward(bind(this, [this](const ServerAnswer& answer) {
+        if (answer.error) {
+            updateRewards();
+        }
+    }));
+}
+
+void FactionEventPresenter::onBuy() {
+    _model->buyReward(bind(this, [this](const ServerAnswer&) {
+        if (_view) {
+            _view->purchaseAnswered();
+        }
+    }));
+}
+
+// A real-money offer stays locked until its store item is known, and without one there is nothing to buy.
+void FactionEventPresenter::onBuyReal(int) {}
+
+void FactionEventPresenter::shutDown() {
+    _model->onDataUpdate -= bind(this, &FactionEventPresenter::initViewOnUpdate);
+    _model->onDataUpdate -= bind(this, &FactionEventPresenter::updateView);
+}
+
+Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
+    const Ptr<GOFactionEvent> event = _model->faction_event();
+    const auto info = make<FactionEventInfoWrapper>();
+    if (!event) {
+        return info;
+    }
+    info->milestone = event->currentMilestone();
+    info->faction = toString(event->getFaction());
+    if (event->tier) {
+        info->milestones = event->tier->milestones;
+        info->rewards = event->tier->rewards;
+    }
+    info->settings = _model->getCurrentSettings();
+    return info;
+}
+
+} // namespace tw

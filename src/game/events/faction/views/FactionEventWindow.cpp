@@ -1,0 +1,206 @@
+#include "game/events/faction/views/FactionEventWindow.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/Utils.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/events/GOFactionEvent.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/rewards/BonusesHelper.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
+#include "game/events/faction/FactionEventSettings.h"
+#include "game/events/faction/views/FactionEventRewardOfferItem.h"
+#include "game/events/faction/views/FactionEventTabButton.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/rewards/CardBonuses.h"
+#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+
+namespace tw {
+namespace {
+
+using Status = FactionEventTabButton::Statuses;
+
+int doneGoals(const StringMap<Ptr<GOFactionMilestoneData>>& goals) {
+    int done = 0;
+    for (const auto& [key, goal] : goals) {
+        done += goal && goal->done ? 1 : 0;
+    }
+    return done;
+}
+
+Status statusOf(int tab, int milestone) {
+    if (tab == milestone - 1) {
+        return Status::Done;
+    }
+    if (tab < milestone - 1) {
+        return Status::Locked;
+    }
+    return tab == milestone ? Status::Progress : Status::Future;
+}
+
+// Without the player's VIP data there is no bonus to add, and the item shows the plain reward rather than nothing.
+Ptr<RecompenseHelper> withBonuses(const Ptr<RecompenseHelper>& reward) {
+    if (!reward) {
+        return nullptr;
+    }
+    const Ptr<RecompenseHelper> boosted = BonusesHelper::addBonuses(reward, true);
+    return boosted && !RecompenseHelperInfo::getInfo(boosted).isEmpty ? boosted : reward;
+}
+
+} // namespace
+
+TW_FIELDS(FactionEventWindow, _factionContent, _title, _cardBonus, _description, _tabPanel, _timerText, _claimButton,
+          _premButton, _offerButton);
+
+void FactionEventWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _timerText->object()->setActive(false);
+}
+
+void FactionEventWindow::whenDestroyed() {
+    service<IGUITimer>()->tryRemoveTimer(_timerText);
+    GUIDialog::whenDestroyed();
+}
+
+void FactionEventWindow::show(const std::string& faction) {
+    GUIDialog::show();
+    localization()->translate(_title, faction);
+    localization()->translate(_description, faction);
+    _cardBonus->updateBonuses(BonusesHelper::GetCardBonusPercent());
+    const std::optional<GOHeroFaction> value = Utils::tryParseEnum<GOHeroFaction>(faction);
+    if (_topIcon && value) {
+        _topIcon->setSprite(GUIConstant::factionSprite(*value));
+    }
+}
+
+void FactionEventWindow::init(const Ptr<FactionEventInfoWrapper>& data) {
+    _data = data;
+    _claimButton->setEnvironment(bind(this, [this] { onClaim(); }));
+    _premButton->setEnvironment(bind(this, [this] { onBuy(); }));
+    _offerButton->setEnvironment(bind(this, [this] { onBuyReal(_currentTab); }));
+    createTabs(_data->settings ? _data->settings->milestones.count() : 0);
+    initTabs();
+    _tabPanel->onSelected -= bind(this, &FactionEventWindow::setCurrentTab);
+    _tabPanel->onSelected += bind(this, &FactionEventWindow::setCurrentTab);
+}
+
+void FactionEventWindow::updateInfo(const Ptr<FactionEventInfoWrapper>& data) {
+    _data = data;
+    updateTabs();
+    updateRewardOffers();
+}
+
+void FactionEventWindow::updateTimer(std::int64_t endTime) {
+    const Ptr<IGUITimer> timer = service<IGUITimer>();
+    timer->tryRemoveTimer(_timerText);
+    _timerText->object()->setActive(endTime > 0);
+    if (endTime > 0) {
+        timer->createUpdateTimer(GUITimerSettings::fromStop(_timerText, endTime).apply([](TimeSpan left) {
+            return format("{0}", TimeFormatter::formatTimeLong(left));
+        }));
+    }
+}
+
+void FactionEventWindow::updateRewardsState(const FactionEventRewardState& state) {
+    _rewardsState = state;
+    updateRewardOffers();
+    if (_firstRewardUpdate) {
+        _firstRewardUpdate = false;
+        openCurrentTabIfAllRewardsCollected();
+    }
+}
+
+void FactionEventWindow::updateLoading(bool isLoading) {
+    setLoadingActive(isLoading);
+    _factionContent->setActive(!isLoading);
+}
+
+void FactionEventWindow::purchaseAnswered() {
+    _premButton->purchaseAnswered();
+}
+
+Ref<FactionEventRewardOfferItem> FactionEventWindow::item(int index) const {
+    const Ref<FactionEventRewardOfferItem> items[] = {_claimButton, _premButton, _offerButton};
+    return items[index];
+}
+
+// The panel selects none of them: the stage in view stays the first until the player taps a tab.
+void FactionEventWindow::createTabs(int count) {
+    List<std::string> names;
+    for (int stage = 1; stage <= count; ++stage) {
+        names.push_back(service<ILocalization>()->localizedOrKey(format(StageTitle, stage)));
+    }
+    _tabs.clear();
+    for (const Ref<TabButton>& tab : _tabPanel->init(names)) {
+        _tabs.push_back(tab.as<FactionEventTabButton>());
+    }
+}
+
+void FactionEventWindow::initTabs() {
+    for (int tab = 0; tab < _tabs.count(); ++tab) {
+        const int goals = _data->milestones.hasIndex(tab) ? _data->milestones[tab].count() : 0;
+        _tabs[tab]->init(tab, goals);
+        NotificationUtils::notifyAboutMe(_tabs[tab]->object(), std::to_string(tab),
+                                         {NotificationType::FactionEventReward});
+    }
+}
+
+void FactionEventWindow::updateTabs() {
+    for (int tab = 0; tab < _tabs.count(); ++tab) {
+        const int done = _data->milestones.hasIndex(tab) ? doneGoals(_data->milestones[tab]) : 0;
+        _tabs[tab]->update(statusOf(tab, _data->milestone), done);
+    }
+}
+
+void FactionEventWindow::setCurrentTab(int index) {
+    _currentTab = index;
+    updateRewardOffers();
+}
+
+// The three availabilities are the event's, not the stage's, so every stage's items offer the same requests.
+void FactionEventWindow::updateRewardOffers() {
+    if (!_data || !_data->rewards.hasIndex(_currentTab) || !_data->rewards[_currentTab]) {
+        return;
+    }
+    const Ptr<GOFactionRewardData>& reward = _data->rewards[_currentTab];
+
+    RewardItemWrapper free{.reward = withBonuses(reward->free), .isFree = true};
+    _claimButton->setData(free, !_rewardsState.freeAvalible, false, true, true);
+
+    RewardItemWrapper premium;
+    if (reward->offer_for_prem) {
+        premium.price = reward->offer_for_prem->price;
+        premium.reward = withBonuses(reward->offer_for_prem->reward);
+    }
+    _premButton->setData(premium, !_rewardsState.premAvalible, false, true, true);
+
+    RewardItemWrapper real;
+    real.reward = reward->offer_for_real ? reward->offer_for_real->rewards : nullptr;
+    const auto product = _data->offerProducts.find(_currentTab);
+    if (product != _data->offerProducts.end()) {
+        real.product = &product->second;
+        _offerButton->setData(real, !_rewardsState.offerAvalible, false, true, false);
+    } else {
+        _offerButton->setData(real, !_rewardsState.offerAvalible, true, true, true);
+    }
+}
+
+void FactionEventWindow::openCurrentTabIfAllRewardsCollected() {
+    const int current = _tabPanel->current();
+    if (current == TabPanel::FakeStartTab) {
+        return;
+    }
+    const bool anyLeft = _rewardsState.freeAvalible || _rewardsState.premAvalible || _rewardsState.offerAvalible;
+    if (current + 1 == _data->milestone && current < _tabPanel->count() - 1 && !anyLeft) {
+        _tabPanel->changeCurrentTab(current + 1);
+    }
+}
+
+} // namespace tw
