@@ -63,12 +63,21 @@ void GameController::init() {
     subscribe();
     _quests->init(IoCHelper::instantiate<QuestActionsFactory>());
     if (const Ptr<LocalSettings> local = _settings->localSettings(); local && local->remoteStateEnabled) {
-        _remoteState = service<ISmartFactory<IRemoteState>>()->create();
-        _remoteState->connect(local->remoteStateHost);
+        connectInspector(local->remoteStateHost);
     }
     AudioHelper::changeMusicVolume(_gameSettings->settings()->music_enabled ? 1 : 0);
     AudioHelper::changeSFXVolume(_gameSettings->settings()->sound_fx_enabled ? 1 : 0);
     initExceptionLogger();
+}
+
+/// The inspector is linked into developer builds only; elsewhere its setting is ignored.
+void GameController::connectInspector(const std::string& host) {
+    if (!TheGame::ioc().isBound<ISmartFactory<IRemoteState>>()) {
+        _log->LogFormat(LogTag, "the inspector is not part of this build; its setting is ignored");
+        return;
+    }
+    _remoteState = service<ISmartFactory<IRemoteState>>()->create();
+    _remoteState->connect(host);
 }
 
 void GameController::subscribe() {

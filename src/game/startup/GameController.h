@@ -105,6 +105,7 @@ public:
 private:
     // GameController.cpp
     void subscribe();
+    void connectInspector(const std::string& host);
     void resetServices();
     void onConnectionClosed();
     List<std::string> explainedLocally(List<std::string> errorTexts) const;
