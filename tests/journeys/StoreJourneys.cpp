@@ -3,10 +3,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/store/offers/OfferPowerUpWindow.h"
+#include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -98,6 +105,20 @@ TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
     waitUntil([&] { return topWindowName().empty(); });
     waitForInterface();
     EXPECT_TRUE(canTap("StatsPanel/_avatarViewContainer")) << "the avatar still opens the profile";
+}
+
+TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNextShare) {
+    start();
+    openShop();
+    openCategory("premium");
+    EXPECT_TRUE(showsText("Over 30 days"));
+    press("tide_chest_monthly/buySubscribtionButton");
+    runSeconds(6);
+    waitUntil([&] { return standin().player("subscriptions.active.tide_chest.option") == "monthly"; });
+    waitForInterface();
+    EXPECT_TRUE(canTap("tide_chest_monthly/cooldownButton")) << "the next share is a day away";
+    EXPECT_THROW(objectAt("tide_chest_monthly/buySubscribtionButton"), std::exception);
+    EXPECT_EQ(count("payment_check"), 1U);
 }
 
 TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
@@ -192,6 +213,33 @@ TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
     const Ptr<OffersWaiter> waiter = IoCHelper::instantiate<OffersWaiter>();
     EXPECT_FALSE(waiter->runWhenPossible()) << "it would end every idle pass";
     waiter->Dispose();
+}
+
+TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
+    start();
+    standin().act("offers_update", [](standin::Call& call) {
+        standin::Json offer = call.serverData("offers.json", "power_up_nalu");
+        offer["started_at"] = call.now();
+        call.set("offers.power_up.power_up_nalu", offer);
+    });
+    waitUntil([&] {
+        const Ptr<PlayerOffers>& offers = service<IPlayerState>()->state()->offers;
+        return offers && offers->power_up.contains("power_up_nalu");
+    });
+    const Ptr<OfferData> offer = service<IPlayerState>()->state()->offers->power_up.at("power_up_nalu");
+    IoCHelper::instantiate<OfferPresenter>(offer)->showView(OfferPresenter::Types::PowerUp, false, "widget");
+    waitUntil([&] { return topWindowName() == "OfferPowerUpWindow"; });
+    const Ref<OfferPowerUpWindow> window = gui()->getAllWindows<OfferPowerUpWindow>()[0];
+    waitUntil([&] { return window->cardAnimationDone(); });
+    const Ptr<PlayerHero>& before = window->beforeHero();
+    const Ptr<PlayerHero>& after = window->afterHero();
+    EXPECT_GT(after->l, before->l) << "the offer's cards raise the hero";
+    EXPECT_EQ(after->enhancement, before->enhancement + 1) << "and so does its enhancement";
+    EXPECT_EQ(after->exp, 0);
+    EXPECT_TRUE(showsText(std::to_string(after->l))) << "the card ends on the hero after the purchase";
+    runSeconds(1); // the window takes no close in its first moments
+    press("OfferPowerUpWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
 }
 
 TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {

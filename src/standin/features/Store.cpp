@@ -243,6 +243,7 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
     grantPaid(call, valueAt(subscription, "options." + optionId + ".rewards"));
     if (call.has("subscriptions.offers.show." + subscriptionId))
         call.remove("subscriptions.offers.show." + subscriptionId); // nothing left to advertise
+    call.event("subscriptions_update");                             // an open shop shows the new state of its cards
 }
 
 void deliverOffer(Call& call, const Json& item) {

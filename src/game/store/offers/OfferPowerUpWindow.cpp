@@ -1,9 +1,12 @@
 #include "game/store/offers/OfferPowerUpWindow.h"
 
 #include "base/Fields.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/scheduling/IScheduler.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -11,7 +14,13 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitExperience.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+
+#include <algorithm>
 
 namespace tw {
 
@@ -31,24 +40,125 @@ void OfferPowerUpWindow::whenCreated() {
 
 void OfferPowerUpWindow::show(bool isModal, const Ptr<OfferData>& offer, const Ptr<OfferItemData>& itemData,
                               const Ptr<PlayerHero>& referenceHero) {
-    const StringMap<int>& levelUp = offer->rewards ? offer->rewards->level_up : StringMap<int>();
+    const Ptr<RecompenseHelper>& rewards = offer->rewards;
+    const StringMap<int>& levelUp = rewards ? rewards->level_up : StringMap<int>();
     const std::string heroId = levelUp.empty() ? std::string() : levelUp.keys().front();
-    Ptr<PlayerHero> hero = referenceHero;
-    if (!hero) {
-        hero = service<IHeroCollectionModel>()->allHeroes().find(
-            [&](const Ptr<PlayerHero>& candidate) { return candidate->id == heroId; });
-    }
-    if (hero) {
-        _heroPortrait->Init(hero);
-        _beforeLevel = hero->level();
-        _afterLevel = _beforeLevel;
-        int exp = hero->exp + (levelUp.empty() ? 0 : levelUp.values().front());
-        service<IHeroesLibrary>()->calculateLevel(heroId, _afterLevel, exp);
-    }
     // Level-ups and enhancements are shown against the hero as the player has it.
-    _primaryInventory->referenceHero = hero;
+    _primaryInventory->referenceHero = referenceHero ? referenceHero : ownedHero(heroId);
+    const int exp = levelUp.empty() ? 0 : levelUp.values().front();
+    const int enhancement = rewards ? rewards->enhancement.get(heroId, 0) : 0;
+    const int gearLevel = rewards ? rewards->gear_level.get(heroId, 0) : 0;
+    _before = createHeroCopy(heroId, 0, 0, 0);
+    _after = createHeroCopy(heroId, exp, gearLevel, enhancement);
+    if (_before) {
+        _beforeLevel = _before->l;
+        _afterLevel = _after->l;
+        _heroPortrait->Init(_before);
+        if (const Ref<HeroPortrait>& card = _heroPortrait->heroPortrait()) {
+            card->setEnhancementRarity(_before->goHero->Rarity);
+            if (card->experience) {
+                card->experience->hideExceptLock();
+            }
+        }
+    }
     OfferWindow::show(isModal, offer, itemData, referenceHero);
     animateRewards();
+    if (_before) {
+        startRoutine(animateCard());
+    }
+}
+
+Ptr<PlayerHero> OfferPowerUpWindow::ownedHero(const std::string& heroName) {
+    return service<IHeroCollectionModel>()->allHeroes().find(
+        [&](const Ptr<PlayerHero>& candidate) { return candidate->id == heroName; });
+}
+
+Ptr<PlayerHero> OfferPowerUpWindow::createHeroCopy(const std::string& heroName, int addExp, int newGearLevel,
+                                                   int newEnhancement) const {
+    const Ptr<PlayerHero> owned = ownedHero(heroName);
+    if (!owned) {
+        return nullptr; // the offer always names a hero of the player's
+    }
+    const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();
+    const auto copy = make<PlayerHero>();
+    copy->id = heroName;
+    copy->l = owned->l;
+    if (addExp > 0) {
+        int level = copy->l;
+        int exp = addExp;
+        library->calculateLevel(heroName, level, exp);
+        // What is left over joins the experience the hero has, and may raise one level more.
+        if (exp > 0 && owned->exp > 0) {
+            exp += owned->exp;
+            library->calculateLevel(heroName, level, exp, level + 1);
+        }
+        copy->l = level;
+    }
+    copy->exp = 0;
+    copy->status = copy->l > 0 ? GOHeroStatus::available : owned->status;
+    copy->enhancement = newEnhancement >= 1 ? newEnhancement : owned->enhancement;
+    copy->gear_level = newGearLevel >= 1 ? newGearLevel : owned->gear_level;
+    copy->gear = owned->gear;
+    copy->gems = owned->gems;
+    copy->skillbooks = owned->skillbooks;
+    copy->goHero = service<IGOHeroFactory>()->getHero(heroName, copy);
+    return copy;
+}
+
+bool OfferPowerUpWindow::isLevelUp() const {
+    return _after && _before && _after->l > _before->l;
+}
+
+Routine OfferPowerUpWindow::animateCard() {
+    const Ref<HeroPortrait> card = _heroPortrait->heroPortrait();
+    const Ref<HeroPortraitExperience> experience = card->experience;
+    _arrows = isLevelUp() && experience;
+    // The card lands all new stars in one flash of its upgrade, and reports the end of that flash once.
+    _stars = _after->enhancement > _before->enhancement ? 1 : 0;
+    if (experience) {
+        experience->onExperienceAnimationComplete += bind(this, &OfferPowerUpWindow::onExperienceAnimationComplete);
+        experience->animatePowerUp = true;
+        experience->animateWithLevels = true;
+    }
+    card->onHeroChanged += bind(this, &OfferPowerUpWindow::onHeroChanged);
+    card->onStarAnimationFinished += bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
+    HeroPortraitAnimationExtension::animateOfferUpgraded(card, _before, _after, true);
+    if (experience) {
+        experience->hideExceptLock();
+    }
+    card->setWeight(float(_after->goHero->Weight));
+    while (_arrows) {
+        co_await nextFrame;
+    }
+
+    if (experience) {
+        experience->onExperienceAnimationComplete -= bind(this, &OfferPowerUpWindow::onExperienceAnimationComplete);
+    }
+    card->onHeroChanged -= bind(this, &OfferPowerUpWindow::onHeroChanged);
+    if (_stars > 0) {
+        card->animator->setTrigger("StartArrowLayer");
+    }
+    while (_stars >= 1) {
+        co_await nextFrame;
+    }
+
+    card->onStarAnimationFinished -= bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
+    card->animator->setTrigger("OfferHighlight");
+    HeroPortraitInitializingExtension::updateGear(card, _after, false, true);
+    _cardAnimationDone = true;
+}
+
+void OfferPowerUpWindow::onExperienceAnimationComplete(const Ref<HeroPortraitExperience>&) {
+    _arrows = false;
+}
+
+void OfferPowerUpWindow::onHeroChanged() {
+    const Ref<HeroPortrait>& card = _heroPortrait->heroPortrait();
+    card->setEnhancement(_before->enhancement, _before->goHero->Rarity);
+}
+
+void OfferPowerUpWindow::onStarAnimationFinished() {
+    _stars = std::max(0, _stars - 1);
 }
 
 void OfferPowerUpWindow::showRewards(const Ptr<RecompenseHelper>& rewards) {

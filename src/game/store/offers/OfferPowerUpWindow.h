@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "game/store/offers/OfferWindow.h"
 
 namespace tw {
 
+class HeroPortraitExperience;
 class HeroPortraitExtension;
 class IScheduler;
 class RewardItem;
@@ -26,17 +28,36 @@ class OfferPowerUpWindow : public OfferWindow {
     void showRewards(const Ptr<RecompenseHelper>& rewards) override;
     /// The level that the offer's cards take the hero to; the hero's own without any.
     int afterLevel() const { return _afterLevel; }
+    /// The hero as the player has it, and as the offer would make it.
+    const Ptr<PlayerHero>& beforeHero() const { return _before; }
+    const Ptr<PlayerHero>& afterHero() const { return _after; }
+    /// The card has shown the whole rise: the experience, the stars and the after hero's gear.
+    bool cardAnimationDone() const { return _cardAnimationDone; }
 
 protected:
     void whenCreated() override;
 
 private:
+    static Ptr<PlayerHero> ownedHero(const std::string& heroName);
+    /// The owned hero of that id, raised by what the offer gives; with nothing given, the hero as the player has it.
+    Ptr<PlayerHero> createHeroCopy(const std::string& heroName, int addExp, int newGearLevel, int newEnhancement) const;
+    bool isLevelUp() const;
     void animateRewards();
     void rewardItemAction(const Ref<RewardItem>& item);
+    /// The card rises from the hero before to the hero after: first the experience, then each new star.
+    Routine animateCard();
+    void onExperienceAnimationComplete(const Ref<HeroPortraitExperience>& experience);
+    void onHeroChanged();
+    void onStarAnimationFinished();
 
     Ref<HeroPortraitExtension> _heroPortrait;
     int _beforeLevel = 0;
     int _afterLevel = 0;
+    Ptr<PlayerHero> _before;
+    Ptr<PlayerHero> _after;
+    bool _arrows = false;
+    int _stars = 0;
+    bool _cardAnimationDone = false;
     LazyInjection<IScheduler> _scheduler;
 };
 
