@@ -52,7 +52,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 // What the map opens
 
 FactionEventPresenter::FactionEventPresenter() = default;
-void EventHeroTaskPresenter::openEventHeroTask() {}
 
 // The weekly confrontation
 

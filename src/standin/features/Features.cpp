@@ -11,6 +11,7 @@ void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
+void addCouplingRules(Rules& rules);
 void addClanShopRules(Rules& rules);
 void addClanHeroRequestsRules(Rules& rules);
 void addDirectMessagesRules(Rules& rules);
@@ -45,6 +46,7 @@ void addAllFeatures(Rules& rules) {
     addClansRules(rules);
     addClanMembershipRules(rules);
     addClanWarsRules(rules);
+    addCouplingRules(rules);
     addClanHeroRequestsRules(rules);
     addDirectMessagesRules(rules);
     addDisassemblyRules(rules);
