@@ -34,6 +34,14 @@ GALLERY_VARIANT(EventHeroTaskWindow, Back) {
     openPairEvent();
 }
 
+// The pair did not come back before the event ran out.
+GALLERY_VARIANT(EventHeroTaskWindow, Over) {
+    standin().push("coupling_claim", {{"=scheduler_events.coupling.reward", {{"pair", {"bram", "pip"}}}},
+                                      {"scheduler_events.coupling.expired_at", 0}});
+    waitForInterface();
+    openPairEvent();
+}
+
 GALLERY(EventHeroTaskPrepareWindow) {
     openPairEvent();
     waitForInterface();

@@ -33,7 +33,7 @@ constexpr char kProgressText[] = "dialog/coupling/progress";
 
 } // namespace
 
-TW_FIELDS(EventHeroTaskWindow, _name, _headBackImg, _timer, _frame, _heroes, _emptySlots, _unknownCardGO,
+TW_FIELDS(EventHeroTaskWindow, _name, _headBackImg, _timerRow, _timer, _frame, _heroes, _emptySlots, _unknownCardGO,
           _unknownCardImg, _reward, _rewardImgs, _prepareButton, _claimButton, _continueButton, _progressGroup,
           _progressSlider, _progressText, _skipProgressButton, _failGO);
 
@@ -53,7 +53,7 @@ void EventHeroTaskWindow::whenCreated() {
 void EventHeroTaskWindow::setTimer(double secondsToStop) {
     const Ptr<IGUITimer> timer = service<IGUITimer>();
     timer->tryRemoveTimer(_timer);
-    _timer->object()->setActive(secondsToStop > 0);
+    _timerRow->setActive(secondsToStop > 0);
     if (secondsToStop > 0) {
         const auto seconds = static_cast<std::int64_t>(std::ceil(secondsToStop));
         timer->createUpdateTimer(
@@ -117,7 +117,7 @@ void EventHeroTaskWindow::completeStateWithoutReward() {
     _reward->setActive(false);
     showOnly(Shown::Continue);
     service<IGUITimer>()->tryRemoveTimer(_timer);
-    _timer->object()->setActive(false);
+    _timerRow->setActive(false);
     _frame->setColor(GUIConstant::ColorWarning());
 }
 

@@ -56,6 +56,7 @@ private:
 
     Ref<Text> _name;
     Ref<Image> _headBackImg;
+    Ref<SceneObject> _timerRow;
     Ref<Text> _timer;
     Ref<Image> _frame;
     List<Ref<HeroPortrait>> _heroes;
