@@ -5,6 +5,7 @@
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
 #include "game/events/pair/views/EventHeroTaskWindow.h"
+#include "standin/rules/Call.h"
 #include "support/battle/HeroCards.h"
 #include "support/game/Journey.h"
 
@@ -144,6 +145,19 @@ TEST_F(PairEventJourney, ARefusedClaimKeepsTheWindowAndShowsNoCards) {
     press("okButton");
     waitUntil([&] { return topWindowName() == kWindow; });
     EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton")) << "the window stays for another try";
+}
+
+TEST_F(PairEventJourney, AnEventThatEndsUnderItsWindowsClosesThemWithOneMessage) {
+    openEvent();
+    openPreparation();
+    standin().act("coupling_over", [](standin::Call& call) { call.clear("scheduler_events.coupling"); });
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_FALSE(showsText("The event is over.")) << "told once";
+    EXPECT_FALSE(canTap(kEventButton)) << "the button is gone";
 }
 
 } // namespace
