@@ -47,8 +47,6 @@ void bindUnlessBuilt(IIoC& ioc) {
 
 // What the map opens
 
-void EventHeroTaskPresenter::openEventHeroTask() {}
-
 // The weekly confrontation
 
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {}

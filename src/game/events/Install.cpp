@@ -8,6 +8,9 @@
 #include "game/events/faction/views/FactionEventTabButton.h"
 #include "game/events/faction/views/FactionEventWindow.h"
 #include "game/events/ladder/LadderWindow.h"
+#include "game/events/pair/views/EventCardProbability.h"
+#include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
+#include "game/events/pair/views/EventHeroTaskWindow.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
 #include "game/events/treasurehunt/views/TreasureHuntBattleItem.h"
@@ -23,6 +26,7 @@ namespace tw {
 void installEventComponents() {
     ComponentClasses::add<EventBannerWindow>();
     ComponentClasses::add<FactionEventWindow, FactionEventRewardOfferItem, FactionEventTabButton>();
+    ComponentClasses::add<EventHeroTaskWindow, EventHeroTaskPrepareWindow, EventCardProbability>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
     ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();

@@ -11,6 +11,7 @@ void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
 void addClanMembershipRules(Rules& rules);
 void addClanWarsRules(Rules& rules);
+void addCouplingRules(Rules& rules);
 void addClanShopRules(Rules& rules);
 void addClanHeroRequestsRules(Rules& rules);
 void addDefendersRules(Rules& rules);
@@ -49,6 +50,7 @@ void addAllFeatures(Rules& rules) {
     addClansRules(rules);
     addClanMembershipRules(rules);
     addClanWarsRules(rules);
+    addCouplingRules(rules);
     addClanHeroRequestsRules(rules);
     addDefendersRules(rules);
     addDirectMessagesRules(rules);

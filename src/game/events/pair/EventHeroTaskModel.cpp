@@ -81,8 +81,12 @@ void EventHeroTaskModel::skipHeroTask() {
     _server->sendMessage(SMMCouplingSkip());
 }
 
-void EventHeroTaskModel::claimHeroTask() {
-    _server->sendMessage(SMMCouplingClaim());
+void EventHeroTaskModel::claimHeroTask(Action<const ServerAnswer&> onAnswer) {
+    if (onAnswer) {
+        _server->sendMessage(SMMCouplingClaim(), AnswerReceiver(std::move(onAnswer)));
+    } else {
+        _server->sendMessage(SMMCouplingClaim());
+    }
 }
 
 List<Ptr<Requirement>> EventHeroTaskModel::getRequirements() {

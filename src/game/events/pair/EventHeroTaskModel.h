@@ -27,7 +27,7 @@ public:
     void preparePair(const std::string& hero_1, const std::string& hero_2) override;
     void sendPair() override;
     void skipHeroTask() override;
-    void claimHeroTask() override;
+    void claimHeroTask(Action<const ServerAnswer&> onAnswer = {}) override;
     List<Ptr<Requirement>> getRequirements() override;
 
 private:

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/Event.h"
 #include "game/data/heroes/HeroEnums.h"
 #include "game/data/requirements/IRequirementExtractor.h"
 #include "game/server/models/IServerModel.h"
 
 namespace tw {
+
+struct ServerAnswer;
 
 /// A card that a pair of heroes may bring back.
 struct EventCardProbabilityData : Record {
@@ -42,7 +45,8 @@ public:
     /// Sends the pair of the last `onPairPrepare`.
     virtual void sendPair() = 0;
     virtual void skipHeroTask() = 0;
-    virtual void claimHeroTask() = 0;
+    /// `onAnswer` hears whether the server gave the cards.
+    virtual void claimHeroTask(Action<const ServerAnswer&> onAnswer = {}) = 0;
 };
 
 } // namespace tw

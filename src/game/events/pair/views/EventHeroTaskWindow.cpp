@@ -1,0 +1,179 @@
+#include "game/events/pair/views/EventHeroTaskWindow.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
+#include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+#include "game/server/IServerTime.h"
+
+#include <cmath>
+
+namespace tw {
+namespace {
+
+constexpr char kUnknownCard[] = "Unknown";
+constexpr char kRarityBacks[] = "RarityBack";
+constexpr char kRunState[] = "run";
+constexpr char kExpireState[] = "expire";
+constexpr char kProgressText[] = "dialog/coupling/progress";
+
+} // namespace
+
+TW_FIELDS(EventHeroTaskWindow, _name, _headBackImg, _timerRow, _timer, _frame, _heroes, _emptySlots, _unknownCardGO,
+          _unknownCardImg, _reward, _rewardImgs, _prepareButton, _claimButton, _continueButton, _progressGroup,
+          _progressSlider, _progressText, _skipProgressButton, _failGO);
+
+void EventHeroTaskWindow::whenCreated() {
+    GUIDialog::whenCreated();
+    _prepareButton->onClick.clear();
+    _prepareButton->onClick += bind(this, [this] { onPrepareClick(); });
+    _skipProgressButton->onClickedCheckSuccess = bind(this, &EventHeroTaskWindow::askSkip);
+    _claimButton->onClick += bind(this, [this] { onClaimClick(); });
+    _continueButton->onClick += bind(this, [this] {
+        onClaimClick();
+        close();
+    });
+    _unknownCardImg->setSprite(GUIUtils::getBundledSprite(HeroPortrait::SpritesFolder, kUnknownCard));
+}
+
+void EventHeroTaskWindow::setTimer(double secondsToStop) {
+    const Ptr<IGUITimer> timer = service<IGUITimer>();
+    timer->tryRemoveTimer(_timer);
+    _timerRow->setActive(secondsToStop > 0);
+    if (secondsToStop > 0) {
+        const auto seconds = static_cast<std::int64_t>(std::ceil(secondsToStop));
+        timer->createUpdateTimer(
+            GUITimerSettings::fromDuration(_timer, seconds).apply(&TimeFormatter::formatTimeShortTimer));
+    }
+}
+
+void EventHeroTaskWindow::defaultState() {
+    showTitle(kRunState, GUIConstant::ColorTitleInLove);
+    showHeroes({}, {});
+    _unknownCardGO->setActive(true);
+    _reward->setActive(false);
+    showOnly(Shown::Prepare);
+    _frame->setColor(Color::white());
+}
+
+void EventHeroTaskWindow::inProgressState(const std::string& hero_1, const std::string& hero_2, std::int64_t endingAt,
+                                          std::int64_t duration, float skipCost) {
+    showTitle(kRunState, GUIConstant::ColorTitleInLove);
+    showHeroes(hero_1, hero_2);
+    _unknownCardGO->setActive(true);
+    _reward->setActive(false);
+    showOnly(Shown::Progress);
+    _frame->setColor(Color::white());
+    _skipProgressButton->button()->setInteractable(true);
+
+    const Ptr<IGUITimer> timer = service<IGUITimer>();
+    timer->tryRemoveTimer(_progressText);
+    const auto describe = [this, endingAt, duration, skipCost](TimeSpan left) {
+        return progressText(endingAt, duration, skipCost, left);
+    };
+    timer->createUpdateTimer(GUITimerSettings::fromStop(_progressText, endingAt).apply(bind(this, describe)));
+}
+
+std::string EventHeroTaskWindow::progressText(std::int64_t, std::int64_t duration, float skipCost, TimeSpan left) {
+    const double remaining = std::max(0.0, left.totalSeconds());
+    const double total = duration > 0 ? static_cast<double>(duration) : 1.0;
+    _progressSlider->setNormalizedValue(static_cast<float>(std::clamp(1.0 - remaining / total, 0.0, 1.0)));
+    updateSkipProgressPrice(Recompense::premium, skipCost, static_cast<int>(remaining));
+    return format(service<ILocalization>()->localizedOrKey(kProgressText), TimeFormatter::formatTimeLong(left));
+}
+
+void EventHeroTaskWindow::completeState(const std::string& hero_1, const std::string& hero_2,
+                                        const std::string& rarity) {
+    showTitle(kRunState, GUIConstant::ColorAction());
+    showHeroes(hero_1, hero_2);
+    _unknownCardGO->setActive(false);
+    _reward->setActive(true);
+    const Ptr<Sprite> back = GUIUtils::getBundledSprite(kRarityBacks, rarity);
+    for (const Ref<Image>& card : _rewardImgs) {
+        card->setSprite(back);
+    }
+    showOnly(Shown::Claim);
+    _frame->setColor(GUIConstant::ColorAction());
+}
+
+void EventHeroTaskWindow::completeStateWithoutReward() {
+    localization()->translate(kExpireState, _name);
+    showHeroes({}, {});
+    _unknownCardGO->setActive(true);
+    _reward->setActive(false);
+    showOnly(Shown::Continue);
+    service<IGUITimer>()->tryRemoveTimer(_timer);
+    _timerRow->setActive(false);
+    _frame->setColor(GUIConstant::ColorWarning());
+}
+
+void EventHeroTaskWindow::updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd) {
+    if (kind == Recompense::none || !_skipProgressButton->object()->activeInHierarchy()) {
+        return;
+    }
+    // In single precision, as the cost arrives: 7200 s at 0.05 is 360, not 360.000005.
+    const float price = std::ceil(static_cast<float>(secondsToEnd) * secondsCost);
+    const auto required = make<RecompenseHelper>();
+    required->byType(kind, std::max(static_cast<int>(price), 1));
+    _skipProgressButton->setRequired(required);
+}
+
+void EventHeroTaskWindow::showOnly(Shown shown) {
+    _prepareButton->object()->setActive(shown == Shown::Prepare);
+    _progressGroup->setActive(shown == Shown::Progress);
+    _claimButton->object()->setActive(shown == Shown::Claim);
+    _continueButton->object()->setActive(shown == Shown::Continue);
+    _failGO->setActive(shown == Shown::Continue);
+    if (shown != Shown::Progress) {
+        service<IGUITimer>()->tryRemoveTimer(_progressText);
+    }
+}
+
+void EventHeroTaskWindow::showHeroes(const std::string& hero_1, const std::string& hero_2) {
+    const std::string ids[] = {hero_1, hero_2};
+    const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();
+    for (std::size_t slot = 0; slot < _heroes.size() && slot < std::size(ids); ++slot) {
+        const Ptr<GOHeroTemplate> hero = ids[slot].empty() ? nullptr : library->heroById(ids[slot]);
+        _heroes[slot]->object()->setActive(hero != nullptr);
+        if (slot < _emptySlots.size()) {
+            _emptySlots[slot]->setActive(hero == nullptr);
+        }
+        if (hero) {
+            HeroPortraitInitializingExtension::initFrom(_heroes[slot], hero);
+        }
+    }
+}
+
+void EventHeroTaskWindow::showTitle(const std::string& state, Color plate) {
+    localization()->translate(state, _name);
+    GUIUtils::updateTitleColor(_headBackImg, plate);
+}
+
+// The button stays dead while the warning is open, so that a second tap cannot ask twice.
+void EventHeroTaskWindow::askSkip() {
+    _skipProgressButton->button()->setInteractable(false);
+    SimpleWarningWindow::Params params;
+    params.descriptionLocale = SkipWarning;
+    params.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
+    params.okButtonLocale = "dialog/general/button/continue";
+    params.onCancel = bind(this, [this] { _skipProgressButton->button()->setInteractable(true); });
+    if (!SimpleWarningWindow::show(params, bind(this, [this] { onSkipProgress(); }))) {
+        _skipProgressButton->button()->setInteractable(true);
+    }
+}
+
+} // namespace tw

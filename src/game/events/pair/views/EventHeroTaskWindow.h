@@ -1,0 +1,78 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "base/List.h"
+#include "engine/math/Color.h"
+#include "game/gui/core/views/GUIDialog.h"
+
+namespace tw {
+
+class Button;
+class HeroPortrait;
+class PayElement;
+class Slider;
+class Text;
+enum class Recompense;
+
+/// The pair hero event: the two heroes away, the cards they may bring or have brought back, the event's time, and the
+/// one button that the state allows. It only shows what its presenter tells it.
+class EventHeroTaskWindow : public GUIDialog {
+    TW_CLASS(EventHeroTaskWindow, GUIDialog);
+
+public:
+    static constexpr char SkipWarning[] = "dialog/message/description/coupling_skip_warning";
+
+    Event<> onSkipProgress;
+    Event<> onPrepareClick;
+    /// The claim button, or continue after an event that ran out.
+    Event<> onClaimClick;
+
+    /// In seconds; none hides the timer.
+    void setTimer(double secondsToStop);
+
+    void defaultState();
+    /// `endingAt` is a server time stamp; `skipCost` is premium a second.
+    void inProgressState(const std::string& hero_1, const std::string& hero_2, std::int64_t endingAt,
+                         std::int64_t duration, float skipCost);
+    /// `rarity` names the produced hero's rarity in lower case.
+    void completeState(const std::string& hero_1, const std::string& hero_2, const std::string& rarity);
+    void completeStateWithoutReward();
+
+    /// At least one of the kind, whatever the cost.
+    void updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd);
+    const Ref<PayElement>& skipButton() const { return _skipProgressButton; }
+
+protected:
+    void whenCreated() override;
+
+private:
+    enum class Shown { Prepare, Progress, Claim, Continue };
+
+    void showOnly(Shown shown);
+    void showHeroes(const std::string& hero_1, const std::string& hero_2);
+    void showTitle(const std::string& state, Color plate);
+    void askSkip();
+    std::string progressText(std::int64_t endingAt, std::int64_t duration, float skipCost, TimeSpan left);
+
+    Ref<Text> _name;
+    Ref<Image> _headBackImg;
+    Ref<SceneObject> _timerRow;
+    Ref<Text> _timer;
+    Ref<Image> _frame;
+    List<Ref<HeroPortrait>> _heroes;
+    List<Ref<SceneObject>> _emptySlots;
+    Ref<SceneObject> _unknownCardGO;
+    Ref<Image> _unknownCardImg;
+    Ref<SceneObject> _reward;
+    List<Ref<Image>> _rewardImgs;
+    Ref<Button> _prepareButton;
+    Ref<Button> _claimButton;
+    Ref<Button> _continueButton;
+    Ref<SceneObject> _progressGroup;
+    Ref<Slider> _progressSlider;
+    Ref<Text> _progressText;
+    Ref<PayElement> _skipProgressButton;
+    Ref<SceneObject> _failGO;
+};
+
+} // namespace tw

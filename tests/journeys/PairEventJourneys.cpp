@@ -1,0 +1,164 @@
+#include "engine/ui/Text.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/events/pair/IEventHeroTaskModel.h"
+#include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
+#include "game/events/pair/views/EventHeroTaskWindow.h"
+#include "standin/rules/Call.h"
+#include "support/battle/HeroCards.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kEventButton[] = "_heroTaskEventButton";
+constexpr char kWindow[] = "EventHeroTaskWindow";
+constexpr char kPrepareWindow[] = "EventHeroTaskPrepareWindow";
+
+/// The veteran's pair event runs for four more days, with no pair away.
+class PairEventJourney : public Journey {
+protected:
+    PairEventJourney() { useProfile("veteran"); }
+
+    void press(const std::string& path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    void openEvent() {
+        start();
+        waitForInterface();
+        press(kEventButton);
+        waitUntil([&] { return topWindowName() == kWindow; });
+        waitForInterface();
+    }
+
+    void openPreparation() {
+        press(std::string(kWindow) + "/_prepareButton");
+        waitUntil([&] { return topWindowName() == kPrepareWindow; });
+        waitForInterface();
+    }
+
+    void choose(const std::string& hero) { press(heroCard(objectAt("_scrollRect"), hero)->path()); }
+
+    Ref<EventHeroTaskPrepareWindow> preparation() { return topWindow<EventHeroTaskPrepareWindow>(); }
+    std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
+    bool isShown(const std::string& path) { return objectAt(path)->activeInHierarchy(); }
+    int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
+
+    std::vector<std::string> couplingCommands() {
+        std::vector<std::string> names;
+        for (const standin::Request& request : standin().requests()) {
+            if (request.name.starts_with("coupling_")) {
+                names.push_back(request.name + (request.error.empty() ? "" : " " + request.error));
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) {
+    openEvent();
+    saveShot("pair_event_default");
+    openPreparation();
+    EXPECT_EQ(shown("_sendLocked/_label"), "Heroes 0/2");
+    choose("bram");
+    EXPECT_EQ(shown("_sendLocked/_label"), "Heroes 1/2");
+    choose("pip");
+    waitUntil([&] { return preparation()->canSend(); });
+    waitForInterface();
+    EXPECT_EQ(standin().requests("coupling_prepare").back().body.at("args").at("pair"), standin::Json({"bram", "pip"}));
+    EXPECT_EQ(shown("Chance1/_probability"), "45%");
+    EXPECT_EQ(shown("Chance2/_probability"), "35%");
+    EXPECT_EQ(shown("Chance3/_probability"), "20%");
+    EXPECT_EQ(shown("_duration"), "Ashore for 02:00:00");
+    saveShot("pair_event_prepare");
+
+    press("_send");
+    waitUntil([&] { return topWindowName() == kWindow && isShown(std::string(kWindow) + "/_progressGroup"); });
+    waitForInterface();
+    EXPECT_EQ(standin().player("scheduler_events.coupling.sended.pair"), standin::Json({"bram", "pip"}));
+    EXPECT_TRUE(shown("_progressText").starts_with("Back in")) << shown("_progressText");
+    saveShot("pair_event_away");
+
+    const int before = premium();
+    press("_skipProgressButton_affordable");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    press("SimpleWarningWindow/okButton");
+    waitUntil([&] { return isShown(std::string(kWindow) + "/_claimButton"); });
+    waitForInterface();
+    EXPECT_EQ(premium(), before - 360) << "two hours at 0.05 a second";
+    saveShot("pair_event_back");
+
+    const standin::Json cards = standin().player("scheduler_events.coupling.reward.reward");
+    press(std::string(kWindow) + "/_claimButton");
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    EXPECT_FALSE(standin().player("scheduler_events.coupling.reward").is_object()) << "claimed";
+    EXPECT_EQ(cards.size(), 1u);
+    EXPECT_EQ(couplingCommands(),
+              (std::vector<std::string>{"coupling_prepare", "coupling_send", "coupling_skip", "coupling_claim"}));
+}
+
+// Pair data that comes back after the player took a hero out again belongs to a pair no longer chosen.
+TEST_F(PairEventJourney, LatePairDataDoesNotUnlockSendForAPairThatWasBrokenUp) {
+    openEvent();
+    openPreparation();
+    choose("bram");
+    choose("pip");
+    waitUntil([&] { return preparation()->canSend(); });
+    waitForInterface();
+
+    press(heroCard(objectAt("_slots"), "bram")->path());
+    EXPECT_EQ(shown("_sendLocked/_label"), "Heroes 1/2");
+    const auto card = make<EventCardProbabilityData>();
+    card->heroName = "bram";
+    card->prob = 0.5f;
+    preparation()->onPairPrepare({card, card, card}, 3600, 0.05f);
+    EXPECT_FALSE(preparation()->canSend());
+    EXPECT_TRUE(isShown("_sendLocked"));
+    EXPECT_FALSE(canTap("_send"));
+
+    choose("bram");
+    waitUntil([&] { return preparation()->canSend(); });
+    EXPECT_EQ(preparation()->slotHero(0), "bram");
+    EXPECT_EQ(preparation()->slotHero(1), "pip");
+}
+
+TEST_F(PairEventJourney, ARefusedClaimKeepsTheWindowAndShowsNoCards) {
+    standin().editPlayer(
+        {{"scheduler_events",
+          {{"coupling", {{"reward", {{"pair", {"bram", "pip"}}, {"reward", {{"hero_exp", "bram", 3}}}}}}}}}});
+    openEvent();
+    EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton"));
+    saveShot("pair_event_reward");
+
+    // The server no longer holds the cards that the client shows.
+    tolerateErrors("coupling_nothing_to_claim");
+    standin().editPlayer({{"scheduler_events", {{"coupling", {{"-reward", nullptr}}}}}});
+    press(std::string(kWindow) + "/_claimButton");
+    waitUntil([&] { return !standin().requests("coupling_claim").empty(); });
+    runSeconds(1);
+    waitForInterface();
+    EXPECT_NE(screenName(), "BoosterScreen");
+    EXPECT_TRUE(showsText("The cards could not be collected. Try again."));
+    press("okButton");
+    waitUntil([&] { return topWindowName() == kWindow; });
+    EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton")) << "the window stays for another try";
+}
+
+TEST_F(PairEventJourney, AnEventThatEndsUnderItsWindowsClosesThemWithOneMessage) {
+    openEvent();
+    openPreparation();
+    standin().act("coupling_over", [](standin::Call& call) { call.clear("scheduler_events.coupling"); });
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_FALSE(showsText("The event is over.")) << "told once";
+    EXPECT_FALSE(canTap(kEventButton)) << "the button is gone";
+}
+
+} // namespace
+} // namespace tw
