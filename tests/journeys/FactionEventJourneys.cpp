@@ -116,5 +116,16 @@ TEST_F(FactionEventJourney, WithoutVipBonusDataTheItemsShowThePlainReward) {
     EXPECT_TRUE(isActive(kBuy));
 }
 
+TEST_F(FactionEventJourney, AnEventThatEndsUnderTheWindowSaysSoOnceAndCloses) {
+    openEvent();
+    standin().push("faction_event_over", {{"scheduler_events", {{"faction", {{"status", "finished"}}}}}});
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_FALSE(isActive("FactionEventWindow"));
+}
+
 } // namespace
 } // namespace tw
