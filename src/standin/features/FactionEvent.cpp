@@ -21,18 +21,22 @@ std::string path(std::string_view field) {
 
 /// Marks the goals of the current milestone that the counters reach.
 void markReachedGoals(Call& call) {
-    const std::int64_t milestone = call.number(path("completed_milestone"));
-    const Json goals = call.get(path("tier.milestones." + std::to_string(milestone)));
-    if (!goals.is_object()) {
+    const std::size_t milestone = static_cast<std::size_t>(call.number(path("completed_milestone")));
+    Json milestones = call.get(path("tier.milestones"));
+    if (!milestones.is_array() || milestone >= milestones.size()) {
         return;
     }
     const Json counters = call.get(path("counters"));
-    for (const auto& [key, goal] : goals.items()) {
-        const std::int64_t counted =
-            counters.is_object() && counters.contains(key) ? counters.at(key).get<std::int64_t>() : 0;
+    bool changed = false;
+    for (auto& [key, goal] : milestones.at(milestone).items()) {
+        const std::int64_t counted = numberAt(counters, key);
         if (!goal.value("done", false) && counted >= numberAt(goal, "goal")) {
-            call.set(path("tier.milestones." + std::to_string(milestone) + "." + key + ".done"), true);
+            goal["done"] = true;
+            changed = true;
         }
+    }
+    if (changed) {
+        call.set(path("tier.milestones"), milestones);
     }
 }
 
@@ -49,17 +53,22 @@ void claimFree(Call& call) {
     const Json waiting = call.get(path("free_reward"));
     require(waiting.is_array() && !waiting.empty(), "nothing_to_claim");
     grant(call, waiting);
-    call.remove(path("free_reward"));
+    // A reward is a list to the client, from which a removal takes entries: the field is cleared by setting it.
+    call.set(path("free_reward"), nullptr);
 }
 
 void buyForPremium(Call& call) {
     require(isRunning(call), "faction_event_over");
-    const std::string offer = path("tier.rewards.0.offer_for_prem");
-    require(call.has(offer), "faction_event_no_offer");
-    require(!call.get(offer + ".is_buyed").get<bool>(), "faction_event_already_bought");
-    pay(call, call.get(offer + ".price"));
-    grant(call, call.get(offer + ".reward"));
-    call.set(offer + ".is_buyed", true);
+    // Paths do not reach into lists, so the tier's rewards are rewritten whole.
+    Json rewards = call.get(path("tier.rewards"));
+    require(rewards.is_array() && !rewards.empty() && rewards.at(0).contains("offer_for_prem"),
+            "faction_event_no_offer");
+    Json& offer = rewards.at(0).at("offer_for_prem");
+    require(!offer.value("is_buyed", false), "faction_event_already_bought");
+    pay(call, offer.at("price"));
+    grant(call, offer.at("reward"));
+    offer["is_buyed"] = true;
+    call.set(path("tier.rewards"), rewards);
 }
 
 } // namespace

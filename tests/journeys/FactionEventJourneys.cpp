@@ -1,0 +1,131 @@
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr char kEventButton[] = "_factionEventButton";
+constexpr char kClaim[] = "FactionEventWindow/Free/_claimBtn";
+/// The pay element names its button after whether the player can afford it.
+constexpr char kBuy[] = "FactionEventWindow/Premium/_buyBtn_affordable";
+
+/// The veteran's Reefborn event runs for three more days: the first stage's free reward waits, its captain's share
+/// is for sale.
+class FactionEventJourney : public Journey {
+protected:
+    FactionEventJourney() { useProfile("veteran"); }
+
+    void press(const std::string& path) {
+        tap(path);
+        waitForInterface();
+    }
+
+    void openEvent() {
+        start();
+        waitForInterface();
+        press(kEventButton);
+        waitUntil([&] { return topWindowName() == "FactionEventWindow"; });
+        waitUntil([&] { return isActive("FactionEventWindow/_factionContent"); });
+        waitForInterface();
+    }
+
+    /// Only objects in view are found.
+    bool isActive(const std::string& path) {
+        try {
+            return bool(objectAt(path));
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    /// The faction event's requests, in the order they went out.
+    std::vector<std::string> commands() {
+        std::vector<std::string> names;
+        for (const standin::Request& request : standin().requests()) {
+            if (request.name.starts_with("faction_event_")) {
+                names.push_back(request.name);
+            }
+        }
+        return names;
+    }
+
+    int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
+};
+
+TEST_F(FactionEventJourney, ClaimTheFreeRewardAndBuyTheCaptainsShare) {
+    openEvent();
+    EXPECT_TRUE(isActive(kClaim));
+
+    press(kClaim);
+    waitUntil([&] { return isActive("FactionEventWindow/Free/_claimed"); });
+    EXPECT_TRUE(standin().player("scheduler_events.faction.free_reward").is_null());
+
+    const int before = premium();
+    press(kBuy);
+    waitUntil([&] { return isActive("FactionEventWindow/Premium/_claimed"); });
+    EXPECT_EQ(premium(), before - 40);
+    EXPECT_TRUE(standin()
+                    .player("scheduler_events.faction.tier.rewards")
+                    .at(0)
+                    .at("offer_for_prem")
+                    .at("is_buyed")
+                    .get<bool>());
+
+    EXPECT_EQ(commands(),
+              (std::vector<std::string>{"faction_event_check", "faction_event_claim", "faction_event_buy_for_prem"}));
+}
+
+// The stand-in answers every check with the event, or the window would wait on its loading sign for ever.
+TEST_F(FactionEventJourney, OpensOnTheFirstStageWithNoTabSelected) {
+    openEvent();
+    EXPECT_FALSE(isActive("FactionEventWindow/_loading"));
+    EXPECT_EQ(objectAt("FactionEventWindow/Free/_primaryItem")->childCount(), 1);
+    for (const char* stage : {"Stage 1", "Stage 2", "Stage 3"}) {
+        EXPECT_FALSE(objectAt(std::string("FactionEventWindow/_tabPanel/") + stage)->name().ends_with("_Selected"));
+    }
+}
+
+// A refused purchase for premium currency gives the pay button back; it used to stay dead until a store event that
+// such purchases never raise.
+TEST_F(FactionEventJourney, ARefusedPurchaseLetsThePlayerPayAgain) {
+    openEvent();
+    tolerateErrors("not_enough_premium");
+    standin().refuse("faction_event_buy_for_prem", "not_enough_premium");
+    press(kBuy);
+    waitUntil([&] { return standin().refusals().size() == 1; });
+    waitForInterface();
+    while (topWindowName() != "FactionEventWindow") {
+        press(topWindowName() + "/okButton");
+    }
+    EXPECT_TRUE(isActive(kBuy));
+    press(kBuy);
+    waitUntil([&] { return isActive("FactionEventWindow/Premium/_claimed"); });
+    EXPECT_EQ(standin().requests("faction_event_buy_for_prem").size(), 2u);
+}
+
+// Without the player's VIP bonus data there is no bonus to add: the items show the plain reward and a way to take it,
+// where they used to show nothing.
+TEST_F(FactionEventJourney, WithoutVipBonusDataTheItemsShowThePlainReward) {
+    standin().editPlayer({{"vip_status", {{"-bonus_data", nullptr}}}});
+    openEvent();
+    EXPECT_EQ(objectAt("FactionEventWindow/Free/_primaryItem")->childCount(), 1);
+    EXPECT_EQ(objectAt("FactionEventWindow/Premium/_primaryItem")->childCount(), 1);
+    EXPECT_TRUE(isActive(kClaim));
+    EXPECT_TRUE(isActive(kBuy));
+}
+
+TEST_F(FactionEventJourney, AnEventThatEndsUnderTheWindowSaysSoOnceAndCloses) {
+    openEvent();
+    standin().push("faction_event_over", {{"scheduler_events", {{"faction", {{"status", "finished"}}}}}});
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The event is over."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_FALSE(isActive("FactionEventWindow"));
+}
+
+} // namespace
+} // namespace tw
