@@ -26,7 +26,12 @@ inline Vec2 pointBeneathTheLock(Journey& journey, std::string_view path) {
 /// The cutscene that opens the lesson, skipped by a double tap or watched to its end.
 inline void passTheIntro(Journey& journey, bool skip = true) {
     // A journey that looked at the map first may find the cutscene over already.
-    journey.waitUntil([&] { return journey.screenName() == "IntroScreen" || journey.topWindowName() == "Talk"; }, 60);
+    journey.waitUntil(
+        [&] {
+            return journey.screenName() == "IntroScreen" || journey.topWindowName() == "SkipTutorialWindow" ||
+                   journey.topWindowName() == "Talk";
+        },
+        60);
     if (journey.screenName() != "IntroScreen") {
         return;
     }
@@ -39,8 +44,18 @@ inline void passTheIntro(Journey& journey, bool skip = true) {
     journey.waitUntil([&] { return journey.screenName() == "sc_region_1"; }, 120);
 }
 
-/// The first lesson's two lines of talk, each typed out and then closed by a tap.
+/// The offer to skip the tutorial, which the lesson makes once the map is up, kept or taken.
+inline void answerTheSkipOffer(Journey& journey, bool skip) {
+    journey.waitUntil([&] { return journey.topWindowName() == "SkipTutorialWindow"; });
+    journey.waitForInterface();
+    journey.runSeconds(0.6f); // the window's buttons wait out its first half second
+    journey.tap(skip ? "SkipTutorialWindow/_okButton" : "SkipTutorialWindow/_cancelButton");
+    journey.waitForInterface();
+}
+
+/// The first lesson's two lines of talk, each typed out and then closed by a tap; the offer to skip is kept first.
 inline void listenToTheFirstTalk(Journey& journey) {
+    answerTheSkipOffer(journey, false);
     constexpr Vec2 anywhere{120, 360};
     for (int line = 0; line < 2; ++line) {
         journey.waitUntil([&] { return journey.topWindowName() == "Talk"; });

@@ -67,6 +67,9 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     runSeconds(1.5f);
     saveShot("tutorial_intro");
     passTheIntro(*this, false);
+    waitUntil([&] { return topWindowName() == "SkipTutorialWindow"; });
+    saveShot("tutorial_skip_offer");
+    answerTheSkipOffer(*this, false);
     waitUntil([&] { return topWindowName() == "Talk"; });
     runSeconds(0.6f);
     const Vec2 middle{512, 384}; // a talk hears a tap anywhere
@@ -104,6 +107,7 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
     start();
     passTheIntro(*this);
+    answerTheSkipOffer(*this, false);
     waitUntil([&] { return topWindowName() == "Talk"; });
     runSeconds(0.6f);
     tapAt({120, 360});
@@ -125,6 +129,35 @@ TEST_F(TutorialJourney, ARefusedReportOfTheLessonLeavesThePlayerFreeAndTheLesson
     relaunch();
     playTheFirstLesson(*this);
     waitUntil([&] { return lessonLearnt(); });
+}
+
+TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTheOfferStanding) {
+    tolerateErrors("not_now");
+    start();
+    passTheIntro(*this);
+    standin().refuse("flag_set", "not_now");
+    answerTheSkipOffer(*this, true);
+    EXPECT_EQ(topWindowName(), "SkipTutorialWindow");
+    EXPECT_TRUE(canTap("SkipTutorialWindow/_okButton"));
+    EXPECT_EQ(standin().player("flags").value("tutorial_skipped", 0), 0);
+
+    answerTheSkipOffer(*this, true);
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_EQ(standin().player("flags.tutorial_skipped"), 1);
+    EXPECT_FALSE(standin().player("quests.current").contains("quest_tutorial"));
+    runSeconds(3);
+    EXPECT_TRUE(topWindowName().empty());
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    // The map is free: the cove's encounter opens, and closes again.
+    tap("SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground");
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+
+    // A skipped lesson stays skipped.
+    relaunch();
+    runSeconds(5);
+    EXPECT_NE(topWindowName(), "SkipTutorialWindow");
+    EXPECT_NE(topWindowName(), "Talk");
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {

@@ -19,7 +19,8 @@ namespace {
 
 constexpr char kRegion[] = "sc_region_1";
 constexpr char kWorld[] = "GlobalMapScreen";
-constexpr int kRetries = 5;
+// The region's last battle is close for a crew of the first level, and the gestures follow the clock.
+constexpr int kRetries = 10;
 
 /// A newcomer's first voyage, tapped and swiped as a player would, at the shape of a wide phone.
 class VoyageJourney : public Journey {

@@ -42,6 +42,17 @@ TEST_F(QuestsTest, TheStoryOpensRegionAfterRegion) {
     EXPECT_TRUE(isActive("hard_smugglers_cove@sc_region_1"));
 }
 
+TEST_F(QuestsTest, AFlagThatARunningQuestMustNotHaveEndsItUnfinished) {
+    startAs("newcomer");
+    ASSERT_TRUE(player("quests.current").contains("quest_tutorial"));
+    send("flag_set", {{"key", "rate_us"}, {"value", 1}});
+    EXPECT_TRUE(player("quests.current").contains("quest_tutorial"));
+
+    send("flag_set", {{"key", "tutorial_skipped"}, {"value", 1}});
+    EXPECT_FALSE(player("quests.current").contains("quest_tutorial"));
+    EXPECT_FALSE(player("quests").value("completed", Json::object()).contains("quest_tutorial"));
+}
+
 TEST_F(QuestsTest, ASideEncounterComesBackAfterItsCooldown) {
     startAs("newcomer");
     EXPECT_FALSE(isActive(kRumRunners));

@@ -3,6 +3,7 @@
 #include "standin/features/Missions.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
+#include <algorithm>
 
 namespace tw::standin {
 namespace {
@@ -60,6 +61,19 @@ bool itemHolds(const Call& call, const std::string& questId, const std::string& 
     throw std::runtime_error("No rule tests the requirement " + entity);
 }
 
+bool forbids(const Json& requirements, const std::string& flag) {
+    if (!requirements.is_array()) {
+        return false;
+    }
+    return std::any_of(requirements.begin(), requirements.end(), [&](const Json& requirement) {
+        if (requirement.at(0) != "no_flag") {
+            return false;
+        }
+        const Json& flags = requirement.at(2);
+        return std::find(flags.begin(), flags.end(), flag) != flags.end();
+    });
+}
+
 /// `counted` is what a "+" goal has gathered so far.
 bool requirementHolds(const Call& call, const std::string& questId, const Json& requirement, std::int64_t counted) {
     const std::string entity = requirement.at(0);
@@ -94,6 +108,17 @@ public:
             before = _changes;
             for (const std::string& id : ids) {
                 advanceQuest(id);
+            }
+        }
+    }
+
+    /// The player's setting a flag that a running quest must not have ends that quest unfinished: that is how a
+    /// skipped tutorial stops. A quest's own server actions may set such a flag and still finish.
+    void cancelWhereForbidden(const std::string& flag) {
+        for (const std::string& id : _call.dataIds("quests")) {
+            if (_call.has(questPath(id)) && forbids(valueAt(questTemplate(_call, id), "reqs"), flag)) {
+                announce("quest_cancel");
+                _call.remove(questPath(id));
             }
         }
     }
@@ -238,6 +263,10 @@ private:
     int _changes = 0;
 };
 
+void cancelQuestsForbiddingFlag(Call& call, const Json& details) {
+    QuestRun(call).cancelWhereForbidden(details.at("key").get<std::string>());
+}
+
 void advanceQuests(Call& call, const Json&) {
     if (call.notes().contains(kStartedNote)) {
         QuestRun(call).advanceAll();
@@ -303,6 +332,7 @@ void addQuestsRules(Rules& rules) {
     // A "check" of the quests needs no rule of its own: it is a call like any other.
     rules.on(signals::kCallDone, advanceQuests);
     rules.on("level_up", advanceQuests);
+    rules.on("flag_set", cancelQuestsForbiddingFlag);
     rules.on(signals::kGameStart, startQuests);
     rules.command("quest_node_actions_complete", completeNodeActions);
     rules.command("quest_claim_rewards", claimRewards);

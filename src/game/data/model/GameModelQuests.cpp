@@ -90,6 +90,16 @@ void GameModel::questComplete(const Json& message) {
 void GameModel::questCancel(const Json& message) {
     updateUsers(message);
     completeQuests(valueAt(message, RMPath::QuestRemovedFromCurrent, false));
+    // A cancel may also come as the removal of single quests from the current ones.
+    const Json current = valueAt(message, RMPath::QuestCurrent, false);
+    if (!current.isObject()) {
+        return;
+    }
+    for (const std::string& key : current.keys()) {
+        if (key.starts_with('-')) {
+            completeQuests(Json(key));
+        }
+    }
 }
 
 void GameModel::completeQuests(const Json& questIds) {

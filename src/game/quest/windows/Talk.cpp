@@ -20,9 +20,12 @@
 #include "game/core/scene/CameraHelper.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/graphics/particles/TutorialHighlightEffect.h"
 #include "game/quest/tutorial/TutorialArrow.h"
 #include "game/quest/tutorial/TutorialHand.h"
+#include "game/server/IClientWithUI.h"
+#include "game/server/requests/GameRequests.h"
 #include "game/startup/resources/IResourceManager.h"
 
 #include <cmath>
@@ -177,8 +180,16 @@ void TapToSkip::whenEnabled() {
 
 void SkipTutorialWindow::whenCreated() {
     GUIDialog::whenCreated();
-    _okButton->onClick += bind(this, &GUIDialog::okHandle);
+    _okButton->onClick += bind(this, &SkipTutorialWindow::askToSkip);
     _cancelButton->onClick += bind(this, &GUIDialog::cancelHandle);
+}
+
+void SkipTutorialWindow::askToSkip() {
+    // The server ends the running lesson as it marks the skip; the answer's diff carries that.
+    _okButton->setInteractable(false);
+    const auto skipped = bind(this, [this](const std::string&, const Json&) { okHandle(); });
+    const auto refused = bind(this, [this](const std::string&) { _okButton->setInteractable(true); });
+    service<IClientWithUI>()->sendWithUIBlock(SMFlagSet(enumName(GlobalFlags::tutorial_skipped), 1), skipped, refused);
 }
 
 void SkipTutorialWindow::whenStarted() {

@@ -78,8 +78,9 @@ protected:
     void whenEnabled() override;
 };
 
-/// Offers to skip the tutorial. Its buttons are the usual OK and cancel; while it is up, the tutorial's hands, arrows
-/// and highlights are hidden, so that they do not point through it.
+/// Offers to skip the tutorial. Cancel closes it and the lesson goes on; OK asks the server to mark the tutorial
+/// skipped and closes only once that holds, so a refused skip leaves the offer standing. While it is up, the tutorial's
+/// hands, arrows and highlights are hidden, so that they do not point through it.
 class SkipTutorialWindow : public GUIDialog {
     TW_CLASS(SkipTutorialWindow, GUIDialog);
 
@@ -93,6 +94,8 @@ protected:
     void whenStarted() override;
 
 private:
+    void askToSkip();
+
     Ref<Button> _okButton;
     Ref<Button> _cancelButton;
 };
