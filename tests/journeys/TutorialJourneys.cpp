@@ -68,6 +68,8 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     saveShot("tutorial_intro");
     passTheIntro(*this, false);
     waitUntil([&] { return topWindowName() == "SkipTutorialWindow"; });
+    waitForInterface();
+    runSeconds(1); // the map fades in from the cutscene
     saveShot("tutorial_skip_offer");
     answerTheSkipOffer(*this, false);
     waitUntil([&] { return topWindowName() == "Talk"; });
