@@ -3,34 +3,15 @@
 
 #include "app/pending.h"
 
-#include "base/Fields.h"
-#include "base/Format.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
-#include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/data/libraries/ISimpleLibrary.h"
-#include "game/data/rewards/RecompenseHandle.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
-#include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/heroes/development/gear/views/GearItem.h"
-#include "game/profile/IProfileModel.h"
-#include "game/server/IServer.h"
-#include "game/startup/IGameController.h"
-#include "game/store/offers/PromotionWaiters.h"
 
 namespace tw {
-namespace {
-
-template <class I, class C>
-void bindUnlessBuilt(IIoC& ioc) {
-    if (!ioc.isBound<I>()) {
-        ioc.registerClass<I, C>();
-    }
-}
 
 #define TW_PENDING_WAITER(Waiter)                                                                                      \
     Waiter::Waiter(const Ptr<IGameModeWatcher>& watcher) : GameModeWatcherInstance(watcher) {}                         \
@@ -43,18 +24,15 @@ void bindUnlessBuilt(IIoC& ioc) {
     void Waiter::onMomentCame() {}                                                                                     \
     static_assert(true)
 
-} // namespace
-
-// What the map opens
-
-// The weekly confrontation
-
-void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {}
-
-// The windows and screens that the navigation panel, the top bar and the warnings lead to
+// The windows and screens that the navigation panel, the map, the top bar and the warnings lead to
 
 static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
+}
+
+// The weekly confrontation
+void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {
+    notBuiltYet();
 }
 
 void AutoBotSettingsPresenter::showSettings() {
@@ -65,8 +43,6 @@ AutoBotLogPresenter::AutoBotLogPresenter() {
     notBuiltYet();
 }
 
-// Clans
-
 // The donators' window belongs to the clan chat.
 void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
     notBuiltYet();
@@ -76,9 +52,6 @@ void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
 
 TW_PENDING_WAITER(RatingChangedWaiter);
 
-void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {
-
-    // Notifications
-}
+void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {}
 
 } // namespace tw
