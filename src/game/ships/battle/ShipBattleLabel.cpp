@@ -1,6 +1,7 @@
 #include "game/ships/battle/ShipBattleLabel.h"
 
 #include "base/Fields.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -35,9 +36,9 @@ Color cardColor(const std::string& playerId, bool isEnemy) {
 
 } // namespace
 
-TW_FIELDS(ShipBattleLabel, _simpleLabel, _simpleAvatar, _simpleName, _simpleBorder, _matchLabel, _matchButton,
-          _matchFriendAvatar, _matchEnemyAvatar, _matchFriendBorder, _profileMatchs, _matchIcon, _progressBar,
-          _progressArrow, _timerRound);
+TW_FIELDS(ShipBattleLabel, _simpleLabel, _simpleAvatar, _simpleName, _simpleDescription, _fovToDescriptionState,
+          _simpleBorder, _matchLabel, _matchButton, _matchFriendAvatar, _matchEnemyAvatar, _matchFriendBorder,
+          _profileMatchs, _matchIcon, _progressBar, _progressArrow, _timerRound);
 
 void ShipBattleLabel::showPlayer(const std::string& playerId, const Ref<AvatarView>& avatar, const Ref<Text>& name) {
     const Ptr<IUsersLibrary> users = service<IUsersLibrary>();
@@ -168,7 +169,18 @@ void ShipBattleLabel::setTimer(int secondsLeft, int duration) {
     _timerRound->showRemaining(secondsLeft, duration);
 }
 
+void ShipBattleLabel::changeZoom(float fieldOfView) {
+    const bool shown = fieldOfView <= _fovToDescriptionState;
+    if (_descriptionsShown != shown) {
+        _descriptionsShown = shown;
+        _simpleDescription->setActive(shown);
+    }
+}
+
 void ShipBattleLabel::frameUpdate() {
+    if (const Ref<Camera> camera = Camera::main()) {
+        changeZoom(camera->fieldOfView);
+    }
     if (!_matchLblActivate) {
         return;
     }

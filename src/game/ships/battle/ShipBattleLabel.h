@@ -45,6 +45,8 @@ private:
     };
 
     void frameUpdate() override;
+    /// The names show only while the camera is zoomed in, so that a fleet's cards do not crowd each other.
+    void changeZoom(float fieldOfView);
     void showMatchLbl();
     void showOtherMatchInfo();
     void showPlayers();
@@ -54,6 +56,9 @@ private:
     Ref<SceneObject> _simpleLabel;
     Ref<AvatarView> _simpleAvatar;
     Ref<Text> _simpleName;
+    Ref<SceneObject> _simpleDescription;
+    /// At or below this field of view the names show.
+    float _fovToDescriptionState = 30;
     Ref<Image> _simpleBorder;
     Ref<SceneObject> _matchLabel;
     Ref<Button> _matchButton;
@@ -74,6 +79,7 @@ private:
     bool _simpleLblActivate = false;
     std::optional<DataForUpdate> _dataForNextEnabled;
     float _arrowPhase = 0;
+    std::optional<bool> _descriptionsShown;
 };
 
 } // namespace tw
