@@ -23,6 +23,9 @@ constexpr char kScreen[] = "BoosterScreen";
 /// A booster that the player has won arrives in the inventory and opens on its own screen once the region is ready.
 class BoosterJourney : public Journey {
 protected:
+    /// Opens an admiral's chest, with a power-up offer for each hero it can begin with, up to the offer's window.
+    void openChestUpToItsPowerUpOffer();
+
     BoosterJourney() { useProfile("veteran"); }
 
     void winBoosters(const std::vector<std::string>& ids) {
@@ -152,7 +155,7 @@ standin::Json powerUpOffers(standin::Json offers) {
     return offers;
 }
 
-TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningGoesOn) {
+void BoosterJourney::openChestUpToItsPowerUpOffer() {
     start();
     standin().editPlayer({{"offers", {{"power_up", powerUpOffers(standin().player("offers.power_up"))}}}});
     relaunch();
@@ -166,6 +169,10 @@ TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningG
             runSeconds(0.5f);
         }
     }
+}
+
+TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningGoesOn) {
+    openChestUpToItsPowerUpOffer();
     ASSERT_EQ(topWindowName(), "OfferPowerUpWindow");
     const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
     EXPECT_TRUE(screen->chest()->object()->getComponentInChildren<Animator>()->currentState().isName("OpenOffer"))
@@ -179,6 +186,23 @@ TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningG
     tap("OfferPowerUpWindow/_closeButton");
     waitUntil([&] { return canTap("BoosterScreen/_continueButton"); });
     EXPECT_EQ(offers(), before - 1) << "an offer is made once";
+    continueToTheEnd();
+    EXPECT_EQ(standin().requests("booster_open").size(), 2u) << "the queued chest still opens";
+    expectWealthInStep();
+}
+
+TEST_F(BoosterJourney, APowerUpOfferBoughtOnTheWayIsPaidOnceAndTheOpeningGoesOn) {
+    openChestUpToItsPowerUpOffer();
+    ASSERT_EQ(topWindowName(), "OfferPowerUpWindow");
+    waitForInterface();
+    tap("OfferPowerUpWindow/_buyButton_affordable");
+    waitUntil([&] { return canTap("BoosterScreen/_continueButton"); }, 60);
+    // The device's store reports the sale a while later, and the check then delivers it.
+    waitUntil([&] { return !standin().requests("payment_check").empty(); }, 60);
+    runSeconds(2);
+    EXPECT_TRUE(standin().refusals().empty()) << "the offer was found and sold";
+    EXPECT_EQ(standin().requests("offer_request").size(), 1u);
+    EXPECT_EQ(standin().requests("payment_check").size(), 1u);
     continueToTheEnd();
     EXPECT_EQ(standin().requests("booster_open").size(), 2u) << "the queued chest still opens";
     expectWealthInStep();

@@ -1,6 +1,9 @@
 // The store: goods for game currency, real-money sales as the device's store reports them, offers, subscriptions,
 // daily rewards and the battle pass.
 
+#include <array>
+#include <string_view>
+
 #include "standin/features/Heroes.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
@@ -91,15 +94,32 @@ const Json* findOffer(const Json& offers, const std::string& key, const std::str
     return nullptr;
 }
 
+/// Where the player's offers are kept: the running ones, those of a bought chest, and those that raise a hero.
+constexpr std::array<std::string_view, 3> kOfferFolders{"offers.current", "offers.chest", "offers.power_up"};
+
+/// The path of the player's offer of that id; empty when the player has none.
+std::string offerPath(const Call& call, const std::string& id) {
+    for (const std::string_view folder : kOfferFolders) {
+        const std::string path = std::string(folder) + "." + id;
+        if (call.get(path).is_object())
+            return path;
+    }
+    return {};
+}
+
 void requestOffer(Call& call) {
     const std::string ident = call.textArg("ident");
-    const Json current = call.get("offers.current");
-    const Json chests = call.get("offers.chest");
-    const Json* offer = findOffer(current, "ident", ident);
-    offer = offer ? offer : findOffer(chests, "ident", ident);
-    require(offer, "offer_not_found");
-    require(numberAt(*offer, "started_at") + numberAt(*offer, "duration") > call.now(), "offer_expired");
-    require(!offer->value("is_buyed", false), "bought_already");
+    Json offer;
+    for (const std::string_view folder : kOfferFolders) {
+        const Json offers = call.get(std::string(folder));
+        if (const Json* found = offers.is_object() ? findOffer(offers, "ident", ident) : nullptr) {
+            offer = *found;
+            break;
+        }
+    }
+    require(offer.is_object(), "offer_not_found");
+    require(numberAt(offer, "started_at") + numberAt(offer, "duration") > call.now(), "offer_expired");
+    require(!offer.value("is_buyed", false), "bought_already");
 }
 
 /// A pack of hero cards follows a while after the player's offer has run out, once per player.
@@ -152,10 +172,9 @@ Json announcedItem(const Call& call, const Json& data, const std::string& produc
     const std::string type = textAt(data, "item_type");
     const std::string itemId = textAt(data, "item_id");
     if (type == "offer") {
-        const Json offer = call.get("offers.current." + itemId);
-        const Json chest = call.get("offers.chest." + itemId);
-        const Json& found = offer.is_object() ? offer : chest;
-        require(found.is_object(), "offer_not_found");
+        const std::string path = offerPath(call, itemId);
+        require(!path.empty(), "offer_not_found");
+        const Json found = call.get(path);
         const std::string option = textAt(data, "option");
         const std::string expected =
             option.empty() ? textAt(found, "product_id") : textAt(found, "options." + option + ".product_id");
@@ -248,9 +267,9 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
 
 void deliverOffer(Call& call, const Json& item) {
     const std::string id = textAt(item, "item_id");
-    const std::string base = call.has("offers.current." + id) ? "offers.current." + id : "offers.chest." + id;
+    const std::string base = offerPath(call, id);
+    require(!base.empty(), "offer_not_found");
     const Json offer = call.get(base);
-    require(offer.is_object(), "offer_not_found");
     const std::string option = textAt(item, "option");
     if (option.empty()) {
         grantPaid(call, valueAt(offer, "rewards"));

@@ -189,6 +189,9 @@ Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) 
             co_await offerClosed;
             forgetOffer(offerId);
             const Ptr<OfferPresenter> shown = std::exchange(_offer, nullptr);
+            // Continue comes back before the upgrade is awaited: a purchase that raises no level plays no upgrade,
+            // and the player must still be able to go on.
+            _view->setContinueButtonVisible(continueShown);
             if (shown && shown->hasPurchased()) {
                 const auto upgradeStarts = make<ContinueClickOrCondition>(
                     *_view, bind(this, [this] { return _view->upgradeAnimationsStarted(); }));
@@ -198,7 +201,6 @@ Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) 
                 co_await upgradeEnds;
             }
             stopFollowingHeroes();
-            _view->setContinueButtonVisible(continueShown);
         }
 
         const auto next = make<ContinueClick>(*_view);
