@@ -81,7 +81,9 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_THAT(standings(), testing::ElementsAre("2001", "2002", "2003*", "1001", "2004"));
 
     // At the end the place waits to be claimed.
-    runSeconds(8 * 3600);
+    // The server's clock moves on to the tournament's end: eight hours of frames would take far longer to play.
+    standin().advance(8 * 3600);
+    runSeconds(10);
     waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
     waitForInterface();
     saveShot("TournamentFinished");
