@@ -171,12 +171,13 @@ void leavePrivateRoom(Call& call) {
 void reportMessage(Call& call) {
     const std::string roomId = call.idArg("room_id");
     const std::int64_t index = (call.numberArg("chunk") - 1) * kChunkSize + call.numberArg("chunk_ident");
+    // Made first: adding the list to the chat's notes moves their other parts, the message among them.
+    Json& reports = call.notes()["chat"]["reports"];
     Json& messages = roomOf(call, roomId)["messages"];
     require(index >= 0 && index < std::int64_t(messages.size()), "unknown_message");
     Json& message = messages[std::size_t(index)];
     require(idFrom(valueAt(message, "user_id")) != call.userId(), "own_message");
 
-    Json& reports = call.notes()["chat"]["reports"];
     const std::string key = roomId + "/" + std::to_string(index);
     for (const Json& done : reports)
         require(done != key, "already_reported");

@@ -16,8 +16,9 @@ namespace {
 constexpr char kOneTimeFlagPrefix[] = "pack_one_of_";
 
 std::string displayId(const ProductWrapper& item) {
-    const std::string& imitate = item.client()->imitate;
-    return imitate.empty() ? item.id : imitate;
+    // Held by name: a clan good's block is made for the call, and a reference into it would outlive it.
+    const Ptr<ClientOnly> client = item.client();
+    return client->imitate.empty() ? item.id : client->imitate;
 }
 
 } // namespace

@@ -85,7 +85,7 @@ void CurrencyShopItem::generateItem(const Ptr<StoreEntry>& data) {
         _nameText->setText(localized(format(Shop_Locale_Path, key, "name")));
     }
     if (_image) {
-        const std::string& picture = item.client()->img_id;
+        const std::string picture = item.client()->img_id;
         _image->setSprite(GUIUtils::getBundledSprite("Shop", picture.empty() ? key : picture));
     }
     if (_headerBack) {

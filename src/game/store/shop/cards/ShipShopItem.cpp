@@ -20,7 +20,7 @@ TW_TABLE(ShipShopItem) {
 
 void ShipShopItem::generateItem(const Ptr<StoreEntry>& data) {
     const ProductWrapper& item = data->wrapper();
-    const std::string& category = item.client()->category;
+    const std::string category = item.client()->category;
     const bool isShip = category == enumName(ProductCategory::ship);
     if (_shipSubCategory) {
         _shipSubCategory->object()->setActive(isShip);
@@ -38,7 +38,7 @@ void ShipShopItem::generateItem(const Ptr<StoreEntry>& data) {
         setRewards(nullptr);
     } else if (category == enumName(ProductCategory::tech_points)) {
         if (_image) {
-            const std::string& picture = item.client()->img_id;
+            const std::string picture = item.client()->img_id;
             _image->setSprite(GUIUtils::getBundledSprite("Shop", picture.empty() ? item.id : picture));
         }
         Ptr<RecompenseHelper> rewards;

@@ -266,7 +266,8 @@ void ShopIItem::updateChances(const ProductWrapper& wrapper, bool isAvatar) {
     }
     SceneUtils::destroyChildren(_chances, true, [](SceneObject& child) { return child.name() == kDropRowName; });
     const Ptr<Booster>& booster = wrapper.booster;
-    const StringMap<std::string>& table = wrapper.client()->description;
+    const Ptr<ClientOnly> client = wrapper.client(); // held: a default block lives only as long as its holder
+    const StringMap<std::string>& table = client->description;
     if (!booster || table.empty()) {
         return;
     }
