@@ -119,3 +119,20 @@ TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
 
 } // namespace
 } // namespace tw
+namespace tw {
+namespace {
+
+/// A hire key that names no hire of a known hero is passed over, and the rest of the diff still counts.
+TEST_F(HeroCollectionTest, AMercenaryDiffThatNamesNoHeroIsPassedOver) {
+    push("x", "{'mercs': {'odo': {'id': 'odo', 'l': 3}, '1:7:nobody': {'id': 'nobody', 'l': 3}, "
+              "'1:7:odo': {'id': 'odo', 'l': 3}}}");
+    push("x", "{'mercs.1:7:odo.l': 4}");
+    push("x", "{'mercs': {'-odo': 1, '-1:7:nobody': 1}}");
+
+    EXPECT_THAT(updates, ElementsAre("1:7:odo 3>3", "1:7:odo 3>4"));
+    EXPECT_EQ(model->allHeroes().back()->id, "1:7:odo");
+    EXPECT_THAT(logText(), testing::Not(testing::HasSubstr("[Error]")));
+}
+
+} // namespace
+} // namespace tw

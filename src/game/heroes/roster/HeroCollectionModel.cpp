@@ -277,7 +277,9 @@ void HeroCollectionModel::onMercsUpdated(const std::string& command, const Json&
 }
 
 void HeroCollectionModel::updateMerc(const std::string& id, const std::string& command) {
-    const int position = positionOf(allHeroes(), id);
+    // Hires follow the player's own heroes; a key that is a hero's id must not reach one of those.
+    const int found = positionOf(allHeroes(), id);
+    const int position = found >= heroes().count() ? found : -1;
     const Hero old = position < 0 ? nullptr : _allHeroes[position];
     const Ptr<HireHeroGO> hire =
         _mercModel->getHireHeroes().find([&](const Ptr<HireHeroGO>& candidate) { return candidate->id == id; });

@@ -7,6 +7,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/ObjectUtils.h"
+#include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
@@ -28,6 +29,8 @@ namespace {
 
 constexpr char kResultPath[] = "service_mercenary.result";
 constexpr char kLightestMarket[] = "market_1";
+/// "event:holder:hero"
+constexpr int kHireKeyFields = 3;
 
 /// From "holder:hero:weight:price:level"; nothing for any other text.
 Ptr<MarketShortKey> parseShortKey(const std::string& key) {
@@ -283,6 +286,11 @@ List<Ptr<HireHeroGO>> MercenaryModel::getHireHeroes() {
     List<Ptr<HireHeroGO>> hired;
     for (const auto& [key, hero] : player->mercs) {
         const List<std::string> fields = text::split(key, ':');
+        // A key that names no hire of a known hero stands for nobody the player can field.
+        if (fields.count() != kHireKeyFields || !hero || !_heroesLibrary->heroById(fields[2])) {
+            _log->LogFormat(LogLevels::Warning, "MercenaryModel", "the hire '{0}' names no hero", key);
+            continue;
+        }
         const auto hire = make<HireHeroGO>();
         hire->id = key;
         hire->eventId = fields[0];
