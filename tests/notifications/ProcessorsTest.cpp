@@ -1,7 +1,17 @@
+#include "game/clan/events/ClanEventTemplate.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/IGUINotificationAggregator.h"
+#include "game/notifications/processors/GUINotificationProcessor_Events.h"
 #include "game/notifications/processors/ProcessorTypes.h"
+#include "game/quest/IQuestLibrary.h"
+#include "game/quest/QuestTemplate.h"
+#include "game/store/catalogue/Booster.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 
@@ -110,38 +120,182 @@ TEST_F(Processors, AFinishedCabinStepIsBadgedAndToastedButARunningOneIsNot) {
 namespace tw {
 namespace {
 
-/// Each badge comes from its processor as the document changes, and goes when the change is undone.
-TEST_F(Processors, EachBadgeFollowsThePushedDocument) {
+/// Every badge type comes from its processor as the server's pushes change the document, and goes as the document or
+/// the window that the badge points to says. The types that no case raises are named, with the reason.
+class EveryBadge : public Processors {
+protected:
+    using Step = std::function<void()>;
     struct Case {
         NotificationType type;
-        const char* raise;
-        const char* clear;
+        Step raise;
+        Step clear;
     };
+
+    Step pushed(std::string diff, std::string name = "sync") {
+        return [this, name, diff] { server().push(name, diff); };
+    }
+    Step pushedInTurn(std::string first, std::string second) {
+        return [this, first, second] {
+            server().push("sync", first);
+            server().push("sync", second);
+        };
+    }
+    static Step fired(std::string event, Payload payload) {
+        return [event, payload] { service<IEventDispatcher>()->executeEventImmediately(event, payload); };
+    }
+    /// What the window that the badge points to does once the player has looked at it.
+    static Step lookedAt(NotificationType type) {
+        return [type] { store()->seenNotifications(type); };
+    }
+    static Step dismissed(NotificationType type) {
+        return [type] { store()->removeNotifications(type); };
+    }
+
+    static Ptr<ClanEventTemplate> boss() {
+        return service<ISimpleLibrary<ClanEventTemplate>>()->itemById("admiral_grimkeel");
+    }
+    std::string me() const { return service<IPlayerState>()->id(); }
+    std::string asOfficerOf(const std::string& clan) const {
+        return "{'clan': {'id': '" + clan + "', 'members': {'" + me() + "': {'rank': 'clan_officer'}}}}";
+    }
+};
+
+TEST_F(EveryBadge, EachTypeIsRaisedByItsProcessorFromAPushAndCleared) {
+    // Content that the sample data lacks: a site that replaces another, and a rank subscription with a free quest.
+    service<ISimpleLibrary<PvPBuildingTemplate>>()->itemById("salt_pans_region_1")->inheritor = "old_salt_pans";
+    const Ptr<Booster> rank = service<ISimpleLibrary<Booster>>()->itemById("chest_doubloons");
+    rank->client->category = "prem_subscription";
+    rank->quest_for_free = "dq_open_chests";
+    const Ptr<QuestTemplate> dailyReward = service<IQuestLibrary>()->getQuest("daily_reward_01");
+    dailyReward->tags.set("interface_show", 1);
+    dailyReward->tags.set("daily_reward", 1);
+    tolerateErrors("Quest with id quest_free_booster not found");
+    GUINotificationProcessorInitialization::Init();
+    server().push("clan_data", "{'clan_data': {'top': []}, 'regions.opened': {'region_1': {}, 'region_3': {}}}");
+    store()->removeNotifications(RegionNew);
+
+    const std::string building = "{'pvp_buildings.by_id.salt_pans_region_1.building_data.owner.id': ";
+    const std::string finished = "{'status': 3, 'nodes': {}}";
     const Case cases[] = {
-        {NotificationType::ClanInvite, "{'clan.invites.gulls': {'status': 'open'}}", "{'clan': {'=invites': {}}}"},
-        {NotificationType::HeroTaskNew, "{'hero_tasks.active.t1': {'status': 'open'}}",
-         "{'hero_tasks.active.t1': {'status': 'run'}}"},
-        {NotificationType::HeroTaskClaim, "{'hero_tasks.active.t2': {'status': 'complete'}}",
-         "{'hero_tasks': {'=active': {}}}"},
-        {NotificationType::AutoBotDisabled, "{'autobot': {'enabled': 1, 'is_on': 0}}", "{'autobot': {'enabled': 0}}"},
-        {NotificationType::AutoBotLog,
-         "{'autobot': {'enabled': 1, 'log': {'l1': {'type': 'battle', 'rewards': [['gold', 5]]}}}}",
-         "{'autobot': {'log': {'l1': {'is_claimed': true}}}}"},
-        {NotificationType::BattlePassGoalFinished,
-         "{'battle_pass': {'started_at': 7, 'goals': {'g1': {'counter': 3, 'value': 3}, 'g2': {'counter': 1, 'value': "
-         "3}}}}",
-         "{'battle_pass': {'goals': {'g1': {'is_claimed': 1}}}}"},
-        {NotificationType::PvPBuildingReward, "{'pvp_buildings.by_id.fort': {'pending_rewards': [['gold', 10]]}}",
-         "{'pvp_buildings.by_id.fort': {'=pending_rewards': []}}"},
-        {NotificationType::TournamentFinished, "{'tournaments.rewards.cup': {'place': 2}}",
-         "{'tournaments': {'=rewards': {}}}"},
+        {TournamentNew, pushed("{'tournaments.available.cup': {}}"),
+         pushed("{'tournaments.active.cup': {'users': {}}}")},
+        {TournamentFinished, pushed("{'tournaments.rewards.cup': {'place': 2}}"),
+         pushed("{'tournaments': {'=rewards': {}}}")},
+        {TournamentPlaceDown,
+         pushedInTurn("{'tournaments.active.cup.users." + me() + "': {'place': 1}}",
+                      "{'tournaments.active.cup.users." + me() + "': {'place': 3}}"),
+         dismissed(TournamentPlaceDown)},
+        {HeroNew, pushed("{'heroes.by_id.pip': {'id': 'pip', 'l': 1}}"), lookedAt(HeroNew)},
+        {HeroUnlock, pushed("{'heroes.by_id.nalu': {'id': 'nalu', 'l': 1, 'exp': 99999, 'status': 'open'}}"),
+         pushed("{'heroes.by_id.nalu.exp': 0}")},
+        {HeroUpgrade, pushed("{'heroes.by_id.bram': {'exp': 99999, 'status': 'available'}}"),
+         pushed("{'heroes.by_id.bram.exp': 0}")},
+        {QuestNew, pushed("{'quests.current.dq_finish_any_encounter': " + std::string(kOpenChests) + "}"),
+         lookedAt(QuestNew)},
+        {QuestFinished, pushed("{'quests.current.dq_finish_any_encounter': " + finished + "}"),
+         pushed("{'quests': {'current': {'-dq_finish_any_encounter': 1}, 'completed': {'dq_finish_any_encounter': "
+                "'1'}}}",
+                "quest_complete")},
+        {AchievementFinished, pushed("{'quests.current.ach_chests_1': " + finished + "}"),
+         pushed("{'quests': {'current': {'-ach_chests_1': 1}, 'completed': {'ach_chests_1': '1'}}}", "quest_complete")},
+        {PvPBuildingNew, pushed("{'level': 3}", "level_up"), dismissed(PvPBuildingNew)},
+        {PvPBuildingReward, pushed("{'pvp_buildings.by_id.fort': {'pending_rewards': [['gold', 10]]}}"),
+         pushed("{'pvp_buildings.by_id.fort': {'=pending_rewards': []}}")},
+        {PvPBuildingToCapture, pushedInTurn(building + me() + "}", building + "1}"), pushed(building + me() + "}")},
+        {RegionNew, pushed("{'regions.opened.sc_region_2': {}}"),
+         [] { store()->removeNotification(RegionNew, "sc_region_2"); }},
+        {DailyRewardClaim, pushed("{'quests.current.daily_reward_01': " + finished + "}"),
+         pushed("{'quests': {'current': {'-daily_reward_01': 1}, 'completed': {'daily_reward_01': '1'}}}",
+                "quest_complete")},
+        {SocialSupportDesk, fired(GUINotificationProcessor_Events::SupportDeskNotificationUpdate, "3"),
+         fired(GUINotificationProcessor_Events::SupportDeskNotificationUpdate, "0")},
+        {HeroTaskNew, pushed("{'hero_tasks.active.t1': {'status': 'open'}}"),
+         pushed("{'hero_tasks.active.t1': {'status': 'run'}}")},
+        {HeroTaskClaim, pushed("{'hero_tasks.active.t2': {'status': 'complete'}}"),
+         pushed("{'hero_tasks': {'=active': {}}}")},
+        {ShopFreeBooster, pushed("{'quests.current.quest_free_booster': " + finished + "}"),
+         pushed("{'quests.current': {'-quest_free_booster': 1}}")},
+        {ClanInvite, pushed("{'clan.invites.gulls': {'status': 'open'}}"), pushed("{'clan': {'=invites': {}}}")},
+        {Chat, fired(GlobalEventsName::NewMessageNotifGUI, List<std::string>{"trade"}),
+         fired("seen_message_notif_gui", "trade")},
+        {ClanJoin, pushedInTurn(asOfficerOf("c1"), "{'clan.requests.r1': {'type': 'clan_join', 'status': 'open'}}"),
+         pushed("{'clan.requests.r1.status': 'apply'}")},
+        {ClanShop, pushedInTurn("{'clan.store.started_at': '100'}", "{'clan.store.started_at': '200'}"),
+         lookedAt(ClanShop)},
+        {ClanBossFinished, pushed("{'clan.events_finished.b1': {'ident': 'admiral_grimkeel'}}"),
+         pushed("{'clan': {'=events_finished': {}}}")},
+        {ClanBossStart,
+         pushed("{'clan.events.b2': {'ident': 'admiral_grimkeel', 'status': 'open'}, 'clan.events.b3': {'ident': "
+                "'admiral_grimkeel', 'status': 'open'}}"),
+         pushed("{'clan': {'=events': {}}}")},
+        {ClanEvent,
+         [this] {
+             boss()->type = ClanEventType::quest;
+             server().push("sync", "{'clan.events_finished.q1': {'ident': 'admiral_grimkeel'}}");
+         },
+         [this] {
+             server().push("sync", "{'clan': {'=events_finished': {}}}");
+             boss()->type = ClanEventType::boss;
+         }},
+        {ClanStash, pushed("{'clan.stash.salary': [['gold', 5]]}"), lookedAt(ClanStash)},
+        {ClanWar,
+         pushedInTurn("{'clan.wars.w1': {'attacker': 'c1', 'status': 'prepared', 'started_at': '2026-01-01 00:00:00', "
+                      "'ended_at': '2026-01-02 00:00:00'}}",
+                      "{'clan.wars.w1.status': 'battle'}"),
+         pushed("{'clan.wars.w1.status': 'finish'}")},
+        {ShopCashBack,
+         pushed("{'quests.current.quest_cashback': {'nodes': {}}, 'stash.by_name.buff_stash_gold': {'count': 1}}"),
+         pushed("{'quests.current': {'-quest_cashback': 1}}")},
+        {ShipUpgrade,
+         pushed("{'tech_tree': {'=updating_buff': null, 'buffs': {'ship_hp_buff': {'current_lvl': 3}}}}", "check"),
+         lookedAt(ShipUpgrade)},
+        {ShopSubscription, pushed("{'subscriptions.active.s1': {'rewards': [['gold', 5]]}}"),
+         pushed("{'subscriptions.active.s1': {'=rewards': null}}")},
+        {TreasureHuntReward, pushed("{'thunt.rewards': {'ident': 'h1', 'rewards': [['gold', 5]]}}"),
+         pushed("{'thunt': {'=rewards': null}}")},
+        {NewsFeed,
+         pushed("{'news_feed.list.n1': {'id': 1, 'type': 'feature', 'subtype': 'new_hero', 'created_at': 100}}"),
+         dismissed(NewsFeed)},
+        {MercsNew, pushed("{'mercs.1:7:odo': {'id': 'odo', 'l': 3}}"), pushed("{'mercs': {'-1:7:odo': 1}}")},
+        {EventHeroTask, pushed("{'scheduler_events.coupling.reward.reward': [['gold', 5]]}"), dismissed(EventHeroTask)},
+        {FactionEventReward,
+         pushedInTurn(
+             "{'scheduler_events.faction': {'id': 4, 'faction': 'native', 'status': 'run', 'tier': {'tier': 1, "
+             "'milestones': [{'hero_dodge': {'goal': 2}}, {'hero_dodge': {'goal': 4}}]}}}",
+             "{'scheduler_events.faction': {'counters': {'hero_dodge': 2}, 'free_reward': [['gold', 5]]}}"),
+         pushed("{'scheduler_events.faction': {'completed_milestone': 1, '=free_reward': null}}")},
+        {AutoBotLog, pushed("{'autobot': {'enabled': 1, 'log': {'l1': {'type': 'battle', 'rewards': [['gold', 5]]}}}}"),
+         pushed("{'autobot': {'log': {'l1': {'is_claimed': true}}}}")},
+        {AutoBotDisabled, pushed("{'autobot': {'enabled': 1, 'is_on': 0}}"), pushed("{'autobot': {'enabled': 0}}")},
+        {RankSubscriptionReward, pushed("{'quests.current.dq_open_chests.status': 3}"),
+         pushed("{'quests.current.dq_open_chests.status': 2}")},
+        {BattlePassNew, pushed("{'battle_pass': {'started_at': 7, 'goals': {'g1': {'counter': 0, 'value': 3}}}}"),
+         pushed("{'battle_pass.goals.g1.counter': 1}")},
+        {BattlePassGoalFinished,
+         pushed("{'battle_pass': {'started_at': 7, 'goals': {'g1': {'counter': 3, 'value': 3}, 'g2': {'counter': 1, "
+                "'value': 3}}}}"),
+         pushed("{'battle_pass': {'goals': {'g1': {'is_claimed': 1}}}}")},
+        {BattlePassFinished, pushed("{'battle_pass': {'goals': {'g2': {'counter': 3, 'is_claimed': 1}}}}"),
+         pushed("{'battle_pass.is_claimed': 1}")},
     };
+    // The rest: the store itself raises the weekly badge as a run starts with a new weekly faction; nothing raises the
+    // badges of a region's bosses and extra encounters, of a daily reward to start, or of the VIP status, although
+    // their holders are on screen; the season's end of the clan league needs a finished season in the clan's log and
+    // the league's table, which this fixture leaves out.
+    const std::set<NotificationType> elsewhere{Weekly,         RegionBoss, RegionExtraEncounter,
+                                               DailyRewardBuy, VIPStatus,  ClanLeagueEndSeason};
+
+    std::set<NotificationType> covered = elsewhere;
     for (const Case& item : cases) {
         SCOPED_TRACE(enumName(item.type));
-        server().push("sync", item.raise);
-        EXPECT_FALSE(pending(item.type).empty());
-        server().push("sync", item.clear);
-        EXPECT_TRUE(pending(item.type).empty());
+        covered.insert(item.type);
+        item.raise();
+        EXPECT_FALSE(pending(item.type).empty()) << "raised";
+        item.clear();
+        EXPECT_TRUE(pending(item.type).empty()) << "cleared";
+    }
+    for (const NotificationType type : enumValues<NotificationType>()) {
+        EXPECT_TRUE(covered.contains(type)) << enumName(type) << " has no case";
     }
 }
 

@@ -20,4 +20,16 @@ void GUINotificationProcessor::toast(NotificationQueueItemData::Type type, std::
     _guiNotificationAggregator->enqueue({.type = type, .id = std::move(id)});
 }
 
+void GUINotificationProcessor::badgeWhileCurrent(NotificationType type, const List<std::string>& current,
+                                                 const List<std::string>& fresh) {
+    _guiNotificationAggregator->notificationsForTypeAdd(type, fresh);
+    List<std::string>& pending = _guiNotificationAggregator->notificationsForType(type);
+    const int before = pending.count();
+    _guiNotificationAggregator->removeObsolete(current, pending);
+    if (pending.count() != before) {
+        _guiNotificationAggregator->notifyUpdated(type);
+    }
+    _guiNotificationAggregator->removeObsoleteSeen(current, type);
+}
+
 } // namespace tw

@@ -295,7 +295,22 @@ void GUINotificationProcessor_Clans::onClanWarsAfter() {
             toast(warToast(*war, clan->id), kWarToastId);
         }
     }
+    badgeWarsInBattle();
     reScheduleCooldownNotification();
+}
+
+/// A war whose fleets are at sea draws the eye to the sea scene until the player has been there; the scene marks it
+/// seen, and a war that has left the battle takes its badge along.
+void GUINotificationProcessor_Clans::badgeWarsInBattle() {
+    Ids atSea;
+    if (const Ptr<GOClan>& clan = _playerState->state()->clan) {
+        for (const auto& [id, war] : clan->wars) {
+            if (war && war->status == ClanWarStatus::battle) {
+                atSea.push_back(id);
+            }
+        }
+    }
+    badgeWhileCurrent(NotificationType::ClanWar, atSea, atSea);
 }
 
 void GUINotificationProcessor_Clans::onClanInvitesChangeBefore(const std::string&, const Json& change) {

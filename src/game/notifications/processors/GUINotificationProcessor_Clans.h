@@ -55,6 +55,7 @@ private:
     void onClanStashAvailableNotif();
     void onClanWarsBefore();
     void onClanWarsAfter();
+    void badgeWarsInBattle();
     void onClanInvitesChangeBefore(const std::string& command, const Json& change);
     void onClanInvitesChangeAfter(const std::string& command, const Json& change);
     void checkLeagueEndSeason();

@@ -31,24 +31,36 @@ GUINotificationProcessor_Heroes::GUINotificationProcessor_Heroes(Ptr<IGUINotific
       _playerState(std::move(playerState)),
       _heroesLibrary(std::move(heroesLibrary)) {
     using Self = GUINotificationProcessor_Heroes;
-    stateChangeTrack(HeroesPath, bindWeak(this, &Self::onHeroesChanged));
+    stateChangeTrack(HeroesPath, bindWeak(this, &Self::onHeroesBefore), bindWeak(this, &Self::onHeroesChanged));
     onHeroesChanged();
     stateChangeTrack(HeroTasksPath, bindWeak(this, &Self::onHeroTasksActiveChanged));
     stateChangeTrack(kHeroTasks, bindWeak(this, &Self::onHeroTasksChanged));
     onHeroTasksChanged();
 }
 
+void GUINotificationProcessor_Heroes::onHeroesBefore() {
+    const Ptr<PlayerHeroes>& heroes = _playerState->state()->heroes;
+    _heroesBefore = heroes ? heroes->by_id.keys() : Ids();
+}
+
 /// A hero with the experience for its next level: to unlock while it is only known, else to level up.
 void GUINotificationProcessor_Heroes::onHeroesChanged() {
     Ids unlock;
     Ids upgrade;
-    if (const Ptr<PlayerHeroes>& heroes = _playerState->state()->heroes) {
+    const Ptr<PlayerHeroes>& heroes = _playerState->state()->heroes;
+    if (heroes) {
         for (const auto& [id, hero] : heroes->by_id) {
             // A hero that the catalogues lack has nothing to reach.
             if (hero && hero->goHero && PlayerHeroExtension::isUpgradable(hero)) {
                 (PlayerHeroExtension::isLocked(hero) ? unlock : upgrade).push_back(id);
             }
         }
+    }
+    // A hero that joins the document is new until the player has looked at it; one seen before stays seen.
+    if (_heroesBefore) {
+        const Ids owned = heroes ? heroes->by_id.keys() : Ids();
+        _guiNotificationAggregator->notificationsForTypeAdd(
+            HeroNew, GUINotificationAggregatorExtensions::newValues(*std::exchange(_heroesBefore, {}), owned));
     }
     _guiNotificationAggregator->notificationsForType(HeroUnlock, unlock);
     _guiNotificationAggregator->notificationsForType(HeroUpgrade, upgrade);

@@ -19,6 +19,7 @@ public:
                                     Ptr<IPlayerState> playerState, Ptr<IHeroesLibrary> heroesLibrary);
 
 private:
+    void onHeroesBefore();
     void onHeroesChanged();
     void onHeroTasksChanged();
     void onHeroTasksActiveChanged(const std::string& command, const Json& change);
@@ -26,6 +27,8 @@ private:
     Ptr<IPlayerState> _playerState;
     Ptr<IHeroesLibrary> _heroesLibrary;
     LazyInjection<ITechTreeModel> _techTreeModel;
+    /// The heroes of the document just before a change of them; none outside one.
+    std::optional<List<std::string>> _heroesBefore;
 };
 
 } // namespace tw

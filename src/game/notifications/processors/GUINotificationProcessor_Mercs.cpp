@@ -1,5 +1,7 @@
 #include "game/notifications/processors/GUINotificationProcessor_Mercs.h"
 
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
 
 namespace tw {
@@ -16,8 +18,23 @@ GUINotificationProcessor_Mercs::GUINotificationProcessor_Mercs(Ptr<IGUINotificat
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
       _playerState(std::move(playerState)),
       _heroesLibrary(std::move(heroesLibrary)) {
-    stateChangeTrack(MercEventPath, bindWeak(this, &GUINotificationProcessor_Mercs::onMercEventBefore),
-                     bindWeak(this, &GUINotificationProcessor_Mercs::onMercEventAfter));
+    using Self = GUINotificationProcessor_Mercs;
+    stateChangeTrack(MercsPath, bindWeak(this, &Self::onMercsBefore), bindWeak(this, &Self::onMercsChanged));
+    stateChangeTrack(MercEventPath, bindWeak(this, &Self::onMercEventBefore), bindWeak(this, &Self::onMercEventAfter));
+    onMercsChanged();
+}
+
+void GUINotificationProcessor_Mercs::onMercsBefore() {
+    _mercsBefore = _playerState->state()->mercs.keys();
+}
+
+/// A hire is new until the player has looked at the collection; a hire that has left takes its badge along.
+void GUINotificationProcessor_Mercs::onMercsChanged() {
+    const List<std::string> hired = _playerState->state()->mercs.keys();
+    const List<std::string> fresh =
+        _mercsBefore ? GUINotificationAggregatorExtensions::newValues(*std::exchange(_mercsBefore, {}), hired)
+                     : List<std::string>();
+    badgeWhileCurrent(NotificationType::MercsNew, hired, fresh);
 }
 
 void GUINotificationProcessor_Mercs::onMercEventBefore() {

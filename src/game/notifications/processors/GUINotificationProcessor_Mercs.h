@@ -9,7 +9,7 @@ class IHeroesLibrary;
 class IMercenaryModel;
 class IPlayerState;
 
-/// The mercenary market opening and closing.
+/// The mercenary market opening and closing, and the hires the player has not looked at yet.
 class GUINotificationProcessor_Mercs final : public GUINotificationProcessor {
 public:
     static constexpr char MercEventPath[] = "merc_event";
@@ -19,6 +19,8 @@ public:
                                    Ptr<IPlayerState> playerState, Ptr<IHeroesLibrary> heroesLibrary);
 
 private:
+    void onMercsBefore();
+    void onMercsChanged();
     void onMercEventBefore();
     void onMercEventAfter();
 
@@ -27,6 +29,8 @@ private:
     /// Looked up at the first change of the event, which is when it is needed.
     LazyInjection<IMercenaryModel> _mercenaryModel;
     bool _isEventAvailableBefore = false;
+    /// The hires of the document just before a change of them; none outside one.
+    std::optional<List<std::string>> _mercsBefore;
 };
 
 } // namespace tw

@@ -80,6 +80,7 @@ void HeroCollectionPresenter::shutdown() {
     _gearModel->onGearInventoryChanged.removeAll(this);
     _gearModel->onGearChanged.removeAll(this);
     _notificationAggregator->seenNotifications(NotificationType::HeroNew);
+    _notificationAggregator->seenNotifications(NotificationType::MercsNew);
 }
 
 void HeroCollectionPresenter::onHeroUpdated(Hero before, Hero after) {

@@ -180,6 +180,7 @@ void HeroCollectionWindow::initTabs() {
     NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Collected), {NotificationType::HeroUpgrade});
     NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Locked),
                                      {NotificationType::HeroNew, NotificationType::HeroUnlock});
+    NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Mercs), {NotificationType::MercsNew});
 }
 
 bool HeroCollectionWindow::isTabEnabled(Tabs tab) const {
