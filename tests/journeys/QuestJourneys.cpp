@@ -32,7 +32,7 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     startAndOpenTwoChests();
     openFromTheNavigationPanel("daily_quests", "QuestsWindow");
     saveShot("QuestsWindow");
-    EXPECT_TRUE(showsText("(0/3)"));
+    EXPECT_TRUE(showsText("(0/5)"));
 
     // A refused claim may be tried again, here and among the achievements. A refusal is logged as it comes, and again
     // as it is told.

@@ -148,11 +148,17 @@ TEST_F(ToastJourney, PushesWhileAWindowIsOpenAreBadgedAtOnceAndToastedAfterItClo
 
     tap("NewsFeedWindow/_closeButton");
     waitUntil([&] { return generalToasts().count() == 2; }, 5);
-    waitUntil([&] { return showsText("(2/3)") && showsText("A clan has invited you aboard."); }, 2);
+    waitUntil([&] { return showsText("(2/5)") && showsText("A clan has invited you aboard."); }, 2);
     saveShot("ToastsAfterTheWindow");
 
-    tap(generalToasts().front()->object()->findDescendant("Body"));
-    waitUntil([&] { return !topWindowName().empty(); }, 2);
+    const Ref<NotificationQueueItem> questToast = generalToasts().find([](const Ref<NotificationQueueItem>& toast) {
+        return toast->object()->findDescendant("_count")->getComponent<Text>()->text() == "(2/5)";
+    });
+    ASSERT_TRUE(questToast);
+    tap(questToast->object()->findDescendant("Body"));
+    waitUntil([&] { return topWindowName() == "QuestsWindow"; }, 2);
+    waitForInterface();
+    EXPECT_TRUE(showsText("(2/5)")) << "the quest's own line in the window";
 
     relaunch();
     waitForInterface();
