@@ -44,6 +44,7 @@ TEST_F(ClanShopJourney, SellsThePeriodsGoodsForClanPointsAndFollowsTheNextPeriod
     saveShot("ClanShop");
     EXPECT_TRUE(countdownShown());
     EXPECT_TRUE(showsText("23:59")) << countdown();
+    EXPECT_TRUE(showsText("New goods in 23:59")) << "the clan store counts down to its next goods";
     EXPECT_TRUE(showsText("+20"));
 
     // Refused: nothing is paid, and the card can be bought again.

@@ -1,14 +1,18 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GearData.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
@@ -158,6 +162,14 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     standin().advance(120);
     waitUntil([&] { return topWindowName() == "OfferPackWindow"; });
     waitForInterface();
+    // The best deal comes first, framed in green on its own background.
+    const auto image = [&](const std::string& path) {
+        return objectAt("OfferPackWindow/" + path)->getComponent<Image>();
+    };
+    EXPECT_NE(image("bram/_frameImage")->color(), Color::white());
+    EXPECT_EQ(image("nalu/_frameImage")->color(), Color::white());
+    ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
+    EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
     press("OfferPackWindow/_closeButton");
     waitUntil([&] { return topWindowName().empty(); });
     runSeconds(2);
@@ -236,6 +248,18 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     EXPECT_GT(after->l, before->l) << "the offer's cards raise the hero";
     EXPECT_EQ(after->enhancement, before->enhancement + 1) << "and so does its enhancement";
     EXPECT_EQ(after->exp, 0);
+    const auto wears = [](const List<Ptr<GearData>>& slots, const std::string& item) {
+        return slots.any([&](const Ptr<GearData>& slot) { return slot->item_id == item && slot->tier == 1; });
+    };
+    EXPECT_TRUE(wears(after->gems, "gem_ruby")) << "the offered gem lands in a free slot";
+    EXPECT_TRUE(wears(after->skillbooks, "skill_book_block")) << "and so does the offered skill book";
+    EXPECT_FALSE(wears(before->gems, "gem_ruby") || wears(before->skillbooks, "skill_book_block"));
+    const Ptr<PlayerHero> owned = service<IHeroCollectionModel>()->allHeroes().find(
+        [](const Ptr<PlayerHero>& hero) { return hero->id == "nalu"; });
+    ASSERT_TRUE(owned);
+    EXPECT_FALSE(wears(owned->gems, "gem_ruby")) << "the hero the player has keeps its own slots";
+    EXPECT_GT(after->goHero->Weight, before->goHero->Weight);
+    EXPECT_NE(objectAt("OfferPowerUpWindow/_rarityCard")->getComponent<Image>()->sprite(), nullptr);
     EXPECT_TRUE(showsText(std::to_string(after->l))) << "the card ends on the hero after the purchase";
     runSeconds(1); // the window takes no close in its first moments
     press("OfferPowerUpWindow/_closeButton");

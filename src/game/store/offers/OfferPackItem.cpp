@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
@@ -31,7 +32,7 @@ TW_STRUCT_FIELDS(OfferPackItem::HeroOffset, heroId, xOffset);
 TW_TABLE(OfferPackItem) {
     TW_MEMBERS(_heroPortrait, _heroNameText, _expText, _levelText, _upgradeText, _splashGo, _buyButton, _activeLayout,
                _gotIt, _heroOffsets);
-    TW_OPTIONAL(_background, _frameImage, _glowImage, _tapeImage, _heroImage, _rarityImage);
+    TW_OPTIONAL(_background, _frameImage, _glowImage, _tapeImage, _heroImage, _rarityImage, _colorsMap, _spritesMap);
 }
 
 namespace {
@@ -43,6 +44,8 @@ constexpr char kCardsAmount[] = "dialog/offer_double/cards_amounth";
 constexpr char kHeroViewsFolder[] = "Figures";
 constexpr char kRarityFolder[] = "ShopRarityBack";
 constexpr char kNoLevelUp[] = "dialog/offer_double/description_no_levelup";
+constexpr char kBackgroundPrefix[] = "background_";
+constexpr char kTopFrameColor[] = "green_top";
 
 } // namespace
 
@@ -58,9 +61,7 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
     const bool bought = option->is_buyed != 0;
     _activeLayout->setActive(!bought);
     _gotIt->setActive(bought);
-    if (_glowImage) {
-        _glowImage->object()->setActive(index == 0);
-    }
+    showPlace(index);
 
     const Ptr<PlayerHero> hero = service<IHeroCollectionModel>()->allHeroes().find(
         [&](const Ptr<PlayerHero>& candidate) { return candidate->id == _heroId; });
@@ -115,6 +116,20 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
         _buyButton->button()->onClick -= itemData->statAction; // a card built again counts each press once
         _buyButton->button()->onClick += itemData->statAction;
         _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
+    }
+}
+
+void OfferPackItem::showPlace(int index) {
+    if (_glowImage) {
+        _glowImage->object()->setActive(index == 0);
+    }
+    if (_background) {
+        if (const Ptr<Sprite> background = _spritesMap.GetSprite(kBackgroundPrefix + std::to_string(index))) {
+            _background->setSprite(background);
+        }
+    }
+    if (_frameImage) {
+        _frameImage->setColor(index == 0 ? _colorsMap.GetColor(kTopFrameColor) : Color::white());
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/images/SpritesMap.h"
+#include "game/gui/core/style/ColorsMap.h"
 #include "game/gui/core/views/GUIView.h"
 #include "game/store/catalogue/ProductWrapper.h"
 
@@ -37,6 +39,8 @@ private:
     void updateSplashes(List<Ptr<SplashData>>& splashes);
     void showHeroFigure();
     void showRarity();
+    /// The best deal, the first card, stands out by its background and frame.
+    void showPlace(int index);
     /// The purchase's cards reach the hero: the card is built again as the hero stands now.
     void OnHeroUpdated(const Ptr<PlayerHero>& prevHero, const Ptr<PlayerHero>& newHero);
 
@@ -51,6 +55,8 @@ private:
     Ref<Image> _heroImage;
     Ref<Image> _rarityImage;
     List<HeroOffset> _heroOffsets;
+    ColorsMap _colorsMap;
+    SpritesMap _spritesMap; // "background_<index>"
     Ref<SceneObject> _splashGo;
     Ref<PayElement> _buyButton;
     Ref<SceneObject> _activeLayout;

@@ -1,14 +1,19 @@
 #include "game/store/offers/OfferPowerUpWindow.h"
 
 #include "base/Fields.h"
+#include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/libraries/Inventory.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -24,7 +29,10 @@
 
 namespace tw {
 
-TW_FIELDS(OfferPowerUpWindow, _heroPortrait);
+TW_TABLE(OfferPowerUpWindow) {
+    TW_MEMBERS(_heroPortrait);
+    TW_OPTIONAL(_rarityCards, _rarityCard, _rewardItemsAppearPauseMs);
+}
 
 namespace {
 
@@ -48,9 +56,10 @@ void OfferPowerUpWindow::show(bool isModal, const Ptr<OfferData>& offer, const P
     const int exp = levelUp.empty() ? 0 : levelUp.values().front();
     const int enhancement = rewards ? rewards->enhancement.get(heroId, 0) : 0;
     const int gearLevel = rewards ? rewards->gear_level.get(heroId, 0) : 0;
-    _before = createHeroCopy(heroId, 0, 0, 0);
-    _after = createHeroCopy(heroId, exp, gearLevel, enhancement);
+    _before = createHeroCopy(heroId, 0, 0, 0, {});
+    _after = createHeroCopy(heroId, exp, gearLevel, enhancement, rewards ? rewards->inventory : StringMap<int>());
     if (_before) {
+        showRarityCard(_before->goHero->Rarity);
         _beforeLevel = _before->l;
         _afterLevel = _after->l;
         _heroPortrait->Init(_before);
@@ -73,8 +82,15 @@ Ptr<PlayerHero> OfferPowerUpWindow::ownedHero(const std::string& heroName) {
         [&](const Ptr<PlayerHero>& candidate) { return candidate->id == heroName; });
 }
 
+void OfferPowerUpWindow::showRarityCard(GOHeroRarity rarity) {
+    const int index = int(rarity);
+    if (_rarityCard && index >= 0 && index < _rarityCards.count()) {
+        _rarityCard->setSprite(_rarityCards[index]);
+    }
+}
+
 Ptr<PlayerHero> OfferPowerUpWindow::createHeroCopy(const std::string& heroName, int addExp, int newGearLevel,
-                                                   int newEnhancement) const {
+                                                   int newEnhancement, const StringMap<int>& addInventory) const {
     const Ptr<PlayerHero> owned = ownedHero(heroName);
     if (!owned) {
         return nullptr; // the offer always names a hero of the player's
@@ -99,10 +115,49 @@ Ptr<PlayerHero> OfferPowerUpWindow::createHeroCopy(const std::string& heroName, 
     copy->enhancement = newEnhancement >= 1 ? newEnhancement : owned->enhancement;
     copy->gear_level = newGearLevel >= 1 ? newGearLevel : owned->gear_level;
     copy->gear = owned->gear;
-    copy->gems = owned->gems;
-    copy->skillbooks = owned->skillbooks;
+    copy->gems = copySlots(owned->gems);
+    copy->skillbooks = copySlots(owned->skillbooks);
+    for (const auto& [inventoryId, amount] : addInventory) {
+        addOffered(*copy, inventoryId);
+    }
     copy->goHero = service<IGOHeroFactory>()->getHero(heroName, copy);
     return copy;
+}
+
+// The slots are copied one by one: the owned hero's own must not take the offered items.
+List<Ptr<GearData>> OfferPowerUpWindow::copySlots(const List<Ptr<GearData>>& slots) {
+    List<Ptr<GearData>> copies;
+    for (const Ptr<GearData>& slot : slots) {
+        copies.push_back(slot ? make<GearData>(*slot) : make<GearData>());
+    }
+    return copies;
+}
+
+// Gems and skill books of the offer go into the first free slot of their kind; other items change nothing on the card.
+void OfferPowerUpWindow::addOffered(PlayerHero& hero, const std::string& inventoryId) const {
+    const std::string itemId = Inventory::GeneralId(inventoryId);
+    const Ptr<GearTemplate> item = _gearLibrary->itemById(itemId);
+    if (!item) {
+        return;
+    }
+    const int tier = text::tryParseInt(Inventory::TierId(inventoryId).value_or("")).value_or(0);
+    if (item->type == GOInventoryType::gear_skillbook) {
+        equip(hero.skillbooks, itemId, tier);
+    } else if (item->type == GOInventoryType::gear_gem) {
+        equip(hero.gems, itemId, tier);
+    }
+}
+
+void OfferPowerUpWindow::equip(List<Ptr<GearData>>& slots, const std::string& itemId, int tier) {
+    for (Ptr<GearData>& slot : slots) {
+        if (slot->item_id.empty()) {
+            slot = make<GearData>();
+            slot->item_id = itemId;
+            slot->tier = tier;
+            slot->equipped = 1;
+            return;
+        }
+    }
 }
 
 bool OfferPowerUpWindow::isLevelUp() const {
@@ -194,7 +249,7 @@ void OfferPowerUpWindow::animateRewards() {
     for (int index = 0; index < items.count(); ++index) {
         const Ref<RewardItem> item = items[index];
         item->object()->setActive(false);
-        _scheduler->schedule(RewardItemsAppearPauseMs * (index + 1), bind(this, [item] {
+        _scheduler->schedule(_rewardItemsAppearPauseMs * (index + 1), bind(this, [item] {
                                  if (item) {
                                      item->object()->setActive(true);
                                  }

@@ -5,17 +5,22 @@
 
 namespace tw {
 
+struct GearData;
+struct GearTemplate;
 class HeroPortraitExperience;
 class HeroPortraitExtension;
 class IScheduler;
+class Image;
 class RewardItem;
+class Sprite;
+template <typename T>
+class ISimpleLibrary;
+enum class GOHeroRarity;
 
 /// A power-up offer: the hero it raises as the player has it now, and what the offer gives, item by item. Its purchase
 /// closes it.
 class OfferPowerUpWindow : public OfferWindow {
     TW_CLASS(OfferPowerUpWindow, OfferWindow);
-
-    static constexpr int RewardItemsAppearPauseMs = 200;
 
     bool closeOnPurchase() const override { return true; }
     SplashColorSet defaultSplashColor() const override { return SplashColorSet::Warning; }
@@ -40,7 +45,12 @@ protected:
 private:
     static Ptr<PlayerHero> ownedHero(const std::string& heroName);
     /// The owned hero of that id, raised by what the offer gives; with nothing given, the hero as the player has it.
-    Ptr<PlayerHero> createHeroCopy(const std::string& heroName, int addExp, int newGearLevel, int newEnhancement) const;
+    Ptr<PlayerHero> createHeroCopy(const std::string& heroName, int addExp, int newGearLevel, int newEnhancement,
+                                   const StringMap<int>& addInventory) const;
+    static List<Ptr<GearData>> copySlots(const List<Ptr<GearData>>& slots);
+    void addOffered(PlayerHero& hero, const std::string& inventoryId) const;
+    static void equip(List<Ptr<GearData>>& slots, const std::string& itemId, int tier);
+    void showRarityCard(GOHeroRarity rarity);
     bool isLevelUp() const;
     void animateRewards();
     void rewardItemAction(const Ref<RewardItem>& item);
@@ -51,6 +61,9 @@ private:
     void onStarAnimationFinished();
 
     Ref<HeroPortraitExtension> _heroPortrait;
+    List<Ptr<Sprite>> _rarityCards; // by rarity: common, uncommon, rare, legendary, epic
+    Ref<Image> _rarityCard;
+    int _rewardItemsAppearPauseMs = 200;
     int _beforeLevel = 0;
     int _afterLevel = 0;
     Ptr<PlayerHero> _before;
@@ -59,6 +72,7 @@ private:
     int _stars = 0;
     bool _cardAnimationDone = false;
     LazyInjection<IScheduler> _scheduler;
+    LazyInjection<ISimpleLibrary<GearTemplate>> _gearLibrary;
 };
 
 } // namespace tw

@@ -50,7 +50,8 @@ namespace {
 
 constexpr char kTitleKey[] = "dialog/shop";
 constexpr char kShipConfirmKey[] = "dialog/shop/ship/confirm";
-constexpr char kClanTimerKey[] = "dialog/pvp_building/progress";
+// The clan store counts down to its next assortment, not to a reward.
+constexpr char kClanTimerKey[] = "dialog/shop/clan/timer";
 constexpr float kLeastOpenSeconds = 0.001f;
 
 } // namespace
