@@ -5,7 +5,6 @@
 
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
-#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
@@ -40,11 +39,6 @@ void AutoBotSettingsPresenter::showSettings() {
 }
 
 AutoBotLogPresenter::AutoBotLogPresenter() {
-    notBuiltYet();
-}
-
-// The donators' window belongs to the clan chat.
-void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
     notBuiltYet();
 }
 

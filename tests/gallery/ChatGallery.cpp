@@ -1,7 +1,11 @@
 #include "gallery/Gallery.h"
 #include "game/chat/IChatModel.h"
+#include "game/chat/taunts/TauntBubble.h"
+#include "game/chat/taunts/TauntMessageSubWindow.h"
 #include "game/chat/windows/ChatPresenter.h"
 #include "game/chat/windows/ChatWindow.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 
 namespace tw {
 
@@ -12,6 +16,65 @@ GALLERY(ChatWindow) {
     presenter->showChat();
     runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
     runSeconds(2);
+}
+
+// The clan room, with a mate's request for cards among the messages.
+GALLERY_VARIANT(ChatWindow, ClanRoom) {
+    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
+    const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
+    presenter->showChat();
+    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
+    waitForInterface();
+    tap("ChatWindow/Room_clan_302");
+    runSeconds(2);
+}
+
+GALLERY(RequestHeroWindow) {
+    IoCHelper::instantiate<RequestHeroPresenter>()->showRequestWindow();
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(RequestHeroWindow, Confirm) {
+    IoCHelper::instantiate<RequestHeroPresenter>()->showRequestWindow();
+    runSeconds(1);
+    waitForInterface();
+    tap("RequestHeroWindow/_scrollRect/_viewport/_content/_requestCard(Clone)");
+    runSeconds(0.5f);
+}
+
+GALLERY(DonatorsWindow) {
+    IoCHelper::instantiate<RequestHeroPresenter>()->showDonatorWindow("11", false);
+    runSeconds(1);
+}
+
+// Bubbles on both halves of the screen: the left one opens mirrored.
+GALLERY(TauntBubble) {
+    putPanelsAway();
+    const Ref<SceneObject> sheet = spawn(R"(
+fill: true
+children:
+  - {name: Left, anchor: [0.2, 0.4, 0.2, 0.4], size: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
+  - {name: Right, anchor: [0.8, 0.6, 0.8, 0.6], size: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
+)",
+                                         GUICanvasGlobalContainer::windowsContainer());
+    const List<std::string> taunts{"ahoy", "toll"};
+    std::size_t index = 0;
+    for (const Ref<TauntBubble>& bubble : sheet->getComponentsInChildren<TauntBubble>(true)) {
+        bubble->show(taunts[index++ % taunts.size()]);
+    }
+    runSeconds(1);
+}
+
+GALLERY(TauntMessageSubWindow) {
+    putPanelsAway();
+    const Ref<SceneObject> sheet = spawn(R"(
+fill: true
+children:
+  - {anchor: center, size: [1100, 1200], children: [{use: GUI/Panels/TauntMessageSubWindow}]}
+)",
+                                         GUICanvasGlobalContainer::windowsContainer());
+    sheet->getComponentInChildren<TauntMessageSubWindow>()->initDefenders();
+    runSeconds(1);
 }
 
 } // namespace tw

@@ -1,10 +1,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/chat/ChatMessage.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
@@ -392,22 +394,81 @@ TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     EXPECT_TRUE(showsText("Salty Lanterns"));
 }
 
-// The request window and the donations belong to the clan chat, so these two are asked of the model.
-TEST_F(ClanJourney, AFilledRequestForCardsIsToldAtTheFirstIdleMoment) {
+/// The shown item of the clan chat that holds that request for cards.
+Ref<ChatMessage> requestItem(const Ref<SceneObject>& list, const std::string& requestId) {
+    for (const Ref<ChatMessage>& item : list->getComponentsInChildren<ChatMessage>()) {
+        if (item->object()->activeInHierarchy() && item->Data() && item->Data()->requestId() == requestId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The player gives a card to a mate's request and asks for cards himself, all in the clan chat; the crew fills his
+// request while he is away from the chat, and he hears of it at the first idle moment.
+TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled) {
     startAs("veteran");
     standin().act("cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 2); });
-    service<IRequestHeroModel>()->initRequest("bram");
-    service<IRequestHeroModel>()->donateHero("11", {});
+    tap("_chatButton/_chatBtn");
+    waitUntil([&] { return topWindowName() == "ChatWindow"; });
+    tap("ChatWindow/Room_clan_302");
+    Ref<ChatMessage> mates;
+    waitUntil([&] {
+        mates = requestItem(objectAt("ChatWindow/_rectScroll"), "11");
+        return mates && mates->Data()->requestMessage && mates->Data()->requestMessage->goal > 0;
+    });
+    waitForInterface();
+    EXPECT_TRUE(showsText("3/20"));
+    EXPECT_TRUE(showsText("You hold 2"));
+    saveShot("ClanChatRequest");
+    tap(mates->object()->findDescendant("_donateButton"));
     waitUntil([&] { return standin().player("clan.requests.11.data.count") == 4; });
-    ASSERT_EQ(standin().requests("clan_init_hero_request").size(), 1u);
+    waitUntil([&] { return showsText("4/20"); });
+    EXPECT_EQ(standin().requests("clan_donate_hero").size(), 1u);
+
+    // The filter shows the open requests alone.
+    tap("ChatWindow/_chatFilterRequests");
+    waitUntil([&] { return requestItem(objectAt("ChatWindow/_requestRect"), "11") != nullptr; });
+    tap("ChatWindow/_chatFilterGeneral");
+    waitForInterface();
+
+    tap("ChatWindow/_requestBtn");
+    waitUntil([&] { return topWindowName() == "RequestHeroWindow"; });
+    waitForInterface();
+    saveShot("RequestHeroWindow");
+    Ref<HeroPortraitExtension> card;
+    for (const Ref<HeroPortraitExtension>& shown :
+         objectAt("RequestHeroWindow")->getComponentsInChildren<HeroPortraitExtension>()) {
+        if (!card && shown->object()->activeInHierarchy() && !shown->id().empty()) {
+            card = shown;
+        }
+    }
+    ASSERT_TRUE(card);
+    const std::string hero = card->id();
+    tap(card->object());
+    waitUntil([&] { return objectAt("RequestHeroWindow/_subRequest")->activeInHierarchy(); });
+    waitForInterface();
+    tap("RequestHeroWindow/_applyRequest");
+    waitUntil([&] { return topWindowName() == "ChatWindow"; });
+    waitUntil([&] { return standin().requests("clan_init_hero_request").size() == 1u; });
+    EXPECT_EQ(standin().requests("clan_init_hero_request")[0].body.at("args").at("hero_id"), hero);
+    // The request comes back as a message of the clan room, with the way to see who gave.
+    waitUntil([&] { return standin().player("clan.requests.100.data.hero") == hero; });
+    waitUntil([&] { return requestItem(objectAt("ChatWindow/_rectScroll"), "100") != nullptr; });
+    waitUntil([&] { return showsText("Who gave"); });
+    tap("ChatWindow/_closeButton");
+    waitUntil([&] { return topWindowName() != "ChatWindow"; });
 
     standin().advance(60);
     waitUntil([&] { return topWindowName() == "RequestHeroCompleteWindow"; });
     waitForInterface();
     EXPECT_TRUE(showsText("Your clan gave you 20 of the 20 cards you asked for."));
     saveShot("RequestHeroComplete");
-    tap("RequestHeroCompleteWindow/_continue");
-    waitUntil([&] { return topWindowName() != "RequestHeroCompleteWindow"; });
+    tap("RequestHeroCompleteWindow/_showDonatorsBtn");
+    waitUntil([&] { return topWindowName() == "DonatorsWindow"; });
+    runSeconds(1);
+    EXPECT_TRUE(showsText("10")); // the first giver's share comes first
+    saveShot("DonatorsWindow");
 }
 
 TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {

@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "engine/device/Device.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/text/RichText.h"
@@ -9,11 +10,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/chat/ChatHelper.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
@@ -25,7 +28,9 @@ namespace tw {
 
 TW_FIELDS(ChatMessage, _layout, _messageArea, _background, _profile, _writerButton, _time, _mainText, _messageButton,
           _copyButton, _pinButton, _reportButton, _reportText, _reportIcon, _alreadyReported, _reportCount,
-          _reportedIcon, _banIcon, _serviceParent, _serviceText);
+          _reportedIcon, _banIcon, _serviceParent, _serviceText, _requestObject, _requestHero, _requestLabel,
+          _requestData, _requestLoading, _requestCount, _requestSlider, _ownProgress, _cardsHave, _donateButton,
+          _donateText);
 
 namespace {
 
@@ -34,6 +39,11 @@ constexpr char ModeratedLoc[] = "chat/message/moderated";
 constexpr char ModeratedColor[] = "06B1E0FF";
 constexpr char ServiceNameColor[] = "06B1E0FF";
 constexpr char ReportLimitTooltip[] = "report_limit";
+constexpr char DonateLoc[] = "clans/clan_window/chat/button/donate";
+constexpr char InfoLoc[] = "clans/clan_window/chat/button/hero_request_donators";
+constexpr char CardsHaveLoc[] = "clans/clan_window/chat/user_hero_request_you_count";
+constexpr char OwnRequestLoc[] = "clans/clan_window/chat/own_hero_request";
+constexpr char OtherRequestLoc[] = "clans/clan_window/chat/hero_request";
 /// The message area leaves this much on the writer's side and the other.
 constexpr float NearSide = 24;
 constexpr float FarSide = 208;
@@ -63,6 +73,7 @@ void ChatMessage::whenCreated() {
     _copyButton->onClick += bind(this, &ChatMessage::copyClicked);
     _pinButton->onClick += bind(this, &ChatMessage::pinClicked);
     _writerButton->onClick += bind(this, &ChatMessage::writerClicked);
+    _donateButton->onClick += bind(this, &ChatMessage::donateClicked);
     _reportText->setText(service<ILocalization>()->localizedOrKey(ReportLoc));
 }
 
@@ -78,19 +89,25 @@ void ChatMessage::Init(const Ptr<Message>& message) {
         setServiceMessage();
         return;
     }
-    _layout->setMinHeight(message->messageType == MessageType::request ? RequestHeight : message->size + TextPadding);
+    const bool isRequest = message->messageType == MessageType::request;
+    _layout->setMinHeight(isRequest ? RequestHeight : message->size + TextPadding);
     _serviceParent->setActive(false);
     _background->object()->setActive(true);
     _time->object()->setActive(true);
     _profile->object()->setActive(true);
-    _mainText->object()->setActive(true);
+    _mainText->object()->setActive(!isRequest);
+    _requestObject->setActive(isRequest);
     _time->setText(message->shortMonthTime);
 
     const bool own = isOurMsg();
     _writerButton->object()->setActive(!own);
     _profile->profileShowSettings.isShowClan = message->roomType != RoomType::clan;
     ProfileViewExtension::update(_profile, std::to_string(message->user_id));
-    showText();
+    if (isRequest) {
+        showRequest();
+    } else {
+        showText();
+    }
     placeSide(own);
     updateSeenStatus();
     _banIcon->setActive(message->isWriterBanned);
@@ -101,6 +118,82 @@ void ChatMessage::Init(const Ptr<Message>& message) {
 void ChatMessage::showText() {
     const std::string note = service<ILocalization>()->localizedOrKey(ModeratedLoc);
     _mainText->setText(shownText(*Data(), note));
+}
+
+void ChatMessage::showRequest() {
+    const Ptr<RequestMessage>& request = Data()->requestMessage;
+    if (!request) {
+        _requestData->setActive(false);
+        _requestLoading->setActive(true);
+        _donateButton->object()->setActive(false);
+        return;
+    }
+    const Ptr<ILocalization> localization = service<ILocalization>();
+    _requestHero->setSprite(request->avatar);
+    _requestLabel->setText(localization->localizedOrKey(request->isPlayerRequest ? OwnRequestLoc : OtherRequestLoc));
+    const bool known = request->goal != 0;
+    _requestData->setActive(known);
+    _requestLoading->setActive(!known);
+    _donateButton->object()->setActive(true);
+    if (known) {
+        _requestCount->setText(
+            format("{0}/{1}", GUIUtils::formatNumber(request->count), GUIUtils::formatNumber(request->goal)));
+        _cardsHave->object()->setActive(!request->isPlayerRequest);
+        _cardsHave->setText(
+            format(localization->localizedOrKey(CardsHaveLoc), GUIUtils::formatNumber(request->cardsHave)));
+        _requestSlider->setMaxValue(float(request->goal));
+        _requestSlider->setValueWithoutNotify(float(request->count - request->ownDonate));
+        // The player's own gifts are a segment of their own, after the others'.
+        _ownProgress->object()->setActive(request->ownDonate > 0);
+        const float share = float(request->ownDonate) / float(request->goal);
+        const float start = float(request->count - request->ownDonate) / float(request->goal);
+        _ownProgress->setAnchorMin({math::clamp01(start), 0});
+        _ownProgress->setAnchorMax({math::clamp01(start + share), 1});
+    }
+    const bool canGive = request->donateStatus == DonateStatus::possible;
+    const Ptr<Sprite> look = request->isPlayerRequest ? GUIConstant::ButtonInfo()
+                             : canGive                ? GUIConstant::ButtonAction()
+                                                      : GUIConstant::ButtonLocked();
+    _donateButton->targetGraphic().as<Image>()->setSprite(look);
+    _donateText->setText(localization->localizedOrKey(request->isPlayerRequest ? InfoLoc : DonateLoc));
+}
+
+void ChatMessage::donateClicked() {
+    const Ptr<RequestMessage>& request = Data() ? Data()->requestMessage : nullptr;
+    if (!request) {
+        return;
+    }
+    if (request->isPlayerRequest) {
+        _environment.onShowInfo.callIfSet(Data()->requestId());
+        return;
+    }
+    switch (request->donateStatus) {
+    case DonateStatus::possible: {
+        _environment.onDonateHero.callIfSet(request->id, bind(this, [this](const Ptr<RecompenseHelper>& reward) {
+                                                RewardBlender::load()->showUI(_donateButton->transform()->position(),
+                                                                              reward);
+                                            }));
+        return;
+    }
+    case DonateStatus::cardOnRequest:
+        Tooltip::show("hero_donate_unable_you_request", _donateButton);
+        return;
+    case DonateStatus::alldonateLimit: {
+        Tooltip::Settings settings(_donateButton, "hero_donate_unable_limit");
+        settings.timeEnd = request->donateLimitTimeEnd;
+        settings.preTimerInjection = std::to_string(request->limitCount);
+        Tooltip::show(settings, _donateButton);
+        return;
+    }
+    case DonateStatus::raritydonateLimit:
+        Tooltip::show(Tooltip::Settings(_donateButton, "hero_donate_rarity_unable_limit", {},
+                                        {std::to_string(request->limitCount)}),
+                      _donateButton);
+        return;
+    case DonateStatus::haventCard:
+        Tooltip::show("hero_donate_unable_no_cards", _donateButton);
+        return;
+    }
 }
 
 void ChatMessage::showReports() {
@@ -260,6 +353,7 @@ void ChatMessage::setServiceMessage() {
     _writerButton->object()->setActive(false);
     _alreadyReported->setActive(false);
     _mainText->object()->setActive(false);
+    _requestObject->setActive(false);
     _banIcon->setActive(false);
 
     const Ptr<ServiceMessage>& notice = Data()->serviceMessage;

@@ -11,6 +11,7 @@ class Button;
 class Image;
 class LayoutElement;
 class ProfileView;
+class Slider;
 class Text;
 struct RecompenseHelper;
 
@@ -90,6 +91,8 @@ private:
     void pinClicked();
     void writerClicked();
     void setServiceMessage();
+    void showRequest();
+    void donateClicked();
     bool canPin() const;
 
     ChatMessageEnvironment _environment;
@@ -114,6 +117,19 @@ private:
     Ref<SceneObject> _banIcon;
     Ref<SceneObject> _serviceParent;
     Ref<Text> _serviceText;
+    // A request for hero cards: the hero, the cards given of those asked, and the button that gives one (or, on the
+    // player's own request, shows who gave).
+    Ref<SceneObject> _requestObject;
+    Ref<Image> _requestHero;
+    Ref<Text> _requestLabel;
+    Ref<SceneObject> _requestData;
+    Ref<SceneObject> _requestLoading;
+    Ref<Text> _requestCount;
+    Ref<Slider> _requestSlider;
+    Ref<RectTransform> _ownProgress;
+    Ref<Text> _cardsHave;
+    Ref<Button> _donateButton;
+    Ref<Text> _donateText;
 
     bool _isSeen = false;
     bool _canReport = true;

@@ -11,7 +11,9 @@
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/ChatWindow.h"
+#include "game/chat/windows/DonatorsWindow.h"
 #include "game/chat/windows/PinnedMessage.h"
+#include "game/chat/windows/RequestHeroWindow.h"
 
 namespace tw {
 
@@ -26,6 +28,7 @@ void ChatServices::registerServices(IIoC& ioc) {
 
 void installChatComponents() {
     ComponentClasses::add<ChatMessage, ChatView, ChatWindow, ChatToggle, PinnedMessage>();
+    ComponentClasses::add<RequestHeroWindow, DonatorsWindow>();
     ComponentClasses::add<TauntBubble, TauntMessagePicker, TauntMessageSubWindow, TauntMessenger>();
 }
 

@@ -12,6 +12,8 @@ constexpr std::int64_t kChatterEvery = 150; // seconds between two lines of the 
 constexpr std::int64_t kChatterSpacing = 600;
 constexpr char kChatterDue[] = "chat_chatter";
 constexpr char kGlobalRoom[] = "global";
+/// Raised by the clan's requests for hero cards, with the request's "id" and the asker's "user_id".
+constexpr char kHeroRequestPosted[] = "clan_hero_request_posted";
 
 std::string clanRoomOf(const Call& call) {
     const std::string clanId = call.text("clan.id");
@@ -108,11 +110,15 @@ void pushWholeMeta(Call& call) {
     pushMeta(call, rooms);
 }
 
-/// Appends a message to the room's history and hands it to the player.
-void say(Call& call, const std::string& roomId, const std::string& writer, const std::string& text, bool asPush) {
+/// Appends a message to the room's history and hands it to the player. A request for hero cards is a message of its
+/// own type, whose text names the request.
+void say(Call& call, const std::string& roomId, const std::string& writer, const std::string& text, bool asPush,
+         const std::string& type = {}) {
     Json& room = roomOf(call, roomId);
     Json& messages = room["messages"];
     messages.push_back({{"user_id", std::stoll(writer)}, {"date", call.now()}, {"message", text}});
+    if (!type.empty())
+        messages.back()["type"] = type;
     const Json message = positioned(messages.back(), roomId, std::int64_t(messages.size()) - 1);
     if (asPush)
         call.push("new_message", Service::Chat);
@@ -241,6 +247,12 @@ void chatter(Call& call) {
     call.later(kChatterEvery, kChatterDue);
 }
 
+/// A member asked the clan for hero cards: the clan room tells everyone.
+void heroRequestPosted(Call& call, const Json& details) {
+    if (const std::string roomId = clanRoomOf(call); !roomId.empty())
+        say(call, roomId, textAt(details, "user_id"), "request_id:" + textAt(details, "id"), true, "request");
+}
+
 void loggedIn(Call& call, const Json& details) {
     if (textAt(details, "service") != nameOf(Service::Chat))
         return;
@@ -267,6 +279,7 @@ void addChatRules(Rules& rules) {
     rules.command("clan_unpin_message", [](Call& call) { pinMessage(call, false); });
     rules.on(kChatterDue, [](Call& call, const Json&) { chatter(call); });
     rules.on(signals::kLogin, loggedIn);
+    rules.on(kHeroRequestPosted, heroRequestPosted);
 }
 
 } // namespace tw::standin

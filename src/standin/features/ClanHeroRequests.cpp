@@ -8,6 +8,8 @@ namespace {
 
 const std::string kCatalogue = "clans.json";
 const std::string kFilled = "clan_hero_request_filled";
+/// The chat's clan room tells the clan.
+const std::string kPosted = "clan_hero_request_posted";
 constexpr std::int64_t kCardsPerRequest = 20;
 /// How long the invented crew takes to fill a request.
 constexpr std::int64_t kFillSeconds = 60;
@@ -35,6 +37,7 @@ void askForCards(Call& call) {
                                                {"data", {{"hero", hero}, {"count", 0}, {"goal", kCardsPerRequest}}}});
     call.set("clan.cooldowns.clan_hero_exp", call.now() + numberAt(call.data(kCatalogue), "cooldowns.clan_hero_exp"));
     call.later(kFillSeconds, kFilled, {{"id", std::to_string(id)}});
+    call.signal(kPosted, {{"id", std::to_string(id)}, {"user_id", call.userId()}}); // last: it starts a push
 }
 
 // The crew gives all the cards, and the request moves to the completed ones.

@@ -5,11 +5,18 @@
 #include "game/chat/ChatHelper.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatWindow.h"
+#include "game/clan/requests/IRequestHeroModel.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/Payload.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/GlobalBuffer.h"
 #include "game/data/chat/ChatRoom.h"
+#include "game/data/clan/ClanRequestRecords.h"
+#include "game/data/clan/ClanRows.h"
+#include "game/data/clan/GOClan.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/StatEvent.h"
@@ -97,6 +104,25 @@ void ChatPresenter::activate() {
     window->onUnpinned += bind(this, [this] { _chatModel->unpinnedMsg(); });
     window->onWriterClick += bind(this, &ChatPresenter::openPrivateChat);
     window->onDisableChat += bind(this, &ChatPresenter::shutdown);
+    window->onRequestsTabShow += bind(this, [this] { _chatWindow->setRequestsMessage(_chatModel->getClanRequests()); });
+    window->onRequestClick += bind(this, [] { IoCHelper::instantiate<RequestHeroPresenter>()->showRequestWindow(); });
+    window->onDonatorsClick += bind(this, [](const std::string& requestId) {
+        IoCHelper::instantiate<RequestHeroPresenter>()->showDonatorWindow(requestId, false);
+    });
+    window->onDonateHero +=
+        bind(this, [this](const std::string& requestId, const ChatMessageEnvironment::RewardReceiver& done) {
+            _requestModel->donateHero(requestId, done);
+        });
+    _requestModel->onCooldownCardChange += bind(this, &ChatPresenter::applyRequestCooldown);
+    _requestModel->onRequestCardChange += bind(this, [this] {
+        if (_currentRoomType == RoomType::clan) {
+            recountRequests(false);
+        }
+    });
+    _requestRefreshListener = _eventDispatcher->addEventListener(GlobalEventsName::RequestRefresh,
+                                                                 bind(this, &ChatPresenter::requestChanged));
+    _requestAddedListener =
+        _eventDispatcher->addEventListener(GlobalEventsName::RequestAdded, bind(this, &ChatPresenter::requestChanged));
 
     if (_chatModel->isActive()) {
         window->setLoading(true, true);
@@ -154,6 +180,11 @@ void ChatPresenter::channelChange(const std::string& roomId, RoomType type) {
     _currentRoomType = type;
     _currentRoomId = roomId;
     _chatModel->remoteChatStorage()->last_channel = roomId;
+    if (type == RoomType::clan) {
+        _chatWindow->setRequestStatus(_requestModel->avalibleRequest());
+        recountRequests(true);
+        applyRequestCooldown();
+    }
     _chatWindow->setPinnedMsg(_chatModel->getPinnedMsg(roomId));
     _chatWindow->setLoading(true, true);
     _chatModel->getHistory(roomId, false);
@@ -211,6 +242,30 @@ void ChatPresenter::messageChanged(const Payload& change) {
 
 void ChatPresenter::pinnedChanged() {
     _chatWindow->setPinnedMsg(_chatModel->getPinnedMsg(_currentRoomId));
+}
+
+void ChatPresenter::requestChanged(const Payload& request) {
+    if (const Ptr<RequestMessage> record = request.object<RequestMessage>();
+        record && _chatWindow && _currentRoomType == RoomType::clan) {
+        _chatWindow->updateRequest(record);
+    }
+}
+
+void ChatPresenter::recountRequests(bool initial) {
+    int open = 0;
+    for (const Ptr<GOClanRequest>& request : _requestModel->getClanHeroRequests()) {
+        open += request->requestInfo->status == RequestStatus::open ? 1 : 0;
+    }
+    _chatWindow->updateRequestsCount(open, initial);
+}
+
+void ChatPresenter::applyRequestCooldown() {
+    if (!_chatWindow) {
+        return;
+    }
+    const Ptr<GOClan>& clan = _playerState->state()->clan;
+    const std::int64_t* ends = clan ? clan->cooldowns.find("clan_hero_exp") : nullptr;
+    _chatWindow->lockBtnOnCooldown(ends ? *ends : -1);
 }
 
 void ChatPresenter::connectionLost() {
@@ -313,6 +368,8 @@ void ChatPresenter::shutdown() {
     _chatModel->onChatConnected.removeAll(this);
     _chatModel->onHistoryUpdate.removeAll(this);
     _chatModel->onMessageAdd.removeAll(this);
+    _requestModel->onCooldownCardChange.removeAll(this);
+    _requestModel->onRequestCardChange.removeAll(this);
     if (_chatWindow) {
         _chatWindow->unbindAll(this);
     }
@@ -320,8 +377,10 @@ void ChatPresenter::shutdown() {
     const Ptr<RemoteChatStorage> storage = _chatModel->remoteChatStorage();
     storage->updateViewed(ChatHelper::lastSeenMessages());
     _chatModel->saveStorage();
-    if (_messageListener) {
-        std::exchange(_messageListener, nullptr)->Dispose();
+    for (Ptr<IDisposable>* listener : {&_messageListener, &_requestRefreshListener, &_requestAddedListener}) {
+        if (*listener) {
+            std::exchange(*listener, nullptr)->Dispose();
+        }
     }
     _chatModel->clearLongStory();
 }

@@ -15,6 +15,8 @@ class IDisposable;
 class IEventDispatcher;
 class IGUIManager;
 class IGlobalBuffer;
+class IPlayerState;
+class IRequestHeroModel;
 class IServerTime;
 class IStat;
 class Payload;
@@ -57,6 +59,9 @@ private:
     void messagesAdded(const std::string& roomId, const List<Ptr<Message>>& added, const List<Ptr<Message>>& all);
     void messageChanged(const Payload& change);
     void pinnedChanged();
+    void requestChanged(const Payload& request);
+    void recountRequests(bool initial);
+    void applyRequestCooldown();
     void connectionLost();
     void connectionBack();
 
@@ -78,6 +83,8 @@ private:
     Ptr<IServerTime> _serverTime;
     LazyInjection<IGlobalBuffer> _globalBuffer;
     LazyInjection<IStat> _stat;
+    LazyInjection<IRequestHeroModel> _requestModel;
+    LazyInjection<IPlayerState> _playerState;
 
     RoomType _currentRoomType = RoomType::none;
     std::string _currentRoomId;
@@ -86,6 +93,8 @@ private:
     bool _fromReboot = false;
     Ref<ChatWindow> _chatWindow;
     Ptr<IDisposable> _messageListener;
+    Ptr<IDisposable> _requestRefreshListener;
+    Ptr<IDisposable> _requestAddedListener;
 };
 TW_ENUM(ChatPresenter::ChatStatReasone);
 

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/input/OnScreenKeyboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -12,9 +13,11 @@
 #include "game/chat/windows/PinnedMessage.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/core/log/ILog.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/server/IServerTime.h"
 
 #include <algorithm>
@@ -22,12 +25,17 @@
 namespace tw {
 
 TW_FIELDS(ChatWindow, _chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
-          _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO);
+          _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO,
+          _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount);
 
 namespace {
 
 constexpr char LogTag[] = "ChatWindow";
 constexpr char UnavailableTooltip[] = "chat_unavailable";
+constexpr char RequestAvalibleBtnLoc[] = "clans/clan_window/chat/button/hero_request";
+constexpr char RequestUnableHoverLoc[] = "hero_request_unable";
+constexpr char RequestCooldownBtnLoc[] = "dialog/general/button/restarting";
+constexpr char RequestCooldownHoverLoc[] = "hero_request_cooldown";
 /// A room muted on the device goes after every room that is not.
 constexpr int MutedOrder = 100;
 
@@ -64,6 +72,19 @@ void ChatWindow::whenCreated() {
     _chatView->onMessageReport = bind(this, [this](int chunk, int ident) { onMessageReport(chunk, ident); });
     _chatView->onPinned = bind(this, [this](int chunk, int ident) { onPinned(chunk, ident); });
     _chatView->onWriterClick = bind(this, [this](std::int64_t userId) { onWriterClick(userId); });
+    wireList(_chatView);
+    wireList(_requestView);
+    _requestBtn->onClick += bind(this, &ChatWindow::requestClick);
+    _chatFilterGeneral->onClick += bind(this, &ChatWindow::showGeneral);
+    _chatFilterRequests->onClick += bind(this, &ChatWindow::showRequests);
+    _requestView->object()->setActive(false);
+}
+
+void ChatWindow::wireList(const Ref<ChatView>& list) {
+    list->onDonateHero = bind(this, [this](const std::string& id, const ChatMessageEnvironment::RewardReceiver& done) {
+        onDonateHero(id, done);
+    });
+    list->onShowInfo = bind(this, [this](const std::string& id) { onDonatorsClick(id); });
 }
 
 void ChatWindow::whenDestroyed() {
@@ -91,6 +112,10 @@ void ChatWindow::unbindAll(const Object* owner) {
     onPinned.removeAll(owner);
     onUnpinned.removeAll(owner);
     onWriterClick.removeAll(owner);
+    onRequestsTabShow.removeAll(owner);
+    onRequestClick.removeAll(owner);
+    onDonatorsClick.removeAll(owner);
+    onDonateHero.removeAll(owner);
 }
 
 // Tabs
@@ -173,10 +198,15 @@ void ChatWindow::activateAnotherChannel(RoomType type, const std::string& channe
         onChannelChange(channelId, type);
     }
     _chatView->currentRoom = type;
+    _requestView->currentRoom = type;
+    _currentRoomType = type;
     const bool isPrivate = type == RoomType::private_;
+    const bool isClan = type == RoomType::clan;
     _muteChanelBtn->object()->setActive(!isPrivate && type != RoomType::division);
     _mutePlayerBtn->object()->setActive(isPrivate);
     _leaveBtn->object()->setActive(isPrivate);
+    _requestBtn->object()->setActive(isClan);
+    showGeneral();
 
     const Ref<ChatToggle> tab = currentTab();
     const bool muted = tab && tab->isMute();
@@ -220,16 +250,113 @@ void ChatWindow::setHistory(const Messages& messages, const Messages& readMessag
     }
 }
 
+namespace {
+
+ChatWindow::Messages requestsAmong(const ChatWindow::Messages& messages) {
+    ChatWindow::Messages requests = messages;
+    requests.removeIf([](const Ptr<Message>& message) { return message->messageType != MessageType::request; });
+    return requests;
+}
+
+} // namespace
+
 void ChatWindow::addNewMessages(const Messages& messages) {
     measure(messages);
     _troubleMsg->object()->setActive(false);
     _chatView->InsertPoolItems(messages);
+    if (const Messages requests = requestsAmong(messages); !requests.empty()) {
+        _requestView->InsertPoolItems(requests);
+    }
 }
 
 void ChatWindow::setNewMessages(const Messages& messages) {
     measure(messages);
     _troubleMsg->object()->setActive(false);
     _chatView->UpdatePoolItem(messages, _currentChannel);
+    if (_currentType == ChatType::Request) {
+        _requestView->UpdatePoolItem(requestsAmong(messages), _currentChannel);
+        if (!messages.empty() && messages.front()->messageType != MessageType::request) {
+            showGeneral();
+        }
+    }
+}
+
+// Requests for hero cards
+
+void ChatWindow::updateRequest(const Ptr<RequestMessage>& request) {
+    _chatView->UpdateRequest(request);
+    _requestView->UpdateRequest(request);
+}
+
+void ChatWindow::setRequestsMessage(const Messages& requests) {
+    _requestView->object()->setActive(true);
+    _requestView->SetHistoryPoolItem(requests, ChatType::Request, _currentChannel);
+}
+
+void ChatWindow::updateRequestsCount(int count, bool) {
+    _reqCount = count;
+    _requestsCount->setText(std::to_string(count));
+}
+
+void ChatWindow::setRequestStatus(bool avalible) {
+    _requestAvalible = avalible;
+    _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestAvalibleBtnLoc));
+    _requestBtn->targetGraphic().as<Image>()->setSprite(avalible ? GUIConstant::ButtonInfo()
+                                                                 : GUIConstant::ButtonLocked());
+}
+
+void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
+    if (cooldownTime <= service<IServerTime>()->nowTimestamp()) {
+        _requestCoolDown = false;
+        _cooldownEnd = 0;
+        setRequestStatus(_requestAvalible);
+        return;
+    }
+    _requestCoolDown = true;
+    _cooldownEnd = cooldownTime;
+    _requestBtn->targetGraphic().as<Image>()->setSprite(GUIConstant::ButtonRecharge());
+    _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestCooldownBtnLoc));
+}
+
+void ChatWindow::requestClick() {
+    if (!_buttonsActive) {
+        Tooltip::show(UnavailableTooltip, _requestBtn);
+    } else if (_requestCoolDown) {
+        Tooltip::Settings settings(_requestBtn, RequestCooldownHoverLoc);
+        settings.timeEnd = _cooldownEnd;
+        Tooltip::show(settings, _requestBtn);
+    } else if (!_requestAvalible) {
+        Tooltip::show(RequestUnableHoverLoc, _requestBtn);
+    } else {
+        onRequestClick();
+    }
+}
+
+void ChatWindow::showGeneral() {
+    _currentType = ChatType::General;
+    _chatView->object()->setActive(true);
+    _requestView->object()->setActive(false);
+    const bool isClan = _currentRoomType == RoomType::clan;
+    _chatFilterGeneral->object()->setActive(false);
+    _chatFilterRequests->object()->setActive(isClan);
+    if (_messageEmpty) {
+        showStatus("empty");
+    } else {
+        _troubleMsg->object()->setActive(false);
+    }
+}
+
+void ChatWindow::showRequests() {
+    _currentType = ChatType::Request;
+    _chatView->object()->setActive(false);
+    onRequestsTabShow();
+    _chatFilterGeneral->object()->setActive(true);
+    _chatFilterRequests->object()->setActive(false);
+    if (_reqCount == 0) {
+        showStatus("request_empty");
+    } else {
+        _troubleMsg->object()->setActive(false);
+    }
 }
 
 void ChatWindow::updateMessage(const Message& change) {
@@ -298,7 +425,7 @@ void ChatWindow::showChatEmpty() {
 
 void ChatWindow::changeActiveBtnsState(bool active) {
     _buttonsActive = active;
-    for (const Ref<Button>& button : {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn}) {
+    for (const Ref<Button>& button : {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn, _requestBtn}) {
         button->setInteractable(active);
     }
     _messageInput->setInteractable(active && _canAddMessage);

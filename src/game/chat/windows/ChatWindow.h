@@ -37,6 +37,12 @@ class ChatWindow : public GUIDialog {
     Event<> onUnpinned;
     /// Another writer's card was tapped; takes their user id.
     Event<std::int64_t> onWriterClick;
+    // The clan's requests for hero cards
+    Event<> onRequestsTabShow;
+    Event<> onRequestClick;
+    /// Takes a request's id.
+    Event<const std::string&> onDonatorsClick;
+    Event<const std::string&, const ChatMessageEnvironment::RewardReceiver&> onDonateHero;
 
     void init(ChatView::ReportQuery isMyReport);
     /// Drops every handler that `owner` bound.
@@ -53,6 +59,15 @@ class ChatWindow : public GUIDialog {
     void updateMessage(const MessageAddress& reported);
     void updateReportMessage();
 
+    void updateRequest(const Ptr<RequestMessage>& request);
+    /// Shows the list of requests, filled with these.
+    void setRequestsMessage(const Messages& requests);
+    void updateRequestsCount(int count, bool initial);
+    /// Whether the player has a hero whose cards may be asked for.
+    void setRequestStatus(bool avalible);
+    /// When the player may ask again, in server seconds; 0 or less when he may now.
+    void lockBtnOnCooldown(std::int64_t cooldownTime);
+
     void setLoading(bool isLoad, bool showMessage);
     void showChatTrouble(bool isTrouble);
     void showChatEmpty();
@@ -60,6 +75,8 @@ class ChatWindow : public GUIDialog {
     const std::string& currentChannel() const { return _currentChannel; }
     const List<Ref<ChatToggle>>& rooms() const { return _roomsMenu; }
     const Ref<ChatView>& chatView() const { return _chatView; }
+    const Ref<ChatView>& requestView() const { return _requestView; }
+    ChatType currentType() const { return _currentType; }
 
 protected:
     void whenCreated() override;
@@ -75,6 +92,10 @@ private:
     void changeActiveBtnsState(bool active);
     void reorderTabs();
     void messageHeightChanged(float height);
+    void showGeneral();
+    void showRequests();
+    void requestClick();
+    void wireList(const Ref<ChatView>& list);
 
     void onMuteChannelClick();
     void onMutePlayerClick();
@@ -98,8 +119,20 @@ private:
     Ref<SceneObject> _loadingRooms;
     Ref<RectTransform> _roomsGO;
     Ref<ChatToggle> _roomGO;
+    Ref<ChatView> _requestView;
+    Ref<Button> _requestBtn;
+    Ref<Text> _requestLabel;
+    Ref<Button> _chatFilterGeneral;
+    Ref<Button> _chatFilterRequests;
+    Ref<Text> _requestsCount;
 
     std::string _currentChannel;
+    ChatType _currentType = ChatType::General;
+    RoomType _currentRoomType = RoomType::none;
+    bool _requestAvalible = false;
+    bool _requestCoolDown = false;
+    std::int64_t _cooldownEnd = 0;
+    int _reqCount = 0;
     List<Ref<ChatToggle>> _roomsMenu;
     bool _currentChMuteState = false;
     bool _curretPrivateMuteState = false;

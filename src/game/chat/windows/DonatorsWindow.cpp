@@ -1,0 +1,15 @@
+#include "game/chat/windows/DonatorsWindow.h"
+
+#include "base/Fields.h"
+#include "game/clan/windows/requests/DonatorView.h"
+#include "game/data/clan/ClanRows.h"
+
+namespace tw {
+
+TW_FIELDS(DonatorsWindow, _donatorView);
+
+void DonatorsWindow::setDonatorsDataSource(const List<Ptr<GODonatorsInfo>>& requestDataSource) {
+    _donatorView->setDataSource(requestDataSource);
+}
+
+} // namespace tw
