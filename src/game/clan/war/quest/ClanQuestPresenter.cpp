@@ -63,6 +63,9 @@ void ClanQuestPresenter::update() {
         releaseInput();
         return;
     }
+    if (quest->ident != _eventId) {
+        _view->setQuestImage(quest->ident);
+    }
     _eventId = quest->ident;
     _clanEvent = quest;
     if (!_parts) {
@@ -113,6 +116,7 @@ void ClanQuestPresenter::updateView() {
                                    : GUIConstant::ColorInfo());
     releaseInput();
     _view->updateButtons(won, finished && !won);
+    _view->updateImagePosition(!finished);
 }
 
 // The clan's value is split into the others' points and the player's, filled into the bars in that order.
