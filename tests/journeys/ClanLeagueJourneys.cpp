@@ -1,6 +1,9 @@
+#include "engine/render/Material.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/clan/catalogue/IClanHelper.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/DivisionView.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
@@ -98,6 +101,13 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
     waitForInterface();
     EXPECT_EQ(warStatus(), "finish");
+    // The flag wears the clan's own look, "shield;navy;anchor;brass".
+    const Ptr<IClanHelper> looks = service<IClanHelper>();
+    const Ptr<Material> flag = objectAt("ClanWarEndWindow/_winImage")->getComponent<Image>()->material();
+    EXPECT_EQ(flag->getColor("_EncounterColor"), looks->getColor("navy"));
+    EXPECT_EQ(flag->getColor("_ShieldColor"), looks->getColor("brass"));
+    EXPECT_EQ(objectAt("ClanWarEndWindow/_clanEmblem")->getComponent<Image>()->sprite(),
+              looks->getEmblemSprite("anchor"));
     saveShot("clan_war_result");
     tap("_showStatButton");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });

@@ -232,31 +232,12 @@ void BossPresenter::onShow() {
 List<Ptr<EventMemberInfo>> BossPresenter::buildMembers(const std::string& eventId) {
     const auto boss = make<ClanEventWrapper>(eventId);
     const State state = boss->state();
-    const Ptr<GOClan> clan = ClanGOHelper::playerClan();
-    StringMap<Ptr<ClanEventUserData>> participants =
-        boss->eventData ? boss->eventData->data : StringMap<Ptr<ClanEventUserData>>();
-    for (const std::string& id : clan->members.keys()) {
-        if (!participants.contains(id)) {
-            participants.set(id, make<ClanEventUserData>());
-        }
-    }
     const bool reachedGoal = boss->eventData && boss->eventData->value >= boss->getStageGoal();
-    List<Ptr<EventMemberInfo>> members;
-    for (const auto& [userId, entry] : participants) {
-        const bool isMember = clan->members.contains(userId);
-        const int points = entry ? entry->diff : 0;
-        if (points == 0 && !isMember) {
-            continue;
-        }
-        const auto info = make<EventMemberInfo>();
-        info->userId = userId;
-        info->isClanMember = isMember;
-        info->points = points;
-        info->pointsLoc = BossPointsLoc;
-        info->reward = state == State::activated                 ? boss->getNextAdditionalReward(userId)
-                       : state == State::finished && reachedGoal ? boss->getAdditionalReward(userId)
+    List<Ptr<EventMemberInfo>> members = eventMemberRows(boss->eventData, BossPointsLoc);
+    for (const Ptr<EventMemberInfo>& info : members) {
+        info->reward = state == State::activated                 ? boss->getNextAdditionalReward(info->userId)
+                       : state == State::finished && reachedGoal ? boss->getAdditionalReward(info->userId)
                                                                  : 0;
-        members.push_back(info);
     }
     sortEventMembers(members);
     return members;
@@ -276,13 +257,7 @@ void BossPresenter::openStat() {
 
 void BossPresenter::loadMembers() {
     _clanModel->onUsersInfoLoad -= bind(this, &BossPresenter::loadMembers);
-    const List<Ptr<GOClanMember>> loaded = _clanModel->getLoadClanMembers(ClanGOHelper::playerClan()->members);
-    for (const Ptr<EventMemberInfo>& row : _memberList) {
-        if (const Ptr<GOClanMember> member = loaded.find(
-                [&](const Ptr<GOClanMember>& each) { return each->user && each->user->id == row->userId; })) {
-            row->member = member;
-        }
-    }
+    attachLoadedMembers(_memberList, _clanModel->getLoadClanMembers(ClanGOHelper::playerClan()->members));
 }
 
 void BossPresenter::onClosing() {

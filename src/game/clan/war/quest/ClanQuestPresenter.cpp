@@ -63,6 +63,9 @@ void ClanQuestPresenter::update() {
         releaseInput();
         return;
     }
+    if (quest->ident != _eventId) {
+        _view->setQuestImage(quest->ident);
+    }
     _eventId = quest->ident;
     _clanEvent = quest;
     if (!_parts) {
@@ -113,6 +116,7 @@ void ClanQuestPresenter::updateView() {
                                    : GUIConstant::ColorInfo());
     releaseInput();
     _view->updateButtons(won, finished && !won);
+    _view->updateImagePosition(!finished);
 }
 
 // The clan's value is split into the others' points and the player's, filled into the bars in that order.
@@ -154,32 +158,13 @@ void ClanQuestPresenter::createParts(std::optional<bool> isWin) {
 }
 
 List<Ptr<EventMemberInfo>> ClanQuestPresenter::buildMembers(const ClanEventWrapper& quest) {
-    const Ptr<GOClan> clan = ClanGOHelper::playerClan();
     const std::string me = service<IPlayerState>()->id();
-    StringMap<Ptr<ClanEventUserData>> table =
-        quest.eventData ? quest.eventData->data : StringMap<Ptr<ClanEventUserData>>();
-    for (const std::string& id : clan->members.keys()) {
-        if (!table.contains(id)) {
-            table.set(id, make<ClanEventUserData>());
-        }
-    }
     const bool finishedWithShare = quest.state() == State::finished && quest.eventData && quest.eventData->rewards &&
                                    quest.eventData->rewards->shared;
-    List<Ptr<EventMemberInfo>> members;
-    for (const auto& [userId, entry] : table) {
-        const bool isMember = clan->members.contains(userId);
-        const int points = entry ? entry->diff : 0;
-        if (points == 0 && !isMember) {
-            continue;
-        }
-        const auto info = make<EventMemberInfo>();
-        info->userId = userId;
-        info->isClanMember = isMember;
-        info->points = points;
-        info->reward =
-            userId == me && finishedWithShare ? sharedClanPoints(*quest.eventData) : quest.getAdditionalReward(userId);
-        info->pointsLoc = quest.eventTemplate->client->goal_title;
-        members.push_back(info);
+    List<Ptr<EventMemberInfo>> members = eventMemberRows(quest.eventData, quest.eventTemplate->client->goal_title);
+    for (const Ptr<EventMemberInfo>& info : members) {
+        info->reward = info->userId == me && finishedWithShare ? sharedClanPoints(*quest.eventData)
+                                                               : quest.getAdditionalReward(info->userId);
     }
     sortEventMembers(members);
     return members;
@@ -187,13 +172,7 @@ List<Ptr<EventMemberInfo>> ClanQuestPresenter::buildMembers(const ClanEventWrapp
 
 void ClanQuestPresenter::loadMembers() {
     _clanModel->onUsersInfoLoad -= bind(this, &ClanQuestPresenter::loadMembers);
-    const List<Ptr<GOClanMember>> loaded = _clanModel->getLoadClanMembers(ClanGOHelper::playerClan()->members);
-    for (const Ptr<EventMemberInfo>& row : _memberList) {
-        if (const Ptr<GOClanMember> member = loaded.find(
-                [&](const Ptr<GOClanMember>& each) { return each->user && each->user->id == row->userId; })) {
-            row->member = member;
-        }
-    }
+    attachLoadedMembers(_memberList, _clanModel->getLoadClanMembers(ClanGOHelper::playerClan()->members));
 }
 
 // The change of the clan's events releases the block; so does a refused or lost claim.

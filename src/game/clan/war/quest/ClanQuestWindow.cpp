@@ -47,7 +47,8 @@ TW_ENUM_VALUES(ClanQuestWindow::Tabs, Description, Top);
 TW_FIELDS(ClanQuestProgressPart, slider, sliderFill, additionalProgress, rewardText, check);
 TW_FIELDS(ClanQuestWindow, _content, _questTitle, _description, _reward, _shareReward, _claimButton, _continueButton,
           _stage, _progressText, _playerProgressText, _timerText, _progressPart, _members, _rewardsContainer,
-          _firstStageContainer, _descriptionContainer, _membersContainer, _backImage);
+          _firstStageContainer, _descriptionContainer, _membersContainer, _backImage, _questImage, _normalImagePosition,
+          _endImagePosition);
 
 void ClanQuestProgressPart::setProgress(int max, int main, int additional, std::optional<int> reward) {
     slider->setMaxValue(static_cast<float>(std::max(max, 1)));
@@ -145,6 +146,15 @@ void ClanQuestWindow::setBackColor(Color backColor) {
 void ClanQuestWindow::updateButtons(bool claimButton, bool continueButton) {
     _claimButton->object()->setActive(claimButton);
     _continueButton->object()->setActive(continueButton);
+}
+
+void ClanQuestWindow::setQuestImage(const std::string& questName) {
+    _questImage->setSprite(GUIUtils::getBundledSprite(QuestImagesFolder, questName));
+}
+
+void ClanQuestWindow::updateImagePosition(bool isNormal) {
+    _questImage->transform().as<RectTransform>()->setAnchoredPosition(isNormal ? _normalImagePosition
+                                                                               : _endImagePosition);
 }
 
 Ref<ClanQuestProgressPart> ClanQuestWindow::dupeProgressPart() {

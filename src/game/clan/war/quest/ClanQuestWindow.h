@@ -39,6 +39,9 @@ class ClanQuestWindow : public GUIDialog {
 
     enum class Tabs { Description, Top };
 
+    /// Where the pictures of the quests are, by ident.
+    static constexpr char QuestImagesFolder[] = "ClanQuest";
+
     /// Raised by both the claim and the continue button.
     Event<> onClaim;
 
@@ -50,6 +53,10 @@ class ClanQuestWindow : public GUIDialog {
     void setMembers(const List<Ptr<EventMemberInfo>>& eventMembers);
     void setBackColor(Color backColor);
     void updateButtons(bool claimButton, bool continueButton);
+    /// The picture of the quest with that ident.
+    void setQuestImage(const std::string& questName);
+    /// A finished quest moves its picture aside for the buttons.
+    void updateImagePosition(bool isNormal);
     void changeLoading(bool value);
     Ref<ClanQuestProgressPart> dupeProgressPart();
 
@@ -79,6 +86,9 @@ private:
     Ref<SceneObject> _descriptionContainer;
     Ref<SceneObject> _membersContainer;
     Ref<Image> _backImage;
+    Ref<Image> _questImage;
+    Vec2 _normalImagePosition;
+    Vec2 _endImagePosition;
     std::string _goalTitle;
     Ptr<TypedTabPanel<Tabs>> _tabs;
 };

@@ -86,4 +86,38 @@ void sortEventMembers(List<Ptr<EventMemberInfo>>& members) {
     }
 }
 
+List<Ptr<EventMemberInfo>> eventMemberRows(const Ptr<GOClanEvent>& eventData, const std::string& pointsLoc) {
+    const Ptr<GOClan> clan = ClanGOHelper::playerClan();
+    StringMap<Ptr<ClanEventUserData>> table = eventData ? eventData->data : StringMap<Ptr<ClanEventUserData>>();
+    for (const std::string& id : clan->members.keys()) {
+        if (!table.contains(id)) {
+            table.set(id, make<ClanEventUserData>());
+        }
+    }
+    List<Ptr<EventMemberInfo>> rows;
+    for (const auto& [userId, entry] : table) {
+        const bool isMember = clan->members.contains(userId);
+        const int points = entry ? entry->diff : 0;
+        if (points == 0 && !isMember) {
+            continue;
+        }
+        const auto info = make<EventMemberInfo>();
+        info->userId = userId;
+        info->isClanMember = isMember;
+        info->points = points;
+        info->pointsLoc = pointsLoc;
+        rows.push_back(info);
+    }
+    return rows;
+}
+
+void attachLoadedMembers(const List<Ptr<EventMemberInfo>>& rows, const List<Ptr<GOClanMember>>& loaded) {
+    for (const Ptr<EventMemberInfo>& row : rows) {
+        if (const Ptr<GOClanMember> member = loaded.find(
+                [&](const Ptr<GOClanMember>& each) { return each->user && each->user->id == row->userId; })) {
+            row->member = member;
+        }
+    }
+}
+
 } // namespace tw

@@ -10,6 +10,7 @@ class Image;
 class ItemsListView;
 class RewardPanel;
 class Text;
+struct GOClanEvent;
 
 /// One clan member in the ranking of a clan event: the points scored and the share of the reward.
 struct EventMemberInfo : Record {
@@ -55,5 +56,12 @@ private:
 
 /// More points first; at equal points those whose data has not loaded come first, and the others go by name.
 void sortEventMembers(List<Ptr<EventMemberInfo>>& members);
+
+/// The rows of an event's ranking, unsorted and without rewards: everyone who scored and every member of the player's
+/// clan, less those who left the clan without scoring.
+List<Ptr<EventMemberInfo>> eventMemberRows(const Ptr<GOClanEvent>& eventData, const std::string& pointsLoc);
+
+/// Gives the rows the members' public data that has loaded meanwhile; the order stays.
+void attachLoadedMembers(const List<Ptr<EventMemberInfo>>& rows, const List<Ptr<GOClanMember>>& loaded);
 
 } // namespace tw

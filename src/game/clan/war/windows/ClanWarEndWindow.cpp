@@ -5,12 +5,14 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClansLibrary.h"
+#include "game/clan/catalogue/IClanHelper.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/GOClan.h"
@@ -21,6 +23,7 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/ships/ShipBattle.h"
 #include "game/ships/battle/ShipBattlePanel.h"
@@ -28,7 +31,14 @@
 namespace tw {
 
 TW_FIELDS(ClanWarEndWindow, _battlePanel, _resultText, _resultRewardPanel, _showStatButton, _continueButton, _winImage,
-          _looseImage, _animator);
+          _looseImage, _ribbonImage, _clanEmblem, _desaturateMaterial, _animator);
+
+namespace {
+
+/// A clan's look is "background;back colour;emblem;emblem colour".
+constexpr int kAvatarParts = 4;
+
+} // namespace
 
 std::pair<int, int> shipsAfloat(const GOClanWar& war) {
     const auto afloat = [](const Ptr<GOClanWarSide>& side) {
@@ -48,11 +58,13 @@ void ClanWarEndWindow::setData(bool isPlayerAttacker, const Ptr<GOClanInfo>& fri
                                int foePlayersCount) {
     _winImage->object()->setActive(result);
     _looseImage->object()->setActive(!result);
+    changeFlag(result ? _winImage : _looseImage, friendClan ? friendClan->avatar : std::string());
+    _ribbonImage->setMaterial(result ? nullptr : _desaturateMaterial);
     _battlePanel->updateTimer(-1);
     _battlePanel->updateData(isPlayerAttacker, friendClan, foeClan);
     _battlePanel->updatePlayersCount(friendsPlayersCount, foePlayersCount);
     _resultText->setText(
-        service<ILocalization>()->localizedOrKey("dialog/battle_end/title", result ? "victory" : "defeat"));
+        service<ILocalization>()->localizedOrKey(format("dialog/battle_end/title/{0}", result ? "victory" : "defeat")));
 
     _resultRewardPanel->showedTypes = {Recompense::clan_rating, Recompense::clan_points};
     const std::string sign = result ? "+" : "-";
@@ -61,6 +73,23 @@ void ClanWarEndWindow::setData(bool isPlayerAttacker, const Ptr<GOClanInfo>& fri
         item->setText(format("{0}{1}", amount < 1 ? "" : sign, GUIUtils::formatNumber(amount)));
     });
     startRoutine(showResult(result));
+}
+
+// A look of fewer parts leaves the flag in the template's colours and without an emblem.
+void ClanWarEndWindow::changeFlag(const Ref<Image>& flagBack, const std::string& avatar) {
+    const List<std::string> parts = text::split(avatar, ';');
+    _clanEmblem->object()->setActive(parts.count() >= kAvatarParts);
+    if (parts.count() < kAvatarParts) {
+        return;
+    }
+    const Ptr<IClanHelper> helper = service<IClanHelper>();
+    const Ptr<Material> material =
+        (flagBack->material() ? flagBack->material() : GUIConstant::Materials::ribbonBack())->clone();
+    material->setColor("_EncounterColor", helper->getColor(parts[1]));
+    material->setColor("_ShieldColor", helper->getColor(parts[3]));
+    flagBack->setMaterial(material);
+    _clanEmblem->setSprite(helper->getEmblemSprite(parts[2]));
+    _clanEmblem->setColor(helper->getColor(parts[3]));
 }
 
 Routine ClanWarEndWindow::showResult(bool result) {

@@ -12,6 +12,7 @@ class IClansLibrary;
 class IClanWarModel;
 class Image;
 class IPlayerState;
+class Material;
 class RewardPanel;
 class ShipBattlePanel;
 class Text;
@@ -34,6 +35,8 @@ protected:
 
 private:
     Routine showResult(bool result);
+    /// Paints the flag in the clan's colours and puts its emblem on it.
+    void changeFlag(const Ref<Image>& flagBack, const std::string& avatar);
 
     Ref<ShipBattlePanel> _battlePanel;
     Ref<Text> _resultText;
@@ -42,6 +45,9 @@ private:
     Ref<Button> _continueButton;
     Ref<Image> _winImage;
     Ref<Image> _looseImage;
+    Ref<Image> _ribbonImage;
+    Ref<Image> _clanEmblem;
+    Ptr<Material> _desaturateMaterial;
     Ref<Animator> _animator;
 };
 
