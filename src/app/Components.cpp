@@ -1,6 +1,7 @@
 #include "app/Components.h"
 
 #include "game/battle/entry/BattlePrepareModelServiceInitializer.h"
+#include "game/battle/entry/bot/AutoBattleModelReg.h"
 #include "game/battle/scene/heroes/HeroModelServices.h"
 #include "game/battle/scene/hud/Install.h"
 #include "game/chat/ChatServices.h"
@@ -63,6 +64,7 @@ void installGameComponents() {
     installShipComponents();
     installStartupComponents();
     installStoreComponents();
+    installAutoBotWindows();
 }
 
 } // namespace tw

@@ -3,8 +3,6 @@
 
 #include "app/pending.h"
 
-#include "game/battle/entry/bot/AutoBotLogPresenter.h"
-#include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
@@ -31,14 +29,6 @@ static void notBuiltYet() {
 
 // The weekly confrontation
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {
-    notBuiltYet();
-}
-
-void AutoBotSettingsPresenter::showSettings() {
-    notBuiltYet();
-}
-
-AutoBotLogPresenter::AutoBotLogPresenter() {
     notBuiltYet();
 }
 

@@ -20,11 +20,13 @@
 #include "game/events/treasurehunt/views/TreasureHuntWinWindow.h"
 #include "game/events/treasurehunt/views/TreasureHuntWindow.h"
 #include "game/events/windows/EventBannerWindow.h"
+#include "game/events/windows/HeroRequementEvent.h"
 
 namespace tw {
 
 void installEventComponents() {
     ComponentClasses::add<EventBannerWindow>();
+    ComponentClasses::add<HeroRequementEvent>();
     ComponentClasses::add<FactionEventWindow, FactionEventRewardOfferItem, FactionEventTabButton>();
     ComponentClasses::add<EventHeroTaskWindow, EventHeroTaskPrepareWindow, EventCardProbability>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,

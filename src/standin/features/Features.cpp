@@ -3,6 +3,7 @@
 namespace tw::standin {
 
 // Each is defined in the file of this folder that bears its feature's name.
+void addAutoBotRules(Rules& rules);
 void addBattleKindsRules(Rules& rules);
 void addBattlesRules(Rules& rules);
 void addBoostersRules(Rules& rules);
@@ -42,6 +43,7 @@ void addUsersRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
 void addAllFeatures(Rules& rules) {
+    addAutoBotRules(rules);
     addBattleKindsRules(rules);
     addBattlesRules(rules);
     addBoostersRules(rules);

@@ -10,4 +10,7 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// The bot's windows and their parts.
+void installAutoBotWindows();
+
 } // namespace tw

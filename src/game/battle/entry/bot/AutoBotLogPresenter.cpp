@@ -1,0 +1,88 @@
+#include "game/battle/entry/bot/AutoBotLogPresenter.h"
+
+#include "game/battle/entry/bot/AutoBotLogWindow.h"
+#include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/rewards/RecompenseParser.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/heroes/roster/collection/HeroCollectionPresenter.h"
+
+namespace tw {
+namespace {
+
+constexpr char kBooster[] = "booster";
+
+} // namespace
+
+AutoBotLogPresenter::AutoBotLogPresenter(Ptr<IGUIManager> guiManager, Ptr<IAutoBotLogModel> model,
+                                         Ptr<IPlayerState> playerState, Ptr<IRecompenseAccruer> recompenseAccruer)
+    : _guiManager(std::move(guiManager)),
+      _model(std::move(model)),
+      _playerState(std::move(playerState)),
+      _recompenseAccruer(std::move(recompenseAccruer)) {
+    showView();
+}
+
+void AutoBotLogPresenter::showView() {
+    _window = _guiManager->loadWindow<AutoBotLogWindow>();
+    _window->onClosed += bind(this, &AutoBotLogPresenter::shutDown);
+    _window->onClaimClick += bind(this, &AutoBotLogPresenter::onClaimClick);
+    _window->onOpenClick += bind(this, &AutoBotLogPresenter::onOpenClick);
+    _window->show();
+    _model->onDataUpdate += bind(this, &AutoBotLogPresenter::updateView);
+    updateView();
+}
+
+void AutoBotLogPresenter::updateView() {
+    if (_window) {
+        _window->setData(_model->getData());
+    }
+}
+
+void AutoBotLogPresenter::shutDown() {
+    _model->onDataUpdate -= bind(this, &AutoBotLogPresenter::updateView);
+}
+
+void AutoBotLogPresenter::onClaimClick(const Ptr<AutoBotLogInfoWrapper>& item) {
+    const std::string ident = item->ident;
+    _model->claimReward(
+        ident, bind(this, [this, ident](const Ptr<RecompenseHelper>& reward) { onRewardClaimed(ident, reward); }),
+        bind(this, [this, ident](const std::string&) {
+            if (_window) {
+                _window->restoreClaim(ident);
+            }
+        }));
+}
+
+StringMap<int> AutoBotLogPresenter::getBoosterInRewards(const Ptr<RecompenseHelper>& recompense) {
+    if (!recompense || recompense->inventory.empty()) {
+        return {};
+    }
+    return RecompenseParser::GetInventoryType(recompense->inventory, kBooster);
+}
+
+// All the boosters of a claim open before its reward flies out, once, with their gear.
+void AutoBotLogPresenter::onRewardClaimed(const std::string& itemIdent, const Ptr<RecompenseHelper>& recompense) {
+    const IAutoBotLogModel::OnReward show = bind(this, [this, itemIdent](const Ptr<RecompenseHelper>& reward) {
+        if (_window) {
+            _window->showClaim(itemIdent, reward);
+        }
+    });
+    const StringMap<int> boosters = getBoosterInRewards(recompense);
+    if (boosters.empty()) {
+        show(recompense);
+        return;
+    }
+    _model->openBoosterAndAddRewards(boosters, recompense, show);
+}
+
+void AutoBotLogPresenter::onOpenClick(const Ptr<AutoBotLogInfoWrapper>& item) {
+    if (item->info->type == GOAutoBotLogType::alert && item->info->reason == AutoBotStatus::stamina_lose) {
+        IoCHelper::instantiate<HeroCollectionPresenter>();
+        return;
+    }
+    IoCHelper::instantiate<AutoBotSettingsPresenter>()->showSettings();
+}
+
+} // namespace tw

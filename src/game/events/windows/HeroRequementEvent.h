@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/gui/core/views/GUIView.h"
+
+namespace tw {
+
+class HeroSmallPortrait;
+class Image;
+
+/// A hero's slot: the hero's face when it holds one, an empty frame when not. A hero that is resting in the bot's team
+/// shows faded and red.
+class HeroRequementEvent : public GUIView {
+    TW_CLASS(HeroRequementEvent, GUIView);
+
+    static constexpr float RecoveringAlpha = 0.15f;
+
+    void botInit(const std::string& itemId, bool onRecovering);
+    void botInitEmpty();
+    /// Empty for an empty slot.
+    const std::string& id() const { return _id; }
+    bool isRecovering() const { return _recovering; }
+
+private:
+    Ref<Image> _back;
+    Ref<SceneObject> _center;
+    Ref<HeroSmallPortrait> _portrait;
+
+    std::string _id;
+    bool _recovering = false;
+};
+
+} // namespace tw
