@@ -111,7 +111,9 @@ TEST_P(IdleClient, AVeteranIdlesForTenMinutesWithoutAnErrorOrARefusal) {
     EXPECT_EQ(service<IUsersLibrary>()->users->ladders->user_ladder.count(), 13);
     EXPECT_EQ(service<IClansLibrary>()->clans->clan_users_info.at("302")->size, 5);
     EXPECT_EQ(divisionSize, 4);
-    EXPECT_EQ(clanChatLength, 22u); // the newest chunk of the clan room, whose 122 messages fill more than one
+    EXPECT_EQ(
+        clanChatLength,
+        23u); // the newest chunk of the clan room, whose 123 messages (one a hero-card request) fill more than one
     EXPECT_EQ(service<IChatModel>()->getClanRequests().count(), 1);
 }
 
