@@ -1,5 +1,8 @@
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/notifications/IGUINotificationAggregator.h"
 #include "game/notifications/news/NewsFeedViewItem.h"
 #include "game/notifications/news/NewsFeedWindow.h"
@@ -45,6 +48,12 @@ protected:
         return nullptr;
     }
 
+    /// The item's own frame is drawn with the grey material once the grayscaler has taken it.
+    static bool greyed(const Ref<NewsFeedViewItem>& view) {
+        const Ptr<Material> material = view->getComponent<Image>()->material();
+        return material && material->shader() == GUIConstant::Materials::grayscale()->shader();
+    }
+
     static bool newsBadge() {
         return !service<IGUINotificationAggregator>()->notificationsForType(NotificationType::NewsFeed).empty();
     }
@@ -71,6 +80,7 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
     EXPECT_FALSE(newsBadge()) << "opening the feed clears its badge";
     chooseFilter("Reward");
     ASSERT_EQ(items().count(), 1);
+    EXPECT_FALSE(greyed(item(kHunt)));
     saveShot("NewsFeedRewards");
 
     const int gold = standin().player("wealth.gold").get<int>();
@@ -79,6 +89,7 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
     waitUntil([&] { return item(kHunt) && item(kHunt)->object()->findDescendant("doneTitle")->activeSelf(); });
     EXPECT_TRUE(RewardBlender::load()) << "the reward flies out";
     EXPECT_FALSE(item(kHunt)->object()->findDescendant("claimButton")->activeSelf());
+    EXPECT_TRUE(greyed(item(kHunt))) << "a claimed reward is greyed";
     saveShot("NewsFeedClaimed");
 
     pressBack();
@@ -88,6 +99,10 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
 
     chooseFilter("All");
     EXPECT_GT(items().count(), 1);
+    ASSERT_TRUE(item("clan_leader"));
+    waitUntil([&] { return showsText("Red Ledger"); }, 2);
+    EXPECT_FALSE(item("clan_leader")->object()->findDescendant("picture")->activeSelf()) << "the clan's card instead";
+    saveShot("NewsFeedAll");
     tap(item("welcome")->object()->findDescendant("moreInfoButton"));
     waitUntil([&] { return topWindowName() == "NewsArticleWindow"; });
     waitForInterface();

@@ -1,5 +1,6 @@
 #include "game/notifications/news/NewsFeedPresenter.h"
 
+#include "game/clan/IClansLibrary.h"
 #include "game/clan/stash/IClanStashModel.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -9,6 +10,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/tournaments/ITournamentModel.h"
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
@@ -31,6 +33,8 @@
 #include "game/server/IServerTime.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/ClientOnly.h"
+#include "game/store/offers/IOfferModel.h"
+#include "game/store/offers/OfferPresenter.h"
 
 namespace tw {
 namespace {
@@ -39,6 +43,8 @@ using Subtype = GONewsSubtype;
 
 constexpr std::int64_t kMillisecondsInSecond = 1000;
 constexpr char kWeeklyId[] = "weekly";
+constexpr char kLeaderClanSubtype[] = "clan_change_leader";
+constexpr char kOfferSource[] = "widget";
 
 Ptr<NewsFeedStoreInfo> loadStore() {
     const Ptr<NewsFeedStoreInfo> stored =
@@ -84,11 +90,12 @@ void openBooster(const GONewsFeedEvent& news) {
 
 NewsFeedPresenter::NewsFeedPresenter(Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager,
                                      Ptr<INewsFeedModel> newsFeedModel, Ptr<IPlayerState> playerState,
-                                     Ptr<IQuestsModel> questsModel)
+                                     Ptr<IOfferModel> offerModel, Ptr<IQuestsModel> questsModel)
     : _gameModel(std::move(gameModel)),
       _guiManager(std::move(guiManager)),
       _newsFeedModel(std::move(newsFeedModel)),
       _playerState(std::move(playerState)),
+      _offerModel(std::move(offerModel)),
       _questsModel(std::move(questsModel)) {
     const Ptr<GOPlayer> player = _playerState->state();
     if (player->news_feed && !player->news_feed->list.empty()) {
@@ -110,9 +117,11 @@ void NewsFeedPresenter::showView() {
     _view->setRequirements({{Subtype::event_treasure_hunt, service<ITreasureHuntModel>()->getRequirements()},
                             {Subtype::event_faction_event, service<IFactionEventModel>()->getRequirements()},
                             {Subtype::event_mercenary, service<IMercenaryModel>()->getRequirements()}});
+    _view->setOfferData(_offerModel->getOfferData());
     _view->show();
     _newsFeedModel->onDataUpdate += bind(this, &NewsFeedPresenter::updateView);
     _questsModel->onQuestsChanged += bind(this, &NewsFeedPresenter::updateView);
+    _offerModel->onOffersChanged += bind(this, &NewsFeedPresenter::onOffersChanged);
     updateView();
     _view->setFilterValue(stored->filter);
 }
@@ -128,8 +137,45 @@ void NewsFeedPresenter::updateView() {
         return;
     }
     const List<Ptr<NewsFeedInfoWrapper>> news = _newsFeedModel->getNews();
+    updateClanInfo(news);
     updateCleanUp();
     _view->setData(news);
+}
+
+/// A clan-leader news shows the clan's card, which waits for the clans' cache.
+void NewsFeedPresenter::updateClanInfo(const List<Ptr<NewsFeedInfoWrapper>>& news) {
+    const Ptr<NewsFeedInfoWrapper> leader =
+        news.find([](const Ptr<NewsFeedInfoWrapper>& item) { return item->info->subtype == kLeaderClanSubtype; });
+    if (!leader || leader->info->short_message.empty()) {
+        return;
+    }
+    _clans->getClans(bind(this,
+                          [this](const Ptr<GOClanInfo>& clan) {
+                              if (_view) {
+                                  _view->setClanData(clan);
+                              }
+                          }),
+                     {leader->info->short_message});
+}
+
+void NewsFeedPresenter::onOffersChanged() {
+    const Ptr<OfferData> offer = _offerModel->getOfferData();
+    if (_offerPresenter && _offerPresenter->isOpen()) {
+        _offerPresenter->close();
+    }
+    if (_view) {
+        _view->setOfferData(offer);
+    }
+}
+
+void NewsFeedPresenter::openOffer() {
+    const Ptr<OfferData> offer = _offerModel->getOfferData();
+    if (!offer || offer->product_id.empty()) {
+        return;
+    }
+    _offerPresenter = IoCHelper::instantiate<OfferPresenter>(offer);
+    _offerPresenter->onShutdown += bind(this, [this](const Ptr<OfferPresenter>&) { _offerPresenter = nullptr; });
+    _offerPresenter->showView(OfferPresenter::Types::Auto, false, kOfferSource);
 }
 
 /// The list refreshes itself when the next news expires, and so drops it.
@@ -189,6 +235,8 @@ void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
         return WeeklyQuestHelper::showWeekly(currentWeekly());
     case Subtype::booster_unopen:
         return openBooster(news);
+    case Subtype::holyday_offer:
+        return openOffer();
     case Subtype::faction:
         if (service<IFactionEventModel>()->isEventAvalible()) {
             IoCHelper::instantiate<FactionEventPresenter>();
@@ -231,6 +279,7 @@ void NewsFeedPresenter::onClaim(const Ptr<NewsFeedInfoWrapper>& item) {
 void NewsFeedPresenter::shutDown() {
     _newsFeedModel->onDataUpdate.removeAll(this);
     _questsModel->onQuestsChanged.removeAll(this);
+    _offerModel->onOffersChanged.removeAll(this);
     if (const Ptr<IScheduler>& scheduler = _scheduler.safeInstance()) {
         scheduler->remove(_cleanUp);
     }

@@ -6,10 +6,13 @@
 
 namespace tw {
 
+class IClansLibrary;
 class IGameModel;
 class IGUIManager;
 class IGUINotificationAggregator;
 class INewsFeedModel;
+class IOfferModel;
+class OfferPresenter;
 class IPlayerState;
 class IQuestsModel;
 class IScheduler;
@@ -23,13 +26,16 @@ enum class NewsFeedFilter;
 class NewsFeedPresenter : public virtual Object {
 public:
     NewsFeedPresenter(Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager, Ptr<INewsFeedModel> newsFeedModel,
-                      Ptr<IPlayerState> playerState, Ptr<IQuestsModel> questsModel);
+                      Ptr<IPlayerState> playerState, Ptr<IOfferModel> offerModel, Ptr<IQuestsModel> questsModel);
 
 private:
     void showView();
     void markSeen();
     void updateView();
     void updateCleanUp();
+    void updateClanInfo(const List<Ptr<NewsFeedInfoWrapper>>& news);
+    void onOffersChanged();
+    void openOffer();
     void storeFilter(NewsFeedFilter filter);
     void onOpen(const Ptr<NewsFeedInfoWrapper>& news);
     void onClaim(const Ptr<NewsFeedInfoWrapper>& news);
@@ -39,13 +45,17 @@ private:
     Ptr<IGUIManager> _guiManager;
     Ptr<INewsFeedModel> _newsFeedModel;
     Ptr<IPlayerState> _playerState;
+    Ptr<IOfferModel> _offerModel;
     Ptr<IQuestsModel> _questsModel;
     LazyInjection<IScheduler> _scheduler;
+    LazyInjection<IClansLibrary> _clans;
     LazyInjection<IServerTime> _serverTime;
     LazyInjection<IGUINotificationAggregator> _notifications;
 
     Ref<NewsFeedWindow> _view;
     Ptr<ISchedulerTask> _cleanUp;
+    /// The offer that a holiday news opened, until it shuts down.
+    Ptr<OfferPresenter> _offerPresenter;
 };
 
 } // namespace tw

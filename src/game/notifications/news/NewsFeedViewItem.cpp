@@ -7,6 +7,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/clan/widgets/ClanInfoView.h"
+#include "game/data/clan/GOClanInfo.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IPlayerState.h"
@@ -18,6 +21,7 @@
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
@@ -30,8 +34,8 @@
 namespace tw {
 
 TW_FIELDS(NewsFeedViewItem, title, doneTitle, headRect, headBackground, frame, grayscaler, picture, playerCard,
-          description, rewardPanel, additionalRewardPanel, requirementLine, claimButton, showButton, moreInfoButton,
-          timerText);
+          clanGroup, clanCard, clanPower, clanPowerIcon, description, rewardPanel, additionalRewardPanel,
+          requirementLine, claimButton, showButton, moreInfoButton, timerText);
 
 namespace {
 
@@ -40,6 +44,9 @@ using Subtype = GONewsSubtype;
 constexpr char kPictureFolder[] = "Sprites/NewsFeed/";
 constexpr char kIconSheet[] = "GUI/Sprites/news_feed_icons";
 constexpr char kSocialPlatform[] = "android";
+constexpr char kClanPowerTooltip[] = "clan_collection_power";
+/// The card names no member count.
+constexpr int kNoMemberCount = -1;
 
 bool isWeekly(Subtype subtype) {
     return subtype == Subtype::weekly_start || subtype == Subtype::weekly_end;
@@ -91,6 +98,7 @@ bool isPlainName(std::string_view name) {
 void NewsFeedViewItem::whenCreated() {
     GUIView::whenCreated();
     requirementLine->object()->setActive(false);
+    clanPowerIcon->onClick += bind(this, [this] { Tooltip::show(kClanPowerTooltip, clanPowerIcon); });
 }
 
 void NewsFeedViewItem::whenEnabled() {
@@ -140,13 +148,18 @@ void NewsFeedViewItem::Init(const Ptr<NewsFeedInfoWrapper>& data) {
     if (picture->object()->activeSelf()) {
         updateDescription();
     }
-    const ShowButtonState state = showButtonState(*data, _hasOffer);
+    const ShowButtonState state = showButtonState(*data, hasOffer());
     showButton->object()->setActive(state == ShowButtonState::Show);
     moreInfoButton->object()->setActive(state == ShowButtonState::ShowMore);
     updateRewards();
     updateTimer();
     updateRequirements();
     grayscaler->setGrayscaleMode(data->info->getType() == GONewsType::reward && isDone(), true, true);
+}
+
+bool NewsFeedViewItem::hasOffer() const {
+    const Ref<INewsFeedView> owner = _owner;
+    return owner && owner->offerData();
 }
 
 bool NewsFeedViewItem::isDone() const {
@@ -168,16 +181,33 @@ void NewsFeedViewItem::updateImage() {
     const GONewsFeedEvent& news = *Data()->info;
     const Subtype subtype = news.getSubtype();
     const bool player = subtype == Subtype::user_change_leader;
+    const bool clan = subtype == Subtype::clan_change_leader;
     playerCard->object()->setActive(player);
-    picture->object()->setActive(!player);
+    clanGroup->setActive(clan);
+    picture->object()->setActive(!player && !clan);
     if (player) {
         ProfileViewExtension::update(playerCard, news.short_message);
+        return;
+    }
+    if (clan) {
+        updateClanCard();
         return;
     }
     const bool article = subtype == Subtype::patchnote || subtype == Subtype::game_news;
     const std::string name = article ? std::string() : subtype == Subtype::faction ? news.short_message : news.img_id;
     const Ptr<Sprite> own = newsPicture(name);
     picture->setSprite(own ? own : defaultIcon());
+}
+
+/// The leading clan comes from the window once the clans' cache has it; until then the card stays as it was.
+void NewsFeedViewItem::updateClanCard() {
+    const Ref<INewsFeedView> owner = _owner;
+    const Ptr<GOClanInfo> info = owner ? owner->clanInfo() : nullptr;
+    if (!info) {
+        return;
+    }
+    clanCard->update(info->id, info->name, info->avatar, kNoMemberCount, false);
+    clanPower->setText(GUIUtils::formatNumber(info->power));
 }
 
 Ptr<Sprite> NewsFeedViewItem::newsPicture(const std::string& name) {
@@ -255,7 +285,7 @@ void NewsFeedViewItem::updateRewards() {
     const bool shown = reward != nullptr;
     rewardPanel->object()->setActive(shown);
     additionalRewardPanel->object()->setActive(false);
-    claimButton->object()->setActive(shown && showButtonState(*Data(), _hasOffer) == ShowButtonState::None &&
+    claimButton->object()->setActive(shown && showButtonState(*Data(), hasOffer()) == ShowButtonState::None &&
                                      news.hasReward() && news.isRewardClaimable());
     if (shown) {
         rewardPanel->setRewards(reward);

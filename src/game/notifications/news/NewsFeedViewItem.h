@@ -12,6 +12,8 @@ class GUILocalized;
 class INewsFeedView;
 class Image;
 class ProfileView;
+class ClanInfoView;
+class Button;
 class RequirementTextDone;
 class RewardPanel;
 class Sprite;
@@ -45,8 +47,10 @@ protected:
 
 private:
     bool isDone() const;
+    bool hasOffer() const;
     void updateTitle();
     void updateImage();
+    void updateClanCard();
     void updateDescription();
     void updateRewards();
     void updateTimer();
@@ -62,6 +66,10 @@ private:
     Ref<Grayscaler> grayscaler;
     Ref<Image> picture;
     Ref<ProfileView> playerCard;
+    Ref<SceneObject> clanGroup;
+    Ref<ClanInfoView> clanCard;
+    Ref<Text> clanPower;
+    Ref<Button> clanPowerIcon;
     Ref<Text> description;
     Ref<RewardPanel> rewardPanel;
     Ref<RewardPanel> additionalRewardPanel;
@@ -72,7 +80,6 @@ private:
     Ref<Text> timerText;
 
     Ref<INewsFeedView> _owner;
-    bool _hasOffer = false;
     List<Ref<RequirementTextDone>> _requirementLines;
 };
 

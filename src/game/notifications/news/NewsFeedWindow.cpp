@@ -163,6 +163,24 @@ void NewsFeedWindow::showClaim(const std::string& ident, const Ptr<RecompenseHel
     }
 }
 
+void NewsFeedWindow::setClanData(const Ptr<GOClanInfo>& clanInfo) {
+    _clanInfo = clanInfo;
+    redrawItems();
+}
+
+void NewsFeedWindow::setOfferData(const Ptr<OfferData>& offerData) {
+    _offerData = offerData;
+    redrawItems();
+}
+
+void NewsFeedWindow::redrawItems() {
+    for (const Ref<NewsFeedViewItem>& view : _items) {
+        if (view && view->Data()) {
+            view->Init(view->Data());
+        }
+    }
+}
+
 void NewsFeedWindow::onClaimButtonClick(const Ptr<NewsFeedInfoWrapper>& item) {
     onClaimClick(item);
 }

@@ -21,12 +21,16 @@ class NewsFeedWindow : public GUIDialog, public INewsFeedView, public ICarouselF
     NewsFeedWindow();
     ~NewsFeedWindow() override;
 
+    Ptr<GOClanInfo> clanInfo() const override { return _clanInfo; }
+    Ptr<OfferData> offerData() const override { return _offerData; }
     NewsFeedFilter filterValue() const override { return _filterValue; }
     void setFilterValue(NewsFeedFilter filter) override;
     const OrderedMap<GONewsSubtype, List<Ptr<Requirement>>>& requirements() const override { return _requirements; }
     void setRequirements(OrderedMap<GONewsSubtype, List<Ptr<Requirement>>> requirements) override;
     void setData(const List<Ptr<NewsFeedInfoWrapper>>& news) override;
     void showClaim(const std::string& ident, const Ptr<RecompenseHelper>& reward) override;
+    void setClanData(const Ptr<GOClanInfo>& clanInfo) override;
+    void setOfferData(const Ptr<OfferData>& offerData) override;
     void onClaimButtonClick(const Ptr<NewsFeedInfoWrapper>& item) override;
     void onOpenButtonClick(const Ptr<NewsFeedInfoWrapper>& item) override;
 
@@ -45,6 +49,7 @@ private:
     void updateData(const List<Ptr<NewsFeedInfoWrapper>>& news);
     List<Ptr<NewsFeedInfoWrapper>> filtered() const;
     void showFilterName();
+    void redrawItems();
 
     Ref<Button> _filterButton;
     Ref<Text> _filterLabel;
@@ -58,6 +63,8 @@ private:
     List<Ref<NewsFeedViewItem>> _items;
     OrderedMap<GONewsSubtype, List<Ptr<Requirement>>> _requirements;
     NewsFeedFilter _filterValue = NewsFeedFilter::All;
+    Ptr<GOClanInfo> _clanInfo;
+    Ptr<OfferData> _offerData;
 };
 
 } // namespace tw
