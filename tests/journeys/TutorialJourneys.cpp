@@ -134,6 +134,63 @@ TEST_F(TutorialJourney, ARefusedReportOfTheLessonLeavesThePlayerFreeAndTheLesson
     waitUntil([&] { return lessonLearnt(); });
 }
 
+/// Each answer that the first lesson waits for, refused once, one run each: the player is never left blocked, and a
+/// lesson cut short is given again rather than skipped unseen.
+class RefusedLessonJourney : public TutorialJourney, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr char kCoveLock[] = "Blocker_for_all_but__iconBackground";
+
+    /// The cove is tapped again while its encounter does not open, as a player would.
+    void tapTheCoveUntilItOpens() {
+        const std::string cove = "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground";
+        waitUntil([&] { return static_cast<bool>(SceneObject::findOfType<TutorialHand>()); });
+        for (int tries = 0; tries < 4 && !topWindowName().starts_with("EncounterWindow"); ++tries) {
+            runSeconds(1);
+            if (topWindowName() == "MessageBoxWindow") {
+                tap("MessageBoxWindow/okButton");
+            } else {
+                const bool locked = static_cast<bool>(SceneUtils::objectByNameFromAll(kCoveLock));
+                tapAt(locked ? pointBeneathTheLock(*this, cove) : pointOn(objectAt(cove)));
+            }
+            runSeconds(3);
+        }
+        waitForInterface();
+    }
+};
+
+TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
+    tolerateErrors("server_busy");
+    standin().refuse(GetParam(), "server_busy");
+    start();
+    passTheIntro(*this);
+    listenToTheFirstTalk(*this);
+    tapTheCoveUntilItOpens();
+    runSeconds(1);
+    EXPECT_TRUE(topWindowName().starts_with("EncounterWindow"));
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    if (!lessonLearnt()) {
+        relaunch();
+        playTheFirstLesson(*this);
+    }
+    waitUntil([&] { return lessonLearnt(); });
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, RefusedLessonJourney,
+                         testing::Values("mission_start", "battle_preview", "storage_set",
+                                         "quest_node_actions_complete"));
+
+TEST_F(TutorialJourney, ALessonCutShortByARestartUnderItsLockIsGivenAgainFromItsStart) {
+    start();
+    passTheIntro(*this);
+    listenToTheFirstTalk(*this);
+    waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
+    relaunch();
+    playTheFirstLesson(*this);
+    waitUntil([&] { return lessonLearnt(); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
 TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTheOfferStanding) {
     tolerateErrors("not_now");
     start();
