@@ -1,5 +1,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/notifications/toasts/NotificationQueueItem.h"
+#include "game/notifications/toasts/NotificationQueueProvider.h"
 #include "standin/features/Quests.h"
 #include "support/game/Journey.h"
 
@@ -66,6 +68,22 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     tap("QuestItem/_showButton");
     waitUntil([&] { return topWindowName() != "QuestsWindow"; });
     EXPECT_EQ(claims(), 4u);
+}
+
+TEST_F(QuestJourney, AToastOfAQuestsProgressOpensTheQuestsWindow) {
+    startAs("veteran");
+    const auto toasts = [] {
+        return NotificationQueueProvider::instance()->GeneralQueue()->getComponentsInChildren<NotificationQueueItem>();
+    };
+    waitUntil([&] { return toasts().empty(); });
+    standin().act("quest_check_goals", [](standin::Call& call) { standin::countDeed(call, "chest", 1); });
+    waitUntil([&] { return !toasts().empty(); }, 5);
+    runSeconds(1);
+    saveShot("QuestToast");
+    tap(toasts().front()->object()->findDescendant("Body"));
+    waitUntil([&] { return topWindowName() == "QuestsWindow"; }, 5);
+    waitForInterface();
+    EXPECT_TRUE(objectAt("QuestsWindow/QuestItem"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/quest/IQuestController.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
+#include "game/store/shop/ShopWindow.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -133,6 +134,63 @@ TEST_F(TutorialJourney, ARefusedReportOfTheLessonLeavesThePlayerFreeAndTheLesson
     waitUntil([&] { return lessonLearnt(); });
 }
 
+/// Each answer that the first lesson waits for, refused once, one run each: the player is never left blocked, and a
+/// lesson cut short is given again rather than skipped unseen.
+class RefusedLessonJourney : public TutorialJourney, public testing::WithParamInterface<const char*> {
+protected:
+    static constexpr char kCoveLock[] = "Blocker_for_all_but__iconBackground";
+
+    /// The cove is tapped again while its encounter does not open, as a player would.
+    void tapTheCoveUntilItOpens() {
+        const std::string cove = "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground";
+        waitUntil([&] { return static_cast<bool>(SceneObject::findOfType<TutorialHand>()); });
+        for (int tries = 0; tries < 4 && !topWindowName().starts_with("EncounterWindow"); ++tries) {
+            runSeconds(1);
+            if (topWindowName() == "MessageBoxWindow") {
+                tap("MessageBoxWindow/okButton");
+            } else {
+                const bool locked = static_cast<bool>(SceneUtils::objectByNameFromAll(kCoveLock));
+                tapAt(locked ? pointBeneathTheLock(*this, cove) : pointOn(objectAt(cove)));
+            }
+            runSeconds(3);
+        }
+        waitForInterface();
+    }
+};
+
+TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
+    tolerateErrors("server_busy");
+    standin().refuse(GetParam(), "server_busy");
+    start();
+    passTheIntro(*this);
+    listenToTheFirstTalk(*this);
+    tapTheCoveUntilItOpens();
+    runSeconds(1);
+    EXPECT_TRUE(topWindowName().starts_with("EncounterWindow"));
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    if (!lessonLearnt()) {
+        relaunch();
+        playTheFirstLesson(*this);
+    }
+    waitUntil([&] { return lessonLearnt(); });
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, RefusedLessonJourney,
+                         testing::Values("mission_start", "battle_preview", "storage_set",
+                                         "quest_node_actions_complete"));
+
+TEST_F(TutorialJourney, ALessonCutShortByARestartUnderItsLockIsGivenAgainFromItsStart) {
+    start();
+    passTheIntro(*this);
+    listenToTheFirstTalk(*this);
+    waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
+    relaunch();
+    playTheFirstLesson(*this);
+    waitUntil([&] { return lessonLearnt(); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
 TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTheOfferStanding) {
     tolerateErrors("not_now");
     start();
@@ -160,6 +218,52 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
     runSeconds(5);
     EXPECT_NE(topWindowName(), "SkipTutorialWindow");
     EXPECT_NE(topWindowName(), "Talk");
+}
+
+TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIsItselfAgainAfterwards) {
+    // A player with gold to spare, who has had the first lesson but has never been to the shop.
+    useProfile("veteran");
+    standin().editPlayer({{"=wealth.gold", 5000}, {"quests.completed.quest_tutorial", "1"}});
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_shop"); });
+    const auto openTheChests = [&] {
+        tap("TransitionPanel/shop");
+        waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+        waitForInterface();
+        tap("ShopCategoriesWindow/heroes/_openButton");
+        waitUntil([&] { return topWindowName() == "ShopWindow"; });
+        waitForInterface();
+        runSeconds(0.5f);
+    };
+    openTheChests();
+    // Only the driftwood chest is for sale, and its card sells the lesson's chest.
+    EXPECT_TRUE(topWindow<ShopWindow>()->isLocked);
+    EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood_first");
+    tap("chest_driftwood/buyButton_affordable");
+    waitUntil([&] { return standin().requests("booster_buy").size() == 1u; });
+    EXPECT_EQ(standin().requests("booster_buy")[0].body.value("id", ""), "chest_driftwood_first");
+
+    // The chest opens on its own screen; leaving the shop then ends the lesson, and with it the shop's changes.
+    waitUntil([&] { return screenName() == "BoosterScreen"; }, 60);
+    for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
+        if (canTap("BoosterScreen/_continueButton")) {
+            tap("BoosterScreen/_continueButton");
+            runSeconds(1.5f);
+        } else {
+            runSeconds(0.5f);
+        }
+    }
+    waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); }, 60);
+    waitForInterface();
+    for (int presses = 0; presses < 3 && !topWindowName().empty(); ++presses) {
+        pressBack();
+        waitForInterface();
+    }
+    EXPECT_EQ(topWindowName(), "");
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_shop"); });
+    openTheChests();
+    EXPECT_FALSE(topWindow<ShopWindow>()->isLocked);
+    EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood");
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {

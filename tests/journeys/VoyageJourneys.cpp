@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kRegion[] = "sc_region_1";
 constexpr char kWorld[] = "GlobalMapScreen";
+constexpr char kFirstEncounter[] = "smugglers_cove";
 // The region's last battle is close for a crew of the first level, and the gestures follow the clock.
 constexpr int kRetries = 10;
 
@@ -63,9 +64,16 @@ protected:
         waitForInterface();
         look(encounter + "_encounter");
         press("fightButton");
+        if (encounter == kFirstEncounter) {
+            // The lesson points at the hero who hates someone in the enemy's crew, until the battle begins.
+            waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
+            runSeconds(0.5f);
+            EXPECT_TRUE(SceneObject::findActive("hand_hate")->parent()->name().starts_with("HeroPortrait_bram"));
+        }
         look(encounter + "_preparation");
         tap("_startBattleButton_affordable");
         waitUntil([&] { return screenName() != kRegion; }, 60);
+        EXPECT_FALSE(static_cast<bool>(SceneObject::findActive("hand_hate")));
         playBattle(encounter);
         if (screenName() != kRegion) {
             return;

@@ -17,7 +17,11 @@ namespace tw {
 ///     EXPECT_EQ(completed, List<std::string>({"a", "n"}));
 class KindTest : public ScriptedScreenTest {
 protected:
-    KindTest() {
+    /// `screens` are entries of the scene map for screens of the test's own.
+    explicit KindTest(std::initializer_list<std::string_view> screens = {}) {
+        for (const std::string_view screen : screens) {
+            mapScreen(screen);
+        }
         service<IWritableStorage>()->writeText("quests.json", "{'dir': 'test_quests'}");
         startGame("{'quests.current.q.status': 2}");
         runner->init(make<QuestActionsFactory>());

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/battle/engine/steps/BattleEnums.h"
 #include "game/core/ioc/GlobalBuffer.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroAbility.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -99,6 +100,27 @@ TEST_F(PointersTest, AHandAndATipShowOnTheirTargetAndGoWithTheNode) {
     runSeconds(0.5f);
     EXPECT_EQ(countOf("hand"), 0);
     EXPECT_EQ(countOf("tip"), 0);
+}
+
+TEST_F(PointersTest, TheHideKindsTakeAwayOnlyThePointerOfTheirId) {
+    run("{'show_arrow': [['Stage.Helm'], [], 0, 'arrow', -1]},"
+        "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Top'}], [], 0, 'tip', '0;0',"
+        "  -1, 0, 0, '']},"
+        "{'hide_arrow': 'tip'}, {'close_tip': 'arrow'}, {'node_end': 'a'}, {'delay': 1},"
+        "{'hide_arrow': 'arrow'}, {'close_tip': 'tip'}, {'node_end': 'b'}, {'neverend': []}");
+    runFrames(2);
+    expectError("tutorial/helm");
+    EXPECT_THAT(completed, ElementsAre("a"));
+    EXPECT_TRUE(objectAt("Helm/arrow")->getComponent<TutorialArrow>());
+    EXPECT_TRUE(objectAt("tip")->getComponent<TutorialTip>());
+
+    runSeconds(1.5f);
+    EXPECT_THAT(completed, ElementsAre("a", "b"));
+    EXPECT_FALSE(SceneUtils::objectByNameFromAll("arrow"));
+    EXPECT_FALSE(SceneUtils::objectByNameFromAll("tip"));
+    // Each kind's log lines carry its own name.
+    EXPECT_EQ(endsLogged("HidePointingArrowAction"), 2);
+    EXPECT_EQ(endsLogged("CloseTipAction"), 2);
 }
 
 TEST_F(PointersTest, OnlyThePointersOfTheHighestPriorityShow) {

@@ -47,7 +47,20 @@ Ptr<Position2D> readPosition(const std::string& source) {
     return make<Position2D>(text::tryParseFloat(parts[0]).value_or(0), text::tryParseFloat(parts[1]).value_or(0));
 }
 
+/// A list that a quest may leave out, as against one it gives empty.
+void readOptionalTexts(Slot field, const Json& element) {
+    expect(element.isArray(), field, element);
+    List<std::string>& texts = field.as<std::optional<List<std::string>>>().emplace();
+    for (const Json& item : element.items()) {
+        texts.push_back(item.optionalString().value_or(""));
+    }
+}
+
 void readField(Slot field, const Json& element) {
+    if (field.type->is<std::optional<List<std::string>>>()) {
+        readOptionalTexts(field, element);
+        return;
+    }
     switch (field.kind()) {
     case Kind::Bool:
         expect(element.isInteger(), field, element);

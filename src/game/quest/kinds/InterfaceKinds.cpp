@@ -233,7 +233,7 @@ struct OtherUIClosedTriggerData : OtherUITriggerData {
 TW_FIELDS(OtherUIClosedTriggerData);
 
 /// The two kinds of interface triggers that no longer do anything.
-class DeprecatedUITrigger final : public BaseTrigger {
+class DeprecatedUITrigger : public BaseTrigger {
 public:
     using BaseTrigger::BaseTrigger;
 
@@ -241,6 +241,16 @@ public:
         _log->LogError(SubTag(), "this action is deprecated");
         actionEnd();
     }
+};
+
+class OtherUIOpenedTrigger final : public DeprecatedUITrigger {
+public:
+    using DeprecatedUITrigger::DeprecatedUITrigger;
+};
+
+class OtherUIClosedTrigger final : public DeprecatedUITrigger {
+public:
+    using DeprecatedUITrigger::DeprecatedUITrigger;
 };
 
 struct HeroPortraitInteractTriggerData : BaseActionData {
@@ -503,8 +513,8 @@ void addInterfaceKinds(QuestKinds& kinds) {
     kinds.client<DialogClosedTriggerData, DialogClosedTrigger>("close_dialog_trigger");
     kinds.client<AllDialogsClosedTriggerData, AllDialogsClosedTrigger>("close_all_dialogs_trigger");
     kinds.client<ActiveUIElementTriggerData, ActiveUIElementTrigger>("active_ui_element");
-    kinds.client<OtherUIOpenedTriggerData, DeprecatedUITrigger>("open_otherui_trigger");
-    kinds.client<OtherUIClosedTriggerData, DeprecatedUITrigger>("close_otherui_trigger");
+    kinds.client<OtherUIOpenedTriggerData, OtherUIOpenedTrigger>("open_otherui_trigger");
+    kinds.client<OtherUIClosedTriggerData, OtherUIClosedTrigger>("close_otherui_trigger");
     kinds.client<HeroPortraitInteractTriggerData, HeroPortraitInteractTrigger>("portrait_interaction");
     kinds.client<CheckClickTriggerData, CheckClickTrigger>("check_click_trigger");
     kinds.client<InteractWithUITriggerData, InteractWithUITrigger>("interact_with_ui_trigger");

@@ -190,7 +190,7 @@ public:
 
 /// Asks the pointers of one id to go.
 template <const char* EventName>
-class RemovePointerAction final : public BaseAction {
+class RemovePointerAction : public BaseAction {
 public:
     RemovePointerAction(Ptr<ILog> log, Ptr<IEventDispatcher> eventDispatcher)
         : BaseAction(log), _eventDispatcher(eventDispatcher) {}
@@ -379,12 +379,39 @@ private:
 
 /// Ends at the first event, whatever it carries.
 template <const char* EventName>
-class FirstEventTrigger final : public BaseTrigger {
+class FirstEventTrigger : public BaseTrigger {
 public:
     using BaseTrigger::BaseTrigger;
 
 private:
     std::string triggerName() const override { return EventName; }
+};
+
+// Each kind has a class of its own, whose name its log lines carry.
+
+class HideTutorialHandAction final : public RemovePointerAction<GlobalEventsName::TutorialHandRemove> {
+public:
+    using RemovePointerAction::RemovePointerAction;
+};
+
+class HidePointingArrowAction final : public RemovePointerAction<GlobalEventsName::TutorialArrowRemove> {
+public:
+    using RemovePointerAction::RemovePointerAction;
+};
+
+class CloseTipAction final : public RemovePointerAction<GlobalEventsName::TutorialTipRemove> {
+public:
+    using RemovePointerAction::RemovePointerAction;
+};
+
+class ScenesLoadedTrigger final : public FirstEventTrigger<GlobalEventsName::ScenesLoaded> {
+public:
+    using FirstEventTrigger::FirstEventTrigger;
+};
+
+class TaskFilledTrigger final : public FirstEventTrigger<GlobalEventsName::TaskFilled> {
+public:
+    using FirstEventTrigger::FirstEventTrigger;
 };
 
 struct ScenesLoadedTriggerData : BaseActionData {
@@ -407,16 +434,16 @@ void addNavigationKinds(QuestKinds& kinds) {
     kinds.client<OpenSceneActionData, OpenSceneAction>("open_scene");
     kinds.client<OpenEncounterActionData, OpenEncounterAction>("open_encounter");
     kinds.client<InteractWithObjectActionData, InteractWithObjectAction>("interact_with_object");
-    kinds.client<HideTutorialHandActionData, RemovePointerAction<GlobalEventsName::TutorialHandRemove>>("hide_hand");
-    kinds.client<HidePointingArrowActionData, RemovePointerAction<GlobalEventsName::TutorialArrowRemove>>("hide_arrow");
-    kinds.client<CloseTipActionData, RemovePointerAction<GlobalEventsName::TutorialTipRemove>>("close_tip");
+    kinds.client<HideTutorialHandActionData, HideTutorialHandAction>("hide_hand");
+    kinds.client<HidePointingArrowActionData, HidePointingArrowAction>("hide_arrow");
+    kinds.client<CloseTipActionData, CloseTipAction>("close_tip");
 
     kinds.client<SceneOpenBlockerActionData, SceneOpenBlockerAction>("scene_open_block");
     kinds.client<TryOpenSceneTriggerData, TryOpenSceneTrigger>("try_open_scene_trigger");
-    kinds.client<ScenesLoadedTriggerData, FirstEventTrigger<GlobalEventsName::ScenesLoaded>>("scenes_loaded_trigger");
+    kinds.client<ScenesLoadedTriggerData, ScenesLoadedTrigger>("scenes_loaded_trigger");
     kinds.client<ScreenOpenedTriggerData, ScreenOpenedTrigger>("open_screen_trigger");
     kinds.client<ScreenClosedTriggerData, ScreenClosedTrigger>("close_screen_trigger");
-    kinds.client<TaskFilledTriggerData, FirstEventTrigger<GlobalEventsName::TaskFilled>>("task_filled_trigger");
+    kinds.client<TaskFilledTriggerData, TaskFilledTrigger>("task_filled_trigger");
 }
 
 } // namespace tw

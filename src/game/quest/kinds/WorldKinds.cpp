@@ -471,7 +471,7 @@ public:
 
 /// Raises a bus event and ends.
 template <const char* EventName>
-class RaiseEventAction final : public BaseAction {
+class RaiseEventAction : public BaseAction {
 public:
     RaiseEventAction(Ptr<ILog> log, Ptr<IEventDispatcher> eventDispatcher)
         : BaseAction(log), _eventDispatcher(eventDispatcher) {}
@@ -484,6 +484,16 @@ public:
 
 private:
     Ptr<IEventDispatcher> _eventDispatcher;
+};
+
+class PauseBattleAction final : public RaiseEventAction<GlobalEventsName::ShotPaused> {
+public:
+    using RaiseEventAction::RaiseEventAction;
+};
+
+class ResumeBattleAction final : public RaiseEventAction<GlobalEventsName::ShotPlayed> {
+public:
+    using RaiseEventAction::RaiseEventAction;
 };
 
 struct PauseBattleActionData : BaseActionData {
@@ -548,8 +558,8 @@ void addWorldKinds(QuestKinds& kinds) {
     kinds.client<ChangeMaterialKeywordActionData, ChangeMaterialKeywordAction>("change_material_keyword");
 
     kinds.client<PlaySequenceActionData, PlaySequenceAction>("play_sequence");
-    kinds.client<PauseBattleActionData, RaiseEventAction<GlobalEventsName::ShotPaused>>("pause_battle");
-    kinds.client<ResumeBattleActionData, RaiseEventAction<GlobalEventsName::ShotPlayed>>("resume_battle");
+    kinds.client<PauseBattleActionData, PauseBattleAction>("pause_battle");
+    kinds.client<ResumeBattleActionData, ResumeBattleAction>("resume_battle");
     kinds.client<SequenceEndTriggerData, SequenceEndTrigger>("sequence_end_trigger");
     kinds.client<ShotPlayedTriggerData, ShotPlayedTrigger>("shot_played");
 }

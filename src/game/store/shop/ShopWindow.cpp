@@ -277,9 +277,13 @@ void ShopWindow::onClickedCheckSuccess(const Ref<ShopIItem>& card) {
     }
 }
 
+std::string ShopWindow::swapItemId(const std::string& itemId) const {
+    const std::string* swapped = _swapItems.find(itemId);
+    return swapped ? *swapped : itemId;
+}
+
 void ShopWindow::buyClick(const std::string& itemId, const Ref<ShopIItem>& card, Action<> onDone) {
-    const std::string* swapped = swapItems.find(itemId);
-    const std::string id = swapped ? *swapped : itemId;
+    const std::string id = swapItemId(itemId);
     const int index = items.findIndex([&](const ProductWrapper& candidate) { return candidate.id == id; });
     if (index >= 0 && onBuyClick) {
         onBuyClick(items[index], card, std::move(onDone));

@@ -4,6 +4,7 @@
 #include "game/gui/controls/carousel/ICarouselItem.h"
 #include "game/gui/core/IPrioritizedSorting.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/quest/tutorial/IShopItemSwaps.h"
 #include "game/store/catalogue/ProductWrapper.h"
 
 namespace tw {
@@ -26,7 +27,10 @@ class Carousel;
 
 /// One category of the shop: its cards in a carousel. It buys nothing itself: a pay press leaves as `onBuyClick`,
 /// which the presenter handles; a claim goes to the model or the quest list.
-class ShopWindow : public GUIDialog, public ICarouselFactory<Ptr<StoreEntry>>, public IPrioritizedSorting {
+class ShopWindow : public GUIDialog,
+                   public ICarouselFactory<Ptr<StoreEntry>>,
+                   public IPrioritizedSorting,
+                   public IShopItemSwaps {
     TW_CLASS(ShopWindow, GUIDialog);
 
     using Entry = Ptr<StoreEntry>;
@@ -34,8 +38,6 @@ class ShopWindow : public GUIDialog, public ICarouselFactory<Ptr<StoreEntry>>, p
     Ptr<StoreScreenModel> model;
     ProductCategory category = ProductCategory::heroes;
     List<ProductWrapper> items;
-    /// Items to buy in place of others, which the tutorial fills.
-    StringMap<std::string> swapItems;
     /// Set once any card is restricted or has no price; never cleared.
     bool isLocked = false;
 
@@ -49,6 +51,10 @@ class ShopWindow : public GUIDialog, public ICarouselFactory<Ptr<StoreEntry>>, p
     void close() override;
     bool isReady() const override;
     SortingPriority sorting() const override { return SortingPriority::High; }
+    /// Items to buy in place of others, which the tutorial fills for as long as this window lives.
+    StringMap<std::string>& swapItems() override { return _swapItems; }
+    /// The item that a card of this id buys: itself, unless the tutorial put another in its place.
+    std::string swapItemId(const std::string& itemId) const;
 
     void initViewModel(ProductCategory shownCategory);
     void showTitleAndItems(ProductCategory shownCategory);
@@ -90,6 +96,7 @@ private:
     Ref<ShopIItem> _subscriptionItem;
     Ref<CardBonuses> _cardBonus;
 
+    StringMap<std::string> _swapItems;
     float _openTime = 0;
     bool _isLoadingItems = true;
     float layoutSpacing = 0;
