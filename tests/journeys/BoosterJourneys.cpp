@@ -110,6 +110,36 @@ TEST_F(BoosterJourney, AHeroChestTappedOpenShowsItsHeroesOneByOneByRisingRarity)
     expectWealthInStep();
 }
 
+TEST_F(BoosterJourney, BoostersOpenInTheEnvironmentOfTheRegionOnItsOwnStandsAndChestPlace) {
+    // Regions with booster environments of their own: the screen takes that environment's stands and chest place.
+    const std::pair<const char*, const char*> regions[] = {{"sc_region_2", "booster_fort"},
+                                                           {"sc_region_3", "booster_wreck"}};
+    for (const auto& [region, environment] : regions) {
+        SCOPED_TRACE(region);
+        standin().editPlayer({{"storage", {{"currentMission", region}}}});
+        region == regions[0].first ? start() : relaunch();
+        ASSERT_EQ(screenName(), region);
+        winBoosters({"chest_brass"});
+        const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
+        EXPECT_EQ(BoosterScreen::visualSceneName(), environment);
+        EXPECT_FALSE(SceneObject::findActive("StandPoints"));
+        EXPECT_FALSE(SceneObject::findActive("ChestPlace"));
+        const Ref<SceneObject> stands = SceneObject::findActive(std::string("StandPoints_") + environment);
+        ASSERT_TRUE(stands);
+        ASSERT_EQ(screen->stands().count(), 3);
+        EXPECT_TRUE(
+            screen->stands().all([&](const Ref<BoosterStand>& stand) { return stand->object()->parent() == stands; }));
+        tap(std::string("ChestPlace_") + environment);
+        runSeconds(2);
+        tapContinue();
+        saveShot(std::string("BoosterScreen_") + environment);
+        continueToTheEnd();
+        EXPECT_EQ(screenName(), region);
+    }
+    EXPECT_EQ(standin().requests("booster_open").size(), 2u);
+    expectWealthInStep();
+}
+
 TEST_F(BoosterJourney, AnAvatarShowsWhicheverTapOpensItsChest) {
     for (const bool byTheChest : {true, false}) {
         SCOPED_TRACE(byTheChest ? "the chest" : "the continue button");

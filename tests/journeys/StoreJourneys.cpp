@@ -12,11 +12,13 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
@@ -339,6 +341,53 @@ TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     relaunch();
     EXPECT_EQ(standin().player("quests.current.daily_reward_01.status"), 3) << "the next day's is ready";
 }
+
+/// A purchase for game currency, refused once and then with its connection cut: nothing is paid twice, the good
+/// arrives once, and the shop stays free to use.
+using GameCurrencyCuts = CutRequests<StoreJourney>;
+
+TEST_P(GameCurrencyCuts, ARefusedOrCutPurchaseForGoldChargesOnceAndFreesTheShop) {
+    const std::string request = GetParam();
+    const bool chest = request == "booster_buy";
+    const std::string card = chest ? "chest_driftwood" : "gold_purse";
+    start();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    const std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
+    openShop();
+    openCategory(chest ? "heroes" : "gold");
+    const std::string buy = card + "/buyButton_affordable";
+
+    tolerateErrors("not_now");
+    standin().refuse(request, "not_now");
+    press(buy);
+    runSeconds(2);
+    if (topWindowName() == "MessageBoxWindow") {
+        press("MessageBoxWindow/okButton");
+    }
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().player("wealth.gold"), gold);
+    EXPECT_EQ(standin().player("wealth.premium"), premium);
+    EXPECT_TRUE(canTap(buy)) << "a refused purchase can be tried again";
+
+    holdTheAnswer();
+    const auto bought = [&] {
+        return chest ? standin().player("wealth.gold") == gold - 1500 && !standin().requests("booster_open").empty()
+                     : standin().player("wealth.gold") == gold + 5000;
+    };
+    press(buy);
+    until(bought, [&] {
+        if (canTap(buy)) {
+            press(buy);
+        }
+    });
+    expectStruckAndFree();
+    EXPECT_TRUE(bought()) << "paid once, whatever the retries";
+    EXPECT_EQ(standin().player("wealth.premium"), chest ? premium : premium - 50);
+    EXPECT_EQ(standin().requests("booster_open").size(), chest ? 1u : 0u) << "the chest bought is opened once";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRequest, GameCurrencyCuts, testing::Values("pack_buy", "booster_buy"));
 
 } // namespace
 } // namespace tw

@@ -41,21 +41,23 @@ void showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone) {
         openGearBooster(std::move(boosters), gearBagParent(), std::move(onDone));
         return;
     }
-    service<IGUIManager>()->openScreen<BoosterScreen>({}, [boosters, onDone](Ref<BoosterScreen> screen) {
-        if (onDone) {
-            screen->onGone += onDone;
-        }
-        const auto presenter = IoCHelper::instantiate<BoosterScreenPresenter>(*screen->view());
-        presenter->showBoosterItems(boosters);
-    });
+    service<IGUIManager>()->openScreen<BoosterScreen>(
+        BoosterScreen::visualSceneName(), [boosters, onDone](Ref<BoosterScreen> screen) {
+            if (onDone) {
+                screen->onGone += onDone;
+            }
+            const auto presenter = IoCHelper::instantiate<BoosterScreenPresenter>(*screen->view());
+            presenter->showBoosterItems(boosters);
+        });
 }
 
 void openCardBooster(List<std::string> heroCards, int countRes) {
-    service<IGUIManager>()->openScreen<BoosterScreen>({}, [heroCards, countRes](Ref<BoosterScreen> screen) {
-        const auto presenter = IoCHelper::instantiate<BoosterScreenPresenter>(*screen->view());
-        presenter->showCardItems();
-        screen->showCards(heroCards, countRes);
-    });
+    service<IGUIManager>()->openScreen<BoosterScreen>(
+        BoosterScreen::visualSceneName(), [heroCards, countRes](Ref<BoosterScreen> screen) {
+            const auto presenter = IoCHelper::instantiate<BoosterScreenPresenter>(*screen->view());
+            presenter->showCardItems();
+            screen->showCards(heroCards, countRes);
+        });
 }
 
 void openGearBooster(List<Ptr<BoosterWrapper>> boosters, const Ref<SceneObject>& parent, Action<> onDone) {

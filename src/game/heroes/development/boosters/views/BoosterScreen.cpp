@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/animation/Animator.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -19,6 +20,7 @@
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/graphics/cameras/Transition.h"
 #include "game/gui/controls/rewards/CardBonuses.h"
+#include "game/gui/core/IScreenManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -84,11 +86,23 @@ void BoosterScreen::onBackButton() {
 
 void BoosterScreen::init() {
     AudioHelper::loadAudioGroup(AudioHelper::DefaultBoosterSound);
-    _stands = _standPoints->getComponentsInChildren<BoosterStand>(true);
+    const std::string scene = visualSceneName();
+    if (const Ref<SceneObject> own = sceneVariant(_standPoints, scene)) {
+        _standPoints->setActive(false);
+        own->setActive(true);
+        _stands = own->getComponentsInChildren<BoosterStand>(true);
+    } else {
+        _stands = _standPoints->getComponentsInChildren<BoosterStand>(true);
+        _addSceneSounds->onSoundGroup();
+    }
     for (int index = 0; index < _stands.count(); ++index) {
         _stands[index]->index = index;
     }
-    _addSceneSounds->onSoundGroup();
+    if (const Ref<SceneObject> own = sceneVariant(_chestPlace, scene)) {
+        _chestPlace->setActive(false);
+        own->setActive(true);
+        _chestPlace = own;
+    }
 
     _chest = _chestPlace->getComponent<BoosterChest>();
     _chest->cameraTransition = _cameraTransition;
@@ -102,6 +116,26 @@ void BoosterScreen::init() {
     _closeButton->onClick += bind(this, [this] { onAskClose.callIfSet(); });
     _continueButton->onClick += bind(this, &BoosterScreen::continueTapped);
     clean();
+}
+
+std::string BoosterScreen::visualSceneName() {
+    const Ptr<ScreenInstanceData> screen = service<IScreenManager>()->currentScreen();
+    return screen ? screen->childEnvironmentScene.value_or(screen->environmentScene.value_or("")) : "";
+}
+
+// An environment may bring its own stands or chest place: a sibling of the default one whose name starts like it and
+// names the environment, "StandPoints_booster_fort".
+Ref<SceneObject> BoosterScreen::sceneVariant(const Ref<SceneObject>& defaultObject, const std::string& scene) {
+    if (scene.empty()) {
+        return nullptr;
+    }
+    const std::string& prefix = defaultObject->name();
+    const Ref<SceneObject> parent = defaultObject->parent();
+    const List<Ref<SceneObject>> siblings = parent ? parent->children() : defaultObject->scene()->roots();
+    return siblings.find([&](const Ref<SceneObject>& sibling) {
+        const std::string& name = sibling->name();
+        return sibling != defaultObject && name.starts_with(prefix) && name.find(scene) != std::string::npos;
+    });
 }
 
 void BoosterScreen::continueTapped() {

@@ -41,6 +41,8 @@ public:
 
     IBoosterScreenView* view() { return this; }
     const List<Ref<BoosterStand>>& stands() const { return _stands; }
+    /// The environment of the current screen; the booster screen opens in the one that goes with it.
+    static std::string visualSceneName();
     const Ref<BoosterChest>& chest() const { return _chest; }
     /// The card that the badge of added cards sits on.
     Ref<SceneObject> addedCountBadge() const { return _addedCount; }
@@ -80,6 +82,7 @@ private:
     void shake(const Ref<BattleCameraShaker>& shaker);
     Routine stopShakeLater(Ref<BattleCameraShaker> shaker);
     void placeCamerasAt(const Ref<SceneObject>& marker);
+    static Ref<SceneObject> sceneVariant(const Ref<SceneObject>& defaultObject, const std::string& scene);
     void presentOnStand(const Ref<BoosterStand>& stand, const BoosterHero& item);
     Ref<HeroPortrait> cardOf(const Ref<BoosterStand>& stand);
     void attachSharedWidgets(const Ref<HeroPortrait>& card);
