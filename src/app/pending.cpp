@@ -6,7 +6,6 @@
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 
@@ -41,10 +40,6 @@ void AutoBotSettingsPresenter::showSettings() {
 AutoBotLogPresenter::AutoBotLogPresenter() {
     notBuiltYet();
 }
-
-// Events
-
-TW_PENDING_WAITER(RatingChangedWaiter);
 
 void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {}
 
