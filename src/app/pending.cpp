@@ -4,7 +4,6 @@
 #include "app/pending.h"
 
 #include "game/core/ioc/TheGame.h"
-#include "game/events/RatingChangedWaiter.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 
@@ -31,10 +30,6 @@ static void notBuiltYet() {
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {
     notBuiltYet();
 }
-
-// Events
-
-TW_PENDING_WAITER(RatingChangedWaiter);
 
 void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {}
 

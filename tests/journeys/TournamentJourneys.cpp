@@ -79,6 +79,10 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; }, 120);
     waitForInterface();
     EXPECT_THAT(standings(), testing::ElementsAre("2001", "2002", "2003*", "1001", "2004"));
+    EXPECT_TRUE(objectAt("TournamentInfoWindow/User_1001/_upArrow")->activeInHierarchy());
+    EXPECT_FALSE(objectAt("TournamentInfoWindow/User_2003")->findDescendant("_upArrow")->activeSelf());
+    EXPECT_EQ(standin().player("rating.player"), 1475);
+    EXPECT_FALSE(showsText("+25")) << "the rating waits for the map";
 
     // At the end the place waits to be claimed.
     // The server's clock moves on to the tournament's end: eight hours of frames would take far longer to play.
@@ -90,6 +94,15 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     tap("TournamentPreviewWindow/_claimButton");
     waitUntil(
         [&] { return requestsOf("tournament_claim_rewards") == 1 && standin().player("tournaments.rewards").empty(); });
+
+    // Back on the map the rating rises from where it stood before the duel. The claimed tournament is gone, and the
+    // window that still shows it says so in the log.
+    tolerateErrors("no viewable tournaments found");
+    tap("TournamentPreviewWindow/_closeButton");
+    waitUntil([&] { return showsText("+25"); });
+    EXPECT_TRUE(showsText("1 450"));
+    runSeconds(0.4f);
+    saveShot("RatingRises");
 }
 
 // The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.

@@ -116,6 +116,10 @@ void finishShipBattle(Call& call, const Json& target, bool isWin) {
 
 // Tournaments
 
+/// What a duel of a tournament does to the player's PvP rating.
+constexpr std::int64_t kDuelWonRating = 25;
+constexpr std::int64_t kDuelLostRating = -10;
+
 std::string tournamentPath(const Json& target) {
     return "tournaments.active." + targetId(target, "ident");
 }
@@ -143,6 +147,8 @@ void finishDuel(Call& call, const Json& target, bool isWin) {
     require(call.has(player), "tournament_not_active");
     call.set(player + ".count", call.number(player + ".count") + 1);
     call.append(player + ".battle_log", Json::array({call.now(), rivalId, "attack", isWin ? 1 : 0}));
+    const std::int64_t rating = call.number("rating.player");
+    call.set("rating.player", std::max<std::int64_t>(0, rating + (isWin ? kDuelWonRating : kDuelLostRating)));
     if (isWin) {
         const std::int64_t place = call.number(player + ".place");
         call.set(player + ".place", call.number(rival + ".place"));
