@@ -1,8 +1,13 @@
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/data/users/IUsersLibrary.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/camera/IPlayerCamera.h"
 #include "game/ships/ShipsBattleController.h"
@@ -230,6 +235,57 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+// A captain whose ship went down earlier has none on the sea: the arrow at the edge leads him back to his fleet.
+// Zoomed out, a tap on a card whose profile is hidden shakes it; zoomed in, its name is there instead.
+TEST_F(ClanWarJourney, ACaptainWithoutAShipIsLedToHisFleetAndHiddenProfilesShakeTheirCards) {
+    useProfile("veteran");
+    arrangeWar(standin());
+    standin().editPlayer(
+        {{std::string("clan.wars.") + kWar + ".data.attackers.users." + standin().userId() + ".live", 0}});
+    start();
+    openSea();
+    ASSERT_EQ(state(), ClanWarPlayerState::die);
+    const Ref<SceneObject> pointer = objectAt("SceneObjectLabels/_myShipPointer");
+    const auto plateShown = [&] { return pointer->findDescendant("Plate")->activeSelf(); };
+    EXPECT_FALSE(plateShown()) << "the fleet is in sight";
+
+    const Ref<SceneObject> foe = controller()->foesFleet().get("2009");
+    const Vec3 at = foe->transform()->position();
+    const Ref<IPlayerCamera> camera = service<ISceneObjects>()->playerCamera();
+    camera->setPosition(make<Position4D>(at.x, at.y, at.z + 12, 38));
+    runSeconds(1);
+    EXPECT_TRUE(plateShown()) << "the fleet is out of sight";
+    saveShot("sea_pointer_to_own_fleet");
+    EXPECT_LT(pointer->transform().as<RectTransform>()->anchoredPosition().x,
+              RectTransform::of(pointer->parent())->size().x / 2)
+        << "the own fleet lies to the west";
+
+    service<IUsersLibrary>()->users->users_info.get("2009")->locked = true;
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::ProfileUpdate, std::string("2009"));
+    const Ref<ShipBattleLabel> card = controller()->_shipRegionPresenter->shipLabel("2009");
+    const Ref<SceneObject> profile = card->object()->findDescendant("_simpleProfile");
+    const Vec3 still = profile->transform()->localPosition();
+    const auto shakes = [&] {
+        tap(profile->findDescendant("avatar"));
+        runSeconds(0.1f);
+        const bool moved = profile->transform()->localPosition() != still;
+        runSeconds(1);
+        return moved;
+    };
+    EXPECT_TRUE(shakes()) << "zoomed out";
+    EXPECT_EQ(profile->transform()->localPosition(), still);
+    camera->setPosition(make<Position4D>(at.x, at.y, at.z + 12, 24));
+    runSeconds(1);
+    EXPECT_FALSE(shakes()) << "zoomed in";
+    EXPECT_EQ(topWindowName(), "") << "a hidden profile does not open";
 }
 
 } // namespace

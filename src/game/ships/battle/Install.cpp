@@ -8,13 +8,14 @@
 #include "game/ships/battle/BattleShip.h"
 #include "game/ships/battle/ShipBattleLabel.h"
 #include "game/ships/battle/ShipBattlePanel.h"
+#include "game/ships/battle/ShipBattlePointerLabel.h"
 #include "game/ships/battle/ShipRegionPresenter.h"
 
 namespace tw {
 
 void installShipBattleComponents() {
     ComponentClasses::add<ShipBattle, ShipsBattleController, BattleShip, ShipBattlePanel, ShipBattleLabel,
-                          ShipRegionPresenter>();
+                          ShipBattlePointerLabel, ShipRegionPresenter>();
     ComponentClasses::add<ShipAI, ShipMovement, ShipsAIController>();
 }
 

@@ -10,14 +10,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/core/events/GlobalEventsName.h"
-#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
-#include "game/data/users/IUsersLibrary.h"
-#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 namespace {
@@ -36,55 +34,45 @@ Color cardColor(const std::string& playerId, bool isEnemy) {
 
 } // namespace
 
-TW_FIELDS(ShipBattleLabel, _simpleLabel, _simpleAvatar, _simpleName, _simpleDescription, _fovToDescriptionState,
-          _simpleBorder, _matchLabel, _matchButton, _matchFriendAvatar, _matchEnemyAvatar, _matchFriendBorder,
+TW_FIELDS(ShipBattleLabel, _simpleLabel, _simpleProfile, _simpleDescription, _fovToDescriptionState, _simpleBorder,
+          _simpleBorderStar, _matchLabel, _matchButton, _matchProfileFriend, _matchProfileEnemy,
+          _matchProfileFriendDescription, _matchProfileEnemyDescription, _matchFriendBorder, _matchFriendBorderStar,
           _profileMatchs, _matchIcon, _progressBar, _progressArrow, _timerRound);
 
-void ShipBattleLabel::showPlayer(const std::string& playerId, const Ref<AvatarView>& avatar, const Ref<Text>& name) {
-    const Ptr<IUsersLibrary> users = service<IUsersLibrary>();
-    if (const Ptr<GOUserInfo> user = users->users->users_info.get(playerId)) {
-        avatar->setAvatarData(AvatarViewData::of(user->avatar));
-        if (name) {
-            name->setText(user->name);
-        }
-    }
-}
-
-// The players' data may come after the label.
-void ShipBattleLabel::showPlayers() {
-    if (!_profileSubscription) {
-        _profileSubscription = service<IEventDispatcher>()->addEventListener(
-            GlobalEventsName::ProfileUpdate, bind(this, &ShipBattleLabel::profileUpdated));
-    }
-    if (!_simpleId.empty()) {
-        showPlayer(_simpleId, _simpleAvatar, _simpleName);
-    }
-    if (!_friendId.empty()) {
-        showPlayer(_friendId, _matchFriendAvatar, nullptr);
-        showPlayer(_foeId, _matchEnemyAvatar, nullptr);
-    }
-}
-
-void ShipBattleLabel::profileUpdated(const Payload& userId) {
-    const std::string id = userId.valueOr<std::string>({});
-    if (id.empty() || id == _simpleId || id == _friendId || id == _foeId) {
-        showPlayers();
-    }
-}
-
-void ShipBattleLabel::whenDestroyed() {
-    if (_profileSubscription) {
-        _profileSubscription->Dispose();
-    }
-    Labels::Label::whenDestroyed();
+void ShipBattleLabel::fillCard(const Ref<ProfileView>& card, const std::string& playerId,
+                               void (ShipBattleLabel::*onFailed)()) {
+    card->isStatusSync = true;
+    ProfileViewExtension::update(card, playerId, {}, true);
+    card->onProfileClickFailed -= bind(this, onFailed);
+    card->onProfileClickFailed += bind(this, onFailed);
 }
 
 void ShipBattleLabel::initSimpleLbl(const std::string& playerId, bool isEnemy) {
-    _simpleId = playerId;
-    showPlayers();
-    _simpleBorder->setColor(cardColor(playerId, isEnemy));
+    fillCard(_simpleProfile, playerId, &ShipBattleLabel::shakeSimpleAvatar);
+    const Color color = cardColor(playerId, isEnemy);
+    _simpleBorder->setColor(color);
+    _simpleBorderStar->setColor(color);
+    _simpleProfile->updateCustomBorder(color);
     _simpleLblActivate = false;
     setSimpleLblActive(true);
+}
+
+void ShipBattleLabel::shakeCard(const Ref<ProfileView>& card, const Ref<SceneObject>& description) {
+    if (!description->activeSelf()) {
+        GUIUtils::shakeLock(card->object());
+    }
+}
+
+void ShipBattleLabel::shakeSimpleAvatar() {
+    shakeCard(_simpleProfile, _simpleDescription);
+}
+
+void ShipBattleLabel::shakeFriendAvatar() {
+    shakeCard(_matchProfileFriend, _matchProfileFriendDescription);
+}
+
+void ShipBattleLabel::shakeEnemyAvatar() {
+    shakeCard(_matchProfileEnemy, _matchProfileEnemyDescription);
 }
 
 void ShipBattleLabel::setSimpleLblActive(bool shown) {
@@ -108,10 +96,13 @@ void ShipBattleLabel::initMatchLbl(const std::string& friendId, const std::strin
         return;
     }
     _dataForNextEnabled.reset();
-    _friendId = friendId;
-    _foeId = foeId;
-    showPlayers();
-    _matchFriendBorder->setColor(cardColor(friendId, false));
+    fillCard(_matchProfileFriend, friendId, &ShipBattleLabel::shakeFriendAvatar);
+    _matchProfileEnemy->isBattleMatchIcon = true;
+    fillCard(_matchProfileEnemy, foeId, &ShipBattleLabel::shakeEnemyAvatar);
+    _matchProfileEnemy->updateCustomBorder(GUIConstant::ColorWarningAdditional);
+    const Color friendColor = cardColor(friendId, false);
+    _matchFriendBorder->setColor(friendColor);
+    _matchFriendBorderStar->setColor(friendColor);
     // The arrow points from the attacker to the defender.
     _progressBar->transform()->setLocalEulerAngles({0, 0, friendId == attackerId ? 0.0f : 180.0f});
     _matchButton->onClick.clear();
@@ -170,10 +161,15 @@ void ShipBattleLabel::setTimer(int secondsLeft, int duration) {
 }
 
 void ShipBattleLabel::changeZoom(float fieldOfView) {
-    const bool shown = fieldOfView <= _fovToDescriptionState;
-    if (_descriptionsShown != shown) {
-        _descriptionsShown = shown;
-        _simpleDescription->setActive(shown);
+    const DescriptionState state =
+        fieldOfView <= _fovToDescriptionState ? DescriptionState::min : DescriptionState::max;
+    if (std::exchange(_descriptionState, state) == state) {
+        return;
+    }
+    const bool shown = state == DescriptionState::min;
+    for (const Ref<SceneObject>& description :
+         {_simpleDescription, _matchProfileFriendDescription, _matchProfileEnemyDescription}) {
+        description->setActive(shown);
     }
 }
 

@@ -5,12 +5,9 @@
 
 namespace tw {
 
-class AvatarView;
 class Button;
-class IDisposable;
 class Image;
-class Payload;
-class Text;
+class ProfileView;
 class TimerRound;
 
 /// The card over a ship of the clan war's sea, or, over a battle point, the two cards of a pairing with an arrow from
@@ -31,12 +28,20 @@ class ShipBattleLabel : public Labels::Label {
     bool isMatchShown() const { return _matchLblActivate; }
     bool isSimpleShown() const { return _simpleLblActivate; }
 
+    // A tap on a card whose profile is hidden shakes the card, but only while the names are hidden too: zoomed in,
+    // the name says enough.
+    void shakeSimpleAvatar();
+    void shakeFriendAvatar();
+    void shakeEnemyAvatar();
+
 protected:
     void whenEnabled() override;
-    void whenDestroyed() override;
     Vec2 visibleOffset() const override { return {1.5f, 1.5f}; }
 
 private:
+    /// Whether the names under the cards show.
+    enum class DescriptionState { max, min, none };
+
     struct DataForUpdate {
         std::string friendId;
         std::string foeId;
@@ -49,37 +54,36 @@ private:
     void changeZoom(float fieldOfView);
     void showMatchLbl();
     void showOtherMatchInfo();
-    void showPlayers();
-    void profileUpdated(const Payload& userId);
-    static void showPlayer(const std::string& playerId, const Ref<AvatarView>& avatar, const Ref<Text>& name);
+    /// Fills a card, which then keeps itself current; a failed tap on it calls `onFailed`.
+    void fillCard(const Ref<ProfileView>& card, const std::string& playerId, void (ShipBattleLabel::*onFailed)());
+    static void shakeCard(const Ref<ProfileView>& card, const Ref<SceneObject>& description);
 
     Ref<SceneObject> _simpleLabel;
-    Ref<AvatarView> _simpleAvatar;
-    Ref<Text> _simpleName;
+    Ref<ProfileView> _simpleProfile;
     Ref<SceneObject> _simpleDescription;
     /// At or below this field of view the names show.
     float _fovToDescriptionState = 30;
     Ref<Image> _simpleBorder;
+    Ref<Image> _simpleBorderStar;
     Ref<SceneObject> _matchLabel;
     Ref<Button> _matchButton;
-    Ref<AvatarView> _matchFriendAvatar;
-    Ref<AvatarView> _matchEnemyAvatar;
+    Ref<ProfileView> _matchProfileFriend;
+    Ref<ProfileView> _matchProfileEnemy;
+    Ref<SceneObject> _matchProfileFriendDescription;
+    Ref<SceneObject> _matchProfileEnemyDescription;
     Ref<Image> _matchFriendBorder;
+    Ref<Image> _matchFriendBorderStar;
     Ref<SceneObject> _profileMatchs;
     Ref<SceneObject> _matchIcon;
     Ref<SceneObject> _progressBar;
     Ref<Image> _progressArrow;
     Ref<TimerRound> _timerRound;
 
-    std::string _simpleId;
-    std::string _friendId;
-    std::string _foeId;
-    Ptr<IDisposable> _profileSubscription;
     bool _matchLblActivate = false;
     bool _simpleLblActivate = false;
     std::optional<DataForUpdate> _dataForNextEnabled;
     float _arrowPhase = 0;
-    std::optional<bool> _descriptionsShown;
+    DescriptionState _descriptionState = DescriptionState::none;
 };
 
 } // namespace tw

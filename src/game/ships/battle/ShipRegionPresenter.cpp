@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/controls/Button.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatButton.h"
@@ -19,22 +20,26 @@
 #include "game/server/IServer.h"
 #include "game/ships/battle/ShipBattleLabel.h"
 #include "game/ships/battle/ShipBattlePanel.h"
+#include "game/ships/battle/ShipBattlePointerLabel.h"
 
 namespace tw {
 namespace {
 
 /// Until the label places itself.
 constexpr Vec3 kOffScreen{-20000, 0, 0};
+/// Seconds for one turn of the wait spinner.
+constexpr float kSpinnerTurn = 2;
 
 } // namespace
 
 TW_TABLE(ShipRegionPresenter) {
-    TW_MEMBERS(_labelTemplate, _shipBattlePanel, _openStat, _chatButton);
-    TW_OPTIONAL(_myShipPointer);
+    TW_MEMBERS(_labelTemplate, _shipBattlePanel, _openStat, _chatButton, _myShipPointer, _waitSpinner);
 }
 
 // The chat of the map, which opens over the sea too.
 void ShipRegionPresenter::whenStarted() {
+    Tweens::rotateBy(_waitSpinner, {0, 0, -360},
+                     {.time = kSpinnerTurn, .loop = TweenLoopType::loop, .ignoreTimeScale = true});
     _chatButton->onChatClick += [] { IoCHelper::instantiate<ChatPresenter>()->showChat(); };
     NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
     service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
@@ -126,8 +131,8 @@ void ShipRegionPresenter::initLables(const Fleet& fleet, bool isEnemy) {
     const std::string myId = service<IPlayerState>()->id();
     for (const auto& [playerId, ship] : fleet) {
         createShipLabel(playerId, ship, isEnemy);
-        if (playerId == myId && _myShipPointer) {
-            _myShipPointer->setActive(false);
+        if (playerId == myId) {
+            _myShipPointer->object()->setActive(false);
         }
     }
 }
@@ -184,8 +189,8 @@ void ShipRegionPresenter::afterShipBattleFinished(const std::string& loserId) {
     match.label->chageMatchLblActive(false);
     setSimpleShown(loserId, false);
     setSimpleShown(match.friendId == loserId ? match.foeId : match.friendId, true);
-    if (loserId == service<IPlayerState>()->id() && _myShipPointer) {
-        _myShipPointer->setActive(false);
+    if (loserId == service<IPlayerState>()->id()) {
+        _myShipPointer->object()->setActive(false);
     }
 }
 

@@ -61,8 +61,11 @@ private:
     Ref<ShipBattleLabel> _labelTemplate;
     Ref<ShipBattlePanel> _shipBattlePanel;
     Ref<Button> _openStat;
-    Ref<SceneObject> _myShipPointer;
+    /// Leads a player without a ship of his own to his fleet.
+    Ref<ShipBattlePointerLabel> _myShipPointer;
     Ref<ChatButton> _chatButton;
+    /// Turns for ever; the state strip shows it while the player waits for the server.
+    Ref<SceneObject> _waitSpinner;
 
     StringMap<Ref<ShipBattleLabel>> _labels;
     List<MatchLabel> _matchLabels;

@@ -51,7 +51,10 @@ void MarketItem::init(const Ptr<MarketItemGO>& data) {
         _reqNum->object()->parent()->setActive(false);
     }
     // Pictures are found by name in their folder's index, whatever the market's id holds.
-    const Ptr<Sprite> picture = Assets::find<Sprite>(std::string(BackPath) + "#" + ident);
+    // Appended in place: g++ 12 at -O2 mistakes the chain of temporaries for an overflow.
+    std::string path(BackPath);
+    path.append("#").append(ident);
+    const Ptr<Sprite> picture = Assets::find<Sprite>(path);
     _back->setSprite(picture);
     _back->object()->setActive(static_cast<bool>(picture));
     localization()->translate(enumName(data->status), _actionText);
