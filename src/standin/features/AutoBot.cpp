@@ -13,9 +13,8 @@ namespace {
 constexpr char kBot[] = "autobot";
 constexpr char kFightDue[] = "autobot_fight";
 constexpr std::int64_t kFightEvery = 60;
-constexpr int kWinPercent = 75;
-constexpr int kPercent = 100;
-/// Every other won battle brings a bag of gear besides its coins.
+/// Three battles of four are won, and every other battle brings a bag of gear besides its coins.
+constexpr std::int64_t kLostEvery = 4;
 constexpr char kBattleBooster[] = "bag_sailor";
 constexpr std::int64_t kWinGold = 240;
 constexpr std::int64_t kWinExp = 30;
@@ -77,7 +76,7 @@ Json enemyTeam(Call& call, std::size_t size) {
 void fightOnce(Call& call, const Json& team) {
     const std::int64_t fought = numberAt(call.notes(), "autobot.fought") + 1;
     call.notes()["autobot"]["fought"] = fought;
-    const bool won = call.random(1, kPercent) <= kWinPercent;
+    const bool won = fought % kLostEvery != 0;
     Json rewards = won ? Json::array({Json::array({"gold", kWinGold}), Json::array({"exp", kWinExp})})
                        : Json::array({Json::array({"gold", kLossGold})});
     if (won && fought % 2 == 1)

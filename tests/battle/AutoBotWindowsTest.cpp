@@ -1,0 +1,190 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game/battle/entry/bot/AutoBotLogPresenter.h"
+#include "game/battle/entry/bot/AutoBotLogViewItem.h"
+#include "game/battle/entry/bot/AutoBotLogWindow.h"
+#include "game/battle/entry/bot/AutoBotPartyPrepareWindow.h"
+#include "game/battle/entry/bot/AutoBotSettingsPresenter.h"
+#include "game/battle/entry/bot/AutoBotSettingsWindow.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/PrepareCard.h"
+#include "standin/StandIn.h"
+#include "standin/rules/Call.h"
+#include "support/game/ScreenTest.h"
+
+#include <gmock/gmock.h>
+#include <set>
+
+namespace tw {
+namespace {
+
+using standin::Json;
+using testing::ElementsAre;
+
+/// The veteran has the first mate, with room for five heroes.
+class AutoBotWindows : public ScreenTest {
+protected:
+    /// A won battle whose reward holds the bags given, as [id, count] pairs.
+    void logBattleWithBags(const Json& bags) {
+        Json rewards = Json::array({Json::array({"gold", 240})});
+        for (const Json& bag : bags) {
+            rewards.push_back(Json::array({"inventory", bag.at(0), bag.at(1)}));
+        }
+        standin().editPlayer({{"autobot.log",
+                               {{"7",
+                                 {{"type", "battle"},
+                                  {"created_at", 100},
+                                  {"rewards", rewards},
+                                  {"team", Json::array({{{"id", "bram"}, {"l", 15}, {"enhancement", 1}}})},
+                                  {"enemy", Json::array({{{"id", "marine"}, {"l", 5}, {"enhancement", 0}}})},
+                                  {"result", true},
+                                  {"ratio", 90},
+                                  {"battle_type", "pve"},
+                                  {"is_claimed", false}}}}}});
+    }
+
+    Ref<AutoBotLogWindow> openLog() {
+        IoCHelper::instantiate<AutoBotLogPresenter>();
+        waitForInterface();
+        return topWindow<AutoBotLogWindow>();
+    }
+
+    Ref<SceneObject> claimButtonOf(const std::string& ident) {
+        for (const Ref<AutoBotLogViewItem>& item : SceneObject::findAllOfType<AutoBotLogViewItem>()) {
+            if (item->object()->activeInHierarchy() && item->Data() && item->Data()->ident == ident) {
+                return item->object()->findDescendant("_claimBtn");
+            }
+        }
+        throw Error("no entry " + ident + " is shown");
+    }
+
+    /// Runs a second of frames, answers and all, and counts the fly-outs that appear meanwhile.
+    int flyOutsDuringClaim() {
+        std::set<const RewardBlender*> seen;
+        int frames = 0;
+        runUntil([&] {
+            for (const Ref<RewardBlender>& blender : SceneObject::findAllOfType<RewardBlender>()) {
+                seen.insert(blender.get());
+            }
+            return ++frames > kClaimFrames;
+        });
+        return static_cast<int>(seen.size());
+    }
+
+    static constexpr int kClaimFrames = 60;
+
+    Ref<AutoBotSettingsWindow> openSettings() {
+        _settings = IoCHelper::instantiate<AutoBotSettingsPresenter>();
+        _settings->showSettings();
+        waitForInterface();
+        return topWindow<AutoBotSettingsWindow>();
+    }
+
+    Ptr<AutoBotSettingsPresenter> _settings;
+};
+
+TEST_F(AutoBotWindows, AClaimWithBagsFliesOutOnceWithTheGearOfEveryBagThatOpened) {
+    logBattleWithBags(Json::array({Json::array({"bag_sailor", 2}), Json::array({"bag_quartermaster", 1})}));
+    startGame();
+    openLog();
+    tap(claimButtonOf("7"));
+    EXPECT_EQ(flyOutsDuringClaim(), 1);
+    EXPECT_EQ(standin().requests("autobot_claim_reward").size(), 1u);
+    EXPECT_EQ(standin().requests("booster_open").size(), 3u);
+}
+
+TEST_F(AutoBotWindows, AClaimWhoseBagsAllFailStillFliesOutItsReward) {
+    logBattleWithBags(Json::array({Json::array({"bag_sailor", 2})}));
+    startGame();
+    standin().script("booster_open", [](standin::Call&) { standin::refuse("busy"); });
+    openLog();
+    tap(claimButtonOf("7"));
+    EXPECT_EQ(flyOutsDuringClaim(), 1);
+    expectError("Failed to open booster: bag_sailor");
+    expectError("Failed to open booster: bag_sailor");
+    EXPECT_EQ(standin().requests("booster_open").size(), 2u);
+}
+
+TEST_F(AutoBotWindows, ARefusedClaimShowsItsButtonAgain) {
+    logBattleWithBags(Json::array());
+    startGame();
+    standin().script("autobot_claim_reward", [](standin::Call&) { standin::refuse("busy"); });
+    openLog();
+    tap(claimButtonOf("7"));
+    EXPECT_FALSE(claimButtonOf("7")->activeSelf());
+    waitForNetwork();
+    runFrames(1);
+    EXPECT_TRUE(claimButtonOf("7")->activeSelf());
+}
+
+TEST_F(AutoBotWindows, AnEditedToggleOutlivesANewLogEntryAndIsSentOnClosing) {
+    startGame();
+    const Ref<AutoBotSettingsWindow> window = openSettings();
+    tap("AutoBotSettingsWindow/pvp_ships/_tabPanel/on");
+    EXPECT_EQ(_settings->settings()->pvp_ships, 1);
+
+    standin().act("autobot_fight", [](standin::Call& call) {
+        call.set("autobot.log.9", {{"type", "alert"}, {"reason", "need_more_heroes"}, {"created_at", call.now()}});
+    });
+    waitForNetwork();
+    EXPECT_EQ(_settings->settings()->pvp_ships, 1);
+    EXPECT_EQ(window->toggles().back()->current(), 1);
+
+    window->close();
+    waitForNetwork();
+    ASSERT_EQ(standin().requests("autobot_settings").size(), 1u);
+    EXPECT_EQ(standin::numberAt(standin().requests("autobot_settings").front().body, "args.pvp_ships"), 1);
+    EXPECT_EQ(standin().player("autobot.settings.pvp_ships"), 1);
+}
+
+TEST_F(AutoBotWindows, TheCrewWeighsEveryHeroOfItsPlacesOnAnyPage) {
+    standin().editPlayer({{"autobot.limit", 20}});
+    startGame();
+    List<std::string> party;
+    for (const Ptr<PlayerHero>& hero : service<IHeroCollectionModel>()->heroes()) {
+        if (hero->l > 0 && party.count() < 16) {
+            party.push_back(hero->id);
+        }
+    }
+    ASSERT_EQ(party.count(), 16);
+    standin().act("sync", [party](standin::Call& call) {
+        call.set("autobot.settings.heroes", Json(std::vector<std::string>(party.begin(), party.end())));
+    });
+    waitForNetwork();
+    openSettings();
+    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+    runFrames(2);
+    tap("AutoBotSettingsWindow/_preparePaty");
+    waitForInterface();
+    const Ref<AutoBotPartyPrepareWindow> window = topWindow<AutoBotPartyPrepareWindow>();
+
+    const auto weightOf = [](const std::string& id) {
+        for (const Ptr<PlayerHero>& hero : service<IHeroCollectionModel>()->heroes()) {
+            if (hero->id == id) {
+                return hero->goHero->Weight;
+            }
+        }
+        return 0;
+    };
+    int total = 0;
+    for (const std::string& id : party) {
+        total += weightOf(id);
+    }
+    EXPECT_EQ(window->weight(), total);
+
+    // The fifteenth hero stands on the second page; taking it out leaves the weight of the other fifteen.
+    window->changePage(true);
+    runSeconds(0.5f);
+    ASSERT_EQ(window->slots()[0]->id(), party[14]);
+    tap(window->slots()[0]->card()->object());
+    runSeconds(0.5f);
+    EXPECT_EQ(window->weight(), total - weightOf(party[14]));
+    EXPECT_EQ(window->party()[14], "");
+}
+
+} // namespace
+} // namespace tw

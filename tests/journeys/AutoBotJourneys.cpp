@@ -1,0 +1,118 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "game/battle/entry/bot/AutoBotLogViewItem.h"
+#include "game/battle/entry/bot/AutoBotLogWindow.h"
+#include "game/battle/entry/bot/AutoBotSettingsWindow.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/core/navigation/AutobotLogo.h"
+#include "standin/StandIn.h"
+#include "support/battle/HeroCards.h"
+
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class AutoBotJourney : public Journey {
+protected:
+    void openFromNavigation(const std::string& entry, const std::string& window) {
+        tap("TransitionPanel/autobot");
+        waitForInterface();
+        tap("TransitionPanel/" + entry);
+        waitUntil([&] { return topWindowName() == window; });
+        waitForInterface();
+    }
+
+    /// The gear of the first mate on the navigation panel.
+    Ref<Transform> navigationGear() {
+        for (const Ref<AutobotLogo>& logo : SceneObject::findAllOfType<AutobotLogo>()) {
+            if (logo->object()->activeInHierarchy() && !logo->object()->getComponentInParent<AutoBotSettingsWindow>()) {
+                return logo->object()->findDescendant("_botGearImg")->transform();
+            }
+        }
+        throw Error("no first mate is on the navigation panel");
+    }
+
+    bool gearTurns() {
+        const Ref<Transform> gear = navigationGear();
+        const float before = gear->localEulerAngles().z;
+        runSeconds(0.5f);
+        return gear->localEulerAngles().z != before;
+    }
+
+    std::vector<std::string> sentCommands() {
+        std::vector<std::string> names;
+        for (const standin::Request& request : standin().requests()) {
+            const std::string name = standin::textAt(request.body, "name");
+            if (name.rfind("autobot", 0) == 0 || name == "booster_open") {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+
+    Ref<SceneObject> claimButtonOf(const std::string& ident) {
+        for (const Ref<AutoBotLogViewItem>& item : SceneObject::findAllOfType<AutoBotLogViewItem>()) {
+            if (item->object()->activeInHierarchy() && item->Data() && item->Data()->ident == ident) {
+                return item->object()->findDescendant("_claimBtn");
+            }
+        }
+        throw Error("no entry " + ident + " is shown");
+    }
+};
+
+TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGearOfItsBag) {
+    startAs("veteran");
+    waitForInterface();
+    EXPECT_FALSE(gearTurns());
+
+    openFromNavigation("bot_settings", "AutoBotSettingsWindow");
+    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+    runFrames(2);
+    tap("AutoBotSettingsWindow/_preparePaty");
+    waitUntil([&] { return topWindowName() == "AutoBotPartyPrepareWindow"; });
+    waitForInterface();
+    for (const std::string hero : {"bram", "pip"}) {
+        tap(heroCard(objectAt("AutoBotPartyPrepareWindow/_scrollRect"), hero));
+        runSeconds(0.5f);
+    }
+    tap("AutoBotPartyPrepareWindow/_send");
+    waitUntil([&] { return standin().player("autobot.settings.heroes") == standin::Json({"bram", "pip"}); });
+    waitUntil([&] { return topWindowName() == "AutoBotSettingsWindow"; });
+    waitForInterface();
+
+    tap("AutoBotSettingsWindow/_toggleBot");
+    waitUntil([&] { return standin().player("autobot.is_on") == 1; });
+    EXPECT_EQ(sentCommands(), (std::vector<std::string>{"autobot_settings", "autobot_settings", "autobot_toggle"}));
+    saveShot("AutoBotSettingsOn");
+    tap("AutoBotSettingsWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    waitForInterface();
+    EXPECT_TRUE(gearTurns());
+
+    // Two battles: the first brings a bag of gear.
+    for (int battle = 1; battle <= 2; ++battle) {
+        standin().advance(61);
+        waitUntil([&] { return standin().player("autobot.log").size() == static_cast<std::size_t>(battle); });
+    }
+    waitForInterface();
+    openFromNavigation("bot_log", "AutoBotLogWindow");
+    const Ref<AutoBotLogWindow> log = topWindow<AutoBotLogWindow>();
+    ASSERT_EQ(log->content().count(), 2);
+    EXPECT_EQ(log->content()[0]->ident, "2") << "the newest entry comes first";
+    saveShot("AutoBotLog");
+
+    tap(claimButtonOf("1"));
+    waitUntil([&] { return bool(SceneObject::findOfType<RewardBlender>()); });
+    waitUntil([&] { return standin().player("autobot.log.1.is_claimed") == true; });
+    waitForNetwork();
+    const std::vector<std::string> sent = sentCommands();
+    ASSERT_GE(sent.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()),
+              (std::vector<std::string>{"autobot_claim_reward", "booster_open"}));
+    EXPECT_EQ(standin().player("inventory.by_type.booster.bag_sailor"), 0);
+}
+
+} // namespace
+} // namespace tw
