@@ -1,20 +1,14 @@
 #include "game/map/camera/PlaneCameraController.h"
 
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/events/PointerEventData.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneObjects.h"
-#include "game/data/Position.h"
 
 namespace tw {
 namespace {
 
 constexpr char kLogTag[] = "PlaneCameraController";
-/// How much of the way from the closest zoom to the present one a zoomed move keeps.
-constexpr float kZoomedShare = 0.1f;
 
 } // namespace
 
@@ -28,103 +22,8 @@ Ref<IPlayerCamera> SceneObjects::playerCamera() {
     return PlayerCamera::instance();
 }
 
-void PlaneCameraController::whenStarted() {
-    CameraController::whenStarted();
-    placeCamera();
-}
-
-Vec3 PlaneCameraController::GetPlanePos(Vec2 screenPos) const {
-    // A viewport point is the same at whatever resolution the scene is drawn.
-    const Ray ray = TargetCamera->viewportPointToRay(screenPos / Screen::size());
-    return ray.pointAt(tw::Plane::through(Plane->position(), Plane->up()).intersect(ray).value_or(0));
-}
-
-Vec3 PlaneCameraController::offsetOf(Vec3 point) const {
-    const Vec3 local = point - transform()->position();
-    return (local - CameraBounds.closestPoint(local)) * Vec3(1, 0, 1);
-}
-
-Vec3 PlaneCameraController::CalculateOffset() const {
-    return offsetOf(LookAtTarget->position());
-}
-
-void PlaneCameraController::RefreshCamera() {
-    if (dragType() == DragType::None) {
-        return;
-    }
-    const Vec3 current = dragType() == DragType::Pinch ? followPinch() : GetPlanePos(_pinchTouches[0]->position);
-    Vec3 point = LookAtTarget->position() + _anchoredPos - current;
-    if (CurrentMovementType == MovementType::Elastic) {
-        const Vec3 offset = offsetOf(point);
-        point.x -= RubberDelta(offset.x, CameraBounds.size.x, Elasticity);
-        point.z -= RubberDelta(offset.z, CameraBounds.size.z, Elasticity);
-    }
-    LookAtTarget->setPosition(point);
-}
-
-/// Zooms, and gives the point between the fingers.
-Vec3 PlaneCameraController::followPinch() {
-    TargetCamera->fieldOfView = _pinchStartFov;
-    const Vec3 first = GetPlanePos(_pinchTouches[0]->position);
-    const Vec3 second = GetPlanePos(_pinchTouches[1]->position);
-    const float fov = _pinchStartFov - (Vec3::distance(first, second) - _pinchStartDist) * ZoomSensitivity;
-    const float range = FovMinMaxDefault.y - FovMinMaxDefault.x;
-    TargetCamera->fieldOfView = fov - RubberDelta(fov - clampFov(fov), range, Elasticity);
-    return (first + second) / 2;
-}
-
-void PlaneCameraController::lateUpdate() {
-    if (!isCameraUpdateEnabled) {
-        return;
-    }
-    dropLostTouches();
-    if (dragType() == DragType::None) {
-        glide();
-    }
-    keepInLimits();
-    placeCamera();
-}
-
-void PlaneCameraController::glide() {
-    const Vec3 offset = CalculateOffset();
-    if (offset == Vec3() && _velocity == Vec3()) {
-        return;
-    }
-    Vec3 point = LookAtTarget->position();
-    for (int axis = 0; axis < 3; ++axis) {
-        float& speed = _velocity[axis];
-        if (CurrentMovementType == MovementType::Elastic && offset[axis] != 0) {
-            point[axis] =
-                math::smoothDamp(point[axis], point[axis] - offset[axis], speed, Elasticity, Time::deltaTime());
-        } else if (Inertia) {
-            speed *= std::pow(DecelerationRate, Time::deltaTime());
-            speed = std::abs(speed) < INERTIA_VELOCITY_TRESHOLD ? 0 : speed;
-            point[axis] += speed;
-        } else {
-            speed = 0;
-        }
-        if (CurrentMovementType == MovementType::Clamped && offset[axis] != 0) {
-            speed = 0;
-        }
-    }
-    // The spring's speed is by the second; left over at the edge, it would be taken for a glide by the frame.
-    const Vec3 offsetLeft = offsetOf(point);
-    for (int axis = 0; axis < 3; ++axis) {
-        if (offset[axis] != 0 && offsetLeft[axis] == 0) {
-            _velocity[axis] = 0;
-        }
-    }
-    LookAtTarget->setPosition(point);
-}
-
-void PlaneCameraController::keepInLimits() {
-    float& fov = TargetCamera->fieldOfView;
-    if (CurrentMovementType == MovementType::Clamped) {
-        LookAtTarget->setPosition(LookAtTarget->position() - CalculateOffset());
-        fov = clampFov(fov);
-    } else if (CurrentMovementType == MovementType::Elastic && dragType() != DragType::Pinch && fov != clampFov(fov)) {
-        fov = math::smoothDamp(fov, clampFov(fov), _zoomVelocity, Elasticity, Time::deltaTime());
-    }
+Vec3 PlaneCameraController::planeNormal() const {
+    return Plane->up();
 }
 
 void PlaneCameraController::placeCamera() {
@@ -133,41 +32,8 @@ void PlaneCameraController::placeCamera() {
     TargetCamera->transform()->lookAt(LookAtTarget->position());
 }
 
-void PlaneCameraController::animateChangePosition(const Ptr<Position4D>& newPosition, float time,
-                                                  Action<> onAnimateComplete, TargetScreenPosition anchor) {
-    if (isCameraAnimated()) {
-        service<ILog>()->LogError(kLogTag, "camera is already animated!");
-        onAnimateComplete.callIfSet();
-        return;
-    }
-    setCameraAnimated(true);
-    _onAnimateTranslateComplete = std::move(onAnimateComplete);
-
-    float fov = TargetCamera->fieldOfView;
-    if (anchor == TargetScreenPosition::Zoom) {
-        fov = newPosition->w;
-    } else if (anchor == TargetScreenPosition::RightZoomed) {
-        fov = clampFov(math::lerp(FovMinMaxDefault.x, fov, kZoomedShare));
-    }
-    Vec3 point = lookAtPointFor(newPosition->toVector(), fov, anchor);
-    if (const Vec3 offset = offsetOf(point); offset != Vec3()) {
-        service<ILog>()->LogError(kLogTag, "position out of bounds!");
-        point -= offset;
-    }
-    startRoutine(startTweenWithDelay(time, make<Position4D>(point.x, point.y, point.z, fov), false));
-}
-
-Vec3 PlaneCameraController::lookAtPointFor(Vec3 target, float fov, TargetScreenPosition anchor) {
-    if (anchor == TargetScreenPosition::Center) {
-        return target;
-    }
-    if (anchor == TargetScreenPosition::Zoom) {
-        return LookAtTarget->position();
-    }
-    const float presentFov = std::exchange(TargetCamera->fieldOfView, fov);
-    const Vec3 toTheRight = GetPlanePos(Screen::size() * Vec2(0.75f, 0.5f)) - GetPlanePos(Screen::size() / 2);
-    TargetCamera->fieldOfView = presentFov;
-    return target - toTheRight;
+void PlaneCameraController::reportOutOfBounds() {
+    service<ILog>()->LogError(kLogTag, "position out of bounds!");
 }
 
 } // namespace tw

@@ -1,35 +1,21 @@
 #pragma once
 
-#include "game/map/camera/CameraController.h"
+#include "game/map/camera/SlidingCameraController.h"
 
 namespace tw {
 
 /// The camera of a region's map: it slides over the sea at a fixed height.
-class PlaneCameraController : public CameraController {
-    TW_CLASS(PlaneCameraController, CameraController);
+class PlaneCameraController : public SlidingCameraController {
+    TW_CLASS(PlaneCameraController, SlidingCameraController);
 
     /// Nothing outside the region scenes.
     static Ref<PlaneCameraController> instance();
 
-    void animateChangePosition(const Ptr<Position4D>& newPosition, float time, Action<> onAnimateComplete,
-                               TargetScreenPosition anchor) override;
-
 protected:
-    void whenStarted() override;
-    Vec3 CalculateOffset() const override;
-    void RefreshCamera() override;
-    Vec3 GetPlanePos(Vec2 screenPos) const override;
-
-private:
-    void lateUpdate() override;
-    Vec3 followPinch();
-    void glide();
-    void keepInLimits();
-    void placeCamera();
-    Vec3 offsetOf(Vec3 point) const;
-    Vec3 lookAtPointFor(Vec3 target, float fov, TargetScreenPosition anchor);
-
-    float _zoomVelocity = 0;
+    Vec3 planeNormal() const override;
+    Vec3 slideAxes() const override { return {1, 0, 1}; }
+    void placeCamera() override;
+    void reportOutOfBounds() override;
 };
 
 } // namespace tw

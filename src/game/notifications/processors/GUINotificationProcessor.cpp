@@ -20,6 +20,11 @@ void GUINotificationProcessor::toast(NotificationQueueItemData::Type type, std::
     _guiNotificationAggregator->enqueue({.type = type, .id = std::move(id)});
 }
 
+void GUINotificationProcessor::followAndRun(const std::string& path, const Tracker& handler) {
+    stateChangeTrack(path, handler);
+    handler(std::string(), Json());
+}
+
 void GUINotificationProcessor::badgeWhileCurrent(NotificationType type, const List<std::string>& current,
                                                  const List<std::string>& fresh) {
     _guiNotificationAggregator->notificationsForTypeAdd(type, fresh);

@@ -18,6 +18,9 @@ protected:
 
     void toast(NotificationQueueItemData::Type type, std::optional<std::string> id = {});
 
+    /// For badges that are worked out from the document as it stands: after each change of the path, and once now.
+    void followAndRun(const std::string& path, const Tracker& handler);
+
     /// For badges of things that come and go: adds the fresh ids that the player has not seen, and forgets, pending
     /// or seen, every id that is no longer current.
     void badgeWhileCurrent(NotificationType type, const List<std::string>& current, const List<std::string>& fresh);

@@ -14,8 +14,7 @@ GUINotificationProcessor_AutoBotLog::GUINotificationProcessor_AutoBotLog(Ptr<IGU
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
       _playerState(std::move(playerState)),
       _autobotModel(std::move(autobotModel)) {
-    stateChangeTrack(AutoBotLogPath, bindWeak(this, &GUINotificationProcessor_AutoBotLog::onDataUpdate));
-    onDataUpdate();
+    followAndRun(AutoBotLogPath, bindWeak(this, &GUINotificationProcessor_AutoBotLog::onDataUpdate));
 }
 
 void GUINotificationProcessor_AutoBotLog::onDataUpdate() {

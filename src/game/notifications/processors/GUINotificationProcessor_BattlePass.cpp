@@ -3,19 +3,15 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/store/BattlePass.h"
-#include "game/store/battlepass/IBattlePassModel.h"
 
 namespace tw {
 
 GUINotificationProcessor_BattlePass::GUINotificationProcessor_BattlePass(Ptr<IGUINotificationAggregator> aggregator,
                                                                          Ptr<ILog> log, Ptr<IServer> server,
-                                                                         Ptr<IPlayerState> playerState,
-                                                                         Ptr<IBattlePassModel> battlePassModel)
+                                                                         Ptr<IPlayerState> playerState)
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
-      _playerState(std::move(playerState)),
-      _battlePassModel(std::move(battlePassModel)) {
-    stateChangeTrack(BattlePassPath, bindWeak(this, &GUINotificationProcessor_BattlePass::onBattlePassChange));
-    onBattlePassChange();
+      _playerState(std::move(playerState)) {
+    followAndRun(BattlePassPath, bindWeak(this, &GUINotificationProcessor_BattlePass::onBattlePassChange));
 }
 
 /// A pass without goals counts as done: nothing of it is left to do.

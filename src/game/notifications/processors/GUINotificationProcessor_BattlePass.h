@@ -4,7 +4,6 @@
 
 namespace tw {
 
-class IBattlePassModel;
 class IPlayerState;
 
 /// A new battle pass, its goals reached, and the pass done.
@@ -13,13 +12,12 @@ public:
     static constexpr char BattlePassPath[] = "battle_pass";
 
     GUINotificationProcessor_BattlePass(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server,
-                                        Ptr<IPlayerState> playerState, Ptr<IBattlePassModel> battlePassModel);
+                                        Ptr<IPlayerState> playerState);
 
 private:
     void onBattlePassChange();
 
     Ptr<IPlayerState> _playerState;
-    Ptr<IBattlePassModel> _battlePassModel;
 };
 
 } // namespace tw

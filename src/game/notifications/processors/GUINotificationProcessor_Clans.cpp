@@ -62,8 +62,7 @@ GUINotificationProcessor_Clans::GUINotificationProcessor_Clans(Ptr<IGUINotificat
       _playerState(std::move(playerState)),
       _scheduler(std::move(scheduler)),
       _serverTime(std::move(serverTime)) {
-    stateChangeTrack(ClanInvite, bindWeak(this, &GUINotificationProcessor_Clans::onClanInvitesChange));
-    onClanInvitesChange();
+    followAndRun(ClanInvite, bindWeak(this, &GUINotificationProcessor_Clans::onClanInvitesChange));
     _clanModel->onClanGetDataComplete += bind(this, &GUINotificationProcessor_Clans::clanReceivedDataComplete);
     _clanModel->onPlayerClanUpdate += bind(this, &GUINotificationProcessor_Clans::playerClanUpdate);
     _clanModel->onClanDestroed += bind(this, &GUINotificationProcessor_Clans::playerClanUpdate);
@@ -98,12 +97,9 @@ void GUINotificationProcessor_Clans::clanReceivedDataComplete() {
     stateChangeTrack(ClanRequest, bindWeak(this, &Self::onClanJoinRequestNotif), nullptr);
     onClanJoinRequest();
     stateChangeTrack(ClanStore, bindWeak(this, &Self::onClanStoreChange), nullptr);
-    stateChangeTrack(ClanEventFinished, bindWeak(this, &Self::onClanEventFinished));
-    onClanEventFinished();
-    stateChangeTrack(ClanEventFinished, bindWeak(this, &Self::onClanBossFinished));
-    onClanBossFinished();
-    stateChangeTrack(ClanEventStart, bindWeak(this, &Self::clanBossesOnStart));
-    clanBossesOnStart();
+    followAndRun(ClanEventFinished, bindWeak(this, &Self::onClanEventFinished));
+    followAndRun(ClanEventFinished, bindWeak(this, &Self::onClanBossFinished));
+    followAndRun(ClanEventStart, bindWeak(this, &Self::clanBossesOnStart));
     stateChangeTrack(ClanEventFinished, bindWeak(this, &Self::onClanEventFinishChangeNotif), nullptr);
     stateChangeTrack(ClanEventStart, bindWeak(this, &Self::onClanEventChangeNotif), nullptr);
     stateChangeTrack(ClanStash, bindWeak(this, &Self::onClanStashAvailable));

@@ -5,7 +5,6 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
-#include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/ships/GOTechTree.h"
@@ -25,17 +24,14 @@ constexpr char kShipUpgradeId[] = "shipUpgrade";
 
 GUINotificationProcessor_Heroes::GUINotificationProcessor_Heroes(Ptr<IGUINotificationAggregator> aggregator,
                                                                  Ptr<ILog> log, Ptr<IServer> server,
-                                                                 Ptr<IPlayerState> playerState,
-                                                                 Ptr<IHeroesLibrary> heroesLibrary)
+                                                                 Ptr<IPlayerState> playerState)
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
-      _playerState(std::move(playerState)),
-      _heroesLibrary(std::move(heroesLibrary)) {
+      _playerState(std::move(playerState)) {
     using Self = GUINotificationProcessor_Heroes;
     stateChangeTrack(HeroesPath, bindWeak(this, &Self::onHeroesBefore), bindWeak(this, &Self::onHeroesChanged));
     onHeroesChanged();
     stateChangeTrack(HeroTasksPath, bindWeak(this, &Self::onHeroTasksActiveChanged));
-    stateChangeTrack(kHeroTasks, bindWeak(this, &Self::onHeroTasksChanged));
-    onHeroTasksChanged();
+    followAndRun(kHeroTasks, bindWeak(this, &Self::onHeroTasksChanged));
 }
 
 void GUINotificationProcessor_Heroes::onHeroesBefore() {

@@ -5,7 +5,6 @@
 
 namespace tw {
 
-class IHeroesLibrary;
 class IPlayerState;
 class ITechTreeModel;
 
@@ -16,7 +15,7 @@ public:
     static constexpr char HeroTasksPath[] = "hero_tasks.active";
 
     GUINotificationProcessor_Heroes(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server,
-                                    Ptr<IPlayerState> playerState, Ptr<IHeroesLibrary> heroesLibrary);
+                                    Ptr<IPlayerState> playerState);
 
 private:
     void onHeroesBefore();
@@ -25,7 +24,6 @@ private:
     void onHeroTasksActiveChanged(const std::string& command, const Json& change);
 
     Ptr<IPlayerState> _playerState;
-    Ptr<IHeroesLibrary> _heroesLibrary;
     LazyInjection<ITechTreeModel> _techTreeModel;
     /// The heroes of the document just before a change of them; none outside one.
     std::optional<List<std::string>> _heroesBefore;

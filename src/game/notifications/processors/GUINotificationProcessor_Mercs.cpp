@@ -13,11 +13,9 @@ constexpr char kMarketId[] = "0";
 
 GUINotificationProcessor_Mercs::GUINotificationProcessor_Mercs(Ptr<IGUINotificationAggregator> aggregator,
                                                                Ptr<ILog> log, Ptr<IServer> server,
-                                                               Ptr<IPlayerState> playerState,
-                                                               Ptr<IHeroesLibrary> heroesLibrary)
+                                                               Ptr<IPlayerState> playerState)
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
-      _playerState(std::move(playerState)),
-      _heroesLibrary(std::move(heroesLibrary)) {
+      _playerState(std::move(playerState)) {
     using Self = GUINotificationProcessor_Mercs;
     stateChangeTrack(MercsPath, bindWeak(this, &Self::onMercsBefore), bindWeak(this, &Self::onMercsChanged));
     stateChangeTrack(MercEventPath, bindWeak(this, &Self::onMercEventBefore), bindWeak(this, &Self::onMercEventAfter));

@@ -5,7 +5,6 @@
 
 namespace tw {
 
-class IHeroesLibrary;
 class IMercenaryModel;
 class IPlayerState;
 
@@ -16,7 +15,7 @@ public:
     static constexpr char MercsPath[] = "mercs";
 
     GUINotificationProcessor_Mercs(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server,
-                                   Ptr<IPlayerState> playerState, Ptr<IHeroesLibrary> heroesLibrary);
+                                   Ptr<IPlayerState> playerState);
 
 private:
     void onMercsBefore();
@@ -25,7 +24,6 @@ private:
     void onMercEventAfter();
 
     Ptr<IPlayerState> _playerState;
-    Ptr<IHeroesLibrary> _heroesLibrary;
     /// Looked up at the first change of the event, which is when it is needed.
     LazyInjection<IMercenaryModel> _mercenaryModel;
     bool _isEventAvailableBefore = false;

@@ -9,49 +9,20 @@ namespace tw {
 
 AutobotNotifiactionQueueWaiter::AutobotNotifiactionQueueWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher,
                                                                Ptr<IGUILoader> loader, Ptr<NotificationQueue> queue)
-    : GameModeWatcherInstance(gameModeWatcher), _loader(std::move(loader)), _queue(std::move(queue)) {
+    : ToastQueueWaiter(gameModeWatcher, std::move(loader), std::move(queue)) {
     watchContainer();
 }
 
-void AutobotNotifiactionQueueWaiter::watchContainer() {
-    if (const Ref<NotificationQueueProvider> provider = NotificationQueueProvider::instance()) {
-        provider->AddDisablerWatcher(provider->AutobotQueue(), bindWeak(this, &AutobotNotifiactionQueueWaiter::reset));
-    }
+Ref<RectTransform> AutobotNotifiactionQueueWaiter::container(const NotificationQueueProvider& provider) const {
+    return provider.AutobotQueue();
 }
 
-bool AutobotNotifiactionQueueWaiter::needUpdates() {
-    return !_queue->empty();
+bool AutobotNotifiactionQueueWaiter::fitsTheScreen() const {
+    return _gameModeWatcher->notBattle();
 }
 
-bool AutobotNotifiactionQueueWaiter::momentCame() {
-    return !_showing && _gameModeWatcher->notBattle() && NotificationQueueProvider::instance();
-}
-
-void AutobotNotifiactionQueueWaiter::onMomentCame() {
-    watchContainer();
-    const Ref<AutobotNotificationQueueItem> toast =
-        _loader->loadWidget<AutobotNotificationQueueItem>(NotificationQueueProvider::instance()->AutobotQueue());
-    if (!toast) {
-        return;
-    }
-    _showing = true;
-    toast->onShown += bindWeak(this, &AutobotNotifiactionQueueWaiter::onShown);
-    toast->Show(_queue->front());
-}
-
-void AutobotNotifiactionQueueWaiter::onShown() {
-    if (!_queue->empty()) {
-        _queue->takeFirst();
-    }
-    _showing = false;
-    runWhenPossible();
-}
-
-void AutobotNotifiactionQueueWaiter::reset() {
-    _showing = false;
-    if (const Ref<NotificationQueueProvider> provider = NotificationQueueProvider::instance()) {
-        NotificationQueueProvider::ResetContainer(provider->AutobotQueue());
-    }
+Ref<AbstractNotificationQueueItem> AutobotNotifiactionQueueWaiter::makeToast(const Ref<RectTransform>& container) {
+    return _loader->loadWidget<AutobotNotificationQueueItem>(container);
 }
 
 } // namespace tw

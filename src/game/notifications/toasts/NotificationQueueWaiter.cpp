@@ -9,43 +9,24 @@ namespace tw {
 
 NotificationQueueWaiter::NotificationQueueWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGUILoader> loader,
                                                  Ptr<NotificationQueue> queue)
-    : GameModeWatcherInstance(gameModeWatcher), _loader(std::move(loader)), _queue(std::move(queue)) {
+    : ToastQueueWaiter(gameModeWatcher, std::move(loader), std::move(queue)) {
     watchContainer();
 }
 
-void NotificationQueueWaiter::watchContainer() {
-    if (const Ref<NotificationQueueProvider> provider = NotificationQueueProvider::instance()) {
-        provider->AddDisablerWatcher(bindWeak(this, &NotificationQueueWaiter::reset));
+Ref<RectTransform> NotificationQueueWaiter::container(const NotificationQueueProvider& provider) const {
+    return provider.GeneralQueue();
+}
+
+bool NotificationQueueWaiter::fitsTheScreen() const {
+    return _gameModeWatcher->idleMoment();
+}
+
+Ref<AbstractNotificationQueueItem> NotificationQueueWaiter::makeToast(const Ref<RectTransform>& container) {
+    const Ref<NotificationQueueItem> toast = _loader->loadWidget<NotificationQueueItem>(container);
+    if (toast) {
+        toast->onDestroyed += bindWeak(this, &NotificationQueueWaiter::onToastDestroyed);
     }
-}
-
-bool NotificationQueueWaiter::needUpdates() {
-    return !_queue->empty();
-}
-
-bool NotificationQueueWaiter::momentCame() {
-    return !_showing && _gameModeWatcher->idleMoment() && NotificationQueueProvider::instance();
-}
-
-void NotificationQueueWaiter::onMomentCame() {
-    watchContainer();
-    const Ref<NotificationQueueItem> toast =
-        _loader->loadWidget<NotificationQueueItem>(NotificationQueueProvider::instance()->GeneralQueue());
-    if (!toast) {
-        return;
-    }
-    _showing = true;
-    toast->onShown += bindWeak(this, &NotificationQueueWaiter::onShown);
-    toast->onDestroyed += bindWeak(this, &NotificationQueueWaiter::onToastDestroyed);
-    toast->Show(_queue->front());
-}
-
-void NotificationQueueWaiter::onShown() {
-    if (!_queue->empty()) {
-        _queue->takeFirst();
-    }
-    _showing = false;
-    runWhenPossible();
+    return toast;
 }
 
 /// The ones below move up into the gap.
@@ -59,13 +40,6 @@ void NotificationQueueWaiter::onToastDestroyed(const Ref<AbstractNotificationQue
         if (other && other != toast) {
             other->Shift();
         }
-    }
-}
-
-void NotificationQueueWaiter::reset() {
-    _showing = false;
-    if (const Ref<NotificationQueueProvider> provider = NotificationQueueProvider::instance()) {
-        NotificationQueueProvider::ResetContainer(provider->GeneralQueue());
     }
 }
 
