@@ -18,6 +18,7 @@
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "game/store/vip/VIPStatusInfoWindow.h"
 #include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
@@ -107,6 +108,18 @@ TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
     press("StatsPanel/_vipButton");
     waitUntil([&] { return topWindowName() == "VIPStatusInfoWindow"; });
     waitForInterface();
+    // Each level wears its own emblem of the payment track, and asks for diamonds.
+    List<Ptr<Sprite>> emblems;
+    for (const Ref<VIPStatusInfoViewItem>& card : SceneObject::findAllOfType<VIPStatusInfoViewItem>()) {
+        const Ref<SceneObject> emblem = card->object()->findDescendant("_paymentHeaderIcon");
+        ASSERT_TRUE(emblem && emblem->activeInHierarchy());
+        EXPECT_FALSE(card->object()->findDescendant("_collectionHeaderIcon")->activeInHierarchy());
+        EXPECT_FALSE(card->object()->findDescendant("_requirementCollectionIcon")->activeSelf());
+        emblems.push_back(emblem->getComponent<Image>()->sprite());
+    }
+    ASSERT_GE(emblems.count(), 2);
+    EXPECT_TRUE(emblems.all(
+        [&](const Ptr<Sprite>& emblem) { return emblem && std::count(emblems.begin(), emblems.end(), emblem) == 1; }));
     pressBack();
     waitUntil([&] { return topWindowName().empty(); });
     waitForInterface();
