@@ -14,6 +14,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
@@ -185,6 +186,14 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     EXPECT_EQ(image("nalu/_frameImage")->color(), Color::white());
     ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
     EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
+    // The card rises from the hero as the player has it to the hero the purchase makes.
+    const Ptr<PlayerHero> shown =
+        objectAt("OfferPackWindow/bram")->getComponentInChildren<HeroPortrait>()->hero.as<PlayerHero>();
+    const Ptr<PlayerHero> owned = service<IHeroCollectionModel>()->allHeroes().find(
+        [](const Ptr<PlayerHero>& hero) { return hero->id == "bram"; });
+    ASSERT_TRUE(shown && owned);
+    EXPECT_GT(shown->l, owned->l);
+    EXPECT_TRUE(showsText("Takes the hero to level " + std::to_string(shown->l)));
     press("OfferPackWindow/_closeButton");
     waitUntil([&] { return topWindowName().empty(); });
     runSeconds(2);
