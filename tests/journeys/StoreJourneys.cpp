@@ -14,10 +14,12 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "game/store/vip/VIPStatusInfoWindow.h"
 #include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
@@ -107,6 +109,18 @@ TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
     press("StatsPanel/_vipButton");
     waitUntil([&] { return topWindowName() == "VIPStatusInfoWindow"; });
     waitForInterface();
+    // Each level wears its own emblem of the payment track, and asks for diamonds.
+    List<Ptr<Sprite>> emblems;
+    for (const Ref<VIPStatusInfoViewItem>& card : SceneObject::findAllOfType<VIPStatusInfoViewItem>()) {
+        const Ref<SceneObject> emblem = card->object()->findDescendant("_paymentHeaderIcon");
+        ASSERT_TRUE(emblem && emblem->activeInHierarchy());
+        EXPECT_FALSE(card->object()->findDescendant("_collectionHeaderIcon")->activeInHierarchy());
+        EXPECT_FALSE(card->object()->findDescendant("_requirementCollectionIcon")->activeSelf());
+        emblems.push_back(emblem->getComponent<Image>()->sprite());
+    }
+    ASSERT_GE(emblems.count(), 2);
+    EXPECT_TRUE(emblems.all(
+        [&](const Ptr<Sprite>& emblem) { return emblem && std::count(emblems.begin(), emblems.end(), emblem) == 1; }));
     pressBack();
     waitUntil([&] { return topWindowName().empty(); });
     waitForInterface();
@@ -172,6 +186,14 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     EXPECT_EQ(image("nalu/_frameImage")->color(), Color::white());
     ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
     EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
+    // The card rises from the hero as the player has it to the hero the purchase makes.
+    const Ptr<PlayerHero> shown =
+        objectAt("OfferPackWindow/bram")->getComponentInChildren<HeroPortrait>()->hero.as<PlayerHero>();
+    const Ptr<PlayerHero> owned = service<IHeroCollectionModel>()->allHeroes().find(
+        [](const Ptr<PlayerHero>& hero) { return hero->id == "bram"; });
+    ASSERT_TRUE(shown && owned);
+    EXPECT_GT(shown->l, owned->l);
+    EXPECT_TRUE(showsText("Takes the hero to level " + std::to_string(shown->l)));
     press("OfferPackWindow/_closeButton");
     waitUntil([&] { return topWindowName().empty(); });
     runSeconds(2);

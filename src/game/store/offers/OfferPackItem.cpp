@@ -10,7 +10,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroTemplate.h"
+#include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/ILocalization.h"
@@ -23,6 +25,9 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitExperience.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 
 namespace tw {
@@ -65,9 +70,6 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
 
     const Ptr<PlayerHero> hero = service<IHeroCollectionModel>()->allHeroes().find(
         [&](const Ptr<PlayerHero>& candidate) { return candidate->id == _heroId; });
-    if (hero) {
-        _heroPortrait->Init(hero);
-    }
     _heroNameText->setText(service<ILocalization>()->localizedOrKey(LocPath::Hero::Name(_heroId)));
     _expText->setText("+" + std::to_string(cards));
     const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();
@@ -79,6 +81,7 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
     if (heroTemplate) {
         library->calculateLevel(_heroId, level, exp);
     }
+    showHeroes(hero, held, level, exp, bought);
     _levelText->setText(level > before ? format(localization()->localized(kLevelUp), level)
                                        : localization()->localized(kNoLevelUp));
     const List<Ptr<GOHeroTemplateGradeLevel>>& levels =
@@ -117,6 +120,42 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
         _buyButton->button()->onClick += itemData->statAction;
         _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
     }
+}
+
+// The card shows the hero as it stands, with the weight it will have once bought, and rises to the hero after.
+void OfferPackItem::showHeroes(const Ptr<PlayerHero>& owned, int held, int afterLevel, int afterExp, bool bought) {
+    const Ptr<PlayerHero> before = heroRecord(owned ? owned->level() : 0, held);
+    const Ptr<PlayerHero> after = heroRecord(afterLevel, afterExp);
+    after->status = GOHeroStatus::available;
+    before->goHero->Weight = owned ? GetAfterWeight(owned, afterLevel) : after->goHero->Weight;
+    _heroPortrait->Init(before);
+    const Ref<HeroPortrait>& card = _heroPortrait->heroPortrait();
+    if (bought || !card) {
+        return;
+    }
+    if (card->experience) {
+        card->experience->animateWithLevels = true;
+    }
+    HeroPortraitAnimationExtension::animateOfferUpgraded(card, before, after, true);
+}
+
+Ptr<PlayerHero> OfferPackItem::heroRecord(int level, int exp) const {
+    const auto hero = make<PlayerHero>();
+    hero->id = _heroId;
+    hero->l = level;
+    hero->exp = exp;
+    if (level >= 1) {
+        hero->status = GOHeroStatus::available;
+    }
+    const Ptr<IGOHeroFactory> factory = service<IGOHeroFactory>();
+    hero->goHero = level >= 1 ? factory->getHero(_heroId, level, 0, 0, nullptr) : factory->getEmptyHero(_heroId);
+    return hero;
+}
+
+int OfferPackItem::GetAfterWeight(const Ptr<PlayerHero>& hero, int level) const {
+    return service<IGOHeroFactory>()
+        ->getHero(_heroId, level, hero->enhancement, hero->gear_level, hero->gearInfo())
+        ->Weight;
 }
 
 void OfferPackItem::showPlace(int index) {

@@ -39,6 +39,11 @@ private:
     void updateSplashes(List<Ptr<SplashData>>& splashes);
     void showHeroFigure();
     void showRarity();
+    void showHeroes(const Ptr<PlayerHero>& owned, int held, int afterLevel, int afterExp, bool bought);
+    /// The hero at that level and experience, without gear.
+    Ptr<PlayerHero> heroRecord(int level, int exp) const;
+    /// What the hero as the player has it weighs at that level.
+    int GetAfterWeight(const Ptr<PlayerHero>& hero, int level) const;
     /// The best deal, the first card, stands out by its background and frame.
     void showPlace(int index);
     /// The purchase's cards reach the hero: the card is built again as the hero stands now.

@@ -25,11 +25,37 @@ namespace tw {
 TW_TABLE(VIPStatusInfoViewItem) {
     TW_MEMBERS(_levelText, _back, _progress, _progressText, _requarementsText, _rewards, _paymentIcon,
                _paymentActiveIcon, _collectionIcon, _collectionActiveIcon);
-    TW_OPTIONAL(_grayscaler, _requarementsTooltipButton);
+    TW_OPTIONAL(_grayscaler, _requarementsTooltipButton, _paymentHeaderIcons, _collectionHeaderIcons,
+                _paymentHeaderIcon, _collectionHeaderIcon, _headImage, _headSprite, _headCollectionSprite,
+                _headPaymentSprite, _requirementPaymentIcon, _requirementCollectionIcon);
 }
 TW_TABLE(VIPStatusInfoWindow) {
     TW_MEMBERS(_vipTitle, _cardTemplate, _scrollRect);
     TW_OPTIONAL(_collectionWeightGO, _collectionWeightText, _collectionWeightIcon);
+}
+
+void VIPStatusInfoViewItem::updateType(bool payment, bool current, int level) {
+    const auto showIcon = [level](const Ref<Image>& icon, const List<Ptr<Sprite>>& icons, bool shown) {
+        if (!icon) {
+            return;
+        }
+        icon->object()->parent()->setActive(shown);
+        if (shown && icons.hasIndex(level - 1)) {
+            icon->setSprite(icons[level - 1]);
+        }
+    };
+    showIcon(_paymentHeaderIcon, _paymentHeaderIcons, payment);
+    showIcon(_collectionHeaderIcon, _collectionHeaderIcons, !payment);
+    if (_requirementPaymentIcon && _requirementCollectionIcon) {
+        _requirementPaymentIcon->setActive(payment);
+        _requirementCollectionIcon->setActive(!payment);
+    }
+    if (_headImage) {
+        const Ptr<Sprite>& head = !current ? _headSprite : payment ? _headPaymentSprite : _headCollectionSprite;
+        if (head) {
+            _headImage->setSprite(head);
+        }
+    }
 }
 
 void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info) {
@@ -69,6 +95,7 @@ void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPS
             }
         });
     }
+    updateType(payment, current, level);
     _paymentIcon->setActive(payment && !current);
     _paymentActiveIcon->setActive(payment && current);
     _collectionIcon->setActive(!payment && !current);

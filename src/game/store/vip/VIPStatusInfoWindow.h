@@ -12,6 +12,7 @@ class Grayscaler;
 class ScrollRect;
 class Image;
 class Slider;
+class Sprite;
 class Text;
 
 /// What the VIP information window shows of one track.
@@ -29,8 +30,21 @@ class VIPStatusInfoViewItem : public GUIView {
     void Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info);
 
 private:
+    /// The header shows the level's own emblem of its track, on a plate that marks the current level.
+    void updateType(bool payment, bool current, int level);
+
     Ref<Text> _levelText;
     Ref<Image> _back;
+    List<Ptr<Sprite>> _paymentHeaderIcons; // by level, from 1
+    List<Ptr<Sprite>> _collectionHeaderIcons;
+    Ref<Image> _paymentHeaderIcon;
+    Ref<Image> _collectionHeaderIcon;
+    Ref<Image> _headImage;
+    Ref<SceneObject> _requirementPaymentIcon;    // diamonds bought
+    Ref<SceneObject> _requirementCollectionIcon; // the collection's power
+    Ptr<Sprite> _headSprite;
+    Ptr<Sprite> _headCollectionSprite;
+    Ptr<Sprite> _headPaymentSprite;
     Ref<Slider> _progress;
     Ref<Text> _progressText;
     Ref<Text> _requarementsText;
