@@ -11,6 +11,7 @@
 #include "game/chat/windows/PinnedMessage.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
 #include "support/game/Journey.h"
@@ -65,6 +66,13 @@ protected:
     }
 
     int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
+
+    bool tabBadged(const std::string& roomId) const {
+        const Ref<ChatToggle> tab =
+            window()->rooms().find([&](const Ref<ChatToggle>& held) { return held->id() == roomId; });
+        const List<Ref<NotificationWidget>> badges = tab->object()->getComponentsInChildren<NotificationWidget>();
+        return badges.any([](const Ref<NotificationWidget>& badge) { return badge->object()->activeInHierarchy(); });
+    }
 
     int historyRequests(const std::string& roomId, int chunk) {
         int count = 0;
@@ -138,6 +146,25 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
     const std::optional<std::string> saved = storage->readText("localsave/storage_chat");
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(std::string("\"last_channel\":\"") + kClanRoom), std::string::npos) << *saved;
+}
+
+// A room that is neither shown nor muted badges its tab when someone writes there; a muted one does not. The chat
+// pauses the game behind it, and what the player reads there still counts as read.
+TEST_F(ChatJourney, AnUnmutedRoomBadgesItsTabWhenSomeoneWritesThereAndReadingClearsIt) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    waitUntil([&] { return !tabBadged(kClanRoom); }, 5);
+    openRoom("global");
+    tap("ChatWindow/_muteChanelBtn");
+    openRoom(kClanRoom);
+    EXPECT_FALSE(tabBadged("global"));
+    EXPECT_FALSE(tabBadged("region_WW"));
+    standin().advance(150);
+    waitUntil([&] { return tabBadged("global"); });
+    EXPECT_FALSE(tabBadged("region_WW"));
+    runSeconds(1);
+    saveShot("ChatTabBadge");
 }
 
 TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomThatIsBlockedAndLeft) {

@@ -232,7 +232,8 @@ void ChatMessage::frameUpdate() {
         _seenTimer.reset();
         return;
     }
-    _seenTimer = _seenTimer.value_or(0) + Time::deltaTime();
+    // The chat pauses the game behind it, so reading goes by the unscaled clock.
+    _seenTimer = _seenTimer.value_or(0) + Time::unscaledDeltaTime();
     if (*_seenTimer >= seenDelay(*Data())) {
         _seenTimer.reset();
         _isSeen = true;

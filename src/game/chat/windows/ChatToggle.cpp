@@ -1,12 +1,16 @@
 #include "game/chat/windows/ChatToggle.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/users/IUsersLibrary.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/tabs/TabButton.h"
 #include "game/gui/core/localized/GUILocalized.h"
 
@@ -18,6 +22,7 @@ namespace {
 
 constexpr char GlobalLoc[] = "chat/channel/global/name";
 constexpr char RegionLoc[] = "chat/channel/region/name";
+constexpr char RegionSubLoc[] = "dialog/settings/change/language/{0}";
 constexpr char ClanLoc[] = "dialog/clan/title";
 constexpr char NoobLoc[] = "chat/channel/newbie/name";
 constexpr char PrivateLoc[] = "chat/channel/private/name";
@@ -50,6 +55,13 @@ void ChatToggle::init(RoomType type, const std::string& id, const std::string& p
         }
     }
     showName();
+    trySubscriveNotif();
+}
+
+void ChatToggle::trySubscriveNotif() {
+    if (!_isMute && !_isOn && !_notifiable) {
+        _notifiable = NotificationUtils::notifyAboutMe(object(), _id, {NotificationType::Chat});
+    }
 }
 
 void ChatToggle::partnerArrived(const std::string& name) {
@@ -62,9 +74,13 @@ void ChatToggle::showName() {
     case RoomType::global:
         _name->setText(localization()->localized(GlobalLoc));
         break;
-    case RoomType::region:
-        _name->setText(localization()->localized(RegionLoc));
+    case RoomType::region: {
+        const List<std::string> parts = text::split(_id, ":");
+        _name->setText(parts.size() == 2
+                           ? service<ILocalization>()->localizedOrKey(format(RegionSubLoc, text::toLower(parts[1])))
+                           : localization()->localized(RegionLoc));
         break;
+    }
     case RoomType::clan:
         _name->setText(localization()->localized(ClanLoc));
         break;
@@ -83,6 +99,10 @@ void ChatToggle::showName() {
 
 void ChatToggle::muteChannel(bool strongMute) {
     _isMute = strongMute ? true : !_isMute;
+    if (_isMute && _notifiable) {
+        _notifiable->removeNotification();
+    }
+    trySubscriveNotif();
     const bool isPrivate = _type == RoomType::private_;
     _block->setActive(isPrivate && _isMute);
     _mute->setActive(!isPrivate && _isMute);
@@ -90,6 +110,7 @@ void ChatToggle::muteChannel(bool strongMute) {
 
 void ChatToggle::unMuteFriend() {
     _isMute = false;
+    trySubscriveNotif();
     _block->setActive(false);
 }
 

@@ -6,11 +6,13 @@
 namespace tw {
 
 class Image;
+class NotifiableTarget;
 class TabButton;
 class Text;
 
 /// The tab of one chat room. A private room's tab shows its partner's name, and a block icon while they are blocked;
-/// other tabs name their room and show a mute icon while it is muted on the device.
+/// other tabs name their room and show a mute icon while it is muted on the device. A region's room of the form
+/// "<server>:<language>" is named after its language.
 class ChatToggle : public GUIView {
     TW_CLASS(ChatToggle, GUIView);
 
@@ -25,6 +27,8 @@ class ChatToggle : public GUIView {
     /// Switches the tab on, and off the other tabs of its row.
     void activateToogle();
     void setOn(bool on);
+    /// A tab that is neither muted nor on shows a badge while its room has unread messages.
+    void trySubscriveNotif();
 
     const std::string& id() const { return _id; }
     RoomType type() const { return _type; }
@@ -45,6 +49,7 @@ private:
     Ref<SceneObject> _mute;
     Ref<SceneObject> _block;
     Ref<TabButton> _tab;
+    Ref<NotifiableTarget> _notifiable;
 
     std::string _id;
     std::string _personId;

@@ -2,7 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/clan/widgets/SearchDataSource.h"
-#include "game/gui/controls/carousel/Carousel.h"
+#include "game/gui/controls/carousel/RowFactory.h"
 #include "game/gui/core/views/GUIView.h"
 
 namespace tw {
@@ -35,7 +35,7 @@ protected:
 /// keeps the scroll position and makes the new entries reachable. The template holds the row template as a hidden
 /// child.
 template <class TData, class TRow>
-class ClanListView : public ClanListViewCore, public ICarouselFactory<TData> {
+class ClanListView : public ClanListViewCore, public RowFactory<TRow, TData> {
 public:
     void setDataSource(const Ptr<SearchDataSource<TData>>& dataSource) {
         if (_dataSource) {
@@ -48,24 +48,15 @@ public:
         _dataSource->OnDataUpdate += bind(this, &ClanListView::onDataUpdate);
     }
 
-    Ref<ICarouselItem<TData>> Create(const Ref<RectTransform>& parent) override {
-        const Ref<TRow> row = instantiate(rowTemplate(), parent);
-        row->object()->setActive(true);
+protected:
+    using RowFactory<TRow, TData>::_carousel;
+
+    virtual void initElement(const Ref<TRow>& row) = 0;
+
+    void rowMade(const Ref<TRow>& row) override {
         initElement(row);
         keep(row);
-        return row;
     }
-
-    /// Every shown row binds its entry again.
-    void updateCurrentItems() {
-        if (_carousel) {
-            _carousel->UpdateCurrentItems();
-        }
-    }
-
-protected:
-    virtual const Ref<TRow>& rowTemplate() const = 0;
-    virtual void initElement(const Ref<TRow>& row) = 0;
 
     virtual void onUpdate() {
         clearData();
@@ -102,7 +93,6 @@ protected:
     }
 
     Ptr<SearchDataSource<TData>> _dataSource;
-    Ptr<Carousel<TData>> _carousel;
     Ptr<SharedList<TData>> _content;
 };
 

@@ -94,69 +94,57 @@ void LadderWindow::clearRows() {
     }
 }
 
-void LadderWindow::initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& own) {
-    _playerView->setActive(true);
-    _clanView->setActive(false);
-    numberPlayers(list);
+template <class TRow, class TData, class Fill>
+void LadderWindow::placeEntries(const List<TData>& list, const TData& own, const List<Ref<TRow>>& podium,
+                                const Ref<TRow>& rowTemplate, const Fill& fill) {
     clearRows();
-    const std::string playerId = service<IPlayerState>()->id();
-    const auto fill = [&](const Ref<PlayerLadderElement>& row, const Ptr<GOUserInfoWrapper>& entry) {
-        row->object()->setActive(true);
-        row->isDaily = isDaily();
-        row->SetEnvironment(playerId);
-        row->card()->profileShowSettings.ignoreUserClanSettings = true;
-        row->SetData(entry);
-    };
     std::size_t first = 0;
     for (int place = 0; place < PodiumPlaces; ++place) {
         _playerPodium[std::size_t(place)]->object()->setActive(false);
         _clanPodium[std::size_t(place)]->object()->setActive(false);
         if (!isDaily() && std::size_t(place) < list.size()) {
-            fill(_playerPodium[std::size_t(place)], list[std::size_t(place)]);
+            fill(podium[std::size_t(place)], list[std::size_t(place)]);
             first = std::size_t(place) + 1;
         }
     }
-    for (std::size_t index = first; index < list.size(); ++index) {
-        const Ref<PlayerLadderElement> row = instantiate(_playerRow, _rowsContainer);
-        fill(row, list[index]);
+    const auto addRow = [&](const TData& entry) {
+        const Ref<TRow> row = instantiate(rowTemplate, _rowsContainer);
+        fill(row, entry);
         _rows.push_back(row->object());
+    };
+    for (std::size_t index = first; index < list.size(); ++index) {
+        addRow(list[index]);
     }
     if (own) {
-        const Ref<PlayerLadderElement> row = instantiate(_playerRow, _rowsContainer);
-        fill(row, own);
-        _rows.push_back(row->object());
+        addRow(own);
     }
+}
+
+void LadderWindow::initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& own) {
+    _playerView->setActive(true);
+    _clanView->setActive(false);
+    numberPlayers(list);
+    const std::string playerId = service<IPlayerState>()->id();
+    placeEntries(list, own, _playerPodium, _playerRow,
+                 [&](const Ref<PlayerLadderElement>& row, const Ptr<GOUserInfoWrapper>& entry) {
+                     row->object()->setActive(true);
+                     row->isDaily = isDaily();
+                     row->SetEnvironment(playerId);
+                     row->card()->profileShowSettings.ignoreUserClanSettings = true;
+                     row->SetData(entry);
+                 });
 }
 
 void LadderWindow::initClanLadder(const List<Ptr<GOClanMeta>>& list, const Ptr<GOClanMeta>& own) {
     _playerView->setActive(false);
     _clanView->setActive(true);
     numberClans(list);
-    clearRows();
-    const auto fill = [&](const Ref<ClanLadderElement>& row, const Ptr<GOClanMeta>& entry) {
-        row->object()->setActive(true);
-        row->isDaily = isDaily();
-        row->SetData(entry);
-    };
-    std::size_t first = 0;
-    for (int place = 0; place < PodiumPlaces; ++place) {
-        _playerPodium[std::size_t(place)]->object()->setActive(false);
-        _clanPodium[std::size_t(place)]->object()->setActive(false);
-        if (!isDaily() && std::size_t(place) < list.size()) {
-            fill(_clanPodium[std::size_t(place)], list[std::size_t(place)]);
-            first = std::size_t(place) + 1;
-        }
-    }
-    for (std::size_t index = first; index < list.size(); ++index) {
-        const Ref<ClanLadderElement> row = instantiate(_clanRow, _rowsContainer);
-        fill(row, list[index]);
-        _rows.push_back(row->object());
-    }
-    if (own) {
-        const Ref<ClanLadderElement> row = instantiate(_clanRow, _rowsContainer);
-        fill(row, own);
-        _rows.push_back(row->object());
-    }
+    placeEntries(list, own, _clanPodium, _clanRow,
+                 [&](const Ref<ClanLadderElement>& row, const Ptr<GOClanMeta>& entry) {
+                     row->object()->setActive(true);
+                     row->isDaily = isDaily();
+                     row->SetData(entry);
+                 });
 }
 
 } // namespace tw

@@ -30,6 +30,10 @@ protected:
 private:
     void onTabChanged(int tab);
     void clearRows();
+    /// The first three of the all-time ladder go onto the podium, the others and `own` into rows below it.
+    template <class TRow, class TData, class Fill>
+    void placeEntries(const List<TData>& list, const TData& own, const List<Ref<TRow>>& podium,
+                      const Ref<TRow>& rowTemplate, const Fill& fill);
 
     Ref<Text> _title;
     Ref<Text> _subtitle;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/RectTransform.h"
-#include "game/gui/controls/carousel/Carousel.h"
+#include "game/gui/controls/carousel/RowFactory.h"
 #include "game/gui/controls/players/PersonElement.h"
 
 namespace tw {
@@ -64,7 +64,7 @@ private:
 /// A `UserView` whose rows are `TRow`s, each showing one `TData`. Its template holds the row template as a hidden
 /// child; every row is a copy of it.
 template <class TRow, class TData>
-class UserListView : public UserView, public ICarouselFactory<TData> {
+class UserListView : public UserView, public RowFactory<TRow, TData> {
 public:
     void setDataSource(List<TData> content) {
         clearData();
@@ -74,27 +74,16 @@ public:
         _carousel->Init(std::move(content));
     }
 
-    Ref<ICarouselItem<TData>> Create(const Ref<RectTransform>& parent) override {
-        const Ref<TRow> row = instantiate(rowTemplate(), parent);
-        row->object()->setActive(true);
-        adopt(row);
-        prepare(row);
-        return row;
-    }
-
-    /// Shows each row's entry anew.
-    void updateCurrentItems() {
-        if (_carousel) {
-            _carousel->UpdateCurrentItems();
-        }
-    }
-
 protected:
-    virtual const Ref<TRow>& rowTemplate() const = 0;
+    using RowFactory<TRow, TData>::_carousel;
+
     /// Wires a new row's own events.
     virtual void prepare(const Ref<TRow>&) {}
 
-    Ptr<Carousel<TData>> _carousel;
+    void rowMade(const Ref<TRow>& row) override {
+        adopt(row);
+        prepare(row);
+    }
 };
 
 } // namespace tw
