@@ -112,7 +112,7 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     tap("_showStatButton");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
     waitForInterface();
-    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 6);
+    EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 6);
     saveShot("clan_war_statistics");
 }
 
@@ -180,7 +180,7 @@ TEST_F(ClanLeagueJourney, TheResultShowsTheWarThatEndedNotTheOneThatFollowed) {
     EXPECT_TRUE(showsText("2 / 0"));
     tap("_showStatButton");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
-    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 4);
+    EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 4);
 }
 
 } // namespace
