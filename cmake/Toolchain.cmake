@@ -22,6 +22,11 @@ add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # The three that are off misfire inside the standard library when g++ 12 optimises.
     add_compile_options(-Werror -Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -fmax-errors=12)
+    # Optimised, it takes a temporary string made from a constant array and added to for an overflow. The unoptimised
+    # game of the development build keeps the check.
+    if(NOT TW_GAME_OPTIMISATION STREQUAL "-O0")
+        add_compile_options(-Wno-stringop-overflow)
+    endif()
 endif()
 
 if(TW_SANITIZERS)

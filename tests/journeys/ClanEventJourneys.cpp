@@ -1,3 +1,6 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/clan/war/quest/EventMemberView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "support/game/Journey.h"
 
@@ -75,40 +78,67 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     const int points = standin().player("wealth.clan_points");
     openFromNavigation("clan_boss", "BossListWindow");
     saveShot("clan_boss_list");
-    tap("_activateButton");
-    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("_fightButton"); });
+    tap("bell_warden/_activateButton");
+    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("bell_warden/_fightButton"); });
     ASSERT_EQ(standin().requests("clan_event_activate").size(), 1U);
-    EXPECT_EQ(standin().requests("clan_event_activate").front().body.at("args").at("event_ident"), "admiral_grimkeel");
+    EXPECT_EQ(standin().requests("clan_event_activate").front().body.at("args").at("event_ident"), "bell_warden");
     const std::string record = standin().player("clan.events").begin().key();
-    // The crew has hunted it nearly to the goal.
-    standin().push("hunted", {{"clan.events." + record + ".value", 850}});
+    // A crewmate has hunted it nearly to the goal of 600; the player's own battle is to finish the job.
+    standin().push("hunted", {{"clan.events." + record + ".value", 520},
+                              {"clan.events." + record + ".data.2004", {{"diff", 520}, {"count", 6}}}});
     runSeconds(1);
 
+    // The map's button leads to the boss's lair and opens its window.
+    tap("bell_warden/_showButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().starts_with("BossWindow"); }, 60);
+    waitForInterface();
+    saveShot("clan_boss_window");
+    tap("_statButton");
+    waitUntil([&] { return topWindowName() == "BossStatWindow"; });
+    waitForInterface();
+    saveShot("clan_boss_ranking");
+    const List<Ref<EventMemberItem>> ranking = SceneObject::findAllOfType<EventMemberItem>();
+    ASSERT_FALSE(ranking.empty());
+    EXPECT_TRUE(ranking.front()->object()->findDescendant("_points")->getComponent<Text>()->text().starts_with("520"))
+        << "the crewmate who hunted leads";
+    pressBack();
+    waitUntil([&] { return topWindowName() != "BossStatWindow" && canTap("_fightButton"); });
+    waitForInterface();
+
     tap("_fightButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); }, 30);
     waitForInterface();
     EXPECT_FALSE(canTap("_startAutoBattleButton_affordable")) << "no auto-battle against a clan boss";
     tap("_startBattleButton_affordable");
-    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 600);
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    // The captain picks the first tactic whenever he is offered a choice.
+    for (float waited = 0; topWindowName() != "BattleEndWindow"; waited += 0.5f) {
+        ASSERT_LT(waited, 600) << "the battle did not end";
+        runSeconds(0.5f);
+        if (topWindowName().empty() && SceneObject::findActive("Tactic1") && canTap("Tactic1")) {
+            tap("Tactic1");
+        }
+    }
     waitForInterface();
     saveShot("clan_boss_battle_end");
     ASSERT_EQ(standin().requests("battle_preview").size(), 1U);
     EXPECT_EQ(standin().requests("battle_preview").front().body.at("type"), "clan_event");
-    const int value = standin().player("clan.events." + record + ".value");
-    EXPECT_GT(value, 850);
+    // Its three waves are worth 20, 30 and 50.
+    EXPECT_EQ(standin().player("clan.events." + record + ".value"), 520 + 100) << "every wave of the boss fell";
+    EXPECT_EQ(standin().player("clan.events." + record + ".data." + standin().userId() + ".diff"), 100);
     tap("BattleEndWindow/_closeButton");
-    waitUntil([&] { return screenName() == "sc_region_1" && !inputBlocked(); }, 60);
+    waitUntil([&] { return screenName().starts_with("sc_region") && !inputBlocked(); }, 60);
 
     standin().advance(172800);
     openFromNavigation("clan_boss", "BossListWindow");
-    waitUntil([&] { return canTap("_claimButton") || canTap("_continueButton"); });
+    waitUntil([&] { return canTap("bell_warden/_claimButton"); });
     saveShot("clan_boss_finished");
-    tap(canTap("_claimButton") ? "_claimButton" : "_continueButton");
+    const int shared = standin().player("clan.events_finished." + record + ".rewards.shared").at(0).at(1);
+    tap("bell_warden/_claimButton");
     waitUntil([&] { return standin().requests("clan_event_claim_rewards").size() == 1 && !inputBlocked(); });
-    EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"),
-              "admiral_grimkeel");
+    EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"), "bell_warden");
     waitUntil([&] { return standin().player("clan.events_finished").empty(); });
-    EXPECT_GE(standin().player("wealth.clan_points").get<int>(), points);
+    EXPECT_EQ(standin().player("wealth.clan_points").get<int>(), points + shared);
 }
 
 // Between the preparation's close and the battle screen the window queue is held; the hunt's end there frees it.

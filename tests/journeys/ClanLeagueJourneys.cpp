@@ -33,7 +33,7 @@ protected:
 
     static Ref<DivisionElement> rowOf(const std::string& clanId) {
         return rows().find([&](const Ref<DivisionElement>& row) {
-            return row->data() && row->data()->clanInfo && row->data()->clanInfo->id == clanId;
+            return row->Data() && row->Data()->clanInfo && row->Data()->clanInfo->id == clanId;
         });
     }
 
@@ -61,7 +61,7 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     openLeague();
     saveShot("league_division");
     const int separators = rows().countIf(
-        [](const Ref<DivisionElement>& row) { return row->data() && !row->data()->separatorStr.empty(); });
+        [](const Ref<DivisionElement>& row) { return row->Data() && !row->Data()->separatorStr.empty(); });
     EXPECT_GE(separators, 2);
     EXPECT_GE(standin().requests("get_clan_data").size(), 1U);
 
@@ -89,7 +89,7 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     EXPECT_EQ(sent.at("args").at("clan_id"), "304");
     EXPECT_EQ(sent.at("args").at("time"), preparation);
     EXPECT_EQ(standin().player("clan.stash.value"), stash - cost);
-    waitUntil([&] { return rowOf("304") && rowOf("304")->data()->clanWarState == ClanWarState::clan_in_war; });
+    waitUntil([&] { return rowOf("304") && rowOf("304")->Data()->clanWarState == ClanWarState::clan_in_war; });
 
     pressBack();
     waitUntil([&] { return topWindowName().empty() && canTap("_clanWarButton/Button"); });
@@ -112,7 +112,7 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     tap("_showStatButton");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
     waitForInterface();
-    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 6);
+    EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 6);
     saveShot("clan_war_statistics");
 }
 
@@ -180,7 +180,7 @@ TEST_F(ClanLeagueJourney, TheResultShowsTheWarThatEndedNotTheOneThatFollowed) {
     EXPECT_TRUE(showsText("2 / 0"));
     tap("_showStatButton");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
-    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 4);
+    EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 4);
 }
 
 } // namespace

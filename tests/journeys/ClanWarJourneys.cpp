@@ -92,7 +92,7 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     tap("_openStat");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
     waitForInterface();
-    EXPECT_EQ(SceneObject::findAllOfType<ClanWarMemberItem>().count(), 9);
+    EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 9);
     pressBack();
     waitUntil([&] { return topWindowName().empty(); });
     // Merchantmen sail by along the edges of the sea.

@@ -14,7 +14,7 @@
 namespace tw {
 
 void installClanWarComponents() {
-    ComponentClasses::add<ClanWarStatWindow, ClanWarMemberItem, ClanWarEndWindow>();
+    ComponentClasses::add<ClanWarStatWindow, ClanWarMemberItem, ClanWarView, ClanWarEndWindow>();
     ComponentClasses::add<LeagueWindow, RibbonElement, SeasonEndWindow, DivisionView, DivisionElement,
                           ClanWarStartWindow>();
     ComponentClasses::add<ClanQuestWindow, ClanQuestProgressPart, EventMemberView, EventMemberItem>();

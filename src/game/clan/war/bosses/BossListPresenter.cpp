@@ -1,5 +1,6 @@
 #include "game/clan/war/BossListPresenter.h"
 
+#include "engine/scene/SceneObject.h"
 #include "game/clan/events/ClanEventWrapper.h"
 #include "game/clan/war/bosses/BossPresenter.h"
 #include "game/clan/war/bosses/BossView.h"
@@ -39,6 +40,7 @@ void BossListPresenter::update() {
 
 // The row's presenter lives as long as the events model holds its update, which stops once the row is gone.
 void BossListPresenter::setBossData(const Ptr<ClanEventWrapper>& boss, const Ref<BossViewItem>& row) {
+    row->object()->setName(boss->ident);
     IoCHelper::instantiate<BossPresenter>()->init(row, boss->ident, {}, nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/catalogue/ClanSettings.h"
 #include "game/core/ioc/TheGame.h"
@@ -26,37 +27,39 @@ constexpr char kStateText[] = "clans/clans_ladder";
 
 } // namespace
 
-TW_FIELDS(DivisionElement, separator, separatorText, clan, _position, _clanName, _rating, _members, layoutElement,
-          clanWarElements, clanWarAttackButton, clanWarAttackUnavailableButton, clanWarText, clanWarTextButton);
+TW_TABLE(DivisionElement) {
+    TW_MEMBERS(separator, separatorText, clan, layoutElement, clanWarElements, clanWarAttackButton,
+               clanWarAttackUnavailableButton, clanWarText, clanWarTextButton);
+    TW_OPTIONAL(_commonLayout);
+}
 TW_FIELDS(DivisionView, _list);
 
 void DivisionElement::whenCreated() {
+    ClanElement::whenCreated();
     clanWarAttackButton->onClick.clear();
     clanWarAttackButton->onClick += bind(this, [this] {
-        if (onClanWarClick && _data) {
-            onClanWarClick(_data);
+        if (onClanWarClick && Data()) {
+            onClanWarClick(Data());
         }
     });
 }
 
 void DivisionElement::SetData(const Ptr<GOClanMeta>& data) {
-    _data = data;
+    ClanElement::SetData(data);
     const bool isSeparator = !data->separatorStr.empty();
     separator->setActive(isSeparator);
     clan->setActive(!isSeparator);
     layoutElement->setPreferredHeight(isSeparator ? SeparatorHeight : ClanHeight);
     if (isSeparator) {
         separatorText->setText(service<ILocalization>()->localizedOrKey(data->separatorStr));
-        return;
+    } else {
+        clanWarAttackButton->object()->setActive(false);
+        clanWarAttackUnavailableButton->object()->setActive(false);
+        setClanWarData(data->clanWarState, data->war, data->curentCooldown);
     }
-    const Ptr<GOClanInfo> info = data->clanInfo;
-    _position->setText(PositionFormatter::FormatPosition(data->position));
-    _clanName->setText(info ? info->name : std::string());
-    _rating->setText(GUIUtils::formatNumber(info ? info->score : 0));
-    _members->setText(info ? std::to_string(info->size) : std::string());
-    clanWarAttackButton->object()->setActive(false);
-    clanWarAttackUnavailableButton->object()->setActive(false);
-    setClanWarData(data->clanWarState, data->war, data->curentCooldown);
+    if (_commonLayout) {
+        GUIUtils::updateLayout(_commonLayout->object(), true);
+    }
 }
 
 void DivisionElement::setClanWarData(ClanWarState warState, const Ptr<WarData>& warData, std::int64_t cooldown) {

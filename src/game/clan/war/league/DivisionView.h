@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "engine/scene/Component.h"
+#include "game/clan/widgets/ClanElement.h"
 
 namespace tw {
 
@@ -9,24 +9,24 @@ class Button;
 class ItemsListView;
 class LayoutElement;
 class Text;
+class VerticalLayoutGroup;
 struct CooldownData;
 struct GOClanMeta;
 struct WarData;
 enum class ClanWarState;
 
-/// One row of the league's division: a clan with its place, rating and war state, or a separator between the zones of
-/// promotion, staying and demotion.
-class DivisionElement : public Component {
-    TW_CLASS(DivisionElement, Component);
+/// One row of the league's division: a clan row of the clan lists with its war state, or a separator between the zones
+/// of promotion, staying and demotion.
+class DivisionElement : public ClanElement {
+    TW_CLASS(DivisionElement, ClanElement);
 
     static constexpr float ClanHeight = 180;
     static constexpr float SeparatorHeight = 80;
 
     Action<const Ptr<GOClanMeta>&> onClanWarClick;
 
-    void SetData(const Ptr<GOClanMeta>& data);
+    void SetData(const Ptr<GOClanMeta>& data) override;
     void setClanWarData(ClanWarState warState, const Ptr<WarData>& warData, std::int64_t cooldown);
-    const Ptr<GOClanMeta>& data() const { return _data; }
 
 protected:
     void whenCreated() override;
@@ -39,17 +39,14 @@ private:
     Ref<SceneObject> separator;
     Ref<Text> separatorText;
     Ref<SceneObject> clan;
-    Ref<Text> _position;
-    Ref<Text> _clanName;
-    Ref<Text> _rating;
-    Ref<Text> _members;
     Ref<LayoutElement> layoutElement;
+    /// Laid out again after each fill.
+    Ref<VerticalLayoutGroup> _commonLayout;
     Ref<SceneObject> clanWarElements;
     Ref<Button> clanWarAttackButton;
     Ref<Button> clanWarAttackUnavailableButton;
     Ref<Text> clanWarText;
     Ref<Button> clanWarTextButton;
-    Ptr<GOClanMeta> _data;
 };
 
 /// The clans of the player's division in ranking order, split by the zones' separators.

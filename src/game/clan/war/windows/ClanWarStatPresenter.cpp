@@ -7,6 +7,7 @@
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/clan/GOClanWar.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/profile/GOUserInfo.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/ships/battle/ShipBattlePanel.h"
@@ -50,6 +51,14 @@ StringMap<Ptr<GOClanWarUser>> ClanWarStatPresenter::players() const {
     return players;
 }
 
+namespace {
+
+std::string nameOf(const ClanWarMemberInfo& info) {
+    return info.user->data ? info.user->data->name : info.user->id;
+}
+
+} // namespace
+
 // More ships sunk first; then those fighting, those afloat and those sunk; then by name.
 List<Ptr<ClanWarMemberInfo>> ClanWarStatPresenter::buildMembers() const {
     using State = ClanWarMemberInfo::MemberState;
@@ -61,9 +70,10 @@ List<Ptr<ClanWarMemberInfo>> ClanWarStatPresenter::buildMembers() const {
         const std::string clanId = user && user->clan ? user->clan->id : std::string();
         info->isOurClan = !clanId.empty() && clanId == ownClan;
         info->isFoeClan = !clanId.empty() && clanId == _foeClanId;
-        info->userId = playerId;
-        info->name = user ? user->name : playerId;
-        info->avatar = user ? user->avatar : std::string();
+        info->playerId = _playerState->id();
+        info->user = make<GOUserInfoWrapper>();
+        info->user->id = playerId;
+        info->user->data = user;
         info->points = record ? record->victory : 0;
         info->state = !record || record->live == 0 ? State::destroyed
                                                    : (record->on_battle == 1 ? State::in_battle : State::alive);
@@ -76,7 +86,7 @@ List<Ptr<ClanWarMemberInfo>> ClanWarStatPresenter::buildMembers() const {
         if (a->state != b->state) {
             return a->state < b->state;
         }
-        return a->name < b->name;
+        return nameOf(*a) < nameOf(*b);
     });
     for (std::size_t i = 0; i < members.size(); ++i) {
         members[static_cast<std::ptrdiff_t>(i)]->position = static_cast<int>(i) + 1;

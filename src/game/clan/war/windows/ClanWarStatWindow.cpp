@@ -8,9 +8,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/PositionFormatter.h"
-#include "game/gui/controls/images/AvatarView.h"
-#include "game/gui/controls/lists/ItemsListView.h"
-#include "game/gui/controls/lists/ItemsListViewModel.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/ships/battle/ShipBattlePanel.h"
@@ -18,16 +17,35 @@
 namespace tw {
 
 TW_ENUM_VALUES(ClanWarMemberInfo::MemberState, in_battle, alive, destroyed);
-TW_FIELDS(ClanWarMemberInfo, isOurClan, isFoeClan, userId, name, avatar, position, points, state);
-TW_FIELDS(ClanWarMemberItem, _background, _avatar, _name, _position, _points, _state);
+TW_FIELDS(ClanWarMemberInfo, isOurClan, isFoeClan, playerId, user, position, points, state);
+TW_FIELDS(ClanWarMemberItem, _position, _points, _state);
+TW_FIELDS(ClanWarView, _row);
 TW_FIELDS(ClanWarStatWindow, _battlePanel, _members);
 
-void ClanWarMemberItem::setData(const Ptr<ClanWarMemberInfo>& info) {
-    const ListColors& colors = GUIConstant::settings()->listColors;
-    _background->setColor(info->isFoeClan ? colors.BackListEnemy
-                                          : (info->isOurClan ? colors.BackListMy : colors.BackListOther));
-    _avatar->setAvatarData(AvatarViewData::of(info->avatar));
-    _name->setText(info->name);
+void ClanWarMemberItem::whenCreated() {
+    ClanPersonElement::whenCreated();
+    if (backImg) {
+        _backImgOrgColor = backImg->color();
+    }
+}
+
+void ClanWarMemberItem::Init(const Ptr<ClanWarMemberInfo>& info) {
+    setData(info);
+    recycle();
+    bindRow();
+    playerId = info->playerId;
+    id = info->user ? info->user->id : std::string();
+    setIsMyClan(info->isOurClan);
+    applyClanOwnership();
+    if (info->isFoeClan) {
+        if (backImg) {
+            backImg->setColor(GUIConstant::settings()->listColors.BackListEnemy);
+        }
+        setCustomProfileBorder(GUIConstant::ColorWarningAdditional);
+    } else {
+        setCustomback();
+    }
+    setUserInfo(info->user);
     _position->setText(PositionFormatter::FormatPosition(info->position));
     const Ptr<ILocalization> texts = service<ILocalization>();
     _points->setText(format("{0} {1}", info->points, texts->localizedOrKey(ShipsPointsLoc)));
@@ -36,12 +54,14 @@ void ClanWarMemberItem::setData(const Ptr<ClanWarMemberInfo>& info) {
                                                                               : Color::white());
 }
 
-void ClanWarStatWindow::whenCreated() {
-    GUIDialog::whenCreated();
-    _members->onSetData = [](const Payload& info, const Ref<SceneObject>& item) {
-        item->setActive(true);
-        item->getComponent<ClanWarMemberItem>()->setData(info.object<ClanWarMemberInfo>());
-    };
+// The carousel gives the row to another player next: a foe's colours must not stay behind.
+void ClanWarMemberItem::Clear() {
+    if (profileView) {
+        profileView->resetCustomColor();
+    }
+    if (backImg) {
+        backImg->setColor(_backImgOrgColor);
+    }
 }
 
 void ClanWarStatWindow::setData(bool isPlayerAttacker, const Ptr<GOClanInfo>& friendClan,
@@ -51,7 +71,7 @@ void ClanWarStatWindow::setData(bool isPlayerAttacker, const Ptr<GOClanInfo>& fr
 }
 
 void ClanWarStatWindow::setMembersModel(const List<Ptr<ClanWarMemberInfo>>& members) {
-    _members->setViewModel(make<ItemsListViewModel<Ptr<ClanWarMemberInfo>>>(members));
+    _members->setDataSource(members);
 }
 
 } // namespace tw
