@@ -8,7 +8,7 @@
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/events/RatingChangedWaiter.h"
-#include "game/events/weekly/WeeklyPresenter.h"
+#include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 
 namespace tw {
@@ -30,11 +30,6 @@ static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
 }
 
-// The weekly confrontation
-void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {
-    notBuiltYet();
-}
-
 void AutoBotSettingsPresenter::showSettings() {
     notBuiltYet();
 }
@@ -49,6 +44,11 @@ void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
 }
 
 // Events
+
+// The faction event's stage rewards sold for real money
+void FactionEventPresenter::onBuyReal(int) {
+    notBuiltYet();
+}
 
 TW_PENDING_WAITER(RatingChangedWaiter);
 
