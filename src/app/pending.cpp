@@ -4,7 +4,7 @@
 #include "app/pending.h"
 
 #include "game/core/ioc/TheGame.h"
-#include "game/events/weekly/WeeklyPresenter.h"
+#include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 
 namespace tw {
@@ -26,8 +26,8 @@ static void notBuiltYet() {
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
 }
 
-// The weekly confrontation
-void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>&) {
+// The faction event's stage rewards sold for real money
+void FactionEventPresenter::onBuyReal(int) {
     notBuiltYet();
 }
 

@@ -16,11 +16,6 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 
 class ClanShopJourney : public Journey {
 protected:
-    void press(std::string_view path) {
-        tap(path);
-        waitForInterface();
-    }
-
     void openClanShop() {
         tap("TransitionPanel/clan");
         waitForInterface();

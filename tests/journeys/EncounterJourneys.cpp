@@ -38,11 +38,6 @@ protected:
         standin().editPlayer({{"flags.tutorial_finished", 1}, {"exp", 80}, {"heroes.by_id.yrsa", {{"l", 1}}}});
     }
 
-    void press(std::string_view path) {
-        tap(path);
-        waitForInterface();
-    }
-
     static std::string label(const std::string& id) { return "SceneObjectLabels/" + id + "/_iconBackground"; }
 
     int shownGold() {
@@ -91,20 +86,6 @@ protected:
         runSeconds(0.4f);
     }
 
-    /// Taps along, as a clumsy player would, until the end window has come in.
-    void fightShownBattle() {
-        waitUntil([&] { return screenName() == "BattleScreen"; });
-        waitUntil(
-            [&] {
-                tapAt(Vec2(900, 700));
-                runSeconds(0.2f);
-                return topWindowName() == "BattleEndWindow";
-            },
-            240);
-        waitForInterface();
-        runSeconds(5);
-    }
-
     std::vector<std::string> battleCommands() {
         std::vector<std::string> names;
         for (const standin::Request& request : standin().requests()) {
@@ -127,7 +108,7 @@ TEST_F(EncounterJourney, TheNewcomerWinsTheCoveClaimsTheRewardAndSeesTheNextEnco
     benchPipForYrsa();
     saveShot("encounter_team");
     tap("_startBattleButton_affordable");
-    fightShownBattle();
+    fightShownBattle(5);
     saveShot("encounter_victory");
 
     EXPECT_THAT(battleCommands(),
@@ -171,7 +152,7 @@ TEST_F(EncounterJourney, ALostBattleIsRetriedStraightFromThePreparation) {
     const int gold = shownGold();
     openCove();
     press("_startBattleButton_affordable");
-    fightShownBattle();
+    fightShownBattle(5);
     saveShot("encounter_defeat");
     EXPECT_TRUE(canTap("retryButton"));
     EXPECT_FALSE(canTap("_claimButton"));
@@ -187,7 +168,7 @@ TEST_F(EncounterJourney, ALostBattleIsRetriedStraightFromThePreparation) {
     EXPECT_THAT(battleCommands(), ElementsAre("battle_preview"));
     EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
     press("_startBattleButton_affordable");
-    fightShownBattle();
+    fightShownBattle(5);
     press("_claimButton");
     EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
     EXPECT_EQ(standin().player("missions.finished").count(kCove), 1U);
@@ -238,7 +219,7 @@ TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome)
     waitUntil([&] { return canTap("_startBattleButton_affordable"); });
     waitForInterface();
     tap("_startBattleButton_affordable");
-    fightShownBattle();
+    fightShownBattle(5);
     saveShot("pvp_ship_victory");
     const int beforeClaim = shownGold();
     press("_claimButton");

@@ -20,11 +20,6 @@ class TreasureHuntJourney : public Journey {
 protected:
     TreasureHuntJourney() { useProfile("veteran"); }
 
-    void press(const std::string& path) {
-        tap(path);
-        waitForInterface();
-    }
-
     void openHunt() {
         start();
         waitForInterface();
@@ -40,19 +35,6 @@ protected:
     }
 
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
-
-    void fightShownBattle() {
-        waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
-        waitUntil(
-            [&] {
-                tapAt(Vec2(900, 700));
-                runSeconds(0.2f);
-                return topWindowName() == "BattleEndWindow";
-            },
-            240);
-        waitForInterface();
-        runSeconds(3);
-    }
 
     std::vector<std::string> commands() {
         std::vector<std::string> names;

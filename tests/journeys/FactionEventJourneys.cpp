@@ -17,16 +17,10 @@ class FactionEventJourney : public Journey {
 protected:
     FactionEventJourney() { useProfile("veteran"); }
 
-    void press(const std::string& path) {
-        tap(path);
-        waitForInterface();
-    }
-
     void openEvent() {
         start();
         waitForInterface();
-        press(kEventButton);
-        waitUntil([&] { return topWindowName() == "FactionEventWindow"; });
+        openWindowWith(kEventButton, "FactionEventWindow");
         waitUntil([&] { return isActive("FactionEventWindow/_factionContent"); });
         waitForInterface();
     }

@@ -21,11 +21,6 @@ protected:
         waitForInterface();
     }
 
-    void press(std::string_view path) {
-        tap(path);
-        waitForInterface();
-    }
-
     /// The server refuses the command, and nothing is paid.
     void pressRefused(std::string_view path, const std::string& command) {
         const standin::Json wealth = standin().player("wealth");

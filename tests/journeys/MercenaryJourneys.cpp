@@ -32,11 +32,6 @@ protected:
         waitForInterface();
     }
 
-    void press(const std::string& path) {
-        tap(path);
-        waitForInterface();
-    }
-
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
 

@@ -21,17 +21,10 @@ class PairEventJourney : public Journey {
 protected:
     PairEventJourney() { useProfile("veteran"); }
 
-    void press(const std::string& path) {
-        tap(path);
-        waitForInterface();
-    }
-
     void openEvent() {
         start();
         waitForInterface();
-        press(kEventButton);
-        waitUntil([&] { return topWindowName() == kWindow; });
-        waitForInterface();
+        openWindowWith(kEventButton, kWindow);
     }
 
     void openPreparation() {

@@ -13,11 +13,6 @@ namespace {
 
 class Preparation : public Journey {
 protected:
-    void press(std::string_view path) {
-        tap(path);
-        waitForInterface();
-    }
-
     /// The name of the mark's sprite; empty without a mark.
     std::string markOn(std::string_view list, const std::string& hero) {
         const Ref<HateMark> mark = heroCard(objectAt(list), hero)->getComponentInChildren<HateMark>();

@@ -34,11 +34,6 @@ protected:
     static int shownGold() { return service<IPlayerState>()->state()->wealth->gold; }
     static bool interacting() { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; }
 
-    void press(std::string_view path) {
-        tap(path);
-        waitForInterface();
-    }
-
     void expectTheMapBack() {
         waitUntil([&] { return topWindowName().empty() && !interacting(); });
         EXPECT_FALSE(service<IGameEffects>()->inputBlocked());

@@ -31,11 +31,6 @@ class StoreJourney : public Journey {
 protected:
     StoreJourney() { useProfile("veteran"); }
 
-    void press(std::string_view path) {
-        tap(path);
-        waitForInterface();
-    }
-
     void openShop() {
         press("TransitionPanel/shop");
         waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });

@@ -19,6 +19,8 @@
 #include "game/events/treasurehunt/views/TreasureHuntLogView.h"
 #include "game/events/treasurehunt/views/TreasureHuntWinWindow.h"
 #include "game/events/treasurehunt/views/TreasureHuntWindow.h"
+#include "game/events/weekly/WeeklyDay.h"
+#include "game/events/weekly/WeeklyWindow.h"
 #include "game/events/windows/EventBannerWindow.h"
 #include "game/events/windows/HeroRequementEvent.h"
 
@@ -34,6 +36,7 @@ void installEventComponents() {
     ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();
     ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
     ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();
+    ComponentClasses::add<WeeklyWindow, WeeklyDay>();
 }
 
 } // namespace tw

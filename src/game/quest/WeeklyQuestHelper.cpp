@@ -78,7 +78,7 @@ std::optional<Faction> getCurrentWeeklyFaction() {
 
 void showWeekly(const Ptr<MapObjectWeekly>& data) {
     if (data->state == MapObjectWeekly::State::Locked) {
-        IoCHelper::instantiate<WeeklyPresenter>()->init(data, {});
+        IoCHelper::instantiate<WeeklyPresenter>()->init(data);
     } else {
         GUIWeeklyMediator::open(data, make<BattleFlowParameters>());
     }

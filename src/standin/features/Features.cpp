@@ -40,6 +40,7 @@ void addStoreTimersRules(Rules& rules);
 void addTreasureHuntsRules(Rules& rules);
 void addTournamentsRules(Rules& rules);
 void addUsersRules(Rules& rules);
+void addWeeklyRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
 void addAllFeatures(Rules& rules) {
@@ -81,6 +82,7 @@ void addAllFeatures(Rules& rules) {
     addTreasureHuntsRules(rules);
     addTournamentsRules(rules);
     addUsersRules(rules);
+    addWeeklyRules(rules);
 }
 
 } // namespace tw::standin

@@ -80,6 +80,31 @@ void Journey::suspendFor(int seconds, int calendarShiftSeconds) {
     Application::setPaused(false);
 }
 
+void Journey::press(std::string_view path) {
+    tap(path);
+    waitForInterface();
+}
+
+void Journey::openWindowWith(std::string_view button, std::string_view window) {
+    press(button);
+    waitUntil([&] { return topWindowName() == window; });
+    waitForInterface();
+}
+
+void Journey::fightShownBattle(float settleSeconds) {
+    // The arena may have to be downloaded first.
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    waitUntil(
+        [&] {
+            tapAt(Vec2(900, 700));
+            runSeconds(0.2f);
+            return topWindowName() == "BattleEndWindow";
+        },
+        240);
+    waitForInterface();
+    runSeconds(settleSeconds);
+}
+
 // Between two files the download thread has nothing in flight, and yet it is not done.
 void Journey::waitForNetwork() {
     const Ptr<IResourceDownloader> downloader = service<IResourceDownloader>();

@@ -37,6 +37,13 @@ public:
     std::string screenName() const;
     /// Minimises the window for so long, while the device's calendar may be set forward or back.
     void suspendFor(int seconds, int calendarShiftSeconds = 0);
+    /// Taps, and waits until the interface has settled.
+    void press(std::string_view path);
+    /// Presses the button and waits until the window of that name is on top and settled.
+    void openWindowWith(std::string_view button, std::string_view window);
+    /// Taps along, as a clumsy player would, from the battle's start until its end window has come in and then settled
+    /// for so long.
+    void fightShownBattle(float settleSeconds = 3);
 
 protected:
     /// The bundles are mounted from the content folders, which saves most of a start's time; without `mountBundles`

@@ -112,8 +112,6 @@ void FactionEventPresenter::onBuy() {
 }
 
 // A real-money offer stays locked until its store item is known, and without one there is nothing to buy.
-void FactionEventPresenter::onBuyReal(int) {}
-
 void FactionEventPresenter::shutDown() {
     _model->onDataUpdate -= bind(this, &FactionEventPresenter::initViewOnUpdate);
     _model->onDataUpdate -= bind(this, &FactionEventPresenter::updateView);

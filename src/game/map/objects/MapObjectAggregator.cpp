@@ -179,7 +179,7 @@ Ptr<MapObjectWeekly> MapObjectAggregator::getWeekly(const std::string& weeklyId)
         weekly->state = finished ? MapObjectWeekly::State::Finished : MapObjectWeekly::State::Active;
     }
     weekly->id = weeklyId;
-    weekly->currentDay = service<ILocalization>()->localizedOrKey(LocPath::DaysShort()[factions.indexOf(*faction)]);
+    weekly->currentDay = LocPath::DaysShort()[factions.indexOf(*faction)];
     return weekly;
 }
 
