@@ -53,6 +53,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<StartupServices>(),
         make<HeroServices>(),
         make<AutoBattleModelReg>(),
+        make<AutoBotLogReg>(),
         make<BattlePrepareModelServiceInitializer>(),
         make<MapServices>(),
         make<MapWindowServices>(),

@@ -1,5 +1,6 @@
 #include "game/inspector/RemoteStateTidewell.h"
 
+#include "base/Fields.h"
 #include "base/Text.h"
 #include "base/Type.h"
 #include "engine/assets/Assets.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentClasses.h"
 #include "engine/scene/Scene.h"
+#include "game/core/json/JsonMapper.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/startup/lifecycle/IApplicationBehaviour.h"
@@ -17,6 +19,9 @@
 #include <algorithm>
 
 namespace tw {
+
+TW_FIELDS(TransformTreeItem, id, parent, text);
+
 namespace {
 
 constexpr char kDataFolder[] = "data";
@@ -181,12 +186,19 @@ void RemoteStateTidewell::onUnloadUnusedAssets(const Json&) {
 void RemoteStateTidewell::onGcCollect(const Json&) {}
 
 void RemoteStateTidewell::onGetGameObjects(const Json& request) {
-    Json items = Json::array();
+    List<Ptr<TransformTreeItem>> items;
     forEachObject([&](const SceneObject& object) {
-        items.add(Json::object(
-            {{"id", nodeId(&object)}, {"parent", nodeId(object.parentPointer())}, {"text", object.name()}}));
+        const auto item = make<TransformTreeItem>();
+        item->id = nodeId(&object);
+        item->parent = nodeId(object.parentPointer());
+        item->text = object.name();
+        items.push_back(item);
     });
-    put(makeReply(request, Json::object({{"items", items}})));
+    put(makeReply(request, Json::object({{"items", toJson(items)}})));
+}
+
+const ClassType* RemoteStateTidewell::typeByName(const std::string& typeName) {
+    return ComponentClasses::find(typeName);
 }
 
 void RemoteStateTidewell::onGetObjectsOfType(const Json& request) {
@@ -196,7 +208,7 @@ void RemoteStateTidewell::onGetObjectsOfType(const Json& request) {
         return;
     }
     const std::string name = typeName->asString();
-    const ClassType* type = ComponentClasses::find(name);
+    const ClassType* type = typeByName(name);
     if (!type) {
         put(makeErrorReply(request, "Unknown type: " + name));
         return;

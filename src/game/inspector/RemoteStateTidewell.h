@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Record.h"
 #include "game/inspector/RemoteState.h"
 
 namespace tw {
@@ -9,6 +10,16 @@ class IAssetsCatalogue;
 class IPlayerState;
 class IResourceManager;
 class IWritableStorage;
+
+/// One node of the scene graph, as "getGameObjects" lists it.
+struct TransformTreeItem : Record {
+    std::string id;
+    /// "id#" for a root.
+    std::string parent;
+    std::string text;
+
+    TW_RECORD(TransformTreeItem);
+};
 
 /// The inspector's commands: storage sizes and cleaning, dumps of the player document and the asset catalogues, lists
 /// of scene objects and of components of a kind, loading and unloading the game's own scenes, freeing assets and
@@ -23,6 +34,8 @@ public:
 
     /// What a developer may load: a scene that the content holds, named plainly.
     static bool isKnownScene(const std::string& name);
+    /// A class that content may name, by its full name; none for an unknown one.
+    static const ClassType* typeByName(const std::string& typeName);
 
 private:
     void onUpdateStorage(const Json& request);
