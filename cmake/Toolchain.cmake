@@ -4,6 +4,9 @@ set(TW_ENGINE_OPTIMISATION -O1 CACHE STRING "Optimisation of base, engine and to
 set(TW_GAME_OPTIMISATION -O0 CACHE STRING "Optimisation of game, stand-in and tests")
 set(TW_SANITIZERS "" CACHE STRING "What -fsanitize= gets")
 option(TW_FUZZ "Build the fuzz targets only" OFF)
+option(TW_DEVELOPER_TOOLS "Build the developers' inspector into the client" ON)
+# Folders of src/game and tests that only developer builds have.
+set(TW_DEVELOPER_FOLDERS inspector)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

@@ -29,11 +29,15 @@
 #include "game/startup/StartupServices.h"
 #include "game/store/StoreServices.h"
 
+#if TW_DEVELOPER_TOOLS
+#include "game/inspector/InspectorServices.h"
+#endif
+
 namespace tw {
 
 List<Ptr<IServiceInitializer>> allModules() {
     // clang-format off
-    return {
+    List<Ptr<IServiceInitializer>> modules = {
         make<CoreServices>(),
         make<ServerServices>(),
         make<PlayerDataServices>(),
@@ -49,6 +53,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<StartupServices>(),
         make<HeroServices>(),
         make<AutoBattleModelReg>(),
+        make<AutoBotLogReg>(),
         make<BattlePrepareModelServiceInitializer>(),
         make<MapServices>(),
         make<MapWindowServices>(),
@@ -64,6 +69,10 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<PendingServices>(),
     };
     // clang-format on
+#if TW_DEVELOPER_TOOLS
+    modules.push_back(make<InspectorServices>());
+#endif
+    return modules;
 }
 
 } // namespace tw

@@ -109,6 +109,9 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--ca-file", options.backEnd.caFile, "A certificate to trust, such as the stand-in's")
         ->check(CLI::ExistingFile)
         ->check(needing("a file of PEM certificates", &holdsCertificate));
+    commandLine
+        .add_option("--inspector", options.backEnd.inspector, "Let the inspection server at this address look in")
+        ->type_name("HOST:PORT");
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
     commandLine
         .add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/clan/ClanEnums.h"
 #include "game/data/profile/ProfileDetailed.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
@@ -72,6 +73,39 @@ TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {
     window->revisibleClanItems(false, false);
     EXPECT_EQ(textAt("ProfileWindow/_clanName"), "No clan");
     EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), "No clan");
+}
+
+TEST_F(ProfileWindowTest, TheInviteAndChatRefusalsSayWhatThePlayerLacks) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    waitForInterface();
+    struct Case {
+        std::function<void()> arrange;
+        const char* button;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {[&] { window->setInviteClan(InviteReason::youngUser); }, "ProfileWindow/_inviteButton", "from level 5."},
+        {[&] { window->setPrivateChatButtonState(ProfileButtonState::Unavalible, "your_limit_private_room", 0); },
+         "ProfileWindow/_privateChatButton", "You already have 5 private chats open."},
+        {[&] { window->setPrivateChatButtonState(ProfileButtonState::Unavalible, "your_level", 0); },
+         "ProfileWindow/_privateChatButton", "Private chats open at level 3."},
+        {[&] {
+             window->setPrivateChatButtonState(ProfileButtonState::Unavalible, "you_on_blacklist",
+                                               clock()->utcNow().unixSeconds() + 2 * 3600);
+         },
+         "ProfileWindow/_privateChatButton", "The block lifts in "},
+    };
+    for (const Case& each : cases) {
+        each.arrange();
+        tap(each.button);
+        runSeconds(0.5f);
+        EXPECT_TRUE(showsText(each.shown)) << each.shown;
+        EXPECT_FALSE(showsText("{0}")) << each.shown;
+        tap("ProfileWindow/Frame/TitlePlate");
+        runSeconds(0.5f);
+    }
 }
 
 /// Keeps the loads it is asked for until the test answers them.

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/settings/ISettings.h"
+#include "game/core/settings/SettingsRecords.h"
 #include "game/server/http/HttpTransport.h"
 
 namespace tw {
@@ -16,6 +17,11 @@ void BackEndOptions::applyTo(IIoC& ioc) const {
     }
     if (!caFile.empty())
         ioc.getClass<HttpTransport>()->setCaFile(caFile);
+    if (!inspector.empty()) {
+        const Ptr<LocalSettings> local = ioc.getClass<ISettings>()->localSettings();
+        local->remoteStateEnabled = true;
+        local->remoteStateHost = inspector;
+    }
 }
 
 bool BackEndOptions::isRouterAddress(std::string_view url) {

@@ -13,6 +13,9 @@ struct BackEndOptions {
     std::string router;
     /// The certificate to trust, unless empty. Verification is never off.
     std::string caFile;
+    /// The developers' inspection server ("host:port") that the inspector connects to, unless empty. Builds without
+    /// the inspector ignore it.
+    std::string inspector;
 
     void applyTo(IIoC& ioc) const;
 

@@ -4,6 +4,7 @@
 #include "game/core/json/IJsonParser.h"
 #include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
+#include "game/core/settings/SettingsRecords.h"
 #include "game/core/storage/FileUtility.h"
 #include "game/core/storage/IStorage.h"
 
@@ -19,7 +20,15 @@ void Settings::mergeSettings(const Json& diff) {
                 MergeObject::mergeObject(*record, part);
         }
     };
-    mergeInto("LocalSettings", localSettings());
+    // Whether the inspector connects, and where, is the device's own choice: the server cannot switch it on.
+    const Ptr<LocalSettings> local = localSettings();
+    const bool inspectorEnabled = local ? local->remoteStateEnabled : false;
+    const std::string inspectorHost = local ? local->remoteStateHost : std::string();
+    mergeInto("LocalSettings", local);
+    if (local) {
+        local->remoteStateEnabled = inspectorEnabled;
+        local->remoteStateHost = inspectorHost;
+    }
     mergeInto("TidewellServerSettings", _serverConfiguration);
     mergeInto("SceneMap", sceneMap());
 }

@@ -6,11 +6,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/chat/ChatHelper.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/core/Utils.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
 #include "game/data/profile/ProfileDetailed.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tabs/TabPanel.h"
@@ -19,6 +23,7 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/profile/ProfileModel.h"
 #include "game/profile/window/ProfileChart.h"
 
 namespace tw {
@@ -43,6 +48,9 @@ constexpr char ChatButtonKey[] = "dialog/profile/private_chat/{0}";
 constexpr char BanKey[] = "dialog/profile/ban/{0}";
 constexpr char WorldWide[] = "WW";
 constexpr char Placeholder[] = "...";
+constexpr char ChatUnavailableReason[] = "chat_unavailable";
+constexpr char YouOnBlacklistReason[] = "you_on_blacklist";
+constexpr char TimedPath[] = "timed";
 constexpr int SecondsInDay = 24 * 60 * 60;
 
 std::string localized(std::string_view key) {
@@ -329,9 +337,14 @@ void ProfileWindow::inviteClick() {
     case InviteReason::clanFull:
     case InviteReason::alreadyInvited:
     case InviteReason::clanInWar:
-    case InviteReason::youngUser:
         showTooltip(_inviteButton, InviteReasonExtentions::getToolTipKey(_inviteState));
         return;
+    case InviteReason::youngUser: {
+        const Ptr<ClanData> clan = ClanGOHelper::playerClanData();
+        const int level = clan && clan->settings ? clan->settings->req_level_invite : 0;
+        showTooltip(_inviteButton, InviteReasonExtentions::getToolTipKey(_inviteState), {std::to_string(level)});
+        return;
+    }
     case InviteReason::none:
         return;
     }
@@ -359,13 +372,36 @@ void ProfileWindow::showTooltip(const Ref<ButtonExtended>& button, const std::st
 
 // The buttons of another player's profile
 
-void ProfileWindow::setPrivateChatButtonState(ProfileButtonState state, const std::string& reason, std::int64_t) {
+// A refusal says what the player lacks: the level, the free rooms, or how long the block lasts.
+void ProfileWindow::showChatRefusal(const std::string& reason, std::int64_t timeStamp) {
+    const Ptr<ChatSettingParam> chat = ChatHelper::chatData();
+    if (ProfileModel::isChatBlockReasonRoomCountLimit(reason)) {
+        showTooltip(_privateChatButton, reason, {std::to_string(chat ? chat->limit_private_room : 0)});
+        return;
+    }
+    if (ProfileModel::isChatBlockReasonLevelReason(reason)) {
+        showTooltip(_privateChatButton, reason, {std::to_string(chat ? chat->req_level : 0)});
+        return;
+    }
+    Tooltip::Settings settings(_privateChatButton, reason);
+    if (reason == YouOnBlacklistReason && timeStamp > 0) {
+        settings.path = TimedPath;
+        settings.timeEnd = timeStamp;
+        settings.timerFormat = [](TimeSpan left) {
+            return left.totalDays() >= 1 ? TimeFormatter::formatTimeOneWord(left) : TimeFormatter::formatTimeLong(left);
+        };
+    }
+    Tooltip::show(std::move(settings), _privateChatButton);
+}
+
+void ProfileWindow::setPrivateChatButtonState(ProfileButtonState state, const std::string& reason,
+                                              std::int64_t timeStamp) {
     _privateChatButton->onClick.clear();
     _privateChatButton->object()->setActive(state != ProfileButtonState::Invisible);
     if (state == ProfileButtonState::Invisible) {
         return;
     }
-    _privateChatButton->onClick += bind(this, [this, state, reason] {
+    _privateChatButton->onClick += bind(this, [this, state, reason, timeStamp] {
         switch (state) {
         case ProfileButtonState::Blocked:
             onUnblockPrivateChat();
@@ -374,7 +410,7 @@ void ProfileWindow::setPrivateChatButtonState(ProfileButtonState state, const st
             onOpenPrivateChat();
             return;
         case ProfileButtonState::Unavalible:
-            showTooltip(_privateChatButton, reason.empty() ? "chat_unavailable" : reason);
+            showChatRefusal(reason.empty() ? ChatUnavailableReason : reason, timeStamp);
             return;
         case ProfileButtonState::Invisible:
             return;

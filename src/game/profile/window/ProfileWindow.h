@@ -90,6 +90,7 @@ public:
     Ref<ProfileStat> addStat(const Ref<RectTransform>& container, const std::string& statKey);
     Ref<ProfileStat> addStat(const Ref<RectTransform>& container, const std::string& statKey,
                              const std::string& templateName);
+    void showChatRefusal(const std::string& reason, std::int64_t timeStamp);
     void setPrivateChatButtonState(ProfileButtonState state, const std::string& reason, std::int64_t timeStamp);
     void setOpenShipButtonState(ProfileButtonState state);
     void setBunStatus(bool banned, const Ptr<BanProfileInfo>& banInfo);

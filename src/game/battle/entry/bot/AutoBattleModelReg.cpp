@@ -12,6 +12,9 @@ namespace tw {
 
 void AutoBattleModelReg::registerServices(IIoC& ioc) {
     ioc.registerClass<IAutoBotModel, AutoBotModel>();
+}
+
+void AutoBotLogReg::registerServices(IIoC& ioc) {
     ioc.registerClass<IAutoBotLogModel, AutoBotLogModel>();
 }
 

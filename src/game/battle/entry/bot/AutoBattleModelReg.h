@@ -10,6 +10,12 @@ public:
     void registerServices(IIoC& ioc) override;
 };
 
+/// The bot's log.
+class AutoBotLogReg final : public IServiceInitializer {
+public:
+    void registerServices(IIoC& ioc) override;
+};
+
 /// The bot's windows and their parts.
 void installAutoBotWindows();
 

@@ -43,14 +43,14 @@ void AutoBotLogModel::dataUpdate() {
     }
 }
 
-const StringMap<Ptr<GOAutoBotLogEvent>>* AutoBotLogModel::autoBotLog() const {
+const StringMap<Ptr<GOAutoBotLogEvent>>* AutoBotLogModel::auto_bot_log() const {
     const Ptr<GOAutobot>& bot = _playerState->state()->autobot;
     return bot ? &bot->log : nullptr;
 }
 
 List<Ptr<AutoBotLogInfoWrapper>> AutoBotLogModel::getData() const {
     List<Ptr<AutoBotLogInfoWrapper>> data;
-    if (const StringMap<Ptr<GOAutoBotLogEvent>>* log = autoBotLog()) {
+    if (const StringMap<Ptr<GOAutoBotLogEvent>>* log = auto_bot_log()) {
         for (const auto& [id, entry] : *log) {
             if (entry) {
                 const auto wrapper = make<AutoBotLogInfoWrapper>();

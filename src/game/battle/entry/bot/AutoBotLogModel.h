@@ -27,7 +27,7 @@ public:
 
 private:
     void dataUpdate();
-    const StringMap<Ptr<GOAutoBotLogEvent>>* autoBotLog() const;
+    const StringMap<Ptr<GOAutoBotLogEvent>>* auto_bot_log() const;
 
     Ptr<IPlayerState> _playerState;
     Ptr<IRecompenseAccruer> _recompenseAccruer;

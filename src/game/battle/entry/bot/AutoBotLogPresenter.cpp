@@ -64,17 +64,20 @@ StringMap<int> AutoBotLogPresenter::getBoosterInRewards(const Ptr<RecompenseHelp
 
 // All the boosters of a claim open before its reward flies out, once, with their gear.
 void AutoBotLogPresenter::onRewardClaimed(const std::string& itemIdent, const Ptr<RecompenseHelper>& recompense) {
-    const IAutoBotLogModel::OnReward show = bind(this, [this, itemIdent](const Ptr<RecompenseHelper>& reward) {
-        if (_window) {
-            _window->showClaim(itemIdent, reward);
-        }
-    });
+    const IAutoBotLogModel::OnReward show =
+        bind(this, [this, itemIdent](const Ptr<RecompenseHelper>& reward) { onBoosterOpened(itemIdent, reward); });
     const StringMap<int> boosters = getBoosterInRewards(recompense);
     if (boosters.empty()) {
         show(recompense);
         return;
     }
     _model->openBoosterAndAddRewards(boosters, recompense, show);
+}
+
+void AutoBotLogPresenter::onBoosterOpened(const std::string& itemIdent, const Ptr<RecompenseHelper>& recompense) {
+    if (_window) {
+        _window->showClaim(itemIdent, recompense);
+    }
 }
 
 void AutoBotLogPresenter::onOpenClick(const Ptr<AutoBotLogInfoWrapper>& item) {

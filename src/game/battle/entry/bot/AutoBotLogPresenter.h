@@ -27,6 +27,8 @@ private:
     void shutDown();
     void onClaimClick(const Ptr<AutoBotLogInfoWrapper>& item);
     void onRewardClaimed(const std::string& itemIdent, const Ptr<RecompenseHelper>& recompense);
+    /// Shows a claim's reward, with the gear of its boosters once they have opened.
+    void onBoosterOpened(const std::string& itemIdent, const Ptr<RecompenseHelper>& recompense);
     void onOpenClick(const Ptr<AutoBotLogInfoWrapper>& item);
 
     Ptr<IGUIManager> _guiManager;

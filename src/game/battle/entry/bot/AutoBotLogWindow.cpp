@@ -179,7 +179,7 @@ void AutoBotLogWindow::onScrollerDrag() {
 
 // Claims
 
-bool AutoBotLogWindow::hasUnclaimedOnScreen() const {
+bool AutoBotLogWindow::HasunclaimedOnScreen() const {
     const auto [bottom, top] = viewBounds();
     for (const Ref<AutoBotLogViewItem>& item : _scrollItems) {
         if (!item || !item->Data()) {
@@ -195,7 +195,7 @@ bool AutoBotLogWindow::hasUnclaimedOnScreen() const {
     return false;
 }
 
-void AutoBotLogWindow::scrollToNextUnclaimedItem(const std::string& searchFromIdent) {
+void AutoBotLogWindow::scrollToNextunCalimedItem(const std::string& searchFromIdent) {
     const int from = _content.findIndex([&](const Entry& entry) { return entry->ident == searchFromIdent; });
     if (from < 0) {
         return;
@@ -213,8 +213,8 @@ void AutoBotLogWindow::showClaim(const std::string& ident, const Ptr<RecompenseH
     if (!item) {
         return;
     }
-    if (!hasUnclaimedOnScreen()) {
-        scrollToNextUnclaimedItem(ident);
+    if (!HasunclaimedOnScreen()) {
+        scrollToNextunCalimedItem(ident);
     }
     RewardBlender::load()->showUIWithInventory(item->claimTransform()->position(), recompense);
 }

@@ -48,8 +48,8 @@ private:
     Routine ScrollToItemRoutine(int contentIndex, int generation);
     Ref<AutoBotLogViewItem> viewOf(const std::string& ident) const;
     bool itemNotInRect(const std::string& ident, float bottom) const;
-    bool hasUnclaimedOnScreen() const;
-    void scrollToNextUnclaimedItem(const std::string& searchFromIdent);
+    bool HasunclaimedOnScreen() const;
+    void scrollToNextunCalimedItem(const std::string& searchFromIdent);
     /// (bottom, top) of the list's view in world space.
     std::pair<float, float> viewBounds() const;
 
