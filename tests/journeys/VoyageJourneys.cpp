@@ -242,6 +242,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     look("second_island_encounter");
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_region_2"); });
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 3u);
+    EXPECT_EQ(standin().player("flags.visited_region_2"), 1);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
