@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "base/Text.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/core/scene/SceneUtils.h"
@@ -29,6 +30,10 @@ constexpr char kScriptedBattle[] = R"({"id": "quest_scripted_battle", "nodes": {
     {"node_end": "rage"},
     {"battle_complete_trigger": 1},
     {"node_end": "won"}]}}}})";
+
+/// The rate question of a quest, for the first session of this version.
+constexpr char kRateQuestion[] = R"({"id": "quest_rate", "nodes": {"n": {"init": {"client": [
+    {"show_rate_window": 0}]}}}})";
 
 class TutorialJourney : public Journey {
 protected:
@@ -264,6 +269,31 @@ TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIs
     openTheChests();
     EXPECT_FALSE(topWindow<ShopWindow>()->isLocked);
     EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood");
+}
+
+TEST_F(TutorialJourney, TheRateQuestionComesAtAQuietMomentOnTheMapAndNeverAgainOnceRated) {
+    useProfile("veteran");
+    standin().setDataFile("quests/quest_rate.json", kRateQuestion);
+    start();
+    runScript("quest_rate");
+    waitUntil([&] { return topWindowName() == "RateUsWindow"; }, 60);
+    waitForInterface();
+    EXPECT_TRUE(passed->empty()) << "the node waits for the answer";
+    tap("RateUsWindow/rateUsButton");
+    waitUntil([&] { return passed->contains("n"); });
+    // The rating is kept on the server, and with it that the question was answered.
+    const auto answered = [&] {
+        const standin::Json saved = standin().player("storage.rate_us_data");
+        return saved.is_string() &&
+               text::fromBase64(saved.get<std::string>()).find("\"windowShowed\":true") != std::string::npos;
+    };
+    waitUntil([&] { return standin().player("flags.rate_us") == 1 && answered(); });
+
+    // Asked again, a player who has rated is left alone, and the node waits on.
+    runScript("quest_rate");
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "RateUsWindow");
+    EXPECT_EQ(passed->count(), 1);
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {
