@@ -63,6 +63,11 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     waitForInterface();
     EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000);
     EXPECT_THAT(standings(), testing::ElementsAre("2001", "2002", "2003", "2004*", "1001"));
+    tap("TournamentInfoWindow/_tooltipButton");
+    waitUntil([&] { return showsText("Crews of a power of"); });
+    saveShot("TournamentInfoTooltip");
+    tap("TournamentInfoWindow/TitlePlate");
+    runSeconds(0.5f);
 
     // The taunts of the captains take turns in bubbles beside their pictures.
     waitUntil([&] { return showsText("The toll is everything you own.") || showsText("Ahoy! Mind the paintwork."); });
