@@ -8,7 +8,6 @@
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/events/RatingChangedWaiter.h"
-#include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 
 namespace tw {
@@ -44,11 +43,6 @@ void RequestHeroPresenter::showDonatorWindow(const std::string&, bool) {
 }
 
 // Events
-
-// The faction event's stage rewards sold for real money
-void FactionEventPresenter::onBuyReal(int) {
-    notBuiltYet();
-}
 
 TW_PENDING_WAITER(RatingChangedWaiter);
 
