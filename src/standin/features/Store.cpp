@@ -94,6 +94,12 @@ const Json* findOffer(const Json& offers, const std::string& key, const std::str
     return nullptr;
 }
 
+/// Raised for an offer that the folders below do not hold: when it is asked for, with its "ident"; when its payment is
+/// announced, with its "id" and the "sale" (the product id without its first part); and when it is paid, with the
+/// sale's item. A feature that keeps offers of its own listens to both, and refuses one that it does not know.
+constexpr char kForeignOfferRequest[] = "offer_request/foreign";
+constexpr char kForeignOfferPaid[] = "offer_paid/foreign";
+
 /// Where the player's offers are kept: the running ones, those of a bought chest, and those that raise a hero.
 constexpr std::array<std::string_view, 3> kOfferFolders{"offers.current", "offers.chest", "offers.power_up"};
 
@@ -117,6 +123,9 @@ void requestOffer(Call& call) {
             break;
         }
     }
+    // An offer that none of the folders holds may be another feature's, which then checks it.
+    if (!offer.is_object() && call.signal(kForeignOfferRequest, {{"ident", ident}}))
+        return;
     require(offer.is_object(), "offer_not_found");
     require(numberAt(offer, "started_at") + numberAt(offer, "duration") > call.now(), "offer_expired");
     require(!offer.value("is_buyed", false), "bought_already");
@@ -168,9 +177,13 @@ bool isProduct(const std::string& productId, const std::string& key) {
 }
 
 /// The item that a payment is for, as the lobby hears of it; refused when nothing of that product is on sale.
-Json announcedItem(const Call& call, const Json& data, const std::string& product) {
+Json announcedItem(Call& call, const Json& data, const std::string& product) {
     const std::string type = textAt(data, "item_type");
     const std::string itemId = textAt(data, "item_id");
+    if (type == "offer" && offerPath(call, itemId).empty() &&
+        call.signal(kForeignOfferRequest, {{"id", itemId}, {"sale", product}})) {
+        return data;
+    }
     if (type == "offer") {
         const std::string path = offerPath(call, itemId);
         require(!path.empty(), "offer_not_found");
@@ -268,6 +281,8 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
 void deliverOffer(Call& call, const Json& item) {
     const std::string id = textAt(item, "item_id");
     const std::string base = offerPath(call, id);
+    if (base.empty() && call.signal(kForeignOfferPaid, item))
+        return;
     require(!base.empty(), "offer_not_found");
     const Json offer = call.get(base);
     const std::string option = textAt(item, "option");

@@ -1,7 +1,9 @@
 #include "base/Fields.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/events/GOFactionEvent.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/faction/views/FactionEventWindow.h"
 #include "game/events/windows/EventPresenters.h"
@@ -9,6 +11,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/server/ServerAnswer.h"
+#include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {
 
@@ -16,6 +19,7 @@ FactionEventPresenter::FactionEventPresenter(Ptr<IGUIManager> guiManager, Ptr<IF
                                              Ptr<IPlayerState> playerState)
     : _guiManager(std::move(guiManager)), _model(std::move(model)), _playerState(std::move(playerState)) {
     if (_model->isEventAvalible()) {
+        _storeScreenModel = IoCHelper::instantiate<StoreScreenModel>();
         showView();
     }
 }
@@ -62,9 +66,34 @@ void FactionEventPresenter::updateView() {
         closeOnEventOver();
         return;
     }
+    getOffers();
     _view->updateTimer(_model->faction_event()->expired_at);
     _view->updateInfo(getInfoWrapper());
     updateRewards();
+}
+
+// A stage's real-money offer is sold as the store item of the offer's product.
+void FactionEventPresenter::getOffers() {
+    _offerProducts.clear();
+    const Ptr<GOFactionEvent> event = _model->faction_event();
+    if (!event || !event->tier || !_storeScreenModel) {
+        return;
+    }
+    const List<Ptr<GOFactionRewardData>>& rewards = event->tier->rewards;
+    for (int stage = 0; stage < rewards.count(); ++stage) {
+        const Ptr<OfferData> offer = rewards[stage] ? rewards[stage]->offer_for_real : nullptr;
+        if (!offer) {
+            continue;
+        }
+        _storeScreenModel->getOffer(
+            offer, bind(this, [this, stage, productId = offer->product_id](const List<ProductWrapper>& items) {
+                const int found =
+                    items.findIndex([&](const ProductWrapper& item) { return item.productId() == productId; });
+                if (found >= 0) {
+                    _offerProducts.insert_or_assign(stage, items[found]);
+                }
+            }));
+    }
 }
 
 void FactionEventPresenter::updateRewards() {
@@ -111,10 +140,26 @@ void FactionEventPresenter::onBuy() {
     }));
 }
 
-// A real-money offer stays locked until its store item is known, and without one there is nothing to buy.
+// A stage without a known store item has nothing to buy. A refused purchase closes the window; a granted one changes
+// the event, which refreshes it.
+void FactionEventPresenter::onBuyReal(int milestone) {
+    const auto product = _offerProducts.find(milestone);
+    if (product == _offerProducts.end()) {
+        return;
+    }
+    _storeScreenModel->purchase(product->second, {}, {}, bind(this, [this] {
+                                    if (_view) {
+                                        _view->close(true, true);
+                                    }
+                                }));
+}
+
 void FactionEventPresenter::shutDown() {
     _model->onDataUpdate -= bind(this, &FactionEventPresenter::initViewOnUpdate);
     _model->onDataUpdate -= bind(this, &FactionEventPresenter::updateView);
+    if (_storeScreenModel) {
+        std::exchange(_storeScreenModel, nullptr)->Dispose();
+    }
 }
 
 Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
@@ -129,6 +174,7 @@ Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
         info->milestones = event->tier->milestones;
         info->rewards = event->tier->rewards;
     }
+    info->offerProducts = _offerProducts;
     info->settings = _model->getCurrentSettings();
     return info;
 }
