@@ -1,5 +1,7 @@
 #include "game/devtools/TestBattleScene.h"
 
+#include "game/devtools/RuntimeGraphicsSettingsMenu.h"
+
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -164,7 +166,7 @@ void openScreenAfterStart(const std::string& screenName) {
 }
 
 void installDeveloperComponents() {
-    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem>();
+    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu>();
 }
 
 } // namespace tw
