@@ -22,6 +22,7 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/devtools/GUIEditorMediator.h"
+#include "game/devtools/HeroWeightsParametersExporter.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/gui/core/IGUIManager.h"
 
@@ -50,7 +51,8 @@ struct ScreenOpener : virtual Object {
 
 TW_FIELDS(TestBattleScene, arenaDropDown, modificationDropDown, attackProbabilitySlider, attackProbabilityValue,
           turnsLimit, hardMode, alliesWeight, enemiesWeight, playerHeroes, enemyHeroes, autobattleProgress,
-          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton);
+          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton,
+          exportWeightsButton);
 
 void TestBattleScene::whenStarted() {
     GUIScreen::whenStarted();
@@ -68,6 +70,8 @@ void TestBattleScene::whenStarted() {
     fightButton->onClick += bind(this, &TestBattleScene::fight);
     autoFightButton->onClick += bind(this, &TestBattleScene::startSeries);
     swapPartiesButton->onClick += bind(this, &TestBattleScene::swapParties);
+    exportWeightsButton->onClick +=
+        bind(this, [] { make<WeightExporter::HeroWeightsParametersExporter>()->ExportWeightParams({}); });
 }
 
 void TestBattleScene::prepareRules() {
