@@ -1,5 +1,7 @@
 #include "game/devtools/TestBattleScene.h"
 
+#include "game/devtools/RuntimeGraphicsSettingsMenu.h"
+
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -20,6 +22,7 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/devtools/GUIEditorMediator.h"
+#include "game/devtools/HeroWeightsParametersExporter.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/gui/core/IGUIManager.h"
 
@@ -48,7 +51,8 @@ struct ScreenOpener : virtual Object {
 
 TW_FIELDS(TestBattleScene, arenaDropDown, modificationDropDown, attackProbabilitySlider, attackProbabilityValue,
           turnsLimit, hardMode, alliesWeight, enemiesWeight, playerHeroes, enemyHeroes, autobattleProgress,
-          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton);
+          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton,
+          exportWeightsButton);
 
 void TestBattleScene::whenStarted() {
     GUIScreen::whenStarted();
@@ -66,6 +70,8 @@ void TestBattleScene::whenStarted() {
     fightButton->onClick += bind(this, &TestBattleScene::fight);
     autoFightButton->onClick += bind(this, &TestBattleScene::startSeries);
     swapPartiesButton->onClick += bind(this, &TestBattleScene::swapParties);
+    exportWeightsButton->onClick +=
+        bind(this, [] { make<WeightExporter::HeroWeightsParametersExporter>()->ExportWeightParams({}); });
 }
 
 void TestBattleScene::prepareRules() {
@@ -164,7 +170,7 @@ void openScreenAfterStart(const std::string& screenName) {
 }
 
 void installDeveloperComponents() {
-    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem>();
+    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu>();
 }
 
 } // namespace tw

@@ -52,6 +52,8 @@ private:
     Ref<Button> swapPartiesButton;
     Ref<Button> fightButton;
     Ref<Button> autoFightButton;
+    /// Writes the weights of the player's own heroes, factor by factor, for the designers.
+    Ref<Button> exportWeightsButton;
 
     Ptr<TestBattle::BattleSettings> _settings;
     Routine _series;
