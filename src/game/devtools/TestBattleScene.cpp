@@ -23,6 +23,7 @@
 #include "game/data/model/IGameModel.h"
 #include "game/devtools/GUIEditorMediator.h"
 #include "game/devtools/HeroWeightsParametersExporter.h"
+#include "game/devtools/SequnceChecker.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/gui/core/IGUIManager.h"
 
@@ -52,7 +53,7 @@ struct ScreenOpener : virtual Object {
 TW_FIELDS(TestBattleScene, arenaDropDown, modificationDropDown, attackProbabilitySlider, attackProbabilityValue,
           turnsLimit, hardMode, alliesWeight, enemiesWeight, playerHeroes, enemyHeroes, autobattleProgress,
           attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton,
-          exportWeightsButton);
+          exportWeightsButton, shotSearchText, findShotButton, shotSearchResult);
 
 void TestBattleScene::whenStarted() {
     GUIScreen::whenStarted();
@@ -72,6 +73,17 @@ void TestBattleScene::whenStarted() {
     swapPartiesButton->onClick += bind(this, &TestBattleScene::swapParties);
     exportWeightsButton->onClick +=
         bind(this, [] { make<WeightExporter::HeroWeightsParametersExporter>()->ExportWeightParams({}); });
+    findShotButton->onClick += bind(this, &TestBattleScene::findSequences);
+}
+
+void TestBattleScene::findSequences() {
+    const std::string shot = text::trim(shotSearchText->text());
+    if (shot.empty()) {
+        shotSearchResult->setText({});
+        return;
+    }
+    const int count = make<SequnceChecker>()->findSequences(shot).count();
+    shotSearchResult->setText(format("{0} sequences use it", count));
 }
 
 void TestBattleScene::prepareRules() {
