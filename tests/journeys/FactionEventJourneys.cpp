@@ -84,6 +84,7 @@ TEST_F(FactionEventJourney, TheStagesRealMoneyOfferIsBoughtThroughTheStore) {
     openEvent();
     saveShot("FactionEventOffer");
     EXPECT_TRUE(isActive(kBuyReal)) << "the offer shows its store price";
+    EXPECT_TRUE(showsText("Legendary")) << "and the drop chances of the store's chest in it";
     const int before = premium();
 
     press(kBuyReal);

@@ -3,6 +3,7 @@
 #include "game/data/events/GOFactionEvent.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/faction/views/FactionEventWindow.h"
@@ -11,6 +12,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/server/ServerAnswer.h"
+#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {
@@ -67,6 +69,7 @@ void FactionEventPresenter::updateView() {
         return;
     }
     getOffers();
+    getProductRewards();
     _view->updateTimer(_model->faction_event()->expired_at);
     _view->updateInfo(getInfoWrapper());
     updateRewards();
@@ -140,6 +143,35 @@ void FactionEventPresenter::onBuy() {
     }));
 }
 
+// A chest of the store among the first stage's rewards shows its drop chances.
+void FactionEventPresenter::getProductRewards() {
+    const Ptr<GOFactionEvent> event = _model->faction_event();
+    if (!event || !event->tier || event->tier->rewards.empty() || !_storeScreenModel) {
+        return;
+    }
+    _storeScreenModel->getStoreItems(
+        ProductCategory::heroes,
+        bind(this,
+             [this, first = event->tier->rewards.front()](const List<ProductWrapper>& items) {
+                 _storeProducts.clear();
+                 if (!first) {
+                     return;
+                 }
+                 const Ptr<RecompenseHelper> parts[] = {
+                     first->free, first->offer_for_prem ? first->offer_for_prem->reward : nullptr,
+                     first->offer_for_real ? first->offer_for_real->rewards : nullptr};
+                 const char* names[] = {"free", "offer_for_prem", "offer_for_real"};
+                 for (const ProductWrapper& item : items) {
+                     for (std::size_t part = 0; part < std::size(names); ++part) {
+                         if (parts[part] && parts[part]->inventory.contains(item.id)) {
+                             _storeProducts.insert_or_assign(names[part], item);
+                         }
+                     }
+                 }
+             }),
+        {}, true);
+}
+
 // A stage without a known store item has nothing to buy. A refused purchase closes the window; a granted one changes
 // the event, which refreshes it.
 void FactionEventPresenter::onBuyReal(int milestone) {
@@ -175,6 +207,7 @@ Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
         info->rewards = event->tier->rewards;
     }
     info->offerProducts = _offerProducts;
+    info->rewardProducts = _storeProducts;
     info->settings = _model->getCurrentSettings();
     return info;
 }

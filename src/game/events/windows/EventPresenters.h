@@ -43,6 +43,7 @@ private:
     void updateView();
     void updateRewards();
     void getOffers();
+    void getProductRewards();
     void closeOnEventOver();
     void onClaim();
     void onBuy();
@@ -56,6 +57,8 @@ private:
     Ptr<StoreScreenModel> _storeScreenModel;
     /// The store items of the stages' real-money offers, by stage.
     std::map<int, ProductWrapper> _offerProducts;
+    /// The chests of the store in the first stage's rewards, by part.
+    std::map<std::string, ProductWrapper> _storeProducts;
     Ref<FactionEventWindow> _view;
 };
 
