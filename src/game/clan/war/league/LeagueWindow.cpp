@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/clan/ClanGOHelper.h"
@@ -55,7 +56,7 @@ FormatArgs cardLimits(const std::string& leagueId) {
 
 TW_FIELDS(RibbonElement, image, leagueName, bkg_dis, bkg_en, button, tooltipAnchor);
 TW_FIELDS(LeagueWindow, timerTextLabel, infoText, ribbon, leagueRibbonElements, divisionView, animator);
-TW_FIELDS(SeasonEndWindow, _rewardText, _rewardPanel, _continueButton);
+TW_FIELDS(SeasonEndWindow, _picture, _rewardText, _rewardPanel, _continueButton);
 
 void LeagueWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -250,6 +251,9 @@ void SeasonEndWindow::whenCreated() {
     GUIDialog::whenCreated();
     _continueButton->onClick.clear();
     _continueButton->onClick += bind(this, [this] { close(); });
+    const Ptr<Sprite> picture = GUIUtils::getBundledSprite("Leagues", PictureName);
+    _picture->setSprite(picture);
+    _picture->object()->setActive(static_cast<bool>(picture));
 }
 
 void SeasonEndWindow::init(int place, const Ptr<RecompenseHelper>& reward) {
