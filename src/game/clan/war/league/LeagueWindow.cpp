@@ -137,7 +137,8 @@ void LeagueWindow::fillRibbon(int index, const Ptr<LeagueRibbonInfo>& info,
             key = "league_unlock";
         }
     } else if (info->divisionCount != 0) {
-        key = info->id;
+        // Under "league/": a league and a currency may share a name ("gold").
+        key = "league/" + info->id;
         values = {info->divisionCount, info->clansInDivision};
         const FormatArgs limits = cardLimits(info->id);
         values.insert(values.end(), limits.begin(), limits.end());
