@@ -462,6 +462,10 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     waitUntil([&] { return standin().player("clan.requests.100.data.hero") == hero; });
     waitUntil([&] { return requestItem(objectAt("ChatWindow/_rectScroll"), "100") != nullptr; });
     waitUntil([&] { return showsText("Who gave"); });
+    // Asked once, the player must wait for the next time.
+    tap("ChatWindow/_requestBtn");
+    waitUntil([&] { return showsText("You may ask again in"); });
+    EXPECT_EQ(topWindowName(), "ChatWindow");
     tap("ChatWindow/_closeButton");
     waitUntil([&] { return topWindowName() != "ChatWindow"; });
 
