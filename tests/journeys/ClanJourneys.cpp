@@ -435,6 +435,8 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     // The filter shows the open requests alone.
     tap("ChatWindow/_chatFilterRequests");
     waitUntil([&] { return requestItem(objectAt("ChatWindow/_requestRect"), "11") != nullptr; });
+    runSeconds(0.5f);
+    saveShot("ClanChatRequestsOnly");
     tap("ChatWindow/_chatFilterGeneral");
     waitForInterface();
 
@@ -465,6 +467,7 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     // Asked once, the player must wait for the next time.
     tap("ChatWindow/_requestBtn");
     waitUntil([&] { return showsText("You may ask again in"); });
+    saveShot("ClanChatRequestCooldown");
     EXPECT_EQ(topWindowName(), "ChatWindow");
     tap("ChatWindow/_closeButton");
     waitUntil([&] { return topWindowName() != "ChatWindow"; });
