@@ -51,6 +51,14 @@ bool Gallery::add(const Entry& entry) {
             return test;
         });
     }
+    // One shape is enough to find what a tap does.
+    testing::RegisterTest("Walk", entry.name.c_str(), nullptr, nullptr, __FILE__, __LINE__, [entry] {
+        Gallery* test = entry.create(kShapes[0].screen);
+        test->_className = entry.className;
+        test->_shotName = entry.name;
+        test->_walking = true;
+        return test;
+    });
     return true;
 }
 
@@ -61,6 +69,10 @@ void Gallery::putPanelsAway() {
 }
 
 void Gallery::TestBody() {
+    if (_walking) {
+        walk();
+        return;
+    }
     startGame();
     open();
     runUntil([this] { return isShowing(_className); });
