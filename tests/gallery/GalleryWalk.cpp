@@ -43,6 +43,7 @@ constexpr KnownGap kKnownGaps[] = {
     {"", "_portraitTemplate", kDisplayPortrait},
     {"GearWindow", "_itemPanel/_item", kDisplayPortrait},
     // Counters and badges that ought to explain themselves
+    // Wired to their hints when the market's windows are made, and yet a tap shows none
     {"", "Counters/_renutNumButton", kNoFeedback},
     {"", "Counters/_hireNumButton", kNoFeedback},
     {"ClanWindow", "Content/_clanInfo", kNoFeedback},
