@@ -1,5 +1,6 @@
 // Fifty rounds of what a player does most: from the map into a battle and back with its reward, then to a hero's
-// screen and back. Whatever a round leaves behind shows as growth of the live objects between round 5 and round 50.
+// screen, the shop, the clan, the chat and the treasure hunt, each opened by touch and closed again. Whatever a round
+// leaves behind shows as growth of the live objects between round 5 and round 50.
 
 #include "base/Object.h"
 #include "game/core/scene/SceneObjects.h"
@@ -27,6 +28,8 @@ constexpr const char* kEncounter = "rum_runners@sc_region_1";
 /// The same hero every round: the first visit loads its model, which then stays with the other templates.
 constexpr const char* kHero = "bram";
 constexpr const char* kQuest = "quest_side_rum_runners";
+/// Long enough for a window's lists and pictures to come in.
+constexpr float kLookSeconds = 1;
 
 /// The resident memory of the whole process, the stand-in's included.
 double residentMegabytes() {
@@ -47,6 +50,10 @@ public:
         for (int round = 1; round <= kRounds; ++round) {
             fightOnce();
             visitHero();
+            visit("TransitionPanel/shop", "ShopCategoriesWindow");
+            visitClan();
+            visit("_chatButton/_chatBtn", "ChatWindow");
+            visit("_treasureHuntButton", "TreasureHuntWindow");
             if (round == kSettledRound) {
                 settled = Object::liveCount();
             }
@@ -87,6 +94,21 @@ private:
         waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
         waitForInterface();
         closeWhatOpensAfter();
+    }
+
+    /// Opens a window from the map by touch, lets it fill, and backs out to the map.
+    void visit(std::string_view button, const std::string& window) {
+        press(button);
+        waitUntil([&] { return topWindowName() == window; });
+        waitForInterface();
+        runSeconds(kLookSeconds);
+        closeWhatOpensAfter();
+    }
+
+    /// The clan's window is a row of the clan's menu on the navigation panel.
+    void visitClan() {
+        press("TransitionPanel/clan");
+        visit("_subPanel/clan", "ClanWindow");
     }
 
     /// Level-ups, the next encounter and the hero's screen all give way to the back key.

@@ -91,6 +91,14 @@ bool Gallery::add(const Entry& entry) {
                                   });
         }
     }
+    // One shape is enough to find what a tap does.
+    testing::RegisterTest("Walk", entry.name.c_str(), nullptr, nullptr, __FILE__, __LINE__, [entry] {
+        Gallery* test = entry.create(kShapes[0].screen);
+        test->_className = entry.className;
+        test->_shotName = entry.name;
+        test->_walking = true;
+        return test;
+    });
     return true;
 }
 
@@ -105,6 +113,10 @@ std::string Gallery::tabOf(const std::string& window, const std::string& caption
 }
 
 void Gallery::TestBody() {
+    if (_walking) {
+        walk();
+        return;
+    }
     startGame();
     // After the sign-in, which brings the profile's own locale; the event makes what already shows follow.
     if (_locale != service<ILocalization>()->currentLocale()) {

@@ -28,6 +28,7 @@ public:
     explicit Gallery(const EngineTestOptions& screen) : ScreenTest("veteran", screen) {}
 
 protected:
+    /// Opens the entry's window; the walk calls it again whenever a tap has taken the window away.
     virtual void open() = 0;
     /// For a sheet of widgets that is no window on the stack: puts the panels away as a window would have them.
     static void putPanelsAway();
@@ -37,10 +38,13 @@ protected:
 private:
     static List<std::string>& classes();
     void TestBody() override;
+    /// Taps every button of the window in turn (GalleryWalk.cpp).
+    void walk();
 
     std::string _className;
     std::string _shotName;
     std::string _locale;
+    bool _walking = false;
 };
 
 #define GALLERY(Class) GALLERY_VARIANT(Class, )

@@ -14,6 +14,8 @@
 #include "game/quest/WeeklyQuestHelper.h"
 #include "game/startup/lifecycle/IApplicationBehaviour.h"
 
+#include <unordered_set>
+
 namespace tw {
 
 TW_FIELDS(NotificationSaves, list, seen, weekly_faction, playerId);
@@ -82,8 +84,10 @@ Ids activeBossEpisodes(const GOPlayer& player) {
 
 } // namespace
 
+// Called on every change of the heroes: a search of `before` for each id would grow with the square of the roster.
 Ids GUINotificationAggregatorExtensions::newValues(const Ids& before, const Ids& after) {
-    return after.filter([&](const std::string& id) { return !before.contains(id); });
+    const std::unordered_set<std::string_view> known(before.begin(), before.end());
+    return after.filter([&](const std::string& id) { return !known.contains(id); });
 }
 
 GUINotificationAggregator::GUINotificationAggregator(Ptr<ILog> log, Ptr<IApplicationBehaviour> applicationBehaviour,

@@ -39,9 +39,10 @@ void PlayerLadderElement::SetData(const Ptr<GOUserInfoWrapper>& entry) {
         const std::int64_t all = entry->data ? entry->data->power : 0;
         power->setText(isDaily ? powerDeltaText(entry->power_delta) : GUIUtils::formatNumber(all));
     }
-    if (_powerIcon && isDaily) {
+    if (_powerIcon) {
         _powerIcon->onClick.clear();
-        _powerIcon->onClick += bind(this, [this] { Tooltip::show("collection_power_change", _powerIcon); });
+        _powerIcon->onClick +=
+            bind(this, [this] { Tooltip::show(isDaily ? "collection_power_change" : "collection_power", _powerIcon); });
     }
 }
 
