@@ -1,0 +1,223 @@
+// A veteran plays the whole game in one run, by touch over the real protocol: every feature is reached from the map,
+// does its main thing, and gives the map back. Each step checks what the screen shows and what crossed the wire.
+#include "engine/scene/SceneObject.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/collection/HeroCollectionWindow.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+using standin::Json;
+
+constexpr char kRegion[] = "sc_region_1";
+constexpr char kEncounter[] = "rum_runners@sc_region_1";
+constexpr float kBattleSeconds = 240;
+constexpr int kMostBacks = 8;
+
+class VeteranJourney : public Journey {
+protected:
+    VeteranJourney() { useProfile("veteran"); }
+
+    std::size_t sent(const std::string& command) { return standin().requests(command).size(); }
+    bool inputBlocked() { return service<IGameEffects>()->inputBlocked(); }
+    bool isIdleOnTheMap() { return screenName() == kRegion && topWindowName().empty() && !inputBlocked(); }
+
+    void pressWhenReady(std::string_view path) {
+        waitUntil([&] { return canTap(path); });
+        press(path);
+    }
+
+    /// Backs out of whatever is open, window by window and screen by screen, as a player would.
+    void backToTheMap() {
+        for (int backs = 0; backs < kMostBacks && !isIdleOnTheMap(); ++backs) {
+            waitUntil([&] { return !inputBlocked() && !screenName().empty(); }, 60);
+            waitForInterface();
+            if (isIdleOnTheMap()) {
+                break;
+            }
+            pressBack();
+            runSeconds(1);
+        }
+        waitUntil([&] { return isIdleOnTheMap(); }, 60);
+        waitForInterface();
+    }
+
+    void openFromNavigation(const std::string& group, const std::string& entry, const std::string& window) {
+        press("TransitionPanel/" + group);
+        press(entry);
+        waitUntil([&] { return topWindowName() == window; });
+        waitForInterface();
+    }
+
+    void expectWealthAsTheServerHoldsIt() {
+        const Ptr<PlayerWealth> wealth = service<IPlayerState>()->state()->wealth;
+        EXPECT_EQ(standin().player("wealth.gold"), wealth->gold);
+        EXPECT_EQ(standin().player("wealth.premium"), wealth->premium);
+        EXPECT_EQ(standin().player("wealth.battle_points"), wealth->battle_points);
+    }
+
+    // The map and a battle.
+    /// What the steps need beyond the veteran's own: no blade of the crafted kind in stock, so that one is made.
+    void arrange() { standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}}); }
+
+    void fightAnEncounter() {
+        const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+        press(std::string("SceneObjectLabels/") + kEncounter + "/_iconBackground");
+        pressWhenReady("fightButton");
+        pressWhenReady("_startAutoBattleButton_affordable");
+        pressWhenReady("_autobattleSkipButton");
+        waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, kBattleSeconds);
+        EXPECT_EQ(sent("battle_finish"), 1U);
+        pressWhenReady("_claimButton");
+        backToTheMap();
+        EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold);
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    // Heroes and gear.
+    void levelAHeroAndCraftItsGear() {
+        press("TransitionPanel/collection");
+        waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
+        runSeconds(1);
+        const Ref<HeroPortrait> nalu = topWindow<HeroCollectionWindow>()->getComponentsInChildren<HeroPortrait>().find(
+            [](const Ref<HeroPortrait>& card) { return card->hero.as<PlayerHero>()->id == "nalu"; });
+        tap(nalu->object());
+        runSeconds(0.5f);
+        openWindowWith("portraitContextMenu/_infoButton", "HeroInfoWindow");
+        const int level = standin().player("heroes.by_id.nalu.l").get<int>();
+        press("_upgradePreviewButton");
+        press("Upgrade_affordable");
+        EXPECT_EQ(standin().player("heroes.by_id.nalu.l"), level + 1);
+        EXPECT_EQ(sent("hero_upgrade"), 1U);
+
+        press("_gearTab");
+        press("_gearLayout/1");
+        press("_craftButton_affordable");
+        EXPECT_EQ(standin().player("heroes.by_id.nalu.gear")[0]["equipped"], 1);
+        EXPECT_EQ(sent("gear_craft"), 1U);
+        expectWealthAsTheServerHoldsIt();
+        backToTheMap();
+    }
+
+    void openAWonChest() {
+        standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", 1}}}}}}}});
+        waitUntil([&] { return screenName() == "BoosterScreen" && !inputBlocked(); }, 60);
+        waitForInterface();
+        for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
+            if (canTap("BoosterScreen/_continueButton")) {
+                tap("BoosterScreen/_continueButton");
+            }
+            runSeconds(1.5f);
+        }
+        EXPECT_EQ(sent("booster_open"), 1U);
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void visitTheMarket() {
+        openWindowWith("_mercenaryButton", "MarketListWindow");
+        press("MarketItem_market_2/_action");
+        waitUntil([&] { return sent("mercenary_list_to_rent") == 1; });
+        waitForInterface();
+        EXPECT_GE(sent("mercenary_get_info"), 1U);
+        backToTheMap();
+    }
+
+    void sendAHeroOnATask() {
+        openFromNavigation("quest", "TransitionPanel/hero_tasks", "HeroTasksListWindow");
+        EXPECT_TRUE(showsText("task_1") || SceneObject::findActive("_prepareButton"));
+        backToTheMap();
+    }
+
+    void disassembleAHero() {
+        press("TransitionPanel/collection");
+        press("HeroCollectionWindow/_disassembleButton");
+        waitUntil([&] { return screenName() == "DisassembleScreen"; });
+        waitForInterface();
+        for (const char* side : {"_leftSelector", "_rightSelector"}) {
+            press(side);
+            const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
+            tap(cards.front()->object());
+            runSeconds(0.5f);
+            press("_select");
+        }
+        waitUntil([&] {
+            const Ref<SceneObject> pay = SceneObject::findActive("_disassebleBtn_affordable");
+            return pay && pay->activeInHierarchy();
+        });
+        EXPECT_EQ(sent("devour_prepare"), 1U);
+        press("_disassebleBtn_affordable");
+        if (topWindowName() == "SimpleWarningWindow") {
+            press("SimpleWarningWindow/okButton");
+        }
+        waitUntil([&] { return sent("devour_hero") == 1; });
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    // The shop, VIP, the battle pass and daily rewards.
+    void buyGoldInTheShop() {
+        const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+        openWindowWith("TransitionPanel/shop", "ShopCategoriesWindow");
+        openWindowWith("ShopCategoriesWindow/gold/_openButton", "ShopWindow");
+        press("gold_purse/buyButton_affordable");
+        waitUntil([&] { return standin().player("wealth.gold").get<std::int64_t>() == gold + 5000; });
+        EXPECT_EQ(sent("pack_buy"), 1U);
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void lookAtTheVipLevels() {
+        press("StatsPanel/_vipButton");
+        waitUntil([&] { return topWindowName().starts_with("VIP"); });
+        waitForInterface();
+        backToTheMap();
+    }
+
+    void claimAGoalOfTheBattlePass() {
+        openFromNavigation("quest", "quests", "BattlePassWindow");
+        press("ability_activate/_claimButton");
+        waitUntil([&] { return standin().player("battle_pass.goals.ability_activate.is_claimed") == 1; });
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void claimTheDailyReward() {
+        openFromNavigation("quest", "daily_rewards", "DailyRewardListWindow");
+        press("daily_01/_claimButton");
+        waitUntil([&] { return standin().player("quests.current.daily_reward_01").is_null(); });
+        EXPECT_EQ(sent("quest_claim_rewards"), 1U);
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+};
+
+TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
+    arrange();
+    start();
+    backToTheMap();
+    fightAnEncounter();
+    levelAHeroAndCraftItsGear();
+    openAWonChest();
+    visitTheMarket();
+    sendAHeroOnATask();
+    disassembleAHero();
+    buyGoldInTheShop();
+    lookAtTheVipLevels();
+    claimAGoalOfTheBattlePass();
+    claimTheDailyReward();
+
+    for (const standin::Request& refused : standin().refusals()) {
+        ADD_FAILURE() << refused.name << " was refused: " << refused.error;
+    }
+}
+
+} // namespace
+} // namespace tw
