@@ -9,6 +9,8 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
+#include "game/ships/ShipsBattleController.h"
+#include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -65,7 +67,21 @@ protected:
 
     // The map and a battle.
     /// What the steps need beyond the veteran's own: no blade of the crafted kind in stock, so that one is made.
-    void arrange() { standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}}); }
+    /// and a war of the clan at sea whose battles have begun, and a clan quest over with its reward to claim.
+    void arrange() {
+        standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}});
+        arrangeWar(standin());
+        standin().editPlayer({{"clan.events_finished",
+                               {{"q1",
+                                 {{"id", "q1"},
+                                  {"ident", "quest"},
+                                  {"value", 38},
+                                  {"status", "open"},
+                                  {"started_at", "2026-01-03 12:00:00"},
+                                  {"ended_at", "2026-01-05 12:00:00"},
+                                  {"rewards", {{"shared", Json::array({Json::array({"clan_points", 100})})}}},
+                                  {"data", {{standin().userId(), {{"diff", 12}, {"count", 12}}}}}}}}}});
+    }
 
     void fightAnEncounter() {
         const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
@@ -197,22 +213,98 @@ protected:
         backToTheMap();
         expectWealthAsTheServerHoldsIt();
     }
+
+    // The clan, its ladder and its store.
+    void visitTheClan() {
+        openFromNavigation("clan", "_subPanel/clan", "ClanWindow");
+        waitUntil([&] { return !objectAt("ClanWindow")->findDescendant("_loading")->activeSelf(); });
+        EXPECT_GE(sent("get_clan_data"), 1U);
+        backToTheMap();
+
+        const std::size_t searches = sent("clan_search");
+        openFromNavigation("clan", "_subPanel/clan_search", "ClanListWindow");
+        waitUntil([&] { return sent("clan_search") > searches; });
+        backToTheMap();
+
+        const std::int64_t points = standin().player("wealth.clan_points").get<std::int64_t>();
+        openFromNavigation("clan", "_subPanel/clan_shop", "ShopWindow");
+        press("0/buyButton_affordable");
+        waitUntil([&] { return standin().player("wealth.clan_points").get<std::int64_t>() == points - 120; });
+        EXPECT_EQ(sent("clan_store_buy"), 1U);
+        backToTheMap();
+    }
+
+    Ref<ShipsBattleController> sea() const { return SceneObject::findOfType<ShipsBattleController>(); }
+
+    void fightAtSea() {
+        const std::size_t battles = sent("battle_finish");
+        waitUntil([&] { return canTap("_clanWarButton/Button"); });
+        press("_clanWarButton/Button");
+        waitUntil([&] { return screenName() == "ShipBattle" && !inputBlocked(); });
+        waitForInterface();
+        EXPECT_EQ(sea()->foesFleet().count(), 4);
+        press("stateButton");
+        waitUntil([&] { return sea()->currentState() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+        press("stateButton");
+        pressWhenReady("_startAutoBattleButton_affordable");
+        waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, kBattleSeconds);
+        waitForInterface();
+        EXPECT_EQ(sent("battle_finish"), battles + 1);
+        press("BattleEndWindow/_closeButton");
+        waitUntil([&] { return screenName() == "ShipBattle"; }, 60);
+        backToTheMap();
+    }
+
+    void visitTheLeague() {
+        openFromNavigation("clan", "TransitionPanel/league", "LeagueWindow");
+        EXPECT_GE(sent("get_clan_data"), 1U);
+        backToTheMap();
+    }
+
+    void wakeTheBoss() {
+        openFromNavigation("clan", "TransitionPanel/clan_boss", "BossListWindow");
+        press("bell_warden/_activateButton");
+        waitUntil([&] { return sent("clan_event_activate") == 1 && canTap("bell_warden/_fightButton"); });
+        EXPECT_EQ(standin().player("clan.events").size(), 1U);
+        backToTheMap();
+    }
+
+    void claimTheClanQuest() {
+        const std::int64_t points = standin().player("wealth.clan_points").get<std::int64_t>();
+        openFromNavigation("clan", "TransitionPanel/clan_quests", "ClanQuestWindow");
+        press("_claimButton");
+        waitUntil([&] { return !standin().player("clan.events_finished").contains("q1") && !inputBlocked(); });
+        EXPECT_EQ(sent("clan_event_claim_rewards"), 1U);
+        EXPECT_EQ(standin().player("wealth.clan_points").get<std::int64_t>(), points + 100);
+        backToTheMap();
+    }
 };
 
 TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
     arrange();
     start();
     backToTheMap();
-    fightAnEncounter();
-    levelAHeroAndCraftItsGear();
-    openAWonChest();
-    visitTheMarket();
-    sendAHeroOnATask();
-    disassembleAHero();
-    buyGoldInTheShop();
-    lookAtTheVipLevels();
-    claimAGoalOfTheBattlePass();
-    claimTheDailyReward();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"fightAnEncounter", [this] { fightAnEncounter(); }},
+        {"levelAHeroAndCraftItsGear", [this] { levelAHeroAndCraftItsGear(); }},
+        {"openAWonChest", [this] { openAWonChest(); }},
+        {"visitTheMarket", [this] { visitTheMarket(); }},
+        {"sendAHeroOnATask", [this] { sendAHeroOnATask(); }},
+        {"disassembleAHero", [this] { disassembleAHero(); }},
+        {"buyGoldInTheShop", [this] { buyGoldInTheShop(); }},
+        {"lookAtTheVipLevels", [this] { lookAtTheVipLevels(); }},
+        {"claimAGoalOfTheBattlePass", [this] { claimAGoalOfTheBattlePass(); }},
+        {"claimTheDailyReward", [this] { claimTheDailyReward(); }},
+        {"fightAtSea", [this] { fightAtSea(); }},
+        {"visitTheClan", [this] { visitTheClan(); }},
+        {"visitTheLeague", [this] { visitTheLeague(); }},
+        {"wakeTheBoss", [this] { wakeTheBoss(); }},
+        {"claimTheClanQuest", [this] { claimTheClanQuest(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_THROW(step()) << "in the step " << name;
+    }
 
     for (const standin::Request& refused : standin().refusals()) {
         ADD_FAILURE() << refused.name << " was refused: " << refused.error;
