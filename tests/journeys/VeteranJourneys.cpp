@@ -1,15 +1,21 @@
 // A veteran plays the whole game in one run, by touch over the real protocol: every feature is reached from the map,
 // does its main thing, and gives the map back. Each step checks what the screen shows and what crossed the wire.
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/graphics/Quality.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
+#include "game/profile/window/ProfileWindow.h"
 #include "game/ships/ShipsBattleController.h"
+#include "standin/features/Quests.h"
+#include "standin/rules/Call.h"
 #include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
 
@@ -278,6 +284,154 @@ protected:
         EXPECT_EQ(standin().player("wealth.clan_points").get<std::int64_t>(), points + 100);
         backToTheMap();
     }
+
+    // The quests and achievements.
+    void claimAQuestAndAnAchievement() {
+        standin().act("quest_check_goals", [](standin::Call& call) { standin::countDeed(call, "chest", 2); });
+        runSeconds(1);
+        const std::size_t claims = sent("quest_claim_rewards");
+        openFromNavigation("quest", "TransitionPanel/daily_quests", "QuestsWindow");
+        press("QuestItem/_claimButton");
+        waitUntil([&] { return sent("quest_claim_rewards") == claims + 1; });
+        openWindowWith("QuestsWindow/_achievementsButton", "AchievementsWindow");
+        press("AchievementItem/claimBtn");
+        waitUntil([&] { return sent("quest_claim_rewards") == claims + 2; });
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void writeInTheChat() {
+        const std::string text = "Fair winds from the veteran";
+        press("_chatButton/_chatBtn");
+        waitUntil([&] {
+            return topWindowName() == "ChatWindow" && !objectAt("ChatWindow")->findDescendant("_loading")->activeSelf();
+        });
+        waitForInterface();
+        EXPECT_GE(sent("get_history"), 1U);
+        tap("ChatWindow/_writeMessageBtn");
+        type("ChatWindow/_messageInput", text);
+        pressEnter();
+        waitUntil([&] { return showsText(text); });
+        backToTheMap();
+    }
+
+    // A tournament, and the defence team.
+    void enterATournament() {
+        const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+        press("TransitionPanel/pvp");
+        press("_subPanel/tournaments");
+        waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+        waitForInterface();
+        press("TournamentPreviewWindow/_enterButton_affordable");
+        waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+        EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000);
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void setTheDefenceTeamsTaunt() {
+        openFromNavigation("pvp", "_subPanel/defenders", "DefendersWindow");
+        press("DefendersWindow/messageSubWindowButton");
+        tap(objectAt("DefendersWindow")
+                ->findDescendant("TauntMessageSubWindow")
+                ->getComponentInChildren<Button>()
+                ->object());
+        waitUntil([&] { return sent("defenders_set_message") == 1; });
+        EXPECT_FALSE(standin().player("defenders.message").get<std::string>().empty());
+        backToTheMap();
+    }
+
+    // The timed events.
+    void pickATreasureHunt() {
+        openWindowWith("_treasureHuntButton", "TreasureHuntWindow");
+        EXPECT_GE(sent("treasure_hunt_get_log"), 1U);
+        press("TreasureHuntEventItem_hunt_1/_btnSelect");
+        waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+        press("SimpleWarningWindow/okButton");
+        waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+        waitForInterface();
+        press("_startBattleButton_affordable");
+        fightShownBattle();
+        EXPECT_GT(standin().player("missions.active.treasure_hunt_1.stash.turn_count").get<int>(), 0);
+        press("BattleEndWindow/_claimButton");
+        press("BattleEndWindow/_closeButton");
+        waitUntil([&] { return screenName() == kRegion && topWindowName() == "TreasureHuntWindow"; }, 60);
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void claimTheFactionEventsFreeReward() {
+        openWindowWith("_factionEventButton", "FactionEventWindow");
+        press("FactionEventWindow/Free/_claimBtn");
+        waitUntil([&] { return objectAt("FactionEventWindow/Free/_claimed")->activeInHierarchy(); });
+        EXPECT_TRUE(standin().player("scheduler_events.faction.free_reward").is_null());
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
+    }
+
+    void lookAtThePairEvent() {
+        openWindowWith("_heroTaskEventButton", "EventHeroTaskWindow");
+        openWindowWith("EventHeroTaskWindow/_prepareButton", "EventHeroTaskPrepareWindow");
+        backToTheMap();
+    }
+
+    void lookAtTheWeeklyConfrontation() {
+        press("StatsPanel/backButton");
+        waitUntil([&] { return screenName() == "GlobalMapScreen" && !inputBlocked(); });
+        waitForInterface();
+        const std::size_t previews = sent("battle_preview");
+        press("SceneObjectLabels/weekly/_iconBackground");
+        waitUntil([&] { return topWindowName() == "WeeklyWindow"; });
+        waitForInterface();
+        EXPECT_EQ(sent("battle_preview"), previews + 1);
+        EXPECT_TRUE(showsText("Today's spoils"));
+        pressBack();
+        waitUntil([&] { return topWindowName().empty() && !inputBlocked(); });
+        press("SceneObjectLabels/region_1/_iconBackground");
+        press("RegionInfoWindow/_enterRegionButton");
+        backToTheMap();
+    }
+
+    // The ship, the news, a profile, the bot and the settings.
+    void visitTheShip() {
+        press("TransitionPanel/quest");
+        press("TransitionPanel/ship");
+        waitUntil([&] { return screenName() == "TechTreeScreen" && topWindowName() == "ShipInfoWindow"; });
+        waitForInterface();
+        backToTheMap();
+    }
+
+    void readTheNews() {
+        openWindowWith("_newsFeedButton", "NewsFeedWindow");
+        backToTheMap();
+    }
+
+    void lookAtTheOwnProfile() {
+        const std::size_t profiles = sent("get_game_profile");
+        press("StatsPanel/_avatarViewContainer");
+        waitUntil([&] {
+            const Ref<ProfileWindow> window = SceneObject::findOfType<ProfileWindow>();
+            return window && window->shownTab().has_value();
+        });
+        EXPECT_GT(sent("get_game_profile"), profiles);
+        backToTheMap();
+    }
+
+    void lookAtTheBotsSettings() {
+        openFromNavigation("autobot", "TransitionPanel/bot_settings", "AutoBotSettingsWindow");
+        backToTheMap();
+    }
+
+    void lowerTheGraphicsQuality() {
+        openFromNavigation("extras", "TransitionPanel/settings", "SettingsWindow");
+        press("graphics_quality/low");
+        // Applied settings restart the game, and a restart is always logged as an error.
+        tolerateErrors("Restarting by reasone: save_settings");
+        tap("_applyButton");
+        waitForGame();
+        EXPECT_EQ(service<IGameSettings>()->settings()->graphics_quality, Quality::Low);
+        backToTheMap();
+    }
 };
 
 TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
@@ -300,6 +454,19 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
         {"visitTheLeague", [this] { visitTheLeague(); }},
         {"wakeTheBoss", [this] { wakeTheBoss(); }},
         {"claimTheClanQuest", [this] { claimTheClanQuest(); }},
+        {"claimAQuestAndAnAchievement", [this] { claimAQuestAndAnAchievement(); }},
+        {"writeInTheChat", [this] { writeInTheChat(); }},
+        {"enterATournament", [this] { enterATournament(); }},
+        {"setTheDefenceTeamsTaunt", [this] { setTheDefenceTeamsTaunt(); }},
+        {"pickATreasureHunt", [this] { pickATreasureHunt(); }},
+        {"claimTheFactionEventsFreeReward", [this] { claimTheFactionEventsFreeReward(); }},
+        {"lookAtThePairEvent", [this] { lookAtThePairEvent(); }},
+        {"lookAtTheWeeklyConfrontation", [this] { lookAtTheWeeklyConfrontation(); }},
+        {"visitTheShip", [this] { visitTheShip(); }},
+        {"readTheNews", [this] { readTheNews(); }},
+        {"lookAtTheOwnProfile", [this] { lookAtTheOwnProfile(); }},
+        {"lookAtTheBotsSettings", [this] { lookAtTheBotsSettings(); }},
+        {"lowerTheGraphicsQuality", [this] { lowerTheGraphicsQuality(); }},
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
