@@ -1,6 +1,7 @@
 // A veteran plays the whole game in one run, by touch over the real protocol: every feature is reached from the map,
 // does its main thing, and gives the map back. Each step checks what the screen shows and what crossed the wire.
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
@@ -14,6 +15,7 @@
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
 #include "game/profile/window/ProfileWindow.h"
 #include "game/ships/ShipsBattleController.h"
+#include "game/ships/techtree/scene/CabinInfo.h"
 #include "standin/features/Quests.h"
 #include "standin/rules/Call.h"
 #include "support/game/ClanWars.h"
@@ -36,6 +38,17 @@ protected:
     std::size_t sent(const std::string& command) { return standin().requests(command).size(); }
     bool inputBlocked() { return service<IGameEffects>()->inputBlocked(); }
     bool isIdleOnTheMap() { return screenName() == kRegion && topWindowName().empty() && !inputBlocked(); }
+
+    /// What the labels of the top window say, for a step that is stuck.
+    std::string topWindowsTexts() {
+        std::string said;
+        if (const std::string top = topWindowName(); !top.empty()) {
+            for (const Ref<Text>& label : objectAt(top)->getComponentsInChildren<Text>()) {
+                said += label->object()->activeInHierarchy() ? "\"" + label->text() + "\" " : "";
+            }
+        }
+        return said;
+    }
 
     void pressWhenReady(std::string_view path) {
         waitUntil([&] { return canTap(path); });
@@ -154,7 +167,18 @@ protected:
 
     void sendAHeroOnATask() {
         openFromNavigation("quest", "TransitionPanel/hero_tasks", "HeroTasksListWindow");
-        EXPECT_TRUE(showsText("task_1") || SceneObject::findActive("_prepareButton"));
+        press("_prepareButton");
+        const Ref<Button> go = objectAt("_startButton")->getComponent<Button>();
+        for (const Ref<HeroPortrait>& card :
+             SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
+            if (go->interactable()) {
+                break;
+            }
+            tap(card->object());
+            runSeconds(0.5f);
+        }
+        press("_startButton");
+        waitUntil([&] { return sent("hero_task_run") == 1 && topWindowName() == "HeroTasksListWindow"; });
         backToTheMap();
     }
 
@@ -329,6 +353,13 @@ protected:
         expectWealthAsTheServerHoldsIt();
     }
 
+    void lookUpThePlayersLadder() {
+        const std::size_t asked = sent("user_ladder");
+        openFromNavigation("pvp", "_subPanel/players_ladder", "LadderWindow");
+        waitUntil([&] { return sent("user_ladder") > asked; });
+        backToTheMap();
+    }
+
     void setTheDefenceTeamsTaunt() {
         openFromNavigation("pvp", "_subPanel/defenders", "DefendersWindow");
         press("DefendersWindow/messageSubWindowButton");
@@ -398,7 +429,20 @@ protected:
         press("TransitionPanel/ship");
         waitUntil([&] { return screenName() == "TechTreeScreen" && topWindowName() == "ShipInfoWindow"; });
         waitForInterface();
+        Ref<CabinInfo> cabin;
+        waitUntil([&] {
+            for (const Ref<SceneObject>& place : SceneObject::findWithTag("ShipCabin")) {
+                cabin = place->name() == "ship_gold_buff" ? place->getComponentInChildren<CabinInfo>() : cabin;
+            }
+            return bool(cabin);
+        });
+        tap(cabin->object());
+        waitUntil([&] { return topWindowName() == "ShipUpgradeWindow"; });
+        waitForInterface();
+        press("ShipUpgradeWindow/upgrade_affordable");
+        waitUntil([&] { return sent("tech_tree_unlock_buff") == 1; });
         backToTheMap();
+        expectWealthAsTheServerHoldsIt();
     }
 
     void readTheNews() {
@@ -443,7 +487,6 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
         {"levelAHeroAndCraftItsGear", [this] { levelAHeroAndCraftItsGear(); }},
         {"openAWonChest", [this] { openAWonChest(); }},
         {"visitTheMarket", [this] { visitTheMarket(); }},
-        {"sendAHeroOnATask", [this] { sendAHeroOnATask(); }},
         {"disassembleAHero", [this] { disassembleAHero(); }},
         {"buyGoldInTheShop", [this] { buyGoldInTheShop(); }},
         {"lookAtTheVipLevels", [this] { lookAtTheVipLevels(); }},
@@ -457,11 +500,14 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
         {"claimAQuestAndAnAchievement", [this] { claimAQuestAndAnAchievement(); }},
         {"writeInTheChat", [this] { writeInTheChat(); }},
         {"enterATournament", [this] { enterATournament(); }},
+        {"lookUpThePlayersLadder", [this] { lookUpThePlayersLadder(); }},
         {"setTheDefenceTeamsTaunt", [this] { setTheDefenceTeamsTaunt(); }},
         {"pickATreasureHunt", [this] { pickATreasureHunt(); }},
         {"claimTheFactionEventsFreeReward", [this] { claimTheFactionEventsFreeReward(); }},
         {"lookAtThePairEvent", [this] { lookAtThePairEvent(); }},
         {"lookAtTheWeeklyConfrontation", [this] { lookAtTheWeeklyConfrontation(); }},
+        // Heroes away on a task fight in no battle, so they are sent once the battles are over.
+        {"sendAHeroOnATask", [this] { sendAHeroOnATask(); }},
         {"visitTheShip", [this] { visitTheShip(); }},
         {"readTheNews", [this] { readTheNews(); }},
         {"lookAtTheOwnProfile", [this] { lookAtTheOwnProfile(); }},
@@ -470,7 +516,7 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
     };
     for (const auto& [name, step] : steps) {
         SCOPED_TRACE(name);
-        ASSERT_NO_THROW(step()) << "in the step " << name;
+        ASSERT_NO_THROW(step()) << "in the step " << name << ", the top window saying: " << topWindowsTexts();
     }
 
     for (const standin::Request& refused : standin().refusals()) {
