@@ -11,6 +11,8 @@
 #include "game/store/shop/ShopWindow.h"
 #include "support/game/Journey.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -65,6 +67,28 @@ TEST_F(TutorialJourney, AScriptedBattleIsStartedBentAndFollowedToItsEnd) {
     }
     waitUntil([&] { return passed->contains("won"); }, 600);
     EXPECT_THAT(*passed, testing::ElementsAre("ready", "rage", "won", "n"));
+}
+
+TEST_F(TutorialJourney, TheGestureDrillBeginsOnTheSecondIslandAndTheCrewReturnsThereOnceItIsWon) {
+    useProfile("veteran");
+    standin().editPlayer(
+        {{"quests.completed.quest_tutorial_region_2", "1"}, {"=storage.currentMission", "sc_region_2"}});
+    start();
+    waitUntil([&] { return static_cast<bool>(BattleController::instance()); }, 60);
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    const Ptr<BattleController> battle = BattleController::instance();
+    runSeconds(2);
+    for (const Ptr<GOHero>& hero : battle->battleModel()->getHeroes()) {
+        EXPECT_EQ(hero->IsEternal, hero->Side == HeroSide::Player) << hero->HeroName;
+    }
+    // The drill is won and the crew is back on the island.
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_gestures"); }, 600);
+    // The rage the crew was taught to fill is reported as its own step.
+    const std::vector<standin::Request> reports = standin().requests("quest_node_actions_complete");
+    EXPECT_TRUE(std::ranges::any_of(reports, [](const standin::Request& report) {
+        return report.body.dump().find("\"rage\"") != std::string::npos;
+    }));
+    waitUntil([&] { return screenName() == "sc_region_2"; }, 60);
 }
 
 TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand) {

@@ -240,9 +240,13 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     waitForInterface();
     EXPECT_FALSE(static_cast<bool>(SceneObject::findActive("arrow_customs")));
     look("second_island_encounter");
+    // The question of pushes, its last step, was answered on this device at the start.
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_region_2"); });
+    EXPECT_TRUE(topWindowName().starts_with("EncounterWindow"));
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 3u);
     EXPECT_EQ(standin().player("flags.visited_region_2"), 1);
+    // The rest of the game's content is fetched behind a fader, which then lifts.
+    EXPECT_EQ(standin().requests("set_bundle_part").size(), 1u);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 

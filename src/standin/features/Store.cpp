@@ -7,6 +7,7 @@
 #include "standin/features/Heroes.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
+#include "standin/support/Codec.h"
 
 namespace tw::standin {
 namespace {
@@ -158,6 +159,18 @@ void giveLevelUp(Call& call, const Json& entry) {
     giveHeroCards(call, entry.at(1), entry.at(2));
 }
 
+/// ["enhancement", hero, level] and ["gear_level", hero, level] name the level that the hero reaches; it never falls.
+void raiseHero(Call& call, const Json& entry) {
+    const std::string field = entry.at(0);
+    const std::string heroId = entry.at(1);
+    ownedHero(call, heroId);
+    const std::string path = heroPath(heroId) + '.' + field;
+    if (entry.at(2).get<std::int64_t>() > call.number(path)) {
+        call.set(path, entry.at(2));
+        updateCollectionWeight(call);
+    }
+}
+
 void disableOffer(Call& call) {
     const std::string id = call.idArg("id");
     require(call.has("offers.current." + id), "offer_not_found");
@@ -278,6 +291,43 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
     call.event("subscriptions_update");                             // an open shop shows the new state of its cards
 }
 
+/// Puts a gem or a skill book into the hero's first free slot of its kind; false for another item or no free slot.
+bool equipOffered(Call& call, const std::string& heroId, const std::string& inventoryId) {
+    const std::vector<std::string> idAndTier = split(inventoryId, ':');
+    const std::string& item = idAndTier.front();
+    const std::string kind = textAt(call.data("gear.json", "items." + item), "type");
+    const std::string list = kind == "gear_gem" ? "gems" : kind == "gear_skillbook" ? "skillbooks" : "";
+    if (list.empty() || idAndTier.size() != 2)
+        return false;
+    const std::string path = heroPath(heroId) + '.' + list;
+    Json slots = call.get(path);
+    for (Json& slot : slots) {
+        if (textAt(slot, "item_id").empty()) {
+            slot = {{"item_id", item}, {"tier", parseInteger(idAndTier.back()).value_or(0)}, {"equipped", 1}};
+            call.set(path, slots);
+            updateCollectionWeight(call);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A power-up raises its hero at once: the gems and skill books it gives go into the hero's free slots.
+void grantPowerUp(Call& call, const Json& rewards) {
+    std::string heroId;
+    for (const Json& entry : rewards) {
+        if (entry.at(0) == "level_up")
+            heroId = entry.at(1);
+    }
+    Json rest = Json::array();
+    for (const Json& entry : rewards) {
+        const bool equipped = !heroId.empty() && entry.at(0) == "inventory" && equipOffered(call, heroId, entry.at(1));
+        if (!equipped)
+            rest.push_back(entry);
+    }
+    grantPaid(call, rest);
+}
+
 void deliverOffer(Call& call, const Json& item) {
     const std::string id = textAt(item, "item_id");
     const std::string base = offerPath(call, id);
@@ -286,6 +336,11 @@ void deliverOffer(Call& call, const Json& item) {
     require(!base.empty(), "offer_not_found");
     const Json offer = call.get(base);
     const std::string option = textAt(item, "option");
+    if (option.empty() && base.starts_with("offers.power_up.")) {
+        grantPowerUp(call, valueAt(offer, "rewards"));
+        call.set(base + ".is_buyed", true);
+        return;
+    }
     if (option.empty()) {
         grantPaid(call, valueAt(offer, "rewards"));
         call.set(base + ".is_buyed", true);
@@ -447,6 +502,8 @@ void addStoreRules(Rules& rules) {
     rules.on("offer_moved", schedulePackOffer);
     rules.on("offer_pack_start", startPackOffer);
     rules.on("reward/level_up", giveLevelUp);
+    rules.on("reward/enhancement", raiseHero);
+    rules.on("reward/gear_level", raiseHero);
     rules.on("reward/temporary", grantTemporary);
     rules.on("subscription_expired", advertiseSubscription);
     rules.on(signals::kGameStart, renewDailyRewards);
