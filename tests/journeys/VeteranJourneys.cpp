@@ -8,6 +8,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/settings/IGameSettings.h"
+#include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
 #include "game/graphics/Quality.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
@@ -85,9 +86,11 @@ protected:
     }
 
     // The map and a battle.
-    /// What the steps need beyond the veteran's own: no blade of the crafted kind in stock, so that one is made.
-    /// and a war of the clan at sea whose battles have begun, and a clan quest over with its reward to claim.
+    /// What the steps need beyond the veteran's own: no blade of the crafted kind in stock, so that one is made,
+    /// a battle of the first mate's to claim, a war of the clan at sea whose battles have begun, and a clan quest over
+    /// with its reward to claim.
     void arrange() {
+        arrangeABotBattleToClaim();
         standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}});
         arrangeWar(standin());
         standin().editPlayer({{"clan.events_finished",
@@ -400,10 +403,37 @@ protected:
         expectWealthAsTheServerHoldsIt();
     }
 
-    void lookAtThePairEvent() {
+    void sendAPairOnThePairEvent() {
         openWindowWith("_heroTaskEventButton", "EventHeroTaskWindow");
         openWindowWith("EventHeroTaskWindow/_prepareButton", "EventHeroTaskPrepareWindow");
+        // The first two heroes that are ready.
+        const auto cards = objectAt("_scrollRect")->getComponentsInChildren<HeroPortrait>();
+        for (int taken = 0; taken < 2; ++taken) {
+            tap(cards[taken]->object());
+            runSeconds(0.5f);
+        }
+        waitUntil([&] { return topWindow<EventHeroTaskPrepareWindow>()->canSend(); });
+        waitForInterface();
+        EXPECT_EQ(standin().requests("coupling_prepare").back().body.at("args").at("pair").size(), 2U);
+        press("_send");
+        waitUntil([&] { return sent("coupling_send") == 1 && topWindowName() == "EventHeroTaskWindow"; });
         backToTheMap();
+    }
+
+    /// A won battle of the first mate's whose spoils wait in its log.
+    void arrangeABotBattleToClaim() {
+        standin().editPlayer({{"autobot.log",
+                               {{"1",
+                                 {{"type", "battle"},
+                                  {"created_at", standin().now()},
+                                  {"battle_id", "bot-1"},
+                                  {"rewards", Json::array({Json::array({"gold", 300})})},
+                                  {"team", Json::array()},
+                                  {"enemy", Json::array()},
+                                  {"result", true},
+                                  {"ratio", 100},
+                                  {"battle_type", "pve"},
+                                  {"is_claimed", false}}}}}});
     }
 
     void lookAtTheWeeklyConfrontation() {
@@ -461,9 +491,17 @@ protected:
         backToTheMap();
     }
 
-    void lookAtTheBotsSettings() {
+    void claimTheFirstMatesSpoils() {
         openFromNavigation("autobot", "TransitionPanel/bot_settings", "AutoBotSettingsWindow");
         backToTheMap();
+        const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+        openFromNavigation("autobot", "TransitionPanel/bot_log", "AutoBotLogWindow");
+        press("AutoBotLogWindow/_claimBtn");
+        waitUntil([&] { return standin().player("autobot.log.1.is_claimed") == true; });
+        EXPECT_EQ(sent("autobot_claim_reward"), 1U);
+        EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold + 300);
+        backToTheMap();
+        expectWealthAsTheServerHoldsIt();
     }
 
     void lowerTheGraphicsQuality() {
@@ -504,14 +542,14 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
         {"setTheDefenceTeamsTaunt", [this] { setTheDefenceTeamsTaunt(); }},
         {"pickATreasureHunt", [this] { pickATreasureHunt(); }},
         {"claimTheFactionEventsFreeReward", [this] { claimTheFactionEventsFreeReward(); }},
-        {"lookAtThePairEvent", [this] { lookAtThePairEvent(); }},
         {"lookAtTheWeeklyConfrontation", [this] { lookAtTheWeeklyConfrontation(); }},
+        {"sendAPairOnThePairEvent", [this] { sendAPairOnThePairEvent(); }},
         // Heroes away on a task fight in no battle, so they are sent once the battles are over.
         {"sendAHeroOnATask", [this] { sendAHeroOnATask(); }},
         {"visitTheShip", [this] { visitTheShip(); }},
         {"readTheNews", [this] { readTheNews(); }},
         {"lookAtTheOwnProfile", [this] { lookAtTheOwnProfile(); }},
-        {"lookAtTheBotsSettings", [this] { lookAtTheBotsSettings(); }},
+        {"claimTheFirstMatesSpoils", [this] { claimTheFirstMatesSpoils(); }},
         {"lowerTheGraphicsQuality", [this] { lowerTheGraphicsQuality(); }},
     };
     for (const auto& [name, step] : steps) {
