@@ -14,9 +14,11 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
+#include "game/notifications/news/NewsFeedViewItem.h"
 #include "game/profile/window/ProfileWindow.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/techtree/scene/CabinInfo.h"
+#include "game/store/vip/VIPStatusInfoWindow.h"
 #include "standin/features/Quests.h"
 #include "standin/rules/Call.h"
 #include "support/game/ClanWars.h"
@@ -225,8 +227,9 @@ protected:
 
     void lookAtTheVipLevels() {
         press("StatsPanel/_vipButton");
-        waitUntil([&] { return topWindowName().starts_with("VIP"); });
+        waitUntil([&] { return topWindowName() == "VIPStatusInfoWindow"; });
         waitForInterface();
+        EXPECT_GE(SceneObject::findAllOfType<VIPStatusInfoViewItem>().count(), 2) << "a card for each level";
         backToTheMap();
     }
 
@@ -477,6 +480,16 @@ protected:
 
     void readTheNews() {
         openWindowWith("_newsFeedButton", "NewsFeedWindow");
+        Ref<NewsFeedViewItem> welcome;
+        waitUntil([&] {
+            for (const Ref<NewsFeedViewItem>& item : SceneObject::findAllOfType<NewsFeedViewItem>()) {
+                welcome = item->Data() && item->Data()->ident == "welcome" ? item : welcome;
+            }
+            return bool(welcome);
+        });
+        tap(welcome->object()->findDescendant("moreInfoButton"));
+        waitUntil([&] { return topWindowName() == "NewsArticleWindow"; });
+        waitForInterface();
         backToTheMap();
     }
 
