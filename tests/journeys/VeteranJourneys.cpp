@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/clan/war/league/DivisionView.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -292,8 +293,10 @@ protected:
     }
 
     void visitTheLeague() {
+        const std::size_t asked = sent("get_clan_data");
         openFromNavigation("clan", "TransitionPanel/league", "LeagueWindow");
-        EXPECT_GE(sent("get_clan_data"), 1U);
+        waitUntil([&] { return !SceneObject::findAllOfType<DivisionElement>().empty(); });
+        EXPECT_GT(sent("get_clan_data"), asked) << "the division's clans are asked for";
         backToTheMap();
     }
 
