@@ -7,6 +7,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/map/region/RegionPresenter.h"
+#include "support/game/FirstMateLog.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -144,22 +145,6 @@ protected:
           [this] { fillTheTask(); }, send("hero_task_run", "_startButton")}},
     };
 
-    /// A won battle of the first mate's whose spoils wait in its log.
-    void arrangeABotBattleToClaim() {
-        standin().editPlayer({{"autobot.log",
-                               {{"1",
-                                 {{"type", "battle"},
-                                  {"created_at", standin().now()},
-                                  {"battle_id", "bot-1"},
-                                  {"rewards", standin::Json::array({standin::Json::array({"gold", 300})})},
-                                  {"team", standin::Json::array()},
-                                  {"enemy", standin::Json::array()},
-                                  {"result", true},
-                                  {"ratio", 100},
-                                  {"battle_type", "pve"},
-                                  {"is_claimed", false}}}}}});
-    }
-
     void expectNothingSentTwice() {
         for (const Road& road : roads) {
             EXPECT_LE(standin().requests(road.command).size(), std::size_t(_tapped[road.command])) << road.command;
@@ -173,7 +158,7 @@ protected:
 TEST_F(RestartOnFeatureRoads, EndedAnywhereOnTheRoadsOfTheShopClanEventBotAndTasksNothingIsLostOrDoubled) {
     Random random(5);
     useProfile("veteran");
-    arrangeABotBattleToClaim();
+    arrangeAFirstMatesBattleToClaim(standin());
     start();
     waitUntil([&] { return isIdleOnTheMap(); });
     for (int round = 0; round < kRoadsRounds; ++round) {

@@ -23,6 +23,7 @@
 #include "standin/features/Quests.h"
 #include "standin/rules/Call.h"
 #include "support/game/ClanWars.h"
+#include "support/game/FirstMateLog.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -88,12 +89,11 @@ protected:
         EXPECT_EQ(standin().player("wealth.battle_points"), wealth->battle_points);
     }
 
-    // The map and a battle.
     /// What the steps need beyond the veteran's own: no blade of the crafted kind in stock, so that one is made,
     /// a battle of the first mate's to claim, a war of the clan at sea whose battles have begun, and a clan quest over
     /// with its reward to claim.
     void arrange() {
-        arrangeABotBattleToClaim();
+        arrangeAFirstMatesBattleToClaim(standin());
         standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}});
         arrangeWar(standin());
         standin().editPlayer({{"clan.events_finished",
@@ -108,6 +108,7 @@ protected:
                                   {"data", {{standin().userId(), {{"diff", 12}, {"count", 12}}}}}}}}}});
     }
 
+    // The map and a battle.
     void fightAnEncounter() {
         const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
         press(std::string("SceneObjectLabels/") + kEncounter + "/_iconBackground");
@@ -426,22 +427,6 @@ protected:
         backToTheMap();
     }
 
-    /// A won battle of the first mate's whose spoils wait in its log.
-    void arrangeABotBattleToClaim() {
-        standin().editPlayer({{"autobot.log",
-                               {{"1",
-                                 {{"type", "battle"},
-                                  {"created_at", standin().now()},
-                                  {"battle_id", "bot-1"},
-                                  {"rewards", Json::array({Json::array({"gold", 300})})},
-                                  {"team", Json::array()},
-                                  {"enemy", Json::array()},
-                                  {"result", true},
-                                  {"ratio", 100},
-                                  {"battle_type", "pve"},
-                                  {"is_claimed", false}}}}}});
-    }
-
     void lookAtTheWeeklyConfrontation() {
         press("StatsPanel/backButton");
         waitUntil([&] { return screenName() == "GlobalMapScreen" && !inputBlocked(); });
@@ -515,7 +500,7 @@ protected:
         press("AutoBotLogWindow/_claimBtn");
         waitUntil([&] { return standin().player("autobot.log.1.is_claimed") == true; });
         EXPECT_EQ(sent("autobot_claim_reward"), 1U);
-        EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold + 300);
+        EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold + kFirstMatesSpoils);
         backToTheMap();
         expectWealthAsTheServerHoldsIt();
     }
