@@ -1,9 +1,13 @@
 // The client ended at a random moment of a battle's road, and started again: what it shows is what the server holds.
 #include "base/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/map/region/RegionPresenter.h"
+#include "support/game/FirstMateLog.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -15,6 +19,7 @@ constexpr const char* kQuest = "quest_side_rum_runners";
 constexpr std::int64_t kCooldownSeconds = 3600;
 constexpr int kRounds = 6;
 constexpr int kMostFramesBeforeTheEnd = 40;
+constexpr int kRoadsRounds = 2;
 
 class Restart : public Journey {
 protected:
@@ -82,6 +87,100 @@ TEST_F(Restart, EndedAnywhereOnABattlesRoadTheGameComesBackAsTheServerHasIt) {
         waitUntil([&] { return isIdleOnTheMap(); });
         expectWhatTheServerHolds();
         endTheEncountersCooldown();
+    }
+}
+
+/// The roads of the features that pay, sell or hand out something: each may be cut after any of its taps, and the
+/// tap that sends its command is counted, so that a command sent more often than it was tapped shows as a double.
+class RestartOnFeatureRoads : public Restart {
+protected:
+    struct Road {
+        std::string command;
+        List<std::function<void()>> taps;
+    };
+
+    std::map<std::string, int> _tapped;
+
+    std::function<void()> send(const std::string& command, std::string path) {
+        return [this, command, path] {
+            press(path);
+            ++_tapped[command];
+        };
+    }
+
+    void openFromNavigation(const std::string& group, const std::string& entry) {
+        press("TransitionPanel/" + group);
+        waitForInterface();
+        press(entry);
+        waitForInterface();
+    }
+
+    /// Offers the listed heroes in turn until the task may start.
+    void fillTheTask() {
+        waitUntil([&] { return bool(SceneObject::findActive("HeroList")); });
+        for (const Ref<HeroPortrait>& card :
+             SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
+            if (objectAt("_startButton")->getComponent<Button>()->interactable()) {
+                return;
+            }
+            tap(card->object());
+            runSeconds(0.5f);
+        }
+    }
+
+    const List<Road> roads{
+        {"pack_buy",
+         {[this] { press("TransitionPanel/shop"); }, [this] { press("ShopCategoriesWindow/gold/_openButton"); },
+          send("pack_buy", "gold_purse/buyButton_affordable")}},
+        {"clan_store_buy",
+         {[this] { openFromNavigation("clan", "_subPanel/clan_shop"); },
+          send("clan_store_buy", "0/buyButton_affordable")}},
+        {"faction_event_claim",
+         {[this] { press("_factionEventButton"); }, send("faction_event_claim", "FactionEventWindow/Free/_claimBtn")}},
+        {"autobot_claim_reward",
+         {[this] { openFromNavigation("autobot", "TransitionPanel/bot_log"); },
+          send("autobot_claim_reward", "AutoBotLogWindow/_claimBtn")}},
+        {"hero_task_run",
+         {[this] { openFromNavigation("quest", "TransitionPanel/hero_tasks"); }, [this] { press("_prepareButton"); },
+          [this] { fillTheTask(); }, send("hero_task_run", "_startButton")}},
+    };
+
+    void expectNothingSentTwice() {
+        for (const Road& road : roads) {
+            EXPECT_LE(standin().requests(road.command).size(), std::size_t(_tapped[road.command])) << road.command;
+        }
+        EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["clan_points"].longOr(-1),
+                  standin().player("wealth.clan_points"));
+        EXPECT_TRUE(standin().refusals().empty()) << standin().refusals().front().name;
+    }
+};
+
+TEST_F(RestartOnFeatureRoads, EndedAnywhereOnTheRoadsOfTheShopClanEventBotAndTasksNothingIsLostOrDoubled) {
+    Random random(5);
+    useProfile("veteran");
+    arrangeAFirstMatesBattleToClaim(standin());
+    start();
+    waitUntil([&] { return isIdleOnTheMap(); });
+    for (int round = 0; round < kRoadsRounds; ++round) {
+        for (const Road& road : roads) {
+            // Each claim can be made once: a road whose command has gone through is walked only up to its last tap.
+            const bool done = !standin().requests(road.command).empty() && road.command != "pack_buy";
+            const int taps = random.next(road.taps.count() + (done ? 0 : 1));
+            const int frames = random.next(kMostFramesBeforeTheEnd);
+            SCOPED_TRACE(road.command + " ended after " + std::to_string(taps) + " taps and " + std::to_string(frames) +
+                         " frames");
+            for (int step = 0; step < taps; ++step) {
+                road.taps[step]();
+            }
+            runFrames(frames);
+            relaunch();
+            waitUntil([&] { return isIdleOnTheMap(); });
+            expectWhatTheServerHolds();
+            expectNothingSentTwice();
+        }
+    }
+    for (const Road& road : roads) {
+        EXPECT_FALSE(standin().requests(road.command).empty()) << "the seed walks every road to its end once";
     }
 }
 
