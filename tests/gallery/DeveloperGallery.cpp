@@ -19,4 +19,15 @@ GALLERY_VARIANT(RuntimeGraphicsSettingsMenu, ImageEffects) {
     runSeconds(0.5f);
 }
 
+GALLERY_VARIANT(RuntimeGraphicsSettingsMenu, OceanLayers) {
+    RuntimeGraphicsSettingsMenu::open();
+    runSeconds(1);
+    const Ref<RuntimeGraphicsSettingsMenu> menu = SceneObject::findOfType<RuntimeGraphicsSettingsMenu>();
+    menu->toggleWindow();
+    menu->showTab(RuntimeGraphicsSettingsMenu::Tab::Ocean);
+    runSeconds(0.5f);
+    tap("Ocean Reflection Layer Mask/Options/Show");
+    runSeconds(0.5f);
+}
+
 } // namespace tw
