@@ -2,6 +2,7 @@
 #include "game/battle/scene/hud/HeroesHealthPanel.h"
 #include "game/data/heroes/HeroEnums.h"
 #include "game/devtools/TestBattleScene.h"
+#include "game/quest/tutorial/TutorialTip.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -23,6 +24,12 @@ protected:
     float missingHealth(int heroId) const { return panel()->getPortraitById(heroId)->getHealthValue(); }
 
     int actingHero() const { return panel()->getPortraitByPosition(0)->heroId; }
+
+    List<Ref<SceneObject>> shownTips() const {
+        return objectAt("tipSpawner")->getComponentsInChildren<TutorialTip>().map([](const Ref<TutorialTip>& tip) {
+            return tip->object();
+        });
+    }
 
     void spawnTip(const std::string& priority) {
         type("tipPriority", priority);
@@ -58,6 +65,8 @@ TEST_F(DeveloperAidsScreen, PortraitsTakeTheirHitsAndChangePlacesEveryTwoSeconds
 }
 
 TEST_F(DeveloperAidsScreen, OnlyTheTipsOfTheHighestPriorityShow) {
+    // The game's own toasts pass first, so that the picture shows the tips alone.
+    runSeconds(10);
     spawnTip("5");
     EXPECT_EQ(textAt("tipStatus"), "1 shown of 1");
     spawnTip("2");
@@ -69,6 +78,14 @@ TEST_F(DeveloperAidsScreen, OnlyTheTipsOfTheHighestPriorityShow) {
     spawnTip("9");
     EXPECT_EQ(textAt("tipStatus"), "2 shown of 4");
     checkLooks("DeveloperAidsScene_tips");
+
+    // Tapping the front tips away brings the one that waited behind them.
+    for (int shown = 0; shown < 2; ++shown) {
+        tap(shownTips().front());
+        runSeconds(TutorialTip::HideSeconds + 0.1f);
+    }
+    EXPECT_EQ(textAt("tipStatus"), "1 shown of 2");
+    EXPECT_TRUE(showsText("Priority 5"));
 
     tap("clearTipsButton");
     runFrames(2);
