@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "game/devtools/RuntimeGraphicsSettingsMenu.h"
+#include "game/gui/core/IGUIManager.h"
 
 namespace tw {
 
@@ -28,6 +29,19 @@ GALLERY_VARIANT(RuntimeGraphicsSettingsMenu, OceanLayers) {
     runSeconds(0.5f);
     tap("Ocean Reflection Layer Mask/Options/Show");
     runSeconds(0.5f);
+}
+
+// The portraits after the first hit, and two tips placed, of which the higher shows.
+GALLERY(DeveloperAidsScene) {
+    service<IGUIManager>()->openScreen("DeveloperAidsScene");
+    waitForInterface();
+    tap("createPortraitsButton");
+    for (const char* priority : {"3", "1"}) {
+        type("tipPriority", priority);
+        pressEnter();
+        tap("spawnTipButton");
+    }
+    runSeconds(3);
 }
 
 } // namespace tw
