@@ -118,7 +118,8 @@ void describe(CLI::App& commandLine, Options& options) {
                          "Show the frame rate, and a window of graphics settings behind it");
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
     commandLine
-        .add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")
+        .add_option("--screen", options.developerScreen,
+                    "Open a developer screen after the start: TestBattleScene, DeveloperAidsScene")
         ->type_name("NAME");
 }
 

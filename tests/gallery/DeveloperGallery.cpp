@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "game/devtools/RuntimeGraphicsSettingsMenu.h"
+#include "game/gui/core/IGUIManager.h"
 
 namespace tw {
 
@@ -17,6 +18,30 @@ GALLERY_VARIANT(RuntimeGraphicsSettingsMenu, ImageEffects) {
     menu->toggleWindow();
     menu->showTab(RuntimeGraphicsSettingsMenu::Tab::ImageEffects);
     runSeconds(0.5f);
+}
+
+GALLERY_VARIANT(RuntimeGraphicsSettingsMenu, OceanLayers) {
+    RuntimeGraphicsSettingsMenu::open();
+    runSeconds(1);
+    const Ref<RuntimeGraphicsSettingsMenu> menu = SceneObject::findOfType<RuntimeGraphicsSettingsMenu>();
+    menu->toggleWindow();
+    menu->showTab(RuntimeGraphicsSettingsMenu::Tab::Ocean);
+    runSeconds(0.5f);
+    tap("Ocean Reflection Layer Mask/Options/Show");
+    runSeconds(0.5f);
+}
+
+// The portraits after the first hit, and two tips placed, of which the higher shows.
+GALLERY(DeveloperAidsScene) {
+    service<IGUIManager>()->openScreen("DeveloperAidsScene");
+    waitForInterface();
+    tap("createPortraitsButton");
+    for (const char* priority : {"3", "1"}) {
+        type("tipPriority", priority);
+        pressEnter();
+        tap("spawnTipButton");
+    }
+    runSeconds(3);
 }
 
 } // namespace tw

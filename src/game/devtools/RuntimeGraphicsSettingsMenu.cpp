@@ -3,7 +3,9 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/assets/Templates.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +16,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/graphics/effects/ImageEffects.h"
 #include "game/graphics/effects/ImageEffectsChoices.h"
 #include "game/graphics/quality/GraphicsSettings.h"
 #include "game/graphics/quality/RuntimeGraphicsSettings.h"
@@ -74,6 +77,17 @@ auto enumChoice(E Data::*field, std::initializer_list<E> values) {
 auto boolChoice(bool Data::*field) {
     return std::pair{[field] { return settings().get()->*field ? 1 : 0; },
                      [field](int index) { settings().get()->*field = index == 1; }};
+}
+
+/// The layers that have a name, in layer order.
+List<int> namedLayers() {
+    List<int> layers;
+    for (int layer = 0; layer < Layers::kCount; ++layer) {
+        if (!Layers::nameOf(layer).empty()) {
+            layers.push_back(layer);
+        }
+    }
+    return layers;
 }
 
 std::string onOff(bool on) {
@@ -243,12 +257,54 @@ List<RuntimeGraphicsSettingsMenu::Choice> RuntimeGraphicsSettingsMenu::choicesOf
     }
     case Tab::Ocean: {
         const auto size = {Rt::Full, Rt::Half};
-        return {make("Ocean RT Size", namesOf(size), enumChoice(&Data::OceanRTSize, size)),
+        return {layerList(
+                    "Ocean Reflection Layer Mask", [] { return settings()->OceanReflectionLayerMask; },
+                    [](int mask) { settings()->OceanReflectionLayerMask = mask; },
+                    &RuntimeGraphicsSettingsMenu::_isOceanReflectionLayerMaskExpanded),
+                make("Ocean RT Size", namesOf(size), enumChoice(&Data::OceanRTSize, size)),
                 toggle("Ocean Reflections Override", &Data::OceanReflectionOverride)};
+    }
+    case Tab::Camera: {
+        const Ref<ImageEffects> effects = SceneObject::findOfType<ImageEffects>();
+        const Ref<Camera> camera = effects ? effects->MainCamera : nullptr;
+        if (!camera) {
+            return {};
+        }
+        // The camera may go with its scene while the list is open; then the list edits nothing.
+        return {layerList(
+            "Main Camera Culling Mask", [camera] { return camera ? camera->cullingMask.bits : 0; },
+            [camera](int mask) {
+                if (camera) {
+                    camera->cullingMask = mask;
+                }
+            },
+            &RuntimeGraphicsSettingsMenu::_isMainCameraCullingMaskExpanded)};
     }
     default:
         return {};
     }
+}
+
+RuntimeGraphicsSettingsMenu::Choice
+RuntimeGraphicsSettingsMenu::layerList(std::string label, std::function<int()> get, std::function<void(int)> set,
+                                       bool RuntimeGraphicsSettingsMenu::*expanded) const {
+    const bool open = this->*expanded;
+    const List<int> layers = open ? namedLayers() : List<int>();
+    Choice choice{label, {open ? "Hide" : "Show"}, {}, {}, {}, expanded};
+    choice.title = format("({0}) {1}", open ? "Hide" : "Show", label);
+    for (const int layer : layers) {
+        choice.names.push_back(std::string(Layers::nameOf(layer)));
+    }
+    choice.get = [] { return -1; };
+    choice.marked = [open, layers, get](int index) {
+        return index == 0 ? open : Layers::contains(get(), layers[index - 1]);
+    };
+    choice.set = [layers, get, set](int index) {
+        if (index > 0) {
+            set(get() ^ (1 << layers[index - 1]));
+        }
+    };
+    return choice;
 }
 
 void RuntimeGraphicsSettingsMenu::showTab(Tab tab) {
@@ -276,15 +332,16 @@ void RuntimeGraphicsSettingsMenu::addRow(const Choice& choice) {
     GUIUtils::setHeight(RectTransform::of(row), kRowHead + static_cast<float>(lines) * kOptionLine + kRowFoot);
     row->setName(choice.label);
     _rows.push_back(row);
-    row->findDescendant("Label")->getComponent<Text>()->setText(choice.label);
+    row->findDescendant("Label")->getComponent<Text>()->setText(choice.title.empty() ? choice.label : choice.title);
     const Ref<SceneObject> options = row->findDescendant("Options");
     const Ref<SceneObject> optionTemplate = options->findDescendant("Option");
     optionTemplate->setActive(false);
     const auto buttons = std::make_shared<List<Ref<Button>>>();
-    const auto mark = [buttons, get = choice.get] {
+    const auto mark = [buttons, get = choice.get, marked = choice.marked] {
         for (int index = 0; index < buttons->count(); ++index) {
-            (*buttons)[index]->object()->getComponentInChildren<Image>()->setColor(
-                index == get() ? GUIConstant::ColorAction() : Color::white());
+            const bool chosen = marked ? marked(index) : index == get();
+            (*buttons)[index]->object()->getComponentInChildren<Image>()->setColor(chosen ? GUIConstant::ColorAction()
+                                                                                          : Color::white());
         }
     };
     for (int index = 0; index < choice.names.count(); ++index) {
@@ -293,6 +350,13 @@ void RuntimeGraphicsSettingsMenu::addRow(const Choice& choice) {
         option->object()->setName(choice.names[index]);
         option->object()->getComponentInChildren<Text>()->setText(choice.names[index]);
         buttons->push_back(option);
+        if (choice.expanded && index == 0) {
+            option->onClick += bind(this, [this, expanded = choice.expanded] {
+                this->*expanded = !(this->*expanded);
+                showTab(_currentTab);
+            });
+            continue;
+        }
         option->onClick += bind(this, [set = choice.set, index, mark] {
             set(index);
             mark();

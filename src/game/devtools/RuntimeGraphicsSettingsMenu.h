@@ -45,13 +45,21 @@ protected:
 
 private:
     /// One setting: its label, the names of its values, and how it reads and writes the index of the chosen one.
+    /// A layer list marks every layer in its mask instead, and its first option opens and closes the list.
     struct Choice {
         std::string label;
         List<std::string> names;
         std::function<int()> get;
         std::function<void(int)> set;
+        std::function<bool(int)> marked;
+        bool RuntimeGraphicsSettingsMenu::*expanded = nullptr;
+        /// Shown above the options in place of the label, which stays the row's name.
+        std::string title;
     };
 
+    /// The named layers of a mask as a list of switches; bits of unnamed layers are kept as they are.
+    Choice layerList(std::string label, std::function<int()> get, std::function<void(int)> set,
+                     bool RuntimeGraphicsSettingsMenu::*expanded) const;
     List<Choice> choicesOf(Tab tab);
     void addRow(const Choice& choice);
     void refreshSwitches();
@@ -76,6 +84,8 @@ private:
     bool _guiEnabled = true;
     bool _isPaused = false;
     Tab _currentTab = Tab::General;
+    bool _isOceanReflectionLayerMaskExpanded = false;
+    bool _isMainCameraCullingMaskExpanded = false;
     List<Ref<SceneObject>> _rows;
 };
 

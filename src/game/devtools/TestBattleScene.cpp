@@ -21,10 +21,13 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
+#include "game/devtools/DeveloperAidsScene.h"
 #include "game/devtools/GUIEditorMediator.h"
 #include "game/devtools/HeroWeightsParametersExporter.h"
+#include "game/devtools/HeroesHealthPanelHelper.h"
 #include "game/devtools/SequnceChecker.h"
 #include "game/devtools/TestBattleRows.h"
+#include "game/devtools/TutorialObjectsTest.h"
 #include "game/gui/core/IGUIManager.h"
 
 namespace tw {
@@ -182,7 +185,8 @@ void openScreenAfterStart(const std::string& screenName) {
 }
 
 void installDeveloperComponents() {
-    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu>();
+    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu,
+                          DeveloperAidsScene, HeroesHealthPanelHelper, TutorialObjectsTest>();
 }
 
 } // namespace tw
