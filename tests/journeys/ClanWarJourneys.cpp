@@ -1,4 +1,5 @@
 #include "engine/scene/Transform.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
@@ -112,6 +113,12 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     const Ref<ShipBattleLabel> match = controller()->_shipRegionPresenter->matchLabel(rival);
     ASSERT_TRUE(match);
     EXPECT_TRUE(match->isMatchShown());
+    const Ref<RawImage> track = match->object()->findDescendant("_progressBarImage")->getComponent<RawImage>();
+    ASSERT_TRUE(track->texture());
+    const float offset = track->uvRect().x;
+    runSeconds(0.2f);
+    EXPECT_NE(track->uvRect().x, offset) << "the pairing's chevrons run along their track";
+    EXPECT_GT(track->uvRect().width, 1) << "and repeat along it";
     // Each ship faces a point ahead of its own spot, away from its fleet.
     const Vec3 point =
         controller()->battlePoints().get(controller()->usedBattlePoints().back())->transform()->position();

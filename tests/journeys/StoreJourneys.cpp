@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GearData.h"
@@ -299,6 +300,55 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     EXPECT_EQ(standin().player("inventory.by_type.gear.gem_ruby:1"), rubies);
     EXPECT_EQ(standin().player("heroes.by_id.nalu.enhancement"), enhancement);
     waitUntil([&] { return topWindowName().empty(); });
+}
+
+/// A lone reward that raises no level sits at the top of the reward row; a level-up or a second reward keeps the row
+/// centred.
+TEST_F(StoreJourney, APowerUpOfferPutsALoneRewardWithoutALevelUpAtTheTop) {
+    start();
+    struct Case {
+        const char* id;
+        const char* hero;
+        int experience;
+        bool withAGem;
+        Alignment alignment;
+    };
+    const Case cases[] = {
+        {"power_up_a_little", "teko", 1, false, Alignment::Top},
+        {"power_up_a_level", "nalu", 60, false, Alignment::Center},
+        {"power_up_and_a_gem", "teko", 1, true, Alignment::Center},
+    };
+    for (const Case& c : cases) {
+        standin().act("offers_update", [c](standin::Call& call) {
+            standin::Json offer = call.serverData("offers.json", "power_up_nalu");
+            offer["id"] = c.id;
+            offer["started_at"] = call.now();
+            offer["rewards"] = standin::Json::array({standin::Json::array({"level_up", c.hero, c.experience})});
+            if (c.withAGem) {
+                offer["rewards"].push_back(standin::Json::array({"inventory", "gem_ruby:1", 1}));
+            }
+            call.set(std::string("offers.power_up.") + c.id, offer);
+        });
+        waitUntil([&] {
+            const Ptr<PlayerOffers>& offers = service<IPlayerState>()->state()->offers;
+            return offers && offers->power_up.contains(c.id);
+        });
+        const Ptr<OfferData> offer = service<IPlayerState>()->state()->offers->power_up.at(c.id);
+        IoCHelper::instantiate<OfferPresenter>(offer)->showView(OfferPresenter::Types::PowerUp, false, "widget");
+        waitUntil([&] { return topWindowName() == "OfferPowerUpWindow"; });
+        waitForInterface();
+        runSeconds(1); // the rewards come up one after another
+        const Ref<SceneObject> row = objectAt("OfferPowerUpWindow/_primaryInventory");
+        EXPECT_EQ(row->getComponent<LayoutGroup>()->childAlignment(), c.alignment) << c.id;
+        if (c.alignment == Alignment::Top) {
+            saveShot("PowerUpLoneReward");
+            const Ref<SceneObject> tile = row->children().front();
+            EXPECT_NEAR(RectTransform::of(tile)->screenRect().yMax(), RectTransform::of(row)->screenRect().yMax(), 1)
+                << "the tile sits at the top of its row";
+        }
+        gui()->getAllWindows<OfferPowerUpWindow>()[0]->close();
+        waitUntil([&] { return topWindowName().empty(); });
+    }
 }
 
 TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {

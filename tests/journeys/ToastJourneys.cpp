@@ -93,6 +93,25 @@ TEST_F(ToastJourney, GeneralToastsWaitForTheWindowToCloseWhileAutoBattleToastsDo
     waitUntil([&] { return generalToasts().count() == 1; }, 5);
 }
 
+/// A window that opens over a toast neither ends it nor holds it: the toast plays out and goes, and the next waits.
+TEST_F(ToastJourney, AToastOnScreenWhenAWindowOpensPlaysOutWhileTheNextWaits) {
+    startOnTheMap();
+    store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
+    ASSERT_EQ(generalToasts().count(), 1);
+    MessageBoxWindow::showMessage("dialog/message/description/not_available");
+    store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = "check"});
+    runFrames(2);
+    EXPECT_EQ(generalToasts().count(), 1) << "the window does not sweep the toast away";
+
+    waitUntil([&] { return generalToasts().empty(); }, 6);
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    runSeconds(1);
+    EXPECT_TRUE(generalToasts().empty()) << "the next waits for the window";
+
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return generalToasts().count() == 1; }, 5);
+}
+
 /// A toast that vanishes with its container must not leave its queue waiting for the rest of the run.
 TEST_F(ToastJourney, BothQueuesGoOnAfterTheirContainersWereDisabled) {
     startOnTheMap();

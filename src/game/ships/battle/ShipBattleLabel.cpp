@@ -2,11 +2,13 @@
 
 #include "base/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -21,9 +23,8 @@ namespace tw {
 namespace {
 
 constexpr float kOtherInfoScale = 1.5f;
-/// Units a second that the arrow of a pairing runs from the attacker to the defender, and how far.
-constexpr float kArrowSpeed = 60;
-constexpr float kArrowRun = 60;
+/// Chevron tiles a second that the track of a pairing scrolls by, from the attacker to the defender.
+constexpr float kTrackTilesPerSecond = 1.25f;
 
 Color cardColor(const std::string& playerId, bool isEnemy) {
     if (isEnemy) {
@@ -37,7 +38,7 @@ Color cardColor(const std::string& playerId, bool isEnemy) {
 TW_FIELDS(ShipBattleLabel, _simpleLabel, _simpleProfile, _simpleDescription, _fovToDescriptionState, _simpleBorder,
           _simpleBorderStar, _matchLabel, _matchButton, _matchProfileFriend, _matchProfileEnemy,
           _matchProfileFriendDescription, _matchProfileEnemyDescription, _matchFriendBorder, _matchFriendBorderStar,
-          _profileMatchs, _matchIcon, _progressBar, _progressArrow, _progressIcon, _timerRound);
+          _profileMatchs, _matchIcon, _progressBar, _progressBarImage, _progressIcon, _timerRound);
 
 void ShipBattleLabel::fillCard(const Ref<ProfileView>& card, const std::string& playerId,
                                void (ShipBattleLabel::*onFailed)()) {
@@ -180,8 +181,20 @@ void ShipBattleLabel::frameUpdate() {
     if (!_matchLblActivate) {
         return;
     }
-    _arrowPhase = std::fmod(_arrowPhase + kArrowSpeed * Time::unscaledDeltaTime(), kArrowRun);
-    _progressArrow->transform().as<RectTransform>()->setAnchoredPosition({_arrowPhase - kArrowRun / 2, 0});
+    scrollTrack();
+}
+
+// The tiles keep their own shape whatever the track's length, and the offset stays within one tile.
+void ShipBattleLabel::scrollTrack() {
+    const Ptr<Texture>& tile = _progressBarImage->texture();
+    const Vec2 size = _progressBarImage->rectTransform()->size();
+    if (!tile || size.y <= 0) {
+        return;
+    }
+    Rect uv = _progressBarImage->uvRect();
+    uv.width = size.x / size.y * float(tile->height()) / float(tile->width());
+    uv.x = std::fmod(uv.x - kTrackTilesPerSecond * Time::unscaledDeltaTime(), 1.0f);
+    _progressBarImage->setUvRect(uv);
 }
 
 } // namespace tw

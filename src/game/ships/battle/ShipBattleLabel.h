@@ -8,10 +8,11 @@ namespace tw {
 class Button;
 class Image;
 class ProfileView;
+class RawImage;
 class TimerRound;
 
-/// The card over a ship of the clan war's sea, or, over a battle point, the two cards of a pairing with an arrow from
-/// the attacker to the defender and, for the player's own attack, the time left to start the battle.
+/// The card over a ship of the clan war's sea, or, over a battle point, the two cards of a pairing with a track of
+/// chevrons from the attacker to the defender and, for the player's own attack, the time left to start the battle.
 class ShipBattleLabel : public Labels::Label {
     TW_CLASS(ShipBattleLabel, Labels::Label);
 
@@ -52,6 +53,7 @@ private:
     void frameUpdate() override;
     /// The names show only while the camera is zoomed in, so that a fleet's cards do not crowd each other.
     void changeZoom(float fieldOfView);
+    void scrollTrack();
     void showMatchLbl();
     void showOtherMatchInfo();
     /// Fills a card, which then keeps itself current; a failed tap on it calls `onFailed`.
@@ -76,8 +78,8 @@ private:
     Ref<SceneObject> _profileMatchs;
     Ref<SceneObject> _matchIcon;
     Ref<SceneObject> _progressBar;
-    /// Runs along the bar, from the attacker towards the defender.
-    Ref<Image> _progressArrow;
+    /// A track of chevrons that scrolls from the attacker towards the defender.
+    Ref<RawImage> _progressBarImage;
     /// The mark at the defender's end of the bar.
     Ref<SceneObject> _progressIcon;
     Ref<TimerRound> _timerRound;
@@ -85,7 +87,6 @@ private:
     bool _matchLblActivate = false;
     bool _simpleLblActivate = false;
     std::optional<DataForUpdate> _dataForNextEnabled;
-    float _arrowPhase = 0;
     DescriptionState _descriptionState = DescriptionState::none;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
@@ -71,6 +72,7 @@ void OfferPowerUpWindow::show(bool isModal, const Ptr<OfferData>& offer, const P
         }
     }
     OfferWindow::show(isModal, offer, itemData, referenceHero);
+    alignALoneReward();
     animateRewards();
     if (_before) {
         startRoutine(animateCard());
@@ -157,6 +159,16 @@ void OfferPowerUpWindow::equip(List<Ptr<GearData>>& slots, const std::string& it
             slot->equipped = 1;
             return;
         }
+    }
+}
+
+// A lone reward that raises no level sits under the description rather than in the middle of the empty row.
+void OfferPowerUpWindow::alignALoneReward() {
+    if (_primaryInventory->itemsCount() != 1 || isLevelUp()) {
+        return;
+    }
+    if (const Ref<LayoutGroup> layout = _primaryInventory->getComponent<LayoutGroup>()) {
+        layout->setChildAlignment(Alignment::Top);
     }
 }
 

@@ -52,6 +52,7 @@ private:
     static void equip(List<Ptr<GearData>>& slots, const std::string& itemId, int tier);
     void showRarityCard(GOHeroRarity rarity);
     bool isLevelUp() const;
+    void alignALoneReward();
     void animateRewards();
     void rewardItemAction(const Ref<RewardItem>& item);
     /// The card rises from the hero before to the hero after: first the experience, then each new star.
