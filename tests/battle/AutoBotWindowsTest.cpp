@@ -51,6 +51,8 @@ protected:
     Ref<AutoBotLogWindow> openLog() {
         IoCHelper::instantiate<AutoBotLogPresenter>();
         waitForInterface();
+        waitForNetwork(); // the log's entries answer what the window asked for as it opened
+        runFrames(1);
         return topWindow<AutoBotLogWindow>();
     }
 
