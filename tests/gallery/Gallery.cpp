@@ -79,6 +79,11 @@ bool Gallery::add(const Entry& entry) {
         // English keeps the plain names; every other locale's pictures go to a folder of their own.
         const bool isEnglish = locale == Locale::English;
         for (const Shape& shape : kShapes) {
+            // The tests look at the other locales at 4:3, where their longer words are the tightest fit; the shots
+            // (TIDEWELL_SHOTS) take every locale at both shapes.
+            if (!isEnglish && &shape != &kShapes[0] && !std::getenv("TIDEWELL_SHOTS")) {
+                continue;
+            }
             const std::string name = entry.name + "_" + shape.name + (isEnglish ? "" : "_" + locale);
             const std::string shotName = (isEnglish ? "" : locale + "/") + entry.name + "_" + shape.name;
             testing::RegisterTest("Gallery", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
