@@ -1,7 +1,6 @@
 #include "app/Modules.h"
 
 #include "app/Hooks.h"
-#include "app/pending.h"
 #include "game/battle/engine/BattleRulesServices.h"
 #include "game/battle/entry/BattlePrepareModelServiceInitializer.h"
 #include "game/battle/entry/bot/AutoBattleModelReg.h"
@@ -66,7 +65,6 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<WidgetServices>(),
         make<HookServices>(),
         make<MessageServices>(),
-        make<PendingServices>(),
     };
     // clang-format on
 #if TW_DEVELOPER_TOOLS

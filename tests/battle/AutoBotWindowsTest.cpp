@@ -52,7 +52,7 @@ protected:
         IoCHelper::instantiate<AutoBotLogPresenter>();
         waitForInterface();
         waitForNetwork(); // the log's entries answer what the window asked for as it opened
-        runFrames(1);
+        runSeconds(1);    // and its list settles where a finger finds its buttons
         return topWindow<AutoBotLogWindow>();
     }
 
