@@ -250,9 +250,10 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
 }
 
 TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIsItselfAgainAfterwards) {
-    // A player with gold to spare, who has had the first lesson but has never been to the shop.
-    useProfile("veteran");
-    standin().editPlayer({{"=wealth.gold", 5000}, {"quests.completed.quest_tutorial", "1"}});
+    // A newcomer with gold to spare, just out of the first lesson, who has never been to the shop.
+    useProfile("newcomer");
+    standin().editPlayer(
+        {{"=wealth.gold", 5000}, {"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
     start();
     waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_shop"); });
     const auto openTheChests = [&] {
