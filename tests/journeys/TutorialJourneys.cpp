@@ -118,6 +118,7 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
     runSeconds(1);
     saveShot("tutorial_hand");
+    expectTheTipHidesNoOtherPlace(*this);
     EXPECT_EQ(objectAt("hand_cove")->parent()->name(), "_iconBackground");
     EXPECT_TRUE(showsText("Tap the cove"));
 
