@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/RectTransform.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
@@ -67,12 +68,27 @@ inline void listenToTheFirstTalk(Journey& journey) {
     }
 }
 
+/// The lesson's tip points the way to the cove, and so must leave every other place's shield in sight.
+inline void expectTheTipHidesNoOtherPlace(Journey& journey) {
+    const std::array<Vec3, 4> tip = SceneObject::findOfType<TutorialTip>()->rectTransform()->worldCorners();
+    const auto overlaps = [&](const std::array<Vec3, 4>& area) {
+        return area[0].x < tip[2].x && tip[0].x < area[2].x && area[0].y < tip[2].y && tip[0].y < area[2].y;
+    };
+    for (const Ref<SceneObject>& label : journey.objectAt("SceneObjectLabels")->children()) {
+        const Ref<RectTransform> shield = SceneUtils::findChildRecursive<RectTransform>(label, "_iconBackground", true);
+        if (shield && !label->name().starts_with("smugglers_cove")) {
+            EXPECT_FALSE(overlaps(shield->worldCorners())) << "the tip hides " << label->name();
+        }
+    }
+}
+
 /// The hand, the tip and the lock on the cove, whose encounter then opens. A newcomer cannot close that window: the way
 /// on is the battle.
 inline void followTheHandToTheCove(Journey& journey) {
     journey.waitUntil(
         [&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
     journey.runSeconds(1);
+    expectTheTipHidesNoOtherPlace(journey);
     journey.tapAt(pointBeneathTheLock(journey, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground"));
     journey.waitUntil([&] { return journey.topWindowName().starts_with("EncounterWindow"); });
     journey.waitForInterface();

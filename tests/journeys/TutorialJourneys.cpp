@@ -118,6 +118,7 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
     runSeconds(1);
     saveShot("tutorial_hand");
+    expectTheTipHidesNoOtherPlace(*this);
     EXPECT_EQ(objectAt("hand_cove")->parent()->name(), "_iconBackground");
     EXPECT_TRUE(showsText("Tap the cove"));
 
@@ -250,9 +251,10 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
 }
 
 TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIsItselfAgainAfterwards) {
-    // A player with gold to spare, who has had the first lesson but has never been to the shop.
-    useProfile("veteran");
-    standin().editPlayer({{"=wealth.gold", 5000}, {"quests.completed.quest_tutorial", "1"}});
+    // A newcomer with gold to spare, just out of the first lesson, who has never been to the shop.
+    useProfile("newcomer");
+    standin().editPlayer(
+        {{"=wealth.gold", 5000}, {"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
     start();
     waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_shop"); });
     const auto openTheChests = [&] {

@@ -22,6 +22,8 @@ constexpr char kWorld[] = "GlobalMapScreen";
 constexpr char kFirstEncounter[] = "smugglers_cove";
 // The region's last battle is close for a crew of the first level, and the gestures follow the clock.
 constexpr int kRetries = 10;
+// Long enough for an exhausted hero of the first crew to recover all its stamina.
+constexpr int kFullRestSeconds = 4 * 600 + 60;
 
 /// A newcomer's first voyage, tapped and swiped as a player would, at the shape of a wide phone.
 class VoyageJourney : public Journey {
@@ -47,6 +49,7 @@ protected:
 
     /// From the map to the end window, with the heroes that the game chose.
     void fight(const std::string& encounter) {
+        restIfWeary();
         const float zoom = _zoomBeforeTheLesson ? *std::exchange(_zoomBeforeTheLesson, std::nullopt) : fov();
         const std::string icon = label(encounter) + "/_iconBackground";
         const std::string arrow = label(encounter) + "/_pointerBackground";
@@ -97,6 +100,29 @@ protected:
         press("BattleEndWindow/_claimButton");
         press("BattleEndWindow/_closeButton");
         passCelebrations();
+    }
+
+    /// Once the lesson is over every battle and every retry tires the crew, and the region holds more battles than a
+    /// crew has stamina for; so before each encounter a player who finds the crew weary closes the game until it has
+    /// rested, and comes back to fight on.
+    void restIfWeary() {
+        const auto weary = [&] {
+            for (const auto& id : standin().player("heroes.team")) {
+                // A hero still recovering has the time of its next part of stamina.
+                if (standin().player("heroes.by_id." + id.get<std::string>() + ".stamina_timestamp") != 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!weary()) {
+            return;
+        }
+        closeClient();
+        clock()->advance(TimeSpan::fromSeconds(kFullRestSeconds));
+        start();
+        waitForMap();
+        EXPECT_FALSE(weary());
     }
 
     /// Once the end window offers its way on: to try again, or to claim the reward.
