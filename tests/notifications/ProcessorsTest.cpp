@@ -190,6 +190,9 @@ TEST_F(EveryBadge, EachTypeIsRaisedByItsProcessorFromAPushAndCleared) {
          pushed("{'heroes.by_id.nalu.exp': 0}")},
         {HeroUpgrade, pushed("{'heroes.by_id.bram': {'exp': 99999, 'status': 'available'}}"),
          pushed("{'heroes.by_id.bram.exp': 0}")},
+        // A roster replaced without naming the hero drops its badge too.
+        {HeroUpgrade, pushed("{'heroes.by_id.bram': {'exp': 99999, 'status': 'available'}}"),
+         pushed("{'heroes': {'=by_id': {'pip': {'id': 'pip', 'l': 1}}}}")},
         {QuestNew, pushed("{'quests.current.dq_finish_any_encounter': " + std::string(kOpenChests) + "}"),
          lookedAt(QuestNew)},
         {QuestFinished, pushed("{'quests.current.dq_finish_any_encounter': " + finished + "}"),

@@ -31,8 +31,10 @@ namespace {
 constexpr char kHelpButtonFlag[] = "localsave/flag_helpButtonShown";
 constexpr char kPlatformWord[] = "android";
 constexpr float kWideAspect = 2;
-/// Every answer takes a few frames to reach whoever waits for it, so the frame rate sets the pace of loading.
-constexpr int kLoadingFrameRate = 60;
+/// Every answer takes a few frames to reach whoever waits for it, so the frame rate sets the pace of loading: behind
+/// the splash screen it is left to the display, whose refresh is the only cap, instead of idling out the game's own
+/// rate.
+constexpr int kLoadingFrameRate = 0;
 /// Above the splash screen, below message boxes.
 constexpr int kLoweredHelpOrder = 95;
 

@@ -3,6 +3,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/notifications/processors/GUINotificationProcessor.h"
 
+#include <unordered_set>
+
 namespace tw {
 
 class IPlayerState;
@@ -18,15 +20,36 @@ public:
                                     Ptr<IPlayerState> playerState);
 
 private:
-    void onHeroesBefore();
-    void onHeroesChanged();
+    /// What a change of the heroes touched, noted before it is merged.
+    struct HeroesChange {
+        int countBefore = 0;
+        List<std::string> touched;
+        std::unordered_set<std::string> named;
+        std::unordered_set<std::string> knownBefore;
+    };
+    /// The heroes with the experience for their next level, in the roster's order.
+    struct Reachable {
+        std::unordered_set<std::string> unlock;
+        std::unordered_set<std::string> upgrade;
+        List<std::string> unlockInOrder;
+        List<std::string> upgradeInOrder;
+    };
+
+    void onHeroesBefore(const std::string& command, const Json& change);
+    void onHeroesChanged(const std::string& command, const Json& change);
+    /// Works out again whether each of these heroes has a level to reach; true when any answer changed.
+    bool reassess(const List<std::string>& ids);
+    void reassessAll();
+    void orderReachable();
+    void announceHeroBadges();
     void onHeroTasksChanged();
     void onHeroTasksActiveChanged(const std::string& command, const Json& change);
 
     Ptr<IPlayerState> _playerState;
     LazyInjection<ITechTreeModel> _techTreeModel;
-    /// The heroes of the document just before a change of them; none outside one.
-    std::optional<List<std::string>> _heroesBefore;
+    /// Noted just before a change of the heroes; none outside one.
+    std::optional<HeroesChange> _heroesChange;
+    Reachable _reachable;
 };
 
 } // namespace tw
