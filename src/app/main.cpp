@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/settings/ISettings.h"
+#include "game/devtools/RuntimeGraphicsSettingsMenu.h"
 #include "game/devtools/TestBattleScene.h"
 #include "game/server/BackEndOptions.h"
 
@@ -31,6 +32,7 @@ struct Options {
     BackEndOptions backEnd;
     std::string developerScene;
     std::string developerScreen;
+    bool graphicsOverlay = false;
 };
 
 void readSize(const std::string& size, WindowOptions& window) {
@@ -112,6 +114,8 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine
         .add_option("--inspector", options.backEnd.inspector, "Let the inspection server at this address look in")
         ->type_name("HOST:PORT");
+    commandLine.add_flag("--graphics-overlay", options.graphicsOverlay,
+                         "Show the frame rate, and a window of graphics settings behind it");
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
     commandLine
         .add_option("--screen", options.developerScreen, "Open a developer screen after the start: TestBattleScene")
@@ -131,6 +135,9 @@ void play(const Options& options) {
     checkDeveloperNames(options);
     if (!options.developerScreen.empty()) {
         openScreenAfterStart(options.developerScreen);
+    }
+    if (options.graphicsOverlay) {
+        RuntimeGraphicsSettingsMenu::openAfterStart();
     }
     Scenes::loadNow(options.developerScene.empty() ? kFirstScene : options.developerScene);
     engine.run();

@@ -3,33 +3,7 @@
 
 #include "app/pending.h"
 
-#include "game/core/ioc/TheGame.h"
-#include "game/events/windows/EventPresenters.h"
-#include "game/gui/controls/messages/MessageBoxWindow.h"
-
 namespace tw {
-
-#define TW_PENDING_WAITER(Waiter)                                                                                      \
-    Waiter::Waiter(const Ptr<IGameModeWatcher>& watcher) : GameModeWatcherInstance(watcher) {}                         \
-    bool Waiter::needUpdates() {                                                                                       \
-        return false;                                                                                                  \
-    }                                                                                                                  \
-    bool Waiter::momentCame() {                                                                                        \
-        return false;                                                                                                  \
-    }                                                                                                                  \
-    void Waiter::onMomentCame() {}                                                                                     \
-    static_assert(true)
-
-// The windows and screens that the navigation panel, the map, the top bar and the warnings lead to
-
-static void notBuiltYet() {
-    MessageBoxWindow::showMessage("dialog/message/description/not_available");
-}
-
-// The faction event's stage rewards sold for real money
-void FactionEventPresenter::onBuyReal(int) {
-    notBuiltYet();
-}
 
 void PendingServices::registerServices([[maybe_unused]] IIoC& ioc) {}
 

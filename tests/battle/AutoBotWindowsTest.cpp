@@ -9,6 +9,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/events/windows/HeroRequementEvent.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/PrepareCard.h"
@@ -139,6 +140,19 @@ TEST_F(AutoBotWindows, AnEditedToggleOutlivesANewLogEntryAndIsSentOnClosing) {
     ASSERT_EQ(standin().requests("autobot_settings").size(), 1u);
     EXPECT_EQ(standin::numberAt(standin().requests("autobot_settings").front().body, "args.pvp_ships"), 1);
     EXPECT_EQ(standin().player("autobot.settings.pvp_ships"), 1);
+}
+
+TEST_F(AutoBotWindows, AHeroOfThePartyOpensItsInformation) {
+    standin().editPlayer(
+        {{"autobot.settings", {{"heroes", {"bram"}}, {"mode", "easy"}, {"pve", 1}, {"pvp_ships", 0}}}});
+    startGame();
+    const Ref<AutoBotSettingsWindow> window = openSettings();
+    ASSERT_EQ(window->slots().front()->id(), "bram");
+    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+    runFrames(2);
+    tap(window->slots().front()->object());
+    waitForInterface();
+    EXPECT_NE(topWindowName(), "AutoBotSettingsWindow");
 }
 
 TEST_F(AutoBotWindows, TheCrewWeighsEveryHeroOfItsPlacesOnAnyPage) {

@@ -6,6 +6,7 @@
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
+#include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/CreateClanPresenter.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/clan/windows/requests/DonatorView.h"
@@ -17,7 +18,6 @@
 #include "standin/rules/Call.h"
 
 namespace tw {
-
 GALLERY(ClanWindow) {
     IoCHelper::instantiate<ClanPresenter>()->showClan();
 }
@@ -31,13 +31,13 @@ GALLERY_VARIANT(ClanWindow, Rival) {
 GALLERY_VARIANT(ClanWindow, RivalStash) {
     IoCHelper::instantiate<ClanPresenter>()->showClanLobby("400");
     waitForInterface();
-    tap("ClanWindow/_tabPanel/Stash");
+    tap(tabOf("ClanWindow", ClanWindow::StashTabLocPath));
 }
 
 GALLERY_VARIANT(ClanWindow, Activity) {
     IoCHelper::instantiate<ClanPresenter>()->showClan();
     waitForInterface();
-    tap("ClanWindow/_tabPanel/Activity");
+    tap(tabOf("ClanWindow", ClanWindow::ActivityTabLocPath));
     runSeconds(1);
 }
 
@@ -58,7 +58,7 @@ GALLERY(ClanCreateWindow) {
 GALLERY_VARIANT(ClanCreateWindow, Settings) {
     IoCHelper::instantiate<CreateClanPresenter>()->ChangeWindowMode(false);
     waitForInterface();
-    tap("ClanCreateWindow/_tabPanel/Rules");
+    tap(tabOf("ClanCreateWindow", "dialog/clan_create/tab/other"));
 }
 
 GALLERY(ClanListWindow) {

@@ -13,7 +13,7 @@ GALLERY(FactionEventWindow) {
 GALLERY_VARIANT(FactionEventWindow, SecondStage) {
     IoCHelper::instantiate<FactionEventPresenter>();
     waitForInterface();
-    tap("FactionEventWindow/_tabPanel/Stage 2");
+    tap(tabOf("FactionEventWindow", "dialog/faction_event/stage_2/title"));
     runSeconds(2);
 }
 

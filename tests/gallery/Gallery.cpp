@@ -1,11 +1,20 @@
 #include "gallery/Gallery.h"
 
+#include "base/Json.h"
+#include "base/Text.h"
 #include "base/Type.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Templates.h"
+#include "engine/device/Device.h"
 #include "engine/scene/ComponentClasses.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/Locale.h"
+#include "game/data/localization/TimeFormatter.h"
 #include "game/gui/core/UIMode.h"
 #include "game/gui/core/views/GUIDialog.h"
+
+#include <fstream>
+#include <sstream>
 
 namespace tw {
 namespace {
@@ -19,6 +28,30 @@ constexpr Shape kShapes[] = {{"tablet", {.width = 1024, .height = 768}}, {"phone
 
 /// For what counts up or flies in after a window has opened.
 constexpr float kSettlingSeconds = 1;
+
+/// TIDEWELL_LOCALES may name them, apart by spaces or commas; otherwise every locale whose texts are whole, as the
+/// build of the texts lists them.
+List<std::string> shownLocales() {
+    if (const char* chosen = std::getenv("TIDEWELL_LOCALES")) {
+        return text::splitAny(chosen, " ,", text::Split::RemoveEmpty);
+    }
+    std::stringstream listed;
+    listed << std::ifstream(Device::programFolder() + "/../generated/packaged/finished_locales.json").rdbuf();
+    List<std::string> locales{Locale::English};
+    if (listed.str().empty()) {
+        return locales; // not built yet: the build makes the gallery again once it is
+    }
+    locales.clear();
+    for (const Json& locale : Json::parse(listed.str()).items()) {
+        locales.push_back(locale.asString());
+    }
+    return locales;
+}
+
+const List<std::string>& localesOnShow() {
+    static const List<std::string> locales = shownLocales();
+    return locales;
+}
 
 bool isShowing(const std::string& className) {
     return SceneObject::findAllOfType<Component>().any(
@@ -42,14 +75,21 @@ List<std::string>& Gallery::classes() {
 
 bool Gallery::add(const Entry& entry) {
     classes().push_back(entry.className);
-    for (const Shape& shape : kShapes) {
-        const std::string name = entry.name + "_" + shape.name;
-        testing::RegisterTest("Gallery", name.c_str(), nullptr, nullptr, __FILE__, __LINE__, [entry, shape, name] {
-            Gallery* test = entry.create(shape.screen);
-            test->_className = entry.className;
-            test->_shotName = name;
-            return test;
-        });
+    for (const std::string& locale : localesOnShow()) {
+        // English keeps the plain names; every other locale's pictures go to a folder of their own.
+        const bool isEnglish = locale == Locale::English;
+        for (const Shape& shape : kShapes) {
+            const std::string name = entry.name + "_" + shape.name + (isEnglish ? "" : "_" + locale);
+            const std::string shotName = (isEnglish ? "" : locale + "/") + entry.name + "_" + shape.name;
+            testing::RegisterTest("Gallery", name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                  [entry, shape, locale, shotName] {
+                                      Gallery* test = entry.create(shape.screen);
+                                      test->_className = entry.className;
+                                      test->_shotName = shotName;
+                                      test->_locale = locale;
+                                      return test;
+                                  });
+        }
     }
     // One shape is enough to find what a tap does.
     testing::RegisterTest("Walk", entry.name.c_str(), nullptr, nullptr, __FILE__, __LINE__, [entry] {
@@ -68,12 +108,21 @@ void Gallery::putPanelsAway() {
     }
 }
 
+std::string Gallery::tabOf(const std::string& window, const std::string& captionKey) {
+    return window + "/_tabPanel/" + service<ILocalization>()->localizedOrKey(captionKey);
+}
+
 void Gallery::TestBody() {
     if (_walking) {
         walk();
         return;
     }
     startGame();
+    // After the sign-in, which brings the profile's own locale; the event makes what already shows follow.
+    if (_locale != service<ILocalization>()->currentLocale()) {
+        service<ILocalization>()->setLocale(_locale, false, true);
+        TimeFormatter::reset();
+    }
     open();
     runUntil([this] { return isShowing(_className); });
     waitForInterface();

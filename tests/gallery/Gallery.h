@@ -4,8 +4,9 @@
 
 namespace tw {
 
-/// Opens one window or screen for the veteran player, at 4:3 and at 19.5:9, checks that it shows with no error and no
-/// label out of its box, and saves its picture. Each feature lists its own in one file of this folder:
+/// Opens one window or screen for the veteran player, at 4:3 and at 19.5:9 and in each finished locale, checks that it
+/// shows with no error and no label out of its box, and saves its picture. Each feature lists its own in one file of
+/// this folder:
 ///
 ///     GALLERY(SitesWindow) {
 ///         IoCHelper::instantiate<SitesPresenter>()->open();
@@ -31,6 +32,8 @@ protected:
     virtual void open() = 0;
     /// For a sheet of widgets that is no window on the stack: puts the panels away as a window would have them.
     static void putPanelsAway();
+    /// The path of a window's tab, which is named after its caption in the current locale.
+    static std::string tabOf(const std::string& window, const std::string& captionKey);
 
 private:
     static List<std::string>& classes();
@@ -41,6 +44,7 @@ private:
     std::string _className;
     std::string _shotName;
     bool _walking = false;
+    std::string _locale;
 };
 
 #define GALLERY(Class) GALLERY_VARIANT(Class, )

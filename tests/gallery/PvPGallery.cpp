@@ -48,7 +48,7 @@ GALLERY_VARIANT(LadderWindow, Clans) {
 GALLERY_VARIANT(LadderWindow, Daily) {
     IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
     waitForInterface();
-    tap("LadderWindow/_tabPanel/Today");
+    tap(tabOf("LadderWindow", "ladder/tab/daily"));
     runSeconds(1);
 }
 

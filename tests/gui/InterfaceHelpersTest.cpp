@@ -90,7 +90,7 @@ TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
         GUIFontLocaleUpdater: {}
         children:
           - {name: Plain, use: Kit/TitleText, Text: {richText: false, fontSize: 27}}
-          - {name: Rich, use: Kit/BodyText, Text: {italic: true}})");
+          - {name: Rich, use: Kit/BodyText, Text: {italic: true, outlineWidth: 4, outlineColor: "#0B2B2A"}})");
     const Ref<Text> plain = labelOf(root, "Plain");
     const Ref<Text> rich = labelOf(root, "Rich");
     const Ptr<Font> title = plain->font();
@@ -108,6 +108,13 @@ TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
     EXPECT_EQ(plain->font()->name(), "Paired");
     EXPECT_EQ(plain->fontSize(), 40);
     EXPECT_FALSE(rich->italic());
+    EXPECT_EQ(rich->font()->name(), "Paired");
+    EXPECT_EQ(rich->outlineWidth(), 6);
+    // A ribbon may colour the outline; the locale's font keeps the template's.
+    rich->setOutlineColor(Color::white());
+    rich->getComponent<GUIFontLocalized>()->update(true);
+    EXPECT_EQ(rich->outlineColor(), Color::rgb(0x0B2B2A));
+    EXPECT_EQ(rich->outlineWidth(), 6);
 
     group->font_RichText = "Missing";
     rich->getComponent<GUIFontLocalized>()->update(true);
@@ -118,6 +125,7 @@ TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
     EXPECT_EQ(plain->font(), title);
     EXPECT_EQ(plain->fontSize(), 27);
     EXPECT_TRUE(rich->italic());
+    EXPECT_EQ(rich->outlineWidth(), 4);
 }
 
 TEST_F(InterfaceHelpersTest, TextsAreCutSplitAndOutlined) {

@@ -16,8 +16,32 @@
 namespace tw {
 namespace {
 
+/// The shown item of the clan chat that holds that request for cards.
+Ref<ChatMessage> requestItem(const Ref<SceneObject>& list, const std::string& requestId) {
+    for (const Ref<ChatMessage>& item : list->getComponentsInChildren<ChatMessage>()) {
+        if (item->object()->activeInHierarchy() && item->Data() && item->Data()->requestId() == requestId) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 class ClanJourney : public Journey {
 protected:
+    /// Opens the chat on the clan room, once the request's item shows its cards.
+    Ref<ChatMessage> openClanChatAt(const std::string& requestId) {
+        tap("_chatButton/_chatBtn");
+        waitUntil([&] { return topWindowName() == "ChatWindow"; });
+        tap("ChatWindow/Room_clan_302");
+        Ref<ChatMessage> item;
+        waitUntil([&] {
+            item = requestItem(objectAt("ChatWindow/_rectScroll"), requestId);
+            return item && item->Data()->requestMessage && item->Data()->requestMessage->goal > 0;
+        });
+        waitForInterface();
+        return item;
+    }
+
     void openClanMenu(const std::string& row) {
         tap("TransitionPanel/clan");
         waitForInterface();
@@ -394,30 +418,12 @@ TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     EXPECT_TRUE(showsText("Salty Lanterns"));
 }
 
-/// The shown item of the clan chat that holds that request for cards.
-Ref<ChatMessage> requestItem(const Ref<SceneObject>& list, const std::string& requestId) {
-    for (const Ref<ChatMessage>& item : list->getComponentsInChildren<ChatMessage>()) {
-        if (item->object()->activeInHierarchy() && item->Data() && item->Data()->requestId() == requestId) {
-            return item;
-        }
-    }
-    return nullptr;
-}
-
 // The player gives a card to a mate's request and asks for cards himself, all in the clan chat; the crew fills his
 // request while he is away from the chat, and he hears of it at the first idle moment.
 TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled) {
     startAs("veteran");
     standin().act("cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 2); });
-    tap("_chatButton/_chatBtn");
-    waitUntil([&] { return topWindowName() == "ChatWindow"; });
-    tap("ChatWindow/Room_clan_302");
-    Ref<ChatMessage> mates;
-    waitUntil([&] {
-        mates = requestItem(objectAt("ChatWindow/_rectScroll"), "11");
-        return mates && mates->Data()->requestMessage && mates->Data()->requestMessage->goal > 0;
-    });
-    waitForInterface();
+    const Ref<ChatMessage> mates = openClanChatAt("11");
     EXPECT_TRUE(showsText("3/20"));
     EXPECT_TRUE(showsText("You hold 2"));
     saveShot("ClanChatRequest");
@@ -429,6 +435,8 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     // The filter shows the open requests alone.
     tap("ChatWindow/_chatFilterRequests");
     waitUntil([&] { return requestItem(objectAt("ChatWindow/_requestRect"), "11") != nullptr; });
+    runSeconds(0.5f);
+    saveShot("ClanChatRequestsOnly");
     tap("ChatWindow/_chatFilterGeneral");
     waitForInterface();
 
@@ -456,6 +464,11 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     waitUntil([&] { return standin().player("clan.requests.100.data.hero") == hero; });
     waitUntil([&] { return requestItem(objectAt("ChatWindow/_rectScroll"), "100") != nullptr; });
     waitUntil([&] { return showsText("Who gave"); });
+    // Asked once, the player must wait for the next time.
+    tap("ChatWindow/_requestBtn");
+    waitUntil([&] { return showsText("You may ask again in"); });
+    saveShot("ClanChatRequestCooldown");
+    EXPECT_EQ(topWindowName(), "ChatWindow");
     tap("ChatWindow/_closeButton");
     waitUntil([&] { return topWindowName() != "ChatWindow"; });
 
@@ -469,6 +482,18 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     runSeconds(1);
     EXPECT_TRUE(showsText("10")); // the first giver's share comes first
     saveShot("DonatorsWindow");
+}
+
+// Without a spare card of the hero the button says why, and nothing is sent.
+TEST_F(ClanJourney, AMemberWithoutASpareCardIsToldSoAndGivesNothing) {
+    startAs("veteran");
+    standin().act("no cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 0); });
+    const Ref<ChatMessage> mates = openClanChatAt("11");
+    EXPECT_TRUE(showsText("You hold 0"));
+    tap(mates->object()->findDescendant("_donateButton"));
+    waitUntil([&] { return showsText("You hold no spare card of this hero."); });
+    runSeconds(0.5f);
+    EXPECT_TRUE(standin().requests("clan_donate_hero").empty());
 }
 
 TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {

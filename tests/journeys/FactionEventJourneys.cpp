@@ -10,6 +10,7 @@ constexpr char kEventButton[] = "_factionEventButton";
 constexpr char kClaim[] = "FactionEventWindow/Free/_claimBtn";
 /// The pay element names its button after whether the player can afford it.
 constexpr char kBuy[] = "FactionEventWindow/Premium/_buyBtn_affordable";
+constexpr char kBuyReal[] = "FactionEventWindow/Offer/_buyBtn_affordable";
 
 /// The veteran's Reefborn event runs for three more days: the first stage's free reward waits, its captain's share
 /// is for sale.
@@ -45,6 +46,14 @@ protected:
         return names;
     }
 
+    bool offerBought() {
+        return standin()
+            .player("scheduler_events.faction.tier.rewards")
+            .at(0)
+            .at("offer_for_real")
+            .value("is_buyed", false);
+    }
+
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 };
 
@@ -69,6 +78,35 @@ TEST_F(FactionEventJourney, ClaimTheFreeRewardAndBuyTheCaptainsShare) {
 
     EXPECT_EQ(commands(),
               (std::vector<std::string>{"faction_event_check", "faction_event_claim", "faction_event_buy_for_prem"}));
+}
+
+TEST_F(FactionEventJourney, TheStagesRealMoneyOfferIsBoughtThroughTheStore) {
+    openEvent();
+    saveShot("FactionEventOffer");
+    EXPECT_TRUE(isActive(kBuyReal)) << "the offer shows its store price";
+    EXPECT_TRUE(showsText("Legendary")) << "and the drop chances of the store's chest in it";
+    const int before = premium();
+
+    press(kBuyReal);
+    waitUntil([&] { return offerBought(); });
+    waitUntil([&] { return isActive("FactionEventWindow/Offer/_claimed"); });
+    EXPECT_EQ(premium(), before + 300);
+    EXPECT_EQ(standin().requests("offer_request").size(), 1U) << "the offer is checked before the payment";
+    EXPECT_EQ(standin().requests("offer_request").front().body.at("args").at("ident"), "offer_faction_native");
+    EXPECT_EQ(standin().requests("/social/payment/request").size(), 1U);
+}
+
+TEST_F(FactionEventJourney, ARefusedOfferCheckClosesTheWindowAndChargesNothing) {
+    openEvent();
+    standin().refuse("offer_request", "offer_expired");
+    press(kBuyReal);
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    expectError("offer_expired");
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_TRUE(standin().requests("/social/payment/request").empty());
+    EXPECT_FALSE(offerBought());
 }
 
 // The stand-in answers every check with the event, or the window would wait on its loading sign for ever.

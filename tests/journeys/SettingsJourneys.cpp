@@ -1,6 +1,9 @@
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/Locale.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/Quality.h"
+#include "game/gui/core/IGameEffects.h"
+#include "support/battle/MapBattle.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -16,11 +19,98 @@ protected:
         waitForInterface();
     }
 
+    void chooseLanguage(const std::string& locale) {
+        openSettings();
+        tap("SettingsDropdown_language/_dropdownButton");
+        waitForInterface();
+        drag("SettingsWindow/List", {0, 500});
+        tap("SettingsDropdown_language_content/" + locale);
+        waitForInterface();
+        // A restart is always logged as an error.
+        tolerateErrors("Restarting by reasone: save_settings");
+        const Ref<IGUIScreen> before = gui()->currentScreen();
+        tap("_applyButton");
+        // The restart comes a few frames later, and the old map must not pass for the new one.
+        waitUntil([&] { return !before; });
+        waitForMap();
+    }
+
+    void waitForMap() {
+        waitUntil(
+            [&] {
+                return screenName() == "sc_region_1" && isInGame() && topWindowName().empty() &&
+                       !service<IGameEffects>()->inputBlocked();
+            },
+            60);
+    }
+
+    /// Fails for each text that does not show as the current locale has it.
+    void expectShown(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            EXPECT_TRUE(showsText(service<ILocalization>()->localizedOrKey(key)))
+                << locale() << ": " << key << " on " << screenName();
+        }
+    }
+
+    /// The map, a battle and the shop, each with a text of its own in the current locale.
+    void lookAround() {
+        expectShown({"navigation/shop", "navigation/collection"});
+        saveShot("Map_" + locale());
+        startBattleFromMap(*this, kEncounter);
+        waitForInterface();
+        expectShown({"interface/tap_to_skip"});
+        saveShot("Battle_" + locale());
+        relaunch();
+        waitForMap();
+        tap("TransitionPanel/shop");
+        waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+        waitForInterface();
+        expectShown({"dialog/shop_categories/title", "dialog/shop/gold"});
+        saveShot("Shop_" + locale());
+        pressBack();
+        waitForInterface();
+    }
+
     static Quality quality() { return service<IGameSettings>()->settings()->graphics_quality; }
     static std::string locale() { return service<ILocalization>()->currentLocale(); }
 };
 
+TEST_F(SettingsJourney, OnlyFinishedLanguagesAreOfferedEachByItsOwnName) {
+    startAs("veteran");
+    openSettings();
+    tap("SettingsDropdown_language/_dropdownButton");
+    waitForInterface();
+    const List<std::string> finished = service<ILocalization>()->finishedLocales();
+    ASSERT_TRUE(finished.contains(Locale::English));
+    const Ref<SceneObject> options = objectAt("SettingsDropdown_language_content");
+    for (const std::string& code : Locale::allLocals()) {
+        EXPECT_EQ(bool(options->find(code)), finished.contains(code)) << code;
+    }
+    EXPECT_TRUE(showsText("English"));
+}
+
+TEST_F(SettingsJourney, TheMapABattleAndTheShopSpeakTheChosenLanguageAndEnglishAgain) {
+    const List<std::string> finished = service<ILocalization>()->finishedLocales();
+    const std::string chosen = finished.contains(Locale::Japanese) ? Locale::Japanese : Locale::Russian;
+    if (!finished.contains(chosen)) {
+        GTEST_SKIP() << "no language but English is finished";
+    }
+    useProfile("veteran");
+    setEncounter(standin(), {"smuggler"}, 1);
+    start();
+    chooseLanguage(chosen);
+    EXPECT_EQ(locale(), chosen);
+    EXPECT_NE(service<ILocalization>()->localizedOrKey("navigation/shop"), "Shop");
+    lookAround();
+    chooseLanguage(Locale::English);
+    EXPECT_EQ(locale(), Locale::English);
+    lookAround();
+}
+
 TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {
+    if (!service<ILocalization>()->finishedLocales().contains(Locale::Russian)) {
+        GTEST_SKIP() << "Russian is not finished";
+    }
     startAs("veteran");
     ASSERT_NE(quality(), Quality::Low);
     openSettings();

@@ -280,8 +280,24 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     EXPECT_GT(after->goHero->Weight, before->goHero->Weight);
     EXPECT_NE(objectAt("OfferPowerUpWindow/_rarityCard")->getComponent<Image>()->sprite(), nullptr);
     EXPECT_TRUE(showsText(std::to_string(after->l))) << "the card ends on the hero after the purchase";
-    runSeconds(1); // the window takes no close in its first moments
-    press("OfferPowerUpWindow/_closeButton");
+
+    // Bought, the offer makes the hero that its card showed: the gem and the book are worn, not stowed.
+    runSeconds(1); // the window takes no taps in its first moments
+    const standin::Json rubies = standin().player("inventory.by_type.gear.gem_ruby:1");
+    const int enhancement = after->enhancement; // the window goes with the purchase
+    press("OfferPowerUpWindow/_buyButton_affordable");
+    waitUntil([&] { return !standin().requests("payment_check").empty(); }, 60);
+    waitUntil([&] { return standin().player("offers.power_up.power_up_nalu.is_buyed") == true; });
+    const auto worn = [&](const char* list, const char* item) {
+        const standin::Json slots = standin().player(std::string("heroes.by_id.nalu.") + list);
+        return std::any_of(slots.begin(), slots.end(), [&](const standin::Json& slot) {
+            return slot.value("item_id", "") == item && slot.value("equipped", 0) == 1;
+        });
+    };
+    EXPECT_TRUE(worn("gems", "gem_ruby"));
+    EXPECT_TRUE(worn("skillbooks", "skill_book_block"));
+    EXPECT_EQ(standin().player("inventory.by_type.gear.gem_ruby:1"), rubies);
+    EXPECT_EQ(standin().player("heroes.by_id.nalu.enhancement"), enhancement);
     waitUntil([&] { return topWindowName().empty(); });
 }
 

@@ -4,6 +4,7 @@
 #include "game/events/tournaments/TournamentUserRow.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "standin/StandIn.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -63,6 +64,11 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     waitForInterface();
     EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000);
     EXPECT_THAT(standings(), testing::ElementsAre("2001", "2002", "2003", "2004*", "1001"));
+    tap("TournamentInfoWindow/_tooltipButton");
+    waitUntil([&] { return showsText("Crews of a power of"); });
+    saveShot("TournamentInfoTooltip");
+    tap("TournamentInfoWindow/TitlePlate");
+    runSeconds(0.5f);
 
     // The taunts of the captains take turns in bubbles beside their pictures.
     waitUntil([&] { return showsText("The toll is everything you own.") || showsText("Ahoy! Mind the paintwork."); });
@@ -103,6 +109,23 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_TRUE(showsText("1 450"));
     runSeconds(0.4f);
     saveShot("RatingRises");
+}
+
+// Between two runs the tournament's entry is there but empty: the open window waits for the next run, and follows it.
+TEST_F(TournamentJourney, TheWindowWaitsOutTheTournamentBetweenItsRuns) {
+    startAs("veteran");
+    openTournaments();
+    ASSERT_EQ(topWindowName(), "TournamentPreviewWindow");
+    const standin::Json run = standin().player("tournaments.available.regatta");
+    standin().act("between runs", [](standin::Call& call) { call.set("tournaments.available.regatta", nullptr); });
+    waitUntil([&] { return standin().player("tournaments.available.regatta").is_null(); });
+    runSeconds(1);
+    expectError("waiting for server would be ready");
+    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
+
+    standin().act("next run", [run](standin::Call& call) { call.set("tournaments.available.regatta", run); });
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
 }
 
 // The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.

@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "base/Text.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/core/scene/SceneUtils.h"
@@ -9,6 +10,8 @@
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/store/shop/ShopWindow.h"
 #include "support/game/Journey.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -29,6 +32,10 @@ constexpr char kScriptedBattle[] = R"({"id": "quest_scripted_battle", "nodes": {
     {"node_end": "rage"},
     {"battle_complete_trigger": 1},
     {"node_end": "won"}]}}}})";
+
+/// The rate question of a quest, for the first session of this version.
+constexpr char kRateQuestion[] = R"({"id": "quest_rate", "nodes": {"n": {"init": {"client": [
+    {"show_rate_window": 0}]}}}})";
 
 class TutorialJourney : public Journey {
 protected:
@@ -60,6 +67,28 @@ TEST_F(TutorialJourney, AScriptedBattleIsStartedBentAndFollowedToItsEnd) {
     }
     waitUntil([&] { return passed->contains("won"); }, 600);
     EXPECT_THAT(*passed, testing::ElementsAre("ready", "rage", "won", "n"));
+}
+
+TEST_F(TutorialJourney, TheGestureDrillBeginsOnTheSecondIslandAndTheCrewReturnsThereOnceItIsWon) {
+    useProfile("veteran");
+    standin().editPlayer(
+        {{"quests.completed.quest_tutorial_region_2", "1"}, {"=storage.currentMission", "sc_region_2"}});
+    start();
+    waitUntil([&] { return static_cast<bool>(BattleController::instance()); }, 60);
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    const Ptr<BattleController> battle = BattleController::instance();
+    runSeconds(2);
+    for (const Ptr<GOHero>& hero : battle->battleModel()->getHeroes()) {
+        EXPECT_EQ(hero->IsEternal, hero->Side == HeroSide::Player) << hero->HeroName;
+    }
+    // The drill is won and the crew is back on the island.
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_gestures"); }, 600);
+    // The rage the crew was taught to fill is reported as its own step.
+    const std::vector<standin::Request> reports = standin().requests("quest_node_actions_complete");
+    EXPECT_TRUE(std::ranges::any_of(reports, [](const standin::Request& report) {
+        return report.body.dump().find("\"rage\"") != std::string::npos;
+    }));
+    waitUntil([&] { return screenName() == "sc_region_2"; }, 60);
 }
 
 TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand) {
@@ -264,6 +293,31 @@ TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIs
     openTheChests();
     EXPECT_FALSE(topWindow<ShopWindow>()->isLocked);
     EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood");
+}
+
+TEST_F(TutorialJourney, TheRateQuestionComesAtAQuietMomentOnTheMapAndNeverAgainOnceRated) {
+    useProfile("veteran");
+    standin().setDataFile("quests/quest_rate.json", kRateQuestion);
+    start();
+    runScript("quest_rate");
+    waitUntil([&] { return topWindowName() == "RateUsWindow"; }, 60);
+    waitForInterface();
+    EXPECT_TRUE(passed->empty()) << "the node waits for the answer";
+    tap("RateUsWindow/rateUsButton");
+    waitUntil([&] { return passed->contains("n"); });
+    // The rating is kept on the server, and with it that the question was answered.
+    const auto answered = [&] {
+        const standin::Json saved = standin().player("storage.rate_us_data");
+        return saved.is_string() &&
+               text::fromBase64(saved.get<std::string>()).find("\"windowShowed\":true") != std::string::npos;
+    };
+    waitUntil([&] { return standin().player("flags.rate_us") == 1 && answered(); });
+
+    // Asked again, a player who has rated is left alone, and the node waits on.
+    runScript("quest_rate");
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "RateUsWindow");
+    EXPECT_EQ(passed->count(), 1);
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {

@@ -223,6 +223,31 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     EXPECT_TRUE(standin().player("quests.completed").contains("quest_tutorial"));
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
     EXPECT_EQ(standin().player("flags.open_region_2"), 1);
+
+    // The second island is shown under the letterbox, and its first door pointed at and explained.
+    tap("SceneObjectLabels/region_2/_iconBackground");
+    waitForInterface();
+    tap("RegionInfoWindow/_enterRegionButton");
+    waitUntil([&] { return screenName() == "sc_region_2"; }, 60);
+    waitUntil([&] { return service<IGameEffects>()->letterboxed(); });
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("arrow_customs")); });
+    EXPECT_FALSE(service<IGameEffects>()->letterboxed());
+    runSeconds(1);
+    look("second_island");
+    EXPECT_TRUE(showsText("A new island, and the customs house is its first door. Tap it to see who keeps it."));
+    tap("SceneObjectLabels/customs_house@sc_region_2/_iconBackground");
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    waitForInterface();
+    EXPECT_FALSE(static_cast<bool>(SceneObject::findActive("arrow_customs")));
+    look("second_island_encounter");
+    // The question of pushes, its last step, was answered on this device at the start.
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_region_2"); });
+    EXPECT_TRUE(topWindowName().starts_with("EncounterWindow"));
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 3u);
+    EXPECT_EQ(standin().player("flags.visited_region_2"), 1);
+    // The rest of the game's content is fetched behind a fader, which then lifts.
+    EXPECT_EQ(standin().requests("set_bundle_part").size(), 1u);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 } // namespace

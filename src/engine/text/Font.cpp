@@ -7,7 +7,7 @@
 namespace tw {
 namespace {
 
-constexpr const char* kSystemFonts = "/usr/share/fonts/truetype/";
+constexpr const char* kSystemFonts = "/usr/share/fonts/";
 
 const FontFace* openFace(const ContentNode& file) {
     if (file.asString().find("..") != std::string::npos) {

@@ -1,5 +1,7 @@
 #include "game/devtools/TestBattleScene.h"
 
+#include "game/devtools/RuntimeGraphicsSettingsMenu.h"
+
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -20,6 +22,8 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/devtools/GUIEditorMediator.h"
+#include "game/devtools/HeroWeightsParametersExporter.h"
+#include "game/devtools/SequnceChecker.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/gui/core/IGUIManager.h"
 
@@ -48,7 +52,8 @@ struct ScreenOpener : virtual Object {
 
 TW_FIELDS(TestBattleScene, arenaDropDown, modificationDropDown, attackProbabilitySlider, attackProbabilityValue,
           turnsLimit, hardMode, alliesWeight, enemiesWeight, playerHeroes, enemyHeroes, autobattleProgress,
-          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton);
+          attemptCountText, battleCountText, winCountText, swapPartiesButton, fightButton, autoFightButton,
+          exportWeightsButton, shotSearchText, findShotButton, shotSearchResult);
 
 void TestBattleScene::whenStarted() {
     GUIScreen::whenStarted();
@@ -66,6 +71,19 @@ void TestBattleScene::whenStarted() {
     fightButton->onClick += bind(this, &TestBattleScene::fight);
     autoFightButton->onClick += bind(this, &TestBattleScene::startSeries);
     swapPartiesButton->onClick += bind(this, &TestBattleScene::swapParties);
+    exportWeightsButton->onClick +=
+        bind(this, [] { make<WeightExporter::HeroWeightsParametersExporter>()->ExportWeightParams({}); });
+    findShotButton->onClick += bind(this, &TestBattleScene::findSequences);
+}
+
+void TestBattleScene::findSequences() {
+    const std::string shot = text::trim(shotSearchText->text());
+    if (shot.empty()) {
+        shotSearchResult->setText({});
+        return;
+    }
+    const int count = make<SequnceChecker>()->findSequences(shot).count();
+    shotSearchResult->setText(format("{0} sequences use it", count));
 }
 
 void TestBattleScene::prepareRules() {
@@ -164,7 +182,7 @@ void openScreenAfterStart(const std::string& screenName) {
 }
 
 void installDeveloperComponents() {
-    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem>();
+    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu>();
 }
 
 } // namespace tw

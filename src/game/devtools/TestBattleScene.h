@@ -30,6 +30,7 @@ private:
     void prepareHeroes();
     void updateWeights();
     void swapParties();
+    void findSequences();
     void fight();
     void startSeries();
     Routine playSeries(int attemptCount);
@@ -52,6 +53,12 @@ private:
     Ref<Button> swapPartiesButton;
     Ref<Button> fightButton;
     Ref<Button> autoFightButton;
+    /// Writes the weights of the player's own heroes, factor by factor, for the designers.
+    Ref<Button> exportWeightsButton;
+    /// The battle cutscenes that use the shot named in the field.
+    Ref<InputField> shotSearchText;
+    Ref<Button> findShotButton;
+    Ref<Text> shotSearchResult;
 
     Ptr<TestBattle::BattleSettings> _settings;
     Routine _series;

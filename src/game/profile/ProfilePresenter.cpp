@@ -13,6 +13,7 @@
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -112,11 +113,16 @@ Ptr<Chart> placeholderChart() {
     return chart;
 }
 
-/// Hours and minutes, or minutes and seconds below an hour.
+/// Hours and minutes, or minutes and seconds below an hour, with the locale's letters for the units.
 std::string shortDuration(int seconds) {
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    const auto amount = [&](int count, const char* unitKey) {
+        return format("{0}{1}", count, texts->localizedOrKey(unitKey));
+    };
     const int hours = seconds / 3600;
     const int minutes = seconds % 3600 / 60;
-    return hours > 0 ? format("{0}h {1}m", hours, minutes) : format("{0}m {1}s", minutes, seconds % 60);
+    return hours > 0 ? amount(hours, "time.short.hour") + " " + amount(minutes, "time.short.minute")
+                     : amount(minutes, "time.short.minute") + " " + amount(seconds % 60, "time.short.second");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
-#include "game/data/localization/Locale.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/data/settings/IGameSettingsServer.h"
 #include "game/graphics/Quality.h"
@@ -100,8 +99,9 @@ void SettingsWindowPresenter::addDeviceRows() {
 }
 
 void SettingsWindowPresenter::addLanguageRow() {
-    const List<std::string>& locales = Locale::allLocals();
-    const auto choose = [this](int index) { _chosenLocale = Locale::allLocals()[index]; };
+    // A locale whose texts are not whole would show English in places, so it is not offered until it is.
+    const List<std::string> locales = _localization->finishedLocales();
+    const auto choose = [this, locales](int index) { _chosenLocale = locales[index]; };
     _view->showDropdown({describedRow("language"), locales, std::max(locales.indexOf(_chosenLocale), 0), "language",
                          bind(this, choose)});
 }

@@ -1,8 +1,10 @@
 // The auto-battle bot: its settings, its switch, the battles it fights now and then while it is on, and the claim of
-// what each battle won. Every battle and every problem that stops the bot leaves an entry in its log.
+// what each battle won. Every battle costs its heroes stamina; every battle and every problem that stops or holds up
+// the bot leaves an entry in its log.
 
 #include "standin/features/Heroes.h"
 #include "standin/features/Rewards.h"
+#include "standin/features/Stamina.h"
 #include "standin/rules/Rules.h"
 
 #include <algorithm>
@@ -95,6 +97,19 @@ void fightOnce(Call& call, const Json& team) {
     call.set(botPath("status"), "active");
 }
 
+/// Each hero who still has a battle's stamina spends it; the tired ones stay at home, and the bot waits for them.
+Json restedHeroes(Call& call, const Json& team) {
+    Json rested = Json::array();
+    for (const Json& hero : team) {
+        try {
+            spendStamina(call, textAt(hero, "id"));
+            rested.push_back(hero);
+        } catch (const Refusal&) {
+        }
+    }
+    return rested;
+}
+
 /// A bot that is off, or was switched off and on meanwhile, lets the due fight pass.
 void fightWhenDue(Call& call, const Json&) {
     if (call.number(botPath("enabled")) != 1 || call.number(botPath("is_on")) != 1 ||
@@ -106,8 +121,12 @@ void fightWhenDue(Call& call, const Json&) {
         return writeAlert(call, "need_more_heroes");
     if (numberAt(settings, "pve") != 1 && numberAt(settings, "pvp_ships") != 1)
         return writeAlert(call, "no_activities");
-    fightOnce(call, team);
+    const Json fighters = restedHeroes(call, team);
     planFight(call);
+    if (!fighters.empty())
+        fightOnce(call, fighters);
+    else if (call.text(botPath("status")) != "stamina_lose")
+        writeAlert(call, "stamina_lose");
 }
 
 void changeSettings(Call& call) {
@@ -122,6 +141,12 @@ void changeSettings(Call& call) {
                                    {"mode", mode},
                                    {"pve", call.numberArg("pve") != 0 ? 1 : 0},
                                    {"pvp_ships", call.numberArg("pvp_ships") != 0 ? 1 : 0}});
+    // A bot that stopped for want of heroes or targets sets out again with the new orders.
+    const std::string status = call.text(botPath("status"));
+    if (call.number(botPath("is_on")) == 1 && (status == "need_more_heroes" || status == "no_activities")) {
+        call.set(botPath("status"), "active");
+        planFight(call);
+    }
 }
 
 void toggle(Call& call) {

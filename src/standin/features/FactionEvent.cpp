@@ -71,12 +71,49 @@ void buyForPremium(Call& call) {
     call.set(path("tier.rewards"), rewards);
 }
 
+/// The stage whose real-money offer bears that id, or -1.
+int offerStage(const Json& rewards, const std::string& key, const std::string& id) {
+    for (std::size_t stage = 0; rewards.is_array() && stage < rewards.size(); ++stage) {
+        if (textAt(rewards.at(stage), "offer_for_real." + key) == id) {
+            return static_cast<int>(stage);
+        }
+    }
+    return -1;
+}
+
+/// Asked for by its "ident", or announced for payment by its "id" with the "sale": the product id after its first dot.
+void checkOffer(Call& call, const Json& details) {
+    const Json rewards = call.get(path("tier.rewards"));
+    const bool byIdent = details.contains("ident");
+    const int stage = offerStage(rewards, byIdent ? "ident" : "id", textAt(details, byIdent ? "ident" : "id"));
+    require(stage >= 0, "offer_not_found");
+    require(isRunning(call), "faction_event_over");
+    const Json& offer = rewards.at(static_cast<std::size_t>(stage)).at("offer_for_real");
+    require(!offer.value("is_buyed", false), "bought_already");
+    if (!byIdent) {
+        const std::string product = textAt(offer, "product_id");
+        require(product.substr(product.find('.') + 1) == textAt(details, "sale"), "wrong_product");
+    }
+}
+
+void deliverOffer(Call& call, const Json& sale) {
+    Json rewards = call.get(path("tier.rewards"));
+    const int stage = offerStage(rewards, "id", textAt(sale, "item_id"));
+    require(stage >= 0, "offer_not_found");
+    Json& offer = rewards.at(static_cast<std::size_t>(stage)).at("offer_for_real");
+    grant(call, offer.at("rewards"));
+    offer["is_buyed"] = true;
+    call.set(path("tier.rewards"), rewards);
+}
+
 } // namespace
 
 void addFactionEventRules(Rules& rules) {
     rules.command("faction_event_check", check);
     rules.command("faction_event_claim", claimFree);
     rules.command("faction_event_buy_for_prem", buyForPremium);
+    rules.on("offer_request/foreign", checkOffer);
+    rules.on("offer_paid/foreign", deliverOffer);
 }
 
 } // namespace tw::standin

@@ -7,6 +7,7 @@
 #include "standin/features/Heroes.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
+#include "standin/support/Codec.h"
 
 namespace tw::standin {
 namespace {
@@ -94,6 +95,12 @@ const Json* findOffer(const Json& offers, const std::string& key, const std::str
     return nullptr;
 }
 
+/// Raised for an offer that the folders below do not hold: when it is asked for, with its "ident"; when its payment is
+/// announced, with its "id" and the "sale" (the product id without its first part); and when it is paid, with the
+/// sale's item. A feature that keeps offers of its own listens to both, and refuses one that it does not know.
+constexpr char kForeignOfferRequest[] = "offer_request/foreign";
+constexpr char kForeignOfferPaid[] = "offer_paid/foreign";
+
 /// Where the player's offers are kept: the running ones, those of a bought chest, and those that raise a hero.
 constexpr std::array<std::string_view, 3> kOfferFolders{"offers.current", "offers.chest", "offers.power_up"};
 
@@ -117,6 +124,9 @@ void requestOffer(Call& call) {
             break;
         }
     }
+    // An offer that none of the folders holds may be another feature's, which then checks it.
+    if (!offer.is_object() && call.signal(kForeignOfferRequest, {{"ident", ident}}))
+        return;
     require(offer.is_object(), "offer_not_found");
     require(numberAt(offer, "started_at") + numberAt(offer, "duration") > call.now(), "offer_expired");
     require(!offer.value("is_buyed", false), "bought_already");
@@ -149,6 +159,18 @@ void giveLevelUp(Call& call, const Json& entry) {
     giveHeroCards(call, entry.at(1), entry.at(2));
 }
 
+/// ["enhancement", hero, level] and ["gear_level", hero, level] name the level that the hero reaches; it never falls.
+void raiseHero(Call& call, const Json& entry) {
+    const std::string field = entry.at(0);
+    const std::string heroId = entry.at(1);
+    ownedHero(call, heroId);
+    const std::string path = heroPath(heroId) + '.' + field;
+    if (entry.at(2).get<std::int64_t>() > call.number(path)) {
+        call.set(path, entry.at(2));
+        updateCollectionWeight(call);
+    }
+}
+
 void disableOffer(Call& call) {
     const std::string id = call.idArg("id");
     require(call.has("offers.current." + id), "offer_not_found");
@@ -168,9 +190,13 @@ bool isProduct(const std::string& productId, const std::string& key) {
 }
 
 /// The item that a payment is for, as the lobby hears of it; refused when nothing of that product is on sale.
-Json announcedItem(const Call& call, const Json& data, const std::string& product) {
+Json announcedItem(Call& call, const Json& data, const std::string& product) {
     const std::string type = textAt(data, "item_type");
     const std::string itemId = textAt(data, "item_id");
+    if (type == "offer" && offerPath(call, itemId).empty() &&
+        call.signal(kForeignOfferRequest, {{"id", itemId}, {"sale", product}})) {
+        return data;
+    }
     if (type == "offer") {
         const std::string path = offerPath(call, itemId);
         require(!path.empty(), "offer_not_found");
@@ -265,12 +291,56 @@ void deliverSubscription(Call& call, const std::string& subscriptionId, const st
     call.event("subscriptions_update");                             // an open shop shows the new state of its cards
 }
 
+/// Puts a gem or a skill book into the hero's first free slot of its kind; false for another item or no free slot.
+bool equipOffered(Call& call, const std::string& heroId, const std::string& inventoryId) {
+    const std::vector<std::string> idAndTier = split(inventoryId, ':');
+    const std::string& item = idAndTier.front();
+    const std::string kind = textAt(call.data("gear.json", "items." + item), "type");
+    const std::string list = kind == "gear_gem" ? "gems" : kind == "gear_skillbook" ? "skillbooks" : "";
+    if (list.empty() || idAndTier.size() != 2)
+        return false;
+    const std::string path = heroPath(heroId) + '.' + list;
+    Json slots = call.get(path);
+    for (Json& slot : slots) {
+        if (textAt(slot, "item_id").empty()) {
+            slot = {{"item_id", item}, {"tier", parseInteger(idAndTier.back()).value_or(0)}, {"equipped", 1}};
+            call.set(path, slots);
+            updateCollectionWeight(call);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A power-up raises its hero at once: the gems and skill books it gives go into the hero's free slots.
+void grantPowerUp(Call& call, const Json& rewards) {
+    std::string heroId;
+    for (const Json& entry : rewards) {
+        if (entry.at(0) == "level_up")
+            heroId = entry.at(1);
+    }
+    Json rest = Json::array();
+    for (const Json& entry : rewards) {
+        const bool equipped = !heroId.empty() && entry.at(0) == "inventory" && equipOffered(call, heroId, entry.at(1));
+        if (!equipped)
+            rest.push_back(entry);
+    }
+    grantPaid(call, rest);
+}
+
 void deliverOffer(Call& call, const Json& item) {
     const std::string id = textAt(item, "item_id");
     const std::string base = offerPath(call, id);
+    if (base.empty() && call.signal(kForeignOfferPaid, item))
+        return;
     require(!base.empty(), "offer_not_found");
     const Json offer = call.get(base);
     const std::string option = textAt(item, "option");
+    if (option.empty() && base.starts_with("offers.power_up.")) {
+        grantPowerUp(call, valueAt(offer, "rewards"));
+        call.set(base + ".is_buyed", true);
+        return;
+    }
     if (option.empty()) {
         grantPaid(call, valueAt(offer, "rewards"));
         call.set(base + ".is_buyed", true);
@@ -432,6 +502,8 @@ void addStoreRules(Rules& rules) {
     rules.on("offer_moved", schedulePackOffer);
     rules.on("offer_pack_start", startPackOffer);
     rules.on("reward/level_up", giveLevelUp);
+    rules.on("reward/enhancement", raiseHero);
+    rules.on("reward/gear_level", raiseHero);
     rules.on("reward/temporary", grantTemporary);
     rules.on("subscription_expired", advertiseSubscription);
     rules.on(signals::kGameStart, renewDailyRewards);

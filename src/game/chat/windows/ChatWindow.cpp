@@ -319,6 +319,10 @@ void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
 }
 
 void ChatWindow::requestClick() {
+    // The cooldown may have run out while the window stayed open.
+    if (_requestCoolDown && _cooldownEnd <= service<IServerTime>()->nowTimestamp()) {
+        lockBtnOnCooldown(0);
+    }
     if (!_buttonsActive) {
         Tooltip::show(UnavailableTooltip, _requestBtn);
     } else if (_requestCoolDown) {

@@ -1,5 +1,6 @@
 #include "game/clan/war/ClanWarButton.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -28,7 +29,7 @@ void ClanWarButton::updateState(bool isEnable, int timeLeft, int timeOverall, bo
 void ClanWarButton::clicked() {
     if (_isEnabled) {
         onAttack();
-    } else {
+    } else if (timer->object()->activeInHierarchy()) {
         timer->showTooltip();
     }
 }

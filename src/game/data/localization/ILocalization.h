@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/List.h"
 #include "base/OrderedMap.h"
 
 #include <optional>
@@ -16,6 +17,8 @@ public:
     Event<> onLocaleChanged;
 
     virtual const std::string& currentLocale() const = 0;
+    /// The locales whose texts are whole, in the order of `Locale::allLocals`: the only ones a player may choose.
+    virtual List<std::string> finishedLocales() const = 0;
 
     /// The text with its line breaks and fixed placeholders resolved; nothing for an unknown key.
     virtual std::optional<std::string> tryLocalize(std::string_view key) = 0;

@@ -82,6 +82,20 @@ void Localization::loadLocales(const std::string& locale, bool forceLocal) {
     _localeDicts.set(locale, texts);
 }
 
+List<std::string> Localization::finishedLocales() const {
+    List<std::string> listed;
+    try {
+        for (const Json& item : Json::parse(_resources->readFile(FinishedLocalesPath).value_or("[]")).items()) {
+            listed.push_back(item.stringOr(""));
+        }
+    } catch (const Error& error) {
+        _log->LogErrorFormat(LogTag, "Skipping the damaged file {0}: {1}", FinishedLocalesPath, error.what());
+    }
+    // The default locale holds every text by definition, even when the list is lost.
+    return Locale::allLocals().filter(
+        [&](const std::string& locale) { return locale == _defaultLocale || listed.contains(locale); });
+}
+
 Json Localization::loadPacked(const std::string& locale) const {
     const std::string name = format(ResourcePath, locale);
     const std::optional<std::string> bytes = _resources->readFile(name);

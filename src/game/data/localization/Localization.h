@@ -22,12 +22,15 @@ public:
     /// A supplement, which only fills the keys that the main file lacks.
     static constexpr char LocaleMeiaPath[] = "localization-meia/{0}/l.lng";
     static constexpr char ResourcePath[] = "packed_localization_{0}";
+    /// A JSON list of locale codes, written with the packed texts.
+    static constexpr char FinishedLocalesPath[] = "finished_locales";
 
     Localization(Ptr<IWritableStorage> storage, Ptr<IArchiver> archiver, Ptr<IJsonToDictionary> json,
                  Ptr<IPlatformStuff> platform, Ptr<ILog> log, const Ptr<IGameSettings>& gameSettings,
                  Ptr<IStorage> resources);
 
     const std::string& currentLocale() const override { return _currentLocale; }
+    List<std::string> finishedLocales() const override;
     std::optional<std::string> tryLocalize(std::string_view key) override { return tryLocalize(_currentLocale, key); }
     std::optional<std::string> tryLocalize(std::string_view locale, std::string_view key);
     StringMap<std::string> localesByPath(std::string_view keyPath) const override;

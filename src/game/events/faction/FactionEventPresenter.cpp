@@ -1,7 +1,10 @@
 #include "base/Fields.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/events/GOFactionEvent.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/faction/views/FactionEventWindow.h"
 #include "game/events/windows/EventPresenters.h"
@@ -9,6 +12,8 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/server/ServerAnswer.h"
+#include "game/store/catalogue/ClientOnly.h"
+#include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {
 
@@ -16,6 +21,7 @@ FactionEventPresenter::FactionEventPresenter(Ptr<IGUIManager> guiManager, Ptr<IF
                                              Ptr<IPlayerState> playerState)
     : _guiManager(std::move(guiManager)), _model(std::move(model)), _playerState(std::move(playerState)) {
     if (_model->isEventAvalible()) {
+        _storeScreenModel = IoCHelper::instantiate<StoreScreenModel>();
         showView();
     }
 }
@@ -62,9 +68,35 @@ void FactionEventPresenter::updateView() {
         closeOnEventOver();
         return;
     }
+    getOffers();
+    getProductRewards();
     _view->updateTimer(_model->faction_event()->expired_at);
     _view->updateInfo(getInfoWrapper());
     updateRewards();
+}
+
+// A stage's real-money offer is sold as the store item of the offer's product.
+void FactionEventPresenter::getOffers() {
+    _offerProducts.clear();
+    const Ptr<GOFactionEvent> event = _model->faction_event();
+    if (!event || !event->tier || !_storeScreenModel) {
+        return;
+    }
+    const List<Ptr<GOFactionRewardData>>& rewards = event->tier->rewards;
+    for (int stage = 0; stage < rewards.count(); ++stage) {
+        const Ptr<OfferData> offer = rewards[stage] ? rewards[stage]->offer_for_real : nullptr;
+        if (!offer) {
+            continue;
+        }
+        _storeScreenModel->getOffer(
+            offer, bind(this, [this, stage, productId = offer->product_id](const List<ProductWrapper>& items) {
+                const int found =
+                    items.findIndex([&](const ProductWrapper& item) { return item.productId() == productId; });
+                if (found >= 0) {
+                    _offerProducts.insert_or_assign(stage, items[found]);
+                }
+            }));
+    }
 }
 
 void FactionEventPresenter::updateRewards() {
@@ -111,10 +143,55 @@ void FactionEventPresenter::onBuy() {
     }));
 }
 
-// A real-money offer stays locked until its store item is known, and without one there is nothing to buy.
+// A chest of the store among the first stage's rewards shows its drop chances.
+void FactionEventPresenter::getProductRewards() {
+    const Ptr<GOFactionEvent> event = _model->faction_event();
+    if (!event || !event->tier || event->tier->rewards.empty() || !_storeScreenModel) {
+        return;
+    }
+    _storeScreenModel->getStoreItems(
+        ProductCategory::heroes,
+        bind(this,
+             [this, first = event->tier->rewards.front()](const List<ProductWrapper>& items) {
+                 _storeProducts.clear();
+                 if (!first) {
+                     return;
+                 }
+                 const Ptr<RecompenseHelper> parts[] = {
+                     first->free, first->offer_for_prem ? first->offer_for_prem->reward : nullptr,
+                     first->offer_for_real ? first->offer_for_real->rewards : nullptr};
+                 const char* names[] = {"free", "offer_for_prem", "offer_for_real"};
+                 for (const ProductWrapper& item : items) {
+                     for (std::size_t part = 0; part < std::size(names); ++part) {
+                         if (parts[part] && parts[part]->inventory.contains(item.id)) {
+                             _storeProducts.insert_or_assign(names[part], item);
+                         }
+                     }
+                 }
+             }),
+        {}, true);
+}
+
+// A stage without a known store item has nothing to buy. A refused purchase closes the window; a granted one changes
+// the event, which refreshes it.
+void FactionEventPresenter::onBuyReal(int milestone) {
+    const auto product = _offerProducts.find(milestone);
+    if (product == _offerProducts.end()) {
+        return;
+    }
+    _storeScreenModel->purchase(product->second, {}, {}, bind(this, [this] {
+                                    if (_view) {
+                                        _view->close(true, true);
+                                    }
+                                }));
+}
+
 void FactionEventPresenter::shutDown() {
     _model->onDataUpdate -= bind(this, &FactionEventPresenter::initViewOnUpdate);
     _model->onDataUpdate -= bind(this, &FactionEventPresenter::updateView);
+    if (_storeScreenModel) {
+        std::exchange(_storeScreenModel, nullptr)->Dispose();
+    }
 }
 
 Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
@@ -129,6 +206,8 @@ Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
         info->milestones = event->tier->milestones;
         info->rewards = event->tier->rewards;
     }
+    info->offerProducts = _offerProducts;
+    info->rewardProducts = _storeProducts;
     info->settings = _model->getCurrentSettings();
     return info;
 }

@@ -12,11 +12,13 @@
 #include "game/data/parsers/TournamentBattleLog.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 
@@ -24,7 +26,7 @@ namespace tw {
 
 TW_ENUM_VALUES(TournamentUserRow::Tab, Players, Rewards, BattleLog);
 TW_FIELDS(TournamentInfoWindow, _title, _durationText, _tabPanel, _usersGroup, _usersList, _userRow, _battlesGroup,
-          _battlesList, _battleRow, _emptyBattles, _defendersButton);
+          _battlesList, _battleRow, _emptyBattles, _defendersButton, _tooltipButton);
 
 namespace {
 
@@ -32,6 +34,16 @@ constexpr char LogTag[] = "TournamentInfoWindow";
 constexpr const char* TabLocs[] = {"pvp/tournament/tab/players", "pvp/tournament/tab/rewards",
                                    "pvp/tournament/tab/battle_log"};
 constexpr char ProgressLoc[] = "pvp/tournament/time_left";
+constexpr char TournamentInfoTooltip[] = "tournament_info";
+
+/// Plain numbers, unlike the preview's.
+std::string weightText(const TournamentTemplate& tournament) {
+    if (tournament.requirements.empty()) {
+        return {};
+    }
+    const auto [low, high] = RequirementsHelper::totalHeroWeight(tournament.requirements);
+    return high != 0 ? format("{0} - {1}", low, high) : format("{0}+", low);
+}
 
 } // namespace
 
@@ -49,6 +61,9 @@ void TournamentInfoWindow::whenCreated() {
     _tabPanel->setCurrent(int(Tab::Players));
     _durationText->setColor(GUIConstant::ColorAttention());
     _defendersButton->onClick += [] { DefendersScreen::open(); };
+    _tooltipButton->onClick += bind(this, [this] {
+        Tooltip::show(Tooltip::Settings(_tooltipButton, TournamentInfoTooltip, {}, {_weightText}), _tooltipButton);
+    });
 }
 
 std::string TournamentInfoWindow::activityId() const {
@@ -62,6 +77,7 @@ std::string TournamentInfoWindow::activityId() const {
 void TournamentInfoWindow::update(const Ptr<TournamentWrapper>& wrapper) {
     _wrapper = wrapper;
     _title->setText(service<ILocalization>()->localizedOrKey(wrapper->template_->title_loc));
+    _weightText = weightText(*wrapper->template_);
 
     const TournamentStatus status = wrapper->status;
     const bool running = status == TournamentStatus::Available || status == TournamentStatus::Active ||

@@ -44,6 +44,9 @@ private:
     Ref<SceneObject> _battleRow;
     Ref<SceneObject> _emptyBattles;
     Ref<Button> _defendersButton;
+    Ref<Button> _tooltipButton;
+    /// The weights that the tournament admits, for its tooltip.
+    std::string _weightText;
 
     Ptr<TournamentWrapper> _wrapper;
     List<Ref<TournamentUserRow>> _rows;

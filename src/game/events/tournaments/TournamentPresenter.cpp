@@ -99,6 +99,11 @@ void TournamentPresenter::update() {
     _current = getCurrentTournament();
     if (!_current) {
         if (_preview || _info) {
+            // A tournament between two of its runs is back once the server has started the next.
+            if (findTournament(int(TournamentStatus::Disabled))) {
+                service<ILog>()->LogError(LogTag, "waiting for server would be ready...");
+                return;
+            }
             service<ILog>()->LogError(LogTag, "no viewable tournaments found");
             shutdown();
         }

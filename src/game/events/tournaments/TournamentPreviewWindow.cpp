@@ -16,15 +16,20 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/TimerRound.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
 TW_FIELDS(TournamentPreviewWindow, _title, _description, _weightText, _playerWeight, _timer, _rewardsTitle, _placeText,
-          _rewardPanel, _enterButton, _enterWaiting, _claimButton, _preliminaryEndButton, _disabledButton);
+          _rewardPanel, _enterButton, _enterWaiting, _claimButton, _preliminaryEndButton, _disabledButton,
+          _tooltipButton, _playerWeightButton);
 
 namespace {
+
+constexpr char TournamentInfoTooltip[] = "tournament_info";
+constexpr char CollectionPowerTooltip[] = "collection_power";
 
 /// "min - max", or "min+" without an upper bound; empty without a requirement.
 std::string weightText(const TournamentTemplate& tournament) {
@@ -45,6 +50,11 @@ void TournamentPreviewWindow::whenCreated() {
     _enterButton->onClickedCheckSuccess = bind(this, &TournamentPreviewWindow::enterClicked);
     _claimButton->onClick += bind(this, [this] { onClaim(_id); });
     _enterWaiting->setActive(false);
+    _tooltipButton->onClick += bind(this, [this] {
+        Tooltip::show(Tooltip::Settings(_tooltipButton, TournamentInfoTooltip, {}, {_weightText->text()}),
+                      _tooltipButton);
+    });
+    _playerWeightButton->onClick += bind(this, [this] { Tooltip::show(CollectionPowerTooltip, _playerWeight); });
 }
 
 void TournamentPreviewWindow::unbindAll(const Object* owner) {

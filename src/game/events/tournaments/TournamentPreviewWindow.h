@@ -49,6 +49,8 @@ private:
     Ref<Button> _claimButton;
     Ref<SceneObject> _preliminaryEndButton;
     Ref<SceneObject> _disabledButton;
+    Ref<Button> _tooltipButton;
+    Ref<Button> _playerWeightButton;
 
     std::string _id;
     bool _waiting = false;

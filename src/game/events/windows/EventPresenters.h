@@ -4,6 +4,9 @@
 #include "base/List.h"
 #include "base/Object.h"
 #include "base/Weak.h"
+#include "game/store/catalogue/ProductWrapper.h"
+
+#include <map>
 
 namespace tw {
 
@@ -17,7 +20,9 @@ class IGUIManager;
 class IHeroesLibrary;
 class IPlayerState;
 class IServerTime;
+class StoreScreenModel;
 struct EventCardProbabilityData;
+struct ProductWrapper;
 struct FactionEventInfoWrapper;
 struct ServerAnswer;
 template <class T>
@@ -37,6 +42,8 @@ private:
     void initViewOnUpdate();
     void updateView();
     void updateRewards();
+    void getOffers();
+    void getProductRewards();
     void closeOnEventOver();
     void onClaim();
     void onBuy();
@@ -47,6 +54,11 @@ private:
     Ptr<IGUIManager> _guiManager;
     Ptr<IFactionEventModel> _model;
     Ptr<IPlayerState> _playerState;
+    Ptr<StoreScreenModel> _storeScreenModel;
+    /// The store items of the stages' real-money offers, by stage.
+    std::map<int, ProductWrapper> _offerProducts;
+    /// The chests of the store in the first stage's rewards, by part.
+    std::map<std::string, ProductWrapper> _storeProducts;
     Ref<FactionEventWindow> _view;
 };
 

@@ -115,6 +115,8 @@ void Weekly::display(const Ptr<MapObject>& data) {
     _iconMaterialWrapper->setMaterialTo({_labelBackground, _iconBackground});
     _iconMaterialWrapper->colorize(weeklyColor(weekly.state));
     _weeklyDay->setText(weekly.currentDay);
+    // A week that is still locked has no day to name.
+    _weeklyDay->object()->parent()->setActive(!weekly.currentDay.empty());
     _completedTick->setActive(weekly.state == MapObjectWeekly::State::Finished);
 }
 

@@ -37,7 +37,7 @@ Color cardColor(const std::string& playerId, bool isEnemy) {
 TW_FIELDS(ShipBattleLabel, _simpleLabel, _simpleProfile, _simpleDescription, _fovToDescriptionState, _simpleBorder,
           _simpleBorderStar, _matchLabel, _matchButton, _matchProfileFriend, _matchProfileEnemy,
           _matchProfileFriendDescription, _matchProfileEnemyDescription, _matchFriendBorder, _matchFriendBorderStar,
-          _profileMatchs, _matchIcon, _progressBar, _progressArrow, _timerRound);
+          _profileMatchs, _matchIcon, _progressBar, _progressArrow, _progressIcon, _timerRound);
 
 void ShipBattleLabel::fillCard(const Ref<ProfileView>& card, const std::string& playerId,
                                void (ShipBattleLabel::*onFailed)()) {
@@ -150,8 +150,8 @@ void ShipBattleLabel::showMatchLbl() {
 }
 
 void ShipBattleLabel::showOtherMatchInfo() {
-    _progressBar->transform()->setLocalScale(Vec3::one() * kOtherInfoScale);
-    Tweens::scaleTo(_progressBar, Vec3::one(),
+    _progressIcon->transform()->setLocalScale(Vec3::one() * kOtherInfoScale);
+    Tweens::scaleTo(_progressIcon, Vec3::one(),
                     {.time = 1, .ease = EaseCurveType::easeOutBack, .ignoreTimeScale = true});
     Tweens::fadeTo(_profileMatchs, 1, {.time = FadeDuration, .ignoreTimeScale = true});
 }

@@ -76,7 +76,10 @@ private:
     Ref<SceneObject> _profileMatchs;
     Ref<SceneObject> _matchIcon;
     Ref<SceneObject> _progressBar;
+    /// Runs along the bar, from the attacker towards the defender.
     Ref<Image> _progressArrow;
+    /// The mark at the defender's end of the bar.
+    Ref<SceneObject> _progressIcon;
     Ref<TimerRound> _timerRound;
 
     bool _matchLblActivate = false;

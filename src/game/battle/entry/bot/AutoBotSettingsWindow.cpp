@@ -9,6 +9,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/events/windows/HeroRequementEvent.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/navigation/AutobotLogo.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -81,6 +82,14 @@ void AutoBotSettingsWindow::setTeam(const List<Ptr<PlayerHero>>& autoBotTeam, in
     for (int index = 0; index < maxAvailableTeam; ++index) {
         const Ref<HeroRequementEvent> slot = instantiate(_slotTemplate, _grid);
         _team.push_back(slot);
+        // A tap on a hero of the party opens that hero's information.
+        if (const Ref<ButtonExtended> button = slot->object()->getComponentInChildren<ButtonExtended>(true)) {
+            button->onClick += bind(this, [this, slot] {
+                if (slot && !slot->id().empty()) {
+                    onHeroInfoOpen(slot->id());
+                }
+            });
+        }
         if (autoBotTeam.hasIndex(index)) {
             const Ptr<PlayerHero>& hero = autoBotTeam[index];
             slot->botInit(hero->id, PlayerHeroExtension::isAutobotRecovering(hero));

@@ -14,8 +14,7 @@
 #include "game/data/clan/LeagueRecords.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/PositionFormatter.h"
-#include "game/gui/controls/lists/ItemsListView.h"
-#include "game/gui/controls/lists/ItemsListViewModel.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
@@ -32,7 +31,7 @@ TW_TABLE(DivisionElement) {
                clanWarAttackUnavailableButton, clanWarText, clanWarTextButton);
     TW_OPTIONAL(_commonLayout);
 }
-TW_FIELDS(DivisionView, _list);
+TW_FIELDS(DivisionView, _scrollRect, _divisionElement);
 
 void DivisionElement::whenCreated() {
     ClanElement::whenCreated();
@@ -139,22 +138,8 @@ void DivisionElement::showWarTooltip(const Ptr<WarData>& warData) {
     Tooltip::show(std::move(settings), clanWarTextButton->object());
 }
 
-void DivisionView::whenCreated() {
-    _list->onSetData = bind(this, [this](const Payload& data, const Ref<SceneObject>& item) {
-        item->setActive(true);
-        const Ref<DivisionElement> row = item->getComponent<DivisionElement>();
-        row->onClanWarClick = bind(this, [this](const Ptr<GOClanMeta>& clanData) { onClanWarClick(clanData); });
-        row->SetData(data.object<GOClanMeta>());
-    });
-}
-
-void DivisionView::SetupPoolItem(const List<Ptr<GOClanMeta>>& clans) {
-    clearDataSources();
-    _list->setViewModel(make<ItemsListViewModel<Ptr<GOClanMeta>>>(clans));
-}
-
-void DivisionView::clearDataSources() {
-    _list->clear();
+void DivisionView::initElement(const Ref<DivisionElement>& row) {
+    row->onClanWarClick = bind(this, [this](const Ptr<GOClanMeta>& clanData) { onClanWarClick(clanData); });
 }
 
 } // namespace tw

@@ -2,11 +2,11 @@
 
 #include "base/Event.h"
 #include "game/clan/widgets/ClanElement.h"
+#include "game/clan/widgets/ClanView.h"
 
 namespace tw {
 
 class Button;
-class ItemsListView;
 class LayoutElement;
 class Text;
 class VerticalLayoutGroup;
@@ -50,19 +50,22 @@ private:
 };
 
 /// The clans of the player's division in ranking order, split by the zones' separators.
-class DivisionView : public Component {
-    TW_CLASS(DivisionView, Component);
+class DivisionView : public ClanView<DivisionElement, Ptr<GOClanMeta>> {
+    TW_CLASS(DivisionView, GUIView);
 
     Event<const Ptr<GOClanMeta>&> onClanWarClick;
 
-    void SetupPoolItem(const List<Ptr<GOClanMeta>>& clans);
-    void clearDataSources();
+    void SetupPoolItem(const List<Ptr<GOClanMeta>>& clans) { setContent(clans); }
+    void clearDataSources() { clearRows(); }
+    /// The rows made so far.
+    const List<Ref<DivisionElement>>& rows() const { return _rows; }
 
 protected:
-    void whenCreated() override;
+    const Ref<DivisionElement>& rowTemplate() const override { return _divisionElement; }
+    void initElement(const Ref<DivisionElement>& row) override;
 
 private:
-    Ref<ItemsListView> _list;
+    Ref<DivisionElement> _divisionElement;
 };
 
 } // namespace tw

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/clan/ClanGOHelper.h"
@@ -55,7 +56,7 @@ FormatArgs cardLimits(const std::string& leagueId) {
 
 TW_FIELDS(RibbonElement, image, leagueName, bkg_dis, bkg_en, button, tooltipAnchor);
 TW_FIELDS(LeagueWindow, timerTextLabel, infoText, ribbon, leagueRibbonElements, divisionView, animator);
-TW_FIELDS(SeasonEndWindow, _rewardText, _rewardPanel, _continueButton);
+TW_FIELDS(SeasonEndWindow, _picture, _rewardText, _rewardPanel, _continueButton);
 
 void LeagueWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -136,7 +137,8 @@ void LeagueWindow::fillRibbon(int index, const Ptr<LeagueRibbonInfo>& info,
             key = "league_unlock";
         }
     } else if (info->divisionCount != 0) {
-        key = info->id;
+        // Under "league/": a league and a currency may share a name ("gold").
+        key = "league/" + info->id;
         values = {info->divisionCount, info->clansInDivision};
         const FormatArgs limits = cardLimits(info->id);
         values.insert(values.end(), limits.begin(), limits.end());
@@ -250,6 +252,9 @@ void SeasonEndWindow::whenCreated() {
     GUIDialog::whenCreated();
     _continueButton->onClick.clear();
     _continueButton->onClick += bind(this, [this] { close(); });
+    const Ptr<Sprite> picture = GUIUtils::getBundledSprite("Leagues", PictureName);
+    _picture->setSprite(picture);
+    _picture->object()->setActive(static_cast<bool>(picture));
 }
 
 void SeasonEndWindow::init(int place, const Ptr<RecompenseHelper>& reward) {

@@ -93,6 +93,10 @@ protected:
     void whenCreated() override;
 
 private:
+    /// Behind the podium, from the leagues' sprites; without that sprite it stays hidden.
+    static constexpr char PictureName[] = "ClansSeasonWin_background";
+
+    Ref<Image> _picture;
     Ref<Text> _rewardText;
     Ref<RewardPanel> _rewardPanel;
     Ref<Button> _continueButton;

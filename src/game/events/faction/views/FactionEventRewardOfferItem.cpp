@@ -1,7 +1,10 @@
 #include "game/events/faction/views/FactionEventRewardOfferItem.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/Grayscaler.h"
@@ -9,12 +12,17 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/store/catalogue/Booster.h"
+#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/catalogue/ProductWrapper.h"
+#include "game/store/shop/cards/ShopIItem.h"
 
 namespace tw {
 
-TW_FIELDS(FactionEventRewardOfferItem, _grayscaler, _primaryItem, _claimed, _claimBtn, _buyBtn, _lockBtn,
-          _noPriceButton);
+TW_TABLE(FactionEventRewardOfferItem) {
+    TW_MEMBERS(_grayscaler, _primaryItem, _claimed, _claimBtn, _buyBtn, _lockBtn, _noPriceButton);
+    TW_OPTIONAL(_chances, _dropChance);
+}
 
 void FactionEventRewardOfferItem::whenCreated() {
     GUIView::whenCreated();
@@ -25,6 +33,9 @@ void FactionEventRewardOfferItem::whenCreated() {
         _noPriceButton->onClick += bind(this, [this] { GUIUtils::CreateStoreUnAvailableTooltip(_noPriceButton); });
     }
     NotificationUtils::notifyMeAboutNoCount(_claimBtn->object(), {NotificationType::FactionEventReward});
+    if (_dropChance) {
+        _dropChance->object()->setActive(false);
+    }
 }
 
 void FactionEventRewardOfferItem::setEnvironment(Action<> onBuyButton) {
@@ -64,6 +75,39 @@ void FactionEventRewardOfferItem::setData(const RewardItemWrapper& data, bool is
     }
     setReward(data.reward);
     _grayscaler->setGrayscaleMode(isLocked && !isCurrent, true, true);
+    updateChances(data.storeProduct);
+}
+
+// The rows of one item bear its name, so that a list shared by several items loses only this one's.
+void FactionEventRewardOfferItem::updateChances(const ProductWrapper* wrapper) {
+    if (!_chances || !_dropChance) {
+        return;
+    }
+    const std::string rowName = object()->name();
+    SceneUtils::destroyChildren(_chances, true, [&](SceneObject& child) { return child.name() == rowName; });
+    const Ptr<Booster> booster = wrapper ? wrapper->booster : nullptr;
+    const Ptr<ClientOnly> client = booster ? wrapper->client() : nullptr; // held: a default block lives with it
+    if (!booster || !client || client->description.empty() || booster->one_of.empty()) {
+        return;
+    }
+    std::map<GOHeroRarity, Ref<DropChance>> rows;
+    for (const auto& [rarityName, chanceId] : client->description) {
+        const std::optional<GOHeroRarity> rarity = enumFromName<GOHeroRarity>(rarityName, true);
+        if (!rarity || !booster->one_of.contains(rarityName)) {
+            continue;
+        }
+        const List<int>& amount = booster->one_of.at(rarityName)->amount;
+        const int least = amount.count() > 0 ? amount[0] : 0;
+        const int most = amount.count() > 1 ? amount[1] : least;
+        const Ref<DropChance> row = GUIUtils::dupe(_dropChance);
+        row->object()->setName(rowName);
+        row->set(*rarity, format("{0}-{1}", least, most), chanceId, false);
+        row->object()->setActive(true);
+        rows[*rarity] = row;
+    }
+    for (const auto& [rarity, row] : rows) {
+        row->object()->setAsLastSibling();
+    }
 }
 
 void FactionEventRewardOfferItem::setReward(const Ptr<RecompenseHelper>& reward) {

@@ -5,6 +5,7 @@
 namespace tw {
 
 class Button;
+class DropChance;
 class Grayscaler;
 class PayElement;
 struct ProductWrapper;
@@ -18,6 +19,8 @@ struct RewardItemWrapper {
     /// An in-game price.
     Ptr<RecompenseHelper> price;
     Ptr<RecompenseHelper> reward;
+    /// A chest of the store that the reward holds, whose drop chances are shown.
+    const ProductWrapper* storeProduct = nullptr;
     bool isFree = false;
 };
 
@@ -46,6 +49,7 @@ private:
     void setClaimable();
     void offBtns();
     void setPayEnabled(bool enabled);
+    void updateChances(const ProductWrapper* wrapper);
 
     Ref<Grayscaler> _grayscaler;
     Ref<RewardPanel> _primaryItem;
@@ -54,6 +58,8 @@ private:
     Ref<PayElement> _buyBtn;
     Ref<Button> _lockBtn;
     Ref<Button> _noPriceButton;
+    Ref<SceneObject> _chances;
+    Ref<DropChance> _dropChance;
 
     Action<> _onBuyButton;
 };

@@ -171,17 +171,21 @@ void FactionEventWindow::updateRewardOffers() {
     }
     const Ptr<GOFactionRewardData>& reward = _data->rewards[_currentTab];
 
-    RewardItemWrapper free{.reward = withBonuses(reward->free), .isFree = true};
+    const auto storeProduct = [this](const char* part) -> const ProductWrapper* {
+        const auto found = _data->rewardProducts.find(part);
+        return found == _data->rewardProducts.end() ? nullptr : &found->second;
+    };
+    RewardItemWrapper free{.reward = withBonuses(reward->free), .storeProduct = storeProduct("free"), .isFree = true};
     _claimButton->setData(free, !_rewardsState.freeAvalible, false, true, true);
 
-    RewardItemWrapper premium;
+    RewardItemWrapper premium{.storeProduct = storeProduct("offer_for_prem")};
     if (reward->offer_for_prem) {
         premium.price = reward->offer_for_prem->price;
         premium.reward = withBonuses(reward->offer_for_prem->reward);
     }
     _premButton->setData(premium, !_rewardsState.premAvalible, false, true, true);
 
-    RewardItemWrapper real;
+    RewardItemWrapper real{.storeProduct = storeProduct("offer_for_real")};
     real.reward = reward->offer_for_real ? reward->offer_for_real->rewards : nullptr;
     const auto product = _data->offerProducts.find(_currentTab);
     if (product != _data->offerProducts.end()) {

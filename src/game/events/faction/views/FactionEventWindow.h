@@ -23,6 +23,8 @@ struct FactionEventInfoWrapper : virtual Object {
     List<Ptr<GOFactionRewardData>> rewards;
     /// Store items of the stages' real-money offers, by stage.
     std::map<int, ProductWrapper> offerProducts;
+    /// Chests of the store that the first stage's rewards hold, by part: "free", "offer_for_prem", "offer_for_real".
+    std::map<std::string, ProductWrapper> rewardProducts;
     Ptr<FactionTierData> settings;
 };
 

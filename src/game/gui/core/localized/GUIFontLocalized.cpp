@@ -50,17 +50,25 @@ void GUIFontLocalized::update(bool forced) {
 
 void GUIFontLocalized::apply(Text& label, const FontsLocalizationSettingsGroup& group, const std::string& locale) {
     if (!_currentSettings) {
-        _currentSettings = {label.font(), label.fontSize(), label.maxFontSize(), label.minFontSize(), label.italic()};
+        _currentSettings = {label.font(),         label.fontSize(),     label.maxFontSize(), label.minFontSize(),
+                            label.outlineWidth(), label.outlineColor(), label.italic()};
     }
     const Settings& own = *_currentSettings;
     const int pair = group.fontPairs.findIndex([&](const FontsLocalizationPair& it) { return it.from == own.font; });
-    const Ptr<Font> font = label.richText()
+    // A label that reads tags is no other kind of label here, so a paired template font (a title's) keeps its pair.
+    const Ptr<Font> font = pair >= 0 ? getFont(locale, group.fontPairs[pair].toName)
+                           : label.richText()
                                ? getRichTextAsset(locale, group.font_RichText, group.font_RichText_resource)
-                               : getFont(locale, pair < 0 ? group.defaultFont : group.fontPairs[pair].toName);
+                               : getFont(locale, group.defaultFont);
     if (!font) {
         return;
     }
     label.setFont(font);
+    if (label.richText() && own.outlineWidth > 0) {
+        // The outline keeps its colour and its weight beside the new glyphs, which are drawn at another size.
+        label.setOutlineColor(own.outlineColor);
+        label.setOutlineWidth(own.outlineWidth * group.fontSize);
+    }
     label.setItalic(own.italic && (group.richTextItalicPossible || !label.richText()));
     label.setFontSize(roundHalfEven(own.fontSize * group.fontSize));
     label.setMaxFontSize(roundHalfEven(own.maxFontSize * group.fontSize));
@@ -74,6 +82,8 @@ void GUIFontLocalized::restoreDefaultSettings(Text& label) {
     label.setFontSize(own.fontSize);
     label.setMaxFontSize(own.maxFontSize);
     label.setMinFontSize(own.minFontSize);
+    // The colour is left as it is: a ribbon may have given the label its own since.
+    label.setOutlineWidth(own.outlineWidth);
 }
 
 void GUIFontLocaleUpdater::whenCreated() {

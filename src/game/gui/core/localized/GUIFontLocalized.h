@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
 
@@ -39,6 +40,8 @@ private:
         float fontSize;
         float maxFontSize;
         float minFontSize;
+        float outlineWidth;
+        Color outlineColor;
         bool italic;
     };
 

@@ -1,0 +1,161 @@
+// The texts of every locale against the English ones, and against the fonts that show them.
+
+#include "app/Components.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/device/Device.h"
+#include "engine/text/Font.h"
+#include "engine/text/RichText.h"
+#include "game/data/localization/Locale.h"
+#include "game/data/localization/LocaleTexts.h"
+#include "game/gui/core/style/GUISettings.h"
+#include "support/engine/EngineTest.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace tw {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path textsFolder(const std::string& locale) {
+    return fs::path(Device::programFolder()) / "../content/data/localization" / locale;
+}
+
+std::set<std::string> fileNames(const fs::path& folder) {
+    std::set<std::string> names;
+    if (fs::is_directory(folder)) {
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            names.insert(file.path().filename().string());
+        }
+    }
+    return names;
+}
+
+/// A folder with every file of the English one is handed in as finished, so a key that it lacks is a fault, and not
+/// a translation still being written.
+bool isMeantToBeFinished(const std::string& locale, const Json& english, const Json& texts) {
+    const std::set<std::string> own = fileNames(textsFolder(locale));
+    const std::set<std::string> reference = fileNames(textsFolder(Locale::English));
+    return LocaleTexts::isFinished(english, texts) ||
+           std::includes(own.begin(), own.end(), reference.begin(), reference.end());
+}
+
+TEST(LocaleTexts, PlaceholdersAndTagsAreFoundWhereverTheyStand) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> placeholders;
+        std::vector<std::string> tags;
+    };
+    const Case cases[] = {
+        {"Plain words, {no placeholder here}", {}, {}},
+        {"{1} of {0}, and {0} again", {"{0}", "{1}"}, {}},
+        {"+{damage_coef:to_%} to {target_faction:loc}", {"{damage_coef:to_%}", "{target_faction:loc}"}, {}},
+        {"<b>Bold</b> <color=#D9A441>brass</color>", {}, {"</b>", "</color>", "<b>", "<color=#D9A441>"}},
+        {"1 < 2 and 3 > 2, <3, <B>", {}, {}},
+        {"<epic>{0}</epic>", {"{0}"}, {"</epic>", "<epic>"}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(LocaleTexts::placeholders(each.text), each.placeholders) << each.text;
+        EXPECT_EQ(LocaleTexts::tags(each.text), each.tags) << each.text;
+    }
+}
+
+TEST(LocaleTexts, ACompareNamesEveryKeyToMend) {
+    const Json english =
+        Json::parse(R"({"a": "{0} gold", "b": "<b>Sail</b>", "c": "Ahoy", "d": "{0} of {1}", "e": "Ebb"})");
+    const Json translation =
+        Json::parse(R"({"a": "{1} золота", "b": "Вперёд", "d": "{1} из {0}", "e": "Отлив", "f": "Лишний"})");
+    std::vector<std::string> found;
+    for (const LocaleTexts::Fault& fault : LocaleTexts::compare(english, translation)) {
+        found.push_back(fault.key + ": " + fault.what);
+    }
+    EXPECT_EQ(found, (std::vector<std::string>{
+                         "a: placeholders {1} where the original has {0}",
+                         "b: tags none where the original has </b> <b>",
+                         "c: missing",
+                         "f: not in the original",
+                     }));
+    EXPECT_FALSE(LocaleTexts::isFinished(english, translation));
+}
+
+using LocalesTest = EngineTest;
+
+TEST_F(LocalesTest, ATranslationKeepsTheOriginalsPlaceholdersAndTagsAndAFinishedOneHasEveryText) {
+    const Json english = LocaleTexts::gather(textsFolder(Locale::English));
+    ASSERT_GT(english.size(), 1000u);
+    for (const std::string& locale : Locale::allLocals()) {
+        const Json texts = LocaleTexts::gather(textsFolder(locale));
+        if (locale == Locale::English) {
+            continue;
+        }
+        const bool finished = isMeantToBeFinished(locale, english, texts);
+        for (const LocaleTexts::Fault& fault : LocaleTexts::compare(english, texts)) {
+            if (finished || fault.what != LocaleTexts::Missing) {
+                ADD_FAILURE() << locale << ": " << fault.key << ": " << fault.what;
+            }
+        }
+    }
+}
+
+// The files of a folder are packed into one, where a key given twice would silently lose one of its texts.
+TEST_F(LocalesTest, NoKeyIsGivenTwiceInALocalesFiles) {
+    for (const std::string& locale : Locale::allLocals()) {
+        std::map<std::string, std::string> fileOfKey;
+        for (const std::string& name : fileNames(textsFolder(locale))) {
+            const Json texts = LocaleTexts::read(textsFolder(locale) / name);
+            for (const auto& [key, value] : texts.members()) {
+                const auto [first, isNew] = fileOfKey.emplace(key, name);
+                EXPECT_TRUE(isNew) << locale << ": " << key << " is in " << first->second << " and " << name;
+            }
+        }
+    }
+}
+
+/// The fonts that the locale's texts are shown in: its group's, or the kit's own.
+List<Ptr<Font>> fontsOf(const std::string& locale) {
+    const Ptr<GUISettings> settings = Assets::load<GUISettings>("Settings/GUISettings");
+    const Ptr<FontsLocalizationSettingsGroup> group = settings->fontLocalizationSettings.find(
+        [&](const Ptr<FontsLocalizationSettingsGroup>& each) { return each->locals.contains(locale); });
+    if (!group) {
+        return {Assets::load<Font>("Fonts/Body"), Assets::load<Font>("Fonts/Title")};
+    }
+    List<std::string> names{group->defaultFont, group->font_RichText};
+    for (const FontsLocalizationPair& pair : group->fontPairs) {
+        names.push_back(pair.toName);
+    }
+    List<Ptr<Font>> fonts;
+    for (const std::string& name : names) {
+        fonts.push_back(Assets::load<Font>("Fonts/" + locale + "/" + name));
+    }
+    return fonts;
+}
+
+TEST_F(LocalesTest, EveryCharacterOfALocalesTextsHasAGlyphInItsFonts) {
+    installGameComponents();
+    for (const std::string& locale : Locale::allLocals()) {
+        std::set<char32_t> characters;
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(locale)).members()) {
+            const std::string shown = RichText::stripTags(value.toString());
+            for (std::size_t offset = 0; offset < shown.size();) {
+                characters.insert(text::nextCodePoint(shown, offset));
+            }
+        }
+        for (const Ptr<Font>& font : fontsOf(locale)) {
+            std::string missing;
+            for (const char32_t character : characters) {
+                if (character >= U' ' && font->find(character, false, false).glyph == 0) {
+                    missing += format(" U+{0:X4} ", static_cast<int>(character));
+                    text::appendCodePoint(missing, character);
+                }
+            }
+            EXPECT_EQ(missing, "") << locale << " has characters that " << font->name() << " cannot draw";
+        }
+    }
+}
+
+} // namespace
+} // namespace tw
