@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "gallery/Gallery.h"
 #include "game/gui/core/IGUIView.h"
@@ -65,8 +66,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
     // Features still being built
-    {"ChatWindow", "_writeMessageBtn", "the chat's keyboard row is still being built"},
-    {"WeeklyWindow", "weeklyDay", "the weekly confrontation is still being built"},
 };
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop
@@ -131,6 +130,9 @@ std::string describe(const UiComponent& component) {
     }
     if (const auto* toggle = dynamic_cast<const Toggle*>(&component)) {
         value += toggle->isOn() ? " on" : " off";
+    }
+    if (const auto* field = dynamic_cast<const InputField*>(&component)) {
+        value += field->isFocused() ? " focused" : "";
     }
     if (const auto* control = dynamic_cast<const Selectable*>(&component)) {
         value += control->isInteractable() ? " interactable" : " idle";

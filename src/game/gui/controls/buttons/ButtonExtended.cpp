@@ -71,7 +71,7 @@ bool ButtonExtended::isInteractable() const {
 }
 
 bool ButtonExtended::isHeard() const {
-    return onClick || onClickSingle || onClickDouble || onHold || onDown || onUp;
+    return onClick || onClickSingle || onClickDouble || onHold;
 }
 
 void ButtonExtended::validate() {

@@ -68,7 +68,7 @@ private:
     int specialIndexOf(const Ref<Graphic>& graphic) const;
     Routine validateWhenSafe();
 
-    /// Whether anybody listens to the button's clicks, holds or presses.
+    /// Whether anybody listens to the button's clicks or holds; a pressed look alone is no purpose.
     bool isHeard() const;
 
     Ptr<SafeTimeCounter> _safeTimer;
