@@ -65,7 +65,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"ProfileAvatarWindow", "_groupRowTemplate(Clone)/ava_", kNoFeedback},
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
-    // Features still being built
 };
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop
