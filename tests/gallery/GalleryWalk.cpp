@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "gallery/Gallery.h"
 #include "game/gui/core/IGUIView.h"
@@ -30,22 +31,23 @@ struct KnownGap {
     const char* why;
 };
 
-constexpr char kDisplayPortrait[] =
-    "a hero's portrait shown for its looks keeps the button of a portrait that is picked";
+constexpr char kHeardPortrait[] =
+    "the card's list or its extension listens to the portrait's tap, and the handler answers nothing here";
 constexpr char kLoneOfferIcon[] = "the gallery shows the icon alone; in the game the offers' watcher opens its offer";
 constexpr char kNoFeedback[] = "the control shows nothing yet when tapped";
 
 constexpr KnownGap kKnownGaps[] = {
     {"GUIDialogKit", "Template/", "the kit's sheet of sample controls, wired to nothing on purpose"},
-    // Portraits in lists of foes, rewards, crews and logs
-    {"", "HeroPortrait_", kDisplayPortrait},
-    {"", "HeroSmallPortrait", kDisplayPortrait},
-    {"", "_portraitTemplate", kDisplayPortrait},
-    {"GearWindow", "_itemPanel/_item", kDisplayPortrait},
+    // Portraits that something listens to, without an answer
+    {"BattlePrepareWindow", "_enemiesList/HeroPortrait_", kHeardPortrait},
+    {"ShopWindow", "_heroPortrait/HeroPortrait_", kHeardPortrait},
+    {"OfferPackWindow", "_heroPortrait/HeroPortrait_", kHeardPortrait},
+    {"OfferPowerUpWindow", "_heroPortrait/HeroPortrait_", kHeardPortrait},
+    {"RequestHeroCompleteWindow", "_heroPortrairtExtension/HeroPortrait_", kHeardPortrait},
+    {"DisassembleSelectorWindow", "HeroList/_viewport/_content/HeroPortrait_", kHeardPortrait},
+    {"HeroTaskPrepareWindow", "Inventory/HeroList/_viewport/_content/HeroPortrait_", kHeardPortrait},
+    {"PrepareDefendersWindow", "_cardTemplate(Clone)/HeroPortrait_", kHeardPortrait},
     // Counters and badges that ought to explain themselves
-    // Wired to their hints when the market's windows are made, and yet a tap shows none
-    {"", "Counters/_renutNumButton", kNoFeedback},
-    {"", "Counters/_hireNumButton", kNoFeedback},
     {"ClanWindow", "Content/_clanInfo", kNoFeedback},
     {"LeagueWindow", "clanWarElements/clanWarText", kNoFeedback},
     {"GearWindow", "_inventory/_grid/GearItem", kNoFeedback},
@@ -63,9 +65,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"ProfileAvatarWindow", "_groupRowTemplate(Clone)/ava_", kNoFeedback},
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
-    // Features still being built
-    {"ChatWindow", "_writeMessageBtn", "the chat's keyboard row is still being built"},
-    {"WeeklyWindow", "weeklyDay", "the weekly confrontation is still being built"},
 };
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop
@@ -130,6 +129,9 @@ std::string describe(const UiComponent& component) {
     }
     if (const auto* toggle = dynamic_cast<const Toggle*>(&component)) {
         value += toggle->isOn() ? " on" : " off";
+    }
+    if (const auto* field = dynamic_cast<const InputField*>(&component)) {
+        value += field->isFocused() ? " focused" : "";
     }
     if (const auto* control = dynamic_cast<const Selectable*>(&component)) {
         value += control->isInteractable() ? " interactable" : " idle";
@@ -269,8 +271,9 @@ void Gallery::walk() {
             showing(_className)->getComponentsInChildren<Button>().find([&](const Ref<Button>& candidate) {
                 return candidate->object()->path() == path;
             });
-        const std::optional<Vec2> point =
-            button && button->isInteractable() ? tapPoint(button->object()) : std::nullopt;
+        const std::optional<Vec2> point = button && button->isActiveAndEnabled() && button->isInteractable()
+                                              ? tapPoint(button->object())
+                                              : std::nullopt;
         if (!point) {
             continue; // hidden, covered or switched off by an earlier tap
         }

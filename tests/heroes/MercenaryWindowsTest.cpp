@@ -4,6 +4,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/mercenary/MarketRecords.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -47,6 +48,25 @@ TEST_F(MercenaryWindows, ACounterIsRedOnlyWhileAtItsLimit) {
     EXPECT_TRUE(window->isHireLimit());
     window->setHireNum(0, 5);
     EXPECT_FALSE(window->isHireLimit());
+}
+
+TEST_F(MercenaryWindows, EachCounterExplainsItselfWhenTapped) {
+    IoCHelper::instantiate<MercenaryPresenter>()->openMarketList();
+    waitForInterface();
+    // The rent counter sits in the hire button, and the hire counter in the other one.
+    const struct {
+        const char* button;
+        const char* title;
+    } cases[] = {
+        {"Counters/_hireNumButton", "dialog/hover/mercenaries_limit_rent/name"},
+        {"Counters/_renutNumButton", "dialog/hover/mercenaries_limit/name"},
+    };
+    for (const auto& counter : cases) {
+        const std::string title = service<ILocalization>()->localizedOrKey(counter.title);
+        tap(counter.button);
+        runSeconds(0.5f);
+        EXPECT_TRUE(showsText(title)) << counter.button;
+    }
 }
 
 TEST_F(MercenaryWindows, AFairPriceIsWrittenWholeAndOnlyAValidPriceOpensSend) {

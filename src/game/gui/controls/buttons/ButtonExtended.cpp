@@ -9,7 +9,7 @@
 namespace tw {
 
 TW_TABLE(ButtonExtended) {
-    TW_MEMBERS(SoundName);
+    TW_MEMBERS(SoundName, _onlyWhileHeard);
     TW_OPTIONAL(_targetGraphics);
 }
 
@@ -67,7 +67,11 @@ bool ButtonExtended::isSafe() const {
 }
 
 bool ButtonExtended::isInteractable() const {
-    return Button::isInteractable() && isSafe();
+    return Button::isInteractable() && isSafe() && (!_onlyWhileHeard || isHeard());
+}
+
+bool ButtonExtended::isHeard() const {
+    return onClick || onClickSingle || onClickDouble || onHold;
 }
 
 void ButtonExtended::validate() {

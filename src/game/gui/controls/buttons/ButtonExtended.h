@@ -39,6 +39,7 @@ class ButtonExtended : public Button {
     bool isSafe() const;
     /// Makes the button interactable exactly when it is safe.
     void validate();
+    /// False for a button that reacts only while heard (see `_onlyWhileHeard`) and that nobody listens to.
     bool isInteractable() const override;
 
     /// The button's own graphic comes first.
@@ -67,7 +68,13 @@ private:
     int specialIndexOf(const Ref<Graphic>& graphic) const;
     Routine validateWhenSafe();
 
+    /// Whether anybody listens to the button's clicks or holds; a pressed look alone is no purpose.
+    bool isHeard() const;
+
     Ptr<SafeTimeCounter> _safeTimer;
+    /// For a widget that is sometimes picked and sometimes only looked at (a hero's portrait, an item): the button
+    /// takes a press only while something listens to it, so a portrait shown for its looks is no button at all.
+    bool _onlyWhileHeard = false;
     /// Besides the button's own; a template may list some.
     List<Ref<Graphic>> _targetGraphics;
     List<SpecialColors> _specialColors;
