@@ -59,6 +59,8 @@ constexpr KnownGap kKnownGaps[] = {
     {"StatsPanel", "offerButton", kLoneOfferIcon},
     {"OfferIcon", "offerButton", kLoneOfferIcon},
     {"TestBattleScene", "swapPartiesButton", kNoFeedback},
+    {"DeveloperAidsScene", "Portraits/Holder/panel/BattlePortrait-",
+     "the developers' demonstration plays the battle portraits for their looks, with no battle to answer a tap"},
     {"ProfileWindow", "PieChart/_emptySpace", kNoFeedback},
     {"ShipUpgradeWindow", "_buffsContent/buffIcon", kNoFeedback},
     {"StatsPanel", "_experienceButton", kNoFeedback},
