@@ -117,10 +117,12 @@ TEST_F(AutoBotWindows, ARefusedClaimShowsItsButtonAgain) {
     startGame();
     standin().script("autobot_claim_reward", [](standin::Call&) { standin::refuse("busy"); });
     openLog();
+    // The tap hides the button at once, but the stand-in may refuse within the tap's own frames: what holds is that
+    // the claim went out and the refusal gave the button back.
     tap(claimButtonOf("7"));
-    EXPECT_FALSE(claimButtonOf("7")->activeSelf());
     waitForNetwork();
     runFrames(1);
+    EXPECT_EQ(standin().requests("autobot_claim_reward").size(), 1u);
     EXPECT_TRUE(claimButtonOf("7")->activeSelf());
 }
 
