@@ -71,10 +71,15 @@ constexpr KnownGap kKnownGaps[] = {
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop
 /// that fetched its products, the server refuses what the pretended state does not allow, and a change of language
-/// restarts the game.
+/// restarts the game, which may empty the window stack before the settings window has finished closing.
 constexpr const char* kExpectedErrors[] = {
-    "PurchasingUnavailable", "not_building_owner", "quest_not_finished",
-    "Restarting by reasone", "Connection closed!", "cleareRooms",
+    "PurchasingUnavailable",
+    "not_building_owner",
+    "quest_not_finished",
+    "Restarting by reasone",
+    "Connection closed!",
+    "cleareRooms",
+    "no windows on stack when closing 'SettingsWindow'",
 };
 
 /// Labels that pass the screen's edge as a matter of course: rewards on their way to the bar, and the map's names,
