@@ -55,6 +55,7 @@ TEST_F(InspectorJourney, OnlyTheGamesOwnScenesLoadAndMissingParametersAreAnswere
     InspectionPeer peer;
     lookInWith(peer);
     start();
+    waitForGame(); // the peer is answered before the game stands, and a slow machine may still be loading it
     waitUntil([&] { return !peer.deviceId().empty(); });
     for (const char* name : {"../../etc/passwd", "Scenes/IntroScreen", "NoSuchScene", ""}) {
         const Json answer = ask(peer, {{"cmd", "loadScene"}, {"scene", name}});
