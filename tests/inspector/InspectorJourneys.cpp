@@ -1,3 +1,4 @@
+#include "engine/scene/Scene.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/settings/SettingsRecords.h"
@@ -62,7 +63,9 @@ TEST_F(InspectorJourney, OnlyTheGamesOwnScenesLoadAndMissingParametersAreAnswere
         EXPECT_EQ(answer["cmd"], "error") << name;
         EXPECT_EQ(answer["text"], std::string("Unknown scene: ") + name);
     }
-    EXPECT_TRUE(isInGame()) << "nothing was loaded in place of the game";
+    for (const char* name : {"../../etc/passwd", "Scenes/IntroScreen", "NoSuchScene"}) {
+        EXPECT_FALSE(Scenes::find(name)) << name << " was loaded";
+    }
     EXPECT_EQ(ask(peer, {{"cmd", "cleanStorage"}})["text"], "cleanStorage: missing 'storage' parameter!");
     EXPECT_EQ(ask(peer, {{"cmd", "getObjectsOfType"}, {"type", "NoSuchKind"}})["text"], "Unknown type: NoSuchKind");
     const Json first = ask(peer, {{"cmd", "getObjectsOfType"}, {"type", "AutobotLogo"}});
