@@ -8,6 +8,7 @@
 #include "game/map/camera/PlaneCameraController.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "standin/features/Missions.h"
+#include "standin/features/Quests.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -101,6 +102,50 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonOfACaptainPastTheLandingTurnsTheMapT
     waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
     waitForInterface();
     EXPECT_TRUE(showsText("Whispering Reef"));
+}
+
+TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswersTheFirstClaim) {
+    pastTheFirstLesson(*this);
+    standin().editPlayer({{"flags.tutorial_finished", 1}});
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_quests"); });
+    standin().act("quest_check_goals", [](standin::Call& call) { standin::countDeed(call, "chest", 5); });
+    waitForInterface();
+    tap("TransitionPanel/quest");
+    waitForInterface();
+    tap("TransitionPanel/daily_quests");
+    waitUntil([&] { return topWindowName() == "QuestsWindow"; });
+    waitUntil([&] { return handOn("hand_achievements", "_achievementsButton"); });
+    // The lesson still carries the old form of its window triggers, which only say so.
+    expectError("this action is deprecated");
+    runSeconds(1);
+    saveShot("lesson_quests");
+    EXPECT_TRUE(showsText("The trophies of the whole voyage wait under Achievements."));
+
+    tap("QuestsWindow/_achievementsButton");
+    waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
+    EXPECT_FALSE(SceneObject::findActive("hand_achievements"));
+    expectError("this action is deprecated");
+    waitForInterface();
+    runSeconds(0.6f); // a window hears no back key in its first half second
+    pressBack();
+    waitUntil([&] { return topWindowName() == "QuestsWindow"; });
+    waitForInterface();
+
+    // A refused claim is no answer: the lesson waits for the one that comes.
+    const auto claimed = [&] { return showsText("Claimed! A new day brings new tasks."); };
+    tolerateErrors("server_busy");
+    standin().refuse("quest_claim_rewards", "server_busy");
+    tap("QuestItem/_claimButton");
+    waitUntil([&] { return standin().requests("quest_claim_rewards").size() == 1u; });
+    runSeconds(2);
+    EXPECT_FALSE(claimed());
+    EXPECT_FALSE(lessonDone("quest_tutorial_quests"));
+    waitUntil([&] { return canTap("QuestItem/_claimButton"); });
+    tap("QuestItem/_claimButton");
+    waitUntil(claimed);
+    saveShot("lesson_quests_claimed");
+    waitUntil([&] { return lessonDone("quest_tutorial_quests"); });
 }
 
 } // namespace
