@@ -133,7 +133,6 @@ protected:
 
 TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInABattleThatCannotBeLost) {
     arrangeTheLesson();
-    tolerateErrors("this action is deprecated");
     start();
     // The lesson opens the duel's preparation, and waits there for a full crew.
     waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);

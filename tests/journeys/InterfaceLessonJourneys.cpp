@@ -117,7 +117,7 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     waitUntil([&] { return topWindowName() == "QuestsWindow"; });
     waitUntil([&] { return handOn("hand_achievements", "_achievementsButton"); });
     // The lesson still carries the old form of its window triggers, which only say so.
-    expectError("this action is deprecated");
+    EXPECT_TRUE(logged("this action is deprecated"));
     runSeconds(1);
     saveShot("lesson_quests");
     EXPECT_TRUE(showsText("The trophies of the whole voyage wait under Achievements."));
@@ -125,7 +125,6 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("QuestsWindow/_achievementsButton");
     waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
     EXPECT_FALSE(SceneObject::findActive("hand_achievements"));
-    expectError("this action is deprecated");
     waitForInterface();
     runSeconds(0.6f); // a window hears no back key in its first half second
     pressBack();
