@@ -1,19 +1,13 @@
+#include "BattleGestures.h"
 #include "base/Error.h"
 #include "base/Format.h"
-#include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
-#include "game/battle/engine/steps/BattleEnums.h"
 #include "game/battle/engine/steps/BattleStep.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
-#include "game/battle/scene/gestures/GestureClick.h"
-#include "game/battle/scene/gestures/GestureManagerView.h"
-#include "game/battle/scene/gestures/GestureMultiSelect.h"
-#include "game/battle/scene/hud/BattlePortrait.h"
-#include "game/battle/scene/tactics/TacticIcon.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -54,53 +48,22 @@ protected:
 
     bool reported(const std::string& node) { return std::ranges::count(reportedNodes(), node) > 0; }
 
-    /// Does what the battle asks for now, as a player who watches it would; a shown tactic is taken.
-    void playGesture() {
-        for (const Ref<TacticIcon>& tactic : SceneObject::findAllOfType<TacticIcon>()) {
-            if (tactic->tacticId >= 0 && canTap(tactic->object()->path())) {
-                const bool first = shownTactics.empty();
-                if (first) {
-                    shownTactics = tacticsOnShow();
-                }
-                tap(tactic->object());
-                const Ptr<BattleController> battle = BattleController::instance();
-                if (first && battle && battle->battleModel()->getCurrentTactic()) {
-                    firstChosenTactic = battle->battleModel()->getCurrentTactic()->TacticName;
-                }
-                return;
-            }
+    /// Plays on as a player would, noting where the lesson's hand points and what the first choice of tactics offers.
+    void playOn() {
+        if (const Ref<SceneObject> hand = SceneObject::findActive("hand_target");
+            hand && askedGesture().as<GestureMultiSelect2D>()) {
+            // A player looks where the hand points before choosing.
+            handOnTarget = hand->parent()->getComponent<BattlePortrait>();
+            runSeconds(0.5f);
         }
-        const List<Ref<GestureManagerView>> managers = SceneObject::findAllOfType<GestureManagerView>();
-        const Ref<ISpecialGesture> gesture = managers.empty() ? nullptr : managers[0]->currentGesture();
-        if (!gesture || !gesture->isActive()) {
-            return;
+        const bool firstChoice = shownTactics.empty() && offeredTactic(*this);
+        if (firstChoice) {
+            shownTactics = tacticsOnShow();
         }
-        if (gesture.as<GestureMultiSelect2D>()) {
-            // A player looks where the lesson's hand points before choosing.
-            if (const Ref<SceneObject> hand = SceneObject::findActive("hand_target")) {
-                handOnTarget = hand->parent()->getComponent<BattlePortrait>();
-                runSeconds(0.5f);
-            }
-            for (const Ref<BattlePortrait>& portrait : SceneObject::findAllOfType<BattlePortrait>()) {
-                if (!portrait->isPlayer() && portrait->isPortraitActive() && canTap(portrait->object()->path())) {
-                    tap(portrait->object());
-                    return;
-                }
-            }
-            return;
-        }
-        const std::string name = gesture->gestureRectTransform()->object()->name();
-        if (name.starts_with("Swipe")) {
-            const Vec2 centre = Screen::size() / 2;
-            const Vec2 way = name == "SwipeLeft"    ? Vec2(-1, 0)
-                             : name == "SwipeRight" ? Vec2(1, 0)
-                             : name == "SwipeUp"    ? Vec2(0, 1)
-                                                    : Vec2(0, -1);
-            dragBetween(centre - way * 150, centre + way * 150, 0.15f);
-        } else if (const Ref<GestureClick> click = gesture.as<GestureClick>()) {
-            if (click->gradeOfTapNow() != QTEResult::Normal) {
-                tapAt(Screen::size() / 2);
-            }
+        playWhatTheBattleAsks(*this);
+        const Ptr<BattleController> battle = BattleController::instance();
+        if (firstChoice && battle && battle->battleModel()->getCurrentTactic()) {
+            firstChosenTactic = battle->battleModel()->getCurrentTactic()->TacticName;
         }
     }
 
@@ -151,7 +114,7 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     battle->onAttack += [&possibleCrits](bool isPossibleCrit) { possibleCrits.push_back(isPossibleCrit); };
     waitUntil(
         [&] {
-            playGesture();
+            playOn();
             return topWindowName().starts_with("BattleEndWindow");
         },
         600);

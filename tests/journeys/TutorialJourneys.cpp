@@ -137,6 +137,18 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
 }
 
+TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) {
+    start();
+    playTheFirstLesson(*this);
+    winTheLessonsBattle(*this);
+    // The lesson followed its own battle, not the next one: its end window closed, the tutorial is over.
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
+    EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
+    EXPECT_EQ(standin().requests("battle_start").size(), 1u);
+    EXPECT_FALSE(SceneObject::findActive("hand_hate"));
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+}
+
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
     start();
     passTheIntro(*this);
