@@ -1,6 +1,7 @@
 #include "BattleGestures.h"
 #include "base/Error.h"
 #include "base/Format.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -8,6 +9,9 @@
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/steps/BattleStep.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/core/Payload.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -50,6 +54,10 @@ protected:
 
     /// Plays on as a player would, noting where the lesson's hand points and what the first choice of tactics offers.
     void playOn() {
+        if (Time::timeScale() == 0 && screenName() == "BattleScreen" && !frozenOn) {
+            frozenOn = shotsPlayed->empty() ? std::string() : shotsPlayed->back();
+            saveShot("battle_lesson_salute");
+        }
         if (const Ref<SceneObject> hand = SceneObject::findActive("hand_target");
             hand && askedGesture().as<GestureMultiSelect2D>()) {
             // A player looks where the hand points before choosing.
@@ -90,6 +98,8 @@ protected:
     }
 
     std::vector<std::string> shownTactics;
+    const std::shared_ptr<std::vector<std::string>> shotsPlayed = std::make_shared<std::vector<std::string>>();
+    std::optional<std::string> frozenOn;
     std::string firstChosenTactic;
     Ref<BattlePortrait> handOnTarget;
 };
@@ -105,6 +115,9 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     EXPECT_FALSE(reported("full_crew"));
     tap(firstBenchedHero());
     waitUntil([&] { return reported("full_crew"); });
+    service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::OnNewShotPlayed,
+        [shots = shotsPlayed](const Payload& name) { shots->push_back(name.valueOr(std::string())); });
     press("_startBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     waitUntil([&] { return static_cast<bool>(BattleController::instance()); });
@@ -118,6 +131,11 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
             return topWindowName().starts_with("BattleEndWindow");
         },
         600);
+    // The duel opens on its own set's salute, which the lesson holds still for a moment and lets run on.
+    ASSERT_FALSE(shotsPlayed->empty());
+    EXPECT_EQ(shotsPlayed->front(), "duel_salute(Clone)");
+    EXPECT_EQ(frozenOn, "duel_salute(Clone)");
+    EXPECT_GT(shotsPlayed->size(), 3u);
     for (const Ptr<GOHero>& hero : battle->battleModel()->getHeroes(HeroSide::Player)) {
         EXPECT_TRUE(hero->IsLive()) << hero->HeroName << " is eternal for the lesson";
     }
@@ -130,12 +148,19 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     ASSERT_FALSE(possibleCrits.empty());
     EXPECT_TRUE(std::ranges::all_of(possibleCrits, [](bool crit) { return crit; }));
 
+    const auto ended = std::make_shared<std::vector<std::string>>();
+    service<IEventDispatcher>()->addEventListener(GlobalEventsName::SequencesEnd, [ended](const Payload& name) {
+        ended->push_back(name.valueOr(std::string()));
+    });
     press("BattleEndWindow/_claimButton");
     press("BattleEndWindow/_closeButton");
+    // Back on the island, the crew's victory is played as a cutscene of its own, and then the island is back.
+    waitUntil([&] { return screenName() == "IntroScreen"; }, 60);
+    waitUntil([&] { return screenName() == "sc_region_2" && !service<IGameEffects>()->inputBlocked(); }, 60);
+    EXPECT_THAT(*ended, testing::ElementsAre("win"));
     waitUntil([&] { return standin().player("quests.completed").contains(kLesson); }, 60);
     EXPECT_EQ(reportedNodes(), (std::vector<std::string>{"full_crew", "target", "tactic", "free_attack", "duel"}));
     EXPECT_FALSE(SceneObject::findActive("hand_target"));
-    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 } // namespace
