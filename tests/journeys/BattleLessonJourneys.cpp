@@ -1,19 +1,17 @@
+#include "BattleGestures.h"
 #include "base/Error.h"
 #include "base/Format.h"
-#include "engine/device/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
-#include "game/battle/engine/steps/BattleEnums.h"
 #include "game/battle/engine/steps/BattleStep.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
-#include "game/battle/scene/gestures/GestureClick.h"
-#include "game/battle/scene/gestures/GestureManagerView.h"
-#include "game/battle/scene/gestures/GestureMultiSelect.h"
-#include "game/battle/scene/hud/BattlePortrait.h"
-#include "game/battle/scene/tactics/TacticIcon.h"
+#include "game/core/Payload.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -54,53 +52,26 @@ protected:
 
     bool reported(const std::string& node) { return std::ranges::count(reportedNodes(), node) > 0; }
 
-    /// Does what the battle asks for now, as a player who watches it would; a shown tactic is taken.
-    void playGesture() {
-        for (const Ref<TacticIcon>& tactic : SceneObject::findAllOfType<TacticIcon>()) {
-            if (tactic->tacticId >= 0 && canTap(tactic->object()->path())) {
-                const bool first = shownTactics.empty();
-                if (first) {
-                    shownTactics = tacticsOnShow();
-                }
-                tap(tactic->object());
-                const Ptr<BattleController> battle = BattleController::instance();
-                if (first && battle && battle->battleModel()->getCurrentTactic()) {
-                    firstChosenTactic = battle->battleModel()->getCurrentTactic()->TacticName;
-                }
-                return;
-            }
+    /// Plays on as a player would, noting where the lesson's hand points and what the first choice of tactics offers.
+    void playOn() {
+        if (Time::timeScale() == 0 && screenName() == "BattleScreen" && !frozenOn) {
+            frozenOn = shotsPlayed->empty() ? std::string() : shotsPlayed->back();
+            saveShot("battle_lesson_salute");
         }
-        const List<Ref<GestureManagerView>> managers = SceneObject::findAllOfType<GestureManagerView>();
-        const Ref<ISpecialGesture> gesture = managers.empty() ? nullptr : managers[0]->currentGesture();
-        if (!gesture || !gesture->isActive()) {
-            return;
+        if (const Ref<SceneObject> hand = SceneObject::findActive("hand_target");
+            hand && askedGesture().as<GestureMultiSelect2D>()) {
+            // A player looks where the hand points before choosing.
+            handOnTarget = hand->parent()->getComponent<BattlePortrait>();
+            runSeconds(0.5f);
         }
-        if (gesture.as<GestureMultiSelect2D>()) {
-            // A player looks where the lesson's hand points before choosing.
-            if (const Ref<SceneObject> hand = SceneObject::findActive("hand_target")) {
-                handOnTarget = hand->parent()->getComponent<BattlePortrait>();
-                runSeconds(0.5f);
-            }
-            for (const Ref<BattlePortrait>& portrait : SceneObject::findAllOfType<BattlePortrait>()) {
-                if (!portrait->isPlayer() && portrait->isPortraitActive() && canTap(portrait->object()->path())) {
-                    tap(portrait->object());
-                    return;
-                }
-            }
-            return;
+        const bool firstChoice = shownTactics.empty() && offeredTactic(*this);
+        if (firstChoice) {
+            shownTactics = tacticsOnShow();
         }
-        const std::string name = gesture->gestureRectTransform()->object()->name();
-        if (name.starts_with("Swipe")) {
-            const Vec2 centre = Screen::size() / 2;
-            const Vec2 way = name == "SwipeLeft"    ? Vec2(-1, 0)
-                             : name == "SwipeRight" ? Vec2(1, 0)
-                             : name == "SwipeUp"    ? Vec2(0, 1)
-                                                    : Vec2(0, -1);
-            dragBetween(centre - way * 150, centre + way * 150, 0.15f);
-        } else if (const Ref<GestureClick> click = gesture.as<GestureClick>()) {
-            if (click->gradeOfTapNow() != QTEResult::Normal) {
-                tapAt(Screen::size() / 2);
-            }
+        playWhatTheBattleAsks(*this);
+        const Ptr<BattleController> battle = BattleController::instance();
+        if (firstChoice && battle && battle->battleModel()->getCurrentTactic()) {
+            firstChosenTactic = battle->battleModel()->getCurrentTactic()->TacticName;
         }
     }
 
@@ -127,6 +98,8 @@ protected:
     }
 
     std::vector<std::string> shownTactics;
+    const std::shared_ptr<std::vector<std::string>> shotsPlayed = std::make_shared<std::vector<std::string>>();
+    std::optional<std::string> frozenOn;
     std::string firstChosenTactic;
     Ref<BattlePortrait> handOnTarget;
 };
@@ -141,6 +114,9 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     EXPECT_FALSE(reported("full_crew"));
     tap(firstBenchedHero());
     waitUntil([&] { return reported("full_crew"); });
+    service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::OnNewShotPlayed,
+        [shots = shotsPlayed](const Payload& name) { shots->push_back(name.valueOr(std::string())); });
     press("_startBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     waitUntil([&] { return static_cast<bool>(BattleController::instance()); });
@@ -150,10 +126,15 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     battle->onAttack += [&possibleCrits](bool isPossibleCrit) { possibleCrits.push_back(isPossibleCrit); };
     waitUntil(
         [&] {
-            playGesture();
+            playOn();
             return topWindowName().starts_with("BattleEndWindow");
         },
         600);
+    // The duel opens on its own set's salute, which the lesson holds still for a moment and lets run on.
+    ASSERT_FALSE(shotsPlayed->empty());
+    EXPECT_EQ(shotsPlayed->front(), "duel_salute(Clone)");
+    EXPECT_EQ(frozenOn, "duel_salute(Clone)");
+    EXPECT_GT(shotsPlayed->size(), 3u);
     for (const Ptr<GOHero>& hero : battle->battleModel()->getHeroes(HeroSide::Player)) {
         EXPECT_TRUE(hero->IsLive()) << hero->HeroName << " is eternal for the lesson";
     }
@@ -166,12 +147,19 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     ASSERT_FALSE(possibleCrits.empty());
     EXPECT_TRUE(std::ranges::all_of(possibleCrits, [](bool crit) { return crit; }));
 
+    const auto ended = std::make_shared<std::vector<std::string>>();
+    service<IEventDispatcher>()->addEventListener(GlobalEventsName::SequencesEnd, [ended](const Payload& name) {
+        ended->push_back(name.valueOr(std::string()));
+    });
     press("BattleEndWindow/_claimButton");
     press("BattleEndWindow/_closeButton");
+    // Back on the island, the crew's victory is played as a cutscene of its own, and then the island is back.
+    waitUntil([&] { return screenName() == "IntroScreen"; }, 60);
+    waitUntil([&] { return screenName() == "sc_region_2" && !service<IGameEffects>()->inputBlocked(); }, 60);
+    EXPECT_THAT(*ended, testing::ElementsAre("win"));
     waitUntil([&] { return standin().player("quests.completed").contains(kLesson); }, 60);
     EXPECT_EQ(reportedNodes(), (std::vector<std::string>{"full_crew", "target", "tactic", "free_attack", "duel"}));
     EXPECT_FALSE(SceneObject::findActive("hand_target"));
-    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BattleGestures.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -92,6 +93,19 @@ inline void followTheHandToTheCove(Journey& journey) {
     journey.tapAt(pointBeneathTheLock(journey, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground"));
     journey.waitUntil([&] { return journey.topWindowName().starts_with("EncounterWindow"); });
     journey.waitForInterface();
+}
+
+/// The lesson's battle, from the encounter's window that the lesson leaves open to the end window's close: the hand
+/// points at the hero who hates an enemy, and the battle is played as a player would.
+inline void winTheLessonsBattle(Journey& journey) {
+    journey.press("fightButton");
+    journey.waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
+    journey.runSeconds(0.5f);
+    journey.tap("_startBattleButton_affordable");
+    journey.waitUntil([&] { return journey.screenName() == "BattleScreen"; }, 60);
+    playToTheEndWindow(journey);
+    journey.press("BattleEndWindow/_claimButton");
+    journey.press("BattleEndWindow/_closeButton");
 }
 
 /// The newcomer's first lesson, as a player takes it.

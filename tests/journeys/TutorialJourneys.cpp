@@ -137,6 +137,18 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
 }
 
+TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) {
+    start();
+    playTheFirstLesson(*this);
+    winTheLessonsBattle(*this);
+    // The lesson followed its own battle, not the next one: its end window closed, the tutorial is over.
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
+    EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
+    EXPECT_EQ(standin().requests("battle_start").size(), 1u);
+    EXPECT_FALSE(SceneObject::findActive("hand_hate"));
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+}
+
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
     start();
     passTheIntro(*this);
@@ -186,10 +198,56 @@ protected:
         }
         waitForInterface();
     }
+
+    bool lessonOver() { return standin().player("quests.completed").contains("quest_tutorial"); }
+
+    /// The lesson's battle, fought as a player would, and set off again wherever a refusal cut it short, until the
+    /// lesson is over. Notes whether the gesture that it teaches was shown by the hand.
+    void fightUntilTheLessonEnds() {
+        const std::string cove = "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground";
+        for (int steps = 0; steps < 12 && !lessonOver(); ++steps) {
+            waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
+            waitForInterface();
+            const std::string window = topWindowName();
+            if (window == "MessageBoxWindow") {
+                tap("MessageBoxWindow/okButton");
+            } else if (window.starts_with("EncounterWindow")) {
+                press("fightButton");
+            } else if (window == "BattlePrepareWindow") {
+                press("_startBattleButton_affordable");
+            } else if (window.starts_with("BattleEndWindow")) {
+                if (canTap("BattleEndWindow/_claimButton")) {
+                    press("BattleEndWindow/_claimButton");
+                }
+                press("BattleEndWindow/_closeButton");
+            } else if (screenName() == "BattleScreen") {
+                playUntilTheBattleStops();
+            } else if (screenName() == "sc_region_1" && window.empty()) {
+                tap(cove);
+            }
+            runSeconds(2);
+        }
+    }
+
+    void playUntilTheBattleStops() {
+        waitUntil(
+            [&] {
+                if (screenName() == "BattleScreen" && SceneObject::findOfType<TutorialHand>()) {
+                    taughtGestureShown = true;
+                }
+                playWhatTheBattleAsks(*this);
+                return screenName() != "BattleScreen" || !topWindowName().empty();
+            },
+            600);
+    }
+
+    bool taughtGestureShown = false;
 };
 
 TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
     tolerateErrors("server_busy");
+    // A battle whose finish is refused is a broken connection, and the game starts again.
+    tolerateErrors("error/connection_closed");
     standin().refuse(GetParam(), "server_busy");
     start();
     passTheIntro(*this);
@@ -204,11 +262,21 @@ TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
     }
     waitUntil([&] { return lessonLearnt(); });
     EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+
+    // On into the lesson's battle, where the battle's own commands are refused.
+    fightUntilTheLessonEnds();
+    EXPECT_TRUE(lessonOver());
+    EXPECT_TRUE(taughtGestureShown) << "the lesson's battle was over before its gesture was taught";
+    EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
+    waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
+    waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
+    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAnswer, RefusedLessonJourney,
                          testing::Values("mission_start", "battle_preview", "storage_set",
-                                         "quest_node_actions_complete"));
+                                         "quest_node_actions_complete", "battle_start", "battle_step_update",
+                                         "battle_finish"));
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartUnderItsLockIsGivenAgainFromItsStart) {
     start();

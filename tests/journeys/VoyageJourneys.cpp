@@ -51,6 +51,17 @@ protected:
     void fight(const std::string& encounter) {
         restIfWeary();
         const float zoom = _zoomBeforeTheLesson ? *std::exchange(_zoomBeforeTheLesson, std::nullopt) : fov();
+        setOff(encounter);
+        playBattle(encounter);
+        if (screenName() != kRegion) {
+            return;
+        }
+        waitForMap();
+        EXPECT_NEAR(fov(), zoom, 0.1f) << "the map comes back at the zoom that the player left it at";
+    }
+
+    /// From the map, or the encounter's window that the first lesson leaves open, to the battle.
+    void setOff(const std::string& encounter) {
         const std::string icon = label(encounter) + "/_iconBackground";
         const std::string arrow = label(encounter) + "/_pointerBackground";
         // The first lesson leads to the first encounter by the hand, and leaves its window open.
@@ -77,12 +88,6 @@ protected:
         tap("_startBattleButton_affordable");
         waitUntil([&] { return screenName() != kRegion; }, 60);
         EXPECT_FALSE(static_cast<bool>(SceneObject::findActive("hand_hate")));
-        playBattle(encounter);
-        if (screenName() != kRegion) {
-            return;
-        }
-        waitForMap();
-        EXPECT_NEAR(fov(), zoom, 0.1f) << "the map comes back at the zoom that the player left it at";
     }
 
     void playBattle(const std::string& encounter) {
@@ -91,10 +96,20 @@ protected:
         // The gestures are played by the clock, so a battle may be lost; the crew tries again, as a player would.
         for (int retry = 0; retry < kRetries && lost(); ++retry) {
             look(encounter + "_lost");
-            press("retryButton");
-            press("_startBattleButton_affordable");
+            _careful = true;
+            if (weary()) {
+                // Another try costs stamina that a weary crew may lack: the player goes back to rest, and returns.
+                press("BattleEndWindow/_closeButton");
+                passCelebrations();
+                restIfWeary();
+                setOff(encounter);
+            } else {
+                press("retryButton");
+                press("_startBattleButton_affordable");
+            }
             playToTheEndWindow(encounter);
         }
+        _careful = false;
         EXPECT_GT(_gestures, gestures) << encounter << " was fought with the gestures";
         look(encounter + "_won");
         press("BattleEndWindow/_claimButton");
@@ -106,15 +121,6 @@ protected:
     /// crew has stamina for; so before each encounter a player who finds the crew weary closes the game until it has
     /// rested, and comes back to fight on.
     void restIfWeary() {
-        const auto weary = [&] {
-            for (const auto& id : standin().player("heroes.team")) {
-                // A hero still recovering has the time of its next part of stamina.
-                if (standin().player("heroes.by_id." + id.get<std::string>() + ".stamina_timestamp") != 0) {
-                    return true;
-                }
-            }
-            return false;
-        };
         if (!weary()) {
             return;
         }
@@ -123,6 +129,16 @@ protected:
         start();
         waitForMap();
         EXPECT_FALSE(weary());
+    }
+
+    bool weary() {
+        for (const auto& id : standin().player("heroes.team")) {
+            // A hero still recovering has the time of its next part of stamina.
+            if (standin().player("heroes.by_id." + id.get<std::string>() + ".stamina_timestamp") != 0) {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Once the end window offers its way on: to try again, or to claim the reward.
@@ -202,7 +218,9 @@ protected:
             ++_gestures;
         } else if (const Ref<GestureClick> click = gesture.as<GestureClick>()) {
             // A tap in the bar's good zone, as a player who watches it would.
-            if (click->gradeOfTapNow() != QTEResult::Normal) {
+            // After a loss the player waits for the bar's best zone.
+            const QTEResult wanted = _careful ? QTEResult::Great : QTEResult::Good;
+            if (static_cast<int>(click->gradeOfTapNow()) >= static_cast<int>(wanted)) {
                 tapAt(Screen::size() / 2);
                 ++_gestures;
             }
@@ -211,6 +229,7 @@ protected:
 
     int _shots = 0;
     int _gestures = 0;
+    bool _careful = false;
     /// The map zooms in on the encounter that the first lesson opens, and back to this once it is won.
     std::optional<float> _zoomBeforeTheLesson;
 };

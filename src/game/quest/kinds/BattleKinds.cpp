@@ -49,6 +49,12 @@ public:
     void Execute(const Ptr<BaseActionData>& actionData) override {
         BaseAction::Execute(actionData);
         BattleController::onBattleReady += bindWeak(this, &BattleStartedTrigger::battleReady);
+        // Run by the entries before it as a battle gets ready, it would miss that battle's announcement: a battle that
+        // is ready and has not begun to fight is the next to start.
+        if (const Ptr<BattleController> battle = controller();
+            battle && battle->isBattleReady() && !battle->fightStarted()) {
+            battleReady();
+        }
     }
 
 private:
