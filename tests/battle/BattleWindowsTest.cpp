@@ -6,6 +6,7 @@
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/server/requests/HeroRequests.h"
 #include "support/battle/Enemies.h"
 #include "support/battle/HeroCards.h"
@@ -63,6 +64,14 @@ TEST_F(BattleWindows, OnlyAChangedTeamIsSavedAndAFourthHeroIsRefused) {
     press("_closeButton");
     EXPECT_THAT(outcomes(), ElementsAre("close"));
     EXPECT_EQ(standin().player("heroes.team").dump(), R"(["yrsa","nalu","bram"])");
+}
+
+TEST_F(BattleWindows, ATapOnAFoeShowsWhoItIsAndLeavesTheTeamAlone) {
+    startGame();
+    prepare();
+    pressCard("_enemiesList", "pikeman");
+    EXPECT_TRUE(runUntil([] { return bool(SceneObject::findOfType<HeroInfoScreen>()); }));
+    EXPECT_EQ(standin().player("heroes.team").dump(), R"(["marlow","yrsa","nalu"])");
 }
 
 TEST_F(BattleWindows, ATeamThatCannotBeSavedDoesNotFight) {

@@ -39,17 +39,9 @@ constexpr char kNoFeedback[] = "the control shows nothing yet when tapped";
 constexpr KnownGap kKnownGaps[] = {
     {"GUIDialogKit", "Template/", "the kit's sheet of sample controls, wired to nothing on purpose"},
     // Portraits that something listens to, without an answer
-    {"BattlePrepareWindow", "_enemiesList/HeroPortrait_", kHeardPortrait},
-    {"ShopWindow", "_heroPortrait/HeroPortrait_", kHeardPortrait},
-    {"OfferPackWindow", "_heroPortrait/HeroPortrait_", kHeardPortrait},
-    {"OfferPowerUpWindow", "_heroPortrait/HeroPortrait_", kHeardPortrait},
-    {"RequestHeroCompleteWindow", "_heroPortrairtExtension/HeroPortrait_", kHeardPortrait},
-    {"DisassembleSelectorWindow", "HeroList/_viewport/_content/HeroPortrait_", kHeardPortrait},
     {"HeroTaskPrepareWindow", "Inventory/HeroList/_viewport/_content/HeroPortrait_", kHeardPortrait},
     {"PrepareDefendersWindow", "_cardTemplate(Clone)/HeroPortrait_", kHeardPortrait},
     // Counters and badges that ought to explain themselves
-    {"ClanWindow", "Content/_clanInfo", kNoFeedback},
-    {"LeagueWindow", "clanWarElements/clanWarText", kNoFeedback},
     {"GearWindow", "_inventory/_grid/GearItem", kNoFeedback},
     {"DisassembleWindow", "_lockDisassemble", kNoFeedback},
     {"EventHeroTaskPrepareWindow", "_sendLocked", kNoFeedback},

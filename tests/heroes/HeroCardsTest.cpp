@@ -5,6 +5,7 @@
 #include "game/battle/entry/preview/GOHeroUnknown.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
@@ -167,6 +168,26 @@ TEST_F(HeroCards, ATeamListRefusesASecondHeroOfAKind) {
     item->Init(hero("marlow"));
     item->ItemClick();
     EXPECT_TRUE(item->isHeroSelected(item->Data()));
+}
+
+TEST_F(HeroCards, ACardThatNobodyAnswersTakesNoPressUntilItIsGivenAHandler) {
+    const auto item = makeItem<HeroPortraitExtension>();
+    item->Init(hero("pip"));
+    tick();
+    EXPECT_FALSE(item->heroPortrait()->button()->isInteractable());
+
+    int taps = 0;
+    item->SetEnvironment([&](const Ref<HeroPortraitExtension>&) { ++taps; });
+    EXPECT_TRUE(item->heroPortrait()->button()->isInteractable());
+    tap("Item/HeroPortrait_pip");
+    runSeconds(0.5f);
+    EXPECT_EQ(taps, 1);
+
+    item->Clear();
+    item->Init(hero("marlow"));
+    tap("Item/HeroPortrait_marlow");
+    runSeconds(0.5f);
+    EXPECT_EQ(taps, 2) << "a card bound anew is wired once";
 }
 
 TEST_F(HeroCards, APrepareCardTogglesUnlessItMayNot) {

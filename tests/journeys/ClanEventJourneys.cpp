@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/gui/core/IGameEffects.h"
+#include "support/game/ClanQuests.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -11,21 +12,10 @@ using standin::Json;
 
 class ClanEventJourney : public Journey {
 protected:
-    /// The clan's quest is over, with a shared reward of 100 clan points to claim.
+    /// The clan's quest is over, with its shared reward to claim.
     void startWithFinishedQuest() {
         useProfile("veteran");
-        const std::string me = standin().userId();
-        standin().editPlayer(
-            {{"clan.events_finished",
-              {{"q1",
-                {{"id", "q1"},
-                 {"ident", "quest"},
-                 {"value", 38},
-                 {"status", "open"},
-                 {"started_at", "2026-01-03 12:00:00"},
-                 {"ended_at", "2026-01-05 12:00:00"},
-                 {"rewards", {{"shared", Json::array({Json::array({"clan_points", 100})})}}},
-                 {"data", {{me, {{"diff", 12}, {"count", 12}}}, {"2004", {{"diff", 26}, {"count", 26}}}}}}}}}});
+        arrangeAFinishedClanQuest(standin());
         start();
     }
 
@@ -46,10 +36,11 @@ TEST_F(ClanEventJourney, TheClanQuestsRewardIsClaimedAndTheInputComesBack) {
     openFromNavigation("clan_quests", "ClanQuestWindow");
     saveShot("clan_quest_finished");
     tap("_claimButton");
-    waitUntil([&] { return !standin().player("clan.events_finished").contains("q1") && !inputBlocked(); });
+    waitUntil(
+        [&] { return !standin().player("clan.events_finished").contains(kFinishedClanQuest) && !inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_event_claim_rewards").size(), 1U);
     EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"), "quest");
-    EXPECT_EQ(standin().player("wealth.clan_points"), points + 100);
+    EXPECT_EQ(standin().player("wealth.clan_points"), points + kClanQuestReward);
 }
 
 // A claim blocks the input until the clan's events change; a refusal or a lost connection must end the block too.

@@ -1,15 +1,20 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/tasks/views/HeroTaskItem.h"
+#include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/map/camera/IPlayerCamera.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/ambient/ShipAI.h"
@@ -71,6 +76,33 @@ protected:
         ASSERT_EQ(state(), ClanWarPlayerState::under_attack);
         runSeconds(6);
         EXPECT_EQ(state(), ClanWarPlayerState::under_attack);
+    }
+
+    /// Sends the named heroes on the task by touch; they stay away for hours.
+    void sendOnATask(const std::string& task, const std::vector<std::string>& heroes) {
+        tap("TransitionPanel/quest");
+        waitForInterface();
+        tap("TransitionPanel/hero_tasks");
+        waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+        waitForInterface();
+        tap(topWindow<HeroTasksListWindow>()->card(task)->object()->findDescendant("_prepareButton"));
+        waitUntil([&] { return topWindowName() == "HeroTaskPrepareWindow"; });
+        waitForInterface();
+        for (const std::string& id : heroes) {
+            const Ref<HeroPortrait> card =
+                SceneObject::findActive("HeroList")
+                    ->getComponentsInChildren<HeroPortrait>()
+                    .find([&](const Ref<HeroPortrait>& portrait) { return portrait->hero.as<PlayerHero>()->id == id; });
+            ASSERT_TRUE(card) << id;
+            tap(card->object());
+            runSeconds(0.5f);
+        }
+        tap("_startButton");
+        waitUntil([&] { return standin().player("hero_tasks.active." + task + ".status") == "run"; });
+        while (!topWindowName().empty()) {
+            pressBack();
+            waitForInterface();
+        }
     }
 
     int afloat(const std::string& sidePath) {
@@ -230,6 +262,38 @@ TEST_F(ClanWarJourney, ASearchCutOffByTheConnectionStillFindsTheFoe) {
     waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
     EXPECT_EQ(standin().requests("battle_preview").size(), 1U);
+}
+
+// Heroes away on a task are no crew for the war: the sea's battle starts with those left at hand.
+TEST_F(ClanWarJourney, HeroesAwayOnATaskLeaveTheRestOfTheTeamToFightAtSea) {
+    useProfile("veteran");
+    arrangeWar(standin());
+    start();
+    // Yrsa leaves the team of three for the chart of the reef.
+    sendOnATask("task_2", {"teko", "yrsa"});
+    openSea();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    tap("stateButton");
+    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
+    waitForInterface();
+    const auto shownTeam = [&] {
+        std::vector<std::string> ids;
+        for (const Ref<HeroPortrait>& card : objectAt("_teamList")->getComponentsInChildren<HeroPortrait>()) {
+            ids.push_back(card->hero.as<PlayerHero>()->id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(shownTeam(), (std::vector<std::string>{"marlow", "nalu"}));
+    // Two of three: the player is asked whether to sail short-handed, and says yes before the deadline.
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
+    EXPECT_EQ(standin().requests("battle_finish").size(), 1U);
+    EXPECT_EQ(standin().player("heroes.team"), Json::array({"marlow", "nalu"}));
+    EXPECT_EQ(standin().player("heroes.by_id.yrsa.status"), "on_duty") << "the hero away stays on the task";
 }
 
 TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {

@@ -9,9 +9,9 @@
 namespace tw {
 
 /// A newcomer who has had the first lesson, for journeys of the map that do not follow its road to the first
-/// battle: the lesson ends in the first encounter's window, which a newcomer cannot close.
+/// battle: the lesson is done, and its battle's end has marked the tutorial finished, as the real lesson leaves them.
 inline void pastTheFirstLesson(Journey& journey) {
-    journey.standin().editPlayer({{"quests.completed.quest_tutorial", "1"}});
+    journey.standin().editPlayer({{"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
 }
 
 /// Where the element lies under the lock's cover, which takes every touch but lets the lock hand them on.

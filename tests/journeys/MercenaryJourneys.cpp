@@ -32,6 +32,16 @@ protected:
         waitForInterface();
     }
 
+    /// The first market's first hero, up to the price of its hire.
+    void openTheFirstHire() {
+        openMarketList();
+        press("MarketItem_market_1/_action");
+        waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+        tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
+        runSeconds(0.5f);
+        press("_contexMenu/_hireButton");
+    }
+
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
 
@@ -108,13 +118,8 @@ TEST_F(MercenaryJourney, RentAHeroOutRepriceItAndClaimWhatItEarnedOnceTheEventIs
 }
 
 TEST_F(MercenaryJourney, AConnectionCutDuringTheHirePaysForItOnce) {
-    openMarketList();
-    press("MarketItem_market_1/_action");
-    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    openTheFirstHire();
     const int before = premium();
-    tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
-    runSeconds(0.5f);
-    press("_contexMenu/_hireButton");
     tolerateErrors("socket reconnect");
     standin().delay("mercenary_hire", 2);
     press("_pay_affordable");
@@ -128,13 +133,8 @@ TEST_F(MercenaryJourney, AConnectionCutDuringTheHirePaysForItOnce) {
 }
 
 TEST_F(MercenaryJourney, ARefusedHireOrClaimLosesNothing) {
-    openMarketList();
-    press("MarketItem_market_1/_action");
-    waitUntil([&] { return !topWindow<MarketWindow>()->cards().empty(); });
+    openTheFirstHire();
     const int before = premium();
-    tap(topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
-    runSeconds(0.5f);
-    press("_contexMenu/_hireButton");
     tolerateErrors("not_now");
     standin().refuse("mercenary_hire", "not_now");
     press("_pay_affordable");

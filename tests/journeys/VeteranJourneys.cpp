@@ -22,6 +22,7 @@
 #include "game/store/vip/VIPStatusInfoWindow.h"
 #include "standin/features/Quests.h"
 #include "standin/rules/Call.h"
+#include "support/game/ClanQuests.h"
 #include "support/game/ClanWars.h"
 #include "support/game/FirstMateLog.h"
 #include "support/game/Journey.h"
@@ -96,16 +97,7 @@ protected:
         arrangeAFirstMatesBattleToClaim(standin());
         standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}}}}}}}});
         arrangeWar(standin());
-        standin().editPlayer({{"clan.events_finished",
-                               {{"q1",
-                                 {{"id", "q1"},
-                                  {"ident", "quest"},
-                                  {"value", 38},
-                                  {"status", "open"},
-                                  {"started_at", "2026-01-03 12:00:00"},
-                                  {"ended_at", "2026-01-05 12:00:00"},
-                                  {"rewards", {{"shared", Json::array({Json::array({"clan_points", 100})})}}},
-                                  {"data", {{standin().userId(), {{"diff", 12}, {"count", 12}}}}}}}}}});
+        arrangeAFinishedClanQuest(standin());
     }
 
     // The map and a battle.
@@ -194,10 +186,17 @@ protected:
         press("HeroCollectionWindow/_disassembleButton");
         waitUntil([&] { return screenName() == "DisassembleScreen"; });
         waitForInterface();
+        // The crew that sails to battle is kept whole: the hero given up is one who is not in it.
+        const Json team = standin().player("heroes.team");
         for (const char* side : {"_leftSelector", "_rightSelector"}) {
             press(side);
             const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
-            tap(cards.front()->object());
+            const Ref<HeroPortrait> card = cards.find([&](const Ref<HeroPortrait>& portrait) {
+                const std::string id = portrait->hero.as<PlayerHero>()->id;
+                return std::find(team.begin(), team.end(), id) == team.end();
+            });
+            ASSERT_TRUE(card) << side;
+            tap(card->object());
             runSeconds(0.5f);
             press("_select");
         }
@@ -313,9 +312,10 @@ protected:
         const std::int64_t points = standin().player("wealth.clan_points").get<std::int64_t>();
         openFromNavigation("clan", "TransitionPanel/clan_quests", "ClanQuestWindow");
         press("_claimButton");
-        waitUntil([&] { return !standin().player("clan.events_finished").contains("q1") && !inputBlocked(); });
+        waitUntil(
+            [&] { return !standin().player("clan.events_finished").contains(kFinishedClanQuest) && !inputBlocked(); });
         EXPECT_EQ(sent("clan_event_claim_rewards"), 1U);
-        EXPECT_EQ(standin().player("wealth.clan_points").get<std::int64_t>(), points + 100);
+        EXPECT_EQ(standin().player("wealth.clan_points").get<std::int64_t>(), points + kClanQuestReward);
         backToTheMap();
     }
 
@@ -526,6 +526,7 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
         {"levelAHeroAndCraftItsGear", [this] { levelAHeroAndCraftItsGear(); }},
         {"openAWonChest", [this] { openAWonChest(); }},
         {"visitTheMarket", [this] { visitTheMarket(); }},
+        {"sendAHeroOnATask", [this] { sendAHeroOnATask(); }},
         {"disassembleAHero", [this] { disassembleAHero(); }},
         {"buyGoldInTheShop", [this] { buyGoldInTheShop(); }},
         {"lookAtTheVipLevels", [this] { lookAtTheVipLevels(); }},
@@ -545,8 +546,6 @@ TEST_F(VeteranJourney, PlaysEveryFeatureInOneRunByTouch) {
         {"claimTheFactionEventsFreeReward", [this] { claimTheFactionEventsFreeReward(); }},
         {"lookAtTheWeeklyConfrontation", [this] { lookAtTheWeeklyConfrontation(); }},
         {"sendAPairOnThePairEvent", [this] { sendAPairOnThePairEvent(); }},
-        // Heroes away on a task fight in no battle, so they are sent once the battles are over.
-        {"sendAHeroOnATask", [this] { sendAHeroOnATask(); }},
         {"visitTheShip", [this] { visitTheShip(); }},
         {"readTheNews", [this] { readTheNews(); }},
         {"lookAtTheOwnProfile", [this] { lookAtTheOwnProfile(); }},

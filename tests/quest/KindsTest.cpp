@@ -1,5 +1,7 @@
 #include "KindTest.h"
 #include "base/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentClasses.h"
 #include "engine/ui/controls/Button.h"
 #include "game/gui/controls/lists/ItemsListView.h"
@@ -251,6 +253,16 @@ TEST_F(KindsTest, AThirdPartyEventGoesOnTheBus) {
     run("{'send_event': ['region_complete', '']}, {'send_event': ['region_complete', 'first_win']}");
     settle();
     EXPECT_THAT(*heard, ElementsAre("region_complete:", "custom_thirdparty_events:first_win"));
+}
+
+TEST_F(KindsTest, AKeywordIsSwitchedOnTheSeaOfTheMapsWhichNameItTheirOwnWay) {
+    const Ref<SceneObject> sea = spawn("{name: Ocean, use: Graphics/PlaneOcean}");
+    const auto glows = [&] { return sea->getComponent<MeshRenderer>()->material()->isKeywordEnabled("TIDEWELL_GLOW"); };
+    run("{'change_material_keyword': ['TIDEWELL_GLOW', 1]}, {'node_end': 'a'}");
+    EXPECT_EQ(completed, kEnded);
+    EXPECT_TRUE(glows());
+    run("{'change_material_keyword': ['TIDEWELL_GLOW', 0]}, {'node_end': 'a'}");
+    EXPECT_FALSE(glows());
 }
 
 } // namespace

@@ -109,5 +109,23 @@ TEST_F(QuestsTest, TheDaysQuestsStartAgainAtAPriceAndAClaimComesOnce) {
     EXPECT_NE(refusalOf("quest_daily_restart"), "");
 }
 
+TEST_F(QuestsTest, TheCrownLessonSetsTheTeamOnceItsCrossingIsDoneOfTheHeroesThePlayerHas) {
+    startAs("newcomer");
+    arrange([](Call& call) {
+        call.set("heroes.team", Json::array({"pip"}));
+        call.remove("heroes.by_id.bram");
+        call.set("quests.completed.quest_tutorial_region_2", "1");
+        call.set("flags.open_region_3", 1);
+    });
+    const std::string crossing = "quests.current.quest_tutorial_crown.nodes.crossing";
+    ASSERT_EQ(player(crossing + ".needs_client_actions"), "init");
+    EXPECT_EQ(player("heroes.team"), Json::array({"pip"}));
+
+    // The lesson names bram, whom this player does not have.
+    send("quest_node_actions_complete", {{"id", "quest_tutorial_crown"}, {"node", "crossing"}});
+    EXPECT_EQ(player("heroes.team"), Json::array({"nalu", "pip"}));
+    EXPECT_EQ(player("quests.current.quest_tutorial_crown.nodes.arrival.needs_client_actions"), "init");
+}
+
 } // namespace
 } // namespace tw::standin

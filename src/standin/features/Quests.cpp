@@ -14,6 +14,9 @@ enum NodeStatus { kNodeInactive, kNodeActive, kNodeFinished, kNodeCompleted };
 /// Far more than any chain of quests needs; it only stops quests that restart each other at once.
 constexpr int kMostPasses = 100;
 
+/// A team has this many places; a lesson that names more heroes fills them in its order.
+constexpr std::size_t kTeamPlaces = 3;
+
 /// Until the first game start the client has no document, so nothing is pushed to it.
 constexpr char kStartedNote[] = "quests_started";
 
@@ -254,9 +257,23 @@ private:
             startMission(_call, value);
         } else if (key == "counter" && value.at(0) == "inc") {
             countDeed(_call, value.at(1), value.at(2));
+        } else if (key == "set_team") {
+            setTeam(value);
         } else if (!_call.signal("quest_action/" + key, value)) {
             throw std::runtime_error("No rule performs the quest action " + key);
         }
+    }
+
+    /// The lesson's crew, of the heroes that the player has; one named twice counts once.
+    void setTeam(const Json& ids) {
+        Json team = Json::array();
+        for (const Json& id : ids) {
+            const bool owned = _call.number("heroes.by_id." + id.get<std::string>() + ".l") > 0;
+            if (owned && team.size() < kTeamPlaces && std::find(team.begin(), team.end(), id) == team.end()) {
+                team.push_back(id);
+            }
+        }
+        _call.set("heroes.team", team);
     }
 
     Call& _call;

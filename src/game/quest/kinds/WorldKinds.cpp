@@ -18,6 +18,7 @@
 #include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/graphics/audio/AudioHelper.h"
+#include "game/graphics/ocean/PlaneOcean.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IInteractChecker.h"
 #include "game/map/IMissionModel.h"
@@ -425,6 +426,7 @@ struct ChangeMaterialKeywordActionData : BaseActionData {
 };
 TW_FIELDS(ChangeMaterialKeywordActionData, materialKeywordName, isEnable);
 
+/// Switches a keyword of the sea's shader. The keyword only selects a variant of that shader: it names no resource.
 class ChangeMaterialKeywordAction final : public BaseAction {
 public:
     static constexpr char OceanName[] = "PlaneOcean";
@@ -433,13 +435,23 @@ public:
 
     void Execute(const Ptr<BaseActionData>& actionData) override {
         BaseAction::Execute(actionData);
-        const Ref<SceneObject> ocean = SceneUtils::objectByNameFromAll(OceanName, true);
+        const Ref<SceneObject> ocean = findOcean();
         const Ref<MeshRenderer> renderer = ocean ? ocean->getComponent<MeshRenderer>() : nullptr;
         if (renderer && renderer->material()) {
             const auto& keyword = data<ChangeMaterialKeywordActionData>();
             renderer->material()->setKeyword(keyword.materialKeywordName, keyword.isEnable);
         }
         actionEnd();
+    }
+
+private:
+    /// A sea placed under its template's name, or else the sea of the scenes shown: the maps name theirs "Ocean".
+    static Ref<SceneObject> findOcean() {
+        if (const Ref<SceneObject> named = SceneUtils::objectByNameFromAll(OceanName, true)) {
+            return named;
+        }
+        const Ref<PlaneOcean> sea = SceneObject::findOfType<PlaneOcean>();
+        return sea ? sea->object() : nullptr;
     }
 };
 

@@ -101,9 +101,14 @@ private:
     }
 };
 
-/// An attack that is never dodged and may always turn critical.
+/// An attack that is never dodged and may always turn critical, whatever tactic is chosen for it.
 class AttackCritAbility final : public AttackAbility {
     void correctTurnStep() override { _step->IsPossibleCrit = true; }
+    void correctTurnAfterChangeTactic() override {
+        if (_step) {
+            _step->IsPossibleCrit = true;
+        }
+    }
 };
 
 /// It misses without a good gesture, and is dodged only after the gesture.

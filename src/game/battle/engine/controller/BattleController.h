@@ -23,6 +23,7 @@ class Payload;
 class RandomWithChance;
 class SequenceChooser;
 class SequenceController;
+struct BattleTacticExtension;
 struct CutsceneSequence;
 struct SequenceShot;
 
@@ -150,6 +151,7 @@ private:
     void gestureData(std::optional<int> heroId);
     bool isGestureSuccess() const { return _gestureResult.value_or(QTEResult::Normal) != QTEResult::Normal; }
     void showTactics();
+    List<Ptr<BattleTacticExtension>> tacticsToOffer();
     bool isTacticChoiceOpen() { return _isTacticChoiceOpen; }
     void tacticsSelected(int id, bool isTacticSelected);
     void showCurrentTactic();
@@ -214,6 +216,8 @@ private:
     bool _isNewSequence = false;
     bool _isAbilityState = false;
     bool _isTacticChoiceOpen = false;
+    /// What the open choice shows; a quest may narrow it to fewer than the model has.
+    List<Ptr<BattleTacticExtension>> _offeredTactics;
     int _freeAttackShotId = 0;
     std::optional<std::string> _shownGesture;
     std::optional<QTEResult> _gestureResult;

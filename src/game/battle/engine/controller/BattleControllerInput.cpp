@@ -5,6 +5,7 @@
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/model/IBattleParameters.h"
+#include "game/battle/engine/tactics/BattleTactic.h"
 #include "game/battle/scene/gestures/GestureManagerView.h"
 #include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/battle/scene/hud/BattleScreen.h"
@@ -147,8 +148,28 @@ void BattleController::showTactics() {
     onTacticsShowed();
     if (_battleStep->turnSide() == HeroSide::Player) {
         _isTacticChoiceOpen = true;
-        _battleScreen->showTactics(_battleModel->getTactics());
+        _offeredTactics = tacticsToOffer();
+        _battleScreen->showTactics(_offeredTactics);
     }
+}
+
+// A quest that names tactics offers only those of them that the crew has, in its order; one that names none of them
+// leaves the choice as it was, so that a slip in quest data never takes it away.
+List<Ptr<BattleTacticExtension>> BattleController::tacticsToOffer() {
+    const List<Ptr<BattleTacticExtension>> all = _battleModel->getTactics();
+    if (!onTacticSet) {
+        return all;
+    }
+    // A copy: the quest that answers lets go of the hook while it answers.
+    const Delegate<List<std::string>()> ask = onTacticSet;
+    List<Ptr<BattleTacticExtension>> named;
+    for (const std::string& name : ask()) {
+        const auto isNamed = [&](const Ptr<BattleTacticExtension>& tactic) { return tactic->TacticName == name; };
+        if (const Ptr<BattleTacticExtension> tactic = all.find(isNamed); tactic && !named.contains(tactic)) {
+            named.push_back(tactic);
+        }
+    }
+    return named.empty() ? all : named;
 }
 
 void BattleController::tacticsSelected(int id, bool isTacticSelected) {
@@ -156,8 +177,10 @@ void BattleController::tacticsSelected(int id, bool isTacticSelected) {
         return;
     }
     onTacticSelected();
-    _battleModel->setTactic(id);
-    ++_statistics.playerTacticsSelected.at(id + 1);
+    // The choice counts in what it showed; the model counts in all the crew's tactics.
+    const int index = _offeredTactics.hasIndex(id) ? _battleModel->getTactics().indexOf(_offeredTactics[id]) : -1;
+    _battleModel->setTactic(index);
+    ++_statistics.playerTacticsSelected.at(index + 1);
     if (isTacticSelected) {
         _sequenceController->stopShotwithDelay(kSecondsAfterTacticChoice);
     }

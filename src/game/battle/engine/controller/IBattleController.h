@@ -40,7 +40,7 @@ public:
     Event<> onTacticsShowed;
     Event<> onTacticSelected;
     Event<int> onPlayerRageChanged;
-    /// A quest's choice of tactics to offer. No step of the battle asks it yet: the offer is the model's.
+    /// A quest's choice of tactics to offer, asked each time the player's choice opens.
     Delegate<List<std::string>()> onTacticSet;
     /// Once the fight has started, the handler is called at once and not kept.
     virtual void addOnBattleIsStarted(Action<BattleType> handler) = 0;

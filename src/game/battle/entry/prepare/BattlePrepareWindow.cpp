@@ -343,10 +343,13 @@ void BattlePrepareWindow::removeHero(const Hero& hero) {
     }
 }
 
-void BattlePrepareWindow::onItemClicked(Item, const Payload& data, const Ref<ItemsListView>&) {
+void BattlePrepareWindow::onItemClicked(Item, const Payload& data, const Ref<ItemsListView>& list) {
     if (const Hero hero = data.object<PlayerHero>()) {
         removeHero(hero);
         announceInteraction(ItemsListView::ClickType::Click);
+    } else if (list == _enemiesList) {
+        // A foe cannot be picked, so a tap shows who it is, as a double tap does.
+        openHeroInfo(asObjects(_enemies->current()), data.object<Object>());
     }
 }
 

@@ -90,6 +90,8 @@ void DivisionElement::setClanWarData(ClanWarState warState, const Ptr<WarData>& 
                 showTooltip(clanWarTextButton->object(), name, cooldown, target);
             });
         }
+        // The player's own clan has nothing to explain: its text stays empty and takes no tap.
+        clanWarTextButton->setInteractable(clanWarTextButton->isInteractable() && clanWarTextButton->onClick);
         return;
     }
     clanWarText->object()->setActive(false);

@@ -24,6 +24,8 @@ class HeroCarouselPortrait : public HeroPortraitExtension {
     void ItemDoubleClick();
 
 protected:
+    /// A team is built by tapping its cards, and a refused tap shows why.
+    bool answersTaps() const override { return true; }
     virtual void onHeroClicked() {}
 
     Ptr<ItemsListViewModel<Ptr<PlayerHero>>> _teamViewModel;

@@ -26,6 +26,7 @@ void HeroPortraitExtension::Init(const Ptr<PlayerHero>& hero) {
     _expDiff = hero->goHero->ExpToLevelUp() - hero->exp;
     makeElements();
     attachAddOns();
+    wireTaps();
 
     _heroPortrait->isCollectionCard = showGearUpg;
     // A change that still waits must not come in over the new data.
@@ -46,7 +47,6 @@ void HeroPortraitExtension::makeElements() {
         // Under whatever the item's template lays over it, such as a badge.
         _heroPortrait->object()->setAsFirstSibling();
         heroPortraitBtn = _heroPortrait->button();
-        heroPortraitBtn->onClickSingle += bind(this, &HeroPortraitExtension::ItemClick);
     }
     if (showStamina && !_portraitStamina) {
         _portraitStamina = instantiate(
@@ -56,6 +56,20 @@ void HeroPortraitExtension::makeElements() {
         _portraitExperience =
             instantiate(_etalonExperienceTemplate ? _etalonExperienceTemplate : HeroPortraitExperience::loadTemplate(),
                         _heroPortrait);
+    }
+}
+
+void HeroPortraitExtension::SetEnvironment(CardHandler onCardClick) {
+    _onCardClick = std::move(onCardClick);
+    if (heroPortraitBtn) {
+        wireTaps();
+    }
+}
+
+void HeroPortraitExtension::wireTaps() {
+    heroPortraitBtn->onClickSingle -= bind(this, &HeroPortraitExtension::ItemClick);
+    if (answersTaps()) {
+        heroPortraitBtn->onClickSingle += bind(this, &HeroPortraitExtension::ItemClick);
     }
 }
 

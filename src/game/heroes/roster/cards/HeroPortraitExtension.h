@@ -41,7 +41,7 @@ class HeroPortraitExtension : public Component, public ICarouselItem<Ptr<PlayerH
     int expDiff() const { return _expDiff; }
     const Ref<HeroPortrait>& heroPortrait() const { return _heroPortrait; }
 
-    void SetEnvironment(CardHandler onCardClick) { _onCardClick = std::move(onCardClick); }
+    void SetEnvironment(CardHandler onCardClick);
     void Init(const Ptr<PlayerHero>& hero) override;
     void Clear() override;
     virtual void ItemClick();
@@ -50,6 +50,10 @@ class HeroPortraitExtension : public Component, public ICarouselItem<Ptr<PlayerH
     void animateExperience(int start, int end);
 
 protected:
+    /// Whether a tap on the card means anything. A card that nobody answers is shown for its looks: its button takes
+    /// no press (the portrait's button only reacts while heard).
+    virtual bool answersTaps() const { return bool(_onCardClick); }
+
     Ref<ButtonExtended> heroPortraitBtn;
     Ref<HeroPortraitExperience> _portraitExperience;
     Ref<HeroPortraitStamina> _portraitStamina;
@@ -58,6 +62,7 @@ protected:
 
 private:
     void makeElements();
+    void wireTaps();
     void attachAddOns();
     void applyTint();
 

@@ -30,6 +30,9 @@ class PrepareCard : public HeroPortraitExtension {
     /// Looks unselected, whatever it is.
     void disableToggle() { showSelected(false); }
 
+protected:
+    bool answersTaps() const override { return selectedCard; }
+
 private:
     void showSelected(bool selected);
 

@@ -22,6 +22,10 @@ class HeroCollectionCarouselHeroPortrait : public HeroPortraitExtension {
     void Init(const Ptr<PlayerHero>& hero) override;
     void ItemClick() override;
 
+protected:
+    /// A tap opens the hero, or at least clears the hero's news.
+    bool answersTaps() const override { return true; }
+
 private:
     void listenToCard();
     void resetBadge();

@@ -47,9 +47,7 @@ void DisassembleSelectorWindow::init(const List<Ptr<PlayerHero>>& availableHeroe
 void DisassembleSelectorWindow::fillCard(const Payload& data, const Ref<SceneObject>& item) {
     const Ref<HeroPortrait> card = item->getComponent<HeroPortrait>();
     HeroPortraitInitializingExtension::initFromCast(card, data.object<PlayerHero>(), HeroPortraitSize::Small);
-    if (const Ref<SceneObject> tick = item->findDescendant("Tick")) {
-        tick->setActive(data.object<PlayerHero>() == _selectCard);
-    }
+    showChosen(card);
 }
 
 void DisassembleSelectorWindow::onItemClicked(const Ref<SceneObject>&, const Payload& data, const Ref<ItemsListView>&) {
@@ -64,10 +62,17 @@ void DisassembleSelectorWindow::onItemClicked(const Ref<SceneObject>&, const Pay
 
 void DisassembleSelectorWindow::markSelected() {
     for (const Ref<HeroPortrait>& card : _heroList->getComponentsInChildren<HeroPortrait>()) {
-        if (const Ref<SceneObject> tick = card->object()->findDescendant("Tick")) {
-            tick->setActive(card->hero.as<PlayerHero>() == _selectCard);
-        }
+        showChosen(card);
     }
+}
+
+void DisassembleSelectorWindow::showChosen(const Ref<HeroPortrait>& card) const {
+    const bool chosen = card->hero.as<PlayerHero>() == _selectCard;
+    if (const Ref<SceneObject> tick = card->object()->findDescendant("Tick")) {
+        tick->setActive(chosen);
+    }
+    // A chosen card stays chosen until another is tapped, so it takes no tap of its own.
+    card->setInteractable(!chosen);
 }
 
 } // namespace tw

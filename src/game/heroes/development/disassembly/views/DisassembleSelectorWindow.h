@@ -6,6 +6,7 @@
 namespace tw {
 
 class Button;
+class HeroPortrait;
 class Text;
 struct PlayerHero;
 
@@ -37,6 +38,7 @@ protected:
 private:
     void fillCard(const Payload& data, const Ref<SceneObject>& item);
     void markSelected();
+    void showChosen(const Ref<HeroPortrait>& card) const;
 
     Ref<Text> _name;
     Ref<ItemsListView> _heroList;

@@ -1,0 +1,169 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Transform.h"
+#include "game/data/Position.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/settings/IGameSettings.h"
+#include "game/graphics/ocean/PlaneOcean.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/map/camera/PlaneCameraController.h"
+#include "game/store/shop/ShopWindow.h"
+#include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace tw {
+namespace {
+
+constexpr char kLesson[] = "quest_tutorial_crown";
+constexpr char kCrown[] = "sc_region_3";
+constexpr char kWorld[] = "GlobalMapScreen";
+constexpr char kGlow[] = "TIDEWELL_GLOW";
+constexpr float kLessonZoom = 24;
+// How far from the well the camera may stop: the well's island is wider than this.
+constexpr float kNearTheWell = 2;
+
+/// A captain who has won the second island and has the third one open, on the way there for the first time.
+class CrownLessonJourney : public Journey {
+protected:
+    CrownLessonJourney() : Journey({.width = 1280, .height = 720}) {}
+
+    void arrange() {
+        standin().editPlayer({{"quests.completed.quest_tutorial", "1"},
+                              {"quests.completed.quest_tutorial_region_2", "1"},
+                              {"flags.tutorial_finished", 1},
+                              {"flags.open_region_2", 1},
+                              {"flags.visited_region_2", 1},
+                              {"flags.complete_region_1", 1},
+                              {"flags.complete_region_2", 1},
+                              {"flags.open_region_3", 1}});
+    }
+
+    void waitForScreen(const std::string& name) {
+        waitUntil([&] { return screenName() == name && !service<IGameEffects>()->inputBlocked(); }, 60);
+        waitForInterface();
+    }
+
+    /// From the world map, the Crown's window and its way in.
+    void sailToTheCrown() {
+        if (screenName() != kWorld) {
+            tap("StatsPanel/backButton");
+            waitForScreen(kWorld);
+        }
+        // The Crown lies east, beyond the first view of the world.
+        const Vec2 from = Screen::size() / 2 + Vec2(200, 0);
+        dragBetween(from, from - Vec2(400, 0), 2);
+        runSeconds(1);
+        tap("SceneObjectLabels/region_3/_iconBackground");
+        waitUntil([&] { return topWindowName() == "RegionInfoWindow"; });
+        waitForInterface();
+        tap("RegionInfoWindow/_enterRegionButton");
+    }
+
+    static List<std::string> clientTeam() { return service<IGameModel>()->player()->heroes->team; }
+
+    List<std::string> serverTeam() {
+        List<std::string> team;
+        for (const auto& id : standin().player("heroes.team")) {
+            team.push_back(id.get<std::string>());
+        }
+        return team;
+    }
+
+    static bool seaGlows() {
+        const Ref<PlaneOcean> sea = SceneObject::findOfType<PlaneOcean>();
+        return sea && sea->getComponent<MeshRenderer>()->material()->isKeywordEnabled(kGlow);
+    }
+
+    /// The camera looks at the well, at the lesson's zoom.
+    static bool lookingAtTheWell() {
+        const Ref<PlaneCameraController> camera = PlaneCameraController::instance();
+        const Ref<SceneObject> well = SceneObject::findActive("TheTidewell");
+        if (!camera || !well) {
+            return false;
+        }
+        const Ptr<Position4D> view = camera->getPosition();
+        const Vec3 offset = view->toVector() - well->transform()->position();
+        return std::abs(view->w - kLessonZoom) < 0.01f && std::hypot(offset.x, offset.z) < kNearTheWell;
+    }
+
+    bool lessonDone() { return standin().player("quests.completed").contains(kLesson); }
+
+    void listenToTheTalk() {
+        constexpr Vec2 anywhere{120, 360};
+        for (int line = 0; line < 2; ++line) {
+            waitUntil([&] { return topWindowName() == "Talk"; });
+            runSeconds(0.6f);
+            tapAt(anywhere);
+            runSeconds(0.6f);
+            tapAt(anywhere);
+            runSeconds(0.2f);
+        }
+    }
+};
+
+TEST_F(CrownLessonJourney, TheCrossingWaitsForTheLessonsCrewAndTheArrivalShowsTheWellInItsGlow) {
+    tolerateErrors("stopped by quest system");
+    arrange();
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains(kLesson); });
+    const List<std::string> teamBefore = serverTeam();
+    // A player who has switched the blood off on this device.
+    service<IGameSettings>()->settings()->blood_active = false;
+    service<IGameSettings>()->save();
+
+    // The first try to cross is held on the world map, which is left uncovered, and the hint says why.
+    sailToTheCrown();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
+    waitForInterface();
+    runSeconds(1);
+    saveShot("crown_crossing_hint");
+    EXPECT_EQ(screenName(), kWorld);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_TRUE(showsText("Nalu knows those waters"));
+    // The client shows the lesson's crew at once; the server's team follows when the crossing is done.
+    EXPECT_THAT(clientTeam(), testing::ElementsAre("nalu", "bram", "pip"));
+    EXPECT_EQ(serverTeam(), teamBefore);
+    tap("TutorialHint");
+    runSeconds(0.5f);
+
+    // The second try crosses, and the camera flies to the well over a glowing sea before the crew speaks of it.
+    sailToTheCrown();
+    bool flewToTheWell = false;
+    waitUntil(
+        [&] {
+            flewToTheWell = flewToTheWell || lookingAtTheWell();
+            return screenName() == kCrown && topWindowName() == "Talk";
+        },
+        60);
+    EXPECT_TRUE(flewToTheWell);
+    EXPECT_TRUE(seaGlows());
+    runSeconds(0.6f);
+    saveShot("crown_arrival_talk");
+    listenToTheTalk();
+
+    waitUntil([&] { return lessonDone(); });
+    EXPECT_FALSE(seaGlows()) << "the glow lasts as long as the talk about the well";
+    EXPECT_TRUE(service<IGameSettings>()->settings()->blood_active);
+    EXPECT_THAT(serverTeam(), testing::ElementsAre("nalu", "bram", "pip"));
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
+
+    // A captain who has reached the Crown is past the newcomer's chest: the shop's lesson stands aside for good.
+    waitForScreen(kCrown);
+    tap("TransitionPanel/shop");
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    waitForInterface();
+    tap("ShopCategoriesWindow/heroes/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    runSeconds(0.5f);
+    EXPECT_FALSE(topWindow<ShopWindow>()->isLocked);
+    EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood");
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_shop"); });
+}
+
+} // namespace
+} // namespace tw
