@@ -20,9 +20,10 @@ constexpr char kLanding[] = "fishers_landing@sc_region_1";
 class InterfaceLessonJourney : public Journey {
 protected:
     /// A newcomer past the first lesson who has won the first of the landing's two fights, or both.
-    void startAfterTheLanding(int fightsWon) {
+    void startAfterTheLanding(int fightsWon, const standin::Json& alsoChanged = standin::Json::object()) {
         pastTheFirstLesson(*this);
         standin().editPlayer({{"flags.tutorial_finished", 1}, {"missions.finished.smugglers_cove@sc_region_1", 1}});
+        standin().editPlayer(alsoChanged);
         start();
         standin().act("quest_check_goals", [fightsWon](standin::Call& call) {
             standin::startMission(call, kLanding);
@@ -34,8 +35,8 @@ protected:
         waitForInterface();
     }
 
-    /// From the crew's window by the hands to a hero's screen, and back out by its back button.
-    void followTheCrewLesson() {
+    /// From the crew's window by the hands to a hero's screen, and back out by its back button or the back key.
+    void followTheCrewLesson(bool byBackKey = false) {
         tap("TransitionPanel/collection");
         waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
         waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
@@ -54,7 +55,11 @@ protected:
         EXPECT_FALSE(SceneObject::findActive("hand_info"));
         runSeconds(1);
         saveShot("lesson_crew_screen");
-        tap("HeroInfoWindow/_closeButton");
+        if (byBackKey) {
+            pressBack();
+        } else {
+            tap("HeroInfoWindow/_closeButton");
+        }
         waitUntil([&] { return screenName() == "sc_region_1"; });
     }
 
@@ -92,7 +97,7 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonWalksFromACardToTheHerosScreenAndBac
 TEST_F(InterfaceLessonJourney, TheCrewLessonOfACaptainPastTheLandingTurnsTheMapToTheNextPlaceOnTheWay) {
     startAfterTheLanding(2);
     const Vec3 before = camera();
-    followTheCrewLesson();
+    followTheCrewLesson(true);
     waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); });
     waitForInterface();
@@ -102,6 +107,32 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonOfACaptainPastTheLandingTurnsTheMapT
     waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
     waitForInterface();
     EXPECT_TRUE(showsText("Whispering Reef"));
+}
+
+TEST_F(InterfaceLessonJourney, ACrewLessonCutShortByARestartIsGivenAgainFromItsStart) {
+    startAfterTheLanding(1);
+    tap("TransitionPanel/collection");
+    waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+    tap(SceneObject::findActive("hand_crew")->parent());
+    waitUntil([&] { return handOn("hand_info", "_infoButton"); });
+    relaunch();
+    waitForInterface();
+    followTheCrewLesson();
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
+TEST_F(InterfaceLessonJourney, TheCrewLessonBelongsToTheFirstIslandAndLeavesACaptainElsewhereAlone) {
+    startAfterTheLanding(1, {{"flags.open_region_2", 1},
+                             {"quests.completed.quest_tutorial_region_2", "1"},
+                             {"=storage.currentMission", "sc_region_2"}});
+    ASSERT_EQ(screenName(), "sc_region_2");
+    tap("TransitionPanel/collection");
+    waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
+    waitForInterface();
+    EXPECT_FALSE(SceneObject::findActive("hand_crew"));
+    EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
 }
 
 TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswersTheFirstClaim) {
