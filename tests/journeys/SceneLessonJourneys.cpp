@@ -2,13 +2,21 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Scrollbar.h"
 #include "game/data/Position.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/ocean/PlaneOcean.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/tasks/views/HeroTaskItem.h"
+#include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/collection/HeroCollectionWindow.h"
 #include "game/map/camera/PlaneCameraController.h"
 #include "game/store/shop/ShopWindow.h"
 #include "support/game/Journey.h"
@@ -92,6 +100,22 @@ protected:
 
     bool lessonDone() { return standin().player("quests.completed").contains(kLesson); }
 
+    bool nodeReported(const std::string& node) {
+        for (const standin::Request& report : standin().requests("quest_node_actions_complete")) {
+            if (report.body.value("id", "") == kLesson && report.body.value("node", "") == node) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The element lies wholly inside the list's view.
+    static bool inView(const Ref<SceneObject>& view, const Ref<SceneObject>& element) {
+        const std::array<Vec3, 4> outer = RectTransform::of(view)->worldCorners();
+        const std::array<Vec3, 4> inner = RectTransform::of(element)->worldCorners();
+        return inner[0].y >= outer[0].y - 1 && inner[2].y <= outer[2].y + 1;
+    }
+
     void listenToTheTalk() {
         constexpr Vec2 anywhere{120, 360};
         for (int line = 0; line < 2; ++line) {
@@ -145,14 +169,17 @@ TEST_F(CrownLessonJourney, TheCrossingWaitsForTheLessonsCrewAndTheArrivalShowsTh
     saveShot("crown_arrival_talk");
     listenToTheTalk();
 
-    waitUntil([&] { return lessonDone(); });
+    // The talk over, the glow fades, and a hint tells where the blood that the Crown's battles show is switched off.
+    waitUntil([&] { return nodeReported("arrival"); });
     EXPECT_FALSE(seaGlows()) << "the glow lasts as long as the talk about the well";
     EXPECT_TRUE(service<IGameSettings>()->settings()->blood_active);
     EXPECT_THAT(serverTeam(), testing::ElementsAre("nalu", "bram", "pip"));
-    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
-
-    // A captain who has reached the Crown is past the newcomer's chest: the shop's lesson stands aside for good.
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
+    EXPECT_TRUE(showsText("The Crown's battles show blood"));
+    tap("TutorialHint");
     waitForScreen(kCrown);
+
+    // A captain who has reached the Crown is past the newcomer's chest: the shop's lesson stands aside.
     tap("TransitionPanel/shop");
     waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
     waitForInterface();
@@ -163,6 +190,95 @@ TEST_F(CrownLessonJourney, TheCrossingWaitsForTheLessonsCrewAndTheArrivalShowsTh
     EXPECT_FALSE(topWindow<ShopWindow>()->isLocked);
     EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood");
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_shop"); });
+    for (int presses = 0; presses < 3 && !topWindowName().empty(); ++presses) {
+        pressBack();
+        waitForInterface();
+    }
+
+    // The next visit to the settings opens their list at its end, on the switch of the blood.
+    tap("TransitionPanel/extras");
+    waitForInterface();
+    tap("TransitionPanel/settings");
+    waitUntil([&] { return topWindowName() == "SettingsWindow"; });
+    waitForInterface();
+    runSeconds(0.5f);
+    saveShot("crown_settings");
+    EXPECT_NEAR(objectAt("SettingsWindow/List/_verticalScrollbar")->getComponent<Scrollbar>()->value(), 0, 0.01f);
+    EXPECT_TRUE(inView(objectAt("SettingsWindow/List/_viewport"), objectAt("SettingsWindow/List/blood_active")));
+    waitUntil([&] { return nodeReported("settings"); });
+    pressBack();
+    waitForScreen(kCrown);
+
+    // Nalu, who leads now, speaks once the captain has looked her over and come back.
+    tap("TransitionPanel/collection");
+    waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
+    waitForInterface();
+    runSeconds(1);
+    const Ref<HeroPortrait> nalu = topWindow<HeroCollectionWindow>()->getComponentsInChildren<HeroPortrait>().find(
+        [](const Ref<HeroPortrait>& card) { return card->hero.as<PlayerHero>()->id == "nalu"; });
+    ASSERT_TRUE(nalu);
+    tap(nalu->object());
+    runSeconds(0.5f);
+    tap("portraitContextMenu/_infoButton");
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    runSeconds(1);
+    EXPECT_FALSE(nodeReported("leader"));
+    pressBack();
+    waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    runSeconds(0.6f);
+    tapAt({120, 360}); // the line is typed out at once
+    runSeconds(0.6f);
+    EXPECT_TRUE(showsText("Now you know what I bring"));
+    tapAt({120, 360});
+    waitUntil([&] { return lessonDone(); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 5u) << "four nodes, and the shop's lesson";
+}
+
+/// A captain with hero tasks, at the first task that the crew fills.
+class HeroTaskLessonJourney : public Journey {
+protected:
+    HeroTaskLessonJourney() { useProfile("veteran"); }
+
+    std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
+};
+
+TEST_F(HeroTaskLessonJourney, TheHandPointsAtTheStartOnceEveryPlaceOfTheFirstTaskIsFilled) {
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_hero_tasks"); });
+    waitForInterface();
+    tap("TransitionPanel/quest");
+    waitForInterface();
+    tap("TransitionPanel/hero_tasks");
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+    waitForInterface();
+    tap(topWindow<HeroTasksListWindow>()->card("task_1")->object()->findDescendant("_prepareButton"));
+    waitUntil([&] { return topWindowName() == "HeroTaskPrepareWindow"; });
+    waitForInterface();
+    EXPECT_FALSE(SceneObject::findActive("hand_task_start")) << "no hand while a place is empty";
+
+    // The task wants one common hero: the first card that fits fills it.
+    for (const Ref<HeroPortrait>& card : SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
+        if (shown("_rewardChance") == "1/1") {
+            break;
+        }
+        tap(card->object());
+        runSeconds(0.5f);
+    }
+    ASSERT_EQ(shown("_rewardChance"), "1/1");
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_task_start")); });
+    runSeconds(1);
+    saveShot("hero_task_lesson_hand");
+    EXPECT_EQ(SceneObject::findActive("hand_task_start")->parent()->name(), "_startButton");
+
+    tap("_startButton");
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+    EXPECT_EQ(standin().requests("hero_task_run").size(), 1u);
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_hero_tasks"); });
+    EXPECT_FALSE(SceneObject::findActive("hand_task_start"));
 }
 
 } // namespace
