@@ -238,6 +238,56 @@ TEST_F(CrownLessonJourney, TheCrossingWaitsForTheLessonsCrewAndTheArrivalShowsTh
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 5u) << "four nodes, and the shop's lesson";
 }
 
+TEST_F(CrownLessonJourney, ACrossingCutShortByARestartIsHeldOnceMoreAndThenLetThrough) {
+    tolerateErrors("stopped by quest system");
+    arrange();
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains(kLesson); });
+    sailToTheCrown();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
+
+    // The crossing was not reported, so the lesson gives it again from its start, and lets the crew through after.
+    relaunch();
+    waitUntil([&] { return !screenName().empty() && !service<IGameEffects>()->inputBlocked(); }, 60);
+    waitForInterface();
+    sailToTheCrown();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
+    EXPECT_EQ(screenName(), kWorld);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    tap("TutorialHint");
+    runSeconds(0.5f);
+    sailToTheCrown();
+    waitUntil([&] { return screenName() == kCrown && topWindowName() == "Talk"; }, 60);
+    EXPECT_TRUE(nodeReported("crossing"));
+    EXPECT_THAT(serverTeam(), testing::ElementsAre("nalu", "bram", "pip"));
+}
+
+TEST_F(CrownLessonJourney, ARefusedReportOfTheCrossingLeavesTheCrewFreeOnTheCrownAndTheNextStartGoesOn) {
+    tolerateErrors("stopped by quest system");
+    tolerateErrors("server_busy");
+    arrange();
+    standin().refuse("quest_node_actions_complete", "server_busy");
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains(kLesson); });
+    sailToTheCrown();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
+    tap("TutorialHint");
+    runSeconds(0.5f);
+    sailToTheCrown();
+    waitForScreen(kCrown);
+    waitUntil([&] { return nodeReported("crossing"); });
+    EXPECT_EQ(standin().refusals().size(), 1u);
+    EXPECT_EQ(standin().player(std::string("quests.current.") + kLesson + ".nodes.crossing.needs_client_actions"),
+              "init")
+        << "the server still waits for the crossing";
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+
+    // Already on the Crown, the next start passes the crossing at once and goes on to the arrival.
+    relaunch();
+    waitUntil([&] { return screenName() == kCrown && topWindowName() == "Talk"; }, 60);
+    EXPECT_THAT(serverTeam(), testing::ElementsAre("nalu", "bram", "pip"));
+}
+
 /// A captain with hero tasks, at the first task that the crew fills.
 class HeroTaskLessonJourney : public Journey {
 protected:
