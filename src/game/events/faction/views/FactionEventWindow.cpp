@@ -171,27 +171,35 @@ void FactionEventWindow::updateRewardOffers() {
     }
     const Ptr<GOFactionRewardData>& reward = _data->rewards[_currentTab];
 
-    const auto storeProduct = [this](const char* part) -> const ProductWrapper* {
-        const auto found = _data->rewardProducts.find(part);
-        return found == _data->rewardProducts.end() ? nullptr : &found->second;
+    // The chests are those of the first stage's rewards; another stage shows one only where its own reward holds it.
+    const std::map<std::string, ProductWrapper>& chests = _data->products->rewardProducts;
+    const auto storeProduct = [&chests](const char* part, const Ptr<RecompenseHelper>& shown) -> const ProductWrapper* {
+        const auto found = chests.find(part);
+        const bool held = found != chests.end() && shown && shown->inventory.contains(found->second.id);
+        return held ? &found->second : nullptr;
     };
-    RewardItemWrapper free{.reward = withBonuses(reward->free), .storeProduct = storeProduct("free"), .isFree = true};
+    RewardItemWrapper free{.reward = withBonuses(reward->free), .isFree = true};
+    free.storeProduct = storeProduct("free", reward->free);
     _claimButton->setData(free, !_rewardsState.freeAvalible, false, true, true);
 
-    RewardItemWrapper premium{.storeProduct = storeProduct("offer_for_prem")};
+    RewardItemWrapper premium;
     if (reward->offer_for_prem) {
         premium.price = reward->offer_for_prem->price;
         premium.reward = withBonuses(reward->offer_for_prem->reward);
+        premium.storeProduct = storeProduct("offer_for_prem", reward->offer_for_prem->reward);
     }
     _premButton->setData(premium, !_rewardsState.premAvalible, false, true, true);
 
-    RewardItemWrapper real{.storeProduct = storeProduct("offer_for_real")};
+    RewardItemWrapper real;
     real.reward = reward->offer_for_real ? reward->offer_for_real->rewards : nullptr;
-    const auto product = _data->offerProducts.find(_currentTab);
-    if (product != _data->offerProducts.end()) {
+    real.storeProduct = storeProduct("offer_for_real", real.reward);
+    const auto product = _data->products->offerProducts.find(_currentTab);
+    if (product != _data->products->offerProducts.end()) {
         real.product = &product->second;
         _offerButton->setData(real, !_rewardsState.offerAvalible, false, true, false);
+        _offerButton->setProduct(product->second);
     } else {
+        _offerButton->clearSplashes();
         _offerButton->setData(real, !_rewardsState.offerAvalible, true, true, true);
     }
 }

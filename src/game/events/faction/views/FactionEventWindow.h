@@ -15,16 +15,22 @@ struct FactionTierData;
 struct GOFactionMilestoneData;
 struct GOFactionRewardData;
 
+/// The store items that the event's rewards refer to. The presenter fills them as the store answers; every picture of
+/// the event it makes shares them, so the window always sees what has arrived.
+struct FactionEventProducts : virtual Object {
+    /// Store items of the stages' real-money offers, by stage.
+    std::map<int, ProductWrapper> offerProducts;
+    /// Chests of the store that the first stage's rewards hold, by part: "free", "offer_for_prem", "offer_for_real".
+    std::map<std::string, ProductWrapper> rewardProducts;
+};
+
 /// The window's picture of the event, made by the presenter from the document.
 struct FactionEventInfoWrapper : virtual Object {
     int milestone = 0;
     std::string faction;
     List<StringMap<Ptr<GOFactionMilestoneData>>> milestones;
     List<Ptr<GOFactionRewardData>> rewards;
-    /// Store items of the stages' real-money offers, by stage.
-    std::map<int, ProductWrapper> offerProducts;
-    /// Chests of the store that the first stage's rewards hold, by part: "free", "offer_for_prem", "offer_for_real".
-    std::map<std::string, ProductWrapper> rewardProducts;
+    Ptr<FactionEventProducts> products = make<FactionEventProducts>();
     Ptr<FactionTierData> settings;
 };
 
