@@ -18,7 +18,7 @@ namespace {
 /// with a "Popular!" ribbon.
 class FactionEventRewardItems : public ScreenTest {
 protected:
-    FactionEventRewardItems() {
+    void open() {
         startGame();
         IoCHelper::instantiate<FactionEventPresenter>();
         // Only objects in view are found, and the content shows once the server has checked the event.
@@ -43,9 +43,39 @@ protected:
     }
 
     static void announce(const char* event) { service<IEventDispatcher>()->executeEventImmediately(event); }
+
+    /// What a goal of the stage in view shows: its progress, or "done" or "locked" in its place.
+    std::string goal(const std::string& key) const {
+        const Ref<SceneObject> item = objectAt("FactionEventWindow/Goals/" + key);
+        if (item->findDescendant("_doneIcon")->activeSelf()) {
+            return "done";
+        }
+        if (item->findDescendant("_lockIcon")->activeSelf()) {
+            return "locked";
+        }
+        return item->findDescendant("_progress")->activeSelf()
+                   ? item->findDescendant("_label")->getComponent<Text>()->text()
+                   : "no progress";
+    }
 };
 
+// The counters are the server's: 2 critical hits of 3 so far, no dodge yet. Later stages wait for this one.
+TEST_F(FactionEventRewardItems, EachStageShowsItsGoalsTheirHeroesAndHowFarTheyHaveCome) {
+    open();
+    EXPECT_EQ(goal("hero_faction_crit"), "2/3");
+    EXPECT_EQ(goal("hero_dodge"), "0/2");
+    EXPECT_TRUE(showsText("Critical hits by Nalu"));
+    EXPECT_TRUE(showsText("Dodges by Teko Quickreed"));
+
+    tap("FactionEventWindow/_tabPanel/Stage 2");
+    runSeconds(0.5f);
+    EXPECT_EQ(goal("hero_faction_crit"), "locked");
+    EXPECT_EQ(goal("hero_dodge"), "locked");
+    EXPECT_EQ(objectAt("FactionEventWindow/Goals")->childCount(), 3) << "the template and this stage's two goals";
+}
+
 TEST_F(FactionEventRewardItems, AStoreChestInTheFreeRewardWearsItsRibbonsOnceHoweverOftenTheItemIsDrawn) {
+    open();
     EXPECT_EQ(ribbons("Free"), 1);
     EXPECT_TRUE(showsText("Popular!"));
     EXPECT_EQ(ribbons("Premium"), 0) << "only the free reward shows the chest's ribbons";
@@ -67,9 +97,19 @@ TEST_F(FactionEventRewardItems, AStoreChestInTheFreeRewardWearsItsRibbonsOnceHow
     EXPECT_EQ(counts, (List<std::string>{"-", "5"}));
 }
 
+// The server's check marks a goal that the counters reach; the goal then shows its mark and no reward left to win.
+TEST_F(FactionEventRewardItems, AGoalMetShowsItsMarkInPlaceOfItsProgress) {
+    standin().editPlayer({{"scheduler_events.faction.counters.hero_dodge", 2}});
+    open();
+    EXPECT_EQ(goal("hero_dodge"), "done");
+    EXPECT_FALSE(objectAt("FactionEventWindow/Goals/hero_dodge")->findDescendant("_rewardPanel")->activeSelf());
+    EXPECT_EQ(goal("hero_faction_crit"), "2/3");
+}
+
 // The store answers a real-money purchase on the bus. Its error gives the pay button back, its success keeps it shut
 // and ends the listening; a destroyed item listens no more.
 TEST_F(FactionEventRewardItems, APayButtonWaitsForTheStoresAnswerOnTheBus) {
+    open();
     const Ref<FactionEventRewardOfferItem> premium = item("Premium");
     premium->setEnvironment({}); // no request to the server: only the store's answers count here
     const Ref<PayElement> pay = objectAt("FactionEventWindow/Premium/_buyBtn_affordable")->getComponent<PayElement>();

@@ -211,6 +211,7 @@ Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
         info->milestones = event->tier->milestones;
         info->rewards = event->tier->rewards;
     }
+    info->counters = event->counters;
     info->products = _products;
     info->settings = _model->getCurrentSettings();
     return info;

@@ -7,6 +7,7 @@
 namespace tw {
 
 class CardBonuses;
+class FactionEventGoalItem;
 class FactionEventRewardOfferItem;
 class FactionEventTabButton;
 class TabPanel;
@@ -30,6 +31,7 @@ struct FactionEventInfoWrapper : virtual Object {
     std::string faction;
     List<StringMap<Ptr<GOFactionMilestoneData>>> milestones;
     List<Ptr<GOFactionRewardData>> rewards;
+    StringMap<int> counters;
     Ptr<FactionEventProducts> products = make<FactionEventProducts>();
     Ptr<FactionTierData> settings;
 };
@@ -41,8 +43,8 @@ struct FactionEventRewardState {
     bool offerAvalible = false;
 };
 
-/// The faction event: its faction's title and description, the countdown, a tab per stage and the three rewards of
-/// the selected stage. It holds no rules beyond what each reward item shows; taps come back as events.
+/// The faction event: its faction's title and description, the countdown, a tab per stage, and the goals and the
+/// three rewards of the selected stage. It holds no rules beyond what each reward item shows; taps come back as events.
 class FactionEventWindow : public GUIDialog {
     TW_CLASS(FactionEventWindow, GUIDialog);
 
@@ -66,6 +68,7 @@ public:
     void purchaseAnswered();
 
     int currentTab() const { return _currentTab; }
+    void clearGoalItems();
 
 protected:
     void whenCreated() override;
@@ -78,6 +81,7 @@ private:
     void updateTabs();
     void setCurrentTab(int index);
     void updateRewardOffers();
+    void updateGoals();
     void openCurrentTabIfAllRewardsCollected();
 
     Ref<SceneObject> _factionContent;
@@ -89,10 +93,12 @@ private:
     Ref<FactionEventRewardOfferItem> _claimButton;
     Ref<FactionEventRewardOfferItem> _premButton;
     Ref<FactionEventRewardOfferItem> _offerButton;
+    Ref<FactionEventGoalItem> _goalTemplate;
 
     int _currentTab = 0;
     Ptr<FactionEventInfoWrapper> _data;
     List<Ref<FactionEventTabButton>> _tabs;
+    StringMap<Ref<FactionEventGoalItem>> _goalItems;
     FactionEventRewardState _rewardsState;
     bool _firstRewardUpdate = true;
 };
