@@ -39,19 +39,14 @@ constexpr char kNoFeedback[] = "the control shows nothing yet when tapped";
 constexpr KnownGap kKnownGaps[] = {
     {"GUIDialogKit", "Template/", "the kit's sheet of sample controls, wired to nothing on purpose"},
     // Portraits that something listens to, without an answer
-    {"HeroTaskPrepareWindow", "Inventory/HeroList/_viewport/_content/HeroPortrait_", kHeardPortrait},
-    {"PrepareDefendersWindow", "_cardTemplate(Clone)/HeroPortrait_", kHeardPortrait},
     // Counters and badges that ought to explain themselves
-    {"EventHeroTaskPrepareWindow", "_sendLocked", kNoFeedback},
     {"StatsPanel", "offerButton", kLoneOfferIcon},
     {"OfferIcon", "offerButton", kLoneOfferIcon},
     {"TestBattleScene", "swapPartiesButton", kNoFeedback},
     {"DeveloperAidsScene", "Portraits/Holder/panel/BattlePortrait-",
      "the developers' demonstration plays the battle portraits for their looks, with no battle to answer a tap"},
-    {"ProfileWindow", "PieChart/_emptySpace", kNoFeedback},
     {"StatsPanel", "_experienceButton",
      "the gallery opens the experience tooltip itself, so the walk's tap shows that same tooltip once more"},
-    {"ProfileAvatarWindow", "_groupRowTemplate(Clone)/ava_", kNoFeedback},
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
 };
