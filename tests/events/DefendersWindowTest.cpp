@@ -41,6 +41,7 @@ TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
     tap(outsider->object());
     runSeconds(1);
     EXPECT_TRUE(showsText("Three heroes already stand guard."));
+    saveShot("defenders_full");
     EXPECT_EQ(cardsOf("TeamPanel/teamList"), team);
 }
 

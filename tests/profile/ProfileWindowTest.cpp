@@ -164,6 +164,7 @@ TEST_F(ProfileAvatars, AnAvatarIsAButtonOnlyWhileItsTapChoosesItOrSaysHowItIsWon
     tap(objectAt("ava_figurehead"));
     runSeconds(0.5f);
     EXPECT_TRUE(showsText("Yours once you open a Figurehead Chest."));
+    saveShot("avatar_figurehead");
 }
 
 TEST_F(ProfileWindowTest, ClosingCancelsTheLoadThatAnUnblockStarted) {
