@@ -50,7 +50,7 @@ TEST_F(LiveQuestsTest, AVeteransModelsAreFilledAndASideEncounterReturnsByItself)
     EXPECT_EQ(service<IHeroTasksModel>()->tasks().count(), 2);
     EXPECT_FALSE(service<IMercenaryModel>()->getAvailablePrepareMercsHero().empty());
     EXPECT_TRUE(service<IAutoBotModel>()->isAutoBotEnabled());
-    EXPECT_EQ(service<IQuestsModel>()->quests().count(), 3);
+    EXPECT_EQ(service<IQuestsModel>()->quests().count(), 4) << "the day's three and the daily reward's";
 
     const std::string side = "press_gang@sc_region_2";
     standin().act("battle", [&](standin::Call& call) { standin::finishEpisode(call, side, "battle_1", "win"); });
