@@ -40,6 +40,7 @@ protected:
         tap("TransitionPanel/collection");
         waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
         waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+        expectTheOldWindowTrigger();
         runSeconds(1);
         saveShot("lesson_crew_card");
         // Nothing leads away from the crew until the card is tapped.
@@ -48,6 +49,7 @@ protected:
         tap(SceneObject::findActive("hand_crew")->parent());
         waitUntil([&] { return handOn("hand_info", "_infoButton"); });
         EXPECT_FALSE(SceneObject::findActive("hand_crew"));
+        expectTheOldWindowTrigger();
         EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
         tap("portraitContextMenu/_infoButton");
         waitUntil([&] { return screenName() == "HeroInfoScreen"; });
@@ -68,6 +70,9 @@ protected:
         const Ref<SceneObject> shown = SceneObject::findActive(hand);
         return shown && shown->parent() && shown->parent()->name().starts_with(element);
     }
+
+    /// The lesson still carries the old form of its window triggers, which only say so.
+    void expectTheOldWindowTrigger() { expectError("this action is deprecated"); }
 
     static Vec3 camera() { return PlaneCameraController::instance()->getPosition()->toVector(); }
 
@@ -113,8 +118,10 @@ TEST_F(InterfaceLessonJourney, ACrewLessonCutShortByARestartIsGivenAgainFromItsS
     startAfterTheLanding(1);
     tap("TransitionPanel/collection");
     waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+    expectTheOldWindowTrigger();
     tap(SceneObject::findActive("hand_crew")->parent());
     waitUntil([&] { return handOn("hand_info", "_infoButton"); });
+    expectTheOldWindowTrigger();
     relaunch();
     waitForInterface();
     followTheCrewLesson();
@@ -130,6 +137,7 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonBelongsToTheFirstIslandAndLeavesACap
     ASSERT_EQ(screenName(), "sc_region_2");
     tap("TransitionPanel/collection");
     waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
+    expectTheOldWindowTrigger();
     waitForInterface();
     EXPECT_FALSE(SceneObject::findActive("hand_crew"));
     EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
@@ -147,8 +155,6 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("TransitionPanel/daily_quests");
     waitUntil([&] { return topWindowName() == "QuestsWindow"; });
     waitUntil([&] { return handOn("hand_achievements", "_achievementsButton"); });
-    // The lesson still carries the old form of its window triggers, which only say so.
-    expectError("this action is deprecated");
     runSeconds(1);
     saveShot("lesson_quests");
     EXPECT_TRUE(showsText("The trophies of the whole voyage wait under Achievements."));
@@ -156,7 +162,6 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("QuestsWindow/_achievementsButton");
     waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
     EXPECT_FALSE(SceneObject::findActive("hand_achievements"));
-    expectError("this action is deprecated");
     waitForInterface();
     runSeconds(0.6f); // a window hears no back key in its first half second
     pressBack();
