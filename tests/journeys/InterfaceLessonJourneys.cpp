@@ -40,6 +40,7 @@ protected:
         tap("TransitionPanel/collection");
         waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
         waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+        expectTheOldWindowTrigger();
         runSeconds(1);
         saveShot("lesson_crew_card");
         // Nothing leads away from the crew until the card is tapped.
@@ -48,6 +49,7 @@ protected:
         tap(SceneObject::findActive("hand_crew")->parent());
         waitUntil([&] { return handOn("hand_info", "_infoButton"); });
         EXPECT_FALSE(SceneObject::findActive("hand_crew"));
+        expectTheOldWindowTrigger();
         EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
         tap("portraitContextMenu/_infoButton");
         waitUntil([&] { return screenName() == "HeroInfoScreen"; });
@@ -69,9 +71,15 @@ protected:
         return shown && shown->parent() && shown->parent()->name().starts_with(element);
     }
 
+    /// The lesson still carries the old form of its window triggers, which only say so (a line that every journey
+    /// tolerates).
+    void expectTheOldWindowTrigger() { EXPECT_GE(countLogged("this action is deprecated"), ++_oldTriggers); }
+
     static Vec3 camera() { return PlaneCameraController::instance()->getPosition()->toVector(); }
 
     bool lessonDone(const std::string& quest) { return standin().player("quests.completed").contains(quest); }
+
+    int _oldTriggers = 0;
 };
 
 TEST_F(InterfaceLessonJourney, TheCrewLessonWalksFromACardToTheHerosScreenAndBackToTheLandingsNextFight) {
@@ -113,8 +121,10 @@ TEST_F(InterfaceLessonJourney, ACrewLessonCutShortByARestartIsGivenAgainFromItsS
     startAfterTheLanding(1);
     tap("TransitionPanel/collection");
     waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+    expectTheOldWindowTrigger();
     tap(SceneObject::findActive("hand_crew")->parent());
     waitUntil([&] { return handOn("hand_info", "_infoButton"); });
+    expectTheOldWindowTrigger();
     relaunch();
     waitForInterface();
     followTheCrewLesson();
@@ -130,6 +140,7 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonBelongsToTheFirstIslandAndLeavesACap
     ASSERT_EQ(screenName(), "sc_region_2");
     tap("TransitionPanel/collection");
     waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
+    expectTheOldWindowTrigger();
     waitForInterface();
     EXPECT_FALSE(SceneObject::findActive("hand_crew"));
     EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
@@ -147,8 +158,6 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("TransitionPanel/daily_quests");
     waitUntil([&] { return topWindowName() == "QuestsWindow"; });
     waitUntil([&] { return handOn("hand_achievements", "_achievementsButton"); });
-    // The lesson still carries the old form of its window triggers, which only say so.
-    EXPECT_TRUE(logged("this action is deprecated"));
     runSeconds(1);
     saveShot("lesson_quests");
     EXPECT_TRUE(showsText("The trophies of the whole voyage wait under Achievements."));

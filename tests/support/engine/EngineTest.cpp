@@ -182,9 +182,9 @@ void EngineTest::tolerateErrors(std::string part) {
     _log->tolerated.push_back(std::move(part));
 }
 
-bool EngineTest::logged(std::string_view part) {
+int EngineTest::countLogged(std::string_view part) {
     const std::lock_guard lock(_log->mutex);
-    return _log->all.any([&](const std::string& line) { return text::contains(line, part); });
+    return _log->all.countIf([&](const std::string& line) { return text::contains(line, part); });
 }
 
 List<std::string> EngineTest::takeErrors() {
