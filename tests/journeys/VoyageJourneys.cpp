@@ -50,6 +50,11 @@ protected:
     /// From the map to the end window, with the heroes that the game chose.
     void fight(const std::string& encounter) {
         restIfWeary();
+        // Once the first lesson is over, a captain signs on and has a word at the landing first.
+        const standin::Json recruit = standin().player("quests.current.quest_tutorial_crew.nodes.recruit");
+        if (recruit.is_object() && recruit.value("needs_client_actions", "") == "init") {
+            meetTheCaptainAtTheLanding(*this);
+        }
         const float zoom = _zoomBeforeTheLesson ? *std::exchange(_zoomBeforeTheLesson, std::nullopt) : fov();
         const std::string icon = label(encounter) + "/_iconBackground";
         const std::string arrow = label(encounter) + "/_pointerBackground";
@@ -91,6 +96,12 @@ protected:
         // The gestures are played by the clock, so a battle may be lost; the crew tries again, as a player would.
         for (int retry = 0; retry < kRetries && lost(); ++retry) {
             look(encounter + "_lost");
+            if (tooTiredToFight()) {
+                // A crew too tired to go again rests first, and comes back to the encounter from the map.
+                restIfWeary();
+                fight(encounter);
+                return;
+            }
             press("retryButton");
             press("_startBattleButton_affordable");
             playToTheEndWindow(encounter);
@@ -106,15 +117,6 @@ protected:
     /// crew has stamina for; so before each encounter a player who finds the crew weary closes the game until it has
     /// rested, and comes back to fight on.
     void restIfWeary() {
-        const auto weary = [&] {
-            for (const auto& id : standin().player("heroes.team")) {
-                // A hero still recovering has the time of its next part of stamina.
-                if (standin().player("heroes.by_id." + id.get<std::string>() + ".stamina_timestamp") != 0) {
-                    return true;
-                }
-            }
-            return false;
-        };
         if (!weary()) {
             return;
         }
@@ -123,6 +125,25 @@ protected:
         start();
         waitForMap();
         EXPECT_FALSE(weary());
+    }
+
+    bool weary() {
+        for (const auto& id : standin().player("heroes.team")) {
+            // A hero still recovering has the time of its next part of stamina.
+            if (standin().player("heroes.by_id." + id.get<std::string>() + ".stamina_timestamp") != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool tooTiredToFight() {
+        for (const auto& id : standin().player("heroes.team")) {
+            if (standin().player("heroes.by_id." + id.get<std::string>() + ".status") == "recovery") {
+                return true;
+            }
+        }
+        return false;
     }
 
     /// Once the end window offers its way on: to try again, or to claim the reward.
@@ -247,7 +268,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     EXPECT_EQ(standin().player("flags.complete_region_1"), 1);
     // The lesson has run to its end: the way to the cove, and the first battle with its gesture that cannot fail.
     EXPECT_TRUE(standin().player("quests.completed").contains("quest_tutorial"));
-    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
+    EXPECT_EQ(reportsOf(*this, "quest_tutorial"), 2u);
     EXPECT_EQ(standin().player("flags.open_region_2"), 1);
 
     // The second island is shown under the letterbox, and its first door pointed at and explained.
@@ -269,7 +290,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     // The question of pushes, its last step, was answered on this device at the start.
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_region_2"); });
     EXPECT_TRUE(topWindowName().starts_with("EncounterWindow"));
-    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 3u);
+    EXPECT_EQ(reportsOf(*this, "quest_tutorial_region_2"), 1u);
     EXPECT_EQ(standin().player("flags.visited_region_2"), 1);
     // The rest of the game's content is fetched behind a fader, which then lifts.
     EXPECT_EQ(standin().requests("set_bundle_part").size(), 1u);
