@@ -179,5 +179,43 @@ TEST_F(ProgressQuestJourney, TheThirdRankIsMarkedWhenTheCaptainReachesItFromTheS
     EXPECT_EQ(reportsOf("quest_tutorial_promotion"), 1u);
 }
 
+struct ChestLessonCase {
+    const char* name;
+    const char* more;
+    bool taught;
+};
+
+/// The first chest's lesson, on a day when the chests are out and on one when they are not.
+class ChestLessonJourney : public ProgressQuestJourney, public testing::WithParamInterface<ChestLessonCase> {};
+
+TEST_P(ChestLessonJourney, TheFirstChestOpenedHonesTheBladeOnlyWhereTheDaysChestsAreOut) {
+    startPastTheCove({}, standin::Json::parse(GetParam().more));
+    runSeconds(2);
+    ASSERT_TRUE(standin().player("quests.current").contains("quest_tutorial_chest"));
+    EXPECT_EQ(standin().player("inventory.by_type.gear").value("tidewell_blade:1", 0), 1);
+    standin().act("opened", [](standin::Call& call) {
+        if (standin::isEpisodeActive(call, "daily_chest@sc_region_1", "chest_region_1_1")) {
+            standin::finishEpisode(call, "daily_chest@sc_region_1", "chest_region_1_1", "open");
+        }
+        call.set("counters.chest", 1);
+    });
+    runSeconds(3);
+    const bool taught = GetParam().taught;
+    EXPECT_EQ(completed("quest_tutorial_chest"), taught);
+    EXPECT_EQ(standin().player("inventory.by_type.gear").value("tidewell_blade:2", 0), taught ? 1 : 0);
+    EXPECT_EQ(standin().player("inventory.by_type.gear").value("tidewell_blade:1", 0), taught ? 0 : 1);
+    EXPECT_EQ(reportsOf("quest_tutorial_chest"), taught ? 1u : 0u);
+}
+
+// Chests wash up where the crew last made land: a crew that finds none out today is taught another time.
+INSTANTIATE_TEST_SUITE_P(
+    WhereTheCrewIs, ChestLessonJourney,
+    testing::Values(ChestLessonCase{"OnTheIslandItCameBackTo", R"({"=storage.currentMission": "sc_region_1"})", true},
+                    ChestLessonCase{"WithTheDaysChestsNotOut",
+                                    R"({"=storage.currentMission": "sc_region_1",
+                                        "quests.completed.quest_daily_chest_region_1": "1"})",
+                                    false}),
+    [](const testing::TestParamInfo<ChestLessonCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tw

@@ -149,5 +149,94 @@ TEST_F(QuestActionsTest, AHeroWhoLeavesLeavesTheTeamAndAnIdFromQuestDataIsOneSte
     EXPECT_TRUE(player("heroes.by_id").contains("bram"));
 }
 
+/// A quest that gives a little gold, for the commands that a node may give to quests.
+constexpr char kProbe[] = R"({"id": "quest_probe", "autostart": true, "tags": {"autocomplete": 1},
+    "rewards": [["gold", 7]], "reqs": [["flag", "&&", ["probe"]]],
+    "nodes": {"first": {"init": {"server": [%s]}},
+              "second": {"reqs": [["nodes", "&&", ["first"]]], "goals": [["counter", "+", "never", 1]]}}})";
+
+struct CommandCase {
+    const char* action;
+    bool paid;
+};
+
+class QuestCommandTest : public QuestActionsTest, public testing::WithParamInterface<CommandCase> {};
+
+TEST_P(QuestCommandTest, ANodeEndsItsOwnQuestAtOnce) {
+    startPastTheFirstLesson();
+    std::string quest = kProbe;
+    quest.replace(quest.find("%s"), 2, GetParam().action);
+    backend().content().replace("data/quests/quest_probe.json", quest);
+    const std::int64_t gold = number("wealth.gold");
+    arrange([](Call& call) { call.set("flags.probe", 1); });
+    EXPECT_FALSE(player("quests.current").contains("quest_probe")) << "its second node is never reached";
+    EXPECT_EQ(isCompleted("quest_probe"), GetParam().paid);
+    EXPECT_EQ(number("wealth.gold"), gold + (GetParam().paid ? 7 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCommand, QuestCommandTest,
+                         testing::Values(CommandCase{R"({"cmd": "quest_finish"})", true},
+                                         CommandCase{R"({"cmd": ["quest_fail"]})", false},
+                                         CommandCase{R"({"cmd": "quest_cancel"})", false},
+                                         CommandCase{R"({"quest_run_and_finish": ["quest_probe"]})", true}));
+
+TEST_F(QuestActionsTest, AnotherQuestIsRunAndFinishedOnceWithItsRewards) {
+    startPastTheFirstLesson();
+    for (const char* flag : {"probe", "probe_again"}) {
+        const std::string finisher = R"({"id": "quest_finisher_)" + std::string(flag) +
+                                     R"(", "autostart": true, "reqs": [["flag", "&&", [")" + flag + R"("]]],
+            "tags": {"autocomplete": 1}, "nodes": {"n": {"init": {"server": [{"quest_run_and_finish": "ach_chests_2"}]}}}})";
+        backend().content().replace("data/quests/quest_finisher_" + std::string(flag) + ".json", finisher);
+    }
+    ASSERT_FALSE(player("quests.current").contains("ach_chests_2"));
+    const std::int64_t premium = number("wealth.premium");
+    arrange([](Call& call) { call.set("flags.probe", 1); });
+    EXPECT_TRUE(isCompleted("quest_finisher_probe"));
+    EXPECT_TRUE(isCompleted("ach_chests_2"));
+    EXPECT_EQ(number("wealth.premium"), premium + 20);
+
+    arrange([](Call& call) { call.set("flags.probe_again", 1); });
+    EXPECT_TRUE(isCompleted("quest_finisher_probe_again"));
+    EXPECT_EQ(number("wealth.premium"), premium + 20);
+}
+
+TEST_F(QuestActionsTest, TheLessonsPostTheCrewSwapTheFirstChestsFindAndEndTheFreeBattles) {
+    startPastTheFirstLesson();
+    reportNode("quest_tutorial_crew", "recruit");
+    winStory(kLanding);
+    ASSERT_EQ(player("defenders.team").size(), 3u);
+    EXPECT_EQ(player("defenders.team").at(0).at("id"), "bram");
+
+    send("mission_action",
+         {{"mission", "daily_chest@sc_region_1"}, {"episode", "chest_region_1_1"}, {"action", "open"}});
+    reportNode("quest_tutorial_chest", "first_chest");
+    EXPECT_EQ(number("inventory.by_type.gear.tidewell_blade:1"), 0);
+    EXPECT_EQ(number("inventory.by_type.gear.tidewell_blade:2"), 1);
+    EXPECT_TRUE(isCompleted("quest_tutorial_chest"));
+    // With no blade left to give up, nothing is swapped.
+    arrange([](Call& call) { call.signal("quest_action/inventory_swap", {"tidewell_blade:1", "tidewell_blade:2"}); });
+    EXPECT_EQ(number("inventory.by_type.gear.tidewell_blade:2"), 1);
+}
+
+TEST_F(QuestActionsTest, TheLessonsBattlesAreFreeUntilTheirEndIsCalled) {
+    startAs("newcomer");
+    send("mission_start", {{"mission", kRegion1}, {"episode", "smugglers_cove@sc_region_1"}});
+    const auto staminaAfterABattle = [&] {
+        const Json events =
+            send("battle_preview",
+                 {{"type", "pve"}, {"params", {{"mission", "smugglers_cove@sc_region_1"}, {"episode", "battle_1"}}}});
+        const std::string id = diffOf(events.at(0)).front().begin().key();
+        const std::int64_t before = number("heroes.by_id.pip.stamina");
+        send("battle_start", {{"battle_id", id}, {"params", {{"is_autobattle", 0}}}});
+        const std::int64_t spent = before - number("heroes.by_id.pip.stamina");
+        send("battle_cancel", {{"battle_id", id}});
+        return spent;
+    };
+    ASSERT_EQ(player("flags").value("tutorial_finished", 0), 0);
+    EXPECT_EQ(staminaAfterABattle(), 0);
+    arrange([](Call& call) { call.signal("quest_action/tutor_stamina_recovery_stop"); });
+    EXPECT_GT(staminaAfterABattle(), 0);
+}
+
 } // namespace
 } // namespace tw::standin

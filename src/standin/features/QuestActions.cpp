@@ -4,6 +4,7 @@
 #include "standin/features/Heroes.h"
 #include "standin/features/Missions.h"
 #include "standin/features/Rewards.h"
+#include "standin/features/Stamina.h"
 #include "standin/rules/Rules.h"
 
 #include <algorithm>
@@ -82,6 +83,50 @@ void finishWithRewards(Call& call, const Json& value) {
     }
 }
 
+/// The crew that the player sails with keeps watch at home too; a crew short of a full team is not posted.
+void setDefenders(Call& call, const Json&) {
+    constexpr std::size_t kTeamSize = 3;
+    const Json team = call.get("heroes.team");
+    if (!team.is_array() || team.size() != kTeamSize) {
+        return;
+    }
+    Json defenders = Json::array();
+    for (const Json& id : team) {
+        const Json hero = call.get(heroPath(id));
+        if (numberAt(hero, "l") < 1) {
+            return;
+        }
+        defenders.push_back({{"id", id},
+                             {"l", valueAt(hero, "l")},
+                             {"enhancement", valueAt(hero, "enhancement")},
+                             {"gear_level", valueAt(hero, "gear_level")}});
+    }
+    call.set("defenders.team", defenders);
+}
+
+/// One of the item given up for one of the other; a player who has none keeps what they have.
+void swapItem(Call& call, const Json& value) {
+    const std::string given = idField(value, 0);
+    const std::string taken = idField(value, 1);
+    if (call.number(inventoryPath(given)) < 1) {
+        return;
+    }
+    takeItems(call, given, 1);
+    call.add(inventoryPath(taken), 1);
+}
+
+void removeStash(Call& call, const Json& value) {
+    const std::string path = "stash.by_name." + idField(value, 0);
+    if (call.has(path)) {
+        call.remove(path);
+    }
+}
+
+/// The lessons' battles cost no stamina; from here on they do, whatever the flags say.
+void stopTutorialStamina(Call& call, const Json&) {
+    call.notes()[kTutorialStaminaOverNote] = true;
+}
+
 void activate(Call& call, const Json& value) {
     activateEpisode(call, idField(value, 0), idField(value, 1));
 }
@@ -100,6 +145,10 @@ void addQuestActionsRules(Rules& rules) {
     rules.on("quest_action/mission_finish_and_process_rewards", finishWithRewards);
     rules.on("quest_action/episode_activate", activate);
     rules.on("quest_action/episode_start", start);
+    rules.on("quest_action/set_defenders", setDefenders);
+    rules.on("quest_action/inventory_swap", swapItem);
+    rules.on("quest_action/stash_remove", removeStash);
+    rules.on("quest_action/tutor_stamina_recovery_stop", stopTutorialStamina);
 }
 
 } // namespace tw::standin
