@@ -2,6 +2,7 @@
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/pvp/Defenders.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -98,6 +99,12 @@ TEST_F(ProgressQuestJourney, ACaptainSignsOnAfterTheCoveAndHoldsBackTheFirstTapA
     waitUntil([&] { return completed("quest_tutorial_crew"); });
     waitUntil([&] { return shownHero("marlow")->exp == cards + 10; });
     EXPECT_EQ(reportsOf("quest_tutorial_crew"), 1u);
+    // The crew that took the landing keeps watch at home.
+    waitUntil([&] {
+        const Ptr<Defenders> defenders = service<IGameModel>()->player()->defenders;
+        return defenders && defenders->team.count() == 3;
+    });
+    EXPECT_EQ(service<IGameModel>()->player()->defenders->team[0]->id, "bram");
 }
 
 TEST_F(ProgressQuestJourney, TheFirstFightWonAtTheLighthouseCallsOffTheRumRunAndScattersThePearlRaiders) {

@@ -288,7 +288,11 @@ private:
 
     void perform(const std::string& questId, const std::string& key, const Json& value) {
         if (key == "cmd") {
-            _questCommands.emplace_back(questId, value.is_array() ? value.at(0) : value);
+            const Json& command = value.is_array() ? value.at(0) : value;
+            if (command != "quest_finish" && command != "quest_fail" && command != "quest_cancel") {
+                throw std::runtime_error("No rule runs the quest command " + toText(value));
+            }
+            _questCommands.emplace_back(questId, command);
         } else if (key == "quest_run_and_finish") {
             const Json& id = value.is_array() ? value.at(0) : value;
             if (!id.is_string() || id.get<std::string>().empty() ||
