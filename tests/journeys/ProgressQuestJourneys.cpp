@@ -89,16 +89,16 @@ TEST_F(ProgressQuestJourney, ACaptainSignsOnAfterTheCoveAndHoldsBackTheFirstTapA
                           "landing needs us: tap it again."));
     tapAt({120, 360});
     waitUntil([&] { return topWindowName().empty() && !service<IGameEffects>()->inputBlocked(); });
-    waitUntil([&] { return reportsOf("quest_tutorial_crew") == 1; });
+    waitUntil([&] { return reportsOf("quest_tutorial_captain") == 1; });
 
     // The landing answers again, and its first fight teaches her something.
     tap(landingIcon());
     waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
     const int cards = shownHero("marlow")->exp;
     winOnTheServer(kLanding);
-    waitUntil([&] { return completed("quest_tutorial_crew"); });
+    waitUntil([&] { return completed("quest_tutorial_captain"); });
     waitUntil([&] { return shownHero("marlow")->exp == cards + 10; });
-    EXPECT_EQ(reportsOf("quest_tutorial_crew"), 1u);
+    EXPECT_EQ(reportsOf("quest_tutorial_captain"), 1u);
     // The crew that took the landing keeps watch at home.
     waitUntil([&] {
         const Ptr<Defenders> defenders = service<IGameModel>()->player()->defenders;

@@ -51,7 +51,7 @@ protected:
     void fight(const std::string& encounter) {
         restIfWeary();
         // Once the first lesson is over, a captain signs on and has a word at the landing first.
-        const standin::Json recruit = standin().player("quests.current.quest_tutorial_crew.nodes.recruit");
+        const standin::Json recruit = standin().player("quests.current.quest_tutorial_captain.nodes.recruit");
         if (recruit.is_object() && recruit.value("needs_client_actions", "") == "init") {
             meetTheCaptainAtTheLanding(*this);
         }

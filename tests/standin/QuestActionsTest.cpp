@@ -55,12 +55,12 @@ TEST_F(QuestActionsTest, TheCrewLessonSignsOnAHeroWhoGainsCardsFromTheFirstFight
     const std::int64_t weight = number("heroes.total_hero_weight");
     EXPECT_GT(weight, 0);
 
-    reportNode("quest_tutorial_crew", "recruit");
-    ASSERT_EQ(nodeStatus("quest_tutorial_crew", "landing"), 1);
+    reportNode("quest_tutorial_captain", "recruit");
+    ASSERT_EQ(nodeStatus("quest_tutorial_captain", "landing"), 1);
     const std::int64_t cards = number("heroes.by_id.marlow.exp");
     winStory(kLanding);
     EXPECT_EQ(number("heroes.by_id.marlow.exp"), cards + 10);
-    EXPECT_TRUE(isCompleted("quest_tutorial_crew"));
+    EXPECT_TRUE(isCompleted("quest_tutorial_captain"));
 }
 
 TEST_F(QuestActionsTest, ThePilotSailsWithTheCrewUntilItLandsAndTakesItStraightIntoTheCustomsHouse) {
@@ -202,7 +202,7 @@ TEST_F(QuestActionsTest, AnotherQuestIsRunAndFinishedOnceWithItsRewards) {
 
 TEST_F(QuestActionsTest, TheLessonsPostTheCrewSwapTheFirstChestsFindAndEndTheFreeBattles) {
     startPastTheFirstLesson();
-    reportNode("quest_tutorial_crew", "recruit");
+    reportNode("quest_tutorial_captain", "recruit");
     winStory(kLanding);
     ASSERT_EQ(player("defenders.team").size(), 3u);
     EXPECT_EQ(player("defenders.team").at(0).at("id"), "bram");
