@@ -33,9 +33,10 @@ constexpr float kDiscountAnchor = -40;
 constexpr float kDiscountSize[] = {280, 200}; // two lines
 constexpr float kOfferRibbonScale = 0.5f;
 
+// A currency keeps its amount, even an amount of one.
 bool isSingleItem(const RewardItem& item) {
-    const bool currency = item.type != Recompense::inventory && item.type != Recompense::hero_exp;
-    return !currency && (item.text() == "x1" || item.text() == "1");
+    const bool piece = item.type == Recompense::inventory || item.type == Recompense::hero_exp;
+    return piece && (item.text() == "x1" || item.text() == "1");
 }
 
 } // namespace
@@ -154,19 +155,17 @@ void FactionEventRewardOfferItem::setProduct(const ProductWrapper& product) {
     if (!offer) {
         return;
     }
-    if (!offer->client) {
-        offer->client = make<OfferDataClient>();
-    }
-    List<Ptr<SplashData>>& splashes = offer->client->splashes;
-    // The record keeps the default ribbon, so that the next state adds no second one.
-    if (splashes.empty() && offer->client->discount_rate > 0) {
+    // The offer is the document's and stays as it is: a default ribbon is made anew for each state.
+    List<Ptr<SplashData>> splashes = offer->client ? offer->client->splashes : List<Ptr<SplashData>>{};
+    const int discount = offer->client ? offer->client->discount_rate : 0;
+    if (splashes.empty() && discount > 0) {
         const auto splash = make<SplashData>();
         splash->color = SplashColorSet::Action;
         splash->anchor = {kDiscountAnchor, kDiscountAnchor};
         splash->image = kDiscountRibbon;
         splash->scale = 1;
         splash->size = {kDiscountSize[0], kDiscountSize[1]};
-        splash->text = format(kDiscountText, offer->client->discount_rate);
+        splash->text = format(kDiscountText, discount);
         splashes.push_back(splash);
     }
     for (const Ptr<SplashData>& data : splashes) {
