@@ -115,6 +115,13 @@ TEST_F(Rules, DodgesAreCappedAndPassedOverByASureAttack) {
     EXPECT_EQ(attack(FreeAttack, 0.89), "Dodge '' 0");
     services.bus->executeEventImmediately("substitute_ability", AbilitySubstitution{"attack", "attack_crit"});
     EXPECT_EQ(attack(Attack, 0), "Hit 'attack' 50");
+
+    // The sure attack may turn critical, and stays so when a tactic is chosen before the gesture.
+    battle.generator->insertHeroTurn(0, make<HeroTurnMeta>(0, Attack));
+    const Ptr<BattleStep> waiting = battle.generator->getNextStep();
+    EXPECT_TRUE(waiting->IsPossibleCrit);
+    battle.generator->afterSetTactic();
+    EXPECT_TRUE(waiting->IsPossibleCrit);
 }
 
 TEST_F(Rules, AnAreaFreeAttackIsDodgedOneByOne) {

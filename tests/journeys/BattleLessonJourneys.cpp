@@ -107,7 +107,20 @@ protected:
 TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInABattleThatCannotBeLost) {
     arrangeTheLesson();
     start();
-    // The lesson opens the duel's preparation, and waits there for a full crew.
+    // Two of the crew talk the duel over, and the lesson opens its preparation, where it waits for a full crew.
+    constexpr Vec2 anywhere{120, 360};
+    for (int line = 0; line < 2; ++line) {
+        waitUntil([&] { return topWindowName() == "Talk"; }, 60);
+        runSeconds(0.6f);
+        tapAt(anywhere);
+        runSeconds(0.6f);
+        if (line == 0) {
+            EXPECT_TRUE(showsText("Lucia Espina duels only a full crew of three"));
+            saveShot("battle_lesson_talk");
+        }
+        tapAt(anywhere);
+        runSeconds(0.2f);
+    }
     waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
     waitForInterface();
     runSeconds(1);
