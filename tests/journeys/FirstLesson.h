@@ -110,6 +110,13 @@ inline void winTheLessonsBattle(Journey& journey) {
     journey.press("BattleEndWindow/_closeButton");
 }
 
+/// Whether a hand of the first lesson still shows. The captain's lesson, which begins as the first lesson ends, points
+/// at the landing with a hand of its own.
+inline bool aHandOfTheFirstLessonShows() {
+    return SceneObject::findAllOfType<TutorialHand>().any(
+        [](const Ref<TutorialHand>& hand) { return hand->object()->name() != "hand_landing"; });
+}
+
 /// How many nodes of the quest the client has reported done.
 inline std::size_t reportsOf(Journey& journey, const std::string& quest) {
     const std::vector<standin::Request> reports = journey.standin().requests("quest_node_actions_complete");

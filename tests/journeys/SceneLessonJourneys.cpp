@@ -139,7 +139,7 @@ TEST_F(CrownLessonJourney, TheCrossingWaitsForTheLessonsCrewAndTheArrivalShowsTh
     service<IGameSettings>()->settings()->blood_active = false;
     service<IGameSettings>()->save();
 
-    // The first try to cross is held on the world map, which is left uncovered, and the hint says why.
+    // The first try to cross is held on the world map, which the game uncovers again, and the hint says why.
     sailToTheCrown();
     waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
     waitForInterface();
@@ -253,7 +253,8 @@ TEST_F(CrownLessonJourney, ACrossingCutShortByARestartIsHeldOnceMoreAndThenLetTh
     sailToTheCrown();
     waitUntil([&] { return static_cast<bool>(SceneObject::findActive("TutorialHint")); });
     EXPECT_EQ(screenName(), kWorld);
-    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    // The held crossing uncovers the world map again.
+    waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 3);
     tap("TutorialHint");
     runSeconds(0.5f);
     sailToTheCrown();

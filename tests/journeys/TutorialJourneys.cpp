@@ -146,7 +146,7 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     EXPECT_EQ(standin().requests("battle_start").size(), 1u);
     EXPECT_FALSE(SceneObject::findActive("hand_hate"));
-    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    EXPECT_FALSE(aHandOfTheFirstLessonShows());
 }
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
@@ -270,7 +270,7 @@ TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
-    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    EXPECT_FALSE(aHandOfTheFirstLessonShows());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAnswer, RefusedLessonJourney,

@@ -43,7 +43,9 @@ public:
     /// The first screen of the stack is only recorded: its scenes are taken to be loaded.
     virtual void pushScreen(const std::string& screenName, const std::string& condition = {}) = 0;
     virtual void replaceScreen(const std::string& screenName, const std::string& condition = {}) = 0;
-    /// Makes it the only screen.
+    /// Whether a veto of `onCheckSceneOpen` stops `setScreen` of this screen now.
+    virtual bool isVetoed(const std::string& screenName) const = 0;
+    /// Makes it the only screen, unless a veto stops it.
     virtual void setScreen(const std::string& screenName, const std::string& condition = {}) = 0;
     virtual void loadChildScreen(const std::string& childSceneName, const List<std::string>& parameters = {}) = 0;
     /// At least one screen, and never past the first.

@@ -179,7 +179,15 @@ void RegionObjectsInteractor::openRegion(const Ptr<MapObjectRegion>& region) {
 }
 
 void RegionObjectsInteractor::enterRegion(const std::string& missionId) {
-    const auto setScreen = bind(this, [this, missionId] { _screenManager->setScreen(missionId); });
+    const auto setScreen = bind(this, [this, missionId] {
+        const bool stopped = _screenManager->isVetoed(missionId);
+        _screenManager->setScreen(missionId);
+        if (stopped) {
+            // Nothing takes the map's place, so the map is uncovered again.
+            _effects->hideFaders();
+            endZoomedInteraction();
+        }
+    });
     _effects->showFader(false, {}, setScreen, !_screenManager->checkScreenEnvironmentLoaded(missionId));
 }
 

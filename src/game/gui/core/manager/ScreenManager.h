@@ -23,11 +23,12 @@ public:
     void goBack(int times) override { _stack.back(times); }
     bool checkScreenEnvironmentLoaded(const std::string& screenName) override;
 
+    bool isVetoed(const std::string& screenName) const override;
+
 private:
     /// None, with an error in the log, for a name that the scene map lacks.
     Ptr<ScreenInstance> getScreenInstance(const std::string& screenName, const std::string& condition) const;
     void reportDuplicate(const ScreenInstance& screen) const;
-    bool isVetoed(const std::string& screenName) const;
 
     Ptr<ISceneLoader> _sceneLoader;
     Ptr<IEventDispatcher> _bus;
