@@ -6,6 +6,7 @@
 #include "base/ScopeExit.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scheduling/ITimer.h"
@@ -25,9 +26,10 @@ namespace {
 
 constexpr unsigned kPatienceSeconds = 120;
 
+/// Only a frame that is drawn counts: the engine leaves out those that no picture of the display would show.
 void quitInRegion() {
     const Ref<IGUIScreen> screen = service<IGUIManager>()->currentScreen();
-    if (screen && screen->isReady() && ScreenNames::isMission(screen->name())) {
+    if (FrameLoop::isDrawnFrame() && screen && screen->isReady() && ScreenNames::isMission(screen->name())) {
         Application::quit();
     }
 }

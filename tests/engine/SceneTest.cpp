@@ -2,6 +2,7 @@
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/FrameLoop.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Waits.h"
 #include "support/engine/EngineTest.h"
@@ -113,6 +114,22 @@ TEST_F(SceneTest, HooksRunInOrderThroughAnObjectsLife) {
     EXPECT_EQ(takeCalls(), "p.moved c.moved c.disabled p.disabled p.destroyed c.destroyed");
     EXPECT_FALSE(child);
     EXPECT_THROW(child->enabled(), Error);
+}
+
+// Frames between two pictures of the display are not drawn, yet everything else in them runs, routines too.
+TEST_F(SceneTest, AFrameThatNoPictureShowsRunsItsHooksButIsNotDrawn) {
+    const auto [parent, child] = family();
+    parent->notesFrames = true;
+    std::vector<bool> drawn;
+    FrameLoop::add(FramePhase::Render, [&] { drawn.push_back(FrameLoop::isDrawnFrame()); });
+    parent->startRoutine(parent->waitInTurn());
+    FrameLoop::runFrame(false);
+    EXPECT_FALSE(FrameLoop::isDrawnFrame());
+    FrameLoop::runFrame(false);
+    EXPECT_EQ(takeCalls(), "p.first p.update p.next p.late p.end p.drawn p.update p.late p.end");
+    EXPECT_TRUE(drawn.empty());
+    FrameLoop::runFrame();
+    EXPECT_EQ(drawn, std::vector<bool>{true});
 }
 
 TEST_F(SceneTest, AHookMaySwitchOffOrDestroyItsOwnTree) {

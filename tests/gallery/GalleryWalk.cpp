@@ -22,8 +22,9 @@
 namespace tw {
 namespace {
 
-/// Taps that are known to lead nowhere yet. The walk names them in its output instead of failing; each line goes once
-/// its window answers. An empty entry stands for every entry.
+/// Taps that lead nowhere the walk can see, and rightly so: what they answer is not there in a gallery, or the gallery
+/// has already done what they do. The walk names them in its output instead of failing. An empty entry stands for
+/// every entry.
 struct KnownGap {
     const char* entry;
     /// A part of the button's path.
@@ -31,32 +32,16 @@ struct KnownGap {
     const char* why;
 };
 
-constexpr char kHeardPortrait[] =
-    "the card's list or its extension listens to the portrait's tap, and the handler answers nothing here";
 constexpr char kLoneOfferIcon[] = "the gallery shows the icon alone; in the game the offers' watcher opens its offer";
-constexpr char kNoFeedback[] = "the control shows nothing yet when tapped";
 
 constexpr KnownGap kKnownGaps[] = {
     {"GUIDialogKit", "Template/", "the kit's sheet of sample controls, wired to nothing on purpose"},
-    // Portraits that something listens to, without an answer
-    {"HeroTaskPrepareWindow", "Inventory/HeroList/_viewport/_content/HeroPortrait_", kHeardPortrait},
-    {"PrepareDefendersWindow", "_cardTemplate(Clone)/HeroPortrait_", kHeardPortrait},
-    // Counters and badges that ought to explain themselves
-    {"GearWindow", "_inventory/_grid/GearItem", kNoFeedback},
-    {"DisassembleWindow", "_lockDisassemble", kNoFeedback},
-    {"EventHeroTaskPrepareWindow", "_sendLocked", kNoFeedback},
-    {"HeroRecolorWindow", "_selectColor", kNoFeedback},
-    {"ClanSearchWindow", "clanFlags/ALL", kNoFeedback},
-    {"ClanCreateWindow", "_countryFlags/WW", kNoFeedback},
     {"StatsPanel", "offerButton", kLoneOfferIcon},
     {"OfferIcon", "offerButton", kLoneOfferIcon},
-    {"TestBattleScene", "swapPartiesButton", kNoFeedback},
     {"DeveloperAidsScene", "Portraits/Holder/panel/BattlePortrait-",
      "the developers' demonstration plays the battle portraits for their looks, with no battle to answer a tap"},
-    {"ProfileWindow", "PieChart/_emptySpace", kNoFeedback},
-    {"ShipUpgradeWindow", "_buffsContent/buffIcon", kNoFeedback},
-    {"StatsPanel", "_experienceButton", kNoFeedback},
-    {"ProfileAvatarWindow", "_groupRowTemplate(Clone)/ava_", kNoFeedback},
+    {"StatsPanel", "_experienceButton",
+     "the gallery opens the experience tooltip itself, so the walk's tap shows that same tooltip once more"},
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
 };

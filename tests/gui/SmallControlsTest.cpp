@@ -93,6 +93,17 @@ TEST_F(ControlsTest, ATooltipsTextGrowsAwayFromItsTarget) {
     }
 }
 
+TEST_F(ControlsTest, ATooltipWhoseSettingsNameNoPlaceStandsBesideItsTarget) {
+    const Ref<RectTransform> target = place<RectTransform>("{name: Target, size: [200, 200], anchor: center}");
+    Tooltip::Settings settings;
+    settings.description = "A reason";
+    const Ref<Tooltip> tooltip = Tooltip::show(std::move(settings), target->object());
+    runFrames(3);
+    ASSERT_TRUE(tooltip);
+    EXPECT_TRUE(tooltip->object()->activeInHierarchy());
+    EXPECT_TRUE(showsText("A reason"));
+}
+
 TEST_F(ControlsTest, AWaitingButtonShowsAnIndicatorInPlaceOfItsLabel) {
     const Ref<Button> button = place<Button>("{extends: Kit/Button, size: [200, 80]}");
     ButtonWaitExtension::activateButtonWait(button, -40);

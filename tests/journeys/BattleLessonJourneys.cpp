@@ -106,7 +106,6 @@ protected:
 
 TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInABattleThatCannotBeLost) {
     arrangeTheLesson();
-    tolerateErrors("this action is deprecated");
     start();
     // Two of the crew talk the duel over, and the lesson opens its preparation, where it waits for a full crew.
     constexpr Vec2 anywhere{120, 360};

@@ -62,6 +62,14 @@ TEST_F(FactionEventJourney, ClaimTheFreeRewardAndBuyTheCaptainsShare) {
     EXPECT_TRUE(isActive(kClaim));
 
     press(kClaim);
+    // The free reward holds a chest, which opens on the spot; the event is there again behind it.
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
+        if (canTap("BoosterScreen/_continueButton")) {
+            tap("BoosterScreen/_continueButton");
+        }
+        runSeconds(1);
+    }
     waitUntil([&] { return isActive("FactionEventWindow/Free/_claimed"); });
     EXPECT_TRUE(standin().player("scheduler_events.faction.free_reward").is_null());
 
@@ -76,8 +84,9 @@ TEST_F(FactionEventJourney, ClaimTheFreeRewardAndBuyTheCaptainsShare) {
                     .at("is_buyed")
                     .get<bool>());
 
-    EXPECT_EQ(commands(),
-              (std::vector<std::string>{"faction_event_check", "faction_event_claim", "faction_event_buy_for_prem"}));
+    // Shown again after the chest, the window checks the counters again.
+    EXPECT_EQ(commands(), (std::vector<std::string>{"faction_event_check", "faction_event_claim", "faction_event_check",
+                                                    "faction_event_buy_for_prem"}));
 }
 
 TEST_F(FactionEventJourney, TheStagesRealMoneyOfferIsBoughtThroughTheStore) {
@@ -113,7 +122,7 @@ TEST_F(FactionEventJourney, ARefusedOfferCheckClosesTheWindowAndChargesNothing) 
 TEST_F(FactionEventJourney, OpensOnTheFirstStageWithNoTabSelected) {
     openEvent();
     EXPECT_FALSE(isActive("FactionEventWindow/_loading"));
-    EXPECT_EQ(objectAt("FactionEventWindow/Free/_primaryItem")->childCount(), 1);
+    EXPECT_EQ(objectAt("FactionEventWindow/Free/_primaryItem")->childCount(), 2) << "hero cards and a chest";
     for (const char* stage : {"Stage 1", "Stage 2", "Stage 3"}) {
         EXPECT_FALSE(objectAt(std::string("FactionEventWindow/_tabPanel/") + stage)->name().ends_with("_Selected"));
     }
@@ -142,7 +151,7 @@ TEST_F(FactionEventJourney, ARefusedPurchaseLetsThePlayerPayAgain) {
 TEST_F(FactionEventJourney, WithoutVipBonusDataTheItemsShowThePlainReward) {
     standin().editPlayer({{"vip_status", {{"-bonus_data", nullptr}}}});
     openEvent();
-    EXPECT_EQ(objectAt("FactionEventWindow/Free/_primaryItem")->childCount(), 1);
+    EXPECT_EQ(objectAt("FactionEventWindow/Free/_primaryItem")->childCount(), 2);
     EXPECT_EQ(objectAt("FactionEventWindow/Premium/_primaryItem")->childCount(), 1);
     EXPECT_TRUE(isActive(kClaim));
     EXPECT_TRUE(isActive(kBuy));

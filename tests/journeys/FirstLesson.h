@@ -108,6 +108,28 @@ inline void winTheLessonsBattle(Journey& journey) {
     journey.press("BattleEndWindow/_closeButton");
 }
 
+/// How many nodes of the quest the client has reported done.
+inline std::size_t reportsOf(Journey& journey, const std::string& quest) {
+    const std::vector<standin::Request> reports = journey.standin().requests("quest_node_actions_complete");
+    return std::ranges::count_if(reports,
+                                 [&](const standin::Request& report) { return report.body.value("id", "") == quest; });
+}
+
+/// The captain who signs on after the cove holds back the first tap at the landing to say why the crew should sail
+/// there; a player hears her out and may then tap the landing again.
+inline void meetTheCaptainAtTheLanding(Journey& journey) {
+    journey.waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_landing")); });
+    journey.tap("SceneObjectLabels/fishers_landing@sc_region_1/_iconBackground");
+    journey.waitUntil([&] { return journey.topWindowName() == "Talk"; });
+    journey.runSeconds(0.6f);
+    journey.tapAt({120, 360}); // the line is typed out at once
+    journey.runSeconds(0.6f);
+    journey.tapAt({120, 360});
+    journey.waitUntil([&] { return journey.topWindowName().empty(); });
+    journey.waitForInterface();
+    journey.runSeconds(1.5f); // the camera eases back from the talk
+}
+
 /// The newcomer's first lesson, as a player takes it.
 inline void playTheFirstLesson(Journey& journey) {
     passTheIntro(journey);

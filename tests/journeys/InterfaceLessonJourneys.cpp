@@ -20,9 +20,10 @@ constexpr char kLanding[] = "fishers_landing@sc_region_1";
 class InterfaceLessonJourney : public Journey {
 protected:
     /// A newcomer past the first lesson who has won the first of the landing's two fights, or both.
-    void startAfterTheLanding(int fightsWon) {
+    void startAfterTheLanding(int fightsWon, const standin::Json& alsoChanged = standin::Json::object()) {
         pastTheFirstLesson(*this);
         standin().editPlayer({{"flags.tutorial_finished", 1}, {"missions.finished.smugglers_cove@sc_region_1", 1}});
+        standin().editPlayer(alsoChanged);
         start();
         standin().act("quest_check_goals", [fightsWon](standin::Call& call) {
             standin::startMission(call, kLanding);
@@ -34,11 +35,12 @@ protected:
         waitForInterface();
     }
 
-    /// From the crew's window by the hands to a hero's screen, and back out by its back button.
-    void followTheCrewLesson() {
+    /// From the crew's window by the hands to a hero's screen, and back out by its back button or the back key.
+    void followTheCrewLesson(bool byBackKey = false) {
         tap("TransitionPanel/collection");
         waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
         waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+        expectTheOldWindowTrigger();
         runSeconds(1);
         saveShot("lesson_crew_card");
         // Nothing leads away from the crew until the card is tapped.
@@ -47,6 +49,7 @@ protected:
         tap(SceneObject::findActive("hand_crew")->parent());
         waitUntil([&] { return handOn("hand_info", "_infoButton"); });
         EXPECT_FALSE(SceneObject::findActive("hand_crew"));
+        expectTheOldWindowTrigger();
         EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
         tap("portraitContextMenu/_infoButton");
         waitUntil([&] { return screenName() == "HeroInfoScreen"; });
@@ -54,7 +57,11 @@ protected:
         EXPECT_FALSE(SceneObject::findActive("hand_info"));
         runSeconds(1);
         saveShot("lesson_crew_screen");
-        tap("HeroInfoWindow/_closeButton");
+        if (byBackKey) {
+            pressBack();
+        } else {
+            tap("HeroInfoWindow/_closeButton");
+        }
         waitUntil([&] { return screenName() == "sc_region_1"; });
     }
 
@@ -64,9 +71,15 @@ protected:
         return shown && shown->parent() && shown->parent()->name().starts_with(element);
     }
 
+    /// The lesson still carries the old form of its window triggers, which only say so (a line that every journey
+    /// tolerates).
+    void expectTheOldWindowTrigger() { EXPECT_GE(countLogged("this action is deprecated"), ++_oldTriggers); }
+
     static Vec3 camera() { return PlaneCameraController::instance()->getPosition()->toVector(); }
 
     bool lessonDone(const std::string& quest) { return standin().player("quests.completed").contains(quest); }
+
+    int _oldTriggers = 0;
 };
 
 TEST_F(InterfaceLessonJourney, TheCrewLessonWalksFromACardToTheHerosScreenAndBackToTheLandingsNextFight) {
@@ -92,7 +105,7 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonWalksFromACardToTheHerosScreenAndBac
 TEST_F(InterfaceLessonJourney, TheCrewLessonOfACaptainPastTheLandingTurnsTheMapToTheNextPlaceOnTheWay) {
     startAfterTheLanding(2);
     const Vec3 before = camera();
-    followTheCrewLesson();
+    followTheCrewLesson(true);
     waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); });
     waitForInterface();
@@ -102,6 +115,35 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonOfACaptainPastTheLandingTurnsTheMapT
     waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
     waitForInterface();
     EXPECT_TRUE(showsText("Whispering Reef"));
+}
+
+TEST_F(InterfaceLessonJourney, ACrewLessonCutShortByARestartIsGivenAgainFromItsStart) {
+    startAfterTheLanding(1);
+    tap("TransitionPanel/collection");
+    waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
+    expectTheOldWindowTrigger();
+    tap(SceneObject::findActive("hand_crew")->parent());
+    waitUntil([&] { return handOn("hand_info", "_infoButton"); });
+    expectTheOldWindowTrigger();
+    relaunch();
+    waitForInterface();
+    followTheCrewLesson();
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
+    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
+}
+
+TEST_F(InterfaceLessonJourney, TheCrewLessonBelongsToTheFirstIslandAndLeavesACaptainElsewhereAlone) {
+    startAfterTheLanding(1, {{"flags.open_region_2", 1},
+                             {"quests.completed.quest_tutorial_region_2", "1"},
+                             {"=storage.currentMission", "sc_region_2"}});
+    ASSERT_EQ(screenName(), "sc_region_2");
+    tap("TransitionPanel/collection");
+    waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
+    expectTheOldWindowTrigger();
+    waitForInterface();
+    EXPECT_FALSE(SceneObject::findActive("hand_crew"));
+    EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
 }
 
 TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswersTheFirstClaim) {
@@ -116,8 +158,6 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("TransitionPanel/daily_quests");
     waitUntil([&] { return topWindowName() == "QuestsWindow"; });
     waitUntil([&] { return handOn("hand_achievements", "_achievementsButton"); });
-    // The lesson still carries the old form of its window triggers, which only say so.
-    expectError("this action is deprecated");
     runSeconds(1);
     saveShot("lesson_quests");
     EXPECT_TRUE(showsText("The trophies of the whole voyage wait under Achievements."));
@@ -125,7 +165,6 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("QuestsWindow/_achievementsButton");
     waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
     EXPECT_FALSE(SceneObject::findActive("hand_achievements"));
-    expectError("this action is deprecated");
     waitForInterface();
     runSeconds(0.6f); // a window hears no back key in its first half second
     pressBack();

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
+#include "game/quest/windows/QuestsWindow.h"
 #include "standin/features/Quests.h"
 #include "support/game/Journey.h"
 
@@ -27,6 +28,16 @@ protected:
 
     bool claimable(std::string_view path) { return objectAt(path)->getComponent<Button>()->interactable(); }
 
+    /// The quest's claim button, among the rows of the other quests that are done, the day's rewards for one.
+    Ref<SceneObject> claimButtonOf(const std::string& quest) {
+        const Ref<QuestItem> row = SceneObject::findAllOfType<QuestItem>().find(
+            [&](const Ref<QuestItem>& item) { return item->questId() == quest; });
+        if (!row) {
+            throw Error("no row of the quest " + quest);
+        }
+        return row->object()->findDescendant("_claimButton");
+    }
+
     std::size_t claims() { return standin().requests("quest_claim_rewards").size(); }
 };
 
@@ -40,10 +51,13 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     // as it is told.
     tolerateErrors("server_busy");
     standin().refuse("quest_claim_rewards", "server_busy");
-    tap("QuestItem/_claimButton");
-    waitUntil([&] { return claims() == 1 && claimable("QuestItem/_claimButton"); });
+    const auto chestsClaimable = [&] {
+        return claimButtonOf("dq_open_chests")->getComponent<Button>()->interactable();
+    };
+    tap(claimButtonOf("dq_open_chests"));
+    waitUntil([&] { return claims() == 1 && chestsClaimable(); });
 
-    tap("QuestItem/_claimButton");
+    tap(claimButtonOf("dq_open_chests"));
     waitUntil([&] { return !standin().player()["quests"]["current"].contains("dq_open_chests"); });
     waitUntil([&] { return objectAt("_progressSlider")->getComponent<Slider>()->normalizedValue() > 0.3f; });
     EXPECT_TRUE(objectAt("_completedTick"));

@@ -140,8 +140,8 @@ protected:
         backToTheMap();
     }
 
-    void openAWonChest() {
-        standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", 1}}}}}}}});
+    /// A chest that the player receives opens on the spot.
+    void continuePastTheChest() {
         waitUntil([&] { return screenName() == "BoosterScreen" && !inputBlocked(); }, 60);
         waitForInterface();
         for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
@@ -150,7 +150,13 @@ protected:
             }
             runSeconds(1.5f);
         }
-        EXPECT_EQ(sent("booster_open"), 1U);
+    }
+
+    void openAWonChest() {
+        const std::size_t opened = sent("booster_open");
+        standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", 1}}}}}}}});
+        continuePastTheChest();
+        EXPECT_EQ(sent("booster_open"), opened + 1);
         backToTheMap();
         expectWealthAsTheServerHoldsIt();
     }
@@ -404,6 +410,7 @@ protected:
     void claimTheFactionEventsFreeReward() {
         openWindowWith("_factionEventButton", "FactionEventWindow");
         press("FactionEventWindow/Free/_claimBtn");
+        continuePastTheChest(); // the free reward holds one
         waitUntil([&] { return objectAt("FactionEventWindow/Free/_claimed")->activeInHierarchy(); });
         EXPECT_TRUE(standin().player("scheduler_events.faction.free_reward").is_null());
         backToTheMap();

@@ -50,6 +50,11 @@ protected:
     /// From the map to the end window, with the heroes that the game chose.
     void fight(const std::string& encounter) {
         restIfWeary();
+        // Once the first lesson is over, a captain signs on and has a word at the landing first.
+        const standin::Json recruit = standin().player("quests.current.quest_tutorial_captain.nodes.recruit");
+        if (recruit.is_object() && recruit.value("needs_client_actions", "") == "init") {
+            meetTheCaptainAtTheLanding(*this);
+        }
         const float zoom = _zoomBeforeTheLesson ? *std::exchange(_zoomBeforeTheLesson, std::nullopt) : fov();
         setOff(encounter);
         playBattle(encounter);
@@ -266,7 +271,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     EXPECT_EQ(standin().player("flags.complete_region_1"), 1);
     // The lesson has run to its end: the way to the cove, and the first battle with its gesture that cannot fail.
     EXPECT_TRUE(standin().player("quests.completed").contains("quest_tutorial"));
-    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 2u);
+    EXPECT_EQ(reportsOf(*this, "quest_tutorial"), 2u);
     EXPECT_EQ(standin().player("flags.open_region_2"), 1);
 
     // The second island is shown under the letterbox, and its first door pointed at and explained.
@@ -288,7 +293,7 @@ TEST_F(VoyageJourney, ANewcomerConsentsAndWinsTheFirstRegionWithTheHeroesTheGame
     // The question of pushes, its last step, was answered on this device at the start.
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_region_2"); });
     EXPECT_TRUE(topWindowName().starts_with("EncounterWindow"));
-    EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 3u);
+    EXPECT_EQ(reportsOf(*this, "quest_tutorial_region_2"), 1u);
     EXPECT_EQ(standin().player("flags.visited_region_2"), 1);
     // The rest of the game's content is fetched behind a fader, which then lifts.
     EXPECT_EQ(standin().requests("set_bundle_part").size(), 1u);

@@ -5,11 +5,14 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanEnums.h"
+#include "game/data/model/IPlayerState.h"
 #include "game/data/profile/ProfileDetailed.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
+#include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "support/game/ScreenTest.h"
 
@@ -126,6 +129,43 @@ public:
 
     List<IProfileModel::ProfileReceiver> pending;
 };
+
+/// Against the stand-in, which answers the profile's requests.
+class ProfileAvatars : public ScreenTest {
+protected:
+    void SetUp() override { startGame(); }
+};
+
+TEST_F(ProfileAvatars, AnAvatarIsAButtonOnlyWhileItsTapChoosesItOrSaysHowItIsWon) {
+    IoCHelper::instantiate<ProfilePresenter>(service<IPlayerState>()->id());
+    runUntil([] {
+        const Ref<ProfileWindow> window = SceneObject::findOfType<ProfileWindow>();
+        return window && window->shownTab().has_value();
+    });
+    waitForInterface();
+    tap("ProfileWindow/_editButton");
+    runUntil([&] { return topWindowName() == "ProfileAvatarWindow"; });
+    waitForInterface();
+    const auto tappable = [&](std::string_view avatar) {
+        return objectAt(avatar)->getComponent<ProfileAvatar>()->button()->isInteractable();
+    };
+    const Ref<ProfileAvatar> ticked = SceneObject::findAllOfType<ProfileAvatar>().find(
+        [](const Ref<ProfileAvatar>& cell) { return cell->object()->findDescendant("toggle")->activeSelf(); });
+    ASSERT_TRUE(ticked);
+    const std::string chosen = ticked->object()->name();
+    EXPECT_FALSE(tappable(chosen)) << "choosing the chosen avatar again changes nothing";
+    const std::string other = chosen == "ava_parrot" ? "ava_deckhand" : "ava_parrot";
+    EXPECT_TRUE(tappable(other));
+    tap(objectAt(other));
+    runSeconds(0.5f);
+    EXPECT_FALSE(tappable(other));
+    EXPECT_TRUE(tappable(chosen));
+
+    tap(objectAt("ava_figurehead"));
+    runSeconds(0.5f);
+    EXPECT_TRUE(showsText("Yours once you open a Figurehead Chest."));
+    saveShot("avatar_figurehead");
+}
 
 TEST_F(ProfileWindowTest, ClosingCancelsTheLoadThatAnUnblockStarted) {
     const Ptr<PendingProfiles> profiles = make<PendingProfiles>();

@@ -7,37 +7,9 @@ namespace {
 
 /// Kinds that none of the game's own quests uses yet.
 constexpr const char* kUnusedKinds[] = {
-    "active_quest_condition",
-    "cancel_encounters",
-    "close_screen_trigger",
-    "cmd",
     "counter",
-    "counter_trigger",
-    "episode_activate",
-    "episode_start",
-    "has_default_region_condition",
-    "hero_add",
-    "hero_delete",
-    "hero_exp",
-    "heroes_recovery_trigger",
-    "interact_with_object_trigger",
-    "inventory_swap",
-    "level_received_trigger",
-    "mission_finish",
-    "mission_finish_and_process_rewards",
-    "mission_started_trigger",
-    "neverend",
-    "quest_active_mode",
-    "quest_active_mode_trigger",
-    "quest_run_and_finish",
-    "set_defenders",
-    "set_scrollbar_value",
-    "start_mission_clent",
     "stash_remove",
     "storage",
-    "task_filled_trigger",
-    "template",
-    "tutor_stamina_recovery_stop",
 };
 
 using GameQuestsTest = ModelTest;

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentClasses.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/core/IScreenManager.h"
@@ -263,6 +264,21 @@ TEST_F(KindsTest, AKeywordIsSwitchedOnTheSeaOfTheMapsWhichNameItTheirOwnWay) {
     EXPECT_TRUE(glows());
     run("{'change_material_keyword': ['TIDEWELL_GLOW', 0]}, {'node_end': 'a'}");
     EXPECT_FALSE(glows());
+}
+
+TEST_F(KindsTest, AScrollbarMovesAListThatHasNotYetToldItWhereItStands) {
+    const Ref<SceneObject> list = spawn(
+        "{name: Roll, use: Kit/VerticalList, size: [600, 400], ScrollRect: {_verticalScrollbar: _verticalScrollbar},"
+        " children: [{name: _verticalScrollbar, use: Kit/Scrollbar, parent: ., fill: [~, 0, 0, 0]}]}",
+        GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> rows = list->findDescendant("_content");
+    for (int row = 0; row < 10; ++row) {
+        spawn("{height: 200}", rows);
+    }
+    // The bar still shows 0, where a fresh bar stands, while the list is at its top.
+    run("{'set_scrollbar_value': ['Roll._verticalScrollbar', 0]}, {'node_end': 'a'}");
+    EXPECT_EQ(completed, kEnded);
+    EXPECT_GT(RectTransform::of(rows)->anchoredPosition().y, 1000) << "the list is at its end";
 }
 
 } // namespace

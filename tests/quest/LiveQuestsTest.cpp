@@ -1,4 +1,6 @@
 #include "game/battle/entry/bot/IAutoBotModel.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/schedule/ICooldownsUpdateModel.h"
@@ -11,6 +13,7 @@
 #include "game/quest/IQuestsModel.h"
 #include "game/quest/actions/QuestKinds.h"
 #include "standin/features/Missions.h"
+#include "standin/features/Quests.h"
 #include "support/game/SampleData.h"
 #include "support/game/StandInTest.h"
 
@@ -50,7 +53,7 @@ TEST_F(LiveQuestsTest, AVeteransModelsAreFilledAndASideEncounterReturnsByItself)
     EXPECT_EQ(service<IHeroTasksModel>()->tasks().count(), 2);
     EXPECT_FALSE(service<IMercenaryModel>()->getAvailablePrepareMercsHero().empty());
     EXPECT_TRUE(service<IAutoBotModel>()->isAutoBotEnabled());
-    EXPECT_EQ(service<IQuestsModel>()->quests().count(), 3);
+    EXPECT_EQ(service<IQuestsModel>()->quests().count(), 4) << "the day's three and the daily reward's";
 
     const std::string side = "press_gang@sc_region_2";
     standin().act("battle", [&](standin::Call& call) { standin::finishEpisode(call, side, "battle_1", "win"); });
@@ -72,6 +75,44 @@ TEST_F(LiveQuestsTest, TheServerWaitsForBothPhasesOfANode) {
     EXPECT_FALSE(service<IQuestsModel>()->wrapQuest("scripted")->isComplete());
     advance(1000);
     EXPECT_TRUE(service<IQuestsModel>()->wrapQuest("scripted")->isComplete());
+}
+
+/// A newcomer past the first lesson whose crew has not made land anywhere yet, with the real lessons.
+class LiveLessonsTest : public StandInTest {
+protected:
+    LiveLessonsTest() : StandInTest(newcomer()) {
+        standin().editPlayer({{"quests.completed.quest_tutorial", "1"},
+                              {"flags.tutorial_finished", 1},
+                              {"=storage.currentMission", ""}});
+        installSampleData();
+        service<IGameModel>();
+        service<IQuestController>()->init(make<QuestActionsFactory>());
+        logIn();
+        settle();
+        // What the game raises once its first screen is up.
+        service<IEventDispatcher>()->executeEvent(GlobalEventsName::ExecuteAllQuests);
+        settle();
+    }
+
+    static standin::Options newcomer() {
+        standin::Options options;
+        options.profile = "newcomer";
+        return options;
+    }
+};
+
+TEST_F(LiveLessonsTest, TheChestLessonWaitsForAnIslandToComeBackTo) {
+    ASSERT_TRUE(standin().player("quests.current").contains("quest_tutorial_chest"));
+    ASSERT_TRUE(standin().player("quests.current").contains("quest_daily_chest_region_1"));
+    standin().act("opened", [](standin::Call& call) {
+        standin::finishEpisode(call, "daily_chest@sc_region_1", "chest_region_1_1", "open");
+        standin::countDeed(call, "chest");
+    });
+    settle();
+    advance(1000);
+    EXPECT_EQ(standin().player("counters.chest"), 1);
+    EXPECT_TRUE(standin().requests("quest_node_actions_complete").empty());
+    EXPECT_EQ(standin().player("inventory.by_type.gear.tidewell_blade:1"), 1);
 }
 
 } // namespace

@@ -161,6 +161,14 @@ void Window::present() {
     SDL_GL_SwapWindow(_window);
 }
 
+int Window::refreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!onDisplay || SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) != 0) {
+        return 0;
+    }
+    return std::max(mode.refresh_rate, 0);
+}
+
 void Window::resize(int width, int height) {
     if (onDisplay) {
         SDL_SetWindowSize(_window, width, height);

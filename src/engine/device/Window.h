@@ -34,6 +34,8 @@ public:
     void pumpEvents(int timeoutMilliseconds = 0);
     void present();
     void resize(int width, int height);
+    /// How many pictures a second the display shows; 0 when unknown, as offscreen.
+    int refreshRate() const;
 
 private:
     void open(const WindowOptions& options);

@@ -29,6 +29,8 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kPausedPollMilliseconds = 250;
 /// The pace when neither the game nor a display sets one.
 constexpr int kFastestFrameRate = 240;
+/// The pictures a second of a display that does not say.
+constexpr int kUnknownDisplayRate = 60;
 
 /// Within a phase of the frame, systems run in this order.
 void installSystems() {
@@ -77,11 +79,17 @@ void Engine::stop() {
 
 void Engine::run() {
     SteadyClock::time_point due = SteadyClock::now();
+    SteadyClock::time_point nextPicture = due;
     while (!Application::isQuitting()) {
         _window.pumpEvents(Application::isPaused() ? kPausedPollMilliseconds : 0);
         if (!Application::isPaused()) {
-            runFrame();
-            _window.present();
+            const SteadyClock::time_point start = SteadyClock::now();
+            const bool shown = Application::targetFrameRate() > 0 || start >= nextPicture;
+            runFrame(shown);
+            if (shown) {
+                _window.present();
+                nextPicture = std::max(nextPicture + pictureInterval(), start);
+            }
         }
         // Time lost in a slow frame is not made up with a burst of fast ones.
         due = std::max(due + frameInterval(), SteadyClock::now());
@@ -89,10 +97,21 @@ void Engine::run() {
     }
 }
 
-void Engine::runFrame() {
+// Unpaced frames come faster than any display shows them: those between two of its pictures are not drawn, which
+// leaves the processor to the frames' own work, such as loading behind the splash screen.
+SteadyClock::duration Engine::pictureInterval() const {
+    const int rate = _window.refreshRate();
+    return SteadyClock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kUnknownDisplayRate);
+}
+
+void Engine::runFrame(bool shown) {
     if (!Application::isPaused()) {
-        FrameLoop::runFrame();
+        FrameLoop::runFrame(shown);
     }
+}
+
+void Engine::runFrame() {
+    runFrame(true);
 }
 
 } // namespace tw

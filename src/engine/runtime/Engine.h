@@ -3,6 +3,8 @@
 #include "base/Ptr.h"
 #include "engine/device/Window.h"
 
+#include <chrono>
+
 namespace tw {
 
 class IClock;
@@ -32,6 +34,9 @@ public:
 
 private:
     void stop();
+    /// A frame that no picture shows runs all the same, but is not drawn.
+    void runFrame(bool shown);
+    std::chrono::steady_clock::duration pictureInterval() const;
 
     Window _window;
 };

@@ -16,6 +16,7 @@ struct Step {
 
 List<Step> steps;
 List<std::function<void()>> shutdownSteps;
+bool drawing = true;
 
 // Takes a copy, since a step may add steps.
 void runLogged(std::function<void()> step) {
@@ -48,7 +49,8 @@ void start(Ptr<IClock> clock) {
     Time::internal::start(std::move(clock));
 }
 
-void runFrame() {
+void runFrame(bool drawn) {
+    drawing = drawn;
     Time::internal::beginFrame();
     Scenes::internal::runPendingChanges();
     run(FramePhase::Input);
@@ -62,7 +64,9 @@ void runFrame() {
     ComponentRunner::startNewComponents();
     ComponentRunner::destroyDue();
     run(FramePhase::Layout);
-    run(FramePhase::Render);
+    if (drawn) {
+        run(FramePhase::Render);
+    }
     ComponentRunner::runPass(ComponentRunner::kEndOfFrame);
     ComponentRunner::stepRoutines(true);
     ComponentRunner::destroyDue();
@@ -70,7 +74,12 @@ void runFrame() {
     ComponentRunner::freeDestroyed();
 }
 
+bool isDrawnFrame() {
+    return drawing;
+}
+
 void stop() {
+    drawing = true;
     Application::internal::raiseQuit();
     Scenes::internal::destroyAll();
     ComponentRunner::reset();

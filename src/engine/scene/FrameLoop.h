@@ -24,7 +24,10 @@ void add(FramePhase phase, std::function<void()> step);
 void atShutdown(std::function<void()> step);
 
 void start(Ptr<IClock> clock);
-void runFrame();
+/// A frame that no picture of the display shows runs every phase but Render.
+void runFrame(bool drawn = true);
+/// Whether the frame that runs now is drawn.
+bool isDrawnFrame();
 void stop();
 
 } // namespace FrameLoop

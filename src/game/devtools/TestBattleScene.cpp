@@ -16,6 +16,7 @@
 #include "game/battle/engine/modifications/IModification.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/JsonMapper.h"
 #include "game/data/BattleArena.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -135,6 +136,8 @@ void TestBattleScene::updateWeights() {
                                  !TestBattle::getHeroes(_settings->enemies, HeroSide::Enemy).empty();
     fightButton->setInteractable(bothSidesManned);
     autoFightButton->setInteractable(bothSidesManned);
+    // Two alike parties, such as two empty ones, would swap into the same screen.
+    swapPartiesButton->setInteractable(toJson(_settings->allies).dump() != toJson(_settings->enemies).dump());
 }
 
 void TestBattleScene::swapParties() {

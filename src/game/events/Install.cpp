@@ -4,6 +4,7 @@
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/defenders/DefendersWindow.h"
 #include "game/events/defenders/PrepareDefendersWindow.h"
+#include "game/events/faction/views/FactionEventGoalItem.h"
 #include "game/events/faction/views/FactionEventRewardOfferItem.h"
 #include "game/events/faction/views/FactionEventTabButton.h"
 #include "game/events/faction/views/FactionEventWindow.h"
@@ -30,6 +31,7 @@ void installEventComponents() {
     ComponentClasses::add<EventBannerWindow>();
     ComponentClasses::add<HeroRequementEvent>();
     ComponentClasses::add<FactionEventWindow, FactionEventRewardOfferItem, FactionEventTabButton>();
+    ComponentClasses::add<FactionEventGoalItem>();
     ComponentClasses::add<EventHeroTaskWindow, EventHeroTaskPrepareWindow, EventCardProbability>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();

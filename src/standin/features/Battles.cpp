@@ -56,7 +56,7 @@ void preview(Call& call, const std::string& type, const BattleKind& kind, const 
 void tireTeam(Call& call) {
     const Json team = call.get("heroes.team");
     require(!team.empty(), "empty_team");
-    if (call.number("flags.tutorial_finished") != 1)
+    if (battlesAreFree(call))
         return;
     for (const Json& id : team) {
         if (call.has(heroPath(id)))

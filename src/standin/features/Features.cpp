@@ -41,6 +41,7 @@ void addTreasureHuntsRules(Rules& rules);
 void addTournamentsRules(Rules& rules);
 void addUsersRules(Rules& rules);
 void addWeeklyRules(Rules& rules);
+void addQuestActionsRules(Rules& rules);
 
 /// Listeners of one signal run in this order.
 void addAllFeatures(Rules& rules) {
@@ -83,6 +84,7 @@ void addAllFeatures(Rules& rules) {
     addTournamentsRules(rules);
     addUsersRules(rules);
     addWeeklyRules(rules);
+    addQuestActionsRules(rules);
 }
 
 } // namespace tw::standin

@@ -58,20 +58,6 @@ void followStory(Call& call, const std::string& regionMissionId) {
     }
 }
 
-void finishMission(Call& call, const std::string& id) {
-    const Json& mission = missionTemplate(call, id);
-    call.event("level_rewards");
-    grant(call, valueAt(mission, "level_rewards"));
-    call.remove(activePath(id));
-    call.set("missions.finished." + id, 1);
-    if (valueAt(mission, "extra_encounter") == true) {
-        countDeed(call, "battle_extra");
-    }
-    if (const std::size_t at = id.find('@'); at != std::string::npos) {
-        followStory(call, id.substr(at + 1));
-    }
-}
-
 void startEncounter(Call& call) {
     const std::string id = call.idArg("episode");
     require(isEpisodeActive(call, call.idArg("mission"), id), "episode_not_active");
@@ -139,6 +125,50 @@ bool isEpisodeFinished(const Call& call, const std::string& missionId, const std
            holds(call.get(activePath(missionId) + ".finished_episodes"), episodeId);
 }
 
+bool finishMission(Call& call, const std::string& id, bool paysRewards) {
+    const Json& mission = missionTemplate(call, id);
+    if (isRegion(mission)) {
+        throw std::runtime_error("The region " + id + " has no end");
+    }
+    if (!call.has(activePath(id)) && call.has("missions.finished." + id)) {
+        return false;
+    }
+    if (paysRewards) {
+        call.event("level_rewards");
+        grant(call, valueAt(mission, "level_rewards"));
+    }
+    if (call.has(activePath(id))) {
+        call.remove(activePath(id));
+    }
+    call.set("missions.finished." + id, 1);
+    if (paysRewards && valueAt(mission, "extra_encounter") == true) {
+        countDeed(call, "battle_extra");
+    }
+    if (const std::size_t at = id.find('@'); at != std::string::npos) {
+        followStory(call, id.substr(at + 1));
+    }
+    return true;
+}
+
+bool activateEpisode(Call& call, const std::string& missionId, const std::string& episodeId) {
+    const Json& mission = missionTemplate(call, missionId);
+    if (!call.has(activePath(missionId)) || !valueAt(mission, "episodes").contains(episodeId) ||
+        isEpisodeFinished(call, missionId, episodeId)) {
+        return false;
+    }
+    if (!isEpisodeActive(call, missionId, episodeId)) {
+        call.append(activePath(missionId) + ".active_episodes", episodeId);
+    }
+    return true;
+}
+
+void startEpisode(Call& call, const std::string& missionId, const std::string& episodeId) {
+    if (activateEpisode(call, missionId, episodeId) && isRegion(missionTemplate(call, missionId)) &&
+        !call.has(activePath(episodeId))) {
+        startMission(call, episodeId);
+    }
+}
+
 void finishEpisode(Call& call, const std::string& missionId, const std::string& episodeId, const std::string& action) {
     require(isEpisodeActive(call, missionId, episodeId), "episode_not_active");
     const Json& mission = missionTemplate(call, missionId);
@@ -150,7 +180,10 @@ void finishEpisode(Call& call, const std::string& missionId, const std::string& 
         countDeed(call, "pve_battle_victory");
     }
     if (call.get(activePath(missionId) + ".active_episodes").empty()) {
-        finishMission(call, missionId);
+        finishMission(call, missionId, true);
+    } else if (action == "win") {
+        // An encounter that goes on remembers the battles won in it, by the level reached in each.
+        call.set(activePath(missionId) + ".encounter." + episodeId, {{"l", 1}});
     }
 }
 

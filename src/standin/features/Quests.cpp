@@ -182,7 +182,46 @@ private:
             _call.remove(questPath(id));
         } else if (_call.number(questPath(id) + ".status") == kQuestActive) {
             advanceNodes(id, quest);
+            runQuestCommands();
         }
+    }
+
+    /// A node's commands to its own quest, or to another one, wait until the walk over the quest's nodes is done.
+    void runQuestCommands() {
+        for (const auto& [questId, command] : std::exchange(_questCommands, {})) {
+            if (command == "run_and_finish") {
+                runAndFinish(questId);
+            } else if (_call.has(questPath(questId)) && command == "quest_finish") {
+                finishNow(questId);
+            } else if (_call.has(questPath(questId))) {
+                // A failed quest ends unfinished, like a cancelled one; the client tells them apart by nothing else.
+                announce("quest_cancel");
+                _call.remove(questPath(questId));
+            }
+        }
+    }
+
+    void finishNow(const std::string& id) {
+        if (_call.number(questPath(id) + ".status") != kQuestActive) {
+            return;
+        }
+        announce("quest_finish");
+        _call.set(questPath(id) + ".status", kQuestFinished);
+        if (hasTag(questTemplate(_call, id), "autocomplete")) {
+            complete(id);
+        }
+    }
+
+    /// A quest completed before, or waiting out its cooldown, is not run again.
+    void runAndFinish(const std::string& id) {
+        const Json& quest = questTemplate(_call, id);
+        if (!quest.is_object() || _call.has("quests.completed." + id)) {
+            return;
+        }
+        if (!_call.has(questPath(id))) {
+            activate(id, quest);
+        }
+        complete(id);
     }
 
     void endCooldown(const std::string& id) {
@@ -229,28 +268,42 @@ private:
     void advanceNode(const std::string& questId, const std::string& path, const Json& node) {
         const std::int64_t status = _call.number(path + ".status");
         if (status == kNodeInactive && allHold(questId, valueAt(node, "reqs"))) {
-            enterPhase(path, node, kNodeActive, "init");
+            enterPhase(questId, path, node, kNodeActive, "init");
         } else if (status == kNodeActive && allHold(questId, valueAt(node, "goals"), path)) {
-            enterPhase(path, node, kNodeFinished, "exit");
+            enterPhase(questId, path, node, kNodeFinished, "exit");
         } else if (status == kNodeFinished) {
             announce("quest_check_goals");
             _call.set(path + ".status", kNodeCompleted);
         }
     }
 
-    void enterPhase(const std::string& path, const Json& node, NodeStatus status, const std::string& phase) {
+    void enterPhase(const std::string& questId, const std::string& path, const Json& node, NodeStatus status,
+                    const std::string& phase) {
         announce("quest_check_goals");
         const bool needsClient = !valueAt(node, phase + ".client").empty();
         _call.merge(path, {{"status", status}, {"needs_client_actions", needsClient ? phase : ""}});
         for (const Json& entry : valueAt(node, phase + ".server")) {
             for (const auto& [key, value] : entry.items()) {
-                perform(key, value);
+                perform(questId, key, value);
             }
         }
     }
 
-    void perform(const std::string& key, const Json& value) {
-        if (key == "flag") {
+    void perform(const std::string& questId, const std::string& key, const Json& value) {
+        if (key == "cmd") {
+            const Json& command = value.is_array() ? value.at(0) : value;
+            if (command != "quest_finish" && command != "quest_fail" && command != "quest_cancel") {
+                throw std::runtime_error("No rule runs the quest command " + toText(value));
+            }
+            _questCommands.emplace_back(questId, command);
+        } else if (key == "quest_run_and_finish") {
+            const Json& id = value.is_array() ? value.at(0) : value;
+            if (!id.is_string() || id.get<std::string>().empty() ||
+                id.get<std::string>().find_first_of("/.") != std::string::npos) {
+                throw std::runtime_error("A quest action names no usable quest: " + toText(value));
+            }
+            _questCommands.emplace_back(id, "run_and_finish");
+        } else if (key == "flag") {
             _call.set("flags." + value.at(0).get<std::string>(), value.at(1));
             openRegions(_call);
         } else if (key == "mission_start") {
@@ -278,6 +331,8 @@ private:
 
     Call& _call;
     int _changes = 0;
+    /// Quest id and command: "quest_finish", "quest_fail", "quest_cancel" or "run_and_finish".
+    std::vector<std::pair<std::string, std::string>> _questCommands;
 };
 
 void cancelQuestsForbiddingFlag(Call& call, const Json& details) {

@@ -104,6 +104,10 @@ void spendStamina(Call& call, const std::string& heroId, double share) {
     setStamina(call, heroId, left, running != 0 ? running : call.now() + secondsPerPart(call));
 }
 
+bool battlesAreFree(const Call& call) {
+    return call.number("flags.tutorial_finished") != 1 && !call.notes().contains(kTutorialStaminaOverNote);
+}
+
 void addStaminaRules(Rules& rules) {
     rules.on(signals::kGameStart, recoverAll);
     rules.on(signals::kCheck + std::string("heroes"), recoverAll);

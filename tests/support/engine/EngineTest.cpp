@@ -182,6 +182,11 @@ void EngineTest::tolerateErrors(std::string part) {
     _log->tolerated.push_back(std::move(part));
 }
 
+int EngineTest::countLogged(std::string_view part) {
+    const std::lock_guard lock(_log->mutex);
+    return _log->all.countIf([&](const std::string& line) { return text::contains(line, part); });
+}
+
 List<std::string> EngineTest::takeErrors() {
     const std::lock_guard lock(_log->mutex);
     return std::exchange(_log->errors, {});

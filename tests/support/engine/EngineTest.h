@@ -79,6 +79,8 @@ public:
     void expectError(std::string_view part);
     /// From now on, errors that contain this text do not count: for those that a sound run logs too.
     void tolerateErrors(std::string part);
+    /// How many lines logged so far, counted or tolerated, contain the text.
+    int countLogged(std::string_view part);
     /// The errors logged so far, which then no longer count.
     List<std::string> takeErrors();
 

@@ -21,6 +21,8 @@ Journey::Journey(const EngineTestOptions& screen)
     // Every restart logs these.
     tolerateErrors("cleareRooms");
     tolerateErrors("] Connection closed!");
+    // The quests window's lesson and the battle lesson run kinds whose only work is to log that they are deprecated.
+    tolerateErrors("] this action is deprecated");
     if (screen.mountBundles) {
         standin().setDataFile("bundles.json", kNoBundles);
     }

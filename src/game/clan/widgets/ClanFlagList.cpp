@@ -33,8 +33,10 @@ void ClanFlagList::selectFlag(const std::string& flagId) {
         return;
     }
     chosen->activateItem(true);
+    chosen->setTappable(false);
     if (_currentSelectedFlag) {
         _currentSelectedFlag->activateItem(false);
+        _currentSelectedFlag->setTappable(true);
     }
     _currentSelectedFlag = chosen;
     onFlagSelected(id);

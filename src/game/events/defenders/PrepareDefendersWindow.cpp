@@ -2,20 +2,32 @@
 
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 
 namespace tw {
+namespace {
+
+constexpr char kFullTooltip[] = "defenders_full";
+constexpr Vec3 kFullShake{15, 0, 0};
+constexpr float kFullShakeSeconds = 0.5f;
+
+} // namespace
 
 TW_FIELDS(PrepareDefendersWindow, teamList, inventoryList, _cardTemplate, payButton, payButtonContent,
           noChangesButtonContent, oldWeight, newWeight, weightArrow);
@@ -49,17 +61,22 @@ void PrepareDefendersWindow::fillCards(const Ref<RectTransform>& list, const Lis
             mark->setActive(chosen);
         }
         // The card's own button takes the taps.
-        portrait->button()->onClick += bind(this, [this, hero, inTeam] { heroClicked(hero, inTeam); });
+        portrait->button()->onClick += bind(this, [this, hero, inTeam, card] { heroClicked(hero, inTeam, card); });
     }
 }
 
-void PrepareDefendersWindow::heroClicked(const Ptr<PlayerHero>& hero, bool inTeam) {
+void PrepareDefendersWindow::heroClicked(const Ptr<PlayerHero>& hero, bool inTeam, const Ref<SceneObject>& card) {
     const bool chosen = _team.any([&](const Ptr<PlayerHero>& member) { return member->id == hero->id; });
     if (inTeam || chosen) {
         onHeroRemove(hero->id);
     } else if (_team.size() < std::size_t(TeamSize)) {
         onHeroesSwap({}, hero->id);
+    } else {
+        // The team stays as it is: it shakes, and the tooltip says how to make room.
+        Tweens::shakePosition(teamList->object(), kFullShake, {.time = kFullShakeSeconds, .ignoreTimeScale = true});
+        Tooltip::show(kFullTooltip, card);
     }
+    service<IEventDispatcher>()->executeEvent(GlobalEventsName::PortraitInteract, ItemsListView::ClickType::Click);
 }
 
 void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& price, bool changeAvalible,

@@ -33,7 +33,7 @@ protected:
 
 private:
     void fillCards(const Ref<RectTransform>& list, const List<Ptr<PlayerHero>>& heroes, bool inTeam);
-    void heroClicked(const Ptr<PlayerHero>& hero, bool inTeam);
+    void heroClicked(const Ptr<PlayerHero>& hero, bool inTeam, const Ref<SceneObject>& card);
 
     Ref<RectTransform> teamList;
     Ref<RectTransform> inventoryList;

@@ -19,7 +19,10 @@ namespace tw {
 
 FactionEventPresenter::FactionEventPresenter(Ptr<IGUIManager> guiManager, Ptr<IFactionEventModel> model,
                                              Ptr<IPlayerState> playerState)
-    : _guiManager(std::move(guiManager)), _model(std::move(model)), _playerState(std::move(playerState)) {
+    : _guiManager(std::move(guiManager)),
+      _model(std::move(model)),
+      _playerState(std::move(playerState)),
+      _products(make<FactionEventProducts>()) {
     if (_model->isEventAvalible()) {
         _storeScreenModel = IoCHelper::instantiate<StoreScreenModel>();
         showView();
@@ -75,9 +78,9 @@ void FactionEventPresenter::updateView() {
     updateRewards();
 }
 
-// A stage's real-money offer is sold as the store item of the offer's product.
+// A stage's real-money offer is sold as the store item of the offer's product; once known, the items offer it.
 void FactionEventPresenter::getOffers() {
-    _offerProducts.clear();
+    _products->offerProducts.clear();
     const Ptr<GOFactionEvent> event = _model->faction_event();
     if (!event || !event->tier || !_storeScreenModel) {
         return;
@@ -93,7 +96,8 @@ void FactionEventPresenter::getOffers() {
                 const int found =
                     items.findIndex([&](const ProductWrapper& item) { return item.productId() == productId; });
                 if (found >= 0) {
-                    _offerProducts.insert_or_assign(stage, items[found]);
+                    _products->offerProducts.insert_or_assign(stage, items[found]);
+                    updateRewards();
                 }
             }));
     }
@@ -143,7 +147,7 @@ void FactionEventPresenter::onBuy() {
     }));
 }
 
-// A chest of the store among the first stage's rewards shows its drop chances.
+// A chest of the store among the first stage's rewards shows its drop chances and its ribbons as soon as it is known.
 void FactionEventPresenter::getProductRewards() {
     const Ptr<GOFactionEvent> event = _model->faction_event();
     if (!event || !event->tier || event->tier->rewards.empty() || !_storeScreenModel) {
@@ -153,7 +157,7 @@ void FactionEventPresenter::getProductRewards() {
         ProductCategory::heroes,
         bind(this,
              [this, first = event->tier->rewards.front()](const List<ProductWrapper>& items) {
-                 _storeProducts.clear();
+                 _products->rewardProducts.clear();
                  if (!first) {
                      return;
                  }
@@ -164,10 +168,11 @@ void FactionEventPresenter::getProductRewards() {
                  for (const ProductWrapper& item : items) {
                      for (std::size_t part = 0; part < std::size(names); ++part) {
                          if (parts[part] && parts[part]->inventory.contains(item.id)) {
-                             _storeProducts.insert_or_assign(names[part], item);
+                             _products->rewardProducts.insert_or_assign(names[part], item);
                          }
                      }
                  }
+                 updateRewards();
              }),
         {}, true);
 }
@@ -175,8 +180,8 @@ void FactionEventPresenter::getProductRewards() {
 // A stage without a known store item has nothing to buy. A refused purchase closes the window; a granted one changes
 // the event, which refreshes it.
 void FactionEventPresenter::onBuyReal(int milestone) {
-    const auto product = _offerProducts.find(milestone);
-    if (product == _offerProducts.end()) {
+    const auto product = _products->offerProducts.find(milestone);
+    if (product == _products->offerProducts.end()) {
         return;
     }
     _storeScreenModel->purchase(product->second, {}, {}, bind(this, [this] {
@@ -206,8 +211,8 @@ Ptr<FactionEventInfoWrapper> FactionEventPresenter::getInfoWrapper() const {
         info->milestones = event->tier->milestones;
         info->rewards = event->tier->rewards;
     }
-    info->offerProducts = _offerProducts;
-    info->rewardProducts = _storeProducts;
+    info->counters = event->counters;
+    info->products = _products;
     info->settings = _model->getCurrentSettings();
     return info;
 }

@@ -24,6 +24,7 @@ class StoreScreenModel;
 struct EventCardProbabilityData;
 struct ProductWrapper;
 struct FactionEventInfoWrapper;
+struct FactionEventProducts;
 struct ServerAnswer;
 template <class T>
 class ISmartFactory;
@@ -55,10 +56,8 @@ private:
     Ptr<IFactionEventModel> _model;
     Ptr<IPlayerState> _playerState;
     Ptr<StoreScreenModel> _storeScreenModel;
-    /// The store items of the stages' real-money offers, by stage.
-    std::map<int, ProductWrapper> _offerProducts;
-    /// The chests of the store in the first stage's rewards, by part.
-    std::map<std::string, ProductWrapper> _storeProducts;
+    /// Shared with every picture of the event that the window is given.
+    Ptr<FactionEventProducts> _products;
     Ref<FactionEventWindow> _view;
 };
 

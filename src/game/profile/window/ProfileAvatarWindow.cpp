@@ -113,7 +113,10 @@ void ProfileAvatarWindow::addGroup(const std::string& group, const List<AvatarWr
             cell->button()->onClick += bind(this, [cell, message] {
                 Tooltip::show(Tooltip::Settings(Tooltip::Type::avatar_requirements, message, cell), cell);
             });
+            cell->explainsItself = true;
         }
+        cell->choosable = avatar.available;
+        cell->button()->setInteractable(cell->choosable || cell->explainsItself);
         cell->backColor = groupColor(group, rareColor);
         cell->back()->setColor(cell->backColor);
         cell->setToggle(false);
@@ -129,9 +132,12 @@ void ProfileAvatarWindow::setPlayerAvatar(const Ref<ProfileAvatar>& cell) {
     if (_currentSelected) {
         _currentSelected->setToggle(false);
         _currentSelected->back()->setColor(_currentSelected->backColor);
+        _currentSelected->button()->setInteractable(_currentSelected->choosable || _currentSelected->explainsItself);
     }
     cell->setToggle(true);
     cell->back()->setColor(GUIConstant::ColorAction());
+    // Choosing the chosen avatar again changes nothing.
+    cell->button()->setInteractable(cell->explainsItself);
     _currentSelected = cell;
     _profileAvatar->setAvatarData(cell->avatarView()->avatarData());
 }

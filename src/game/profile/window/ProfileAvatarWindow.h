@@ -27,6 +27,10 @@ public:
     void setToggle(bool selected);
 
     Color backColor = Color::white();
+    /// Owned, so a tap chooses it.
+    bool choosable = false;
+    /// Its tap shows how the avatar is won, so it stays a button even while it cannot be chosen.
+    bool explainsItself = false;
 
 private:
     Ref<Image> _back;

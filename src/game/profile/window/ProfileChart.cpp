@@ -231,6 +231,7 @@ void ProfileChart::toggleDetails(const Ref<ChartPart>& part) {
     for (const Ref<ChartPart>& each : _parts) {
         each->toggleOuterText(false);
     }
+    _emptySpace->setInteractable(true);
 }
 
 void ProfileChart::clearDetails() {
@@ -242,6 +243,8 @@ void ProfileChart::clearDetails() {
         part->toggleOuterText(!part->data->dummy);
     }
     _material->setVector("_Scale", Vec4(0, 0, 0, 0));
+    // The space around the pie only closes an open popup; with none open it is no button.
+    _emptySpace->setInteractable(false);
 }
 
 Ref<SceneObject> ProfileChart::createDetails(const std::string& title, const List<Chart::ChartDetail>& details) {

@@ -333,7 +333,13 @@ public:
             return;
         }
         if (const Ref<Scrollbar> scrollbar = holder->getComponent<Scrollbar>()) {
+            const float before = scrollbar->value();
             scrollbar->setValue(scroll.value);
+            // A list that has just opened has not yet told its bar where it stands, so the bar may show the wanted
+            // value already while the list is elsewhere: the list is told all the same.
+            if (scrollbar->value() == before) {
+                scrollbar->onValueChanged(scroll.value);
+            }
         }
         actionEnd();
     }

@@ -4,13 +4,19 @@
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/Grayscaler.h"
+#include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/store/catalogue/Booster.h"
 #include "game/store/catalogue/ClientOnly.h"
@@ -18,10 +24,26 @@
 #include "game/store/shop/cards/ShopIItem.h"
 
 namespace tw {
+namespace {
+
+// An offer without ribbons of its own wears its discount in the corner.
+constexpr char kDiscountRibbon[] = "discount";
+constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>OFF!";
+constexpr float kDiscountAnchor = -40;
+constexpr float kDiscountSize[] = {280, 200}; // two lines
+constexpr float kOfferRibbonScale = 0.5f;
+
+// A currency keeps its amount, even an amount of one.
+bool isSingleItem(const RewardItem& item) {
+    const bool piece = item.type == Recompense::inventory || item.type == Recompense::hero_exp;
+    return piece && (item.text() == "x1" || item.text() == "1");
+}
+
+} // namespace
 
 TW_TABLE(FactionEventRewardOfferItem) {
     TW_MEMBERS(_grayscaler, _primaryItem, _claimed, _claimBtn, _buyBtn, _lockBtn, _noPriceButton);
-    TW_OPTIONAL(_chances, _dropChance);
+    TW_OPTIONAL(_chances, _dropChance, _secondaryItem, _splashGo, _splashesRoot);
 }
 
 void FactionEventRewardOfferItem::whenCreated() {
@@ -38,6 +60,13 @@ void FactionEventRewardOfferItem::whenCreated() {
     }
 }
 
+void FactionEventRewardOfferItem::whenDestroyed() {
+    _purchaseListeners.Dispose();
+    clearSplashes();
+    clearChestSplashes();
+    GUIView::whenDestroyed();
+}
+
 void FactionEventRewardOfferItem::setEnvironment(Action<> onBuyButton) {
     _onBuyButton = std::move(onBuyButton);
     _claimBtn->onClick.clear();
@@ -48,12 +77,32 @@ void FactionEventRewardOfferItem::setEnvironment(Action<> onBuyButton) {
     // Until the answer comes the pay button takes no second tap; the answer or the next state gives it back.
     _buyBtn->onClickedCheckSuccess = bind(this, [this] {
         _onBuyButton.callIfSet();
+        listenToPurchase();
         setPayEnabled(false);
     });
 }
 
 void FactionEventRewardOfferItem::purchaseAnswered() {
+    _purchaseListeners.Dispose();
     setPayEnabled(true);
+}
+
+void FactionEventRewardOfferItem::listenToPurchase() {
+    _purchaseListeners.Dispose();
+    const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
+    _purchaseListeners.add(bus->addEventListener(GlobalEventsName::PurchaseError,
+                                                 bind(this, &FactionEventRewardOfferItem::purchaseError)));
+    _purchaseListeners.add(bus->addEventListener(GlobalEventsName::PurchaseCompleteSuccessfull,
+                                                 bind(this, &FactionEventRewardOfferItem::purchaseSuccess)));
+}
+
+// A bought offer stays closed: the event's next change shows it claimed.
+void FactionEventRewardOfferItem::purchaseSuccess(const Payload&) {
+    _purchaseListeners.Dispose();
+}
+
+void FactionEventRewardOfferItem::purchaseError(const Payload&) {
+    purchaseAnswered();
 }
 
 void FactionEventRewardOfferItem::setData(const RewardItemWrapper& data, bool isClaimed, bool isLocked, bool isCurrent,
@@ -76,6 +125,72 @@ void FactionEventRewardOfferItem::setData(const RewardItemWrapper& data, bool is
     setReward(data.reward);
     _grayscaler->setGrayscaleMode(isLocked && !isCurrent, true, true);
     updateChances(data.storeProduct);
+    if (data.storeProduct && data.isFree && _splashesRoot) {
+        setSplashes(*data.storeProduct);
+    } else {
+        clearChestSplashes();
+    }
+}
+
+// The store's own ribbons of the chest, as its card in the shop wears them.
+void FactionEventRewardOfferItem::setSplashes(const ProductWrapper& wrapper) {
+    const Ptr<ClientOnly> client = wrapper.client();
+    if (!client || !_splashesRoot) {
+        return;
+    }
+    clearChestSplashes();
+    for (const Ptr<SplashData>& data : client->splashes) {
+        const Ref<OfferSplash> splash = guiLoader->loadWidget<OfferSplash>(_splashesRoot);
+        splash->init(data, 1);
+        _splashItms.push_back(splash);
+    }
+}
+
+void FactionEventRewardOfferItem::setProduct(const ProductWrapper& product) {
+    if (!_splashGo) {
+        return;
+    }
+    clearSplashes();
+    const Ptr<OfferData>& offer = product.offer;
+    if (!offer) {
+        return;
+    }
+    // The offer is the document's and stays as it is: a default ribbon is made anew for each state.
+    List<Ptr<SplashData>> splashes = offer->client ? offer->client->splashes : List<Ptr<SplashData>>{};
+    const int discount = offer->client ? offer->client->discount_rate : 0;
+    if (splashes.empty() && discount > 0) {
+        const auto splash = make<SplashData>();
+        splash->color = SplashColorSet::Action;
+        splash->anchor = {kDiscountAnchor, kDiscountAnchor};
+        splash->image = kDiscountRibbon;
+        splash->scale = 1;
+        splash->size = {kDiscountSize[0], kDiscountSize[1]};
+        splash->text = format(kDiscountText, discount);
+        splashes.push_back(splash);
+    }
+    for (const Ptr<SplashData>& data : splashes) {
+        const Ref<OfferSplash> splash = guiLoader->loadWidget<OfferSplash>(_splashGo);
+        _splashOffer.push_back(splash);
+        splash->init(data, kOfferRibbonScale);
+    }
+}
+
+void FactionEventRewardOfferItem::clearChestSplashes() {
+    for (const Ref<OfferSplash>& splash : std::exchange(_splashItms, {})) {
+        if (splash) {
+            splash->clear();
+            SceneUtils::disableDestroy(splash);
+        }
+    }
+}
+
+void FactionEventRewardOfferItem::clearSplashes() {
+    for (const Ref<OfferSplash>& splash : std::exchange(_splashOffer, {})) {
+        if (splash) {
+            splash->clear();
+            SceneUtils::disableDestroy(splash);
+        }
+    }
 }
 
 // The rows of one item bear its name, so that a list shared by several items loses only this one's.
@@ -110,10 +225,27 @@ void FactionEventRewardOfferItem::updateChances(const ProductWrapper* wrapper) {
     }
 }
 
+// A stage without this reward shows an empty panel, not the last stage's reward.
 void FactionEventRewardOfferItem::setReward(const Ptr<RecompenseHelper>& reward) {
-    if (reward) {
-        _primaryItem->setRewards(reward);
+    if (!reward) {
+        _primaryItem->clear();
+        if (_secondaryItem) {
+            _secondaryItem->object()->setActive(false);
+        }
+        return;
     }
+    const RewardPanel::ItemAction step = bind(this, &FactionEventRewardOfferItem::updateRewardItem);
+    _primaryItem->setRewards(reward, step);
+    if (_secondaryItem) {
+        _secondaryItem->setRewards(reward, step);
+        _secondaryItem->object()->setActive(_secondaryItem->itemsCount() > 0);
+    }
+}
+
+// A single chest or card needs no count beside it.
+void FactionEventRewardOfferItem::updateRewardItem(const Ref<RewardItem>& entry) const {
+    GUIUtils::setParametersRewardItemsOffer(entry, {.bigPremPack = true, .dontChangeScaleAndSize = true});
+    entry->textRect()->object()->setActive(!isSingleItem(*entry));
 }
 
 void FactionEventRewardOfferItem::setPrice(const Ptr<RecompenseHelper>& price) {

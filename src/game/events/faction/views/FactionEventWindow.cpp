@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/Utils.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/events/GOFactionEvent.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
@@ -13,6 +14,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/FactionEventSettings.h"
+#include "game/events/faction/views/FactionEventGoalItem.h"
 #include "game/events/faction/views/FactionEventRewardOfferItem.h"
 #include "game/events/faction/views/FactionEventTabButton.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
@@ -21,6 +23,7 @@
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 namespace {
@@ -57,11 +60,12 @@ Ptr<RecompenseHelper> withBonuses(const Ptr<RecompenseHelper>& reward) {
 } // namespace
 
 TW_FIELDS(FactionEventWindow, _factionContent, _title, _cardBonus, _description, _tabPanel, _timerText, _claimButton,
-          _premButton, _offerButton);
+          _premButton, _offerButton, _goalTemplate);
 
 void FactionEventWindow::whenCreated() {
     GUIDialog::whenCreated();
     _timerText->object()->setActive(false);
+    _goalTemplate->object()->setActive(false);
 }
 
 void FactionEventWindow::whenDestroyed() {
@@ -164,34 +168,80 @@ void FactionEventWindow::setCurrentTab(int index) {
     updateRewardOffers();
 }
 
+void FactionEventWindow::clearGoalItems() {
+    for (const auto& [key, item] : _goalItems) {
+        if (item) {
+            SceneUtils::disableDestroy(item->object());
+        }
+    }
+    _goalItems.clear();
+}
+
+// The stage in progress counts with the event's counters; those before it are done, those after it wait.
+void FactionEventWindow::updateGoals() {
+    clearGoalItems();
+    if (!_data->milestones.hasIndex(_currentTab)) {
+        return;
+    }
+    const Ptr<FactionTierData>& settings = _data->settings;
+    const bool inSettings = settings && settings->milestones.hasIndex(_currentTab);
+    const GOHeroFaction faction = Utils::tryParseEnum<GOHeroFaction>(_data->faction).value_or(GOHeroFaction::undefined);
+    for (const auto& [key, goal] : _data->milestones[_currentTab]) {
+        if (!goal) {
+            continue;
+        }
+        const Ptr<FactionMilestoneData>* setting = inSettings ? settings->milestones[_currentTab].find(key) : nullptr;
+        const Ref<FactionEventGoalItem> item = GUIUtils::dupe(_goalTemplate);
+        item->object()->setActive(true);
+        item->init(key, goal->goal, goal->reward, faction, setting && *setting ? (*setting)->hero_id : std::string());
+        const bool past = _currentTab < _data->milestone;
+        const int counted = _currentTab == _data->milestone ? _data->counters.get(key) : 0;
+        const bool done = past || goal->done;
+        item->setValues(_currentTab > _data->milestone, done ? goal->goal : std::min(counted, goal->goal), done);
+        _goalItems.set(key, item);
+    }
+}
+
 // The three availabilities are the event's, not the stage's, so every stage's items offer the same requests.
 void FactionEventWindow::updateRewardOffers() {
-    if (!_data || !_data->rewards.hasIndex(_currentTab) || !_data->rewards[_currentTab]) {
+    if (!_data) {
+        return;
+    }
+    updateGoals();
+    if (!_data->rewards.hasIndex(_currentTab) || !_data->rewards[_currentTab]) {
         return;
     }
     const Ptr<GOFactionRewardData>& reward = _data->rewards[_currentTab];
 
-    const auto storeProduct = [this](const char* part) -> const ProductWrapper* {
-        const auto found = _data->rewardProducts.find(part);
-        return found == _data->rewardProducts.end() ? nullptr : &found->second;
+    // The chests are those of the first stage's rewards; another stage shows one only where its own reward holds it.
+    const std::map<std::string, ProductWrapper>& chests = _data->products->rewardProducts;
+    const auto storeProduct = [&chests](const char* part, const Ptr<RecompenseHelper>& shown) -> const ProductWrapper* {
+        const auto found = chests.find(part);
+        const bool held = found != chests.end() && shown && shown->inventory.contains(found->second.id);
+        return held ? &found->second : nullptr;
     };
-    RewardItemWrapper free{.reward = withBonuses(reward->free), .storeProduct = storeProduct("free"), .isFree = true};
+    RewardItemWrapper free{.reward = withBonuses(reward->free), .isFree = true};
+    free.storeProduct = storeProduct("free", reward->free);
     _claimButton->setData(free, !_rewardsState.freeAvalible, false, true, true);
 
-    RewardItemWrapper premium{.storeProduct = storeProduct("offer_for_prem")};
+    RewardItemWrapper premium;
     if (reward->offer_for_prem) {
         premium.price = reward->offer_for_prem->price;
         premium.reward = withBonuses(reward->offer_for_prem->reward);
+        premium.storeProduct = storeProduct("offer_for_prem", reward->offer_for_prem->reward);
     }
     _premButton->setData(premium, !_rewardsState.premAvalible, false, true, true);
 
-    RewardItemWrapper real{.storeProduct = storeProduct("offer_for_real")};
+    RewardItemWrapper real;
     real.reward = reward->offer_for_real ? reward->offer_for_real->rewards : nullptr;
-    const auto product = _data->offerProducts.find(_currentTab);
-    if (product != _data->offerProducts.end()) {
+    real.storeProduct = storeProduct("offer_for_real", real.reward);
+    const auto product = _data->products->offerProducts.find(_currentTab);
+    if (product != _data->products->offerProducts.end()) {
         real.product = &product->second;
         _offerButton->setData(real, !_rewardsState.offerAvalible, false, true, false);
+        _offerButton->setProduct(product->second);
     } else {
+        _offerButton->clearSplashes();
         _offerButton->setData(real, !_rewardsState.offerAvalible, true, true, true);
     }
 }

@@ -7,6 +7,7 @@
 namespace tw {
 
 class CardBonuses;
+class FactionEventGoalItem;
 class FactionEventRewardOfferItem;
 class FactionEventTabButton;
 class TabPanel;
@@ -15,16 +16,23 @@ struct FactionTierData;
 struct GOFactionMilestoneData;
 struct GOFactionRewardData;
 
+/// The store items that the event's rewards refer to. The presenter fills them as the store answers; every picture of
+/// the event it makes shares them, so the window always sees what has arrived.
+struct FactionEventProducts : virtual Object {
+    /// Store items of the stages' real-money offers, by stage.
+    std::map<int, ProductWrapper> offerProducts;
+    /// Chests of the store that the first stage's rewards hold, by part: "free", "offer_for_prem", "offer_for_real".
+    std::map<std::string, ProductWrapper> rewardProducts;
+};
+
 /// The window's picture of the event, made by the presenter from the document.
 struct FactionEventInfoWrapper : virtual Object {
     int milestone = 0;
     std::string faction;
     List<StringMap<Ptr<GOFactionMilestoneData>>> milestones;
     List<Ptr<GOFactionRewardData>> rewards;
-    /// Store items of the stages' real-money offers, by stage.
-    std::map<int, ProductWrapper> offerProducts;
-    /// Chests of the store that the first stage's rewards hold, by part: "free", "offer_for_prem", "offer_for_real".
-    std::map<std::string, ProductWrapper> rewardProducts;
+    StringMap<int> counters;
+    Ptr<FactionEventProducts> products = make<FactionEventProducts>();
     Ptr<FactionTierData> settings;
 };
 
@@ -35,8 +43,8 @@ struct FactionEventRewardState {
     bool offerAvalible = false;
 };
 
-/// The faction event: its faction's title and description, the countdown, a tab per stage and the three rewards of
-/// the selected stage. It holds no rules beyond what each reward item shows; taps come back as events.
+/// The faction event: its faction's title and description, the countdown, a tab per stage, and the goals and the
+/// three rewards of the selected stage. It holds no rules beyond what each reward item shows; taps come back as events.
 class FactionEventWindow : public GUIDialog {
     TW_CLASS(FactionEventWindow, GUIDialog);
 
@@ -60,6 +68,7 @@ public:
     void purchaseAnswered();
 
     int currentTab() const { return _currentTab; }
+    void clearGoalItems();
 
 protected:
     void whenCreated() override;
@@ -72,6 +81,7 @@ private:
     void updateTabs();
     void setCurrentTab(int index);
     void updateRewardOffers();
+    void updateGoals();
     void openCurrentTabIfAllRewardsCollected();
 
     Ref<SceneObject> _factionContent;
@@ -83,10 +93,12 @@ private:
     Ref<FactionEventRewardOfferItem> _claimButton;
     Ref<FactionEventRewardOfferItem> _premButton;
     Ref<FactionEventRewardOfferItem> _offerButton;
+    Ref<FactionEventGoalItem> _goalTemplate;
 
     int _currentTab = 0;
     Ptr<FactionEventInfoWrapper> _data;
     List<Ref<FactionEventTabButton>> _tabs;
+    StringMap<Ref<FactionEventGoalItem>> _goalItems;
     FactionEventRewardState _rewardsState;
     bool _firstRewardUpdate = true;
 };

@@ -22,6 +22,7 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 #include "game/heroes/roster/cards/PrepareCard.h"
@@ -38,6 +39,8 @@ constexpr char kRarityBacks[] = "RarityBack";
 constexpr char kUnknownCard[] = "Unknown";
 constexpr char kNoTime[] = "00:00:00";
 constexpr char kDurationText[] = "dialog/coupling/prepare/duration";
+/// Why the pair cannot be sent yet: two heroes are wanted, and then the pairing's terms.
+constexpr char kSendLockedTooltip[] = "coupling_send_locked";
 
 std::string localized(std::string_view key) {
     return service<ILocalization>()->localizedOrKey(key);
@@ -82,6 +85,7 @@ void EventHeroTaskPrepareWindow::whenCreated() {
         _send->setInteractable(false);
     });
     _send->onClick += bind(this, &EventHeroTaskPrepareWindow::trySend);
+    _sendLocked->onClick += bind(this, [this] { Tooltip::show(kSendLockedTooltip, _sendLocked); });
     for (int slot = 0; slot < _slots.count(); ++slot) {
         _slots[slot]->button()->onClick += bind(this, [this, slot] { emptySlot(slot); });
         _slots[slot]->object()->setActive(false);

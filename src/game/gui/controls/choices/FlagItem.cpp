@@ -31,4 +31,8 @@ void FlagItem::activateItem(bool isActive) {
     }
 }
 
+void FlagItem::setTappable(bool tappable) {
+    button->setInteractable(tappable);
+}
+
 } // namespace tw

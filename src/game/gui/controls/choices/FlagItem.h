@@ -21,6 +21,8 @@ class FlagItem : public Component {
     bool isDeselected() const { return isFlagDeselected; }
     void setFlagData(std::string flagId, const Ptr<Sprite>& sprite);
     void activateItem(bool isActive);
+    /// A picker that always keeps one flag chosen switches the chosen one off, since a tap on it changes nothing.
+    void setTappable(bool tappable);
 
 protected:
     void whenCreated() override;

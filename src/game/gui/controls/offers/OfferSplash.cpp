@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
@@ -16,10 +18,22 @@ TW_TABLE(OfferSplash) {
     TW_OPTIONAL(_splashShadow, _splashBack, _splashText);
 }
 
+namespace {
+
+// A ribbon's text is written out, as an offer's discount is, or names a text of the catalogue's ribbons.
+constexpr char kRibbonTexts[] = "store/splash/";
+
+std::string ribbonText(const std::string& text) {
+    return text::startsWith(text, kRibbonTexts) ? service<ILocalization>()->localizedOrKey(text) : text;
+}
+
+} // namespace
+
 void OfferSplash::init(const Ptr<SplashData>& data, float scaleMult, const std::optional<OfferSplashData>& extra) {
     Data = data;
     if (_splashText) {
-        _splashText->setText(text::replace(data->text, "{0}", data->text));
+        const std::string text = ribbonText(data->text);
+        _splashText->setText(text::replace(text, "{0}", text));
     }
     paint(_splashBack, data->outline_color.empty());
     paint(_splashShadow, true);

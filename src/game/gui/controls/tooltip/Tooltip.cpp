@@ -45,6 +45,10 @@ Ref<Tooltip> Tooltip::show(const std::string& state, ObjectArg target) {
 }
 
 Ref<Tooltip> Tooltip::show(Settings settings, ObjectArg target) {
+    // Settings that name no place stand beside the target; without a place the tooltip would close unseen.
+    if (!settings.appendToGO) {
+        settings.appendToGO = target.get();
+    }
     const Ref<Tooltip> tooltip = service<IGUILoader>()->loadPanel<Tooltip>(target);
     tooltip->show(std::move(settings));
     return tooltip;

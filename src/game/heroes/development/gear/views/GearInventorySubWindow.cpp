@@ -1,6 +1,7 @@
 #include "game/heroes/development/gear/views/GearInventorySubWindow.h"
 
 #include "base/Fields.h"
+#include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/controls/scrolling/PaginationPanel.h"
 #include "game/gui/controls/tabs/TabPanel.h"
@@ -69,10 +70,15 @@ void GearInventorySubWindow::select(const Ptr<GearWrapper>& wrapper) {
 
 void GearInventorySubWindow::markSelected() {
     for (const Ref<GearItem>& item : _items) {
-        if (item->inventoryId() == _selectedId) {
+        const bool selected = item->inventoryId() == _selectedId;
+        if (selected) {
             item->showSelected();
         } else {
             item->showNormal();
+        }
+        // The chosen item is already the one shown beside the grid.
+        if (item->button()) {
+            item->button()->setInteractable(!selected);
         }
     }
 }

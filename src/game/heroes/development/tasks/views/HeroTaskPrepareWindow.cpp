@@ -22,6 +22,7 @@
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
@@ -35,6 +36,8 @@ namespace {
 
 constexpr char kFilledEvent[] = "Task.Filled";
 constexpr char kPortraitInteract[] = "hero_portrait_interact";
+constexpr char kNoSlotTooltip[] = "hero_task_no_slot";
+constexpr char kRestingTooltip[] = "hero_task_resting";
 const Color kFull = Color::rgb(0xADE32B);
 const Color kShort = Color::rgb(0xD00000);
 constexpr float kHalfChance = 0.5f;
@@ -162,7 +165,8 @@ void HeroTaskPrepareWindow::selectTab(Tabs) {
 
 // Choosing
 
-void HeroTaskPrepareWindow::onItemClicked(const Ref<SceneObject>&, const Payload& data, const Ref<ItemsListView>&) {
+void HeroTaskPrepareWindow::onItemClicked(const Ref<SceneObject>& item, const Payload& data,
+                                          const Ref<ItemsListView>&) {
     const Ptr<PlayerHero> hero = heroOf(data);
     if (!hero) {
         return;
@@ -171,9 +175,13 @@ void HeroTaskPrepareWindow::onItemClicked(const Ref<SceneObject>&, const Payload
         onHeroRemove(hero->id);
         setCurrentTab(Tabs::Effective);
     } else if (currentTab() == Tabs::Recovering) {
+        // A resting hero is listed, but cannot be sent; the tap says why.
+        Tooltip::show(kRestingTooltip, item);
         return;
     } else if (_teamModel->count() < _slots.count() && freeSlotFor(*hero)) {
         onHeroAdd(hero->id);
+    } else {
+        Tooltip::show(kNoSlotTooltip, item);
     }
     service<IEventDispatcher>()->executeEvent(kPortraitInteract, ItemsListView::ClickType::Click);
 }
