@@ -149,9 +149,6 @@ namespace {
 TEST_F(ToastJourney, PushesWhileAWindowIsOpenAreBadgedAtOnceAndToastedAfterItCloses) {
     useProfile("newcomer");
     pastTheFirstLesson(*this);
-    // The quest log's lesson, which follows the first, waits for the quests window with a kind that says it is
-    // deprecated.
-    tolerateErrors("[OtherUIOpenedTrigger] this action is deprecated");
     start();
     waitForInterface();
     tap("_newsFeedButton");
