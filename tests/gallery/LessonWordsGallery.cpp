@@ -127,7 +127,8 @@ private:
         runFrames();
     }
 
-    /// At each place where the tip may stand, as the tip action shows it.
+    /// At each place where the tip may stand, as the tip action shows it on the global canvas. (A tip that a quest
+    /// links to its target would stand on that target instead, which this stage does not have.)
     void tip(const LessonLine& line) {
         const Json fields = recordToJson(line.data->fields());
         const std::string words = service<ILocalization>()->localizedOrKey(line.key);
