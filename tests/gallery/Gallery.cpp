@@ -73,6 +73,10 @@ List<std::string>& Gallery::classes() {
     return names;
 }
 
+const List<std::string>& Gallery::locales() {
+    return localesOnShow();
+}
+
 bool Gallery::add(const Entry& entry) {
     classes().push_back(entry.className);
     for (const std::string& locale : localesOnShow()) {

@@ -24,6 +24,8 @@ public:
 
     static bool add(const Entry& entry);
     static const List<std::string>& listedClasses() { return classes(); }
+    /// The locales that the gallery shows its windows in: TIDEWELL_LOCALES, or else every finished one.
+    static const List<std::string>& locales();
 
     explicit Gallery(const EngineTestOptions& screen) : ScreenTest("veteran", screen) {}
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
+#include "gallery/TalkStage.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
@@ -37,12 +38,6 @@ children:
   - {name: Actor_2, position: [3.4, -2.6, 28], rotation: [0, 200, 0], scale: 1.6}
 )";
 
-/// On the map, which the stage's backdrop would hide.
-void standBeforeTheCamera(Gallery& gallery) {
-    gallery.spawn(kTalkCamera);
-    gallery.objectAt("Stage/Backdrop")->setActive(false);
-}
-
 Ptr<GOHero> speaker() {
     const auto hero = make<GOHero>();
     hero->HeroName = "bram";
@@ -51,14 +46,19 @@ Ptr<GOHero> speaker() {
 
 } // namespace
 
+void standBeforeTheTalkCamera(EngineTest& test) {
+    test.spawn(kTalkCamera);
+    test.objectAt("Stage/Backdrop")->setActive(false);
+}
+
 GALLERY(Talk) {
-    standBeforeTheCamera(*this);
+    standBeforeTheTalkCamera(*this);
     service<IGUIManager>()->loadWindow<Talk>()->show(true, "Idle_breathe", speaker(), kLine);
     runSeconds(3);
 }
 
 GALLERY_VARIANT(Talk, OtherSide) {
-    standBeforeTheCamera(*this);
+    standBeforeTheTalkCamera(*this);
     service<IGUIManager>()->loadWindow<Talk>()->show(false, "Idle_angry", speaker(), kLine);
     runSeconds(3);
 }
