@@ -6,6 +6,7 @@
 #include "support/game/Journey.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tw {
 namespace {
@@ -73,6 +74,39 @@ TEST_F(FirstBattleJourney, TheLessonsHandModifiersGestureAndEndAllBelongToTheCov
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
     EXPECT_EQ(reportsOf(*this, "quest_tutorial"), 2u);
     EXPECT_EQ(standin().requests("battle_start").size(), 1u);
+}
+
+/// A captain past the first lesson who has the second island open and comes ashore there for the first time. The
+/// lesson's list has two ways, with and without the arrow, and each ends with the same steps: a way that ran into the
+/// other's would report the arrival and fetch the content twice.
+class SecondIslandJourney : public Journey {
+protected:
+    /// How often the second island's lesson reported each of its steps to the statistics, by step.
+    std::map<std::string, int> reportedSteps() {
+        std::map<std::string, int> steps;
+        for (const standin::Request& request : standin().requests()) {
+            const standin::Json& body = request.body;
+            if (body.is_object() && body.value("type", "") == "global_quest_changes" &&
+                body.value("quest_id/pd32", "") == "quest_tutorial_region_2") {
+                ++steps[body.value("quest_action_id/td32", "")];
+            }
+        }
+        return steps;
+    }
+};
+
+TEST_F(SecondIslandJourney, TheArrowsWayReportsTheArrivalAndFetchesTheContentOnce) {
+    pastTheFirstLesson(*this);
+    standin().editPlayer({{"flags.open_region_2", 1}, {"=storage.currentMission", "sc_region_2"}});
+    start();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("arrow_customs")); }, 60);
+    runSeconds(1);
+    tap("SceneObjectLabels/customs_house@sc_region_2/_iconBackground");
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_region_2"); }, 60);
+    const std::map<std::string, int> steps = reportedSteps();
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps.begin()->second, 1);
+    EXPECT_EQ(standin().requests("set_bundle_part").size(), 1u);
 }
 
 } // namespace
