@@ -21,7 +21,7 @@ constexpr char kTargets[] = R"(
 fill: true
 children:
   - {name: HandTarget, anchor: [0.2, 0.55], size: [420, 136], use: Kit/Button, loc: dialog/skip_tutorial/skip}
-  - {name: ArrowTarget, anchor: [0.3, 0.22], size: [420, 136], use: Kit/ButtonBrass, loc: dialog/skip_tutorial/keep}
+  - {name: ArrowTarget, anchor: [0.5, 0.22], size: [420, 136], use: Kit/ButtonBrass, loc: dialog/skip_tutorial/keep}
   - {name: TipTarget, anchor: [0.8, 0.55], size: [420, 136], use: Kit/ButtonSea, loc: dialog/skip_tutorial/keep}
 )";
 
@@ -78,7 +78,7 @@ GALLERY(TutorialHand) {
     tip->show(TutorialTip::ScreenPosition::Top, "Tap the green button to set sail.", {0, -120});
     const Ref<SceneObject> hint = loader->load("TutorialHint", UIType::Widget, sheet->findDescendant("TipTarget"));
     hint->setActive(true);
-    RectTransform::of(hint)->setAnchoredPosition({0, -260});
+    RectTransform::of(hint)->setAnchoredPosition({0, -340}); // below its host, whose foot its bottom pivot would cover
     hint->getComponentInChildren<Text>()->setText("Hints stay until you tap them.");
     runSeconds(0.6f);
 }
