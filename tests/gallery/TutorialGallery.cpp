@@ -3,6 +3,7 @@
 #include "gallery/Gallery.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/quest/tutorial/TutorialArrow.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -37,10 +38,11 @@ children:
   - {name: Actor_2, position: [3.4, -2.6, 28], rotation: [0, 200, 0], scale: 1.6}
 )";
 
-/// On the map, which the stage's backdrop would hide.
+/// On the map, which the stage's backdrop would hide, between the bars of a talk with their offer to skip it.
 void standBeforeTheCamera(Gallery& gallery) {
     gallery.spawn(kTalkCamera);
     gallery.objectAt("Stage/Backdrop")->setActive(false);
+    service<IGameEffects>()->letterboxing(0, true);
 }
 
 Ptr<GOHero> speaker() {
