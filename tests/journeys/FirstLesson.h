@@ -105,6 +105,8 @@ inline void winTheLessonsBattle(Journey& journey) {
     journey.runSeconds(0.5f);
     journey.tap("_startBattleButton_affordable");
     journey.waitUntil([&] { return journey.screenName() == "BattleScreen"; }, 60);
+    // The lesson waits for this battle to begin, not the next one, and then takes the hand away.
+    journey.waitUntil([&] { return !SceneObject::findActive("hand_hate"); }, 10);
     playToTheEndWindow(journey);
     journey.press("BattleEndWindow/_claimButton");
     journey.press("BattleEndWindow/_closeButton");

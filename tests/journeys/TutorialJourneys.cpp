@@ -146,7 +146,10 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     EXPECT_EQ(standin().requests("battle_start").size(), 1u);
     EXPECT_FALSE(SceneObject::findActive("hand_hate"));
-    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    // The lesson's own pointers are gone; a hand that is left is the next lesson's, at the landing.
+    for (const Ref<TutorialHand>& hand : SceneObject::findAllOfType<TutorialHand>()) {
+        EXPECT_EQ(hand->object()->name(), "hand_landing");
+    }
 }
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
