@@ -112,6 +112,15 @@ inline void winTheLessonsBattle(Journey& journey) {
     journey.press("BattleEndWindow/_closeButton");
 }
 
+/// The first lesson's own pointers are gone once it is over; a hand that is left is the next lesson's, at the landing.
+inline void expectNoPointerOfTheFirstLesson() {
+    EXPECT_FALSE(SceneObject::findActive("hand_cove"));
+    EXPECT_FALSE(SceneObject::findActive("hand_hate"));
+    for (const Ref<TutorialHand>& hand : SceneObject::findAllOfType<TutorialHand>()) {
+        EXPECT_EQ(hand->object()->name(), "hand_landing");
+    }
+}
+
 /// How many nodes of the quest the client has reported done.
 inline std::size_t reportsOf(Journey& journey, const std::string& quest) {
     const std::vector<standin::Request> reports = journey.standin().requests("quest_node_actions_complete");

@@ -145,11 +145,7 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     EXPECT_EQ(standin().requests("battle_start").size(), 1u);
-    EXPECT_FALSE(SceneObject::findActive("hand_hate"));
-    // The lesson's own pointers are gone; a hand that is left is the next lesson's, at the landing.
-    for (const Ref<TutorialHand>& hand : SceneObject::findAllOfType<TutorialHand>()) {
-        EXPECT_EQ(hand->object()->name(), "hand_landing");
-    }
+    expectNoPointerOfTheFirstLesson();
 }
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
@@ -273,7 +269,7 @@ TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
-    EXPECT_FALSE(SceneObject::findOfType<TutorialHand>());
+    expectNoPointerOfTheFirstLesson();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAnswer, RefusedLessonJourney,
