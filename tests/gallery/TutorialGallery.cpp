@@ -4,6 +4,7 @@
 #include "gallery/TalkStage.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/quest/tutorial/TutorialArrow.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -22,7 +23,7 @@ constexpr char kTargets[] = R"(
 fill: true
 children:
   - {name: HandTarget, anchor: [0.2, 0.55], size: [420, 136], use: Kit/Button, loc: dialog/skip_tutorial/skip}
-  - {name: ArrowTarget, anchor: [0.3, 0.22], size: [420, 136], use: Kit/ButtonBrass, loc: dialog/skip_tutorial/keep}
+  - {name: ArrowTarget, anchor: [0.5, 0.22], size: [420, 136], use: Kit/ButtonBrass, loc: dialog/skip_tutorial/keep}
   - {name: TipTarget, anchor: [0.8, 0.55], size: [420, 136], use: Kit/ButtonSea, loc: dialog/skip_tutorial/keep}
 )";
 
@@ -53,12 +54,15 @@ void standBeforeTheTalkCamera(EngineTest& test) {
 
 GALLERY(Talk) {
     standBeforeTheTalkCamera(*this);
+    // Between the bars of a talk, with their offer to skip it.
+    service<IGameEffects>()->letterboxing(0, true);
     service<IGUIManager>()->loadWindow<Talk>()->show(true, "Idle_breathe", speaker(), kLine);
     runSeconds(3);
 }
 
 GALLERY_VARIANT(Talk, OtherSide) {
     standBeforeTheTalkCamera(*this);
+    service<IGameEffects>()->letterboxing(0, true);
     service<IGUIManager>()->loadWindow<Talk>()->show(false, "Idle_angry", speaker(), kLine);
     runSeconds(3);
 }
@@ -78,7 +82,7 @@ GALLERY(TutorialHand) {
     tip->show(TutorialTip::ScreenPosition::Top, "Tap the green button to set sail.", {0, -120});
     const Ref<SceneObject> hint = loader->load("TutorialHint", UIType::Widget, sheet->findDescendant("TipTarget"));
     hint->setActive(true);
-    RectTransform::of(hint)->setAnchoredPosition({0, -260});
+    RectTransform::of(hint)->setAnchoredPosition({0, -340}); // below its host, whose foot its bottom pivot would cover
     hint->getComponentInChildren<Text>()->setText("Hints stay until you tap them.");
     runSeconds(0.6f);
 }

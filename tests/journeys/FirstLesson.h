@@ -13,6 +13,8 @@ namespace tw {
 /// battle: the lesson is done, and its battle's end has marked the tutorial finished, as the real lesson leaves them.
 inline void pastTheFirstLesson(Journey& journey) {
     journey.standin().editPlayer({{"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
+    // The quest log's lesson follows the first, and waits for its window with a kind that says it is deprecated.
+    journey.tolerateErrors("[OtherUIOpenedTrigger] this action is deprecated");
 }
 
 /// Where the element lies under the lock's cover, which takes every touch but lets the lock hand them on.
@@ -103,16 +105,20 @@ inline void winTheLessonsBattle(Journey& journey) {
     journey.runSeconds(0.5f);
     journey.tap("_startBattleButton_affordable");
     journey.waitUntil([&] { return journey.screenName() == "BattleScreen"; }, 60);
+    // The lesson waits for this battle to begin, not the next one, and then takes the hand away.
+    journey.waitUntil([&] { return !SceneObject::findActive("hand_hate"); }, 10);
     playToTheEndWindow(journey);
     journey.press("BattleEndWindow/_claimButton");
     journey.press("BattleEndWindow/_closeButton");
 }
 
-/// Whether a hand of the first lesson still shows. The captain's lesson, which begins as the first lesson ends, points
-/// at the landing with a hand of its own.
-inline bool aHandOfTheFirstLessonShows() {
-    return SceneObject::findAllOfType<TutorialHand>().any(
-        [](const Ref<TutorialHand>& hand) { return hand->object()->name() != "hand_landing"; });
+/// The first lesson's own pointers are gone once it is over; a hand that is left is the next lesson's, at the landing.
+inline void expectNoPointerOfTheFirstLesson() {
+    EXPECT_FALSE(SceneObject::findActive("hand_cove"));
+    EXPECT_FALSE(SceneObject::findActive("hand_hate"));
+    for (const Ref<TutorialHand>& hand : SceneObject::findAllOfType<TutorialHand>()) {
+        EXPECT_EQ(hand->object()->name(), "hand_landing");
+    }
 }
 
 /// How many nodes of the quest the client has reported done.

@@ -145,9 +145,7 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     EXPECT_EQ(standin().requests("battle_start").size(), 1u);
-    // The first lesson's pointers are gone; the lessons that follow it bring their own.
-    EXPECT_FALSE(SceneObject::findActive("hand_hate"));
-    EXPECT_FALSE(aHandOfTheFirstLessonShows());
+    expectNoPointerOfTheFirstLesson();
 }
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
@@ -271,7 +269,7 @@ TEST_P(RefusedLessonJourney, NeverBlocksThePlayerNorSkipsTheLessonUnseen) {
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
-    EXPECT_FALSE(aHandOfTheFirstLessonShows());
+    expectNoPointerOfTheFirstLesson();
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAnswer, RefusedLessonJourney,

@@ -2,15 +2,13 @@
 #include "game/quest/actions/QuestKinds.h"
 #include "support/game/ModelTest.h"
 
+#include <array>
+
 namespace tw {
 namespace {
 
 /// Kinds that none of the game's own quests uses yet.
-constexpr const char* kUnusedKinds[] = {
-    "counter",
-    "stash_remove",
-    "storage",
-};
+constexpr std::array<const char*, 0> kUnusedKinds{};
 
 using GameQuestsTest = ModelTest;
 

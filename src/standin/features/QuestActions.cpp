@@ -122,6 +122,22 @@ void removeStash(Call& call, const Json& value) {
     }
 }
 
+/// A value of the player's storage, set or taken away; a value is written only with "set".
+void changeStorage(Call& call, const Json& value) {
+    const std::string command = field(value, 0).is_string() ? field(value, 0).get<std::string>() : "";
+    const std::string path = "storage." + idField(value, 1);
+    if (command == "set") {
+        const Json& stored = field(value, 2);
+        call.set(path, stored.is_string() ? stored.get<std::string>() : std::string());
+    } else if (command == "remove") {
+        if (call.has(path)) {
+            call.remove(path);
+        }
+    } else {
+        throw std::runtime_error("A storage action names no command: " + toText(value));
+    }
+}
+
 /// The lessons' battles cost no stamina; from here on they do, whatever the flags say.
 void stopTutorialStamina(Call& call, const Json&) {
     call.notes()[kTutorialStaminaOverNote] = true;
@@ -148,6 +164,7 @@ void addQuestActionsRules(Rules& rules) {
     rules.on("quest_action/set_defenders", setDefenders);
     rules.on("quest_action/inventory_swap", swapItem);
     rules.on("quest_action/stash_remove", removeStash);
+    rules.on("quest_action/storage", changeStorage);
     rules.on("quest_action/tutor_stamina_recovery_stop", stopTutorialStamina);
 }
 

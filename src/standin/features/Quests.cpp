@@ -143,6 +143,15 @@ public:
         }
     }
 
+    void performAll(const std::string& questId, const Json& actions) {
+        for (const Json& entry : actions) {
+            for (const auto& [key, value] : entry.items()) {
+                perform(questId, key, value);
+            }
+        }
+        runQuestCommands();
+    }
+
 private:
     void announce(const std::string& event) {
         if (_changes++ == 0) {
@@ -398,6 +407,10 @@ void countDeed(Call& call, const std::string& counter, std::int64_t amount) {
             }
         }
     }
+}
+
+void performQuestActions(Call& call, const std::string& questId, const Json& actions) {
+    QuestRun(call).performAll(questId, actions);
 }
 
 void addQuestsRules(Rules& rules) {

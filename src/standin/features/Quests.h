@@ -11,4 +11,7 @@ namespace tw::standin {
 /// Raises one of the player's counters, and the "+" goals of the running quests that count it.
 void countDeed(Call& call, const std::string& counter, std::int64_t amount = 1);
 
+/// Performs a phase's server list of a quest that another feature runs, as the quest machine performs its own.
+void performQuestActions(Call& call, const std::string& questId, const Json& actions);
+
 } // namespace tw::standin

@@ -1,8 +1,10 @@
 // The weekly confrontation: each weekday one day quest of the catalogue runs, against one faction; its start names
 // the weekday. The day's quest starts with the first call of the day once the player has the level, and starts the
-// day's mission; winning that mission's battle ends the quest and marks the faction beaten in the storage. A new week
-// forgets the last one.
+// day's mission; winning that mission's battle ends the quest, whose own server actions mark the faction beaten in the
+// storage. A new week forgets the last one.
 #include "standin/features/Missions.h"
+#include "standin/features/Quests.h"
+#include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
 #include <array>
@@ -18,7 +20,9 @@ constexpr std::array<const char*, 7> kWeekdays = {"Monday", "Tuesday",  "Wednesd
 constexpr int kQuestActive = 2;
 constexpr int kNodeActive = 1;
 constexpr char kNextDay[] = "weekly_next_day";
-constexpr char kBeaten[] = "storage.weekly_beated_";
+/// Sunday's mission is fought against a faction drawn by lot.
+constexpr char kSundayMission[] = "weekly_random";
+constexpr char kWeeksStash[] = "stash.by_name.weekly_stash";
 
 bool isDayQuest(const std::string& id) {
     return id.starts_with("weekly") && !id.ends_with("monitor");
@@ -117,17 +121,34 @@ void nextDay(Call& call, const Json& details) {
     call.later(kDay, kNextDay);
 }
 
-/// Runs after the mission has taken the episode: once the day's mission is over, so is its day.
+/// Sunday's battle against all comers brings what the week has put by, besides its own rewards.
+void payTheWeeksStash(Call& call) {
+    const Json stash = call.get(kWeeksStash);
+    if (stash.is_array()) {
+        grant(call, stash);
+    }
+}
+
+/// Runs after the mission has taken the episode: once the day's mission is over, so is its day, and the day's quest
+/// performs its nodes' closing server actions, which mark its faction beaten.
 void finishDayBattle(Call& call, const Json& target) {
     const std::string mission = target.value("mission", "");
     if (!isDayQuest(mission) || !call.has("missions.finished." + mission)) {
         return;
     }
-    // A battle that began before midnight counts for its own day, even when the next one has begun.
-    call.set(kBeaten + mission.substr(mission.find('_') + 1), "1");
-    const Json running = call.get("quests.current");
-    for (const auto& [id, progress] : running.items()) {
-        if (isDayQuest(id) && missionOf(call.data("quests/" + id + ".json")) == mission) {
+    if (mission == kSundayMission) {
+        payTheWeeksStash(call);
+    }
+    for (const std::string& id : call.dataIds("quests")) {
+        const Json& quest = call.data("quests/" + id + ".json");
+        if (!isDayQuest(id) || missionOf(quest) != mission) {
+            continue;
+        }
+        // A battle that began before midnight counts for its own day, even when the next one has begun.
+        for (const auto& [nodeId, node] : valueAt(quest, "nodes").items()) {
+            performQuestActions(call, id, valueAt(node, "exit.server"));
+        }
+        if (call.has("quests.current." + id)) {
             call.remove("quests.current." + id);
             call.set("quests.completed." + id, std::to_string(call.now()));
         }

@@ -72,11 +72,13 @@ void QuestsPresenter::setDayProgress(const List<Ptr<QuestWrapper>>& visibleQuest
     const List<Ptr<QuestWrapper>> daily =
         visibleQuests.filter([](const Ptr<QuestWrapper>& quest) { return quest->template_->hasTag(QuestTags::daily); });
     const int complete = daily.countIf([](const Ptr<QuestWrapper>& quest) { return quest->isComplete(); });
+    int done = complete;
     float progress = daily.empty() ? 0 : static_cast<float>(complete) / static_cast<float>(daily.count());
     if (progressQuest && (progressQuest->isFinished() || progressQuest->isComplete())) {
         progress = 1;
+        done = daily.count();
     }
-    _questsView->progress(progressQuest, progress);
+    _questsView->progress(progressQuest, progress, done, daily.count());
 }
 
 void QuestsPresenter::transportUser(const std::string& questId) {

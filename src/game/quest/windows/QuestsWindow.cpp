@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/BonusesHelper.h"
@@ -63,7 +64,7 @@ void QuestsWindow::replace(List<Ptr<QuestWrapper>> quests) {
     TryReady();
 }
 
-void QuestsWindow::progress(const Ptr<QuestWrapper>& progressQuest, float progress) {
+void QuestsWindow::progress(const Ptr<QuestWrapper>& progressQuest, float progress, int done, int total) {
     if (!progressQuest) {
         _progressContainer->setActive(false);
         _progressClaimButton->object()->setActive(false);
@@ -74,6 +75,9 @@ void QuestsWindow::progress(const Ptr<QuestWrapper>& progressQuest, float progre
     NotificationUtils::notifyAboutMe(_progressClaimButton->object(), _progressQuestId,
                                      {NotificationType::QuestFinished});
     _progressSlider->setValueWithoutNotify(progress);
+    if (const Ref<Text> count = SceneUtils::findChild<Text>(_progressSlider->object(), "_label")) {
+        count->setText(total > 0 ? format("{0}/{1}", done, total) : std::string());
+    }
     _progressReward->setRewards(BonusesHelper::addBonuses(progressQuest->template_->rewards, false));
     const bool complete = progressQuest->isComplete();
     for (const Ref<SceneObject>& child : _progressContainer->children()) {

@@ -26,8 +26,8 @@ public:
     Event<const std::string&> onTransportByQuest;
     Event<const std::string&, ClaimDone> onClaimRewards;
 
-    /// The day's share of quests done; the panel hides without a progress quest.
-    void progress(const Ptr<QuestWrapper>& progressQuest, float progress);
+    /// The day's share of quests done, with the count written on its bar; the panel hides without a progress quest.
+    void progress(const Ptr<QuestWrapper>& progressQuest, float progress, int done, int total);
     void replace(List<Ptr<QuestWrapper>> quests);
     /// Takes back a claim that failed, so that the player may try again.
     void claimRefused(const std::string& questId);
