@@ -20,7 +20,17 @@ Vec2 centre(const Rect& rect) {
     return {rect.x + rect.width / 2, rect.y + rect.height / 2};
 }
 
-class TreasureHuntWindowLayout : public ScreenTest {};
+class TreasureHuntWindowLayout : public ScreenTest {
+protected:
+    using ScreenTest::ScreenTest;
+};
+
+/// At 19.5:9 the hunt's three cards leave room on either side.
+class TreasureHuntWindowOnAPhone : public TreasureHuntWindowLayout {
+protected:
+    TreasureHuntWindowOnAPhone()
+        : TreasureHuntWindowLayout("veteran", EngineTestOptions{.width = 1560, .height = 720}) {}
+};
 
 // The lock takes the place of the buttons it stands for: inside the card, centred where they stand, not hanging off
 // the card's foot.
@@ -50,6 +60,25 @@ TEST_F(TreasureHuntWindowLayout, ALockedCardShowsItsLockWithinTheCardWhereTheBut
         EXPECT_NEAR(centre(lock).y, centre(buttons).y, 1) << card->object()->name();
     }
     EXPECT_EQ(locked, 2);
+}
+
+// The window opens hidden while it loads; the cards still stand in the middle of the wide view, not at its left.
+TEST_F(TreasureHuntWindowOnAPhone, AFewCardsStandInTheMiddleOfTheView) {
+    startGame();
+    IoCHelper::instantiate<TreasureHuntPresenter>();
+    waitForInterface();
+    runSeconds(1);
+
+    const List<Ref<TreasureHuntEventItem>> cards =
+        topWindow<TreasureHuntWindow>()->getComponentsInChildren<TreasureHuntEventItem>();
+    ASSERT_EQ(cards.count(), 3);
+    const Rect view = RectTransform::of(objectAt("TreasureHuntWindow/Ground/_scrollRect"))->screenRect();
+    const Rect first = cards[0]->rectTransform()->screenRect();
+    const Rect last = cards[2]->rectTransform()->screenRect();
+    // Within the row's padding, which is not the same on both sides.
+    constexpr float padding = 20;
+    EXPECT_NEAR(first.xMin() - view.xMin(), view.xMax() - last.xMax(), padding);
+    EXPECT_NEAR(centre(cards[1]->rectTransform()->screenRect()).x, centre(view).x, padding);
 }
 
 } // namespace
