@@ -1,10 +1,14 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/events/faction/views/FactionEventRewardOfferItem.h"
+#include "game/events/faction/views/FactionEventTabButton.h"
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -42,6 +46,26 @@ protected:
         return objectAt("FactionEventWindow/" + name)->getComponent<FactionEventRewardOfferItem>();
     }
 
+    /// The stages' tabs in order, without the panel's template.
+    List<Ref<FactionEventTabButton>> tabs() const {
+        List<Ref<FactionEventTabButton>> shown;
+        for (const Ref<FactionEventTabButton>& tab :
+             objectAt("FactionEventWindow/_tabPanel")->getComponentsInChildren<FactionEventTabButton>()) {
+            if (tab->object()->activeInHierarchy()) {
+                shown.push_back(tab);
+            }
+        }
+        return shown;
+    }
+
+    std::vector<std::string> tabPictures() const {
+        std::vector<std::string> names;
+        for (const Ref<FactionEventTabButton>& tab : tabs()) {
+            names.push_back(tab->object()->findDescendant("_background")->getComponent<Image>()->sprite()->name());
+        }
+        return names;
+    }
+
     static void announce(const char* event) { service<IEventDispatcher>()->executeEventImmediately(event); }
 
     /// What a goal of the stage in view shows: its progress, or "done" or "locked" in its place.
@@ -72,6 +96,29 @@ TEST_F(FactionEventRewardItems, EachStageShowsItsGoalsTheirHeroesAndHowFarTheyHa
     EXPECT_EQ(goal("hero_faction_crit"), "locked");
     EXPECT_EQ(goal("hero_dodge"), "locked");
     EXPECT_EQ(objectAt("FactionEventWindow/Goals")->childCount(), 3) << "the template and this stage's two goals";
+}
+
+// Every stage has its own picture, brought forward when its tab is chosen; each later one slips under the tab before.
+TEST_F(FactionEventRewardItems, EachStageTabWearsItsOwnPictureInFrontOrBehind) {
+    open();
+    EXPECT_EQ(tabPictures(), (std::vector<std::string>{"tab1_frame", "tab2_frame", "tab3_frame"}));
+    tap("FactionEventWindow/_tabPanel/Stage 2");
+    runSeconds(0.5f);
+    EXPECT_EQ(tabPictures(), (std::vector<std::string>{"tab1_frame", "tab2", "tab3_frame"}));
+    tap("FactionEventWindow/_tabPanel/Stage 3");
+    runSeconds(0.5f);
+    EXPECT_EQ(tabPictures(), (std::vector<std::string>{"tab1_frame", "tab2_frame", "tab3"}));
+
+    const List<Ref<FactionEventTabButton>> shown = tabs();
+    const auto picture = [](const Ref<FactionEventTabButton>& tab) {
+        return RectTransform::of(tab->object()->findDescendant("_background"))->screenRect();
+    };
+    EXPECT_FLOAT_EQ(picture(shown[0]).xMin(), RectTransform::of(shown[0]->object())->screenRect().xMin());
+    for (int tab = 1; tab < shown.count(); ++tab) {
+        EXPECT_LT(picture(shown[tab]).xMin(), RectTransform::of(shown[tab - 1]->object())->screenRect().xMax()) << tab;
+        EXPECT_FLOAT_EQ(picture(shown[tab]).xMax(), RectTransform::of(shown[tab]->object())->screenRect().xMax())
+            << tab;
+    }
 }
 
 TEST_F(FactionEventRewardItems, AStoreChestInTheFreeRewardWearsItsRibbonsOnceHoweverOftenTheItemIsDrawn) {

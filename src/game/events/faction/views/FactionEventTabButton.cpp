@@ -2,22 +2,46 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 
 namespace tw {
 
-TW_FIELDS(FactionEventTabButton, _circle, _number, _doneIcon, _lockIcon, _progress);
+namespace {
+
+// The pictures of the later stages are wider by this much on the left, where they slip under the tab before them.
+constexpr float UnderlapWidth = 20;
+
+} // namespace
+
+TW_FIELDS(FactionEventTabButton, _background, _circle, _number, _doneIcon, _lockIcon, _progress);
 
 void FactionEventTabButton::init(int index, int maxValue) {
     _index = index;
     _maxValue = maxValue;
+    const Ref<RectTransform> rect = _background->rectTransform();
+    rect->setOffsetMin({index == 0 ? 0.0f : -UnderlapWidth, rect->offsetMin().y});
     setSelected(false);
 }
 
 void FactionEventTabButton::setSelected(bool selected) {
     TabButton::setSelected(selected);
+    showBackground(selected);
+}
+
+// A stage past the drawn pictures keeps the one it has rather than going blank.
+void FactionEventTabButton::showBackground(bool selected) {
+    if (const Ptr<Sprite> sprite = Assets::find<Sprite>(backgroundPath(_index, selected))) {
+        _background->setSprite(sprite);
+    }
+}
+
+std::string FactionEventTabButton::backgroundPath(int index, bool selected) {
+    return format("{0}{1}{2}{3}", SpritesPath, "tab", index + 1, selected ? "" : "_frame");
 }
 
 void FactionEventTabButton::update(Statuses status, int curValue) {

@@ -14,6 +14,10 @@ class FactionEventTabButton : public TabButton {
 public:
     enum class Statuses { Locked = 0, Done = 1, Progress = 2, Future = 3 };
     static constexpr std::uint32_t ProgressColor = 0xFF9000;
+    static constexpr char SpritesPath[] = "GUI/Sprites/Tabs/";
+
+    /// The picture of stage `index` (from 0), in front or behind the others.
+    static std::string backgroundPath(int index, bool selected);
 
     /// `index` counts from 0; `maxValue` is the stage's number of goals.
     void init(int index, int maxValue);
@@ -21,6 +25,9 @@ public:
     void setSelected(bool selected) override;
 
 private:
+    void showBackground(bool selected);
+
+    Ref<Image> _background;
     Ref<Image> _circle;
     Ref<Text> _number;
     Ref<Image> _doneIcon;

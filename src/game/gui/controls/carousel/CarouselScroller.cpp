@@ -345,9 +345,21 @@ TW_TABLE(CarouselHorizontalScroller) {
     TW_OPTIONAL(_horizontalScrollbar);
 }
 
+void CarouselHorizontalScroller::whenEnabled() {
+    CarouselScroller::whenEnabled();
+    if (!Looped) {
+        startRealign();
+    }
+}
+
 void CarouselHorizontalScroller::placeContent() {
     pinContent({0, 0.5f});
-    if (_alignToCenter && Content()->getComponent<LayoutElement>()) {
+    startRealign();
+}
+
+// Showing or hiding the carousel stops its routines, so a window that opens hidden aligns again once it shows.
+void CarouselHorizontalScroller::startRealign() {
+    if (_alignToCenter && Content() && Content()->getComponent<LayoutElement>()) {
         startRoutine(realign());
     }
 }

@@ -157,10 +157,12 @@ class CarouselHorizontalScroller : public CarouselScroller {
     void setHorizontalScrollbar(const Ref<Scrollbar>& bar) { replaceScrollbar(_horizontalScrollbar, bar); }
 
 protected:
+    void whenEnabled() override;
     void placeContent() override;
     const Ref<Scrollbar>& scrollbar() const override { return _horizontalScrollbar; }
 
 private:
+    void startRealign();
     Routine realign();
 
     Ref<Scrollbar> _horizontalScrollbar;
