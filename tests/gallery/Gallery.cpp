@@ -126,12 +126,13 @@ void Gallery::TestBody() {
         walk();
         return;
     }
-    startGame();
-    // After the sign-in, which brings the profile's own locale; the event makes what already shows follow.
+    // Before the sign-in, as the game stands after the restart that a change of locale makes: the panels that outlive
+    // a sign-in set some of their captions once, when they are first shown, and must find the texts of this locale.
     if (_locale != service<ILocalization>()->currentLocale()) {
         service<ILocalization>()->setLocale(_locale, false, true);
         TimeFormatter::reset();
     }
+    startGame();
     open();
     runUntil([this] { return isShowing(_className); });
     waitForInterface();

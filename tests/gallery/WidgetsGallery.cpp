@@ -123,6 +123,23 @@ GALLERY(TransitionPanel) {
     tap("TransitionPanel/quest");
 }
 
+// Each list of the bar opened, so that every caption of it is seen in each locale.
+GALLERY_VARIANT(TransitionPanel, Rivals) {
+    tap("TransitionPanel/pvp");
+}
+
+GALLERY_VARIANT(TransitionPanel, Clan) {
+    tap("TransitionPanel/clan");
+}
+
+GALLERY_VARIANT(TransitionPanel, FirstMate) {
+    tap("TransitionPanel/autobot");
+}
+
+GALLERY_VARIANT(TransitionPanel, More) {
+    tap("TransitionPanel/extras");
+}
+
 GALLERY(ShipSubCategoryInfo) {
     putPanelsAway();
     const Ref<SceneObject> sheet = spawn(kStorePanels, GUICanvasGlobalContainer::windowsContainer());
