@@ -7,11 +7,14 @@
 #include "engine/assets/Templates.h"
 #include "engine/device/Device.h"
 #include "engine/scene/ComponentClasses.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/Locale.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/gui/core/UIMode.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
+#include "game/store/purchases/IStoreBinding.h"
 
 #include <fstream>
 #include <sstream>
@@ -109,6 +112,15 @@ bool Gallery::add(const Entry& entry) {
         return test;
     });
     return true;
+}
+
+void Gallery::fetchStoreProducts() {
+    StringMap<bool> products;
+    const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
+    for (const auto& [id, item] : config->items) {
+        products.set(id, item->type == StoreItemType::subscription);
+    }
+    service<IStoreBinding>()->fetchProducts(products, [](bool, const std::string&) {});
 }
 
 void Gallery::putPanelsAway() {

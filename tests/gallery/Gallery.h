@@ -26,6 +26,8 @@ public:
     static const List<std::string>& listedClasses() { return classes(); }
     /// The locales that the gallery shows its windows in: TIDEWELL_LOCALES, or else every finished one.
     static const List<std::string>& locales();
+    /// What start-up asks the device's store for, so that the windows' real-money items have their prices.
+    static void fetchStoreProducts();
 
     explicit Gallery(const EngineTestOptions& screen) : ScreenTest("veteran", screen) {}
 

@@ -18,15 +18,6 @@
 namespace tw {
 namespace {
 
-void fetchProducts() {
-    StringMap<bool> products;
-    const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
-    for (const auto& [id, item] : config->items) {
-        products.set(id, item->type == StoreItemType::subscription);
-    }
-    service<IStoreBinding>()->fetchProducts(products, [](bool, const std::string&) {});
-}
-
 /// One of the stand-in's own offers, pushed as the stand-in does, under `place` of the player's offers.
 Ptr<OfferData> pushOffer(Gallery& gallery, const std::string& id, const std::string& place) {
     gallery.standin().act("offers_update", [id, place](standin::Call& call) {
@@ -43,7 +34,7 @@ Ptr<OfferData> pushOffer(Gallery& gallery, const std::string& id, const std::str
 }
 
 void openOffer(const Ptr<OfferData>& offer, OfferPresenter::Types type) {
-    fetchProducts();
+    Gallery::fetchStoreProducts();
     IoCHelper::instantiate<OfferPresenter>(offer)->showView(type, false, "widget");
 }
 
@@ -69,7 +60,7 @@ GALLERY_VARIANT(ShopCategoriesWindow, WithAnOffer) {
     standin().push("offers_update", {{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}},
                                      {"service_options", {{"client_extra", {{"store_show_offer", true}}}}}});
     runUntil([] { return !service<IOfferModel>()->getOfferData()->is_buyed; });
-    fetchProducts();
+    Gallery::fetchStoreProducts();
     StoreHelper::showAnyCategoryStore();
 }
 

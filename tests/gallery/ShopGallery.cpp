@@ -13,32 +13,22 @@
 namespace tw {
 namespace {
 
-/// What start-up asks the device's store for, so that the cards have their prices.
-void fetchProducts() {
-    StringMap<bool> products;
-    const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
-    for (const auto& [id, item] : config->items) {
-        products.set(id, item->type == StoreItemType::subscription);
-    }
-    service<IStoreBinding>()->fetchProducts(products, [](bool, const std::string&) {});
-}
-
 void openShop(ProductCategory category) {
-    fetchProducts();
+    Gallery::fetchStoreProducts();
     StoreHelper::showStore(category);
 }
 
 } // namespace
 
 GALLERY(ShopCategoriesWindow) {
-    fetchProducts();
+    Gallery::fetchStoreProducts();
     StoreHelper::showAnyCategoryStore();
 }
 
 GALLERY_VARIANT(ShopCategoriesWindow, Holidays) {
     standin().push("flags_update", {{"flags", {{"holidays", 1}}}});
     runUntil([] { return GOPlayerExtension::getGlobalFlag(service<IPlayerState>()->state(), GlobalFlags::holidays); });
-    fetchProducts();
+    Gallery::fetchStoreProducts();
     StoreHelper::showAnyCategoryStore();
 }
 
@@ -75,7 +65,7 @@ GALLERY_VARIANT(ShopWindow, Shares) {
 }
 
 GALLERY(SubscribePromoWindow) {
-    fetchProducts();
+    Gallery::fetchStoreProducts();
     SubscribePromoPresenter::showPromo("share", "captain", GOSubscriptionOffer::Types::promo);
 }
 

@@ -30,24 +30,25 @@ inline Ref<TacticIcon> offeredTactic(Journey& journey) {
 }
 
 /// Does what the battle on show asks for now, as a player who watches it would: takes the first tactic offered,
-/// chooses the first enemy that can be chosen, swipes the way shown, and taps a bar in its good zone.
-inline void playWhatTheBattleAsks(Journey& journey) {
+/// chooses the first enemy that can be chosen, swipes the way shown, and taps a bar once it stands in a zone of at
+/// least `least`. Whether it played a gesture (a swipe or a bar's tap).
+inline bool playWhatTheBattleAsks(Journey& journey, QTEResult least = QTEResult::Good) {
     if (const Ref<TacticIcon> tactic = offeredTactic(journey)) {
         journey.tap(tactic->object());
-        return;
+        return false;
     }
     const Ref<ISpecialGesture> gesture = askedGesture();
     if (!gesture) {
-        return;
+        return false;
     }
     if (gesture.as<GestureMultiSelect2D>()) {
         for (const Ref<BattlePortrait>& portrait : SceneObject::findAllOfType<BattlePortrait>()) {
             if (!portrait->isPlayer() && portrait->isPortraitActive() && journey.canTap(portrait->object()->path())) {
                 journey.tap(portrait->object());
-                return;
+                return false;
             }
         }
-        return;
+        return false;
     }
     const std::string name = gesture->gestureRectTransform()->object()->name();
     if (name.starts_with("Swipe")) {
@@ -57,11 +58,14 @@ inline void playWhatTheBattleAsks(Journey& journey) {
                          : name == "SwipeUp"    ? Vec2(0, 1)
                                                 : Vec2(0, -1);
         journey.dragBetween(centre - way * 150, centre + way * 150, 0.15f);
-    } else if (const Ref<GestureClick> click = gesture.as<GestureClick>()) {
-        if (click->gradeOfTapNow() != QTEResult::Normal) {
-            journey.tapAt(Screen::size() / 2);
-        }
+        return true;
     }
+    if (const Ref<GestureClick> click = gesture.as<GestureClick>();
+        click && static_cast<int>(click->gradeOfTapNow()) >= static_cast<int>(least)) {
+        journey.tapAt(Screen::size() / 2);
+        return true;
+    }
+    return false;
 }
 
 /// Plays the battle on show until its end window has come in and settled.

@@ -121,6 +121,17 @@ inline void expectNoPointerOfTheFirstLesson() {
     }
 }
 
+/// From the map to the shop's hero chests, as a player goes there.
+inline void openTheShopsHeroChests(Journey& journey) {
+    journey.tap("TransitionPanel/shop");
+    journey.waitUntil([&] { return journey.topWindowName() == "ShopCategoriesWindow"; });
+    journey.waitForInterface();
+    journey.tap("ShopCategoriesWindow/heroes/_openButton");
+    journey.waitUntil([&] { return journey.topWindowName() == "ShopWindow"; });
+    journey.waitForInterface();
+    journey.runSeconds(0.5f);
+}
+
 /// How many nodes of the quest the client has reported done.
 inline std::size_t reportsOf(Journey& journey, const std::string& quest) {
     const std::vector<standin::Request> reports = journey.standin().requests("quest_node_actions_complete");

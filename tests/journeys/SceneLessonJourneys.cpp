@@ -1,3 +1,4 @@
+#include "FirstLesson.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -180,13 +181,7 @@ TEST_F(CrownLessonJourney, TheCrossingWaitsForTheLessonsCrewAndTheArrivalShowsTh
     waitForScreen(kCrown);
 
     // A captain who has reached the Crown is past the newcomer's chest: the shop's lesson stands aside.
-    tap("TransitionPanel/shop");
-    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
-    waitForInterface();
-    tap("ShopCategoriesWindow/heroes/_openButton");
-    waitUntil([&] { return topWindowName() == "ShopWindow"; });
-    waitForInterface();
-    runSeconds(0.5f);
+    openTheShopsHeroChests(*this);
     EXPECT_FALSE(topWindow<ShopWindow>()->isLocked);
     EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood");
     waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial_shop"); });

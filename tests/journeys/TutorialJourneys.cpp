@@ -324,15 +324,7 @@ TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIs
         {{"=wealth.gold", 5000}, {"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
     start();
     waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_shop"); });
-    const auto openTheChests = [&] {
-        tap("TransitionPanel/shop");
-        waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
-        waitForInterface();
-        tap("ShopCategoriesWindow/heroes/_openButton");
-        waitUntil([&] { return topWindowName() == "ShopWindow"; });
-        waitForInterface();
-        runSeconds(0.5f);
-    };
+    const auto openTheChests = [&] { openTheShopsHeroChests(*this); };
     openTheChests();
     // Only the driftwood chest is for sale, and its card sells the lesson's chest.
     EXPECT_TRUE(topWindow<ShopWindow>()->isLocked);

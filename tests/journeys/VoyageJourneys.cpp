@@ -190,45 +190,10 @@ protected:
         }
     }
 
-    /// Does what the battle asks for now, if anything.
+    /// Does what the battle asks for now, if anything; after a loss the player waits for the bar's best zone.
     void playGesture() {
-        for (const Ref<TacticIcon>& tactic : SceneObject::findAllOfType<TacticIcon>()) {
-            if (canTap(tactic->object()->path())) {
-                tap(tactic->object());
-                return;
-            }
-        }
-        const List<Ref<GestureManagerView>> managers = SceneObject::findAllOfType<GestureManagerView>();
-        const Ref<ISpecialGesture> gesture = managers.empty() ? nullptr : managers[0]->currentGesture();
-        if (!gesture || !gesture->isActive()) {
-            return;
-        }
-        if (gesture.as<GestureMultiSelect2D>()) {
-            for (const Ref<BattlePortrait>& portrait : SceneObject::findAllOfType<BattlePortrait>()) {
-                if (!portrait->isPlayer() && portrait->isPortraitActive() && canTap(portrait->object()->path())) {
-                    tap(portrait->object());
-                    return;
-                }
-            }
-            return;
-        }
-        const std::string name = gesture->gestureRectTransform()->object()->name();
-        if (name.starts_with("Swipe")) {
-            const Vec2 centre = Screen::size() / 2;
-            const Vec2 way = name == "SwipeLeft"    ? Vec2(-1, 0)
-                             : name == "SwipeRight" ? Vec2(1, 0)
-                             : name == "SwipeUp"    ? Vec2(0, 1)
-                                                    : Vec2(0, -1);
-            dragBetween(centre - way * 150, centre + way * 150, 0.15f);
+        if (playWhatTheBattleAsks(*this, _careful ? QTEResult::Great : QTEResult::Good)) {
             ++_gestures;
-        } else if (const Ref<GestureClick> click = gesture.as<GestureClick>()) {
-            // A tap in the bar's good zone, as a player who watches it would.
-            // After a loss the player waits for the bar's best zone.
-            const QTEResult wanted = _careful ? QTEResult::Great : QTEResult::Good;
-            if (static_cast<int>(click->gradeOfTapNow()) >= static_cast<int>(wanted)) {
-                tapAt(Screen::size() / 2);
-                ++_gestures;
-            }
         }
     }
 
