@@ -13,7 +13,12 @@ TW_FIELDS(ClanWarButton, clanWarButton, iconImage, imageCanvasGroup, timer, atta
 
 void ClanWarButton::whenStarted() {
     clanWarButton->onClick += bind(this, &ClanWarButton::clicked);
-    timer->OnPointerClick = bind(this, &ClanWarButton::clicked);
+    // The ring opens its own tooltip; in the battle phase a tap on it attacks, as one on the button does.
+    timer->OnPointerClick = bind(this, [this] {
+        if (_isEnabled) {
+            onAttack();
+        }
+    });
     timer->onPreShowTooltip = bind(this, [this] { timer->preTimerInjection = _getEnemyClanName(); });
 }
 

@@ -53,6 +53,7 @@ private:
 
     TimeSpan _value;
     Ref<Tooltip> _toolTip;
+    bool _showingTooltip = false;
     LazyInjection<IGUITimer> _guiTimer;
 };
 
