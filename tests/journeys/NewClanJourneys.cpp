@@ -1,9 +1,8 @@
 // A clan founded a moment ago, by a captain who has just left the lessons: each of its entries opens at once, filled.
 #include "base/Text.h"
 #include "game/clan/war/league/DivisionView.h"
-#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGameEffects.h"
-#include "journeys/FirstLesson.h"
+#include "journeys/RealStates.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -12,28 +11,9 @@ namespace {
 class NewClanJourney : public Journey {
 protected:
     NewClanJourney() {
-        pastTheFirstLesson(*this);
-        // Enough for the founding's price.
-        standin().editPlayer({{"=wealth.gold", 50000}, {"=wealth.premium", 5000}, {"level", 12}});
+        pastTheLessons(*this);
         start();
         waitForInterface();
-    }
-
-    void openClanRow(const std::string& row) {
-        press("TransitionPanel/clan");
-        tap("_subPanel/" + row);
-    }
-
-    void foundClan() {
-        openClanRow("clan_create");
-        waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
-        waitForInterface();
-        type("ClanCreateWindow/_clanNameInput", "Gulls of Ashfall");
-        pressEnter();
-        tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
-        waitUntil([&] { return topWindowName() == "ClanWindow"; });
-        waitForInterface();
-        ASSERT_FALSE(standin().player("clan.id").get<std::string>().empty());
     }
 
     void backToTheMap() {
@@ -52,7 +32,7 @@ protected:
     /// Throws when none of the windows comes, or one comes and keeps the input blocked.
     void expectOpens(const std::string& row, const List<std::string>& windows) {
         SCOPED_TRACE(row);
-        openClanRow(row);
+        openClanRow(*this, row);
         waitUntil([&] { return windows.contains(topWindowName()); }, 10);
         waitUntil([] { return !service<IGameEffects>()->inputBlocked(); }, 10);
         waitForInterface();
@@ -62,7 +42,7 @@ protected:
 };
 
 TEST_F(NewClanJourney, EveryEntryOfAClanFoundedAMomentAgoOpens) {
-    foundClan();
+    foundClan(*this);
     backToTheMap();
     // Without a quest on the server's calendar, the quests' entry says so in a box.
     const List<std::pair<std::string, List<std::string>>> entries = {
@@ -77,7 +57,7 @@ TEST_F(NewClanJourney, EveryEntryOfAClanFoundedAMomentAgoOpens) {
 }
 
 TEST_F(NewClanJourney, TheLeagueOfANewClanShowsItsDivision) {
-    foundClan();
+    foundClan(*this);
     backToTheMap();
     expectOpens("league", {"LeagueWindow"});
     waitUntil([] { return !SceneObject::findAllOfType<DivisionElement>().empty(); }, 10);

@@ -28,6 +28,8 @@ void ClanWarButton::updateState(bool isEnable, int timeLeft, int timeOverall, bo
     _getEnemyClanName = std::move(getEnemyClanName);
     imageCanvasGroup->setAlpha(isEnable ? 1 : DisableAlpha);
     iconImage->setSprite(isAttack ? attackSprite : defenceSprite);
+    // In the battle the ring attacks too; its tooltip names a foe, whom the battle's state no longer carries.
+    timer->setTooltipShown(!isEnable);
     timer->showRemaining(timeLeft, timeOverall);
 }
 
