@@ -210,7 +210,11 @@ protected:
         if (!backToTheMap()) {
             return false;
         }
-        opener.open();
+        try {
+            opener.open();
+        } catch (const std::exception&) {
+            return false;
+        }
         runSeconds(kTapSeconds);
         return settle(opener.name + " again") && viewName() == view;
     }
@@ -221,7 +225,12 @@ protected:
             ADD_FAILURE() << "before " << opener.name << ": the map does not come back";
             return false;
         }
-        opener.open();
+        try {
+            opener.open();
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << opener.name << ": " << failure.what();
+            return false;
+        }
         runSeconds(kTapSeconds);
         if (!settle(opener.name)) {
             return false;
@@ -232,6 +241,7 @@ protected:
             return true;
         }
         const std::string name = viewName();
+        std::cout << "[ opened ] " << GetParam() << ": " << opener.name << " -> " << name << "\n";
         checkFilled(opener.name, view);
         saveShot("Walk_" + GetParam() + "_" + name);
         for (const std::string& path : controlsOf(view)) {
