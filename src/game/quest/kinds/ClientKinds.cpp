@@ -15,10 +15,10 @@
 #include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/notifications/IGameNotifications.h"
 #include "game/platform/stat/IStat.h"
-#include "game/profile/SettingsWindowPresenter.h"
 #include "game/profile/dialogs/RateUsWindow.h"
 #include "game/quest/IQuestController.h"
 #include "game/quest/actions/QuestKinds.h"
@@ -496,7 +496,7 @@ private:
         _gameSettings->save();
         sendStep(accepted ? "accept" : "refuse");
         if (data<ShowPushWindowActionData>().isSettings) {
-            IoCHelper::instantiate<SettingsWindowPresenter>();
+            service<IFeatureEntries>()->open("settings");
         }
         actionEnd();
     }

@@ -17,6 +17,7 @@
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/tabs/TabButton.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/navigation/AutobotLogo.h"
 #include "game/gui/core/navigation/NavigationEntries.h"
@@ -112,8 +113,8 @@ Ref<TransitionSubbutton> TransitionPanel::createSubbutton(const NavigationEntry&
 }
 
 Action<> TransitionPanel::openThenClose(const NavigationEntry& entry) {
-    return bind(this, [this, open = entry.open] {
-        open();
+    return bind(this, [this, name = entry.entry.empty() ? entry.name : entry.entry, arguments = entry.arguments] {
+        _entries->open(name, arguments);
         hideSubpanelImmediate();
     });
 }
