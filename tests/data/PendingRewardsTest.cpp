@@ -2,13 +2,13 @@
 
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/rewards/BoosterOpener.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/boosters/IBoosterScreenModel.h"
 #include "game/map/RegionTemplate.h"
 #include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestTemplate.h"
 #include "game/quest/QuestWrapper.h"
 #include "game/store/catalogue/Booster.h"
 

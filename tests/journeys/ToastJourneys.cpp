@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/notifications/toasts/AutobotNotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"

@@ -1,6 +1,7 @@
 #include "game/map/region/RegionTransporter.h"
 
 #include "base/Regex.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/missions/GOMission.h"
@@ -14,6 +15,8 @@
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/map/RegionScreen.h"
 #include "game/map/RegionTemplate.h"
 #include "game/map/missions/IMissionHelper.h"
@@ -22,10 +25,7 @@
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/OpenedRegions.h"
 #include "game/map/region/RegionPresenter.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/notifications/NotificationType.h"
 #include "game/quest/IQuestsModel.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {

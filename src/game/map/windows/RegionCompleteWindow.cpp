@@ -11,6 +11,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -27,7 +28,6 @@
 #include "game/map/RegionTemplate.h"
 #include "game/profile/levelup/Unlock.h"
 #include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestTemplate.h"
 #include "game/quest/QuestWrapper.h"
 
 namespace tw {

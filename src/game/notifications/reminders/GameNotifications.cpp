@@ -4,6 +4,7 @@
 #include "base/Fields.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/data/clan/GOClan.h"
@@ -18,18 +19,17 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/data/store/BattlePass.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
-#include "game/notifications/INotificationCenter.h"
-#include "game/quest/QuestTemplate.h"
+#include "game/platform/reminders/INotificationCenter.h"
 #include "game/quest/WeeklyQuestHelper.h"
 #include "game/server/IServerTime.h"
 #include "game/ships/ITechTreeModel.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 

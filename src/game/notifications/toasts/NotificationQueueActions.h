@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/gui/core/IFeatureEntries.h"
-#include "game/notifications/toasts/NotificationQueueItemData.h"
+#include "game/gui/core/notices/NotificationQueueItemData.h"
 
 #include <optional>
 

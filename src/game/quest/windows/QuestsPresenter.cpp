@@ -4,8 +4,8 @@
 #include "game/core/log/ILog.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/map/IRegionTransporter.h"
-#include "game/notifications/IGUINotificationAggregator.h"
 #include "game/quest/IQuestsModel.h"
 #include "game/quest/windows/QuestsWindow.h"
 

@@ -17,6 +17,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GOUtils.h"
+#include "game/data/profile/IProfileModel.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOVIPStatus.h"
@@ -33,7 +34,6 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
-#include "game/profile/IProfileModel.h"
 #include "game/quest/IQuestsModel.h"
 
 namespace tw {

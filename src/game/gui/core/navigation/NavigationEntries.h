@@ -3,7 +3,7 @@
 #include "base/List.h"
 #include "game/data/player/GlobalFlags.h"
 #include "game/gui/core/IFeatureEntries.h"
-#include "game/notifications/NotificationType.h"
+#include "game/gui/core/notices/NotificationType.h"
 
 #include <optional>
 

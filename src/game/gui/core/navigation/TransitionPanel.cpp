@@ -11,6 +11,7 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -24,7 +25,6 @@
 #include "game/gui/core/navigation/TransitionSubbutton.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/platform/HelpshiftInitialization.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -8,10 +8,10 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOUtils.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
 
 namespace tw {
 namespace {

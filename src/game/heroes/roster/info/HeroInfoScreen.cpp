@@ -18,6 +18,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/graphics/audio/AdditionalSceneScounds.h"
 #include "game/graphics/cameras/CameraPitching.h"
@@ -38,7 +39,6 @@
 #include "game/heroes/roster/info/paint/ColorItem.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/StatEvent.h"
-#include "game/quest/IQuestLibrary.h"
 
 namespace tw {
 namespace {

@@ -11,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/HeroEnums.h"
@@ -31,7 +32,6 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/MathHelper.h"
 #include "game/server/IServerTime.h"
-#include "game/startup/resources/IResourceManager.h"
 #include "game/store/catalogue/Booster.h"
 #include "game/store/catalogue/Pack.h"
 

@@ -8,6 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/resources/IResourceManager.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -20,9 +22,7 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestTemplate.h"
 #include "game/quest/QuestWrapper.h"
-#include "game/startup/resources/IResourceManager.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/subscriptions/Subscription.h"
 
