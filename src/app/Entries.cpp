@@ -19,6 +19,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
@@ -43,7 +44,6 @@
 #include "game/ships/TechTreeScreen.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
-#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/rewards/DailyRewardPresenter.h"
 #include "game/store/vip/VIPStatusInfoPresenter.h"
 

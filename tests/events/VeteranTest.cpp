@@ -5,9 +5,11 @@
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/schedule/ICooldownsUpdateModel.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/data/store/BattlePass.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/data/store/VIPStatusSettings.h"
 #include "game/events/defenders/IDefendersScreenModel.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/pair/IEventHeroTaskModel.h"
@@ -16,10 +18,8 @@
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/notifications/news/INewsFeedModel.h"
-#include "game/ships/ITechTreeModel.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/shop/StoreScreenModel.h"
-#include "game/store/vip/VIPStatusSettings.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {

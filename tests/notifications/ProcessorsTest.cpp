@@ -6,12 +6,12 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/quests/IQuestLibrary.h"
 #include "game/data/quests/QuestTemplate.h"
+#include "game/data/store/Booster.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/processors/GUINotificationProcessor_Events.h"
 #include "game/notifications/processors/ProcessorTypes.h"
-#include "game/store/catalogue/Booster.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 

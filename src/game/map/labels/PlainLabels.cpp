@@ -15,6 +15,7 @@
 #include "game/data/missions/GOMissionTemplate.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/gui/controls/badges/Notifiable.h"
@@ -28,7 +29,6 @@
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/PvPShipWrapper.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw::Labels {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "game/core/log/ILog.h"
 #include "game/data/missions/GOMissionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
@@ -9,7 +10,6 @@
 #include "game/data/pvp/PvPShips.h"
 #include "game/data/quests/IQuestLibrary.h"
 #include "game/data/quests/QuestTemplate.h"
-#include "game/map/RegionTemplate.h"
 #include "game/map/chests/IChestsController.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/MapObjectAggregator.h"

@@ -6,11 +6,13 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/missions/GOMission.h"
 #include "game/data/missions/GOMissionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
@@ -18,14 +20,12 @@
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/map/RegionScreen.h"
-#include "game/map/RegionTemplate.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/OpenedRegions.h"
 #include "game/map/region/RegionPresenter.h"
-#include "game/quest/IQuestsModel.h"
 
 namespace tw {
 namespace {

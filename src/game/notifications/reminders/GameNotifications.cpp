@@ -11,6 +11,7 @@
 #include "game/data/events/Coupling.h"
 #include "game/data/events/GOSchedulerEvents.h"
 #include "game/data/heroes/HeroTasks.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/ILocalization.h"
@@ -22,14 +23,13 @@
 #include "game/data/quests/QuestTemplate.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/settings/IGameSettings.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/data/store/BattlePass.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/events/tournaments/TournamentWrapper.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/platform/reminders/INotificationCenter.h"
 #include "game/quest/WeeklyQuestHelper.h"
 #include "game/server/IServerTime.h"
-#include "game/ships/ITechTreeModel.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/map/IRegionTransporter.h"
-#include "game/quest/IQuestsModel.h"
 #include "game/quest/windows/QuestsWindow.h"
 
 namespace tw {

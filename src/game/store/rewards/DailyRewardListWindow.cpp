@@ -11,6 +11,7 @@
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/quests/QuestTemplate.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -20,7 +21,6 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/quest/QuestWrapper.h"
 
 namespace tw {
 

@@ -12,11 +12,11 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/store/VIPStatusSettings.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/store/vip/VIPStatusSettings.h"
 
 #include <algorithm>
 

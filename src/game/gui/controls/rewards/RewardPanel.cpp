@@ -19,10 +19,10 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/data/store/Booster.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/gui/controls/prices/CurrencyIcons.h"
 #include "game/gui/core/IGUILoader.h"
-#include "game/store/catalogue/Booster.h"
-#include "game/store/catalogue/ClientOnly.h"
 
 namespace tw {
 

@@ -18,6 +18,7 @@
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GOUtils.h"
 #include "game/data/profile/IProfileModel.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOVIPStatus.h"
@@ -34,7 +35,6 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
-#include "game/quest/IQuestsModel.h"
 
 namespace tw {
 

@@ -18,6 +18,7 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/graphics/particles/ParticleAnimator.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -32,7 +33,6 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/MathHelper.h"
 #include "game/server/IServerTime.h"
-#include "game/store/catalogue/Booster.h"
 #include "game/store/catalogue/Pack.h"
 
 #include <cmath>

@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/resources/IResourceManager.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/quests/QuestTemplate.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -21,8 +23,6 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestWrapper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/subscriptions/Subscription.h"
 

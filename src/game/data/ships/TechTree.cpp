@@ -1,4 +1,4 @@
-#include "game/ships/techtree/TechTree.h"
+#include "game/data/ships/TechTree.h"
 
 #include "base/Fields.h"
 #include "engine/ui/Sprite.h"
