@@ -8,8 +8,8 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/chat/Message.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/ships/ITechTreeModel.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/ships/ITechTreeModel.h"
 
 namespace tw {
 namespace {
