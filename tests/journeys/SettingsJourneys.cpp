@@ -33,6 +33,9 @@ protected:
         // The restart comes a few frames later, and the old map must not pass for the new one.
         waitUntil([&] { return !before; });
         waitForMap();
+        // The connections that the restart closes, and the chat rooms that go with them, are no faults.
+        EXPECT_EQ(countLogged("[Error][XConnection]"), 0);
+        EXPECT_EQ(countLogged("[Error][ChatModel]"), 0);
     }
 
     void waitForMap() {
