@@ -110,6 +110,18 @@ TEST_F(SettingsJourney, TheMapABattleAndTheShopSpeakTheChosenLanguageAndEnglishA
     lookAround();
 }
 
+TEST_F(SettingsJourney, ASignedInCaptainIsNotAskedToSignIn) {
+    // The device's account signs the captain in at the start.
+    startAs("veteran");
+    openSettings();
+    drag("SettingsWindow/List", {0, 500});
+    waitForInterface();
+    saveShot("SettingsSignedIn");
+    EXPECT_TRUE(showsText("Sign out"));
+    EXPECT_TRUE(showsText("Signed in: your progress is kept safe."));
+    EXPECT_FALSE(showsText("Sign in to keep your progress safe."));
+}
+
 TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {
     if (!service<ILocalization>()->finishedLocales().contains(Locale::Russian)) {
         GTEST_SKIP() << "Russian is not finished";
