@@ -122,7 +122,11 @@ void XConnection::onSocketError(const std::string& reason) {
 }
 
 void XConnection::onSocketClosed() {
-    logError(" Connection closed!");
+    // A socket that this side closed (a restart, a change of language) reports its end as well; only a loss is a fault.
+    if (_socketOpen)
+        logError(" Connection closed!");
+    else
+        logInfo(" Connection closed, as asked.");
     handleSocketLoss();
 }
 
