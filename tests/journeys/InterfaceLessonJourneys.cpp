@@ -10,6 +10,7 @@
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialHint.h"
 #include "game/quest/tutorial/TutorialTip.h"
+#include "game/quest/windows/QuestsWindow.h"
 #include "standin/features/Missions.h"
 #include "standin/features/Quests.h"
 #include "support/game/Journey.h"
@@ -108,6 +109,21 @@ protected:
         for (const Ref<RectTransform>& bubble : bubbles) {
             EXPECT_GE(bubble->worldCorners()[0].y, list[2].y) << "the lesson's words cover the list of quests";
         }
+    }
+
+    /// A claimed quest keeps only its name and tick, in a row that is short beside the open ones.
+    void expectClaimedRowsShrink() {
+        int claimedRows = 0;
+        for (const Ref<SceneObject>& row : objectAt("QuestsWindow/List/_content")->children()) {
+            if (!row->activeSelf()) {
+                continue;
+            }
+            const bool claimed = row->findDescendant("_completedTick")->activeSelf();
+            claimedRows += claimed ? 1 : 0;
+            const float height = row->getComponent<RectTransform>()->size().y;
+            EXPECT_EQ(height, claimed ? QuestItem::CompleteHeight : QuestItem::RowHeight) << row->name();
+        }
+        EXPECT_GE(claimedRows, 1);
     }
 
     /// The hand of that id, shown on the element of that name.
@@ -231,6 +247,7 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     waitUntil(claimed);
     saveShot("lesson_quests_claimed");
     expectNoHintOnTheQuests();
+    expectClaimedRowsShrink();
     // The word on the claim goes by itself, and leaves the list as it was.
     waitUntil([&] { return !claimed(); }, 10);
     waitUntil([&] { return lessonDone("quest_tutorial_quests"); });
