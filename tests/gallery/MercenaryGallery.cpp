@@ -68,6 +68,14 @@ GALLERY(MercPrepareWindow) {
     rentOut(*this);
 }
 
+// Nobody chosen: the send button is locked.
+GALLERY_VARIANT(MercPrepareWindow, Locked) {
+    openList();
+    waitForInterface();
+    tap("MarketItem_sell/_action");
+    waitForInterface();
+}
+
 GALLERY(MercRentHeroWindow) {
     rentOut(*this);
     tap("_send");

@@ -182,7 +182,7 @@ void MercenaryPresenter::openMercPrepare() {
     heroes.sort(&listedBefore);
     _mercPrepare->availableHeroes = heroes;
     _mercPrepare->show();
-    _mercPrepare->showCandidates();
+    _mercPrepare->initScrollContent();
     _mercPrepare->setTimer(static_cast<double>(_model->getTimeLeft()));
     _heroCollection->onHeroUpdated += bind(this, &MercenaryPresenter::onHeroUpdated);
     _mercPrepare->onClosing += bind(this, &MercenaryPresenter::unsubscribePrepareWindow);
