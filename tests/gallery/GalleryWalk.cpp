@@ -38,6 +38,8 @@ constexpr KnownGap kKnownGaps[] = {
      "the gallery opens the experience tooltip itself, so the walk's tap shows that same tooltip once more"},
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
+    {"HeroTaskPrepareWindow", "HeroList/",
+     "a hero that fits no open place of the task shows darkened, and a tap on it is turned away without a word"},
 };
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop

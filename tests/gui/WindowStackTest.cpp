@@ -223,6 +223,25 @@ TEST_F(WindowStackTest, AScreenComesBackWithTheWindowThatWasOpenOnIt) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(WindowStackTest, AWindowLeftHiddenOnTheScreenBelowClosesFromTheNextScreen) {
+    // As a list whose entry started a battle closes once the battle's screen is up.
+    const Ref<Notice> list = open("List");
+    list->hide();
+    goTo("Hold");
+    listen({"dialog_closed"});
+    list->close(true, false);
+    waitForInterface();
+    EXPECT_FALSE(list);
+    EXPECT_THAT(*heard, ElementsAre("dialog_closed:List"));
+
+    const Ref<Notice> over = open("Over");
+    over->close();
+    pressBack();
+    waitForInterface();
+    EXPECT_THAT(gui()->screenNamesStack(), ElementsAre("Stage"));
+    EXPECT_EQ(gui()->currentWindowStackSize(), 0) << "the closed window does not come back with its screen";
+}
+
 TEST_F(WindowStackTest, GoingBackPastAScreenReloadsTheEnvironmentThatItShared) {
     goTo("Deck");
     const Ref<Scene> sea = Scenes::find("Sea");

@@ -138,6 +138,11 @@ void GUIManager::onWindowShown(const Ref<IGUIDialog>& window) {
 }
 
 void GUIManager::onWindowClosing(const Ref<IGUIDialog>& window) {
+    if (removeFromCoveredScreen(window)) {
+        _log->LogFormat(LogTag, "closing window '{0}' of a covered screen", window->name());
+        _bus->executeEvent(GlobalEventsName::DialogClosed, window->name());
+        return;
+    }
     if (currentWindowStack().empty()) {
         _log->LogErrorFormat(LogTag, "no windows on stack when closing '{0}', this is unexpected...", window->name());
         return;
@@ -149,6 +154,18 @@ void GUIManager::onWindowClosing(const Ref<IGUIDialog>& window) {
     } else if (!_blockWindowQueue) {
         showNextWindow();
     }
+}
+
+// A window left hidden on the screen below, such as a list whose entry started a battle, may close once the battle has
+// begun: it leaves its own stack, and the current one keeps its top window.
+bool GUIManager::removeFromCoveredScreen(const Ref<IGUIDialog>& window) {
+    if (currentWindowStack().contains(window)) {
+        return false;
+    }
+    if (&currentWindowStack() != &_noScreenWindowStack && _noScreenWindowStack.remove(window)) {
+        return true;
+    }
+    return _screensStack.any([&](const Ptr<ScreenRef>& entry) { return entry->dialogsStack.remove(window); });
 }
 
 void GUIManager::showNextWindow() {

@@ -66,6 +66,7 @@ private:
     void onWindowShow(const Ref<IGUIDialog>& window);
     void onWindowShown(const Ref<IGUIDialog>& window);
     void onWindowClosing(const Ref<IGUIDialog>& window);
+    bool removeFromCoveredScreen(const Ref<IGUIDialog>& window);
     void onWindowClosed(const Ref<IGUIDialog>& window);
     void showNextWindow();
     void onBackButtonPressed();

@@ -1,6 +1,7 @@
 #include "game/heroes/roster/collection/HeroCollectionPresenter.h"
 
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -8,10 +9,9 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOUtils.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/heroes/development/gear/IGearModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
 
 namespace tw {
 namespace {
