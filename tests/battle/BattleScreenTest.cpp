@@ -1,4 +1,5 @@
 #include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -111,6 +112,7 @@ TEST_F(BattleHud, AFullBarGlowsAlongItsLengthAndTheSameValueAgainChangesNothing)
     ASSERT_TRUE(glow);
     const Bounds lit = glow->getComponent<ParticleRenderer>()->mesh->bounds();
     EXPECT_FLOAT_EQ(lit.size.x, RectTransform::of(bar->object())->rect().width);
+    EXPECT_FALSE(glow->getComponent<ParticleSystem>()->particles().empty());
     checkLooks("battle_rage_full");
 
     screen->setRageValue(100, "+0");
