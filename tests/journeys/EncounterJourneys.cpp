@@ -72,6 +72,16 @@ protected:
                !gui()->blockWindowQueue();
     }
 
+    /// From the map to the preparation of an attack on the first region's salt pans.
+    void prepareSaltPansAttack() {
+        SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
+        waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+        waitForInterface();
+        press("_fightButton");
+        waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+        waitForInterface();
+    }
+
     void openCove() {
         tap(label(kCove));
         waitUntil([&] { return canTap("fightButton"); });
@@ -237,12 +247,7 @@ TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome)
 TEST_F(EncounterJourney, ASiteWhoseDataGoesDuringThePreparationLocksItUntilItIsBack) {
     startAs("veteran");
     const standin::Json data = standin().player("pvp_buildings.by_id.salt_pans_region_1.building_data");
-    SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
-    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
-    waitForInterface();
-    press("_fightButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    prepareSaltPansAttack();
 
     const auto site = [](const standin::Json& record) {
         return standin::Json{{"pvp_buildings", {{"by_id", {{"=salt_pans_region_1", record}}}}}};
@@ -280,12 +285,7 @@ TEST_F(EncounterJourney, ASiteThatRefusesTheBattleInItsConfirmationGivesTheMapBa
         call.push("battle_started");
         call.set("service_battle.result", {{"status", "error"}});
     });
-    SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
-    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
-    waitForInterface();
-    press("_fightButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    prepareSaltPansAttack();
     press("_startBattleButton_affordable");
     waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
     EXPECT_TRUE(showsText("Could not reach the server"));
