@@ -165,5 +165,18 @@ TEST_F(CutsceneSounds, OutsideABattleTheArenasGroundIsAGroupOfThatName) {
     EXPECT_TRUE(heard(step).contains("ArenaMaterial"));
 }
 
+TEST_F(CutsceneSounds, ALoopLastsAsLongAsItsItemAndFadesAfter) {
+    const Ref<PlayAudioTimed> loop =
+        spawn("PlayAudioTimed: {duration: 1, soundType: SFX, groupName: Gear, trackName: rustle}", _shot->object())
+            ->getComponent<PlayAudioTimed>();
+    const Ref<SoundGroup> gear = Audio::findGroup("Gear");
+    loop->Trigger();
+    runSeconds(2);
+    EXPECT_THAT(gear->playingVariations(), ElementsAre("rustle")) << "a half-second sound, still looping";
+    loop->End();
+    runSeconds(1);
+    EXPECT_THAT(gear->playingVariations(), IsEmpty());
+}
+
 } // namespace
 } // namespace tw

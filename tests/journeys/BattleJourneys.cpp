@@ -1,5 +1,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -544,7 +546,16 @@ TEST_F(BattleJourney, AnEncounterOpenedWithoutSwitchesUsesTheDefaults) {
     tap("_startAutoBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     watchBattle();
-    playToTheEnd();
+    // The crews run in over the sand of the beach: their steps are the arena's.
+    EXPECT_EQ(controller()->getMaterialSoundGroupName(), "MaterialSand");
+    bool stepsHeard = false;
+    for (float waited = 0; !isOver(); waited += kFrameSeconds) {
+        ASSERT_LT(waited, 600) << "the battle did not end";
+        playFor(kFrameSeconds);
+        const Ref<SoundGroup> sand = Audio::findGroup("MaterialSand");
+        stepsHeard = stepsHeard || (sand && !sand->playingVariations().empty());
+    }
+    EXPECT_TRUE(stepsHeard);
     EXPECT_EQ(topWindowName(), "BattleEndWindow");
 }
 
