@@ -108,6 +108,8 @@ void ImageEffects::chooseTarget() {
     if (!_mainCameraRT || !MainCamera || (MainCamera->targetTexture != _mainCameraRT && !_drawsStraight)) {
         return;
     }
+    // Only depth of field reads the depth.
+    _mainCameraRT->resolvesDepth = hasVisibleDof();
     _drawsStraight = canDrawStraight();
     MainCamera->targetTexture = _drawsStraight ? nullptr : _mainCameraRT;
     if (_drawsStraight) {
