@@ -17,15 +17,7 @@ protected:
     }
 
     void backToTheMap() {
-        for (int press = 0; press < 4 && !topWindowName().empty(); ++press) {
-            // The back key leaves a message box open.
-            if (topWindowName() == "MessageBoxWindow") {
-                tap("MessageBoxWindow/okButton");
-            } else {
-                pressBack();
-            }
-            waitForInterface();
-        }
+        closeTheWindows(*this);
         ASSERT_EQ(topWindowName(), "");
     }
 

@@ -38,6 +38,18 @@ inline void pastTheLessons(Journey& journey) {
                                   {"=wealth.gold", 20000}});
 }
 
+/// Closes the windows by the back key, or by a message box's button, which the back key leaves open.
+inline void closeTheWindows(Journey& journey) {
+    for (int press = 0; press < 6 && !journey.topWindowName().empty(); ++press) {
+        if (journey.topWindowName() == "MessageBoxWindow") {
+            journey.tap("MessageBoxWindow/okButton");
+        } else {
+            journey.pressBack();
+        }
+        journey.waitForInterface();
+    }
+}
+
 /// Opens a row of the navigation bar's clan tab.
 inline void openClanRow(Journey& journey, const std::string& row) {
     journey.press("TransitionPanel/clan");

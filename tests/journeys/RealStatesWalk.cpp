@@ -65,17 +65,6 @@ Ref<SceneObject> withPath(const std::string& path) {
     return found ? found->object() : nullptr;
 }
 
-/// Errors that ordinary play logs today, each the matter of work under way elsewhere; the walk names them and goes on.
-struct KnownHole {
-    const char* error;
-    const char* why;
-};
-
-constexpr KnownHole kKnownHoles[] = {
-    {"non fatal server error occured 'bought_already'",
-     "a purchase shows nothing while it is under way, so a second tap on its button buys it again"},
-};
-
 class Walk : public Journey, public testing::WithParamInterface<std::string> {
 protected:
     bool blocked() const { return service<IGameEffects>()->inputBlocked(); }
@@ -110,14 +99,7 @@ protected:
         SCOPED_TRACE(step);
         const bool freed = runUntil([this] { return !blocked(); }, kLongestBlockSeconds);
         for (const std::string& error : takeErrors()) {
-            const KnownHole* hole =
-                std::find_if(std::begin(kKnownHoles), std::end(kKnownHoles),
-                             [&](const KnownHole& known) { return text::contains(error, known.error); });
-            if (hole != std::end(kKnownHoles)) {
-                std::cout << "[ known hole ] " << GetParam() << ": " << step << ": " << hole->why << "\n";
-            } else {
-                ADD_FAILURE() << step << ": " << error;
-            }
+            ADD_FAILURE() << step << ": " << error;
         }
         if (!freed) {
             ADD_FAILURE() << step << ": the input stays blocked";

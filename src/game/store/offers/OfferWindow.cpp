@@ -35,6 +35,7 @@ constexpr float kDefaultSplashSize[] = {280, 200};
 
 constexpr char kGlow[] = "00C1FFFF";
 constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
+constexpr char kBoughtKey[] = "dialog/offer_double/bought";
 /// A chest offer must not close under a tap meant for the window beneath.
 constexpr int kChestSafeCloseMs = 1500;
 
@@ -99,7 +100,10 @@ void OfferWindow::show(bool isModal, const Ptr<OfferData>& offer, const Ptr<Offe
     _buyButton->button()->onClick += itemData->statAction;
     _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
     showRewards(offer->rewards);
-    if (!_buyButton->requiredMoney().empty() || _buyButton->required()) {
+    if (!offer->is_pack() && offer->is_buyed) {
+        // Its icon still opens it until it ends: it shows what it brought, and sells it no more.
+        lockMe(kBoughtKey, LockReason::Requirement);
+    } else if (!_buyButton->requiredMoney().empty() || _buyButton->required()) {
         unlockMe();
     } else {
         lockMe(kUnavailableKey, LockReason::Error);
