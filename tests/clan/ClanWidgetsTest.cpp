@@ -7,8 +7,11 @@
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "support/game/ScreenTest.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -63,6 +66,26 @@ TEST_F(ClanWidgets, AClansNameStaysClearOfItsLeagueBadgeOnEveryCard) {
             runFrames(1);
         }
     }
+}
+
+TEST_F(ClanWidgets, AnEmptyStashAndShareSayThereIsNothingYet) {
+    startGame();
+    const Ref<StashDataView> stash = gui()->loadWindow<StashDataView>();
+    stash->show();
+    waitForInterface();
+    const auto saysNothingYet = [&] {
+        return std::ranges::count_if(stash->object()->getComponentsInChildren<Text>(), [](const Ref<Text>& label) {
+            return label->object()->activeInHierarchy() && label->text() == "Nothing yet";
+        });
+    };
+    stash->setStashData(0, 0, nullptr);
+    runFrames(2);
+    saveShot("clan_stash_empty");
+    EXPECT_EQ(saysNothingYet(), 2) << "a bare heading stands over each empty amount";
+    stash->setStashData(3600, 0, nullptr);
+    runFrames(2);
+    EXPECT_EQ(saysNothingYet(), 1);
+    EXPECT_TRUE(showsText("3 600"));
 }
 
 TEST_F(ClanWidgets, AnEmblemOfOtherThanFourPartsIsHidden) {
