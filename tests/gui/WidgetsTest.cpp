@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -254,6 +255,18 @@ TEST_F(Widgets, TheBossBarGrowsByTheShareThatWasWon) {
     const auto widthOf = [&](const char* path) { return RectTransform::of(objectAt(path))->size().x; };
     EXPECT_NEAR(widthOf("Subject/_additionalProgress"), widthOf("Subject/Track") / 4, 0.5f);
     EXPECT_TRUE(showsText("55 / 100"));
+}
+
+TEST_F(Widgets, AnOutpostsWaitSaysWhatTheBattleTookOffIt) {
+    const auto panel = place<ProgressPanelSimple>("GUI/Panels/ProgressPanelSimple");
+    panel->setBuildingProgressReceived(7200, 1800, 0);
+    runSeconds(1);
+    saveShot("progress_outpost_defeat");
+    EXPECT_TRUE(showsText("This battle took no time off the wait.")) << "a defeat leaves the bar without a word";
+    panel->setBuildingProgressReceived(7200, 1800, 600);
+    runSeconds(1);
+    EXPECT_FALSE(showsText("took no time off"));
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
 TEST_F(Widgets, AReadyGiftDropsTheCooldownThatWaited) {
