@@ -10,6 +10,7 @@
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
+#include "engine/ui/RectTransform.h"
 #include "support/game/Journey.h"
 #include <algorithm>
 
@@ -63,6 +64,27 @@ protected:
     }
 
     /// The shown row of a player in a list of the clan window.
+    /// The button that asks for other recruits stands below the list, clear of every row's menu button.
+    void expectTheRefreshCoversNoRow() {
+        const std::array<Vec3, 4> refresh = RectTransform::of(objectAt("_refreshCandidatesBtn"))->worldCorners();
+        const std::array<Vec3, 4> list = RectTransform::of(objectAt("_candidatesView"))->worldCorners();
+        int rows = 0;
+        for (const Ref<RectTransform>& invite : objectAt("_candidatesView")->getComponentsInChildren<RectTransform>()) {
+            if (invite->object()->name() != "clickElement" || !invite->object()->activeInHierarchy()) {
+                continue;
+            }
+            const std::array<Vec3, 4> button = invite->worldCorners();
+            if ((button[0].y + button[2].y) / 2 < list[0].y) {
+                continue; // a row that the list keeps ready below its view, under its mask
+            }
+            ++rows;
+            EXPECT_FALSE(button[0].x < refresh[2].x && refresh[0].x < button[2].x && button[0].y < refresh[2].y &&
+                         refresh[0].y < button[2].y)
+                << "the refresh button covers a row's button";
+        }
+        EXPECT_GT(rows, 0);
+    }
+
     Ref<SceneObject> rowOf(const std::string& list, const std::string& name) {
         for (const Ref<SceneObject>& row : objectAt("ClanWindow/" + list + "/_content")->children()) {
             const Ref<SceneObject> nick = row->findDescendant("_nickName");
@@ -163,6 +185,9 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     ASSERT_EQ(standin().requests("clan_apply_request").size(), 1u);
 
     openTab("Recruits");
+    waitUntil([&] { return showsText("Little Wren") && !isLoading(); });
+    saveShot("clan_recruits");
+    expectTheRefreshCoversNoRow();
     act("_candidatesView", "Little Wren", "invite");
     waitUntil([&] { return !isLoading() && !showsText("Little Wren"); });
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
