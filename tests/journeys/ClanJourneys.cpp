@@ -63,7 +63,6 @@ protected:
         waitForInterface();
     }
 
-    /// The shown row of a player in a list of the clan window.
     /// The button that asks for other recruits stands below the list, clear of every row's menu button.
     void expectTheRefreshCoversNoRow() {
         const std::array<Vec3, 4> refresh = RectTransform::of(objectAt("_refreshCandidatesBtn"))->worldCorners();
@@ -85,6 +84,7 @@ protected:
         EXPECT_GT(rows, 0);
     }
 
+    /// The shown row of a player in a list of the clan window.
     Ref<SceneObject> rowOf(const std::string& list, const std::string& name) {
         for (const Ref<SceneObject>& row : objectAt("ClanWindow/" + list + "/_content")->children()) {
             const Ref<SceneObject> nick = row->findDescendant("_nickName");
@@ -368,6 +368,23 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     EXPECT_TRUE(showsText("Kraken's Wake"));
     EXPECT_FALSE(standin().requests("get_clan_data").empty());
     saveShot("ClanWindowFounded");
+
+    // The crew's log begins with the founding.
+    openTab("Activity");
+    tap("ClanWindow/_clanLogBtn");
+    waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
+    waitForInterface();
+    tap("ClanLogWindow/_mainBtn");
+    waitForInterface();
+    tap("ClanLogWindow/_filterItems/Members");
+    runSeconds(1);
+    saveShot("ClanLogFounded");
+    EXPECT_TRUE(showsText("founded the clan."));
+    EXPECT_FALSE(showsText("Nothing to tell yet."));
+    runSeconds(0.6f);
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ClanWindow"; });
+    waitForInterface();
 
     tap("ClanWindow/_clanSettingsBtn");
     waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
