@@ -77,8 +77,9 @@ void MarketItem::showTexts(const std::string& ident) {
     } else if (from >= 1 && to < 1) {
         _description->setText(format(localizedOr(DescReqLoc), GUIUtils::formatNumber(from) + "+"));
     } else if (from >= 1) {
-        _description->setText(
-            format(localizedOr(DescReqLoc), GUIUtils::formatNumber(from) + " - " + GUIUtils::formatNumber(to)));
+        // No-break spaces round the dash, so that a line breaks before the range and never inside it.
+        _description->setText(format(localizedOr(DescReqLoc),
+                                     GUIUtils::formatNumber(from) + "\u00A0–\u00A0" + GUIUtils::formatNumber(to)));
     } else {
         localization()->translate(_description);
     }
