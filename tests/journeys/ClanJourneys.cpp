@@ -63,6 +63,18 @@ protected:
         waitForInterface();
     }
 
+    /// From the clan's window to its log, showing the changes of the crew.
+    void openTheCrewsLog() {
+        openTab("Activity");
+        tap("ClanWindow/_clanLogBtn");
+        waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
+        waitForInterface();
+        tap("ClanLogWindow/_mainBtn");
+        waitForInterface();
+        tap("ClanLogWindow/_filterItems/Members");
+        runSeconds(1);
+    }
+
     /// The button that asks for other recruits stands below the list, clear of every row's menu button.
     void expectTheRefreshCoversNoRow() {
         const std::array<Vec3, 4> refresh = RectTransform::of(objectAt("_refreshCandidatesBtn"))->worldCorners();
@@ -193,14 +205,7 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
 
     // The log has kept each change of the crew.
-    openTab("Activity");
-    tap("ClanWindow/_clanLogBtn");
-    waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
-    waitForInterface();
-    tap("ClanLogWindow/_mainBtn");
-    waitForInterface();
-    tap("ClanLogWindow/_filterItems/Members");
-    runSeconds(1);
+    openTheCrewsLog();
     EXPECT_TRUE(showsText("was put ashore."));
     EXPECT_TRUE(showsText("came aboard."));
     saveShot("ClanLogCrew");
@@ -370,14 +375,7 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     saveShot("ClanWindowFounded");
 
     // The crew's log begins with the founding.
-    openTab("Activity");
-    tap("ClanWindow/_clanLogBtn");
-    waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
-    waitForInterface();
-    tap("ClanLogWindow/_mainBtn");
-    waitForInterface();
-    tap("ClanLogWindow/_filterItems/Members");
-    runSeconds(1);
+    openTheCrewsLog();
     saveShot("ClanLogFounded");
     EXPECT_TRUE(showsText("founded the clan."));
     EXPECT_FALSE(showsText("Nothing to tell yet."));
