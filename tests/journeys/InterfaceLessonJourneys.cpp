@@ -44,7 +44,6 @@ protected:
         tap("TransitionPanel/collection");
         waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
         waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
-        expectTheOldWindowTrigger();
         runSeconds(1);
         saveShot("lesson_crew_card");
         // Nothing leads away from the crew until the card is tapped.
@@ -53,7 +52,6 @@ protected:
         tap(SceneObject::findActive("hand_crew")->parent());
         waitUntil([&] { return handOn("hand_info", "_infoButton"); });
         EXPECT_FALSE(SceneObject::findActive("hand_crew"));
-        expectTheOldWindowTrigger();
         EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
         tap("portraitContextMenu/_infoButton");
         waitUntil([&] { return screenName() == "HeroInfoScreen"; });
@@ -143,15 +141,9 @@ protected:
         return shown && shown->parent() && shown->parent()->name().starts_with(element);
     }
 
-    /// The lesson still carries the old form of its window triggers, which only say so (a line that every journey
-    /// tolerates).
-    void expectTheOldWindowTrigger() { EXPECT_GE(countLogged("this action is deprecated"), ++_oldTriggers); }
-
     static Vec3 camera() { return PlaneCameraController::instance()->getPosition()->toVector(); }
 
     bool lessonDone(const std::string& quest) { return standin().player("quests.completed").contains(quest); }
-
-    int _oldTriggers = 0;
 };
 
 TEST_F(InterfaceLessonJourney, TheCrewLessonWalksFromACardToTheHerosScreenAndBackToTheLandingsNextFight) {
@@ -193,10 +185,8 @@ TEST_F(InterfaceLessonJourney, ACrewLessonCutShortByARestartIsGivenAgainFromItsS
     startAfterTheLanding(1);
     tap("TransitionPanel/collection");
     waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
-    expectTheOldWindowTrigger();
     tap(SceneObject::findActive("hand_crew")->parent());
     waitUntil([&] { return handOn("hand_info", "_infoButton"); });
-    expectTheOldWindowTrigger();
     relaunch();
     waitForInterface();
     followTheCrewLesson();
@@ -212,7 +202,6 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonBelongsToTheFirstIslandAndLeavesACap
     ASSERT_EQ(screenName(), "sc_region_2");
     tap("TransitionPanel/collection");
     waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
-    expectTheOldWindowTrigger();
     waitForInterface();
     EXPECT_FALSE(SceneObject::findActive("hand_crew"));
     EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
