@@ -1,8 +1,10 @@
+#include "base/Text.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/battle/engine/steps/Damage.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
 #include "game/battle/scene/hud/BattleLabel.h"
@@ -87,6 +89,23 @@ TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
     EXPECT_TRUE(showsText("Special ready!"));
     tap("BattlePortrait-initiative-id_ashby/Ready");
     EXPECT_THAT(used, ElementsAre(2));
+}
+
+TEST_F(BattleHud, TheRageGainedStandsApartFromTheBarsName) {
+    screen->setRageValue(40, "+ 10 + 7");
+    runSeconds(0.3f);
+    checkLooks("battle_hud_rage_gain");
+    const Ref<Text> name = objectAt("rageBar/_label")->getComponent<Text>();
+    const Ref<Text> gain = objectAt("rageBar/rageText")->getComponent<Text>();
+    const std::array<Vec3, 4> nameBox = name->rectTransform()->worldCorners();
+    const float nameMiddle = (nameBox[0].x + nameBox[2].x) / 2;
+    const float scale = (nameBox[2].x - nameBox[0].x) / name->rectTransform()->size().x;
+    const float nameRight = nameMiddle + name->preferredWidth() * scale / 2;
+    const std::array<Vec3, 4> gainBox = gain->rectTransform()->worldCorners();
+    const float gainLeft = gainBox[2].x - gain->preferredWidth() * scale;
+    const bool beside = gainBox[0].y < nameBox[2].y && nameBox[0].y < gainBox[2].y;
+    EXPECT_FALSE(beside && gainLeft < nameRight + 16 * scale) << "the gain runs into the word Rage";
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
 TEST_F(BattleHud, NewRageCancelsTheWaitingGlideToZero) {

@@ -156,6 +156,18 @@ TEST_F(Gestures, TheSelectorReportsOneEnemyOrNothing) {
     EXPECT_THAT(targets, ElementsAre(4));
 }
 
+TEST_F(Gestures, ThePlayedGestureMakesWayForTheNextHerosAtOnce) {
+    show("Click");
+    tapAt(kAnywhere);
+    runUntil([&] { return !grades.empty(); });
+    ASSERT_TRUE(objectAt("gestureParentObj/Click")->activeInHierarchy()) << "the grade shows a moment";
+    show("MultiSelect");
+    runFrames(2);
+    saveShot("battle_gesture_next_hero");
+    EXPECT_TRUE(showsText("Tap an enemy"));
+    EXPECT_THROW(objectAt("gestureParentObj/Click"), Error) << "the timing bar stays under the choice of a target";
+}
+
 TEST_F(Gestures, TheTutorialsLockWaitsInThePerfectZone) {
     fire(GlobalEventsName::GestureLockFail, Great);
     for (const char* name : {"Click", "Circle"}) {

@@ -1,10 +1,17 @@
+#include "base/Format.h"
+#include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/clan/widgets/ClanIconItem.h"
+#include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "support/game/ScreenTest.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -36,6 +43,49 @@ TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange)
     EXPECT_EQ(fill->color(), Color(2, 0, 0, 1));
     item->setSliderValues(0.5f);
     EXPECT_EQ(fill->color(), Color(1, 1, 0, 1));
+}
+
+TEST_F(ClanWidgets, AClansNameStaysClearOfItsLeagueBadgeOnEveryCard) {
+    startGame();
+    for (const float width : {544.0f, 760.0f, 900.0f}) {
+        for (const char* name : {"Las Gaviotas", "The Brotherhood of the Long and Bitter Tide"}) {
+            SCOPED_TRACE(format("{0} at {1}", name, width));
+            const Ref<ClanInfoView> card = spawnWidget<ClanInfoView>("ClanInfoView");
+            card->rectTransform()->setSize({width, 152});
+            card->update("301", name, "shield;navy;anchor;brass", 5, false);
+            card->setLeagueInfo("bronze");
+            runFrames(2);
+            const std::array<Vec3, 4> text =
+                card->object()->findDescendant("clanName")->getComponent<RectTransform>()->worldCorners();
+            const std::array<Vec3, 4> badge =
+                card->object()->findDescendant("_leagueLogoGO")->getComponent<RectTransform>()->worldCorners();
+            ASSERT_TRUE(card->object()->findDescendant("_leagueLogoGO")->activeSelf());
+            EXPECT_LE(text[2].x, badge[0].x) << "the name runs under the badge";
+            EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
+            card->object()->destroy();
+            runFrames(1);
+        }
+    }
+}
+
+TEST_F(ClanWidgets, AnEmptyStashAndShareSayThereIsNothingYet) {
+    startGame();
+    const Ref<StashDataView> stash = gui()->loadWindow<StashDataView>();
+    stash->show();
+    waitForInterface();
+    const auto saysNothingYet = [&] {
+        return std::ranges::count_if(stash->object()->getComponentsInChildren<Text>(), [](const Ref<Text>& label) {
+            return label->object()->activeInHierarchy() && label->text() == "Nothing yet";
+        });
+    };
+    stash->setStashData(0, 0, nullptr);
+    runFrames(2);
+    saveShot("clan_stash_empty");
+    EXPECT_EQ(saysNothingYet(), 2) << "a bare heading stands over each empty amount";
+    stash->setStashData(3600, 0, nullptr);
+    runFrames(2);
+    EXPECT_EQ(saysNothingYet(), 1);
+    EXPECT_TRUE(showsText("3 600"));
 }
 
 TEST_F(ClanWidgets, AnEmblemOfOtherThanFourPartsIsHidden) {

@@ -47,7 +47,7 @@ GALLERY(DonatorsWindow) {
     runSeconds(1);
 }
 
-// Bubbles on both halves of the screen: the left one opens mirrored.
+// Bubbles on each quarter of the screen: those on the left open mirrored, and those high up hang below.
 GALLERY(TauntBubble) {
     putPanelsAway();
     const Ref<SceneObject> sheet = spawn(R"(
@@ -55,6 +55,8 @@ fill: true
 children:
   - {name: Left, anchor: [0.2, 0.4, 0.2, 0.4], size: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
   - {name: Right, anchor: [0.8, 0.6, 0.8, 0.6], size: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
+  - {name: LowLeft, anchor: [0.3, 0.15, 0.3, 0.15], size: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
+  - {name: HighRight, anchor: [0.7, 0.9, 0.7, 0.9], size: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
 )",
                                          GUICanvasGlobalContainer::windowsContainer());
     const List<std::string> taunts{"ahoy", "toll"};

@@ -1,6 +1,8 @@
+#include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/UsersLibrary.h"
@@ -254,6 +256,42 @@ TEST_F(Widgets, TheBossBarGrowsByTheShareThatWasWon) {
     const auto widthOf = [&](const char* path) { return RectTransform::of(objectAt(path))->size().x; };
     EXPECT_NEAR(widthOf("Subject/_additionalProgress"), widthOf("Subject/Track") / 4, 0.5f);
     EXPECT_TRUE(showsText("55 / 100"));
+}
+
+TEST_F(Widgets, AnOutpostsWaitSaysWhatTheBattleTookOffIt) {
+    const auto panel = place<ProgressPanelSimple>("GUI/Panels/ProgressPanelSimple");
+    panel->setBuildingProgressReceived(7200, 1800, 0);
+    runSeconds(1);
+    saveShot("progress_outpost_defeat");
+    EXPECT_TRUE(showsText("This battle took no time off the wait.")) << "a defeat leaves the bar without a word";
+    panel->setBuildingProgressReceived(7200, 1800, 600);
+    runSeconds(1);
+    EXPECT_FALSE(showsText("took no time off"));
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
+}
+
+TEST_F(Widgets, ATauntStandsOnItsCaptainsCornerAndHangsBelowOneHighUp) {
+    const Ref<SceneObject> sheet = spawn(R"(
+fill: true
+children:
+  - {name: High, anchor: [0.7, 0.9, 0.7, 0.9], size: 160, children: [{use: GUI/Widgets/TauntBubble}]}
+  - {name: Low, anchor: [0.3, 0.15, 0.3, 0.15], size: 160, children: [{use: GUI/Widgets/TauntBubble}]}
+)",
+                                         GUICanvasGlobalContainer::windowsContainer());
+    for (const Ref<TauntBubble>& bubble : sheet->getComponentsInChildren<TauntBubble>(true)) {
+        bubble->show("ahoy");
+    }
+    runSeconds(1);
+    const auto corners = [&](std::string_view path) { return RectTransform::of(objectAt(path))->worldCorners(); };
+    const std::array<Vec3, 4> high = corners("High");
+    const std::array<Vec3, 4> highBody = corners("High/TauntBubble/Body");
+    EXPECT_LE(std::max(highBody[0].y, highBody[2].y), high[0].y + 1) << "the bubble high up goes under the top bar";
+    const std::array<Vec3, 4> low = corners("Low");
+    const std::array<Vec3, 4> lowBody = corners("Low/TauntBubble/Body");
+    EXPECT_GE(std::min(lowBody[0].y, lowBody[2].y), low[2].y - 1);
+    // Its tail is on the corner: the body touches its captain's box, not half its own size away.
+    EXPECT_NEAR(std::min(lowBody[0].x, lowBody[2].x), low[2].x, 40);
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
 TEST_F(Widgets, AReadyGiftDropsTheCooldownThatWaited) {

@@ -10,6 +10,7 @@
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
+#include "engine/ui/RectTransform.h"
 #include "support/game/Journey.h"
 #include <algorithm>
 
@@ -60,6 +61,39 @@ protected:
         tap("ClanWindow/_tabPanel/" + caption);
         waitUntil([&] { return !isLoading(); });
         waitForInterface();
+    }
+
+    /// From the clan's window to its log, showing the changes of the crew.
+    void openTheCrewsLog() {
+        openTab("Activity");
+        tap("ClanWindow/_clanLogBtn");
+        waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
+        waitForInterface();
+        tap("ClanLogWindow/_mainBtn");
+        waitForInterface();
+        tap("ClanLogWindow/_filterItems/Members");
+        runSeconds(1);
+    }
+
+    /// The button that asks for other recruits stands below the list, clear of every row's menu button.
+    void expectTheRefreshCoversNoRow() {
+        const std::array<Vec3, 4> refresh = RectTransform::of(objectAt("_refreshCandidatesBtn"))->worldCorners();
+        const std::array<Vec3, 4> list = RectTransform::of(objectAt("_candidatesView"))->worldCorners();
+        int rows = 0;
+        for (const Ref<RectTransform>& invite : objectAt("_candidatesView")->getComponentsInChildren<RectTransform>()) {
+            if (invite->object()->name() != "clickElement" || !invite->object()->activeInHierarchy()) {
+                continue;
+            }
+            const std::array<Vec3, 4> button = invite->worldCorners();
+            if ((button[0].y + button[2].y) / 2 < list[0].y) {
+                continue; // a row that the list keeps ready below its view, under its mask
+            }
+            ++rows;
+            EXPECT_FALSE(button[0].x < refresh[2].x && refresh[0].x < button[2].x && button[0].y < refresh[2].y &&
+                         refresh[0].y < button[2].y)
+                << "the refresh button covers a row's button";
+        }
+        EXPECT_GT(rows, 0);
     }
 
     /// The shown row of a player in a list of the clan window.
@@ -163,19 +197,15 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     ASSERT_EQ(standin().requests("clan_apply_request").size(), 1u);
 
     openTab("Recruits");
+    waitUntil([&] { return showsText("Little Wren") && !isLoading(); });
+    saveShot("clan_recruits");
+    expectTheRefreshCoversNoRow();
     act("_candidatesView", "Little Wren", "invite");
     waitUntil([&] { return !isLoading() && !showsText("Little Wren"); });
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
 
     // The log has kept each change of the crew.
-    openTab("Activity");
-    tap("ClanWindow/_clanLogBtn");
-    waitUntil([&] { return topWindowName() == "ClanLogWindow"; });
-    waitForInterface();
-    tap("ClanLogWindow/_mainBtn");
-    waitForInterface();
-    tap("ClanLogWindow/_filterItems/Members");
-    runSeconds(1);
+    openTheCrewsLog();
     EXPECT_TRUE(showsText("was put ashore."));
     EXPECT_TRUE(showsText("came aboard."));
     saveShot("ClanLogCrew");
@@ -343,6 +373,16 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     EXPECT_TRUE(showsText("Kraken's Wake"));
     EXPECT_FALSE(standin().requests("get_clan_data").empty());
     saveShot("ClanWindowFounded");
+
+    // The crew's log begins with the founding.
+    openTheCrewsLog();
+    saveShot("ClanLogFounded");
+    EXPECT_TRUE(showsText("founded the clan."));
+    EXPECT_FALSE(showsText("Nothing to tell yet."));
+    runSeconds(0.6f);
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ClanWindow"; });
+    waitForInterface();
 
     tap("ClanWindow/_clanSettingsBtn");
     waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });

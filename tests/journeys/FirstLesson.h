@@ -46,7 +46,7 @@ inline void passTheIntro(Journey& journey, bool skip = true) {
     journey.waitUntil([&] { return journey.screenName() == "sc_region_1"; }, 120);
 }
 
-/// The offer to skip the tutorial, which the lesson makes once the map is up, kept or taken.
+/// The offer to skip the tutorial, which the lesson makes once the crew has said what is at stake, kept or taken.
 inline void answerTheSkipOffer(Journey& journey, bool skip) {
     journey.waitUntil([&] { return journey.topWindowName() == "SkipTutorialWindow"; });
     journey.waitForInterface();
@@ -55,9 +55,8 @@ inline void answerTheSkipOffer(Journey& journey, bool skip) {
     journey.waitForInterface();
 }
 
-/// The first lesson's two lines of talk, each typed out and then closed by a tap; the offer to skip is kept first.
-inline void listenToTheFirstTalk(Journey& journey) {
-    answerTheSkipOffer(journey, false);
+/// The first lesson's two lines of talk, each typed out and then closed by a tap.
+inline void hearTheFirstTalk(Journey& journey) {
     constexpr Vec2 anywhere{120, 360};
     for (int line = 0; line < 2; ++line) {
         journey.waitUntil([&] { return journey.topWindowName() == "Talk"; });
@@ -67,6 +66,12 @@ inline void listenToTheFirstTalk(Journey& journey) {
         journey.tapAt(anywhere);
         journey.runSeconds(0.2f);
     }
+}
+
+/// The first talk, and then the offer to skip, which is kept.
+inline void listenToTheFirstTalk(Journey& journey) {
+    hearTheFirstTalk(journey);
+    answerTheSkipOffer(journey, false);
 }
 
 /// The lesson's tip points the way to the cove, and so must leave every other place's shield in sight.

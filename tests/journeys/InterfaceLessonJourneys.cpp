@@ -60,12 +60,23 @@ protected:
         runSeconds(1);
         saveShot("lesson_crew_screen");
         expectTheHintCoversNoControl("HeroInfoWindow");
+        expectTheEmptyGemSocketSaysWhatItIsFor();
         if (byBackKey) {
             pressBack();
         } else {
             tap("HeroInfoWindow/_closeButton");
         }
         waitUntil([&] { return screenName() == "sc_region_1"; });
+    }
+
+    /// A newcomer's hero has a gem socket and nothing to set in it: the tab says so under the empty place.
+    void expectTheEmptyGemSocketSaysWhatItIsFor() {
+        tap("HeroInfoWindow/_gemsTab");
+        runSeconds(1);
+        saveShot("hero_gems_empty");
+        EXPECT_TRUE(showsText("No gem to set yet.")) << "a grey slot stands there without a word";
+        tap("HeroInfoWindow/_heroTab");
+        runSeconds(0.5f);
     }
 
     /// The lesson's hints and tips that are shown.

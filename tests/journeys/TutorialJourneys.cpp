@@ -97,11 +97,7 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     runSeconds(1.5f);
     saveShot("tutorial_intro");
     passTheIntro(*this, false);
-    waitUntil([&] { return topWindowName() == "SkipTutorialWindow"; });
-    waitForInterface();
-    runSeconds(1); // the map fades in from the cutscene
-    saveShot("tutorial_skip_offer");
-    answerTheSkipOffer(*this, false);
+    // The crew speaks first; the offer to skip the lessons follows what they ask of the captain.
     waitUntil([&] { return topWindowName() == "Talk"; });
     runSeconds(0.6f);
     const Vec2 middle{512, 384}; // a talk hears a tap anywhere
@@ -114,6 +110,12 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     tapAt(middle);
     runSeconds(0.6f);
     tapAt(middle);
+    waitUntil([&] { return topWindowName() == "SkipTutorialWindow"; });
+    waitForInterface();
+    runSeconds(1);
+    saveShot("tutorial_skip_offer");
+    EXPECT_FALSE(SceneObject::findActive("hand_cove")) << "no hand points through the offer";
+    answerTheSkipOffer(*this, false);
 
     waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
     runSeconds(1);
@@ -151,7 +153,6 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
     start();
     passTheIntro(*this);
-    answerTheSkipOffer(*this, false);
     waitUntil([&] { return topWindowName() == "Talk"; });
     runSeconds(0.6f);
     tapAt({120, 360});
@@ -292,6 +293,7 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
     tolerateErrors("not_now");
     start();
     passTheIntro(*this);
+    hearTheFirstTalk(*this);
     standin().refuse("flag_set", "not_now");
     answerTheSkipOffer(*this, true);
     EXPECT_EQ(topWindowName(), "SkipTutorialWindow");

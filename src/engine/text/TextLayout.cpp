@@ -20,6 +20,7 @@ constexpr float kTolerance = 0.05f;
 constexpr float kSmallCapsScale = 0.8f;
 constexpr char32_t kEllipsis = U'…';
 constexpr std::size_t kDigitsInAGroup = 3;
+constexpr char32_t kNoBreakSpace = U'\u00A0';
 
 bool isDigit(char32_t code) {
     return code >= U'0' && code <= U'9';
@@ -112,8 +113,9 @@ void TextLayout::markBreaks(const RichText& text) {
         }
         offset += U16_LENGTH(text.characters[i].code);
     }
+    // The line-breaking rules still allow a break before a no-break space that follows a dash; it holds here.
     for (std::size_t i = 1; i < _glyphs.size(); ++i) {
-        if (groupsANumber(text.characters, i - 1)) {
+        if (groupsANumber(text.characters, i - 1) || text.characters[i].code == kNoBreakSpace) {
             _glyphs[i].mayBreakBefore = false;
         }
     }

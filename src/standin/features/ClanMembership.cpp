@@ -205,6 +205,8 @@ void createClan(Call& call) {
                       {"requests", Json::object()},
                       {"stash", {{"value", 0}}},
                       {"state", {{"log", Json::array()}}}});
+    // The founder is the first aboard, and comes aboard as the leader.
+    log(call, "join", {{"user_id", std::stoll(call.userId())}, {"rank", "clan_leader"}});
     answerResult(call, {{"status", "ok"}});
     pushDivisionInfo(call);
 }

@@ -70,7 +70,8 @@ TEST_F(Labels, LinesBreakWhereTheScriptAllows) {
         {"aa bbb\u00A0ccc", {3, 7}},
         {"MMMMMMMMMM", {4, 4, 2}},
         {"pay 12 345", {4, 6}},
-        {"pay 12 34", {7, 2}}, // a number's groups of thousands stay together
+        {"pay 12 34", {7, 2}},              // a number's groups of thousands stay together
+        {"up 1\u00A0–\u00A02 000", {3, 9}}, // and a range held by no-break spaces too
         {"風が吹けば船は出る", {4, 4, 1}},
         {"風が吹け、船", {3, 3}}, // a comma never starts a line
     };

@@ -37,12 +37,15 @@ void TauntBubble::show(const std::string& localeId) {
     place();
 }
 
-// On the left half the bubble is mirrored, and its text mirrored back.
+// On the left half the bubble is mirrored, and its text mirrored back. On the upper half it hangs below its captain,
+// upside down with its text turned back, since above it would go under the top bar and the map's buttons.
 void TauntBubble::place() {
     const Ref<RectTransform> rect = rectTransform();
-    const bool mirrored = GUIUtils::isLeft(GUIUtils::getScreenPart(object()->parent()->getComponent<RectTransform>()));
-    const Vec2 corner{mirrored ? 1.0f : 0.0f, 1};
-    const Vec3 flip{mirrored ? -1.0f : 1.0f, 1, 1};
+    const ScreenPart part = GUIUtils::getScreenPart(object()->parent()->getComponent<RectTransform>());
+    const bool mirrored = GUIUtils::isLeft(part);
+    const bool hanging = GUIUtils::isUp(part);
+    const Vec2 corner{mirrored ? 1.0f : 0.0f, hanging ? 0.0f : 1.0f};
+    const Vec3 flip{mirrored ? -1.0f : 1.0f, hanging ? -1.0f : 1.0f, 1};
     rect->setAnchors(corner, corner);
     rect->setAnchoredPosition({mirrored ? kGap : -kGap, 0});
     rect->setLocalScale(flip);

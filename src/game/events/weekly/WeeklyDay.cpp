@@ -16,7 +16,7 @@ namespace tw {
 TW_ENUM_VALUES(WeeklyDay::WeeklyDayTime, Passed, Current, Future);
 TW_ENUM_VALUES(WeeklyDay::WeeklyDaySuccess, None, Win, Fail);
 TW_TABLE(WeeklyDay) {
-    TW_MEMBERS(background, dayNameShort, toolTipBtn, winCheck, loseCheck, currentFutureRandomBackgrounds);
+    TW_MEMBERS(background, dayNameShort, toolTipBtn, winCheck, loseCheck, emblem, currentFutureRandomBackgrounds);
     TW_OPTIONAL(colorizeMaterial);
 }
 
@@ -41,6 +41,12 @@ void WeeklyDay::showPassed(bool isWin, const Ptr<Sprite>& itemSprite) {
     place->setAnchoredPosition({});
     place->setSizeDelta(PassedSize);
     dayNameShort->object()->setActive(false);
+    emblem->object()->setActive(false);
+}
+
+void WeeklyDay::showEmblem(const Ptr<Sprite>& sprite) {
+    emblem->setSprite(sprite);
+    emblem->object()->setActive(_time != WeeklyDayTime::Passed && static_cast<bool>(sprite));
 }
 
 void WeeklyDay::showCurrent(Color color, const std::string& dayName) {
@@ -88,6 +94,10 @@ void WeeklyDay::ShowToolTip(WeeklyDayTime time, const std::string& fractionName,
 
 bool WeeklyDay::showsWin() const {
     return winCheck->object()->activeSelf();
+}
+
+bool WeeklyDay::showsEmblem() const {
+    return emblem->object()->activeSelf();
 }
 
 bool WeeklyDay::showsLoss() const {

@@ -25,6 +25,8 @@ public:
     void showPassed(bool isWin, const Ptr<Sprite>& itemSprite);
     void showCurrent(Color color, const std::string& dayName);
     void showFuture(Color color, const std::string& dayName, bool isRandom);
+    /// The emblem of the day's faction on a day still to come; none for a drawn lot. A passed day shows its reward.
+    void showEmblem(const Ptr<Sprite>& sprite);
     /// The hint that a tap on the tile opens. Throws for a success outside the enumeration.
     void ShowToolTip(WeeklyDayTime time, const std::string& fractionName, WeeklyDaySuccess success);
 
@@ -33,6 +35,7 @@ public:
     WeeklyDayTime time() const { return _time; }
     bool showsWin() const;
     bool showsLoss() const;
+    bool showsEmblem() const;
     const std::string& tooltipState() const { return _tooltipState; }
 
 private:
@@ -45,6 +48,7 @@ private:
     Ref<Button> toolTipBtn;
     Ref<Image> winCheck;
     Ref<Image> loseCheck;
+    Ref<Image> emblem;
     /// Tints the tile in its faction's colour; without one the colour only multiplies.
     Ptr<Material> colorizeMaterial;
     /// Today, a day to come, and a day to come that draws its faction by lot.

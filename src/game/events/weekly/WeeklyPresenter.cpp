@@ -46,6 +46,16 @@ Color colourOf(Faction faction) {
     return faction == Faction::random ? Color::white() : GUIConstant::factionColor(faction);
 }
 
+/// The emblem of a faction, as its heroes' cards show it; a drawn lot has none.
+Ptr<Sprite> emblemOf(Faction faction) {
+    for (const GOHeroFaction each : enumValues<GOHeroFaction>()) {
+        if (faction != Faction::random && enumName(each) == enumName(faction)) {
+            return GUIConstant::factionSprite(each);
+        }
+    }
+    return nullptr;
+}
+
 Ptr<Sprite> dayPicture(Faction faction) {
     return GUIUtils::getBundledSprite(kSpritesFolder, format(kDaySprite, enumName(faction)));
 }
@@ -141,10 +151,12 @@ void WeeklyPresenter::refreshDays(int currentIndex, const List<Faction>& faction
                 day->ShowToolTip(Time::Passed, name, Success::Win);
             } else {
                 day->showCurrent(colourOf(faction), shortNames[i]);
+                day->showEmblem(emblemOf(faction));
             }
             _view->setCurrentDayIndex(i, todayCompleted);
         } else {
             day->showFuture(colourOf(faction), shortNames[i], faction == Faction::random);
+            day->showEmblem(emblemOf(faction));
             day->ShowToolTip(Time::Future, name, Success::None);
         }
     }

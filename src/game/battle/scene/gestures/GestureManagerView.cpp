@@ -85,6 +85,7 @@ Ref<ISpecialGesture> GestureManagerView::loadGesture(const std::string& gestureN
         _gesturesHash[gestureName] = createGesture(gestureName);
     }
     const Ref<ISpecialGesture> gesture = _gesturesHash[gestureName];
+    hideAllBut(gesture);
     _currentGesture = gesture;
     if (!gesture) {
         return nullptr;
@@ -182,6 +183,16 @@ void GestureManagerView::hideComplete(Ref<ISpecialGesture> gesture) {
     if (!isSelector(gesture)) {
         objectOf(gesture)->setActive(false);
         objectOf(gesture)->setParent(object(), false);
+    }
+}
+
+void GestureManagerView::hideAllBut(const Ref<ISpecialGesture>& kept) {
+    // A gesture that was played still shows its grade on its way out; the next hero's gesture takes its place at once,
+    // so that the two never stand one over the other.
+    for (const auto& [name, other] : _gesturesHash) {
+        if (other && other != kept && !isSelector(other) && objectOf(other)->activeSelf()) {
+            hideComplete(other);
+        }
     }
 }
 

@@ -73,6 +73,7 @@ private:
     void gestureFail();
     void stopGesture();
     void hideComplete(Ref<ISpecialGesture> gesture);
+    void hideAllBut(const Ref<ISpecialGesture>& kept);
 
     Ref<SceneObject> gestureParentObj;
     Ref<GestureMultiSelect2D> selector2D;

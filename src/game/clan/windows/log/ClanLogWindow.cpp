@@ -52,7 +52,8 @@ const char* sentenceOf(const GOClanLog& line) {
     const ClanMemberRank rank = line.memberInfo->memberInfo->rank;
     switch (line.type) {
     case LogKind::join:
-        return "join";
+        // Only the founder comes aboard as the leader.
+        return rank == ClanMemberRank::clan_leader ? "found" : "join";
     case LogKind::leave:
         return "leave";
     case LogKind::kick:

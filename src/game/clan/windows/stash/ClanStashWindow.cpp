@@ -29,7 +29,8 @@ namespace tw {
 
 TW_ENUM_VALUES(StashState, normal, filled, empty);
 TW_FIELDS(ClanStashWindow, timerText);
-TW_FIELDS(StashDataView, subName, manage, claim, log, continueBtn, frameImage, fillAmount, currentShare, allReawardGO);
+TW_FIELDS(StashDataView, subName, manage, claim, log, continueBtn, frameImage, fillAmount, currentShare, allReawardGO,
+          fillEmpty, shareEmpty);
 TW_FIELDS(ClanStashItem, color_factor, reward, slider, point, sliderBackColor, percent, lockIcon);
 TW_FIELDS(ManageStashView, leader, first_assistant, officier, member, apply);
 
@@ -120,6 +121,11 @@ void StashDataView::setStashData(int allStash, int myStash, const Ptr<Recompense
     recompense = activeClaim;
     fillAmount->setRewards(clanPoints(allStash));
     currentShare->setRewards(clanPoints(myStash));
+    // A reward panel shows nothing of a zero amount, so an empty stash or share says so in words.
+    fillAmount->object()->setActive(allStash > 0);
+    fillEmpty->setActive(allStash <= 0);
+    currentShare->object()->setActive(myStash > 0);
+    shareEmpty->setActive(myStash <= 0);
 }
 
 void StashDataView::changeStashState(StashState state) {

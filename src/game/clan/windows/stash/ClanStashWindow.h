@@ -58,6 +58,8 @@ private:
     Ref<Button> claim;
     Ref<Button> log;
     Ref<Button> continueBtn;
+    Ref<SceneObject> fillEmpty;
+    Ref<SceneObject> shareEmpty;
     Ref<Image> frameImage;
     Ref<RewardPanel> fillAmount;
     Ref<RewardPanel> currentShare;

@@ -100,7 +100,8 @@ void ProgressPanelSimple::setBuildingProgressReceived(int overallTime, int oldTi
         showReached();
     } else {
         _progressText->setText(TimeFormatter::formatTimeLong(timeLeft));
-        _progressAdditionalText->setText(additionalTime < 1 ? ""
+        // A battle that took nothing off the wait says so, or the bar would stand there without a word.
+        _progressAdditionalText->setText(additionalTime < 1 ? localized(LocPath::Building::Progress_None)
                                                             : "-" + TimeFormatter::formatTimeMedium(additionalTime));
         colorize(additionalTime < 1 ? GUIConstant::ColorWarning() : GUIConstant::ColorInfo());
     }

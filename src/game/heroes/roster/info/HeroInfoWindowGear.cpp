@@ -52,6 +52,8 @@ bool isJustEquipped(const GearWrapper& entry, const List<Ptr<GearData>>& wornBef
     return entry.status == GearStatus::Equipped && !wasWorn;
 }
 
+constexpr char kEmptyHint[] = "_emptyHint";
+
 bool isAtHand(const Ptr<GearWrapper>& entry) {
     return entry->status == GearStatus::CraftableNow || entry->status == GearStatus::Obtained;
 }
@@ -163,6 +165,15 @@ void HeroInfoWindow::loadSpecialTab(HeroInfoLayout layout, const Ref<SceneObject
     setGearData(items, data.count(), data, wornBefore);
     tabOf(layout)->object()->setActive(!data.empty());
     tabOf(layout)->setNotif(data.any(isAtHand));
+    // Empty places say how they are filled, or that there is nothing to fill them with yet.
+    if (const Ref<SceneObject> hint = holders->find(kEmptyHint)) {
+        const bool nothingSet =
+            data.all([](const Ptr<GearWrapper>& entry) { return entry->status != GearStatus::Equipped; });
+        hint->setActive(nothingSet);
+        if (nothingSet) {
+            localization()->translate(data.any(isAtHand) ? "at_hand" : "none", hint->getComponent<Text>());
+        }
+    }
 }
 
 void HeroInfoWindow::setGearData(const Items& items, int count, const Wrappers& data,
