@@ -173,10 +173,9 @@ protected:
     void sendAHeroOnATask() {
         openFromNavigation("quest", "TransitionPanel/hero_tasks", "HeroTasksListWindow");
         press("_prepareButton");
-        const Ref<Button> go = objectAt("_startButton")->getComponent<Button>();
         for (const Ref<HeroPortrait>& card :
              SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
-            if (go->interactable()) {
+            if (canTap("_startButton")) {
                 break;
             }
             tap(card->object());
