@@ -173,6 +173,7 @@ protected:
     void sendAHeroOnATask() {
         openFromNavigation("quest", "TransitionPanel/hero_tasks", "HeroTasksListWindow");
         press("_prepareButton");
+        // The start shows once the task has all the heroes it wants.
         for (const Ref<HeroPortrait>& card :
              SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
             if (canTap("_startButton")) {

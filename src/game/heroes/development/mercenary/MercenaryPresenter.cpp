@@ -5,6 +5,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/mercenary/Mercenary.h"
@@ -23,7 +24,6 @@
 #include "game/heroes/development/mercenary/views/MercPrepareWindow.h"
 #include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
 #include "game/heroes/development/mercenary/views/MercRewardWindow.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 
 namespace tw {
 namespace {
