@@ -137,18 +137,14 @@ void HeroTaskItem::showTeam() {
 /// With the player's bonuses on them; once the task is done, each bonus item says whether it was won.
 void HeroTaskItem::showRewards() {
     const HeroTaskData& task = *_data->data;
-    const auto withBonuses = [](const Ptr<RecompenseHelper>& reward) {
-        const Ptr<RecompenseHelper> raised = BonusesHelper::addBonuses(reward, false);
-        return raised ? raised : reward;
-    };
-    _reward->setRewards(withBonuses(task.base_rewards));
+    _reward->setRewards(BonusesHelper::withBonuses(task.base_rewards, false));
     const bool hasBonus = task.bonus_rewards && !task.bonus_rewards->isListEmpty;
     _rewardAdditional->object()->setActive(hasBonus);
     _rewardAdditionalTitle->setActive(hasBonus);
     if (hasBonus) {
         const bool done = _data->completed();
         const bool won = task.bonus == 1;
-        _rewardAdditional->setRewards(withBonuses(task.bonus_rewards),
+        _rewardAdditional->setRewards(BonusesHelper::withBonuses(task.bonus_rewards, false),
                                       [done, won](const Ref<RewardItem>& item) { showBonusStatus(item, done, won); });
     }
 }
