@@ -1,3 +1,4 @@
+#include "base/Weak.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -83,6 +84,27 @@ TEST_F(MercenaryWindows, EachCounterExplainsItselfWhenTapped) {
         runSeconds(0.5f);
         EXPECT_TRUE(showsText(title)) << counter.button;
     }
+}
+
+/// It follows the event's end from the start, and lets go of it once none of its windows is open.
+TEST_F(MercenaryWindows, APresenterLastsAsLongAsItsWindows) {
+    Weak<MercenaryPresenter> presenter;
+    {
+        const auto opened = IoCHelper::instantiate<MercenaryPresenter>();
+        presenter = opened;
+        opened->openMarketList();
+    }
+    waitForInterface();
+    tap("MarketItem_market_1/_action");
+    waitForInterface();
+    EXPECT_TRUE(presenter);
+    pressBack();
+    waitForInterface();
+    EXPECT_TRUE(presenter) << "the list is still open";
+    pressBack();
+    waitForInterface();
+    runFrames(2);
+    EXPECT_FALSE(presenter);
 }
 
 TEST_F(MercenaryWindows, TheMarketSearchesWithWhatTheKeyboardFinishedOnly) {

@@ -83,6 +83,11 @@ Ptr<RecompenseHelper> addBonuses(const Ptr<RecompenseHelper>& reward, bool round
     return copy;
 }
 
+Ptr<RecompenseHelper> withBonuses(const Ptr<RecompenseHelper>& reward, bool roundToTen) {
+    const Ptr<RecompenseHelper> raised = addBonuses(reward, roundToTen);
+    return raised ? raised : reward;
+}
+
 float GetCardBonusPercent() {
     return GetCardBonusPercentVIP() + GetCardBonusPercentShip();
 }

@@ -18,6 +18,8 @@ Ptr<VIPStatusDataElement> getDataForType(const Ptr<VIPStatusData>& data, GOVIPSt
 Ptr<RecompenseHelper::BonusInfo> GetBonus(bool roundToTen);
 /// A copy of the reward that carries the bonus. Without VIP bonus data it is empty, not the plain reward.
 Ptr<RecompenseHelper> addBonuses(const Ptr<RecompenseHelper>& reward, bool roundToTen);
+/// The reward with the bonus when there is VIP bonus data, else the reward itself.
+Ptr<RecompenseHelper> withBonuses(const Ptr<RecompenseHelper>& reward, bool roundToTen);
 
 float GetCardBonusPercent();
 float GetCardBonusPercentVIP();

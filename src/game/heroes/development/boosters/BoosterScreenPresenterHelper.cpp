@@ -2,6 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/core/IGUIManager.h"
@@ -61,6 +62,9 @@ void openCardBooster(List<std::string> heroCards, int countRes) {
 }
 
 void openGearBooster(List<Ptr<BoosterWrapper>> boosters, const Ref<SceneObject>& parent, Action<> onDone) {
+    if (!boosters.empty()) {
+        service<ILog>()->Log(BoosterScreenPresenter::LogTag, "Open gear booster!");
+    }
     GearBooster::openAll(std::move(boosters), parent, std::move(onDone));
 }
 

@@ -58,11 +58,22 @@ MercenaryPresenter::MercenaryPresenter(Ptr<ILog> log, Ptr<IGUIManager> guiManage
     _model->onEventEnd += bind(this, &MercenaryPresenter::onModelEventUpdate);
 }
 
+/// Once none of its windows is open any more, the presenter stops following the event, and goes.
+void MercenaryPresenter::countOpen(IGUIView& window) {
+    ++_openWindows;
+    window.onClosed += bind(this, [this](Ref<IGUIView>) {
+        if (--_openWindows == 0) {
+            _model->onEventEnd -= bind(this, &MercenaryPresenter::onModelEventUpdate);
+        }
+    });
+}
+
 // The list
 
 void MercenaryPresenter::openMarketList() {
     _endEventMessageShow = false;
     _marketList = _guiManager->loadWindow<MarketListWindow>();
+    countOpen(*_marketList);
     _marketList->onMarketClick += bind(this, &MercenaryPresenter::marketClick);
     _marketList->onShow += bind(this, [this](Ref<IGUIDialog>) { setMarketList(); });
     _marketList->show();
@@ -100,6 +111,7 @@ void MercenaryPresenter::marketClick(MarketType type, const std::string& id, Mar
 void MercenaryPresenter::openMarket(const std::string& id, MarketStatus status) {
     _currentMarketId = id;
     _market = _guiManager->loadWindow<MarketWindow>();
+    countOpen(*_market);
     _market->setCurrentMarket(id, status == MarketStatus::open);
     _market->show();
     _market->setLoadingActive(true);
@@ -174,6 +186,7 @@ void MercenaryPresenter::unsubscribeMarketWindow() {
 
 void MercenaryPresenter::openMercPrepare() {
     _mercPrepare = _guiManager->loadWindow<MercPrepareWindow>();
+    countOpen(*_mercPrepare);
     _mercPrepare->onHeroRent += bind(this, [this](const std::string& id, int price) { _model->rentHero(id, price); });
     _model->onRentSuccess -= bind(this, &MercenaryPresenter::rentSuccess);
     _model->onRentSuccess += bind(this, &MercenaryPresenter::rentSuccess);
@@ -230,6 +243,7 @@ void MercenaryPresenter::unsubscribePrepareWindow() {
 
 void MercenaryPresenter::openMercRentHero() {
     _mercRentWindow = _guiManager->loadWindow<MercRentHeroWindow>();
+    countOpen(*_mercRentWindow);
     _mercRentWindow->setTimer(static_cast<double>(_model->getTimeLeft()));
     _mercRentWindow->setDiffLimit(_model->maxRentCount() - _model->currentRentCount());
     _mercRentWindow->show();
@@ -304,6 +318,7 @@ void MercenaryPresenter::unsubscribeMercRentHeroWindow() {
 
 void MercenaryPresenter::openRewardWindow() {
     _mercRewardWindow = _guiManager->loadWindow<MercRewardWindow>();
+    countOpen(*_mercRewardWindow);
     const Ptr<MercenaryReward> reward = _playerState->state()->merc_reward;
     _mercRewardWindow->setReward(reward ? reward->reward : nullptr);
     _mercRewardWindow->show();
@@ -315,6 +330,7 @@ void MercenaryPresenter::openRewardWindow() {
 
 void MercenaryPresenter::openMercEndInfo() {
     _mercEndHeroWindow = _guiManager->loadWindow<MercEndHeroWindow>();
+    countOpen(*_mercEndHeroWindow);
     _mercEndHeroWindow->onClosing += bind(this, &MercenaryPresenter::closeMercEndInfo);
     _mercEndHeroWindow->show();
     _mercEndHeroWindow->onClaimClick += bind(this, &MercenaryPresenter::claimReward);

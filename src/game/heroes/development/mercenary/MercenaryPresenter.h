@@ -7,6 +7,7 @@ namespace tw {
 class IGOHeroFactory;
 class IGUIManager;
 class IHeroCollectionModel;
+class IGUIView;
 class IHeroesLibrary;
 class ILog;
 class IMercenaryModel;
@@ -65,6 +66,7 @@ private:
     void openMercEndInfo();
     void closeMercEndInfo();
 
+    void countOpen(IGUIView& window);
     void onModelEventUpdate();
     template <class T>
     static void closeWindow(const Ref<T>& window);
@@ -88,6 +90,7 @@ private:
     List<Ptr<MercEndHeroGO>> _currentEndHeroesList;
     bool _haveClaim = false;
     bool _endEventMessageShow = false;
+    int _openWindows = 0;
 };
 
 } // namespace tw

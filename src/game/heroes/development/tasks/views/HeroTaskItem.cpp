@@ -11,6 +11,7 @@
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr char kRareText[] = "Rare!";
 constexpr char kLegendaryText[] = "Elite";
+/// A bonus that was not won shows its mark faintly.
+constexpr float kFailAlpha = 0.7f;
 
 Color rarityFill(GOHeroRarity rarity) {
     const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), rarity);
@@ -131,15 +134,29 @@ void HeroTaskItem::showTeam() {
     }
 }
 
+/// With the player's bonuses on them; once the task is done, each bonus item says whether it was won.
 void HeroTaskItem::showRewards() {
     const HeroTaskData& task = *_data->data;
-    _reward->setRewards(task.base_rewards);
+    _reward->setRewards(BonusesHelper::withBonuses(task.base_rewards, false));
     const bool hasBonus = task.bonus_rewards && !task.bonus_rewards->isListEmpty;
     _rewardAdditional->object()->setActive(hasBonus);
     _rewardAdditionalTitle->setActive(hasBonus);
     if (hasBonus) {
-        _rewardAdditional->setRewards(task.bonus_rewards);
+        const bool done = _data->completed();
+        const bool won = task.bonus == 1;
+        _rewardAdditional->setRewards(BonusesHelper::withBonuses(task.bonus_rewards, false),
+                                      [done, won](const Ref<RewardItem>& item) { showBonusStatus(item, done, won); });
     }
+}
+
+void HeroTaskItem::showBonusStatus(const Ref<RewardItem>& item, bool done, bool won) {
+    GUIUtils::toggleSuccess(item->object(), done && won);
+    if (const Ref<Image> fail = GUIUtils::toggleFail(item->object(), done && !won)) {
+        fail->setColor(GUIConstant::ColorWarning().withAlpha(kFailAlpha));
+    }
+    const Color look = done && !won ? GUIConstant::ColorPaltry() : Color::white();
+    item->setTextColor(look);
+    item->image()->setColor(look);
 }
 
 // While it runs

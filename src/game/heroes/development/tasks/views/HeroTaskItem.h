@@ -12,6 +12,7 @@ class HeroRequirementItem;
 class IGUITimer;
 class Image;
 class PayElement;
+class RewardItem;
 class RewardPanel;
 class Slider;
 class Text;
@@ -46,6 +47,7 @@ private:
     void showSlots();
     void showTeam();
     void showRewards();
+    static void showBonusStatus(const Ref<RewardItem>& item, bool done, bool won);
     void showProgress();
     std::string progressText(TimeSpan left);
     void confirmSkip();

@@ -100,11 +100,7 @@ void HeroTaskPrepareWindow::update(const Ptr<HeroTaskWrapper>& wrapper) {
 
 /// With the player's bonuses on them; without a bonus reward the rewards take half the room.
 void HeroTaskPrepareWindow::showRewards(const HeroTaskData& task) {
-    const auto withBonuses = [](const Ptr<RecompenseHelper>& reward) {
-        const Ptr<RecompenseHelper> raised = BonusesHelper::addBonuses(reward, false);
-        return raised ? raised : reward;
-    };
-    _reward->setRewards(withBonuses(task.base_rewards));
+    _reward->setRewards(BonusesHelper::withBonuses(task.base_rewards, false));
     const bool hasBonus = task.bonus_rewards && !task.bonus_rewards->isListEmpty;
     _rewardAdditionalGroup->setActive(hasBonus);
     _rewardAdditionalChance->object()->setActive(hasBonus);
@@ -113,7 +109,7 @@ void HeroTaskPrepareWindow::showRewards(const HeroTaskData& task) {
     }
     GUIUtils::setWidth(_rewards, hasBonus ? *_fullRewardsWidth : *_fullRewardsWidth / 2);
     if (hasBonus) {
-        _rewardAdditional->setRewards(withBonuses(task.bonus_rewards));
+        _rewardAdditional->setRewards(BonusesHelper::withBonuses(task.bonus_rewards, false));
     }
 }
 
