@@ -117,6 +117,12 @@ TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
     ASSERT_GE(emblems.count(), 2);
     EXPECT_TRUE(emblems.all(
         [&](const Ptr<Sprite>& emblem) { return emblem && std::count(emblems.begin(), emblems.end(), emblem) == 1; }));
+    // The cards run under the whole width, but the first one starts in line with the window's panel.
+    const auto leftOf = [](const Ref<SceneObject>& object) {
+        return object->getComponent<RectTransform>()->worldCorners()[0].x;
+    };
+    const Ref<VIPStatusInfoViewItem> first = SceneObject::findAllOfType<VIPStatusInfoViewItem>().front();
+    EXPECT_NEAR(leftOf(first->object()), leftOf(objectAt("VIPStatusInfoWindow/Content")), 1);
     pressBack();
     waitUntil([&] { return topWindowName().empty(); });
     waitForInterface();

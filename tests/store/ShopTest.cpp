@@ -121,6 +121,20 @@ TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) 
     EXPECT_TRUE(card->object()->activeSelf());
 }
 
+TEST_F(Shop, ADragAcrossAShareDescriptionTurnsTheCardsAndOneAlongItDoesNot) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::prem_subscription);
+    const Ref<SubscriptionShopItem> card = window->cards().front().as<SubscriptionShopItem>();
+    const Ref<SceneObject> description = card->object()->findDescendant("scrollRect");
+    const auto cardX = [&] { return card->object()->transform()->position().x; };
+    const float before = cardX();
+    const Vec2 from = pointOn(description);
+    dragBetween(from, from + Vec2{10, -60}, 0.2f, 0.5f);
+    runSeconds(2);
+    EXPECT_NEAR(cardX(), before, 1) << "an upward drag belongs to the description";
+    dragBetween(from, from + Vec2{-300, 10}, 0.2f, 0.5f);
+    EXPECT_LT(cardX(), before - 100) << "the description swallowed a drag across it";
+}
+
 TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
     AutobattleBuyHelper::showDialog();
     waitForInterface();

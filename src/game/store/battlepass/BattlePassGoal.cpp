@@ -96,7 +96,7 @@ void BattlePassGoal::Init(const Ptr<GOGoal>& goal) {
     const std::string iconName = isQualifier(qualifier) ? prefix : code;
     if (const Ref<Image> source =
             _iconMap.find([&](const Ref<Image>& image) { return image->object()->name() == iconName; })) {
-        _icon->setSprite(source->sprite());
+        showIcon(source);
     }
     if (enumFromName<GOHeroFaction>(qualifier)) {
         const std::string faction = texts->localizedOrKey(format(LocFaction, qualifier));
@@ -123,6 +123,27 @@ void BattlePassGoal::Init(const Ptr<GOGoal>& goal) {
         _rewards->setRewards(data->rewards);
     }
     NotificationUtils::notifyAboutMe(object(), goal->id, {NotificationType::BattlePassGoalFinished});
+}
+
+// An entry of the map may give its own size and place; an axis it leaves at zero keeps the icon's own.
+void BattlePassGoal::showIcon(const Ref<Image>& source) {
+    _icon->setSprite(source->sprite());
+    const Ref<RectTransform> from = source->rectTransform();
+    const Ref<RectTransform> to = _icon->rectTransform();
+    const Vec2 size = from->sizeDelta();
+    const Vec2 position = from->anchoredPosition();
+    Vec2 iconSize = to->sizeDelta();
+    Vec2 iconPosition = to->anchoredPosition();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (size[axis] > 0) {
+            iconSize[axis] = size[axis];
+        }
+        if (position[axis] != 0) {
+            iconPosition[axis] = position[axis];
+        }
+    }
+    to->setSizeDelta(iconSize);
+    to->setAnchoredPosition(iconPosition);
 }
 
 void BattlePassGoal::setProgressWidth(float width) {

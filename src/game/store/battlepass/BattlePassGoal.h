@@ -41,6 +41,7 @@ private:
     void collapseNow();
     void tryRerollGoal();
     void setProgressWidth(float width);
+    void showIcon(const Ref<Image>& source);
 
     Ref<Text> _name;
     Ref<Image> _icon;

@@ -11,7 +11,9 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/SplashColorSet.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -25,7 +27,7 @@ namespace tw {
 TW_FIELDS(BattlePassWindow, _timerText, _subTitle, _progressText, _progressFill, _baseReward, _goldenChestCount,
           _goldenChestImage, _goldenLock, _goldenLockButton, _buyGoldenButton, _goldenHeld, _goldenHeldText,
           _progressBlock, _claimPassButton, _noGoals, _baseDone, _goldenDone, _goldenNotDone, _description,
-          _goalTemplate);
+          _goalTemplate, _progressRibbon);
 
 void BattlePassWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -45,6 +47,7 @@ void BattlePassWindow::whenStarted() {
     _buyGoldenButton->onClick += bind(this, [this] { onBuyVip(); });
     _claimPassButton->onClick.removeAll(this);
     _claimPassButton->onClick += bind(this, [this] { onClaimBattlePass(); });
+    GUIUtils::setRibbonMaterial(_progressRibbon, SplashColorSet::BattlePassTitle, true);
     startRoutine(fitAfterLayout());
 }
 
@@ -66,7 +69,9 @@ void BattlePassWindow::init(const Ptr<GOBattlePass>& pass) {
         _goldenChestCount->setText("x" + std::to_string(pass->vipReward->inventory.values().back()));
         _goldenChestImage->setSprite(GUIUtils::getBundledSprite("Shop", _goldenChestId));
     }
-    _baseReward->setRewards(pass->reward);
+    _baseReward->setRewards(pass->reward, [](const Ref<RewardItem>& item) {
+        GUIUtils::setParametersRewardItemsOffer(item, {.dontChangeScaleAndSize = true, .textSize = BaseRewardTextSize});
+    });
     _goldenHeldNow = pass->vipDays >= 0;
     _goldenLock->setActive(!_goldenHeldNow);
     if (pass->claimStatus != BattlePassClaimStatus::NotClaimed) {

@@ -20,6 +20,8 @@ class BattlePassWindow : public GUIDialog {
     static constexpr float ProgressMaxWidth = 960;
     /// What the subtitle's plate adds to the width of its text.
     static constexpr float SubTitleTail = 120;
+    /// The base reward's numbers are read from across the window.
+    static constexpr int BaseRewardTextSize = 60;
     static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";
     static constexpr char BattlePassComplete[] = "dialog/battle_pass/progress_complete";
 
@@ -47,6 +49,7 @@ private:
 
     Ref<Text> _timerText;
     Ref<Text> _subTitle;
+    Ref<Image> _progressRibbon;
     Ref<Text> _progressText;
     Ref<RectTransform> _progressFill;
     Ref<RewardPanel> _baseReward;

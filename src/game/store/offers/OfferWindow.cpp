@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,7 +25,7 @@ namespace tw {
 
 TW_TABLE(OfferWindow) {
     TW_MEMBERS(_primaryInventory, _buyButton);
-    TW_OPTIONAL(_contentBack, _contentGlow, _backImage, _itemImage, _splashGo, _mainTitle, _offerTitle, _duration,
+    TW_OPTIONAL(_contentBack, _contentGlow, _backImage, _itemImage, _splashGo, _mainTitle, _title, _duration,
                 _inventory);
 }
 TW_TABLE(OfferChestWindow) {}
@@ -34,6 +35,8 @@ namespace {
 constexpr float kDefaultSplashSize[] = {280, 200};
 
 constexpr char kGlow[] = "00C1FFFF";
+constexpr int kBackChannel = 2;
+constexpr char kBackColor[] = "00ADDB28";
 constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
 constexpr char kBoughtKey[] = "dialog/offer_double/bought";
 /// A chest offer must not close under a tap meant for the window beneath.
@@ -49,6 +52,12 @@ void OfferWindow::whenCreated() {
     if (_contentGlow) {
         _contentGlow->setColor(GUIUtils::hexToColor(kGlow));
     }
+    // The back's picture is drawn by one of its channels; a back with the plain material has none to choose.
+    if (_backImage && _backImage->material()) {
+        _backImage->setMaterial(_backImage->material()->clone());
+        GUIUtils::channelize(_backImage, kBackChannel);
+        _backImage->setColor(GUIUtils::hexToColor(kBackColor));
+    }
 }
 
 void OfferChestWindow::whenCreated() {
@@ -63,8 +72,8 @@ void OfferWindow::show(bool isModal, const Ptr<OfferData>& offer, const Ptr<Offe
     if (_mainTitle) {
         _mainTitle->setText(localization()->localized(OneItemTitle));
     }
-    if (_offerTitle) {
-        _offerTitle->setText(localization()->localized(offer->client->title_loc));
+    if (_title) {
+        _title->setText(localization()->localized(offer->client->title_loc));
     }
     if (_splashGo) {
         List<Ptr<SplashData>>& splashes = offer->client->splashes;

@@ -54,7 +54,7 @@ protected:
     Ref<Image> _itemImage;
     Ref<SceneObject> _splashGo;
     Ref<Text> _mainTitle;
-    Ref<Text> _offerTitle;
+    Ref<Text> _title; ///< the offer's own, below the frame's
     Ref<Text> _duration;
     Ref<RewardPanel> _primaryInventory;
     Ref<RewardPanel> _inventory;

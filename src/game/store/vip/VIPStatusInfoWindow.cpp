@@ -10,12 +10,14 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/store/VIPStatusSettings.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ TW_TABLE(VIPStatusInfoViewItem) {
 }
 TW_TABLE(VIPStatusInfoWindow) {
     TW_MEMBERS(_vipTitle, _cardTemplate, _scrollRect);
-    TW_OPTIONAL(_collectionWeightGO, _collectionWeightText, _collectionWeightIcon);
+    TW_OPTIONAL(_collectionWeightGO, _collectionWeightText, _collectionWeightIcon, _content);
 }
 
 void VIPStatusInfoViewItem::updateType(bool payment, bool current, int level) {
@@ -110,6 +112,29 @@ void VIPStatusInfoWindow::whenCreated() {
     _cardTemplate->object()->setActive(false);
 }
 
+void VIPStatusInfoWindow::whenStarted() {
+    GUIDialog::whenStarted();
+    fitContentMargins();
+}
+
+// The cards scroll under the whole width of the screen, but the first and the last stop in line with the frame.
+void VIPStatusInfoWindow::fitContentMargins() {
+    if (!_content || !_scrollRect->content()) {
+        return;
+    }
+    const Ref<LayoutGroup> layout = _scrollRect->content()->getComponent<LayoutGroup>();
+    if (!layout) {
+        return;
+    }
+    const float windowX = rectTransform()->anchoredPosition().x;
+    const float contentLeft = _content->offsetMin().x;
+    const int margin = std::abs(static_cast<int>((std::abs(2 * windowX) - std::abs(2 * contentLeft)) * 0.5f));
+    Insets padding = layout->padding();
+    padding.left = static_cast<float>(margin);
+    padding.right = static_cast<float>(margin);
+    layout->setPadding(padding);
+}
+
 void VIPStatusInfoWindow::init(const std::string& titleState) {
     localization()->translate(titleState, _vipTitle);
 }
@@ -135,8 +160,12 @@ void VIPStatusInfoWindow::updateData() {
         _collectionWeightGO->setActive(collection);
         if (collection && _collectionWeightText) {
             _collectionWeightText->setText(GUIUtils::formatNumber(_info->progressValue));
+            _collectionWeightText->setColor(GUIConstant::ColorAttention());
         }
         if (collection && _collectionWeightIcon) {
+            if (const Ref<Image> icon = _collectionWeightIcon->getComponent<Image>()) {
+                icon->setColor(GUIConstant::ColorAttention());
+            }
             _collectionWeightIcon->onClick.removeAll(this);
             _collectionWeightIcon->onClick +=
                 bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon->object()); });

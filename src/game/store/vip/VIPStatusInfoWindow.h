@@ -11,6 +11,7 @@ class Button;
 class Grayscaler;
 class ScrollRect;
 class Image;
+class RectTransform;
 class Slider;
 class Sprite;
 class Text;
@@ -69,9 +70,11 @@ class VIPStatusInfoWindow : public GUIDialog {
 
 protected:
     void whenCreated() override;
+    void whenStarted() override;
 
 private:
     void clearData();
+    void fitContentMargins();
     Routine centreCurrentLevel();
 
     Ref<Text> _vipTitle;
@@ -80,6 +83,7 @@ private:
     Ref<Button> _collectionWeightIcon;
     Ref<VIPStatusInfoViewItem> _cardTemplate;
     Ref<ScrollRect> _scrollRect;
+    Ref<RectTransform> _content; ///< the dialog's content frame, whose inset the first and last cards keep
 
     std::optional<VIPStatusInfo> _info;
     List<Ref<VIPStatusInfoViewItem>> _cards;

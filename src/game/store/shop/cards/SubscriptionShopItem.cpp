@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "game/core/resources/IResourceManager.h"
 #include "game/data/quests/IQuestsModel.h"
 #include "game/data/quests/QuestTemplate.h"
@@ -15,8 +16,10 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/controls/scrolling/ScrollTransfer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -32,6 +35,7 @@ TW_TABLE(SubscriptionShopItem) {
     TW_MEMBERS(ribbonImage, subscribtionContentRoot, claimContentRoot, subscriptionDescription, buySubscribtionButton,
                buySubscribtionButtonText, subscriptionWaitButton, currentSubscriptionButton, _rewardPanel, _claimImage,
                _freeReward, _ribbonSprite, _ribbonActiveSprite, _ribbonGift, _ribbonText);
+    TW_OPTIONAL(scrollRect);
 }
 
 namespace {
@@ -50,12 +54,30 @@ constexpr char kRibbonGiftKey[] = "dialog/shop/item/subscription/ribbon_gift";
 
 void SubscriptionShopItem::whenStarted() {
     ShopIItem::whenStarted();
+    transferScrollToCarousel();
     buySubscribtionButton->onClick.removeAll(this);
     buySubscribtionButton->onClick += bind(this, &SubscriptionShopItem::onOKSubscribeMessage);
     if (claimButton) {
         claimButton->onClick.removeAll(this);
         claimButton->onClick += bind(this, [this] { _onClaimButtonClick.callIfSet(self()); });
     }
+}
+
+// The inner view would otherwise swallow every drag that starts on it, and the shop's cards could not be turned there.
+void SubscriptionShopItem::transferScrollToCarousel() {
+    if (!scrollRect) {
+        return;
+    }
+    const Ref<CarouselScroller> scroller = object()->getComponentInParent<CarouselScroller>();
+    if (!scroller) {
+        return;
+    }
+    Ref<ScrollTransfer> transfer = scrollRect->getComponent<ScrollTransfer>();
+    if (!transfer) {
+        transfer = scrollRect->object()->addComponent<ScrollTransfer>();
+    }
+    transfer->target = scroller->object();
+    transfer->dontTransferIfUse = true;
 }
 
 void SubscriptionShopItem::whenDestroyed() {

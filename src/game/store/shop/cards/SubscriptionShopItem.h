@@ -6,6 +6,7 @@ namespace tw {
 
 class IPlayerState;
 class IQuestsModel;
+class ScrollRect;
 class Sprite;
 
 /// A card of the premium-subscription category: one subscription option with its time-limited content and the
@@ -35,11 +36,13 @@ private:
     void generateClaimItem(const Ptr<StoreEntry>& data);
     void updateSubscriptionState(bool isActive);
     void updateClaimableByQuests();
+    void transferScrollToCarousel();
 
     Ref<Image> ribbonImage;
     Ref<Text> _ribbonText; ///< on the ribbon: how long a share runs, that it is running, or that a gift is free
     Ref<SceneObject> subscribtionContentRoot;
     Ref<SceneObject> claimContentRoot;
+    Ref<ScrollRect> scrollRect; ///< optional: an inner view whose unused drags move the shop's carousel
     Ref<Text> subscriptionDescription;
     Ref<Button> buySubscribtionButton;
     Ref<Text> buySubscribtionButtonText;
