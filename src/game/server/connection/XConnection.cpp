@@ -337,12 +337,28 @@ void XConnection::process(const Ptr<XPacket>& packet) {
         processWords(*packet);
         return;
     }
-    if (packet->number > 0)
-        _lastMessageID = packet->number;
+    if (!takeInOrder(packet->number))
+        return;
     if (packet->error)
         processFailure(packet);
     else
         onData(packet->data);
+}
+
+// A number at or below the last one is a packet that came twice, whose diff would add twice. One that skips ahead
+// means packets were lost on the way: the socket is dropped, and the resume that follows asks for them again.
+bool XConnection::takeInOrder(int number) {
+    if (number <= 0 || number == _lastMessageID + 1) {
+        _lastMessageID = std::max(_lastMessageID, number);
+        return true;
+    }
+    if (number <= _lastMessageID) {
+        logInfo(format(" Dropped packet {0}, which came before", number));
+    } else if (_socketOpen) {
+        logError(format(" Packets from {0} to {1} were lost: resuming", _lastMessageID + 1, number - 1));
+        closeSocket();
+    }
+    return false;
 }
 
 void XConnection::processFailure(const Ptr<XPacket>& packet) {
@@ -358,8 +374,8 @@ void XConnection::processWords(const XPacket& packet) {
     const std::string second = words.size() > 1 ? words[1] : "";
     // A break in mid-frame can leave "12>" or "12>H". Counting that as received would lose packet 12 in the resume.
     const bool meaningful = first == "ACK" || first == "RSY" || first == "HI" || first == "POON";
-    if (meaningful && packet.number > 0)
-        _lastMessageID = packet.number;
+    if (meaningful && !takeInOrder(packet.number))
+        return;
 
     if (first == "ACK")
         acceptLogin(second);
