@@ -41,6 +41,25 @@ protected:
         tap(path);
     }
 
+    /// Chests that a road won and the ended game did not show come at the next start, on their screen.
+    void openShownChests() {
+        for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
+            for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
+                if (canTap(button)) {
+                    tap(button);
+                    break;
+                }
+            }
+            runSeconds(1);
+        }
+    }
+
+    void waitUntilIdleOnTheMap() {
+        waitUntil([&] { return isIdleOnTheMap() || screenName() == "BoosterScreen"; });
+        openShownChests();
+        waitUntil([&] { return isIdleOnTheMap(); });
+    }
+
     bool isIdleOnTheMap() {
         return screenName() == kRegion && topWindowName().empty() && !service<IGameEffects>()->inputBlocked();
     }
@@ -85,7 +104,7 @@ TEST_F(Restart, EndedAnywhereOnABattlesRoadTheGameComesBackAsTheServerHasIt) {
         }
         runFrames(frames);
         relaunch();
-        waitUntil([&] { return isIdleOnTheMap(); });
+        waitUntilIdleOnTheMap();
         expectWhatTheServerHolds();
         endTheEncountersCooldown();
     }
@@ -175,7 +194,7 @@ TEST_F(RestartOnFeatureRoads, EndedAnywhereOnTheRoadsOfTheShopClanEventBotAndTas
             }
             runFrames(frames);
             relaunch();
-            waitUntil([&] { return isIdleOnTheMap(); });
+            waitUntilIdleOnTheMap();
             expectWhatTheServerHolds();
             expectNothingSentTwice();
         }
@@ -198,17 +217,6 @@ protected:
 
     std::int64_t heldChests() { return standin().player("inventory.by_type.booster").value(kChest, 0); }
 
-    void openTheShownChest() {
-        waitUntil([&] { return screenName() == "BoosterScreen" && !service<IGameEffects>()->inputBlocked(); });
-        press("ChestPlace");
-        for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
-            if (canTap("BoosterScreen/_continueButton")) {
-                tap("BoosterScreen/_continueButton");
-            }
-            runSeconds(1);
-        }
-    }
-
     /// The sales that the device's store of the running client has made.
     static int sales() {
         return service<ServiceJournal>()->calls().countIf(
@@ -225,7 +233,8 @@ TEST_F(RestartAfterPaying, AChestBoughtAndNotOpenedIsShownAtTheNextStartAndOpene
     waitUntil([&] { return heldChests() == 1; });
     relaunch();
 
-    openTheShownChest();
+    waitUntil([&] { return screenName() == "BoosterScreen" && !service<IGameEffects>()->inputBlocked(); });
+    openShownChests();
     waitUntil([&] { return isIdleOnTheMap(); });
     EXPECT_EQ(standin().requests("booster_open").size(), 1U);
     EXPECT_EQ(heldChests(), 0);

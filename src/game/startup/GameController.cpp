@@ -196,7 +196,19 @@ void GameController::showSingleFatalErrorDialog(const List<std::string>& errorTe
     }
     const std::string fallback = errorTexts.empty() ? "unknown" : errorTexts.front();
     const auto restart = [this, why = reason.empty() ? fallback : reason] { restartTheGame(false, why, 0); };
-    MessageBoxWindow::showError(explainedLocally(errorTexts), "message/reconnect_button", bind(this, restart), true);
+    _homeThread->executeCoroutine(keepFatalErrorShown(explainedLocally(errorTexts), bind(this, restart)));
+}
+
+// A change of screen closes the windows of the screen that it leaves, and a feature that fails with the connection
+// often goes back a screen: the way back must not go with them, or the game would run on out of step with its server.
+Routine GameController::keepFatalErrorShown(List<std::string> errorTexts, Action<> restart) {
+    Ref<MessageBoxWindow> dialog = MessageBoxWindow::showError(errorTexts, "message/reconnect_button", restart, true);
+    while (_fatalErrorShown && !_isReconnecting) {
+        co_await nextFrame;
+        if (!dialog && _fatalErrorShown && !_isReconnecting && _gui->currentScreen()) {
+            dialog = MessageBoxWindow::showError(errorTexts, "message/reconnect_button", restart, true);
+        }
+    }
 }
 
 // A fault of the device explains a failure better than the network does, and the player can mend it.

@@ -126,6 +126,7 @@ private:
     void showDirectMessages();
     bool shouldCheckAccount() const;
     Routine checkAccountIdAndShowMessage();
+    Routine keepFatalErrorShown(List<std::string> errorTexts, Action<> restart);
 
     // GameControllerLifecycle.cpp
     void onApplicationSuspendHandler();
