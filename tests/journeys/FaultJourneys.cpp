@@ -64,6 +64,36 @@ TEST_F(FaultJourney, AVanishedServerIsCalledFewerTimesTheLongerItIsGoneAndTheLog
     waitForGame();
 }
 
+TEST_F(FaultJourney, AnUpdateThatFailsToApplyBringsTheWholeDocumentAgainAndASecondSoonAsksThePlayer) {
+    tolerateErrors("is not a 32-bit integer");
+    tolerateErrors("failed");
+    tolerateErrors("out of step");
+    tolerateErrors("Restarting");
+    tolerateErrors("Connection closed!");
+    tolerateErrors("cleareRooms");
+    useProfile("veteran");
+    start();
+    const auto sendBadUpdate = [&] {
+        const standin::Json bad = {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", "many"}}}}}}}};
+        const standin::Json packet = {{"events", {{{"name", "check"}, {"users", {{standin().userId(), bad}}}}}}};
+        standin().sendPacket(standin::Service::Game, packet.dump());
+    };
+    sendBadUpdate();
+    waitUntil([&] { return standin().requests("game_start").size() == 2; });
+    waitForGame();
+    waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); });
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
+    EXPECT_FALSE(showsText("The connection was lost."));
+
+    sendBadUpdate();
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    EXPECT_EQ(standin().requests("game_start").size(), 2U) << "a second failure soon after is the player's to retry";
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return standin().requests("game_start").size() == 3; });
+    waitForGame();
+}
+
 /// A request whose answer never comes is given up after a while: the game no longer knows what the server holds.
 class GivenUpJourney : public FaultJourney, public testing::WithParamInterface<bool> {};
 

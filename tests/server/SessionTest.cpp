@@ -127,6 +127,24 @@ TEST_F(Session, EveryListenerSeesAWholeAnswerBeforeItsReceiverAndThePushAfterIt)
                                    "dispatched", "before gift", "data gift", "dispatched"));
 }
 
+TEST_F(Session, AListenerOrReceiverThatFailsIsReportedAndTheOthersStillHearTheirAnswers) {
+    logIn();
+    List<std::string> failures;
+    client->onApplyFailed +=
+        [&](const std::string& name, const std::string& error) { failures.push_back(name + ": " + error); };
+    client->onData += [&](const std::string& name, const Json&) {
+        if (name == "gift")
+            throw Error("a bad gift");
+    };
+    standin().push("gift", {{"flags", {{"note", 1}}}});
+    client->sendMessage(SMFlagSet("seen", 1), [](const ServerAnswer&) { throw Error("a bad answer"); });
+    send(SMFlagSet("seen", 2));
+    settle();
+    EXPECT_THAT(failures, ElementsAre("gift: a bad gift", "flag_set: a bad answer"));
+    EXPECT_THAT(answers, ElementsAre("ok"));
+    EXPECT_EQ(takeErrors().count(), 2);
+}
+
 struct Break {
     Direction direction;
     int frames;

@@ -50,6 +50,8 @@ class IVIPStatusModel;
 namespace {
 
 constexpr char kCheckInternet[] = "message/check_internet";
+/// A failure to apply an answer this soon after the last one asks the player rather than restarting again.
+constexpr int kResyncPauseSeconds = 60;
 
 } // namespace
 
@@ -97,6 +99,7 @@ void GameController::subscribe() {
     _application->onResume += bindWeak(this, &GameController::onApplicationResumeHandler);
     _server->connectionStateCallback += bindWeak(this, &GameController::onBadConnectionHandler);
     _server->onRequestGivenUp += bindWeak(this, &GameController::onRequestGivenUp);
+    _server->onApplyFailed += bindWeak(this, &GameController::onApplyFailed);
 }
 
 std::string GameController::serverConfigurationName() const {
@@ -255,6 +258,21 @@ void GameController::onRequestGivenUp(ServerType server, const std::string& comm
         _log->LogFormat(LogTag, "The request '{0}' was given up", command);
         onConnectionClosed();
     }
+}
+
+// A half-applied answer leaves the document out of step, and may have left the input blocked for good: the game takes
+// the whole document again. Should that fail too, or fail again soon, the player is asked instead, so it cannot loop.
+void GameController::onApplyFailed(const std::string& name, const std::string& error) {
+    _log->LogErrorFormat(LogTag, "The game is out of step after '{0}' failed ({1}): resynchronising", name, error);
+    const TimeSpan now = _clock->steady();
+    const bool recently = _resynchronisedAt && now - *_resynchronisedAt < TimeSpan::fromSeconds(kResyncPauseSeconds);
+    if (!_isGameStarted || recently) {
+        _effects->unblockInputFromAll();
+        showSingleFatalErrorDialog({"error/connection_error", kCheckInternet}, "apply_failed");
+        return;
+    }
+    _resynchronisedAt = now;
+    _homeThread->execute(bindWeak(this, [this] { restartTheGame(true, "apply_failed", 0); }));
 }
 
 void GameController::onServerError(const Payload& parameter) {

@@ -61,6 +61,7 @@ private:
     void queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer);
     void answerNow(MessageTask& task, const ServerAnswer& answer);
     void giveAnswer(MessageTask& task, const ServerAnswer& answer);
+    void reportApplyFailure(const std::string& name, const std::exception& error);
 
     Ptr<ILog> _log;
     Ptr<IHomeThreadHelper> _homeThread;
