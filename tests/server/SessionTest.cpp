@@ -297,6 +297,27 @@ TEST_F(Session, ALostChatIsReopenedUnlessADuplicateOrAClosingEndedIt) {
     takeErrors();
 }
 
+TEST_F(Session, ALoginRefusedForItsTokenWaitsForTheNextLoginAndThenLogsInOnce) {
+    logInQuietly();
+    const auto chatLogins = [this] {
+        int logins = 0;
+        for (const standin::TrafficEntry& entry : standin().traffic()) {
+            logins += entry.service == Service::Chat && entry.text.starts_with("SYN QUE") ? 1 : 0;
+        }
+        return logins;
+    };
+    const int before = chatLogins();
+    standin().sendPacket(Service::Chat, R"({"name":"FAIL","type":"@authentication_failed"})");
+    runSeconds(16);
+    EXPECT_FALSE(client->isServerActive(ServerType::Chat));
+    EXPECT_EQ(chatLogins(), before) << "the same token is not tried again";
+
+    logIn();
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+    EXPECT_EQ(chatLogins(), before + 1);
+    takeErrors();
+}
+
 TEST_F(Session, AFailedConnectNeverReportsAuthenticationDone) {
     logInQuietly();
     client->close();

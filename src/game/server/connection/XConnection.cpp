@@ -17,6 +17,8 @@ namespace {
 
 constexpr char LogTag[] = "XConnection";
 constexpr char DuplicateFoundError[] = "duplicate_found";
+/// A token refused once is refused again: only the next login, which brings a new one, reopens the connection.
+constexpr char AuthenticationFailedError[] = "authentication_failed";
 constexpr char CLOSE_REASON_ERROR[] = "CLOSE_REASON_ERROR";
 constexpr char CLOSE_REASON_BUFFER_OVERFILLED[] = "CLOSE_REASON_BUFFER_OVERFILLED";
 constexpr size_t MAX_BUFFER_SIZE = 400;
@@ -365,7 +367,7 @@ void XConnection::processFailure(const Ptr<XPacket>& packet) {
     onError(packet->data);
     _dispatcher->executeEvent(ServerEventsName::PacketError, packet);
     if (packet->fatal)
-        close(CLOSE_REASON_ERROR, packet->name != DuplicateFoundError);
+        close(CLOSE_REASON_ERROR, packet->name != DuplicateFoundError && packet->name != AuthenticationFailedError);
 }
 
 void XConnection::processWords(const XPacket& packet) {
