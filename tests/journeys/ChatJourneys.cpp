@@ -279,5 +279,42 @@ TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
     EXPECT_THAT(shownPositions(), testing::Contains("2/53"));
 }
 
+TEST_F(ChatJourney, AShortCutOfEveryConnectionIsResumedWithTheChatOpenAsOnTheMap) {
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Connection failed!");
+    tolerateErrors("Connection closed!");
+    tolerateErrors("Connection error");
+    tolerateErrors("cleareRooms");
+    startAs("veteran");
+    constexpr standin::Service kAll[] = {standin::Service::Game, standin::Service::Chat, standin::Service::UserInfo};
+    for (const float outage : {0.5f, 1.5f, 3.0f}) {
+        for (const bool chatOpen : {false, true}) {
+            SCOPED_TRACE(format("{0} s {1}", outage, chatOpen ? "with the chat open" : "on the map"));
+            if (chatOpen) {
+                openChat();
+                openRoom("global");
+            }
+            for (const standin::Service service : kAll) {
+                standin().setDown(service);
+            }
+            runSeconds(outage);
+            for (const standin::Service service : kAll) {
+                standin().setDown(service, false);
+            }
+            runSeconds(8);
+            EXPECT_FALSE(showsText("The connection was lost."));
+            ASSERT_EQ(topWindowName(), chatOpen ? "ChatWindow" : "");
+            for (const standin::Service service : kAll) {
+                EXPECT_TRUE(standin().isConnected(service)) << int(service);
+            }
+            if (chatOpen) {
+                write(format("still afloat after {0} s", outage));
+                pressBack();
+                waitUntil([&] { return topWindowName().empty(); });
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tw
