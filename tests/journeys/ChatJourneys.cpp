@@ -228,18 +228,25 @@ TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
     const Ref<Text> shown = itemWith(tagged)->object()->findDescendant("_mainText")->getComponent<Text>();
     EXPECT_EQ(RichText::stripTags(shown->text()), tagged);
 
-    std::string longText;
-    while (text::length(longText) < 500) {
-        longText += "The tide turns twice before the bell. ";
+    for (const int length : {500, 2000}) {
+        SCOPED_TRACE(length);
+        std::string longText;
+        while (text::length(longText) < length) {
+            longText += "The tide turns twice before the bell. ";
+        }
+        longText = text::substring(longText, 0, length);
+        write(longText);
+        const Ref<ChatMessage> item = itemWith(longText);
+        const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
+        EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
+        EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
+        const Rect bubble = item->object()->getComponent<RectTransform>()->screenRect();
+        const Rect text = label->rectTransform()->screenRect();
+        EXPECT_LE(bubble.yMin(), text.yMin() + 1) << "the bubble holds the last line";
+        EXPECT_GE(bubble.yMax() + 1, text.yMax());
+        EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+        saveShot(format("ChatLongMessage{0}", length));
     }
-    longText = text::substring(longText, 0, 500);
-    write(longText);
-    const Ref<ChatMessage> item = itemWith(longText);
-    const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
-    EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
-    EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
-    EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
-    saveShot("ChatLongMessage");
 }
 
 TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
