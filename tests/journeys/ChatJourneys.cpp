@@ -228,6 +228,11 @@ TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
     const Ref<Text> shown = itemWith(tagged)->object()->findDescendant("_mainText")->getComponent<Text>();
     EXPECT_EQ(RichText::stripTags(shown->text()), tagged);
 
+    const std::string otherScripts = "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0628\u062D\u0627\u0631\u0629 "
+                                     "\u05E9\u05DC\u05D5\u05DD Cafe\u0301";
+    write(otherScripts);
+    saveShot("ChatOtherScripts");
+
     for (const int length : {500, 2000}) {
         SCOPED_TRACE(length);
         std::string longText;
