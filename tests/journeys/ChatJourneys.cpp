@@ -25,6 +25,8 @@ constexpr char kClanRoom[] = "clan_302";
 
 class ChatJourney : public Journey {
 protected:
+    explicit ChatJourney(const EngineTestOptions& screen = {}) : Journey(screen) {}
+
     void openChat() {
         tap("_chatButton/_chatBtn");
         waitUntil([&] { return topWindowName() == "ChatWindow" && !loading(); });
@@ -90,6 +92,29 @@ protected:
         pressEnter();
         waitUntil([&] { return bool(itemWith(text)); });
         runSeconds(1);
+    }
+
+    /// Writes messages of 500 and 2,000 characters: each wraps, and its bubble holds every line.
+    void expectLongMessagesHeld() {
+        for (const int length : {500, 2000}) {
+            SCOPED_TRACE(length);
+            std::string longText;
+            while (text::length(longText) < length) {
+                longText += "The tide turns twice before the bell. ";
+            }
+            longText = text::substring(longText, 0, length);
+            write(longText);
+            const Ref<ChatMessage> item = itemWith(longText);
+            const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
+            EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
+            EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
+            const Rect bubble = item->object()->getComponent<RectTransform>()->screenRect();
+            const Rect text = label->rectTransform()->screenRect();
+            EXPECT_LE(bubble.yMin(), text.yMin() + 1) << "the bubble holds the last line";
+            EXPECT_GE(bubble.yMax() + 1, text.yMax());
+            EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+            saveShot(format("ChatLongMessage{0}", length));
+        }
     }
 
     /// Drags the list down until the older chunk has been asked for.
@@ -233,25 +258,20 @@ TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
     write(otherScripts);
     saveShot("ChatOtherScripts");
 
-    for (const int length : {500, 2000}) {
-        SCOPED_TRACE(length);
-        std::string longText;
-        while (text::length(longText) < length) {
-            longText += "The tide turns twice before the bell. ";
-        }
-        longText = text::substring(longText, 0, length);
-        write(longText);
-        const Ref<ChatMessage> item = itemWith(longText);
-        const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
-        EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
-        EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
-        const Rect bubble = item->object()->getComponent<RectTransform>()->screenRect();
-        const Rect text = label->rectTransform()->screenRect();
-        EXPECT_LE(bubble.yMin(), text.yMin() + 1) << "the bubble holds the last line";
-        EXPECT_GE(bubble.yMax() + 1, text.yMax());
-        EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
-        saveShot(format("ChatLongMessage{0}", length));
-    }
+    expectLongMessagesHeld();
+}
+
+/// The chat on a screen as wide as a long phone's.
+class WideChatJourney : public ChatJourney {
+protected:
+    WideChatJourney() : ChatJourney({.width = 1664, .height = 768}) {}
+};
+
+TEST_F(WideChatJourney, ALongMessageWrapsWholeInItsBubble) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    expectLongMessagesHeld();
 }
 
 TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
