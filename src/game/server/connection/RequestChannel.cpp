@@ -110,7 +110,7 @@ void RequestChannel::processServerData(const Json& serverData) {
     const bool refusal = serverData["name"].optionalString() == "FAIL";
     const auto isAnswered = [=](const MessageTask& task) { return task.id == requestId && (refusal || !task.byName); };
     if (const Ptr<MessageTask> task = take(isAnswered))
-        answerNow(*task, failure(serverData["type"].stringOr("")));
+        giveAnswer(*task, failure(serverData["type"].stringOr("")));
 }
 
 void RequestChannel::dispatchEvents(const Json& events, int requestId) {
@@ -148,7 +148,7 @@ void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServ
 
 void RequestChannel::answerAllDisconnected() {
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
-        answerNow(*task, failure(ServerErrorDisconnected));
+        giveAnswer(*task, failure(ServerErrorDisconnected));
 }
 
 void RequestChannel::restart() {
@@ -172,7 +172,7 @@ void RequestChannel::giveUp(const Ptr<MessageTask>& task, int64_t waited) {
     _givenUp.emplace(task->id, task->command);
     _log->LogErrorFormat(LogTag, "[{0}] No answer to '{1}' in {2} ms: given up", serverTypeName(_type), task->command,
                          waited);
-    answerNow(*task, failure(ServerErrorDisconnected));
+    giveAnswer(*task, failure(ServerErrorDisconnected));
     _listeners->onRequestGivenUp(_type, task->command);
 }
 
@@ -190,18 +190,14 @@ void RequestChannel::queueAnswer(const Ptr<MessageTask>& task, const ServerAnswe
     _homeThread->execute(bind(this, [this, task, answer] { giveAnswer(*task, answer); }));
 }
 
-void RequestChannel::answerNow(MessageTask& task, const ServerAnswer& answer) {
-    giveAnswer(task, answer);
-}
-
 // A failing receiver must not cost the other requests their answers, nor keep a fatal error from closing. What it has
 // applied of the answer is unknown, so the facade's listeners hear of it and take the document anew.
 void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
     _scheduler->remove(task.slowNotice);
     _scheduler->remove(task.giveUp);
-    if (task.slow)
-        _listeners->connectionStateCallback(true, task.command);
     try {
+        if (task.slow)
+            _listeners->connectionStateCallback(true, task.command);
         task.receiver.callIfSet(answer);
     } catch (const std::exception& error) {
         reportApplyFailure(task.command, error);

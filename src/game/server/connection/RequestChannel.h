@@ -59,7 +59,6 @@ private:
     void giveUp(const Ptr<MessageTask>& task, int64_t waited);
     bool dropsLateAnswer(int requestId);
     void queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer);
-    void answerNow(MessageTask& task, const ServerAnswer& answer);
     void giveAnswer(MessageTask& task, const ServerAnswer& answer);
     void reportApplyFailure(const std::string& name, const std::exception& error);
 
