@@ -106,14 +106,16 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_flag("--headless", window.offscreen, "Run without a display");
     commandLine.add_option("--router", options.backEnd.router, "The back end's start-up router")
         ->type_name("URL")
-        ->check(
-            needing("an https address with a host, such as https://127.0.0.1:8443", &BackEndOptions::isRouterAddress));
+        ->check(needing("an https address with a host and a port from 1 to 65535, such as https://127.0.0.1:8443",
+                        &BackEndOptions::isRouterAddress));
     commandLine.add_option("--ca-file", options.backEnd.caFile, "A certificate to trust, such as the stand-in's")
         ->check(CLI::ExistingFile)
         ->check(needing("a file of PEM certificates", &holdsCertificate));
     commandLine
         .add_option("--inspector", options.backEnd.inspector, "Let the inspection server at this address look in")
-        ->type_name("HOST:PORT");
+        ->type_name("HOST:PORT")
+        ->check(
+            needing("a host and a port from 1 to 65535, such as 127.0.0.1:9000", &BackEndOptions::isInspectorAddress));
     commandLine.add_flag("--graphics-overlay", options.graphicsOverlay,
                          "Show the frame rate, and a window of graphics settings behind it");
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");

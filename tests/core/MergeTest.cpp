@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace tw {
 namespace {
 
@@ -28,7 +30,6 @@ TEST(Merge, IntoRecords) {
     const MergeCase cases[] = {
         {"{'gold':10,'unknown':1}", "gold", "10"},
         {"{'+gold':10,'-gold':25}", "gold", "35"},
-        {"{'+gold':2147483647}", "gold", "-2147483599"},
         {"{'gold':'12.9'}", "gold", "12"},
         {"{'gold':2.5}", "gold", "2"},
         {"{'gold':null}", "gold", "0"},
@@ -109,10 +110,16 @@ TEST(Merge, ABadValueNamesItsPathAndKeepsWhatCameBefore) {
     EXPECT_EQ(player.gold, 1);
     EXPECT_EQ(player.exp, 0);
 
-    for (const char* diff : {"{'medal':'gold'}", "{'rank':3000000000}", "{'title':{}}", "{'counts':{'a':[]}}"}) {
+    for (const char* diff :
+         {"{'medal':'gold'}", "{'rank':3000000000}", "{'title':{}}", "{'counts':{'a':[]}}", "{'+gold':2147483647}"}) {
         EXPECT_THROW(MergeObject::mergeObject(player, Json::parse(diff)), Error) << diff;
     }
     EXPECT_FALSE(player.rank);
+    MergeObject::mergeObject(player, Json::parse("{'-gold':2147483647,'+exp':9223372036854775807}"));
+    EXPECT_THROW(MergeObject::mergeObject(player, Json::parse("{'-gold':3}")), Error);
+    EXPECT_THROW(MergeObject::mergeObject(player, Json::parse("{'+exp':1}")), Error);
+    EXPECT_EQ(player.gold, -2147483646) << "a sum is refused rather than wrapped";
+    EXPECT_EQ(player.exp, std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(player.counts.empty());
 }
 

@@ -111,6 +111,22 @@ TEST_F(GameModelTest, ABadValueOrAnUnknownHeroIsNamedAndTheRestOfTheDiffCounts) 
     EXPECT_THAT(heard, ElementsAre("user.wealth.gold"));
 }
 
+TEST_F(GameModelTest, ACounterThatWouldLeaveItsRangeOrABadValueIsRefusedAloneInBothTwins) {
+    push("change", "{'wealth': {'+gold': 2147483600, '+premium': 5}}");
+    expectError("wealth.+gold");
+    push("change", "{'wealth': {'gold': -1000000000000, '+clan_points': -120, '+premium': 2147483647}}");
+    expectError("wealth.gold");
+    expectError("wealth.+premium");
+    const Ptr<PlayerWealth> wealth = player()->wealth;
+    EXPECT_EQ(wealth->gold, 50) << "never wrapped round to a debt";
+    EXPECT_EQ(wealth->premium, 35);
+    EXPECT_EQ(wealth->clan_points, -120) << "a real loss beside a bad value still counts";
+    const Json raw = model()->playerRaw()["wealth"];
+    EXPECT_EQ(raw["gold"], 50);
+    EXPECT_EQ(raw["premium"], 35);
+    EXPECT_EQ(raw["clan_points"], -120);
+}
+
 TEST_F(GameModelTest, TheRawTwinFollowsTheRulesOfRecordsAndKeepsUnknownKeys) {
     push("change",
          "{'wealth': {'-gold': 20}, 'heroes': {'-by_id': {'bram': 0}, 'team': ['pip', 'nalu']}, 'extra.a': 1}");

@@ -17,7 +17,10 @@ namespace {
 
 class BoosterScreenTest : public ScreenTest {
 protected:
+    /// The server holds the boosters only once the game has started: ones that lie in the inventory at the start
+    /// would be shown by the game itself.
     Ref<BoosterScreen> open(const std::vector<std::string>& ids) {
+        startGame();
         standin::Json boosters = standin::Json::object();
         List<Ptr<BoosterWrapper>> queue;
         for (const std::string& id : ids) {
@@ -25,7 +28,6 @@ protected:
             queue.push_back(service<IBoosterScreenModel>()->getBoosterWrapper(id));
         }
         standin().editPlayer({{"inventory", {{"by_type", {{"booster", boosters}}}}}});
-        startGame();
         BoosterScreenPresenterHelper::showBoosterItems(queue, {});
         waitForInterface();
         runSeconds(1.5f);

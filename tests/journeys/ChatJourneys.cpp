@@ -25,6 +25,8 @@ constexpr char kClanRoom[] = "clan_302";
 
 class ChatJourney : public Journey {
 protected:
+    explicit ChatJourney(const EngineTestOptions& screen = {}) : Journey(screen) {}
+
     void openChat() {
         tap("_chatButton/_chatBtn");
         waitUntil([&] { return topWindowName() == "ChatWindow" && !loading(); });
@@ -90,6 +92,29 @@ protected:
         pressEnter();
         waitUntil([&] { return bool(itemWith(text)); });
         runSeconds(1);
+    }
+
+    /// Writes messages of 500 and 2,000 characters: each wraps, and its bubble holds every line.
+    void expectLongMessagesHeld() {
+        for (const int length : {500, 2000}) {
+            SCOPED_TRACE(length);
+            std::string longText;
+            while (text::length(longText) < length) {
+                longText += "The tide turns twice before the bell. ";
+            }
+            longText = text::substring(longText, 0, length);
+            write(longText);
+            const Ref<ChatMessage> item = itemWith(longText);
+            const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
+            EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
+            EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
+            const Rect bubble = item->object()->getComponent<RectTransform>()->screenRect();
+            const Rect text = label->rectTransform()->screenRect();
+            EXPECT_LE(bubble.yMin(), text.yMin() + 1) << "the bubble holds the last line";
+            EXPECT_GE(bubble.yMax() + 1, text.yMax());
+            EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+            saveShot(format("ChatLongMessage{0}", length));
+        }
     }
 
     /// Drags the list down until the older chunk has been asked for.
@@ -228,18 +253,25 @@ TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
     const Ref<Text> shown = itemWith(tagged)->object()->findDescendant("_mainText")->getComponent<Text>();
     EXPECT_EQ(RichText::stripTags(shown->text()), tagged);
 
-    std::string longText;
-    while (text::length(longText) < 500) {
-        longText += "The tide turns twice before the bell. ";
-    }
-    longText = text::substring(longText, 0, 500);
-    write(longText);
-    const Ref<ChatMessage> item = itemWith(longText);
-    const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
-    EXPECT_GT(label->preferredHeight(), 4 * ChatMessage::LineHeight) << "it wraps";
-    EXPECT_GE(label->rectTransform()->rect().height + 1, label->preferredHeight()) << "and is not clipped";
-    EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
-    saveShot("ChatLongMessage");
+    const std::string otherScripts = "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0628\u062D\u0627\u0631\u0629 "
+                                     "\u05E9\u05DC\u05D5\u05DD Cafe\u0301";
+    write(otherScripts);
+    saveShot("ChatOtherScripts");
+
+    expectLongMessagesHeld();
+}
+
+/// The chat on a screen as wide as a long phone's.
+class WideChatJourney : public ChatJourney {
+protected:
+    WideChatJourney() : ChatJourney({.width = 1664, .height = 768}) {}
+};
+
+TEST_F(WideChatJourney, ALongMessageWrapsWholeInItsBubble) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    expectLongMessagesHeld();
 }
 
 TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
@@ -276,6 +308,43 @@ TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
     openRoom("global");
     waitUntil([&] { return shownPositions().contains("2/54"); });
     EXPECT_THAT(shownPositions(), testing::Contains("2/53"));
+}
+
+TEST_F(ChatJourney, AShortCutOfEveryConnectionIsResumedWithTheChatOpenAsOnTheMap) {
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Connection failed!");
+    tolerateErrors("Connection closed!");
+    tolerateErrors("Connection error");
+    tolerateErrors("cleareRooms");
+    startAs("veteran");
+    constexpr standin::Service kAll[] = {standin::Service::Game, standin::Service::Chat, standin::Service::UserInfo};
+    for (const float outage : {0.5f, 1.5f, 3.0f}) {
+        for (const bool chatOpen : {false, true}) {
+            SCOPED_TRACE(format("{0} s {1}", outage, chatOpen ? "with the chat open" : "on the map"));
+            if (chatOpen) {
+                openChat();
+                openRoom("global");
+            }
+            for (const standin::Service service : kAll) {
+                standin().setDown(service);
+            }
+            runSeconds(outage);
+            for (const standin::Service service : kAll) {
+                standin().setDown(service, false);
+            }
+            runSeconds(8);
+            EXPECT_FALSE(showsText("The connection was lost."));
+            ASSERT_EQ(topWindowName(), chatOpen ? "ChatWindow" : "");
+            for (const standin::Service service : kAll) {
+                EXPECT_TRUE(standin().isConnected(service)) << int(service);
+            }
+            if (chatOpen) {
+                write(format("still afloat after {0} s", outage));
+                pressBack();
+                waitUntil([&] { return topWindowName().empty(); });
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/device/Files.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/data/model/IGameModel.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/server/BackEndOptions.h"
 #include "support/game/Journey.h"
 
@@ -61,6 +63,69 @@ TEST_F(FaultJourney, AVanishedServerIsCalledFewerTimesTheLongerItIsGoneAndTheLog
     waitUntil([&] { return !isInGame(); });
     waitForGame();
 }
+
+TEST_F(FaultJourney, AnUpdateThatFailsToApplyBringsTheWholeDocumentAgainAndASecondSoonAsksThePlayer) {
+    tolerateErrors("is not a 32-bit integer");
+    tolerateErrors("failed");
+    tolerateErrors("out of step");
+    tolerateErrors("Restarting");
+    tolerateErrors("Connection closed!");
+    tolerateErrors("cleareRooms");
+    useProfile("veteran");
+    start();
+    const auto sendBadUpdate = [&] {
+        const standin::Json bad = {{"inventory", {{"by_type", {{"booster", {{"+chest_doubloons", "many"}}}}}}}};
+        const standin::Json packet = {{"events", {{{"name", "check"}, {"users", {{standin().userId(), bad}}}}}}};
+        standin().sendPacket(standin::Service::Game, packet.dump());
+    };
+    sendBadUpdate();
+    waitUntil([&] { return standin().requests("game_start").size() == 2; });
+    waitForGame();
+    waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); });
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
+    EXPECT_FALSE(showsText("The connection was lost."));
+
+    sendBadUpdate();
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    EXPECT_EQ(standin().requests("game_start").size(), 2U) << "a second failure soon after is the player's to retry";
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return standin().requests("game_start").size() == 3; });
+    waitForGame();
+}
+
+/// A request whose answer never comes is given up after a while: the game no longer knows what the server holds.
+class GivenUpJourney : public FaultJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(GivenUpJourney, ARequestGivenUpOnOffersTheReconnectAndTheGameComesBackAsTheServerHasIt) {
+    const bool onTheScreen = GetParam();
+    const char* chest = onTheScreen ? "chest_brass" : "chest_doubloons";
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    tolerateErrors("disconnected");
+    useProfile("veteran");
+    start();
+    standin().delay("booster_open", 40);
+    standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{std::string("+") + chest, 1}}}}}}}});
+    if (onTheScreen) {
+        // The screen asks for the chest's heroes as it shows it.
+        waitUntil([&] { return screenName() == "BoosterScreen"; });
+    }
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, 35);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+    runSeconds(3);
+    const Json shown = service<IGameModel>()->playerRaw();
+    EXPECT_EQ(shown["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
+    EXPECT_EQ(shown["heroes"]["by_id"].size(), standin().player("heroes.by_id").size());
+    EXPECT_EQ(shown["inventory"]["by_type"]["booster"][chest].longOr(0),
+              standin().player("inventory.by_type.booster").value(chest, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenedOnArrivalOrOnTheScreen, GivenUpJourney, testing::Bool());
 
 /// Start-up on a device that lets the game down, which says what is wrong with it instead of blaming the network.
 class LocalFaultJourney : public FaultJourney {

@@ -1,5 +1,6 @@
 // The client ended at a random moment of a battle's road, and started again: what it shows is what the server holds.
 #include "base/Random.h"
+#include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneObjects.h"
@@ -38,6 +39,25 @@ protected:
     void press(std::string_view path) {
         waitUntil([&] { return canTap(path); });
         tap(path);
+    }
+
+    /// Chests that a road won and the ended game did not show come at the next start, on their screen.
+    void openShownChests() {
+        for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
+            for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
+                if (canTap(button)) {
+                    tap(button);
+                    break;
+                }
+            }
+            runSeconds(1);
+        }
+    }
+
+    void waitUntilIdleOnTheMap() {
+        waitUntil([&] { return isIdleOnTheMap() || screenName() == "BoosterScreen"; });
+        openShownChests();
+        waitUntil([&] { return isIdleOnTheMap(); });
     }
 
     bool isIdleOnTheMap() {
@@ -84,7 +104,7 @@ TEST_F(Restart, EndedAnywhereOnABattlesRoadTheGameComesBackAsTheServerHasIt) {
         }
         runFrames(frames);
         relaunch();
-        waitUntil([&] { return isIdleOnTheMap(); });
+        waitUntilIdleOnTheMap();
         expectWhatTheServerHolds();
         endTheEncountersCooldown();
     }
@@ -174,13 +194,84 @@ TEST_F(RestartOnFeatureRoads, EndedAnywhereOnTheRoadsOfTheShopClanEventBotAndTas
             }
             runFrames(frames);
             relaunch();
-            waitUntil([&] { return isIdleOnTheMap(); });
+            waitUntilIdleOnTheMap();
             expectWhatTheServerHolds();
             expectNothingSentTwice();
         }
     }
     for (const Road& road : roads) {
         EXPECT_FALSE(standin().requests(road.command).empty()) << "the seed walks every road to its end once";
+    }
+}
+
+/// What was paid for is the player's even when the game ends between the payment and the delivery.
+class RestartAfterPaying : public Restart {
+protected:
+    RestartAfterPaying() { useProfile("veteran"); }
+
+    void openShopCategory(const std::string& category) {
+        press("TransitionPanel/shop");
+        press("ShopCategoriesWindow/" + category + "/_openButton");
+        waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    }
+
+    std::int64_t heldChests() { return standin().player("inventory.by_type.booster").value(kChest, 0); }
+
+    /// The sales that the device's store of the running client has made.
+    static int sales() {
+        return service<ServiceJournal>()->calls().countIf(
+            [](const std::string& call) { return call.starts_with("store.purchase "); });
+    }
+
+    static constexpr const char* kChest = "chest_driftwood";
+};
+
+TEST_F(RestartAfterPaying, AChestBoughtAndNotOpenedIsShownAtTheNextStartAndOpenedThereOnce) {
+    start();
+    openShopCategory("heroes");
+    press(std::string(kChest) + "/buyButton_affordable");
+    waitUntil([&] { return heldChests() == 1; });
+    relaunch();
+
+    waitUntil([&] { return screenName() == "BoosterScreen" && !service<IGameEffects>()->inputBlocked(); });
+    openShownChests();
+    waitUntil([&] { return isIdleOnTheMap(); });
+    EXPECT_EQ(standin().requests("booster_open").size(), 1U);
+    EXPECT_EQ(heldChests(), 0);
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["heroes"]["by_id"].size(), standin().player("heroes.by_id").size());
+    expectWhatTheServerHolds();
+
+    relaunch();
+    waitUntil([&] { return isIdleOnTheMap(); });
+    runSeconds(3);
+    EXPECT_NE(screenName(), "BoosterScreen") << "an opened chest is shown once";
+    EXPECT_EQ(standin().requests("booster_open").size(), 1U);
+}
+
+TEST_F(RestartAfterPaying, APaymentEndedBeforeOrDuringItsCheckIsDeliveredOnceAtTheNextStart) {
+    constexpr std::int64_t kPouch = 100;
+    start();
+    std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
+    for (const bool checkSent : {false, true}) {
+        SCOPED_TRACE(checkSent ? "ended while the check was out" : "ended before the check");
+        const std::size_t checks = standin().requests("payment_check").size();
+        const int salesBefore = sales();
+        openShopCategory("premium");
+        press("premium_pouch/buyButton_affordable");
+        waitUntil([&] { return sales() > salesBefore; });
+        if (checkSent) {
+            waitUntil([&] { return standin().requests("payment_check").size() > checks; });
+        }
+        relaunch();
+        premium += kPouch;
+        waitUntil([&] { return isIdleOnTheMap() && standin().player("wealth.premium") == premium; });
+        runSeconds(10);
+        relaunch();
+        waitUntil([&] { return isIdleOnTheMap(); });
+        runSeconds(10);
+        EXPECT_EQ(standin().player("wealth.premium"), premium) << "delivered once";
+        expectWhatTheServerHolds();
+        EXPECT_TRUE(standin().refusals().empty()) << standin().refusals().front().name;
     }
 }
 

@@ -75,7 +75,6 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     runSeconds(6); // the payment is checked a while after the store has sold it
     waitUntil([&] { return standin().player("wealth.premium").get<std::int64_t>() == premium - 50 + 550; });
     EXPECT_EQ(count("/social/payment/request"), 2U);
-    EXPECT_EQ(count("/sale"), 1U);
     EXPECT_EQ(count("payment_check"), 1U);
 
     // The diamonds bought lift the payment track a level, which is announced back on the map.
@@ -159,7 +158,7 @@ TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
     runSeconds(6);
     EXPECT_EQ(standin().player("wealth"), wealth);
-    EXPECT_EQ(count("/sale"), 0U);
+    EXPECT_EQ(count("payment_check"), 0U);
 
     // The check of a sale is cut on its way back: it goes again, and pays once.
     tolerateErrors("socket reconnect");

@@ -232,25 +232,38 @@ TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {
     EXPECT_THAT(counts, ElementsAre("0", "0"));
 }
 
-TEST_F(Platform, APurchaseIsToldToTheBackEndFirstAndStaysPendingUntilFinished) {
+TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
     constexpr char kProduct[] = "tidewell.gems.5";
     List<std::string> heard;
-    const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
-    store->onPurchased += [&](const std::string&, const std::string& id, const std::string&) { heard.push_back(id); };
-    store->onError +=
-        [&](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
-    store->init(kProduct, IStoreKitBridge::ProductType::Consumable);
+    const auto listen = [&] {
+        const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
+        store->onPurchased += [&](const std::string& record, const std::string& id, const std::string&) {
+            heard.push_back(id + " " + Json::parse(record)["orderId"].asString());
+        };
+        store->onError +=
+            [&](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
+        store->init(kProduct, IStoreKitBridge::ProductType::Consumable);
+        return store;
+    };
+    listen()->purchaseProduct(kProduct, "order-1");
+    ASSERT_EQ(heard.count(), 1);
+    const std::string sale = heard.front();
 
-    store->purchaseProduct(kProduct, "order-1");
-    http().answer("/sale", 500, "");
+    restartClient();
+    Ptr<IStoreKitBridge> store = listen();
+    store->triggerUnfinishedTransactions();
     store->purchaseProduct(kProduct, "order-2");
-    EXPECT_EQ(Json::parse(http().requests("/sale").back()->body)["payload"], "order-2");
-    http().answer("/sale", 200, "");
-    store->triggerUnfinishedTransactions();
     store->finishTransaction("", kProduct);
-    store->triggerUnfinishedTransactions();
+    store->purchaseProduct(kProduct, "order-3");
+    EXPECT_THAT(heard, ElementsAre(sale, sale, "DuplicateTransaction", testing::_));
+    EXPECT_NE(heard.back(), sale) << "every sale has an order of its own";
 
-    EXPECT_THAT(heard, ElementsAre("PurchasingUnavailable", kProduct, kProduct));
+    store->finishTransaction("", kProduct);
+    restartClient();
+    heard.clear();
+    listen()->triggerUnfinishedTransactions();
+    EXPECT_TRUE(heard.empty()) << "a confirmed sale is not delivered again";
+    EXPECT_TRUE(http().requests("/sale").empty()) << "the device's store tells no server";
 }
 
 } // namespace

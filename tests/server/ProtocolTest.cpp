@@ -81,9 +81,9 @@ TEST_F(Protocol, NumberedPacketsWaitForTheLoginAndTheResume) {
     advance(15'000);
     EXPECT_THAT(takeSent(), ElementsAre(R"(1>PAS JSN {"a":1})", "2>NOOP"));
 
-    socket().onReceived("7>POON");
-    socket().onReceived("8>");
-    EXPECT_EQ(breakAndRestore(), "RSY key 7");
+    socket().onReceived("1>POON");
+    socket().onReceived("2>");
+    EXPECT_EQ(breakAndRestore(), "RSY key 1");
     connection->sendPing();
     EXPECT_THAT(takeSent(), IsEmpty());
     socket().onReceived("RSY 2");
@@ -118,11 +118,11 @@ TEST_F(Protocol, FramesAreCutIntoPacketsOnlyOutsideJsonValues) {
         endsInDigit = compressed("{'name':'" + itsName + "'}");
     }
     const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {R"(5>{"name":"a"}6>{"name":"b"})", {"a", "b"}},
-        {R"(5>{"name":"5>3 \"}7>"}6>{'name':'9>}'})", {"5>3 \"}7>", "9>}"}},
-        {"6>" + compressed(R"({"name":"x"})"), {"x"}},
-        {"5>" + endsInDigit + R"(6>{"name":"b"})", {itsName, "b"}},
-        {R"(4>{"name":"a"}5>POON6>{"name":"b"})", {"a", "b"}},
+        {R"(1>{"name":"a"}2>{"name":"b"})", {"a", "b"}},
+        {R"(1>{"name":"5>3 \"}7>"}2>{'name':'9>}'})", {"5>3 \"}7>", "9>}"}},
+        {"1>" + compressed(R"({"name":"x"})") + "2>POON", {"x"}},
+        {"1>" + endsInDigit + R"(2>{"name":"b"})", {itsName, "b"}},
+        {R"(1>{"name":"a"}2>POON3>{"name":"b"})", {"a", "b"}},
     };
     for (const auto& [frame, expected] : cases) {
         SCOPED_TRACE(frame);
@@ -131,8 +131,28 @@ TEST_F(Protocol, FramesAreCutIntoPacketsOnlyOutsideJsonValues) {
         socket().onReceived("letters>ignored");
         EXPECT_THAT(names, ElementsAreArray(expected));
         EXPECT_THAT(takeErrors(), IsEmpty());
-        EXPECT_EQ(breakAndRestore(), "RSY key 6");
+        EXPECT_EQ(breakAndRestore(), frame.find("3>") == std::string::npos ? "RSY key 2" : "RSY key 3");
     }
+}
+
+TEST_F(Protocol, APacketThatCameBeforeIsDroppedAndOneAfterAGapBringsTheResume) {
+    logIn();
+    socket().onReceived(R"(1>{"name":"a"}2>{"name":"b"})");
+    socket().onReceived(R"(2>{"name":"b"})");
+    socket().onReceived(R"(1>{"name":"a"}2>{"name":"b"}3>{"name":"c"})");
+    EXPECT_THAT(names, ElementsAre("a", "b", "c")) << "each once";
+    EXPECT_THAT(takeErrors(), IsEmpty());
+
+    socket().onReceived(R"(5>{"name":"e"})");
+    socket().onReceived(R"(6>{"name":"f"})");
+    EXPECT_THAT(names, ElementsAre("a", "b", "c"));
+    EXPECT_TRUE(socket().closeRequested) << "packet 4 was lost";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Packets from 4 to 4 were lost")));
+    EXPECT_EQ(breakAndRestore(), "RSY key 3");
+    socket().onReceived("RSY 1");
+    socket().onReceived(R"(4>{"name":"d"}5>{"name":"e"})");
+    EXPECT_THAT(names, ElementsAre("a", "b", "c", "d", "e"));
+    EXPECT_EQ(closings, 0);
 }
 
 TEST_F(Protocol, ABadFrameEndsTheConnection) {

@@ -127,6 +127,24 @@ TEST_F(Session, EveryListenerSeesAWholeAnswerBeforeItsReceiverAndThePushAfterIt)
                                    "dispatched", "before gift", "data gift", "dispatched"));
 }
 
+TEST_F(Session, AListenerOrReceiverThatFailsIsReportedAndTheOthersStillHearTheirAnswers) {
+    logIn();
+    List<std::string> failures;
+    client->onApplyFailed +=
+        [&](const std::string& name, const std::string& error) { failures.push_back(name + ": " + error); };
+    client->onData += [&](const std::string& name, const Json&) {
+        if (name == "gift")
+            throw Error("a bad gift");
+    };
+    standin().push("gift", {{"flags", {{"note", 1}}}});
+    client->sendMessage(SMFlagSet("seen", 1), [](const ServerAnswer&) { throw Error("a bad answer"); });
+    send(SMFlagSet("seen", 2));
+    settle();
+    EXPECT_THAT(failures, ElementsAre("gift: a bad gift", "flag_set: a bad answer"));
+    EXPECT_THAT(answers, ElementsAre("ok"));
+    EXPECT_EQ(takeErrors().count(), 2);
+}
+
 struct Break {
     Direction direction;
     int frames;
@@ -276,6 +294,27 @@ TEST_F(Session, ALostChatIsReopenedUnlessADuplicateOrAClosingEndedIt) {
     client->close();
     runSeconds(11);
     EXPECT_FALSE(standin().isConnected(Service::UserInfo));
+    takeErrors();
+}
+
+TEST_F(Session, ALoginRefusedForItsTokenWaitsForTheNextLoginAndThenLogsInOnce) {
+    logInQuietly();
+    const auto chatLogins = [this] {
+        int logins = 0;
+        for (const standin::TrafficEntry& entry : standin().traffic()) {
+            logins += entry.service == Service::Chat && entry.text.starts_with("SYN QUE") ? 1 : 0;
+        }
+        return logins;
+    };
+    const int before = chatLogins();
+    standin().sendPacket(Service::Chat, R"({"name":"FAIL","type":"@authentication_failed"})");
+    runSeconds(16);
+    EXPECT_FALSE(client->isServerActive(ServerType::Chat));
+    EXPECT_EQ(chatLogins(), before) << "the same token is not tried again";
+
+    logIn();
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+    EXPECT_EQ(chatLogins(), before + 1);
     takeErrors();
 }
 

@@ -76,24 +76,48 @@ TEST_F(Purchases, GameCurrencyGoesThroughTheServerWithInputBlocked) {
     EXPECT_FALSE(blocked());
 }
 
-TEST_F(Purchases, RealMoneyIsAnnouncedPaidConfirmedAndThenChecked) {
-    buyUpToTheDevice("premium_casket");
-    EXPECT_THAT(http().requests(kPaymentPath).front()->body, testing::HasSubstr("&product=premium_casket&price=5&"));
-    EXPECT_EQ(Json::parse(_bridge->payload)["data"]["localprice"].asFloat(), 2.5f);
-    EXPECT_TRUE(blocked());
+TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
+    const std::string attributed = std::string("attribution.report af_purchase af_currency=USD af_revenue=2.5 "
+                                               "af_content_id=") +
+                                   kCasket + " af_quantity=1";
+    for (const char* outcome : {"disconnected", "refused", "delivered"}) {
+        SCOPED_TRACE(outcome);
+        _bridge->calls.clear();
+        buyUpToTheDevice("premium_casket");
+        EXPECT_THAT(http().requests(kPaymentPath).back()->body, testing::HasSubstr("&product=premium_casket&price=5&"));
+        EXPECT_EQ(Json::parse(_bridge->payload)["data"]["localprice"].asFloat(), 2.5f);
+        EXPECT_TRUE(blocked());
 
-    _bridge->onPurchased("t1", kCasket, "signature");
-    EXPECT_THAT(_bridge->calls, ElementsAre(std::string("buy ") + kCasket, std::string("finish ") + kCasket));
-    EXPECT_THAT(service<ServiceJournal>()->calls(),
-                testing::Contains(std::string("attribution.report af_purchase af_currency=USD af_revenue=2.5 "
-                                              "af_content_id=") +
-                                  kCasket + " af_quantity=1"));
-    EXPECT_EQ(_completed, 1);
-    EXPECT_FALSE(blocked());
-    advance(4900);
-    EXPECT_THAT(server().requests("payment_check"), IsEmpty());
-    advance(200);
-    EXPECT_EQ(server().requests("payment_check").count(), 1);
+        _bridge->onPurchased("t1", kCasket, "signature");
+        EXPECT_FALSE(blocked());
+        advance(4900);
+        EXPECT_THAT(server().requests("payment_check"), IsEmpty());
+        advance(200);
+        const Json check = server().lastRequest("payment_check");
+        EXPECT_EQ(check["product_id"], kCasket);
+        EXPECT_EQ(check["transaction"], "t1");
+        EXPECT_EQ(check["signature"], "signature");
+        EXPECT_THAT(_bridge->calls, ElementsAre(std::string("buy ") + kCasket)) << "confirmed only once checked";
+
+        if (outcome == std::string("disconnected")) {
+            tolerateErrors("disconnected");
+            server().disconnect();
+        } else if (outcome == std::string("refused")) {
+            tolerateErrors("refused the payment");
+            server().refuse("payment_check", "bad_receipt");
+        } else {
+            server().answer("payment_check", "{'wealth': {'+premium': 550}}");
+        }
+        settle();
+        const bool finished = outcome != std::string("disconnected");
+        EXPECT_EQ(_bridge->calls.contains(std::string("finish ") + kCasket), finished);
+        EXPECT_EQ(service<ServiceJournal>()->calls().contains(attributed), outcome == std::string("delivered"));
+        server().clearRequests();
+        if (!finished) {
+            server().connect();
+        }
+    }
+    EXPECT_EQ(_completed, 3);
 }
 
 TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {

@@ -5,11 +5,15 @@
 #include "engine/text/FontFace.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/ubidi.h>
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
+#include <unicode/ushape.h>
 
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 namespace tw {
 namespace {
@@ -59,6 +63,86 @@ bool takesNoRoom(char32_t code) {
            u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
 }
 
+icu::UnicodeString utf16Of(const std::vector<StyledCharacter>& characters) {
+    icu::UnicodeString utf16;
+    for (const StyledCharacter& character : characters) {
+        utf16.append(UChar32(character.code));
+    }
+    return utf16;
+}
+
+/// The code point of each character, as the text's own code units would be read one character at a time.
+std::vector<char32_t> codePointsOf(const icu::UnicodeString& utf16) {
+    std::vector<char32_t> codes;
+    for (std::int32_t offset = 0; offset < utf16.length(); offset = utf16.moveIndex32(offset, 1)) {
+        codes.push_back(char32_t(utf16.char32At(offset)));
+    }
+    return codes;
+}
+
+bool isArabic(char32_t code) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(UChar32(code), &status);
+    return script == USCRIPT_ARABIC || script == USCRIPT_SYRIAC;
+}
+
+/// Arabic letters take the form of their place in a word; the fonts hold those forms as characters of their own. A
+/// lam and alef that merge into one leave a character that takes no room, so every character keeps its place.
+std::vector<char32_t> joinedArabic(const std::vector<StyledCharacter>& characters) {
+    std::vector<char32_t> codes;
+    codes.reserve(characters.size());
+    for (const StyledCharacter& character : characters) {
+        codes.push_back(character.code);
+    }
+    if (std::none_of(codes.begin(), codes.end(), isArabic)) {
+        return codes;
+    }
+    const icu::UnicodeString source = utf16Of(characters);
+    icu::UnicodeString joined;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t length = source.length();
+    UChar* buffer = joined.getBuffer(length);
+    u_shapeArabic(source.getBuffer(), length, buffer, length,
+                  U_SHAPE_LETTERS_SHAPE | U_SHAPE_LENGTH_FIXED_SPACES_NEAR | U_SHAPE_TEXT_DIRECTION_LOGICAL, &status);
+    joined.releaseBuffer(U_SUCCESS(status) ? length : 0);
+    const std::vector<char32_t> shaped = codePointsOf(joined);
+    if (U_FAILURE(status) || shaped.size() != codes.size()) {
+        return codes;
+    }
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const bool merged = shaped[i] == U' ' && codes[i] != U' ';
+        codes[i] = merged ? U'\u200B' : shaped[i];
+    }
+    return codes;
+}
+
+/// The embedding level of each character, in a paragraph whose direction its first strong character sets.
+std::vector<std::uint8_t> bidiLevelsOf(const std::vector<StyledCharacter>& characters) {
+    std::vector<std::uint8_t> levels(characters.size(), 0);
+    const bool mayHaveRightToLeft = std::any_of(characters.begin(), characters.end(), [](const StyledCharacter& c) {
+        const UCharDirection direction = u_charDirection(UChar32(c.code));
+        return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC ||
+               direction == U_RIGHT_TO_LEFT_EMBEDDING || direction == U_RIGHT_TO_LEFT_OVERRIDE ||
+               direction == U_RIGHT_TO_LEFT_ISOLATE;
+    });
+    if (!mayHaveRightToLeft) {
+        return levels;
+    }
+    const icu::UnicodeString utf16 = utf16Of(characters);
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), ubidi_close);
+    ubidi_setPara(bidi.get(), utf16.getBuffer(), utf16.length(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    if (U_FAILURE(status)) {
+        return levels;
+    }
+    std::int32_t offset = 0;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        levels[i] = ubidi_getLevelAt(bidi.get(), offset);
+        offset += U16_LENGTH(characters[i].code);
+    }
+    return levels;
+}
+
 PlacedGlyph shapeOf(StyledCharacter character, const Font& font, LetterCase letterCase) {
     PlacedGlyph shape;
     shape.style = character.style;
@@ -84,24 +168,29 @@ TW_ENUM_VALUES(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLef
 TW_ENUM_VALUES(LetterCase, Normal, AllCaps, SmallCaps);
 
 TextLayout::TextLayout(const RichText& text, const Font& font, LetterCase letterCase) {
+    const std::vector<char32_t> joined = joinedArabic(text.characters);
+    const std::vector<std::uint8_t> levels = bidiLevelsOf(text.characters);
     _glyphs.reserve(text.characters.size());
-    for (const StyledCharacter& character : text.characters) {
-        const PlacedGlyph shape = shapeOf(character, font, letterCase);
-        if (shape.face && !_glyphs.empty() && _glyphs.back().shape.face == shape.face) {
+    for (std::size_t i = 0; i < text.characters.size(); ++i) {
+        const bool rightToLeft = levels[i] % 2 == 1;
+        _hasRightToLeft = _hasRightToLeft || rightToLeft;
+        // A bracket in a run that reads right to left faces the other way.
+        const char32_t code = rightToLeft ? char32_t(u_charMirror(UChar32(joined[i]))) : joined[i];
+        const PlacedGlyph shape = shapeOf({code, text.characters[i].style}, font, letterCase);
+        // Kerning pairs are read left to right, which a run right to left is not in this order.
+        const bool kerns = !_glyphs.empty() && _glyphs.back().level == levels[i] && !rightToLeft;
+        if (shape.face && kerns && _glyphs.back().shape.face == shape.face) {
             PlacedGlyph& previous = _glyphs.back().shape;
             previous.advance += shape.face->kerning(previous.glyph, shape.glyph) * previous.style.size;
         }
-        _glyphs.push_back({shape, shape.face == nullptr, character.code == U'\n'});
+        _glyphs.push_back({shape, shape.face == nullptr, text.characters[i].code == U'\n', false, levels[i]});
     }
     markBreaks(text);
     _ellipsisPerEm = shapeOf({kEllipsis, {.size = 1}}, font, LetterCase::Normal);
 }
 
 void TextLayout::markBreaks(const RichText& text) {
-    icu::UnicodeString utf16;
-    for (const StyledCharacter& character : text.characters) {
-        utf16.append(UChar32(character.code));
-    }
+    const icu::UnicodeString utf16 = utf16Of(text.characters);
     icu::BreakIterator& breaker = lineBreaker();
     breaker.setText(utf16);
     std::int32_t offset = 0;
@@ -200,6 +289,25 @@ bool TextLayout::fits(const TextBox& box) const {
            std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.cutsWord; });
 }
 
+std::vector<std::size_t> TextLayout::visualOrder(const Line& line) const {
+    std::vector<std::size_t> order(line.end - line.begin);
+    if (!_hasRightToLeft || order.empty()) {
+        std::iota(order.begin(), order.end(), line.begin);
+        return order;
+    }
+    std::vector<UBiDiLevel> levels;
+    levels.reserve(order.size());
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        levels.push_back(_glyphs[i].level);
+    }
+    std::vector<std::int32_t> logical(order.size());
+    ubidi_reorderVisual(levels.data(), std::int32_t(levels.size()), logical.data());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = line.begin + std::size_t(logical[i]);
+    }
+    return order;
+}
+
 PlacedGlyph TextLayout::ellipsisAfter(const Line& line) const {
     PlacedGlyph ellipsis = _ellipsisPerEm;
     ellipsis.style = _glyphs[std::max(line.begin + 1, line.end) - 1].shape.style;
@@ -244,8 +352,18 @@ PlacedText TextLayout::place(const TextBox& box) const {
             pen.x += glyph.advance;
             result.glyphs.push_back(glyph);
         };
+        // The glyphs stay in the text's order, each at its place from left to right, so that a caret still finds the
+        // character that it follows.
+        const std::size_t first = result.glyphs.size();
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            put(_glyphs[i].shape);
+            result.glyphs.push_back(_glyphs[i].shape);
+        }
+        for (const std::size_t i : visualOrder(line)) {
+            PlacedGlyph& glyph = result.glyphs[first + i - line.begin];
+            glyph.pen = pen;
+            glyph.advance *= box.scale;
+            glyph.style.size *= box.scale;
+            pen.x += glyph.advance;
         }
         if (shortened) {
             put(ellipsisAfter(line));

@@ -62,6 +62,8 @@ private:
         bool isBlank = false;
         bool endsLine = false;
         bool mayBreakBefore = false;
+        /// The embedding level of the bidirectional algorithm: odd in a run that reads right to left.
+        std::uint8_t level = 0;
     };
     struct Line {
         std::size_t begin = 0;
@@ -73,6 +75,8 @@ private:
     };
 
     void markBreaks(const RichText& text);
+    /// The glyphs of the line in the order in which they stand from left to right.
+    std::vector<std::size_t> visualOrder(const Line& line) const;
     std::vector<Line> breakLines(float width) const;
     Line takeLine(std::size_t begin, float width) const;
     float visibleWidth(std::size_t begin, std::size_t end) const;
@@ -82,6 +86,7 @@ private:
 
     std::vector<Glyph> _glyphs;
     PlacedGlyph _ellipsisPerEm;
+    bool _hasRightToLeft = false;
 };
 
 } // namespace tw

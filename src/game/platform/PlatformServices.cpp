@@ -3,8 +3,6 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/core/lifecycle/IGameController.h"
-#include "game/core/settings/ISettings.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/GooglePlayGameServices.h"
 #include "game/platform/HelpshiftInitialization.h"
@@ -13,26 +11,9 @@
 #include "game/platform/stat/StatDataAggregator.h"
 #include "game/platform/stat/StatSenders.h"
 #include "game/platform/store/StoreKitBridge.h"
-#include "game/server/http/IAsyncHttpClient.h"
 
 namespace tw {
 namespace {
-
-constexpr int kHttpOk = 200;
-
-/// The client never sends a receipt, so the back end must hear of a sale from the store.
-void reportSale(const std::string& productId, const std::string& payload, Action<bool> onDone) {
-    const Ptr<ISettings> settings = service<ISettings>();
-    const Ptr<AsyncHttpRequest> request = make<AsyncHttpRequest>(
-        AsyncHttpRequest::Method::POST, serviceAddress(*settings, settings->serviceSettings()->salesUrl, "sale"));
-    request->body =
-        Json::object({{"uid", service<IGameController>()->userId()}, {"product", productId}, {"payload", payload}})
-            .dump();
-    request->callback = [onDone](const Ptr<AsyncHttpRequest>&, int status, const std::string&) {
-        onDone(status == kHttpOk);
-    };
-    service<IAsyncHttpClient>()->sendAsync(request);
-}
 
 template <class Service>
 void registerLocal(IIoC& ioc, Ptr<Service> (*makeLocal)(Ptr<ServiceJournal>)) {
@@ -50,7 +31,7 @@ void registerOutsideServices(IIoC& ioc) {
     registerLocal(ioc, makeLocalPushMessaging);
     registerLocal(ioc, makeLocalAlarms);
     registerLocal(ioc, makeLocalPhone);
-    ioc.registerFactory<IDeviceStore>([] { return makeLocalStore(service<ServiceJournal>(), &reportSale); });
+    registerLocal(ioc, makeLocalStore);
 }
 
 } // namespace

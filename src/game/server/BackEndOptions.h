@@ -19,8 +19,11 @@ struct BackEndOptions {
 
     void applyTo(IIoC& ioc) const;
 
-    /// An https address with a host: the only kind that a router can have.
+    /// An https address with a host, and a port from 1 to 65535 when it names one: the only kind that a router can
+    /// have.
     static bool isRouterAddress(std::string_view url);
+    /// "host:port", with a port from 1 to 65535.
+    static bool isInspectorAddress(std::string_view address);
 };
 
 } // namespace tw

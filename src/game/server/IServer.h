@@ -29,6 +29,9 @@ public:
     /// (server, command): a request that was to be given up after a while has had no answer in that time. Its receiver
     /// has had "disconnected", and an answer that still comes is dropped.
     Event<ServerType, const std::string&> onRequestGivenUp;
+    /// (name, error): a model or a receiver failed while a reply or a push was applied, so what the document holds is
+    /// no longer known to be what the server holds.
+    Event<const std::string&, const std::string&> onApplyFailed;
     /// (name, event)
     Event<const std::string&, const Json&> onBeforeData;
     Event<const std::string&, const Json&> onData;

@@ -50,6 +50,8 @@ class IVIPStatusModel;
 namespace {
 
 constexpr char kCheckInternet[] = "message/check_internet";
+/// A failure to apply an answer this soon after the last one asks the player rather than restarting again.
+constexpr int kResyncPauseSeconds = 60;
 
 } // namespace
 
@@ -97,6 +99,7 @@ void GameController::subscribe() {
     _application->onResume += bindWeak(this, &GameController::onApplicationResumeHandler);
     _server->connectionStateCallback += bindWeak(this, &GameController::onBadConnectionHandler);
     _server->onRequestGivenUp += bindWeak(this, &GameController::onRequestGivenUp);
+    _server->onApplyFailed += bindWeak(this, &GameController::onApplyFailed);
 }
 
 std::string GameController::serverConfigurationName() const {
@@ -196,7 +199,19 @@ void GameController::showSingleFatalErrorDialog(const List<std::string>& errorTe
     }
     const std::string fallback = errorTexts.empty() ? "unknown" : errorTexts.front();
     const auto restart = [this, why = reason.empty() ? fallback : reason] { restartTheGame(false, why, 0); };
-    MessageBoxWindow::showError(explainedLocally(errorTexts), "message/reconnect_button", bind(this, restart), true);
+    _homeThread->executeCoroutine(keepFatalErrorShown(explainedLocally(errorTexts), bind(this, restart)));
+}
+
+// A change of screen closes the windows of the screen that it leaves, and a feature that fails with the connection
+// often goes back a screen: the way back must not go with them, or the game would run on out of step with its server.
+Routine GameController::keepFatalErrorShown(List<std::string> errorTexts, Action<> restart) {
+    Ref<MessageBoxWindow> dialog = MessageBoxWindow::showError(errorTexts, "message/reconnect_button", restart, true);
+    while (_fatalErrorShown && !_isReconnecting) {
+        co_await nextFrame;
+        if (!dialog && _fatalErrorShown && !_isReconnecting && _gui->currentScreen()) {
+            dialog = MessageBoxWindow::showError(errorTexts, "message/reconnect_button", restart, true);
+        }
+    }
 }
 
 // A fault of the device explains a failure better than the network does, and the player can mend it.
@@ -243,6 +258,21 @@ void GameController::onRequestGivenUp(ServerType server, const std::string& comm
         _log->LogFormat(LogTag, "The request '{0}' was given up", command);
         onConnectionClosed();
     }
+}
+
+// A half-applied answer leaves the document out of step, and may have left the input blocked for good: the game takes
+// the whole document again. Should that fail too, or fail again soon, the player is asked instead, so it cannot loop.
+void GameController::onApplyFailed(const std::string& name, const std::string& error) {
+    _log->LogErrorFormat(LogTag, "The game is out of step after '{0}' failed ({1}): resynchronising", name, error);
+    const TimeSpan now = _clock->steady();
+    const bool recently = _resynchronisedAt && now - *_resynchronisedAt < TimeSpan::fromSeconds(kResyncPauseSeconds);
+    if (!_isGameStarted || recently) {
+        _effects->unblockInputFromAll();
+        showSingleFatalErrorDialog({"error/connection_error", kCheckInternet}, "apply_failed");
+        return;
+    }
+    _resynchronisedAt = now;
+    _homeThread->execute(bindWeak(this, [this] { restartTheGame(true, "apply_failed", 0); }));
 }
 
 void GameController::onServerError(const Payload& parameter) {

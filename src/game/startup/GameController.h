@@ -110,6 +110,7 @@ private:
     void onConnectionClosed();
     List<std::string> explainedLocally(List<std::string> errorTexts) const;
     void onRequestGivenUp(ServerType server, const std::string& command);
+    void onApplyFailed(const std::string& name, const std::string& error);
     void onServerError(const Payload& parameter);
     void onBadConnectionHandler(bool goodConnection, const std::string& sender);
     void initExceptionLogger();
@@ -126,6 +127,7 @@ private:
     void showDirectMessages();
     bool shouldCheckAccount() const;
     Routine checkAccountIdAndShowMessage();
+    Routine keepFatalErrorShown(List<std::string> errorTexts, Action<> restart);
 
     // GameControllerLifecycle.cpp
     void onApplicationSuspendHandler();
@@ -170,6 +172,8 @@ private:
     /// From a restart until the next `connect`.
     bool _isReconnecting = false;
     bool _isGameStarted = false;
+    /// When a failure to apply an answer last restarted the game.
+    std::optional<TimeSpan> _resynchronisedAt;
     bool _isProductsReceived = false;
     /// The player has chosen the account of the games sign-in.
     bool _isSocialReauth = false;

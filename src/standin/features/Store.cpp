@@ -227,17 +227,24 @@ void announcePayment(Call& call) {
     call.member("status", "ok");
 }
 
-/// What the device's store says it has sold. Only an announced product counts.
+/// The sale that a payment check shows, from the purchase record of the device's store. Only an announced product
+/// counts, and each order once: the device hands an unfinished purchase over again until the client has confirmed it.
 void recordSale(Call& call) {
-    const std::string productId = call.textArg("product");
+    const Json record = Json::parse(call.textArg("transaction"), nullptr, false);
+    const std::string order = textAt(record, "orderId");
+    const std::string productId = textAt(record, "productId");
+    require(!order.empty() && productId == call.textArg("product_id"), "bad_receipt");
+    Json& orders = call.notes()["payments"]["orders"];
+    if (orders.contains(order))
+        return;
     const std::string key = saleKey(productId);
     Json& announced = call.notes()["payments"]["announced"];
     require(announced.contains(key), "not_announced");
     Json item = announced[key];
     announced.erase(key);
     item["product"] = productId;
+    orders[order] = call.now();
     call.notes()["payments"]["paid"].push_back(item);
-    call.member("ok", 1);
 }
 
 void countPremium(Call& call, const Json& rewards) {
@@ -361,8 +368,10 @@ void deliverPack(Call& call, const std::string& id) {
     markOneTime(call, pack, id);
 }
 
-/// The goods of every sale that the device's store has reported since the last check.
+/// The goods of the sale that the check shows, and of any other that is still owed.
 void deliverPaidGoods(Call& call, const Json&) {
+    if (call.arg("transaction").is_string())
+        recordSale(call);
     const Json paid = std::exchange(call.notes()["payments"]["paid"], Json::array());
     for (const Json& item : paid) {
         const std::string type = textAt(item, "item_type");
@@ -506,7 +515,6 @@ void addStoreRules(Rules& rules) {
     rules.command("battle_pass_reroll_goal", rerollGoal);
     rules.command("battle_pass_claim_reward", claimPass);
     rules.web("/social/payment/request", "AUTH", announcePayment);
-    rules.web("/sale", "uid", recordSale);
     rules.on("payment_check", deliverPaidGoods);
     rules.on("offer_moved", schedulePackOffer);
     rules.on("offer_pack_start", startPackOffer);

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/text/Font.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
 
 namespace tw {
@@ -115,6 +116,26 @@ TEST_F(Labels, FallbackFontsCoverOtherScriptsAndEmoji) {
     for (const char32_t character : std::u32string(U"Жğ船항の⚓🦜")) {
         EXPECT_NE(Font::standard()->find(character, false, false).glyph, 0u) << int(character);
     }
+}
+
+TEST_F(Labels, OtherScriptsAndMarksFindAFontAndARightToLeftRunReadsRightToLeft) {
+    // Hebrew, Arabic in the forms that its letters take in a word, and a letter with a combining accent.
+    for (const char* source : {"\u05E9\u05DC\u05D5\u05DD", "\u0633\u0644\u0627\u0645 \u0644\u0627", "Cafe\u0301"}) {
+        SCOPED_TRACE(source);
+        const TextLayout layout(RichText::literal(source, {.size = 40}), *Font::standard());
+        for (const PlacedGlyph& glyph : layout.place({{900, 100}}).glyphs) {
+            EXPECT_TRUE(!glyph.face || glyph.glyph != 0) << "no box";
+        }
+    }
+    const Ref<Text> text = label("ab \u05E9\u05DC\u05D5\u05DD cd", {900, 100});
+    const auto xOf = [&](int index) { return text->caretRect(index).x; };
+    EXPECT_LT(xOf(0), xOf(1));
+    EXPECT_LT(xOf(1), xOf(6)) << "the Hebrew word stands after the Latin letters";
+    EXPECT_GT(xOf(3), xOf(4)) << "and reads from right to left";
+    EXPECT_GT(xOf(4), xOf(5));
+    EXPECT_GT(xOf(5), xOf(6));
+    EXPECT_LT(xOf(3), xOf(8)) << "and the Latin letters after it stand after it";
+    EXPECT_LT(xOf(8), xOf(9));
 }
 
 TEST_F(Labels, OnlyTheLinkedWordsAreALink) {

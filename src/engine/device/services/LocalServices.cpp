@@ -4,6 +4,9 @@
 #include "base/Json.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
+
+#include <filesystem>
 
 namespace tw {
 namespace {
@@ -162,16 +165,16 @@ public:
     void removeLoadIcon() override { record("removeLoadIcon"); }
 };
 
+/// Sells at once, and keeps each sale until it is confirmed in a file of the data folder, as a phone's store keeps its
+/// unfinished transactions: a game that dies before it has delivered a purchase is handed it again at its next start.
 class LocalStore final : public Recorded<LocalDeviceStore> {
 public:
-    LocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale)
-        : Recorded(std::move(journal), "store"), _reportSale(std::move(reportSale)) {}
+    explicit LocalStore(Ptr<ServiceJournal> journal) : Recorded(std::move(journal), "store") { load(); }
 
     void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) override {
         record("fetch", text::join(ids.keys(), " "));
         for (const auto& [id, isSubscription] : ids) {
-            const float price = priceOf(id);
-            _products.tryAdd(id, {id, isSubscription, id, format("${0:0.00}", price), "USD", price});
+            _products.tryAdd(id, listed(id, isSubscription));
         }
         onDone("");
     }
@@ -190,7 +193,7 @@ public:
         } else if (!_products.at(productId).receipt.empty()) {
             onPurchaseFailed(_products.get(productId), "DuplicateTransaction");
         } else {
-            _reportSale(productId, payload, bind(this, [=, this](bool told) { settle(productId, payload, told); }));
+            sell(productId, payload);
         }
     }
 
@@ -201,9 +204,11 @@ public:
 
     void confirm(const std::string& productId) override {
         record("confirm", productId);
-        if (Product* product = _products.find(productId)) {
+        Product* product = _products.find(productId);
+        if (product && !product->receipt.empty()) {
             product->transactionId.clear();
             product->receipt.clear();
+            save();
         }
     }
 
@@ -213,29 +218,69 @@ public:
     }
 
 private:
+    static std::string ledgerPath() { return Device::dataFolder() + "/device_store.json"; }
+
     static float priceOf(const std::string& id) {
         const std::string digits = id.substr(id.find_last_not_of("0123456789") + 1);
         return static_cast<float>(std::max(1, text::tryParseInt(digits).value_or(1))) - 0.01f;
     }
 
-    void settle(const std::string& productId, const std::string& payload, bool told) {
-        if (!told) {
-            onPurchaseFailed(_products.get(productId), "PurchasingUnavailable");
-            return;
-        }
+    static Product listed(const std::string& id, bool isSubscription) {
+        const float price = priceOf(id);
+        return {id, isSubscription, id, format("${0:0.00}", price), "USD", price};
+    }
+
+    void sell(const std::string& productId, const std::string& payload) {
         Product& product = _products.at(productId);
-        product.transactionId = format("local.{0}", ++_sales);
+        product.transactionId = format("local.{0}.{1}", Device::id(), ++_sales);
         const Json data =
             Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
         const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
         product.receipt = Json::object({{"Payload", signedData.dump()}}).dump();
+        save();
         onPurchased(Product(product));
     }
 
-    SaleReporter _reportSale;
+    /// A ledger that cannot be read is left as it is, so that what it holds is not written over.
+    void load() {
+        const std::string path = ledgerPath();
+        if (!std::filesystem::is_regular_file(path)) {
+            return;
+        }
+        try {
+            const Json ledger = Json::parse(Files::read(path));
+            _sales = ledger["sales"].intOr(0);
+            for (const auto& [id, sale] : ledger["unfinished"].members()) {
+                Product product = listed(id, sale["subscription"].boolOr(false));
+                product.transactionId = sale.at("transaction").text();
+                product.receipt = sale.at("receipt").text();
+                _products.set(id, product);
+            }
+        } catch (const std::exception& error) {
+            _ledgerBroken = true;
+            record("ledgerUnreadable", error.what());
+        }
+    }
+
+    void save() {
+        if (_ledgerBroken) {
+            return;
+        }
+        Json unfinished = Json::object();
+        for (const Product& product : _products.values()) {
+            if (!product.receipt.empty()) {
+                unfinished.set(product.id, Json::object({{"transaction", product.transactionId},
+                                                         {"receipt", product.receipt},
+                                                         {"subscription", product.isSubscription}}));
+            }
+        }
+        Files::write(ledgerPath(), Json::object({{"sales", _sales}, {"unfinished", unfinished}}).dump());
+    }
+
     StringMap<Product> _products;
     int _sales = 0;
     bool _cancelNext = false;
+    bool _ledgerBroken = false;
 };
 
 } // namespace
@@ -283,8 +328,8 @@ Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal) {
     return make<LocalPhone>(journal, "phone");
 }
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale) {
-    return make<LocalStore>(journal, std::move(reportSale));
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal) {
+    return make<LocalStore>(journal);
 }
 
 } // namespace tw

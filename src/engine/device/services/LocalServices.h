@@ -25,16 +25,14 @@ Ptr<IPushMessaging> makeLocalPushMessaging(Ptr<ServiceJournal> journal);
 Ptr<IAlarmService> makeLocalAlarms(Ptr<ServiceJournal> journal);
 Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal);
 
-/// Tells the game's back end of a sale, as a real store's servers would: (product id, payload, told or not).
-using SaleReporter = Action<const std::string&, const std::string&, Action<bool>>;
-
-/// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id.
+/// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id. A sale
+/// stays unfinished, and is delivered again by the game's replay at its start, until the game confirms it.
 class LocalDeviceStore : public IDeviceStore {
 public:
     /// The player backs out of the store's own sheet at the next purchase: it fails as cancelled, and nothing is sold.
     virtual void cancelNextPurchase() = 0;
 };
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, SaleReporter reportSale);
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal);
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "game/core/json/MergeObject.h"
 
+#include "base/Format.h"
 #include "game/core/Utils.h"
 #include "game/core/json/FieldValues.h"
 #include "game/core/json/IUpdateTimeHolder.h"
@@ -15,14 +16,33 @@ using enum MergeCommand;
 namespace {
 
 using OnComplete = MergeObject::OnComplete;
+using Refusal = MergeObject::Refusal;
 
-/// Calls `step(name, command, value)` for each member of the diff, in order.
+/// While a merge refuses bad values one by one: the keys of the members being merged, and what was refused.
+struct RefusingMerge {
+    List<std::string> keys;
+    List<Refusal> refusals;
+};
+thread_local RefusingMerge* refusing = nullptr;
+
+/// Calls `step(name, command, value)` for each member of the diff, in order. A member that fails is refused alone
+/// while a refusing merge runs; otherwise the failure ends the merge, naming the member's path.
 template <class Step>
 void forEachKey(const Json& diff, Step step) {
     for (const JsonMember& member : diff.members()) {
-        underKey(member.key, [&] {
+        if (!refusing) {
+            underKey(member.key, [&] {
+                step(MergeObject::getFieldName(member.key), MergeObject::getMergeCommand(member.key), member.value);
+            });
+            continue;
+        }
+        refusing->keys.push_back(member.key);
+        try {
             step(MergeObject::getFieldName(member.key), MergeObject::getMergeCommand(member.key), member.value);
-        });
+        } catch (const Error& error) {
+            refusing->refusals.push_back({refusing->keys, error.what()});
+        }
+        refusing->keys.takeLast();
     }
 }
 
@@ -49,7 +69,8 @@ bool isSameScalar(const Json& a, const Json& b) {
     return !isContainer(a) && a.kind() == b.kind() && a.isSinglePrecision() == b.isSinglePrecision() && a == b;
 }
 
-/// `converted` is null or of `current`'s kind, or wider. Integer sums wrap around.
+/// `converted` is null or of `current`'s kind, or wider. A sum that would leave the range of its integer is refused: a
+/// counter that wrapped around would show a fortune as a debt.
 Json applyCommand(const Json& current, const Json& converted, MergeCommand command) {
     if ((command != Add && command != Remove) || !current.isNumber() || current.isSinglePrecision()) {
         return converted;
@@ -60,9 +81,16 @@ Json applyCommand(const Json& current, const Json& converted, MergeCommand comma
     if (converted.isDouble()) {
         return current.asDouble() + (command == Add ? converted.asDouble() : -converted.asDouble());
     }
-    const auto amount = static_cast<std::uint64_t>(converted.asLong());
-    const std::uint64_t sum = static_cast<std::uint64_t>(current.asLong()) + (command == Add ? amount : 0 - amount);
-    return converted.isInt() ? Json(static_cast<int>(sum)) : Json(static_cast<std::int64_t>(sum));
+    const std::int64_t amount = converted.asLong();
+    std::int64_t sum = 0;
+    const bool overflows = command == Add ? __builtin_add_overflow(current.asLong(), amount, &sum)
+                                          : __builtin_sub_overflow(current.asLong(), amount, &sum);
+    const bool fits = !overflows && (!converted.isInt() || sum == static_cast<int>(sum));
+    if (!fits) {
+        throw Error(
+            format("{0} {1} {2} leaves the range of the number", current.asLong(), command == Add ? "+" : "-", amount));
+    }
+    return converted.isInt() ? Json(static_cast<int>(sum)) : Json(sum);
 }
 
 // Untyped trees
@@ -340,6 +368,46 @@ void mergeContents(Slot slot, const Json& value, MergeCommand command) {
 void MergeObject::mergeObject(Object& source, const Json& diff, MergeCommand command, const OnComplete& onComplete) {
     mergeFields(source.fields(), diff, command, onComplete);
     setUpdateTime(source, diff);
+}
+
+List<Refusal> MergeObject::mergeObjectRefusingBadValues(Object& source, const Json& diff) {
+    RefusingMerge merge;
+    RefusingMerge* const outer = std::exchange(refusing, &merge);
+    try {
+        mergeObject(source, diff);
+    } catch (...) {
+        refusing = outer;
+        throw;
+    }
+    refusing = outer;
+    return std::move(merge.refusals);
+}
+
+namespace {
+
+void removeAt(Json& tree, const List<std::string>& keys, int depth) {
+    if (depth + 1 == keys.count()) {
+        tree.remove(keys[depth]);
+        return;
+    }
+    if (const Json* child = tree.find(keys[depth]); child && child->isObject()) {
+        Json copy = child->clone();
+        removeAt(copy, keys, depth + 1);
+        tree.set(keys[depth], std::move(copy));
+    }
+}
+
+} // namespace
+
+Json MergeObject::withoutRefused(const Json& diff, const List<Refusal>& refusals) {
+    if (refusals.empty()) {
+        return diff;
+    }
+    Json kept = diff.clone();
+    for (const Refusal& refusal : refusals) {
+        removeAt(kept, refusal.keys, 0);
+    }
+    return kept;
 }
 
 void MergeObject::mergeMapSlot(Slot map, const Json& diff, MergeCommand command, const OnComplete& onComplete) {

@@ -46,6 +46,17 @@ public:
     static void mergeObject(Object& source, const Json& diff, MergeCommand command = MergeCommand::Merge,
                             const OnComplete& onComplete = {});
 
+    /// A value of a diff that was not merged: the keys that lead to it, as the diff wrote them, and why.
+    struct Refusal {
+        List<std::string> keys;
+        std::string reason;
+    };
+    /// Like `mergeObject`, but a value that cannot be converted, or a sum that would leave its number's range, is
+    /// refused alone: its neighbours are merged all the same.
+    static List<Refusal> mergeObjectRefusingBadValues(Object& source, const Json& diff);
+    /// The diff without the refused values, so that another copy of the document can take what this one took.
+    static Json withoutRefused(const Json& diff, const List<Refusal>& refusals);
+
     /// `source` is a JSON object or a `StringMap`.
     template <class Map>
     static void mergeDictionary(Map& source, const Json& diff, MergeCommand command = MergeCommand::Merge,

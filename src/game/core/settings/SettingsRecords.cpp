@@ -14,8 +14,7 @@ TW_FIELDS(TidewellServerSettings::Configuration, lobbyServer, fileServer, resour
 TW_FIELDS(TidewellServerSettings, current, resourcesBaseFolders, configurations, routerUrl_0, routerUrl_1, routerUrl_2,
           routerUrl, routePath, gdprPath, idCheckPath);
 TW_FIELDS(ServiceSettings, appsflyerDevKey, appsflyerAppleAppId, appsflyerAppleAppIdChina, clientKey, eventLogUrl,
-          statisticsUrl, salesUrl, contactUrl, updateHelpUrl, storePageUrl, legalUrl, cipherPassPhrase,
-          cipherInitVector);
+          statisticsUrl, contactUrl, updateHelpUrl, storePageUrl, legalUrl, cipherPassPhrase, cipherInitVector);
 TW_FIELDS(MappedScene, scene, logic, shared, condition, selector, scenes, mergeEnvironment, parameters);
 TW_FIELDS(SceneMap, map);
 TW_FIELDS(LoadingLabels, items);

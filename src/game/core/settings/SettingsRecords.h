@@ -70,10 +70,9 @@ struct ServiceSettings : Record {
     std::string appsflyerAppleAppIdChina;
     /// Shared with the lobby; it signs the web login.
     std::string clientKey;
-    /// The base addresses of the event log, the statistics and the store's sale notices; when empty, the router's.
+    /// The base addresses of the event log and the statistics; when empty, the router's.
     std::string eventLogUrl;
     std::string statisticsUrl;
-    std::string salesUrl;
     /// Pages for the device's browser.
     std::string contactUrl;
     std::string updateHelpUrl;

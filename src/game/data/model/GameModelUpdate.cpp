@@ -2,6 +2,7 @@
 
 // The merge of one server diff into the document, and all that follows from it.
 
+#include "base/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/MergeObject.h"
@@ -116,12 +117,17 @@ void GameModel::updateUser(const Json& user) {
 }
 
 void GameModel::mergeUser(const Json& user) {
-    // Part by part, so that a bad value costs only the rest of its own part.
+    // Part by part, and a bad value is refused alone: its neighbours, such as the other currencies of the same reply,
+    // are as true as ever. The untyped twin takes what the records took.
     for (const JsonMember& member : user.members()) {
         const Json part = Json::object({member});
         try {
-            MergeObject::mergeObject(*_player, part);
-            RawDocument::merge(_playerRaw, part, GOPlayer::staticType());
+            const List<MergeObject::Refusal> refusals = MergeObject::mergeObjectRefusingBadValues(*_player, part);
+            for (const MergeObject::Refusal& refusal : refusals) {
+                _log->LogErrorFormat(LogTag, "Can't merge '{0}' into the player's state: {1}",
+                                     text::join(refusal.keys, "."), refusal.reason);
+            }
+            RawDocument::merge(_playerRaw, MergeObject::withoutRefused(part, refusals), GOPlayer::staticType());
         } catch (const std::exception& error) {
             _log->LogErrorFormat(LogTag, "Can't merge '{0}' into the player's state: {1}", member.key, error.what());
         }

@@ -305,10 +305,18 @@ void RecompenseAccruer::onCurrentQuestsChanged(const std::string&, const Json& q
 
 // Boosters
 
+// Past the first lessons, boosters left in the inventory (bought or won by a game that ended before it opened them)
+// are shown on the booster screen as any that arrive, so that nothing paid for lies out of the player's reach.
 void RecompenseAccruer::init() {
     const Ptr<PlayerInventory> inventory = _playerState->state()->inventory;
-    if (inventory && !hasFlag(GlobalFlags::boosters_open_after_tutorial)) {
-        _boosterOpener->processBoosters(inventory->by_type.get(Inventory::Booster), false, &releaseRewards);
+    if (!inventory) {
+        return;
+    }
+    const StringMap<int> boosters = inventory->by_type.get(Inventory::Booster);
+    if (hasFlag(GlobalFlags::boosters_open_after_tutorial)) {
+        showBoosters(boosters);
+    } else {
+        _boosterOpener->processBoosters(boosters, false, &releaseRewards);
     }
 }
 
@@ -321,20 +329,23 @@ void RecompenseAccruer::onBoosterInventoryAfter(const std::string&, const Json& 
 }
 
 void RecompenseAccruer::processNewBoosters() {
-    if (_newBoostersDictionary.empty()) {
-        return;
+    if (!_newBoostersDictionary.empty()) {
+        showBoosters(std::exchange(_newBoostersDictionary, {}));
     }
+}
+
+void RecompenseAccruer::showBoosters(const StringMap<int>& boosters) {
     const bool hide = hasFlag(GlobalFlags::skip_tutorial_hide_staff);
-    const auto onOpened = [this, hide](const Boosters& boosters) {
-        if (boosters.empty()) {
+    const auto onOpened = [this, hide](const Boosters& opened) {
+        if (opened.empty()) {
             _gameEffects->unblockInput(BlockSender::BoosterScreen);
         } else if (hide) {
-            releaseRewards(boosters);
+            releaseRewards(opened);
         } else {
-            service<IBoosterScreenModel>()->showArrived(boosters);
+            service<IBoosterScreenModel>()->showArrived(opened);
         }
     };
-    _boosterOpener->processBoosters(std::exchange(_newBoostersDictionary, {}), !hide, bindWeak(this, onOpened));
+    _boosterOpener->processBoosters(boosters, !hide, bindWeak(this, onOpened));
 }
 
 void RecompenseAccruer::addNotAutoOpenBosster(const std::string& boosterName) {

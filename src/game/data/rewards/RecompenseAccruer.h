@@ -75,6 +75,8 @@ private:
     void onCurrentQuestsChanged(const std::string& command, const Json& quests);
     void onBoosterInventoryAfter(const std::string& command, const Json& boosters);
     void processNewBoosters();
+    /// Opens the boosters, or wraps them for the player to open, and shows them on the booster screen.
+    void showBoosters(const StringMap<int>& boosters);
     bool hasFlag(GlobalFlags flag) const;
 
     Ptr<IQuestsModel> _questsModel;

@@ -110,7 +110,7 @@ void RequestChannel::processServerData(const Json& serverData) {
     const bool refusal = serverData["name"].optionalString() == "FAIL";
     const auto isAnswered = [=](const MessageTask& task) { return task.id == requestId && (refusal || !task.byName); };
     if (const Ptr<MessageTask> task = take(isAnswered))
-        answerNow(*task, failure(serverData["type"].stringOr("")));
+        giveAnswer(*task, failure(serverData["type"].stringOr("")));
 }
 
 void RequestChannel::dispatchEvents(const Json& events, int requestId) {
@@ -134,15 +134,21 @@ void RequestChannel::queueListeners(Event<const std::string&, const Json&> IServ
     for (const Json& event : events.items()) {
         const std::string name = nameOf(event);
         if (event.isObject() && name != kPingEvent) {
-            const auto raise = [server = _listeners, listeners, name, event] { ((*server).*listeners)(name, event); };
-            _homeThread->execute(bindWeak(_listeners, raise));
+            const auto raise = [this, server = _listeners, listeners, name, event] {
+                try {
+                    ((*server).*listeners)(name, event);
+                } catch (const std::exception& error) {
+                    reportApplyFailure(name, error);
+                }
+            };
+            _homeThread->execute(bindWeak(this, raise));
         }
     }
 }
 
 void RequestChannel::answerAllDisconnected() {
     for (const Ptr<MessageTask>& task : std::exchange(_waiting, {}))
-        answerNow(*task, failure(ServerErrorDisconnected));
+        giveAnswer(*task, failure(ServerErrorDisconnected));
 }
 
 void RequestChannel::restart() {
@@ -166,7 +172,7 @@ void RequestChannel::giveUp(const Ptr<MessageTask>& task, int64_t waited) {
     _givenUp.emplace(task->id, task->command);
     _log->LogErrorFormat(LogTag, "[{0}] No answer to '{1}' in {2} ms: given up", serverTypeName(_type), task->command,
                          waited);
-    answerNow(*task, failure(ServerErrorDisconnected));
+    giveAnswer(*task, failure(ServerErrorDisconnected));
     _listeners->onRequestGivenUp(_type, task->command);
 }
 
@@ -184,22 +190,24 @@ void RequestChannel::queueAnswer(const Ptr<MessageTask>& task, const ServerAnswe
     _homeThread->execute(bind(this, [this, task, answer] { giveAnswer(*task, answer); }));
 }
 
-void RequestChannel::answerNow(MessageTask& task, const ServerAnswer& answer) {
-    // A failing receiver must not cost the other requests their answers, nor keep a fatal error from closing.
-    try {
-        giveAnswer(task, answer);
-    } catch (const std::exception& error) {
-        _log->LogErrorFormat(LogTag, "[{0}] The receiver of '{1}' failed: {2}", serverTypeName(_type), task.command,
-                             error.what());
-    }
-}
-
+// A failing receiver must not cost the other requests their answers, nor keep a fatal error from closing. What it has
+// applied of the answer is unknown, so the facade's listeners hear of it and take the document anew.
 void RequestChannel::giveAnswer(MessageTask& task, const ServerAnswer& answer) {
     _scheduler->remove(task.slowNotice);
     _scheduler->remove(task.giveUp);
-    if (task.slow)
-        _listeners->connectionStateCallback(true, task.command);
-    task.receiver.callIfSet(answer);
+    try {
+        if (task.slow)
+            _listeners->connectionStateCallback(true, task.command);
+        task.receiver.callIfSet(answer);
+    } catch (const std::exception& error) {
+        reportApplyFailure(task.command, error);
+    }
+}
+
+void RequestChannel::reportApplyFailure(const std::string& name, const std::exception& error) {
+    _log->LogErrorFormat(LogTag, "[{0}] Applying '{1}' failed: {2}", serverTypeName(_type), name, error.what());
+    if (_listeners)
+        _listeners->onApplyFailed(name, error.what());
 }
 
 } // namespace tw

@@ -59,8 +59,8 @@ private:
     void giveUp(const Ptr<MessageTask>& task, int64_t waited);
     bool dropsLateAnswer(int requestId);
     void queueAnswer(const Ptr<MessageTask>& task, const ServerAnswer& answer);
-    void answerNow(MessageTask& task, const ServerAnswer& answer);
     void giveAnswer(MessageTask& task, const ServerAnswer& answer);
+    void reportApplyFailure(const std::string& name, const std::exception& error);
 
     Ptr<ILog> _log;
     Ptr<IHomeThreadHelper> _homeThread;

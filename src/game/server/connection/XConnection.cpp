@@ -17,6 +17,8 @@ namespace {
 
 constexpr char LogTag[] = "XConnection";
 constexpr char DuplicateFoundError[] = "duplicate_found";
+/// A token refused once is refused again: only the next login, which brings a new one, reopens the connection.
+constexpr char AuthenticationFailedError[] = "authentication_failed";
 constexpr char CLOSE_REASON_ERROR[] = "CLOSE_REASON_ERROR";
 constexpr char CLOSE_REASON_BUFFER_OVERFILLED[] = "CLOSE_REASON_BUFFER_OVERFILLED";
 constexpr size_t MAX_BUFFER_SIZE = 400;
@@ -341,19 +343,35 @@ void XConnection::process(const Ptr<XPacket>& packet) {
         processWords(*packet);
         return;
     }
-    if (packet->number > 0)
-        _lastMessageID = packet->number;
+    if (!takeInOrder(packet->number))
+        return;
     if (packet->error)
         processFailure(packet);
     else
         onData(packet->data);
 }
 
+// A number at or below the last one is a packet that came twice, whose diff would add twice. One that skips ahead
+// means packets were lost on the way: the socket is dropped, and the resume that follows asks for them again.
+bool XConnection::takeInOrder(int number) {
+    if (number <= 0 || number == _lastMessageID + 1) {
+        _lastMessageID = std::max(_lastMessageID, number);
+        return true;
+    }
+    if (number <= _lastMessageID) {
+        logInfo(format(" Dropped packet {0}, which came before", number));
+    } else if (_socketOpen) {
+        logError(format(" Packets from {0} to {1} were lost: resuming", _lastMessageID + 1, number - 1));
+        closeSocket();
+    }
+    return false;
+}
+
 void XConnection::processFailure(const Ptr<XPacket>& packet) {
     onError(packet->data);
     _dispatcher->executeEvent(ServerEventsName::PacketError, packet);
     if (packet->fatal)
-        close(CLOSE_REASON_ERROR, packet->name != DuplicateFoundError);
+        close(CLOSE_REASON_ERROR, packet->name != DuplicateFoundError && packet->name != AuthenticationFailedError);
 }
 
 void XConnection::processWords(const XPacket& packet) {
@@ -362,8 +380,8 @@ void XConnection::processWords(const XPacket& packet) {
     const std::string second = words.size() > 1 ? words[1] : "";
     // A break in mid-frame can leave "12>" or "12>H". Counting that as received would lose packet 12 in the resume.
     const bool meaningful = first == "ACK" || first == "RSY" || first == "HI" || first == "POON";
-    if (meaningful && packet.number > 0)
-        _lastMessageID = packet.number;
+    if (meaningful && !takeInOrder(packet.number))
+        return;
 
     if (first == "ACK")
         acceptLogin(second);

@@ -84,6 +84,8 @@ private:
     Ptr<XPacket> tryParse(std::string_view text);
     void logIncoming(std::string_view text, const Ptr<XPacket>& packet);
     void process(const Ptr<XPacket>& packet);
+    /// Counts a numbered packet as received when it is the next one.
+    bool takeInOrder(int number);
     void processFailure(const Ptr<XPacket>& packet);
     void processWords(const XPacket& packet);
     void acceptLogin(const std::string& reconnectKey);

@@ -14,7 +14,13 @@ SMPackBuy::SMPackBuy(const std::string& id) : SMBase(CommandName) {
     set("id", id);
 }
 
-SMPaymentCheck::SMPaymentCheck() : SMBase(CommandName) {}
+SMPaymentCheck::SMPaymentCheck(const std::string& productId, const std::string& transaction,
+                               const std::string& signature)
+    : SMBase(CommandName) {
+    set("product_id", productId);
+    set("transaction", transaction);
+    set("signature", signature);
+}
 
 SMDailyRewardBuy::SMDailyRewardBuy(const std::string& value) : SMBase(CommandName) {
     set("value", value);

@@ -22,9 +22,11 @@ struct SMPackBuy : SMBase {
     explicit SMPackBuy(const std::string& id);
 };
 
+/// Asks the game server to deliver what was paid for: the purchase that the device's store reports, with its record
+/// (a JSON text) and signature, which the server checks.
 struct SMPaymentCheck : SMBase {
     static constexpr char CommandName[] = "payment_check";
-    SMPaymentCheck();
+    SMPaymentCheck(const std::string& productId, const std::string& transaction, const std::string& signature);
 };
 
 struct SMDailyRewardBuy : SMBase {

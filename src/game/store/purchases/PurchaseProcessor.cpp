@@ -11,6 +11,7 @@
 #include "game/platform/store/StoreProduct.h"
 #include "game/server/IServer.h"
 #include "game/server/Quern.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/http/IJsonHttpClient.h"
 #include "game/server/requests/StoreRequests.h"
 #include "game/store/purchases/IStoreBinding.h"
@@ -86,12 +87,32 @@ bool PurchaseProcessor::isStoreAvailable() const {
     return _binding->isAvailable();
 }
 
+// The transaction stays unfinished until the game server has checked its receipt: a game that ends before then is
+// handed the purchase again at its next start, and the server delivers each order once.
 void PurchaseProcessor::productPurchased(const std::string& transactionId, const std::string& productId,
-                                         const std::string&) {
-    _binding->finishTransaction(transactionId, productId);
-    reportToAttribution(productId);
+                                         const std::string& receipt) {
     _dispatcher->executeEvent(GlobalEventsName::PurchaseCompleteSuccessfull);
-    _scheduler->schedule(CheckPurchaseTime, bindWeak(this, [this] { _server->sendMessage(SMPaymentCheck()); }));
+    const auto check = [this, transactionId, productId, receipt] {
+        const auto checked = [this, transactionId, productId](const ServerAnswer& answer) {
+            paymentChecked(transactionId, productId, answer);
+        };
+        _server->sendMessage(SMPaymentCheck(productId, transactionId, receipt), bindWeak(this, checked), false, false);
+    };
+    _scheduler->schedule(CheckPurchaseTime, bindWeak(this, check));
+}
+
+void PurchaseProcessor::paymentChecked(const std::string& transactionId, const std::string& productId,
+                                       const ServerAnswer& answer) {
+    if (answer.errorType == ServerErrorDisconnected) {
+        _log->LogFormat(LogTag, "The payment for '{0}' is checked again at the next start", productId);
+        return;
+    }
+    if (answer.error) {
+        _log->LogErrorFormat(LogTag, "The server refused the payment for '{0}': {1}", productId, answer.errorType);
+    } else {
+        reportToAttribution(productId);
+    }
+    _binding->finishTransaction(transactionId, productId);
 }
 
 // A finished transaction is never delivered again, so each sale is told once, at the price the device's store asked.

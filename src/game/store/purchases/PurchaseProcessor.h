@@ -13,6 +13,7 @@ class IScheduler;
 class IServer;
 class ISettings;
 class IStoreBinding;
+struct ServerAnswer;
 
 class PurchaseProcessor final : public IPurchaseProcessor {
 public:
@@ -35,6 +36,7 @@ private:
     enum class PurchaseErrorType { General, Cancelled };
 
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
+    void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
     void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
