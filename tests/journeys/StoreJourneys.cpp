@@ -12,6 +12,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/IHeroCollectionModel.h"
@@ -72,8 +73,19 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_TRUE(canTap("premium_casket/buyButton_affordable"));
 
     press("premium_casket/buyButton_affordable");
-    runSeconds(6); // the payment is checked a while after the store has sold it
+    // Until the goods come with the payment check, a while after the store has sold it, the card says that the
+    // purchase is under way, and a second tap buys nothing twice.
+    runSeconds(2);
+    EXPECT_EQ(count("/sale"), 1U);
+    saveShot("purchase_under_way");
+    EXPECT_EQ(textAt("premium_casket_locked/Button"), "BUYING…");
+    tap("premium_casket_locked/Button");
+    waitUntil([&] { return showsText("What you bought arrives in a few seconds."); });
+    runSeconds(4);
     waitUntil([&] { return standin().player("wealth.premium").get<std::int64_t>() == premium - 50 + 550; });
+    waitUntil(
+        [&] { return SceneObject::findOfType<RewardBlender>() && canTap("premium_casket/buyButton_affordable"); });
+    saveShot("purchase_arrived");
     EXPECT_EQ(count("/social/payment/request"), 2U);
     EXPECT_EQ(count("/sale"), 1U);
     EXPECT_EQ(count("payment_check"), 1U);
