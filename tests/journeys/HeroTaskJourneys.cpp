@@ -65,6 +65,36 @@ protected:
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 };
 
+TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenThere) {
+    useProfile("newcomer");
+    standin().editPlayer({{"quests.completed.quest_tutorial", "1"},
+                          {"quests.completed.quest_tutorial_shop", "1"},
+                          {"flags.tutorial_finished", 1}});
+    start();
+    waitForInterface();
+    tap("TransitionPanel/quest");
+    waitForInterface();
+    tap("TransitionPanel/hero_tasks");
+    waitForInterface();
+    EXPECT_NE(topWindowName(), "HeroTasksListWindow");
+    EXPECT_TRUE(showsText("Unlocks at level 10."));
+    saveShot("hero_tasks_locked");
+
+    standin().editPlayer({{"=level", 10}});
+    relaunch();
+    waitUntil([&] { return standin().player("flags").value("hero_tasks_lock", 1) == 0; });
+    waitForInterface();
+    saveShot("hero_tasks_level_10");
+    for (int presses = 0; presses < 5 && !topWindowName().empty(); ++presses) {
+        pressBack(); // the level's news
+        waitForInterface();
+    }
+    tap("TransitionPanel/quest");
+    waitForInterface();
+    tap("TransitionPanel/hero_tasks");
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+}
+
 TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     openTasks();
     tapIn(card("task_2"), "_prepareButton");
