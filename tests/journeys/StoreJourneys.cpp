@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
@@ -97,6 +98,11 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     waitUntil([&] { return topWindowName() == "VIPStatusLevelUpWindow"; });
     waitForInterface();
     EXPECT_TRUE(showsText("2"));
+    // The bonus's currencies are icons beside its percentage, not one gold and one diamond.
+    for (const Ref<Text>& label :
+         objectAt("VIPStatusLevelUpWindow/_currencyBonusPanel")->getComponentsInChildren<Text>()) {
+        EXPECT_NE(label->shownText(), "1");
+    }
     press("VIPStatusLevelUpWindow/ContinueButton");
     waitUntil([&] { return topWindowName().empty(); });
     const auto announced = [&] {
