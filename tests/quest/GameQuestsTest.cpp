@@ -1,4 +1,4 @@
-#include "game/quest/IQuestLibrary.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/quest/actions/QuestKinds.h"
 #include "support/game/ModelTest.h"
 

@@ -371,8 +371,11 @@ void XConnection::processWords(const XPacket& packet) {
         acceptResume(second);
     else if (first == "HI")
         onPingAnswer();
-    else if (first == "Error" || first == "ERR")
+    else if (first == "Error" || first == "ERR") {
+        // The server ends the session for a fault: no close that this side asked for.
+        logError(format(" Connection closed! The server answered {0}", first));
         close(CLOSE_REASON_ERROR);
+    }
 }
 
 void XConnection::acceptLogin(const std::string& reconnectKey) {
