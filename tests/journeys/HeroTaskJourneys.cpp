@@ -25,6 +25,10 @@ protected:
 
     void openTasks() {
         start();
+        tapTasksEntry();
+    }
+
+    void tapTasksEntry() {
         waitForInterface();
         tap("TransitionPanel/quest");
         waitForInterface();
@@ -71,12 +75,7 @@ TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenTh
     standin().editPlayer({{"quests.completed.quest_tutorial", "1"},
                           {"quests.completed.quest_tutorial_shop", "1"},
                           {"flags.tutorial_finished", 1}});
-    start();
-    waitForInterface();
-    tap("TransitionPanel/quest");
-    waitForInterface();
-    tap("TransitionPanel/hero_tasks");
-    waitForInterface();
+    openTasks();
     EXPECT_NE(topWindowName(), "HeroTasksListWindow");
     EXPECT_TRUE(showsText("Unlocks at level 10."));
     saveShot("hero_tasks_locked");
@@ -90,9 +89,7 @@ TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenTh
         pressBack(); // the level's news
         waitForInterface();
     }
-    tap("TransitionPanel/quest");
-    waitForInterface();
-    tap("TransitionPanel/hero_tasks");
+    tapTasksEntry();
     waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
 }
 
