@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/text/Font.h"
 #include "engine/text/RichText.h"
 #include "game/data/localization/Locale.h"
@@ -155,6 +156,29 @@ TEST_F(LocalesTest, EveryCharacterOfALocalesTextsHasAGlyphInItsFonts) {
             EXPECT_EQ(missing, "") << locale << " has characters that " << font->name() << " cannot draw";
         }
     }
+}
+
+// The stand-in's own news is written in sections, one to a language; a language that it lacks would read English.
+TEST(LocaleTexts, TheStandInsNewsSpeaksEveryLocale) {
+    const fs::path file = fs::path(Device::programFolder()) / "../content/standin/news.json";
+    const Json news = Json::parse(Files::read(file.string()));
+    int sectioned = 0;
+    for (const auto& [id, entry] : news.members()) {
+        for (const char* field : {"short_message", "message"}) {
+            const Json* message = entry.find(field);
+            if (!message || !message->isString() || !text::contains(message->asString(), "[EN]")) {
+                continue;
+            }
+            ++sectioned;
+            for (const std::string& locale : Locale::allLocals()) {
+                const std::string text = message->asString();
+                const bool has = text::contains(text, format("[{0}]", Locale::shortName(locale))) ||
+                                 text::contains(text, format("[{0}]", text::toUpper(locale)));
+                EXPECT_TRUE(has) << id << "." << field << " has no " << locale;
+            }
+        }
+    }
+    EXPECT_GT(sectioned, 0);
 }
 
 } // namespace

@@ -55,6 +55,14 @@ GALLERY(ClanCreateWindow) {
     IoCHelper::instantiate<CreateClanPresenter>();
 }
 
+GALLERY_VARIANT(ClanCreateWindow, Emblem) {
+    leaveTheClan(standin());
+    runSeconds(0.5f);
+    IoCHelper::instantiate<CreateClanPresenter>();
+    waitForInterface();
+    tap(tabOf("ClanCreateWindow", "dialog/clan_create/emblem_select"));
+}
+
 GALLERY_VARIANT(ClanCreateWindow, Settings) {
     IoCHelper::instantiate<CreateClanPresenter>()->ChangeWindowMode(false);
     waitForInterface();

@@ -62,7 +62,7 @@ const List<EntryCase> kCases = {
     {"profile",       {},                   "ProfileWindow"},
     {"profile",       {.id = "2004"},       "ProfileWindow"},
     {"settings",      {},                   "SettingsWindow"},
-    {"support",       {},                   kFaqShown},
+    {"support",       {},                   "MessageBoxWindow"},  // this device's desk shows nothing: where to write
     {"shop",          {},                   "ShopCategoriesWindow"},
     {"shop",          {.tab = "heroes"},    "ShopWindow"},
 };

@@ -123,6 +123,14 @@ TEST_F(Widgets, AMessageBoxWaitsBeforeItAnswersAndTheBackKeyCancelsOnce) {
     waitForInterface();
     EXPECT_EQ(answers, (Texts{"cancel", "ok"}));
     EXPECT_EQ(topWindowName(), "");
+
+    // A box with one answer is no dead end for the back key: it takes that answer.
+    MessageBoxWindow::showMessage("user_is_banned", [&] { answers.push_back("only"); });
+    waitForInterface();
+    pressBack();
+    waitForInterface();
+    EXPECT_EQ(answers.back(), "only");
+    EXPECT_EQ(topWindowName(), "");
 }
 
 TEST_F(Widgets, AClosedWarningGivesUpItsOwnPlaceOnTheStack) {

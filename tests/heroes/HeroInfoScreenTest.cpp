@@ -94,6 +94,8 @@ TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
     startGame();
     open({hero("nalu")});
     press("_enhancePreviewButton");
+    EXPECT_EQ(textAt("_enhanceLockedButton"), "Needs level 5");
+    saveShot("enhance_locked");
     press("_enhanceLockedButton");
     EXPECT_TRUE(showsText("Enhancement I needs a hero of level 5."));
     press("_title");

@@ -28,6 +28,17 @@ protected:
     }
 
     bool inputBlocked() { return service<IGameEffects>()->inputBlocked(); }
+
+    /// The key of the running event of that kind; empty while there is none. The clan's quest runs beside any boss.
+    std::string runningEvent(const std::string& ident) {
+        const Json events = standin().player("clan.events");
+        for (const auto& [key, event] : events.items()) {
+            if (event.value("ident", "") == ident) {
+                return key;
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(ClanEventJourney, TheClanQuestsRewardIsClaimedAndTheInputComesBack) {
@@ -70,10 +81,10 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     openFromNavigation("clan_boss", "BossListWindow");
     saveShot("clan_boss_list");
     tap("bell_warden/_activateButton");
-    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("bell_warden/_fightButton"); });
+    waitUntil([&] { return !runningEvent("bell_warden").empty() && canTap("bell_warden/_fightButton"); });
     ASSERT_EQ(standin().requests("clan_event_activate").size(), 1U);
     EXPECT_EQ(standin().requests("clan_event_activate").front().body.at("args").at("event_ident"), "bell_warden");
-    const std::string record = standin().player("clan.events").begin().key();
+    const std::string record = runningEvent("bell_warden");
     // A crewmate has hunted it nearly to the goal of 600; the player's own battle is to finish the job.
     standin().push("hunted", {{"clan.events." + record + ".value", 520},
                               {"clan.events." + record + ".data.2004", {{"diff", 520}, {"count", 6}}}});
@@ -128,7 +139,7 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     tap("bell_warden/_claimButton");
     waitUntil([&] { return standin().requests("clan_event_claim_rewards").size() == 1 && !inputBlocked(); });
     EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"), "bell_warden");
-    waitUntil([&] { return standin().player("clan.events_finished").empty(); });
+    waitUntil([&] { return !standin().player("clan.events_finished").contains(record); });
     EXPECT_EQ(standin().player("wealth.clan_points").get<int>(), points + shared);
 }
 
@@ -136,10 +147,10 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
 TEST_F(ClanEventJourney, AHuntThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
     startAs("veteran");
     openFromNavigation("clan_boss", "BossListWindow");
-    tap("_activateButton");
-    waitUntil([&] { return standin().player("clan.events").size() == 1 && canTap("_fightButton"); });
-    const std::string record = standin().player("clan.events").begin().key();
-    tap("_fightButton");
+    tap("bell_warden/_activateButton");
+    waitUntil([&] { return !runningEvent("bell_warden").empty() && canTap("bell_warden/_fightButton"); });
+    const std::string record = runningEvent("bell_warden");
+    tap("bell_warden/_fightButton");
     waitUntil([&] { return canTap("_startBattleButton_affordable"); });
     waitForInterface();
     standin().delay("battle_start", 5);

@@ -25,6 +25,10 @@ protected:
 
     void openTasks() {
         start();
+        tapTasksEntry();
+    }
+
+    void tapTasksEntry() {
         waitForInterface();
         tap("TransitionPanel/quest");
         waitForInterface();
@@ -65,6 +69,29 @@ protected:
 
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 };
+
+TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenThere) {
+    useProfile("newcomer");
+    standin().editPlayer({{"quests.completed.quest_tutorial", "1"},
+                          {"quests.completed.quest_tutorial_shop", "1"},
+                          {"flags.tutorial_finished", 1}});
+    openTasks();
+    EXPECT_NE(topWindowName(), "HeroTasksListWindow");
+    EXPECT_TRUE(showsText("Unlocks at level 10."));
+    saveShot("hero_tasks_locked");
+
+    standin().editPlayer({{"=level", 10}});
+    relaunch();
+    waitUntil([&] { return standin().player("flags").value("hero_tasks_lock", 1) == 0; });
+    waitForInterface();
+    saveShot("hero_tasks_level_10");
+    for (int presses = 0; presses < 5 && !topWindowName().empty(); ++presses) {
+        pressBack(); // the level's news
+        waitForInterface();
+    }
+    tapTasksEntry();
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+}
 
 TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     openTasks();

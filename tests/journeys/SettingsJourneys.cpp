@@ -122,6 +122,19 @@ TEST_F(SettingsJourney, ASignedInCaptainIsNotAskedToSignIn) {
     EXPECT_FALSE(showsText("Sign in to keep your progress safe."));
 }
 
+TEST_F(SettingsJourney, SupportSaysWhereToWriteWhenTheDeviceHasNoDesk) {
+    startAs("veteran");
+    tap("TransitionPanel/extras");
+    waitForInterface();
+    tap("TransitionPanel/support");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    saveShot("SupportWithoutDesk");
+    EXPECT_TRUE(showsText("https://tidewell.example/contact"));
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+}
+
 TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {
     if (!service<ILocalization>()->finishedLocales().contains(Locale::Russian)) {
         GTEST_SKIP() << "Russian is not finished";

@@ -69,6 +69,15 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     pressBack();
     runSeconds(1);
     ASSERT_EQ(topWindowName(), "GDPRWindow");
+    // The legal texts live outside the game: each tap says where it sent the page, and the back key returns.
+    for (const char* button : {"GDPRWindow/_termsButton", "GDPRWindow/_privacyButton"}) {
+        tap(button);
+        waitForDialog("opens outside the game");
+        EXPECT_TRUE(showsText("https://tidewell.example/"));
+        pressBack();
+        waitUntil([&] { return topWindowName() == "GDPRWindow"; });
+    }
+    EXPECT_EQ(Device::lastOpenedUrl(), "https://tidewell.example/privacy-policy");
 
     tap("GDPRWindow/agreeCheck");
     drag("GDPRWindow/ageScroll", {0, -150});

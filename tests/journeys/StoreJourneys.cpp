@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
@@ -13,6 +14,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -72,8 +74,19 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_TRUE(canTap("premium_casket/buyButton_affordable"));
 
     press("premium_casket/buyButton_affordable");
-    runSeconds(6); // the payment is checked a while after the store has sold it
+    // Until the goods come with the payment check, a while after the store has sold it, the card says that the
+    // purchase is under way, and a second tap buys nothing twice.
+    runSeconds(2);
+    EXPECT_EQ(count("/sale"), 1U);
+    saveShot("purchase_under_way");
+    EXPECT_EQ(textAt("premium_casket_locked/Button"), "BUYING…");
+    tap("premium_casket_locked/Button");
+    waitUntil([&] { return showsText("What you bought arrives in a few seconds."); });
+    runSeconds(4);
     waitUntil([&] { return standin().player("wealth.premium").get<std::int64_t>() == premium - 50 + 550; });
+    waitUntil(
+        [&] { return SceneObject::findOfType<RewardBlender>() && canTap("premium_casket/buyButton_affordable"); });
+    saveShot("purchase_arrived");
     EXPECT_EQ(count("/social/payment/request"), 2U);
     EXPECT_EQ(count("payment_check"), 1U);
 
@@ -84,6 +97,11 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     waitUntil([&] { return topWindowName() == "VIPStatusLevelUpWindow"; });
     waitForInterface();
     EXPECT_TRUE(showsText("2"));
+    // The bonus's currencies are icons beside its percentage, not one gold and one diamond.
+    for (const Ref<Text>& label :
+         objectAt("VIPStatusLevelUpWindow/_currencyBonusPanel")->getComponentsInChildren<Text>()) {
+        EXPECT_NE(label->shownText(), "1");
+    }
     press("VIPStatusLevelUpWindow/ContinueButton");
     waitUntil([&] { return topWindowName().empty(); });
     const auto announced = [&] {

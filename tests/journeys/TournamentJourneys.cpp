@@ -22,6 +22,13 @@ protected:
         waitForInterface();
     }
 
+    void pastTheLessons() {
+        useProfile("newcomer");
+        standin().editPlayer({{"quests.completed.quest_tutorial", "1"},
+                              {"quests.completed.quest_tutorial_shop", "1"},
+                              {"flags.tutorial_finished", 1}});
+    }
+
     int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
 
     /// The rows of the standings, top first, as "<user id>" with a "*" on the one that can be attacked.
@@ -36,6 +43,17 @@ protected:
         return rows;
     }
 };
+
+// The world runs its tournament by itself: a newcomer finds it open, and learns what entering it takes.
+TEST_F(TournamentJourney, ANewcomerFindsTheTournamentRunningAndWhatItAsks) {
+    pastTheLessons();
+    start();
+    EXPECT_TRUE(standin().player("tournaments.available").contains("regatta"));
+    openTournaments();
+    saveShot("TournamentNewcomer");
+    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
+    EXPECT_FALSE(showsText("There is no tournament just now."));
+}
 
 // A refused entry gives the button back at once, so the player may try again.
 TEST_F(TournamentJourney, ARefusedEntryGivesTheEnterButtonBack) {

@@ -331,6 +331,13 @@ TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIs
     // Only the driftwood chest is for sale, and its card sells the lesson's chest.
     EXPECT_TRUE(topWindow<ShopWindow>()->isLocked);
     EXPECT_EQ(topWindow<ShopWindow>()->swapItemId("chest_driftwood"), "chest_driftwood_first");
+    saveShot("first_chests");
+    // The others say that they wait for the lesson, and a tap on one tells why.
+    EXPECT_EQ(textAt("chest_brass_locked/Button"), "AFTER THE LESSON");
+    tap("chest_brass_locked/Button");
+    waitUntil([&] { return showsText("Every chest is for sale as soon as it is over."); });
+    saveShot("first_chests_explained");
+    runSeconds(4); // the explanation fades on its own
     tap("chest_driftwood/buyButton_affordable");
     waitUntil([&] { return standin().requests("booster_buy").size() == 1u; });
     EXPECT_EQ(standin().requests("booster_buy")[0].body.value("id", ""), "chest_driftwood_first");
@@ -338,6 +345,12 @@ TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIs
     // The chest opens on its own screen; leaving the shop then ends the lesson, and with it the shop's changes.
     waitUntil([&] { return screenName() == "BoosterScreen"; }, 60);
     for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
+        saveShot("first_chest_" + std::to_string(taps));
+        // Each hero's bar counts toward the hero's next grade, as the crew's list does.
+        if (showsText("Pikeman") && !service<IGameEffects>()->inputBlocked()) {
+            EXPECT_FALSE(showsText("/1"));
+        }
+        EXPECT_FALSE(showsText("1 cards"));
         if (canTap("BoosterScreen/_continueButton")) {
             tap("BoosterScreen/_continueButton");
             runSeconds(1.5f);

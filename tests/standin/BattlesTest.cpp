@@ -127,4 +127,37 @@ TEST_F(Battles, TheOwnProfileCountsWhatThePlayerDidAndANewClanHasDoneNothing) {
     }
 }
 
+TEST_F(Battles, AClanAlwaysHasItsQuestAndEveryVictoryCountsForIt) {
+    startAs("newcomer");
+    arrange([](Call& call) { call.set("wealth.gold", 20000); });
+    Json founding = Json::object();
+    founding["args"] = {{"name", "Sea Dogs"}, {"type", "tpublic"}, {"avatar", "shield;navy;anchor;brass"},
+                        {"region", "WW"},     {"min_rating", 0},   {"min_power", 0}};
+    send("clan_create", founding);
+    const auto quest = [&](const std::string& list) {
+        const Json events = player("clan." + list);
+        for (const auto& [key, event] : events.items()) {
+            if (textAt(event, "ident") == "quest")
+                return event;
+        }
+        return Json();
+    };
+    ASSERT_TRUE(quest("events").is_object()) << "a clan founded a moment ago has its quest";
+
+    send("mission_start", {{"mission", "sc_region_1"}, {"episode", kCove}});
+    fight("pve", kCoveBattle, 0);
+    EXPECT_EQ(numberAt(quest("events"), "value"), 0) << "a defeat counts for nothing";
+    fight("pve", kCoveBattle, 1);
+    EXPECT_EQ(numberAt(quest("events"), "value"), 1);
+    EXPECT_EQ(numberAt(quest("events"), "data.1001.count"), 1) << "and it is the player's share";
+
+    // Its time runs out; once its reward is claimed, the next quest is on.
+    advance(172800);
+    ASSERT_TRUE(quest("events_finished").is_object());
+    EXPECT_FALSE(quest("events").is_object());
+    send("clan_event_claim_rewards", {{"event_ident", "quest"}});
+    EXPECT_TRUE(quest("events").is_object());
+    EXPECT_EQ(numberAt(quest("events"), "value"), 0);
+}
+
 } // namespace tw::standin

@@ -8,6 +8,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IUserIdentification.h"
 #include "game/core/settings/ISettings.h"
+#include "game/gui/controls/messages/OutsidePage.h"
 #include "game/platform/HelpshiftHelper.h"
 #include "game/platform/HelpshiftInitialization.h"
 #include "game/platform/IAuthenticationProvider.h"
@@ -23,16 +24,40 @@ struct SupportInstallation : virtual Object {
     bool installed = false;
 };
 
+struct DeskSession : virtual Object {
+    bool ended = false;
+};
+
+const std::string& contactUrl() {
+    return service<ISettings>()->serviceSettings()->contactUrl;
+}
+
 /// The desk, ready to be shown; empty when the contact page was opened in its place.
 Ptr<ISupportDesk> prepareDesk() {
     const Ptr<IGameController> game = service<IGameController>();
     if (game->useOndrelHelp() && text::toLower(game->userCountry()) == "ru") {
-        Device::openUrl(service<ISettings>()->serviceSettings()->contactUrl);
+        OutsidePage::open(contactUrl());
         return nullptr;
     }
     const Ptr<ISupportDesk> desk = service<ISupportDesk>();
     desk->setMetaData(HelpshiftHelper::getCommonMetaData().dump());
     return desk;
+}
+
+/// The desk's own screens come over the game's. One whose session ends before it returns showed none, as on a device
+/// without a desk: the player learns where to write instead of meeting a tap that does nothing.
+void showDesk(const Action<const Ptr<ISupportDesk>&>& show) {
+    const Ptr<ISupportDesk> desk = prepareDesk();
+    if (!desk) {
+        return;
+    }
+    const Ptr<DeskSession> session = make<DeskSession>();
+    desk->onSessionEnded += bind(session, [session] { session->ended = true; });
+    show(desk);
+    desk->onSessionEnded.removeAll(session.get());
+    if (session->ended) {
+        OutsidePage::tellContact(contactUrl());
+    }
 }
 
 void install(const Ptr<ISupportDesk>& desk) {
@@ -66,15 +91,11 @@ Json HelpshiftHelper::getCommonMetaData() {
 }
 
 void HelpshiftHelper::showConversation() {
-    if (const Ptr<ISupportDesk> desk = prepareDesk()) {
-        desk->showConversation();
-    }
+    showDesk([](const Ptr<ISupportDesk>& desk) { desk->showConversation(); });
 }
 
 void HelpshiftHelper::showFAQ(const std::string& singleFAQId) {
-    if (const Ptr<ISupportDesk> desk = prepareDesk()) {
-        desk->showFaq(singleFAQId);
-    }
+    showDesk([singleFAQId](const Ptr<ISupportDesk>& desk) { desk->showFaq(singleFAQId); });
 }
 
 TW_FIELDS(HelpshiftInitialization);

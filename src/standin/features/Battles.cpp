@@ -117,6 +117,8 @@ void addBattleKind(Rules& rules, const std::string& type, const BattleKind& kind
         const bool isWin = call.numberArg("result") == 1;
         kind.finish(call, target, isWin);
         addToRecord(call, "battles." + type + (isWin ? ".win" : ".lose"));
+        if (isWin)
+            call.signal(signals::kBattleWon, {{"type", type}});
     });
 }
 

@@ -11,6 +11,8 @@ namespace tw::standin {
 namespace {
 
 constexpr char kEventOver[] = "clan_event_over";
+constexpr char kQuestIdent[] = "quest";
+constexpr char kEventUpdate[] = "clan_event_update";
 /// Where the totals that a finish carries hold the enemy sets killed: in the pair after the two lists.
 constexpr std::size_t kFlawlessAndSetsIndex = 7;
 
@@ -109,6 +111,34 @@ void claim(Call& call) {
     addToRecord(call, isBoss ? "clan.bosses_done" : "clan.quests_done");
 }
 
+// The quest
+
+bool inClan(const Call& call) {
+    return !call.text("clan.id").empty();
+}
+
+/// A clan always has its quest on: one starts when the player enters the game or a clan, and the next as soon as the
+/// last one's reward has been claimed.
+void keepQuestRunning(Call& call, bool asPush) {
+    if (!inClan(call) || !recordOf(call, "events", kQuestIdent).empty() ||
+        !recordOf(call, "events_finished", kQuestIdent).empty())
+        return;
+    if (asPush)
+        call.push(kEventUpdate);
+    startEvent(call, kQuestIdent);
+}
+
+/// Every battle that the player wins counts for the clan's quest, and for the player's share of it.
+void countVictory(Call& call, const Json&) {
+    const std::string id = inClan(call) ? recordOf(call, "events", kQuestIdent) : std::string();
+    if (id.empty())
+        return;
+    const std::string path = "clan.events." + id;
+    call.set(path + ".value", call.number(path + ".value") + 1);
+    const std::string mine = path + ".data." + call.userId();
+    call.set(mine, {{"diff", call.number(mine + ".diff") + 1}, {"count", call.number(mine + ".count") + 1}});
+}
+
 // The boss battle
 
 std::string runningBoss(const Call& call, const Json& target) {
@@ -151,6 +181,9 @@ void addClanEventsRules(Rules& rules) {
     rules.command("clan_event_activate", activate);
     rules.command("clan_event_claim_rewards", claim);
     rules.on(kEventOver, eventOver);
+    rules.on(signals::kGameStart, [](Call& call, const Json&) { keepQuestRunning(call, false); });
+    rules.on(signals::kCallDone, [](Call& call, const Json&) { keepQuestRunning(call, true); });
+    rules.on(signals::kBattleWon, countVictory);
     addBattleKind(rules, "clan_event", {describeBoss, finishBoss, "autobattle_pve_enabled"});
 }
 

@@ -1,5 +1,6 @@
-// Tournaments: entering one fills its table with invented rivals and the player last; at its end the place is kept
-// under "rewards" until the player claims what it brings.
+// Tournaments: each runs again and again, open for entry; entering one fills its table with invented rivals and the
+// player last; at its end the place is kept under "rewards" until the player claims what it brings, and the next run
+// opens then.
 #include "standin/features/Rewards.h"
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
@@ -81,12 +82,43 @@ void finish(Call& call, const Json& details) {
                                            {"rewards", rewardOfPlace(valueAt(entry, "rewards"), place)}});
 }
 
+/// A run's table of place rewards, one row to a place: the template's ranges of places are spelled out.
+Json placeRewards(const Json& tournament) {
+    Json rows = Json::array();
+    for (const Json& row : valueAt(tournament, "rewards")) {
+        if (!row.is_array() || row.size() != 2)
+            continue;
+        const Json& places = row[0];
+        const bool isRange = places.is_array() && places.size() == 2;
+        if (!isRange && !places.is_number_integer())
+            continue;
+        const std::int64_t first = (isRange ? places[0] : places).get<std::int64_t>();
+        const std::int64_t last = isRange ? places[1].get<std::int64_t>() : first;
+        for (std::int64_t place = first; place <= last; ++place)
+            rows.push_back(Json::array({place, row[1]}));
+    }
+    return rows;
+}
+
+/// The world runs every enabled tournament by itself: one that the player may not enter, is not in and has no
+/// result of opens its next run for entry.
+void keepTournamentsRunning(Call& call) {
+    for (const std::string& id : call.dataIds("tournaments")) {
+        const Json& tournament = tournamentOf(call, id);
+        const bool held = call.has("tournaments.available." + id) || call.has("tournaments.active." + id) ||
+                          call.has("tournaments.rewards." + id);
+        if (numberAt(tournament, "enable") == 1 && !held)
+            call.set("tournaments.available." + id, {{"start", call.now()}, {"rewards", placeRewards(tournament)}});
+    }
+}
+
 void claim(Call& call) {
     const std::string id = call.idArg("id");
     const std::string path = "tournaments.rewards." + id;
     require(call.has(path), "nothing_to_claim");
     grant(call, call.get(path + ".rewards"));
     call.remove(path);
+    keepTournamentsRunning(call);
 }
 
 } // namespace
@@ -95,6 +127,7 @@ void addTournamentsRules(Rules& rules) {
     rules.command("tournament_enter", enter);
     rules.command("tournament_claim_rewards", claim);
     rules.on(kFinishDue, finish);
+    rules.on(signals::kGameStart, [](Call& call, const Json&) { keepTournamentsRunning(call); });
 }
 
 } // namespace tw::standin

@@ -17,6 +17,8 @@ inline constexpr const char* kGameStart = "game_start";
 inline constexpr const char* kCallDone = "call_done";
 /// Followed by the "type" of a "check" request: the client believes that a timer of that kind has run out.
 inline constexpr const char* kCheck = "check/";
+/// A battle of any kind has ended in the player's victory; the details hold its "type".
+inline constexpr const char* kBattleWon = "battle_won";
 } // namespace signals
 
 /// The table of everything that the stand-in can answer; each file of features/ adds its rows.

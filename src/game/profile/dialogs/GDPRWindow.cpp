@@ -1,7 +1,7 @@
 #include "game/profile/dialogs/GDPRWindow.h"
 
 #include "base/Fields.h"
-#include "engine/device/Device.h"
+#include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
@@ -9,6 +9,7 @@
 #include "game/core/settings/VariousConstants.h"
 #include "game/gui/controls/choices/CheckBox.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/controls/messages/OutsidePage.h"
 #include "game/gui/controls/scrolling/ClampedScroll.h"
 #include "game/platform/InitStatHelper.h"
 
@@ -20,7 +21,7 @@ void reportStep(const List<Json>& fields) {
 }
 
 void openLegalText(const char* path) {
-    Device::openUrl(service<ISettings>()->serviceSettings()->legalUrl + path);
+    OutsidePage::open(service<ISettings>()->serviceSettings()->legalUrl + path);
 }
 
 } // namespace
@@ -33,7 +34,11 @@ void GDPRWindow::whenCreated() {
     apply->onClick += bind(this, &GDPRWindow::onApply);
     _privacyButton->onClick += [] { openLegalText(VariousConstants::PrivacyLink); };
     _termsButton->onClick += bind(this, [this] {
-        if (!Device::openUrl(_termOfUse)) {
+        // The terms that the server named, when they are a page at all; else the game's own agreement.
+        const std::string lower = text::toLower(_termOfUse);
+        if (text::startsWith(lower, "https://") || text::startsWith(lower, "http://")) {
+            OutsidePage::open(_termOfUse);
+        } else {
             openLegalText(VariousConstants::AggrementLink);
         }
     });

@@ -1,9 +1,9 @@
 #include "game/profile/settings/SettingsWindow.h"
 
 #include "base/Fields.h"
-#include "engine/device/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/controls/Button.h"
+#include "game/gui/controls/messages/OutsidePage.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/profile/settings/SettingsItems.h"
@@ -20,7 +20,7 @@ void SettingsWindow::whenCreated() {
     _dropdownTemplate->object()->setActive(false);
     _applyButton->onClick += bind(this, [this] { onApply(); });
     for (int index = 0; index < _linkButtons.count(); ++index) {
-        _linkButtons[index]->onClick += bind(this, [link = _links[index]] { Device::openUrl(link); });
+        _linkButtons[index]->onClick += bind(this, [link = _links[index]] { OutsidePage::open(link); });
     }
 }
 

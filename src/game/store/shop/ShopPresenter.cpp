@@ -9,6 +9,7 @@
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/store/StoreHelper.h"
+#include "game/store/shop/PurchaseProgress.h"
 #include "game/store/shop/ShopCategoriesWindow.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenModel.h"
@@ -17,7 +18,10 @@
 namespace tw {
 
 ShopPresenter::ShopPresenter(Ptr<ILog> log, Ptr<IGUIManager> guiManager)
-    : _log(std::move(log)), _guiManager(std::move(guiManager)), _bus(service<IEventDispatcher>()) {}
+    : _log(std::move(log)),
+      _guiManager(std::move(guiManager)),
+      _bus(service<IEventDispatcher>()),
+      _purchaseProgress(IoCHelper::instantiate<PurchaseProgress>()) {}
 
 void ShopPresenter::showStore(ProductCategory category, WindowCallback initWindow) {
     listenToShipChanges(true);
@@ -68,11 +72,25 @@ void ShopPresenter::buyElement(const ProductWrapper& item, const Ref<ShopIItem>&
         }
         onDone.callIfSet();
     };
-    const auto onEnd = [this, model, item, card] {
+    const Ptr<PurchaseProgress> progress = item.productId().empty() ? nullptr : _purchaseProgress;
+    if (progress) {
+        progress->start(card);
+    }
+    const auto onSold = [this, model, item, card, progress] {
         model->Dispose();
+        if (progress) {
+            progress->awaitGoods();
+        }
         onPurchase(item, card);
     };
-    model->purchase(item, bind(this, onRecompense), bind(this, onEnd), bind(this, onEnd));
+    const auto onRefused = [this, model, item, card, progress] {
+        model->Dispose();
+        if (progress) {
+            progress->stop();
+        }
+        onPurchase(item, card);
+    };
+    model->purchase(item, bind(this, onRecompense), bind(this, onSold), bind(this, onRefused));
 }
 
 void ShopPresenter::onPurchase(const ProductWrapper& item, const Ref<ShopIItem>& card) {

@@ -10,6 +10,7 @@ namespace tw {
 class IEventDispatcher;
 class IGUIManager;
 class ILog;
+class PurchaseProgress;
 class ShopCategoriesWindow;
 class ShopIItem;
 class ShopWindow;
@@ -40,6 +41,7 @@ private:
     Ptr<ILog> _log;
     Ptr<IGUIManager> _guiManager;
     Ptr<IEventDispatcher> _bus;
+    Ptr<PurchaseProgress> _purchaseProgress;
     Ref<ShopCategoriesWindow> _categoryWindow;
     Ref<ShopWindow> _shopWindow;
     ProductCategory _category = ProductCategory::heroes;

@@ -11,6 +11,7 @@
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/animation/AnimatorController.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/store/vip/VIPStatusRewardsView.h"
@@ -68,7 +69,8 @@ void VIPStatusLevelUpWindow::update(GOVIPStatusType track) {
             const auto currencies = make<RecompenseHelper>();
             currencies->gold = 1;
             currencies->premium = 1;
-            _currencyBonusPanel->setRewards(currencies);
+            // The two currencies stand for what the bonus raises: their icons, without an amount of one each.
+            _currencyBonusPanel->setRewards(currencies, [](const Ref<RewardItem>& item) { item->setText({}); });
             _currencyFilled = true;
         }
         _currencyBonusText->setText(format("+{0}%", static_cast<int>(std::lround(element.currency_bonus * 100))));

@@ -208,8 +208,10 @@ void MessageBoxWindow::okHandle() {
 void MessageBoxWindow::onBackButton() {
     if (cancelButton->object()->activeInHierarchy()) {
         cancelButton->onClick();
-    } else {
+    } else if (_closeButton && _closeButton->object()->activeInHierarchy()) {
         GUIDialog::onBackButton();
+    } else if (okButton->object()->activeInHierarchy()) {
+        okButton->onClick(); // a box with one answer takes it, or the back key would be a dead end
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/gui/controls/text/LinkedText.h"
 
 #include "base/Fields.h"
-#include "engine/device/Device.h"
 #include "engine/ui/Text.h"
+#include "game/gui/controls/messages/OutsidePage.h"
 
 namespace tw {
 
@@ -10,7 +10,7 @@ TW_FIELDS(LinkedText, text);
 
 void LinkedText::onPointerClick(PointerEventData& event) {
     if (const std::optional<std::string> address = text->linkAt(event.position)) {
-        Device::openUrl(*address);
+        OutsidePage::open(*address);
     }
 }
 

@@ -77,6 +77,10 @@ void HeroInfoWindow::updateButtons() {
     for (const Ref<Text>& label : {_enhanceText, _enhanceBattlePointsText, _enhancePreviewText}) {
         StringInjectExtension::format(localization()->translate(label), nextEnhanceMark());
     }
+    if (_enhanceNeedHeroLevel >= 0) {
+        const Ref<Text> lockedLabel = _enhanceLockedButton->object()->getComponentInChildren<Text>();
+        StringInjectExtension::format(localization()->translate(lockedLabel), _enhanceNeedHeroLevel);
+    }
 
     const bool mayEnhance = changes.isEnhanceable || _enhanceNeedHeroLevel >= 0;
     _upgradePreviewButton->object()->setActive(isRecruited && changes.isUpgradable);

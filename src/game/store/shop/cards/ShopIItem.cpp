@@ -35,6 +35,7 @@
 #include "game/server/IServerTime.h"
 #include "game/store/catalogue/Pack.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
@@ -50,6 +51,9 @@ namespace {
 constexpr char kDropRowName[] = "Clone";
 constexpr char kAlwaysChance[] = "always";
 constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
+// A lesson may keep the shop to the one item that it teaches with; the others say why and until when.
+constexpr char kAfterLessonKey[] = "dialog/general/button/after_lesson";
+constexpr char kAfterLessonTooltip[] = "store_after_lesson";
 
 } // namespace
 
@@ -193,11 +197,17 @@ void ShopIItem::updateLocked(bool allowed) {
     }
     const bool hasReason = item && item->lockReason && !item->lockReason->empty();
     if (!hasReason) {
-        if (noPrice || !allowed) {
+        if (noPrice) {
             lockMe(kUnavailableKey, LockReason::Error);
-            if (noPrice && _locker->lockButton()) {
+            if (_locker->lockButton()) {
                 const Ref<SceneObject> target = _locker->lockButton()->object();
                 _locker->onButtonClicked([target] { GUIUtils::CreateStoreUnAvailableTooltip(target); });
+            }
+        } else if (!allowed) {
+            lockMe(kAfterLessonKey, LockReason::Requirement);
+            if (_locker->lockButton()) {
+                const Ref<SceneObject> target = _locker->lockButton()->object();
+                _locker->onButtonClicked([target] { Tooltip::show(kAfterLessonTooltip, target); });
             }
         } else {
             unlockMe();
@@ -267,6 +277,10 @@ void ShopIItem::updateChances(const ProductWrapper& wrapper, bool isAvatar) {
     SceneUtils::destroyChildren(_chances, true, [](SceneObject& child) { return child.name() == kDropRowName; });
     const Ptr<Booster>& booster = wrapper.booster;
     const Ptr<ClientOnly> client = wrapper.client(); // held: a default block lives only as long as its holder
+    if (booster && booster->type == BoosterTypes::gear) {
+        addGearRow(*booster, *client);
+        return;
+    }
     const StringMap<std::string>& table = client->description;
     if (!booster || table.empty()) {
         return;
@@ -298,6 +312,29 @@ void ShopIItem::updateChances(const ProductWrapper& wrapper, bool isAvatar) {
     for (const auto& [rarity, row] : rows) {
         row->object()->setAsLastSibling();
     }
+}
+
+/// A bag of gear has no rarities: its one row says how many pieces of which tiers it holds.
+void ShopIItem::addGearRow(const Booster& booster, const ClientOnly& client) {
+    if (booster.all_of.empty()) {
+        return;
+    }
+    const List<int>& amount = booster.all_of[0]->amount;
+    const int least = amount.count() > 0 ? amount[0] : 0;
+    const int most = amount.count() > 1 ? amount[1] : least;
+    const List<int>& tiers = client.available_item_tiers;
+    std::string tierText;
+    if (!tiers.empty()) {
+        const auto [lowest, highest] = std::minmax_element(tiers.begin(), tiers.end());
+        tierText = GUIUtils::ToRoman(*lowest);
+        if (*highest != *lowest) {
+            tierText += "-" + GUIUtils::ToRoman(*highest);
+        }
+    }
+    const Ref<DropChance> row = GUIUtils::dupe(_dropChance);
+    row->object()->setName(kDropRowName);
+    row->setGear(least == most ? toString(least) : format("{0}-{1}", least, most), tierText);
+    row->object()->setActive(true);
 }
 
 void ShopIItem::updateSplashes(const List<Ptr<SplashData>>* splashes) {
@@ -339,6 +376,17 @@ void ShopIItem::clearEffect() {
 
 std::string ShopIItem::localized(std::string_view key) const {
     return _localization->localizedOrKey(key);
+}
+
+void DropChance::setGear(const std::string& quantity, const std::string& tiers) {
+    _icon->setSprite(service<IResourceManager>()->getResource<Sprite>("GUI/Sprites/icons#sword"));
+    _icon->setColor(Color::white());
+    _quantity->setText(quantity);
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    _title->setText(texts->localizedOrKey("dialog/shop/chances/gear"));
+    _chance->setText(tiers.empty()
+                         ? std::string()
+                         : text::toUpper(format(texts->localizedOrKey("dialog/shop/chances/gear_tier"), tiers)));
 }
 
 void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar) {

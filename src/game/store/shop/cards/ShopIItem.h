@@ -9,6 +9,8 @@ namespace tw {
 
 class Button;
 class DropChance;
+struct Booster;
+struct ClientOnly;
 class IGUITimer;
 class ILocalization;
 class IServerTime;
@@ -98,6 +100,7 @@ protected:
     LazyInjection<IGUITimer> _guiTimer;
 
 private:
+    void addGearRow(const Booster& booster, const ClientOnly& client);
     void applyCommonColors();
 
     Ref<ParticleAnimator> _effect;
@@ -110,6 +113,8 @@ class DropChance : public Component {
     TW_CLASS(DropChance, Component);
 
     void set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar);
+    /// A row of gear: how many pieces, and of which tiers ("I-III").
+    void setGear(const std::string& quantity, const std::string& tiers);
 
 private:
     Ref<Text> _title;

@@ -333,6 +333,8 @@ void BoosterScreen::presentOnStand(const Ref<BoosterStand>& stand, const Booster
     card->setInteractable(false);
     HeroPortraitInitializingExtension::initFromCast(card, hero, HeroPortraitSize::Large);
     attachSharedWidgets(card);
+    // The shared bar joined the card after the card was filled: it takes this hero's span before counting up.
+    _experience->update(true);
     _experience->animateExperience(item.previousCount, item.added);
     _upgradeQueue.clear();
     _upgradeInProcess = false;
