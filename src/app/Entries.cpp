@@ -18,6 +18,7 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/store/ClientOnly.h"
 #include "game/data/users/IUsersLibrary.h"
@@ -30,7 +31,6 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/collection/HeroCollectionPresenter.h"
@@ -42,6 +42,7 @@
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/ships/TechTreeScreen.h"
+#include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/rewards/DailyRewardPresenter.h"
@@ -195,6 +196,7 @@ OrderedMap<std::string, Opener> table() {
         {"settings",        made<SettingsWindowPresenter>},
         {"support",         openSupport},
         {"shop",            openShop},
+        {"autobattle_offer", call<AutobattleBuyHelper::showDialog>},
     };
     // clang-format on
 }

@@ -65,6 +65,7 @@ const List<EntryCase> kCases = {
     {"support",       {},                   kFaqShown},
     {"shop",          {},                   "ShopCategoriesWindow"},
     {"shop",          {.tab = "heroes"},    "ShopWindow"},
+    {"autobattle_offer", {},                "SimpleWarningWindow"},
 };
 // clang-format on
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/heroes/development/mercenary/views/MercenaryWindow.h"
 
 namespace tw {
