@@ -15,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class FolderOfAvatars : public DirectoryLibrary<AvatarTemplate> {
 public:
@@ -101,6 +102,8 @@ TEST_F(Libraries, BadHeroesAreLeftOutAndABadCatalogueKeepsTheOldData) {
          {"hero from file h/lost.json", "hero from file h/torn.json", "h/short.json lacks levels"}) {
         EXPECT_THAT(logText(), HasSubstr(error));
     }
+    // A damaged hero file is named once, by the library, not again by the reader.
+    EXPECT_THAT(logText(), Not(HasSubstr("Can't parse file h/torn.json")));
     EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("battle_cost is 0")));
 
     write("heroes.json", "{'list': ");
@@ -131,6 +134,16 @@ TEST_F(Libraries, HeroPricesAndLevels) {
     EXPECT_EQ(advance(1, 250, 0), std::pair(2, 50));
     EXPECT_EQ(advance(0, 1000, 2), std::pair(2, 700));
     EXPECT_EQ(advance(0, 1000, 99), std::pair(3, 400));
+
+    // A level missing among the entries has no tables; the levels after it load all the same.
+    write("heroes.json", R"({'list': [], 'enhance': {'base': {}, 'level_2': {'reqs': [['hero_level', '>=', 30]]},
+                                                    'level_1x': {}, 'level_3': {}}})");
+    heroes->update();
+    EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("lacks the enhancement level 'level_1'")));
+    EXPECT_EQ(heroes->maxEnhanceLevel, 3);
+    EXPECT_FALSE(heroes->enhanceLevelRequirement.contains(1));
+    EXPECT_EQ(heroes->enhanceLevelRequirement.at(2), 30);
+    EXPECT_TRUE(heroes->enhanceBonuses.contains(3));
 }
 
 TEST_F(Libraries, TheSampleDataLoadsWithoutAnError) {

@@ -98,19 +98,30 @@ TEST_F(OtherPlayers, ACallbackThatThrowsOrClearsTheQueueHarmsNothing) {
     EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("Exception on users update: sunk")));
 }
 
-TEST_F(OtherPlayers, AnOnlineAnswerIsOnlyAnnounced) {
+TEST_F(OtherPlayers, AnOnlineAnswerCompletesOnlyTheStatusRequestsItCovers) {
     int announced = 0;
     service<IEventDispatcher>()->addEventListener(GlobalEventsName::ProfileUpdate, [&] { ++announced; });
     library->getUsers(receiver, "", true, false, {"1"});
+    library->getUsers(receiver, "", true, false, {"1", "2"});
+    ask({"1"});
     advance(UsersLibrary::MlsecToReload + 1);
-    EXPECT_THAT(server().commands(), ElementsAre("get_user_online"));
+    EXPECT_THAT(server().commands(), ElementsAre("get_user_online", "get_user_info"));
     EXPECT_EQ(library->getUserOnlineStatus("1"), ProfileStatus::offline);
 
     answer("{'1.status': 'online'}", "get_user_online");
     settle();
     EXPECT_EQ(library->getUserOnlineStatus("1"), ProfileStatus::online);
     EXPECT_EQ(announced, 1);
-    EXPECT_THAT(received, IsEmpty());
+    EXPECT_THAT(received, ElementsAre("1"));
+
+    // What is still waiting, and only that, goes out again on a new connection.
+    server().clearRequests();
+    server().disconnect(ServerType::UserInfo);
+    server().connect();
+    advance(UsersLibrary::MlsecToReload + 1);
+    EXPECT_THAT(server().commands(), ElementsAre("get_user_online", "get_user_info"));
+    EXPECT_THAT(server().requests("get_user_online").map([](const Json& r) { return r["args"]["ids"].dump(); }),
+                ElementsAre(R"(["1","2"])"));
 }
 
 } // namespace

@@ -14,14 +14,14 @@ using testing::IsEmpty;
 class Crew : public ServerModel {
 public:
     Crew(Ptr<ILog> log, Ptr<IServer> server, bool ignoreMergeCommand) : ServerModel(log, server, ignoreMergeCommand) {
-        handleMessage("muster", &Crew::muster);
-        handleMessage("default", &Crew::anythingElse);
-        handleUserState("clan.info", &Crew::clanInfo);
+        handleMessage<&Crew::muster>("muster");
+        handleMessage<&Crew::anythingElse>("default");
+        handleUserState<&Crew::clanInfo>("clan.info");
     }
 
     void declareMusterAgain() {
-        handleMessage("muster", &Crew::anythingElse);
-        handleMessage("later", &Crew::muster);
+        handleMessage<&Crew::anythingElse>("muster");
+        handleMessage<&Crew::muster>("later");
     }
 
     Tracker note(std::string label) {
@@ -77,7 +77,9 @@ TEST_F(ServerModels, DeclaredPathsTakeTheFirstMatchAndTrackersEveryObject) {
 
 TEST_F(ServerModels, ADuplicateNameStopsTheRegistration) {
     crew->declareMusterAgain();
-    expectError("for message name 'muster'! Route table already have the method with the same name!");
+    expectError(
+        "Can't add method 'anythingElse' for message name 'muster'! Route table already have the method with the "
+        "same name!");
     server().push("muster", "{}");
     server().push("later", "{}");
     EXPECT_THAT(crew->trace, ElementsAre("muster", "default"));

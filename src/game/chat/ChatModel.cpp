@@ -21,12 +21,12 @@ ChatModel::ChatModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IServerTime> server
       _serverTime(std::move(serverTime)),
       _eventDispatcher(std::move(eventDispatcher)),
       _chat(make<GOChat>()) {
-    handleMessage("meta", &ChatModel::mergeChatMeta);
-    handleMessage("chat", &ChatModel::updateMessage);
-    handleMessage("new_message", &ChatModel::updateMessage);
-    handleMessage("history", &ChatModel::updateMessagesHistory);
-    handleMessage("change_message", &ChatModel::reportMessages);
-    handleMessage("update_pinned_message", &ChatModel::chanhePinned);
+    handleMessage<&ChatModel::mergeChatMeta>("meta");
+    handleMessage<&ChatModel::updateMessage>("chat");
+    handleMessage<&ChatModel::updateMessage>("new_message");
+    handleMessage<&ChatModel::updateMessagesHistory>("history");
+    handleMessage<&ChatModel::reportMessages>("change_message");
+    handleMessage<&ChatModel::chanhePinned>("update_pinned_message");
 
     _server->onConnected += bindWeak(this, &ChatModel::serverConnected);
     _server->onConnectionClose += bindWeak(this, &ChatModel::serverConnectionClosed);

@@ -36,20 +36,20 @@ ClanModel::ClanModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playe
       _eventDispatcher(std::move(eventDispatcher)),
       _usersLibrary(std::move(usersLibrary)),
       _localization(std::move(localization)) {
-    handleMessage(SMClanCreatePrepare::CommandName, &ClanModel::ClanPriceReceived);
-    handleMessage(SMClanCreate::CommandName, &ClanModel::clanCreated);
-    handleMessage(SMClanNameChange::CommandName, &ClanModel::editClanName);
-    handleMessage(SMClanSearch::CommandName, &ClanModel::mergeClanMeta);
+    handleMessage<&ClanModel::ClanPriceReceived>(SMClanCreatePrepare::CommandName);
+    handleMessage<&ClanModel::clanCreated>(SMClanCreate::CommandName);
+    handleMessage<&ClanModel::editClanName>(SMClanNameChange::CommandName);
+    handleMessage<&ClanModel::mergeClanMeta>(SMClanSearch::CommandName);
 
-    handleUserState("clan.info", &ClanModel::clanUpdate);
-    handleUserState("clan.members", &ClanModel::clanMemberUpdate);
-    handleUserState("clan.requests", &ClanModel::clanRequestUpdate);
-    handleUserState("clan", &ClanModel::clanInvitesLogUpdate);
-    handleUserState("clan.invites", &ClanModel::invitesFromClanUpdate);
-    handleUserState("clan_data", &ClanModel::clanDataReceived);
-    handleUserState("clan_canditates", &ClanModel::clanCandidatesUpdate); // the server's spelling
-    handleUserState("clan.join_request_history", &ClanModel::clanRequestLogUpdate);
-    handleUserState("users_info", &ClanModel::clanUsersUpdate);
+    handleUserState<&ClanModel::clanUpdate>("clan.info");
+    handleUserState<&ClanModel::clanMemberUpdate>("clan.members");
+    handleUserState<&ClanModel::clanRequestUpdate>("clan.requests");
+    handleUserState<&ClanModel::clanInvitesLogUpdate>("clan");
+    handleUserState<&ClanModel::invitesFromClanUpdate>("clan.invites");
+    handleUserState<&ClanModel::clanDataReceived>("clan_data");
+    handleUserState<&ClanModel::clanCandidatesUpdate>("clan_canditates"); // the server's spelling
+    handleUserState<&ClanModel::clanRequestLogUpdate>("clan.join_request_history");
+    handleUserState<&ClanModel::clanUsersUpdate>("users_info");
 }
 
 const List<std::string>& ClanModel::clanCountries() {

@@ -13,8 +13,8 @@ ClansLibrary::ClansLibrary(Ptr<ILog> log, Ptr<IServer> server, Ptr<IScheduler> s
                            Ptr<IEventDispatcher> eventDispatcher)
     : UserInfoLoader(std::move(log), std::move(server), std::move(scheduler)),
       _eventDispatcher(std::move(eventDispatcher)) {
-    handleMessage(SMLoadClanInfo::CommandName, &ClansLibrary::usersUpdate);
-    handleMessage(SMGetClanProfile::CommandName, &ClansLibrary::clanProfileUpdate);
+    handleMessage<&ClansLibrary::usersUpdate>(SMLoadClanInfo::CommandName);
+    handleMessage<&ClansLibrary::clanProfileUpdate>(SMGetClanProfile::CommandName);
 }
 
 void ClansLibrary::getClans(const ClanReceiver& onComplete, const List<std::string>& ids) {

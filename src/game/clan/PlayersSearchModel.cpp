@@ -14,7 +14,7 @@ PlayersSearchModel::PlayersSearchModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<I
     : ServerModel(std::move(log), std::move(server), true),
       _userLibrary(std::move(userLibrary)),
       _playerState(std::move(playerState)) {
-    handleMessage(SMCPlayersSearch::CommandName, &PlayersSearchModel::searchUpdate);
+    handleMessage<&PlayersSearchModel::searchUpdate>(SMCPlayersSearch::CommandName);
 }
 
 void PlayersSearchModel::search(int rating, int power, int page, const std::string& name, int notMember) {

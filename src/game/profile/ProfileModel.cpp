@@ -34,7 +34,7 @@ ProfileModel::ProfileModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IClientWithUI
       _clientWithUI(std::move(clientWithUI)),
       _playerState(std::move(playerState)),
       _avatarLibrary(std::move(avatarLibrary)) {
-    handleMessage(SMGetGameProfile::CommandName, &ProfileModel::updateUserStatus);
+    handleMessage<&ProfileModel::updateUserStatus>(SMGetGameProfile::CommandName);
     stateChangeTrack("game_profile", bindWeak(this, &ProfileModel::profilesChanged));
 }
 

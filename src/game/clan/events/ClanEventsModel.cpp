@@ -7,10 +7,10 @@ namespace tw {
 
 ClanEventsModel::ClanEventsModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState>)
     : ServerModel(std::move(log), std::move(server), true) {
-    handleUserState("clan.store", &ClanEventsModel::clanStoreUpdate);
-    handleUserState("clan.events", &ClanEventsModel::clanEventsUpdate);
-    handleUserState("clan.events_finished", &ClanEventsModel::clanEventsUpdate);
-    handleUserState("clan.events_available", &ClanEventsModel::clanAvailableEventsUpdate);
+    handleUserState<&ClanEventsModel::clanStoreUpdate>("clan.store");
+    handleUserState<&ClanEventsModel::clanEventsUpdate>("clan.events");
+    handleUserState<&ClanEventsModel::clanEventsUpdate>("clan.events_finished");
+    handleUserState<&ClanEventsModel::clanAvailableEventsUpdate>("clan.events_available");
 }
 
 void ClanEventsModel::activateEvent(const std::string& eventId) {

@@ -29,7 +29,7 @@ ClanLogModel::ClanLogModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState>
       _localization(std::move(localization)),
       _usersLibrary(std::move(usersLibrary)),
       _clansLibrary(std::move(clansLibrary)) {
-    handleUserState("clan.state", &ClanLogModel::clanLogUpdate);
+    handleUserState<&ClanLogModel::clanLogUpdate>("clan.state");
 }
 
 void ClanLogModel::clanLogUpdate(const Json& diff) {

@@ -59,9 +59,9 @@ RequestHeroModel::RequestHeroModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlay
       _usersLibrary(std::move(usersLibrary)) {
     stateChangeTrack("clan.requests", bindWeak(this, &RequestHeroModel::onClanRequestUpdate),
                      bindWeak(this, &RequestHeroModel::onClanRequestAfter));
-    handleUserState("clan.cooldowns", &RequestHeroModel::clanCooldownUpdate);
-    handleUserState("clan.requests_finalize", &RequestHeroModel::requestFinalize);
-    handleUserState("clan.requests_hero_storage.limit", &RequestHeroModel::clanStorageChange);
+    handleUserState<&RequestHeroModel::clanCooldownUpdate>("clan.cooldowns");
+    handleUserState<&RequestHeroModel::requestFinalize>("clan.requests_finalize");
+    handleUserState<&RequestHeroModel::clanStorageChange>("clan.requests_hero_storage.limit");
 }
 
 void RequestHeroModel::initRequest(const std::string& heroId) {

@@ -13,7 +13,7 @@ namespace tw {
 
 ClanStashModel::ClanStashModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
     : ServerModel(std::move(log), std::move(server)), _playerState(std::move(playerState)) {
-    handleUserState("clan.stash", &ClanStashModel::clanStashUpdate);
+    handleUserState<&ClanStashModel::clanStashUpdate>("clan.stash");
 }
 
 void ClanStashModel::claimStash(Action<> onDone) {

@@ -30,7 +30,7 @@ ClanWarModel::ClanWarModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState>
     : ServerModel(std::move(log), std::move(server), true),
       _playerState(std::move(playerState)),
       _eventDispatcher(std::move(eventDispatcher)) {
-    handleUserState("clan.wars", &ClanWarModel::clanWarChanges);
+    handleUserState<&ClanWarModel::clanWarChanges>("clan.wars");
     _subscriptions.add(_eventDispatcher->addEventListener(GlobalEventsName::ClanWarGetCurrentState,
                                                           bindWeak(this, &ClanWarModel::clanWarChanges)));
 }

@@ -41,10 +41,10 @@ LadderModel::LadderModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IEventDispatche
       _eventDispatcher(std::move(eventDispatcher)),
       _usersLibrary(std::move(usersLibrary)),
       _clansLibrary(std::move(clansLibrary)) {
-    handleMessage(SMUserLadder::CommandName, &LadderModel::usersUpdate);
-    handleMessage(SMUserDailyLadder::CommandName, &LadderModel::usersDailyUpdate);
-    handleMessage(SMClanLadder::CommandName, &LadderModel::clansUpdate);
-    handleMessage(SMClanDailyLadder::CommandName, &LadderModel::clansDailyUpdate);
+    handleMessage<&LadderModel::usersUpdate>(SMUserLadder::CommandName);
+    handleMessage<&LadderModel::usersDailyUpdate>(SMUserDailyLadder::CommandName);
+    handleMessage<&LadderModel::clansUpdate>(SMClanLadder::CommandName);
+    handleMessage<&LadderModel::clansDailyUpdate>(SMClanDailyLadder::CommandName);
 }
 
 void LadderModel::userGlobalLadder() {

@@ -79,8 +79,8 @@ Ptr<ClanLog> lastSeasonFinish() {
 
 LeagueModel::LeagueModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IServerTime> serverTime)
     : ServerModel(std::move(log), std::move(server), true), _serverTime(std::move(serverTime)) {
-    handleMessage("clan_division_info", &LeagueModel::divisionMessageHandler);
-    handleUserState("service_clan.result", &LeagueModel::serveceClanResult);
+    handleMessage<&LeagueModel::divisionMessageHandler>("clan_division_info");
+    handleUserState<&LeagueModel::serveceClanResult>("service_clan.result");
 }
 
 void LeagueModel::divisionMessageHandler(const Json& serverEvent) {

@@ -12,6 +12,10 @@ DataFileReader::DataFileReader(Ptr<ILog> log, Ptr<IWritableStorage> storage, Ptr
     : _log(std::move(log)), _storage(std::move(storage)), _json(std::move(json)), _logTag(std::move(logTag)) {}
 
 Json DataFileReader::readTree(const std::string& path) const {
+    return readTree(path, OnDamage::Log);
+}
+
+Json DataFileReader::readTree(const std::string& path, OnDamage onDamage) const {
     const std::string text = _storage->readText(path).value_or("");
     if (text.empty()) {
         _log->LogErrorFormat(_logTag, "Can't read data from file {0}", path);
@@ -20,24 +24,26 @@ Json DataFileReader::readTree(const std::string& path) const {
     try {
         return _json->parse(text);
     } catch (const Error& error) {
-        reportDamage(path, error);
+        reportDamage(path, error, onDamage);
         return {};
     }
 }
 
-bool DataFileReader::fill(Object& record, const std::string& path) const {
-    const Json tree = readTree(path);
+bool DataFileReader::fill(Object& record, const std::string& path, OnDamage onDamage) const {
+    const Json tree = readTree(path, onDamage);
     try {
         MergeObject::mergeObject(record, tree);
         return tree.isObject();
     } catch (const Error& error) {
-        reportDamage(path, error);
+        reportDamage(path, error, onDamage);
         return false;
     }
 }
 
-void DataFileReader::reportDamage(const std::string& path, const Error& error) const {
-    _log->LogErrorFormat(_logTag, "Can't parse file {0}: {1}", path, error.what());
+void DataFileReader::reportDamage(const std::string& path, const Error& error, OnDamage onDamage) const {
+    if (onDamage == OnDamage::Log) {
+        _log->LogErrorFormat(_logTag, "Can't parse file {0}: {1}", path, error.what());
+    }
 }
 
 } // namespace tw

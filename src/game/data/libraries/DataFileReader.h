@@ -13,19 +13,23 @@ class IWritableStorage;
 /// logged by name and gives nothing.
 class DataFileReader {
 public:
+    /// Whether a damaged file is logged here, or left to a caller that reports the failure in its own words.
+    enum class OnDamage { Log, Silent };
+
     DataFileReader(Ptr<ILog> log, Ptr<IWritableStorage> storage, Ptr<IJsonToDictionary> json, std::string logTag);
 
     Json readTree(const std::string& path) const;
 
     template <class T>
-    Ptr<T> readFile(const std::string& path) const {
+    Ptr<T> readFile(const std::string& path, OnDamage onDamage = OnDamage::Log) const {
         const Ptr<T> record = make<T>();
-        return fill(*record, path) ? record : nullptr;
+        return fill(*record, path, onDamage) ? record : nullptr;
     }
 
 private:
-    bool fill(Object& record, const std::string& path) const;
-    void reportDamage(const std::string& path, const Error& error) const;
+    Json readTree(const std::string& path, OnDamage onDamage) const;
+    bool fill(Object& record, const std::string& path, OnDamage onDamage) const;
+    void reportDamage(const std::string& path, const Error& error, OnDamage onDamage) const;
 
     Ptr<ILog> _log;
     Ptr<IWritableStorage> _storage;

@@ -106,7 +106,7 @@ void HeroesLibrary::loadHeroes(const HeroesCatalogue& catalogue) {
     maximumParams = make<GOHeroTemplateParams>();
     for (const std::string& id : catalogue.list) {
         const std::string path = templatePath(catalogue.dir, id);
-        const Ptr<GOHeroTemplate> hero = _reader.readFile<GOHeroTemplate>(path);
+        const Ptr<GOHeroTemplate> hero = _reader.readFile<GOHeroTemplate>(path, DataFileReader::OnDamage::Silent);
         if (!hero) {
             _log->LogErrorFormat(LogTag, "Can't read hero from file {0}", path);
         } else if (!lastLevelOf(*hero)) {
@@ -133,18 +133,20 @@ void HeroesLibrary::loadEnhancement(const HeroesCatalogue& catalogue) {
     enhanceBonuses.clear();
     enhanceLevelRequirement.clear();
     _enhancePrice.clear();
-    for (int level = 0; level < catalogue.enhance.count(); ++level) {
+    // The number of entries sets the highest level. A level missing among them is a content error: it is logged and
+    // has no tables, so its lookups answer none, while the levels after it load as usual.
+    maxEnhanceLevel = catalogue.enhance.count() - 1;
+    for (int level = 0; level <= maxEnhanceLevel; ++level) {
         const std::string name = level == 0 ? BaseEnhanceName : format(EnhanceLevelTemplate, level);
         const Ptr<Enhance> enhance = catalogue.enhance.get(name);
         if (!enhance) {
             _log->LogErrorFormat(LogTag, "{0} lacks the enhancement level '{1}'", HeroesFileName, name);
-            break;
+            continue;
         }
         _enhancePrice.set(level, enhance->price);
         enhanceBonuses.set(level, enhance->coef_by_level);
         enhanceLevelRequirement.set(level, requiredHeroLevel(*enhance));
     }
-    maxEnhanceLevel = enhanceBonuses.count() - 1;
 }
 
 void HeroesLibrary::loadFactions() {
@@ -155,7 +157,7 @@ void HeroesLibrary::loadFactions() {
     factionsParams.clear();
     for (const std::string& name : catalogue->list) {
         const std::string path = templatePath(catalogue->dir, name);
-        const Ptr<GOHeroTemplate> faction = _reader.readFile<GOHeroTemplate>(path);
+        const Ptr<GOHeroTemplate> faction = _reader.readFile<GOHeroTemplate>(path, DataFileReader::OnDamage::Silent);
         if (!faction) {
             _log->LogErrorFormat(LogTag, "Can't read faction from file {0}", path);
         } else if (!factionsParams.tryAdd(toString(faction->faction), faction)) {

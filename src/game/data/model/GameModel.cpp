@@ -49,19 +49,19 @@ GameModel::GameModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IJsonToDictionary> 
 }
 
 void GameModel::declareHandlers() {
-    handleMessage("default", &GameModel::updateUsers);
-    handleMessage("game_start", &GameModel::gameStartMessageHandler);
-    handleMessage("subscriptions_update", &GameModel::subscriptionsUpdate);
-    handleMessage("set_team", &GameModel::teamChangeHandler);
-    handleMessage("level_rewards", &GameModel::encounterCompletionMessageHandler);
-    handleMessage("mission_action", &GameModel::missionActionHandler);
-    handleMessage("quest_activate", &GameModel::questActivate);
-    handleMessage("quest_complete", &GameModel::questComplete);
-    handleMessage("quest_cancel", &GameModel::questCancel);
-    handleMessage("battle_finish", &GameModel::battleStaminaChange);
-    handleMessage("hero_skip_time", &GameModel::restoreStaminaChange);
-    handleUserState("counters", &GameModel::counterChangeHandler);
-    handleUserState("flags", &GameModel::flagsChangeHandler);
+    handleMessage<&GameModel::updateUsers>("default");
+    handleMessage<&GameModel::gameStartMessageHandler>("game_start");
+    handleMessage<&GameModel::subscriptionsUpdate>("subscriptions_update");
+    handleMessage<&GameModel::teamChangeHandler>("set_team");
+    handleMessage<&GameModel::encounterCompletionMessageHandler>("level_rewards");
+    handleMessage<&GameModel::missionActionHandler>("mission_action");
+    handleMessage<&GameModel::questActivate>("quest_activate");
+    handleMessage<&GameModel::questComplete>("quest_complete");
+    handleMessage<&GameModel::questCancel>("quest_cancel");
+    handleMessage<&GameModel::battleStaminaChange>("battle_finish");
+    handleMessage<&GameModel::restoreStaminaChange>("hero_skip_time");
+    handleUserState<&GameModel::counterChangeHandler>("counters");
+    handleUserState<&GameModel::flagsChangeHandler>("flags");
     stateChangeTrack("rating", bindWeak(this, &GameModel::ratingChanges), nullptr);
 
     ServerModel::onBeforeStateChanged +=

@@ -74,7 +74,7 @@ RecompenseAccruer::RecompenseAccruer(Ptr<ILog> log, Ptr<IQuestsModel> questsMode
         _regionCompletionQuests.push_back(regionLibrary->itemById(regionId)->complete_quest);
     }
     _server->onDispatched += bindWeak(this, &RecompenseAccruer::onServerMessageDispatched);
-    handleMessage("level_up", &RecompenseAccruer::levelUpReceiver);
+    handleMessage<&RecompenseAccruer::levelUpReceiver>("level_up");
     stateChangeTrack(RMPath::QuestCurrent, bindWeak(this, &RecompenseAccruer::onCurrentQuestsChanged));
     stateChangeTrack(BoosterInventoryPath, bindWeak(this, &RecompenseAccruer::onBoosterInventoryAfter));
     onCurrentQuestsChanged("", ObjectUtils::firstByPath(_playerState->stateRaw(), RMPath::QuestCurrent));

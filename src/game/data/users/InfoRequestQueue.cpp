@@ -46,13 +46,14 @@ void InfoRequestQueue::executeOnComplete(const InfoRequest& request) {
     }
 }
 
-void InfoRequestQueue::completeRequests(const List<std::string>& loadedIds,
-                                        const Action<const InfoRequest&>& afterEach) {
+void InfoRequestQueue::completeRequests(const List<std::string>& loadedIds, const Action<const InfoRequest&>& afterEach,
+                                        std::optional<RequestingInfoData::RequestingInfoTypes> onlyOfType) {
     // A callback may add requests and remove others.
     List<Ptr<InfoRequest>> newestFirst = _infoRequests.snapshot();
     newestFirst.reverse();
     for (const Ptr<InfoRequest>& request : newestFirst) {
-        if (checkInfoIsLoaded(*request, loadedIds) && _infoRequests.remove(request)) {
+        const bool wanted = !onlyOfType || request->requestingInfoData.type == *onlyOfType;
+        if (wanted && checkInfoIsLoaded(*request, loadedIds) && _infoRequests.remove(request)) {
             executeOnComplete(*request);
             afterEach.callIfSet(*request);
         }

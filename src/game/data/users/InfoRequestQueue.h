@@ -39,8 +39,10 @@ protected:
     void submit(const Ptr<InfoRequest>& request, bool strongUpdate);
     /// Calls back; what the callback throws is logged.
     void executeOnComplete(const InfoRequest& request);
-    /// Answers and drops the requests that `loadedIds` cover, newest first. `afterEach` follows each callback.
-    void completeRequests(const List<std::string>& loadedIds, const Action<const InfoRequest&>& afterEach = {});
+    /// Answers and drops the requests that `loadedIds` cover, newest first. `afterEach` follows each callback. With
+    /// `onlyOfType`, requests of other kinds stay queued.
+    void completeRequests(const List<std::string>& loadedIds, const Action<const InfoRequest&>& afterEach = {},
+                          std::optional<RequestingInfoData::RequestingInfoTypes> onlyOfType = std::nullopt);
 
     /// Merges the event into the cache record and gives the keys that it touched in the record's maps.
     static List<std::string> mergeData(Object& cache, const Json& serverEvent);

@@ -44,8 +44,8 @@ UsersLibrary::UsersLibrary(Ptr<ILog> log, Ptr<IServer> server, Ptr<IScheduler> s
       _eventDispatcher(std::move(eventDispatcher)),
       _playerState(std::move(playerState)),
       _clock(std::move(clock)) {
-    handleMessage(SMLoadUserInfo::CommandName, &UsersLibrary::usersUpdate);
-    handleMessage(SMGetUserOnline::CommandName, &UsersLibrary::updateUserStatus);
+    handleMessage<&UsersLibrary::usersUpdate>(SMLoadUserInfo::CommandName);
+    handleMessage<&UsersLibrary::updateUserStatus>(SMGetUserOnline::CommandName);
 }
 
 void UsersLibrary::getUsers(const UserReceiver& onComplete, const std::string& activityId, bool getOnlyOnline,
@@ -147,8 +147,12 @@ void UsersLibrary::usersUpdate(const Json& serverEvent) {
     });
 }
 
+// An online answer completes the status requests that it covers. Left queued, they would be sent again on every
+// reconnection and pile up for as long as the game runs, since no full answer ever comes for them. It says nothing of
+// the rest of a player's data, so it neither refreshes the cache's life times nor completes full requests.
 void UsersLibrary::updateUserStatus(const Json& serverEvent) {
-    mergeAndAnnounce(serverEvent);
+    const List<std::string> updated = mergeAndAnnounce(serverEvent);
+    completeRequests(updated, {}, InfoType::Online);
 }
 
 List<std::string> UsersLibrary::mergeAndAnnounce(const Json& serverEvent) {

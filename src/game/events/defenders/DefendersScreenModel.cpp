@@ -55,7 +55,7 @@ DefendersScreenModel::DefendersScreenModel(Ptr<ILog> log, Ptr<IServer> server, P
       _gameSettingsServer(std::move(gameSettingsServer)) {
     buildDefenders();
     stateChangeTrack("defenders", bindWeak(this, &DefendersScreenModel::defendersChanged));
-    handleUserState("heroes", &DefendersScreenModel::heroesChangeHandler);
+    handleUserState<&DefendersScreenModel::heroesChangeHandler>("heroes");
 }
 
 Ptr<Defenders> DefendersScreenModel::defenders() const {

@@ -35,7 +35,7 @@ FactionEventModel::FactionEventModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPl
     : ServerModel(std::move(log), std::move(server), true),
       _playerState(std::move(playerState)),
       _serverTime(std::move(serverTime)) {
-    handleUserState("scheduler_events", &FactionEventModel::dataUpdate);
+    handleUserState<&FactionEventModel::dataUpdate>("scheduler_events");
 }
 
 std::int64_t FactionEventModel::duration() const {

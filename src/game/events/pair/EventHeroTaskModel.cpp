@@ -32,9 +32,9 @@ EventHeroTaskModel::EventHeroTaskModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<I
       _playerState(std::move(playerState)),
       _serverTime(std::move(serverTime)),
       _heroesLibrary(std::move(heroesLibrary)) {
-    handleUserState("scheduler_events", &EventHeroTaskModel::eventsChanged);
-    handleUserState("scheduler_events.coupling.sended", &EventHeroTaskModel::sendedUpdate);
-    handleUserState("scheduler_events.coupling.pairs", &EventHeroTaskModel::pairsChanged);
+    handleUserState<&EventHeroTaskModel::eventsChanged>("scheduler_events");
+    handleUserState<&EventHeroTaskModel::sendedUpdate>("scheduler_events.coupling.sended");
+    handleUserState<&EventHeroTaskModel::pairsChanged>("scheduler_events.coupling.pairs");
     dispatcher->addEventListener(GlobalEventsName::LevelUp, bindWeak(this, [this] { onEventUpdate(); }));
 }
 

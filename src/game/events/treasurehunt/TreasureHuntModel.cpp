@@ -21,9 +21,9 @@ TreasureHuntModel::TreasureHuntModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPl
       _clientWithUI(std::move(clientWithUI)),
       _thuntEventLibrary(std::move(eventLibrary)),
       _isActive(isEventsAvalible()) {
-    handleUserState("thunt", &TreasureHuntModel::treasureHuntUpdate);
-    handleUserState("missions.active", &TreasureHuntModel::missionsAciveUpdate);
-    handleMessage("treasure_hunt_data", &TreasureHuntModel::treasureHuntLogUpdate);
+    handleUserState<&TreasureHuntModel::treasureHuntUpdate>("thunt");
+    handleUserState<&TreasureHuntModel::missionsAciveUpdate>("missions.active");
+    handleMessage<&TreasureHuntModel::treasureHuntLogUpdate>("treasure_hunt_data");
 }
 
 Ptr<GOTreasureHunt> TreasureHuntModel::hunt() const {

@@ -131,7 +131,8 @@ HeroChanges HeroCollectionModel::heroChangeable(const Ptr<PlayerHero>& hero) con
     const Ptr<GOPlayer> player = _playerState->state();
     const bool isOwn = !isLocked(hero) && !isHire(hero);
     const auto& requirements = _heroesLibrary->enhanceLevelRequirement;
-    const int needLevel = requirements.get(hero->enhancement < requirements.count() - 1 ? hero->enhancement + 1 : 0);
+    const int needLevel =
+        requirements.get(hero->enhancement < _heroesLibrary->maxEnhanceLevel ? hero->enhancement + 1 : 0);
 
     HeroChanges changes;
     changes.isUpgradable = isUpgradable(hero) && !isHire(hero);

@@ -96,7 +96,7 @@ NewsFeedModel::NewsFeedModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerStat
     : ServerModel(std::move(log), std::move(server), true),
       _playerState(std::move(playerState)),
       _serverTime(std::move(serverTime)) {
-    handleUserState("news_feed.list", &NewsFeedModel::dataUpdate);
+    handleUserState<&NewsFeedModel::dataUpdate>("news_feed.list");
 }
 
 Ptr<NewsFeedSettings> NewsFeedModel::settings() {

@@ -20,7 +20,7 @@ GUINotificationProcessor_Player::GUINotificationProcessor_Player(
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
       _playerState(std::move(playerState)),
       _buildingLibrary(std::move(buildingLibrary)) {
-    handleMessage(kLevelUp, &GUINotificationProcessor_Player::levelUpReceiver);
+    handleMessage<&GUINotificationProcessor_Player::levelUpReceiver>(kLevelUp);
 }
 
 /// Sites that replace none are not new; a site is new at exactly the level that opens it.

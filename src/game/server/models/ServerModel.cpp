@@ -61,14 +61,16 @@ void ServerModel::stateChangeTrackCancel(const std::string& path, const Tracker&
     untrack(_userStateTracking, path, handler);
 }
 
-void ServerModel::addMessageHandler(const std::string& name, const ServerMessageRouter::Handler& handler) {
-    _messageRouter.registerMethod(name, handler, typeName(typeid(*this)));
+void ServerModel::addMessageHandler(const std::string& name, const ServerMessageRouter::Handler& handler,
+                                    std::string_view methodName) {
+    _messageRouter.registerMethod(name, handler, methodName);
 }
 
-void ServerModel::addUserStateHandler(const std::string& path, const ServerMessageRouter::Handler& handler) {
+void ServerModel::addUserStateHandler(const std::string& path, const ServerMessageRouter::Handler& handler,
+                                      std::string_view methodName) {
     // A path is a message name too: an event called "autobot" goes to the handler of the path "autobot", whole.
-    addMessageHandler(path, handler);
-    _userStateHandlers.registerMethod(path, handler, typeName(typeid(*this)));
+    addMessageHandler(path, handler, methodName);
+    _userStateHandlers.registerMethod(path, handler, methodName);
 }
 
 void ServerModel::receiveBeforeData(const std::string& command, const Json& serverEvent) {

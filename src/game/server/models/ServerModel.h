@@ -4,8 +4,8 @@
 //     class ClanModel : public ServerModel, public IClanModel { ... };
 //
 //     ClanModel::ClanModel(Ptr<ILog> log, Ptr<IServer> server) : ServerModel(log, server, true) {
-//         handleMessage("clan_create", &ClanModel::clanCreate);     // gets the whole event
-//         handleUserState("clan.info", &ClanModel::clanUpdate);     // gets the diff at that path
+//         handleMessage<&ClanModel::clanCreate>("clan_create");     // gets the whole event
+//         handleUserState<&ClanModel::clanUpdate>("clan.info");     // gets the diff at that path
 //     }
 //
 // A handler takes a `const Json&` or nothing. One event passes through `onBeforeStateChanged`, the handler of its name
@@ -14,6 +14,7 @@
 // An exception is reported and ends that event for this model only.
 #pragma once
 
+#include "base/MemberName.h"
 #include "game/server/IServer.h"
 #include "game/server/models/IServerModel.h"
 #include "game/server/models/ServerMessageRouter.h"
@@ -41,15 +42,18 @@ protected:
     /// With `ignoreMergeCommand`, the paths of `handleUserState` also match keys that begin with "+", "-" or "=".
     ServerModel(Ptr<ILog> log, Ptr<IServer> server, bool ignoreMergeCommand = false);
 
-    template <class Model, class Method>
-    void handleMessage(const std::string& name, Method Model::*method) {
-        addMessageHandler(name, bindWeak(static_cast<Model*>(this), method));
+    /// A name declared twice stops the registration, with an error that names the method.
+    template <auto Method>
+    void handleMessage(const std::string& name) {
+        using Model = typename MemberClass<decltype(Method)>::type;
+        addMessageHandler(name, bindWeak(static_cast<Model*>(this), Method), memberName<Method>());
     }
 
     /// The handler gets the first value at the dotted path of an event's diff, when that is an object.
-    template <class Model, class Method>
-    void handleUserState(const std::string& path, Method Model::*method) {
-        addUserStateHandler(path, bindWeak(static_cast<Model*>(this), method));
+    template <auto Method>
+    void handleUserState(const std::string& path) {
+        using Model = typename MemberClass<decltype(Method)>::type;
+        addUserStateHandler(path, bindWeak(static_cast<Model*>(this), Method), memberName<Method>());
     }
 
     virtual void onBeforeServerData(const std::string& command, const Json& serverEvent);
@@ -63,8 +67,10 @@ protected:
 private:
     using Tracking = StringMap<List<Tracker>>;
 
-    void addMessageHandler(const std::string& name, const ServerMessageRouter::Handler& handler);
-    void addUserStateHandler(const std::string& path, const ServerMessageRouter::Handler& handler);
+    void addMessageHandler(const std::string& name, const ServerMessageRouter::Handler& handler,
+                           std::string_view methodName);
+    void addUserStateHandler(const std::string& path, const ServerMessageRouter::Handler& handler,
+                             std::string_view methodName);
     void receiveBeforeData(const std::string& command, const Json& serverEvent);
     void receiveData(const std::string& command, const Json& serverEvent);
     void notifyTrackers(const Tracking& tracking, const std::string& command, const Json& updates);

@@ -8,7 +8,7 @@ namespace tw {
 
 BattlePassModel::BattlePassModel(Ptr<ILog> log, Ptr<IServer> server, const Ptr<IGameModel>&)
     : ServerModel(std::move(log), std::move(server), true) {
-    handleUserState("battle_pass", &BattlePassModel::passChanged);
+    handleUserState<&BattlePassModel::passChanged>("battle_pass");
 }
 
 Ptr<RecompenseHelper> BattlePassModel::baseReward() const {

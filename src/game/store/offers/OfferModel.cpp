@@ -21,7 +21,7 @@ bool OfferSaveData::equals(const Ptr<OfferSaveData>& other) const {
 
 OfferModel::OfferModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameModel> gameModel)
     : ServerModel(std::move(log), std::move(server)), _gameModel(std::move(gameModel)) {
-    handleMessage("start_chest_offer", &OfferModel::serverStartChestOffer);
+    handleMessage<&OfferModel::serverStartChestOffer>("start_chest_offer");
     stateChangeTrack("offers.current", bindWeak(this, [this] { onOffersChanged(); }));
 }
 

@@ -17,7 +17,7 @@ VIPStatusModel::VIPStatusModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerSt
       _playerState(std::move(playerState)),
       _dispatcher(std::move(dispatcher)),
       _gameModel(std::move(gameModel)) {
-    handleUserState(RMPath::VIPStatus, &VIPStatusModel::dataUpdate);
+    handleUserState<&VIPStatusModel::dataUpdate>(RMPath::VIPStatus);
 
     const Ptr<RemoteData> saved = loadRemoteData();
     for (const GOVIPStatusType track : enumValues<GOVIPStatusType>()) {

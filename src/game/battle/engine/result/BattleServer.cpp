@@ -51,7 +51,7 @@ BattleServer::BattleServer(Ptr<ILog> log, Ptr<IServer> server, Ptr<IClientWithUI
       _client(std::move(client)),
       _accruer(std::move(accruer)),
       _bus(std::move(bus)) {
-    handleMessage("clan_war_get_enemy", &BattleServer::battlePreview);
+    handleMessage<&BattleServer::battlePreview>("clan_war_get_enemy");
 }
 
 std::string BattleServer::getBattleId(const Json& userData) {

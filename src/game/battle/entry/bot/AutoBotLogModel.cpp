@@ -34,7 +34,7 @@ AutoBotLogModel::AutoBotLogModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayer
     : ServerModel(std::move(log), std::move(server), true),
       _playerState(std::move(playerState)),
       _recompenseAccruer(std::move(recompenseAccruer)) {
-    handleUserState("autobot.log", &AutoBotLogModel::dataUpdate);
+    handleUserState<&AutoBotLogModel::dataUpdate>("autobot.log");
 }
 
 void AutoBotLogModel::dataUpdate() {

@@ -11,7 +11,7 @@ namespace tw {
 
 AutoBotModel::AutoBotModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
     : ServerModel(log, server, true), _playerState(playerState) {
-    handleUserState("autobot", &AutoBotModel::autobotUpdated);
+    handleUserState<&AutoBotModel::autobotUpdated>("autobot");
 }
 
 void AutoBotModel::autobotUpdated() {

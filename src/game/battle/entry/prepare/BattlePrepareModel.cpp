@@ -32,10 +32,10 @@ BattlePrepareModel::BattlePrepareModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<I
       _playerState(std::move(playerState)),
       _homeThread(std::move(homeThread)),
       _heroCollectionModel(std::move(heroCollectionModel)) {
-    handleMessage("hero_skip_time", &BattlePrepareModel::skipTimeMessageHandler);
-    handleUserState("heroes", &BattlePrepareModel::heroesChangeHandler);
-    handleUserState("mercs", &BattlePrepareModel::heroesChangeHandler);
-    handleUserState("scheduler_events", &BattlePrepareModel::eventsUpdate);
+    handleMessage<&BattlePrepareModel::skipTimeMessageHandler>("hero_skip_time");
+    handleUserState<&BattlePrepareModel::heroesChangeHandler>("heroes");
+    handleUserState<&BattlePrepareModel::heroesChangeHandler>("mercs");
+    handleUserState<&BattlePrepareModel::eventsUpdate>("scheduler_events");
     _inventory->sort(&compareHeroes);
     _heroCollectionModel->onHeroUpdated += bindWeak(this, &BattlePrepareModel::heroUpdated);
     updateHeroesLists(_playerState->playerTeam());

@@ -28,7 +28,7 @@ DisassembleModel::DisassembleModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlay
       _playerState(playerState),
       _heroCollection(heroCollection),
       _heroesLibrary(heroesLibrary) {
-    handleUserState("heroes.devoured", &DisassembleModel::onDevouredChanged);
+    handleUserState<&DisassembleModel::onDevouredChanged>("heroes.devoured");
     _heroCollection->onHeroUpdated += bindWeak(this, &DisassembleModel::forwardHeroUpdate);
 }
 

@@ -82,13 +82,13 @@ MercenaryModel::MercenaryModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerSt
       _playerState(playerState),
       _heroesLibrary(heroesLibrary),
       _heroCollection(heroCollection) {
-    handleMessage("merc_hire", &MercenaryModel::onHireMessage);
-    handleMessage("mercenary_event_data", &MercenaryModel::onEventDataMessage);
-    handleUserState("merc_event", &MercenaryModel::onEventChanged);
-    handleUserState("merc_event.rent_list", &MercenaryModel::onRentListChanged);
-    handleUserState("mercenary.markets", &MercenaryModel::onMarketsChanged);
-    handleUserState(kResultPath, &MercenaryModel::onResultChanged);
-    handleUserState("mercenary.merc_info", &MercenaryModel::onMercInfoChanged);
+    handleMessage<&MercenaryModel::onHireMessage>("merc_hire");
+    handleMessage<&MercenaryModel::onEventDataMessage>("mercenary_event_data");
+    handleUserState<&MercenaryModel::onEventChanged>("merc_event");
+    handleUserState<&MercenaryModel::onRentListChanged>("merc_event.rent_list");
+    handleUserState<&MercenaryModel::onMarketsChanged>("mercenary.markets");
+    handleUserState<&MercenaryModel::onResultChanged>(kResultPath);
+    handleUserState<&MercenaryModel::onMercInfoChanged>("mercenary.merc_info");
     _levelUpSubscription =
         eventDispatcher->addEventListener(GlobalEventsName::LevelUp, bindWeak(this, &MercenaryModel::onLevelUp));
 }

@@ -11,7 +11,7 @@ namespace tw {
 
 HeroTasksModel::HeroTasksModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
     : ServerModel(log, server, true), _playerState(playerState) {
-    handleUserState("hero_tasks", &HeroTasksModel::onTasksChanged);
+    handleUserState<&HeroTasksModel::onTasksChanged>("hero_tasks");
 }
 
 void HeroTasksModel::onTasksChanged() {
