@@ -17,6 +17,7 @@
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/gear/views/GearWindow.h"
@@ -27,7 +28,6 @@
 #include "game/heroes/roster/collection/HeroCollectionCarouselHeroPortrait.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/platform/stat/IStat.h"
-#include "game/store/StoreHelper.h"
 
 namespace tw {
 namespace {
@@ -152,7 +152,7 @@ void HeroCollectionWindow::setGetHeroActive(bool active) {
 
 void HeroCollectionWindow::openStore() {
     unlockScrollAndItems();
-    StoreHelper::showStore(ProductCategory::heroes);
+    service<IFeatureEntries>()->open("shop", {.tab = "heroes"});
 }
 
 void HeroCollectionWindow::openInventory() {
