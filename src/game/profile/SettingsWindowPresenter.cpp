@@ -107,7 +107,10 @@ void SettingsWindowPresenter::addLanguageRow() {
 }
 
 void SettingsWindowPresenter::addAccountRow() {
-    _view->showButton({describedRow("google_play_games"), "google_play_icon",
+    // Beside "Sign out", the row tells that the progress is kept, rather than asking to sign in.
+    const SettingsItem::Parameters row{"google_play_games",
+                                       isSignedIn() ? "google_play_games/signed_in" : "google_play_games/description"};
+    _view->showButton({row, "google_play_icon",
                        isSignedIn() ? GUIConstant::ButtonWarning() : GUIConstant::ButtonAction(),
                        isSignedIn() ? kSignOutKey : kSignInKey, bind(this, &SettingsWindowPresenter::switchAccount)});
 }
