@@ -15,6 +15,7 @@
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
@@ -95,6 +96,16 @@ void openClan(const EntryArguments& arguments) {
         clan->showClan();
     } else {
         clan->showClanLobby(arguments.id);
+    }
+}
+
+/// The window that asks the clan for a hero's cards, or with a request's id those who gave to it.
+void openHeroRequest(const EntryArguments& arguments) {
+    const Ptr<RequestHeroPresenter> requests = IoCHelper::instantiate<RequestHeroPresenter>();
+    if (arguments.id.empty()) {
+        requests->showRequestWindow();
+    } else {
+        requests->showDonatorWindow(arguments.id, false);
     }
 }
 
@@ -187,6 +198,7 @@ OrderedMap<std::string, Opener> table() {
         {"clan_invites",    made<ClanInvitesPresenter>},
         {"clan_create",     made<CreateClanPresenter>},
         {"clan_stash",      made<ClanStashPresenter>},
+        {"hero_request",    openHeroRequest},
         {"sea_battle",      openSeaBattle},
         {"bot_settings",    madeThen<AutoBotSettingsPresenter, &AutoBotSettingsPresenter::showSettings>},
         {"bot_log",         made<AutoBotLogPresenter>},

@@ -55,6 +55,7 @@ const List<EntryCase> kCases = {
     {"clan_invites",  {},                   "ClanInvitesWindow"},
     {"clan_create",   {},                   "ClanCreateWindow"},
     {"clan_stash",    {},                   "StashDataView"},
+    {"hero_request",  {},                   "RequestHeroWindow"},
     {"bot_settings",  {},                   "AutoBotSettingsWindow"},
     {"bot_log",       {},                   "AutoBotLogWindow"},
     {"chat",          {},                   "ChatWindow"},
