@@ -1,5 +1,7 @@
-// What a frame of the real game costs at 1280x720 on the lowest quality: the processor's own work, and the finished
-// picture against one of four blended, textured layers over the whole screen.
+// What a frame of the real game costs at 1280x720: the processor's own work, and the finished picture against one of
+// four blended, textured layers over the whole screen. The map is measured at the lowest quality and at the next, the
+// battles at the lowest; each quality is chosen as the settings window does, by a restart of the game. With
+// TIDEWELL_SHOTS naming a folder, the last picture of each goes to its frames/.
 
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
@@ -16,6 +18,7 @@
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
+#include "game/startup/IGameController.h"
 #include "support/battle/MapBattle.h"
 #include "support/game/ClanWars.h"
 
@@ -61,19 +64,33 @@ public:
         setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout"}, 12);
         arrangeWar(standin());
         start();
-        service<IGameSettings>()->settings()->graphics_quality = Quality::Low;
-        service<IGameSettings>()->save();
-        service<IQualityManager>()->initManager();
-        measureMap();
+        restartAt(Quality::Medium);
+        measureMap("map_frame_medium");
+        restartAt(Quality::Low);
+        measureMap("map_frame");
         measureSeaBattle();
         measureBattle();
     }
 
 private:
-    void measureMap() {
+    /// A quality takes effect when the scenes load, so the game restarts with it, as after the settings window.
+    void restartAt(Quality quality) {
+        service<IGameSettings>()->settings()->graphics_quality = quality;
+        service<IGameSettings>()->save();
+        service<IGameController>()->restartTheGame(false, "save_settings");
+        waitUntil([&] { return !isInGame(); });
+        waitForGame();
+        waitForInterface();
+        expectError("Restarting by reasone");
+        if (service<IQualityManager>()->quality() != quality) {
+            throw Error("The game did not restart at the quality " + enumName(quality));
+        }
+    }
+
+    void measureMap(const char* name) {
         const Vec2 centre = Screen::size() / 2;
         Input::pressTouch(0, centre);
-        measure("map", [centre](int frame) {
+        measure(name, [centre](int frame) {
             Input::moveTouch(0, centre + Vec2(500 * std::sin(static_cast<float>(frame) / 40), 0));
         });
         Input::releaseTouch(0, centre);
@@ -87,7 +104,7 @@ private:
         waitForInterface();
         tap("stateButton");
         runSeconds(4);
-        measure("sea_battle", [](int) {});
+        measure("sea_battle_frame", [](int) {});
         pressBack();
         waitUntil([&] { return screenName() == "sc_region_1"; });
         waitForInterface();
@@ -97,13 +114,13 @@ private:
     void measureBattle() {
         startBattleFromMap(*this, kEncounter, true);
         runSeconds(2);
-        measure("battle", [](int) {});
+        measure("battle_frame", [](int) {});
         if (!SceneObject::findOfType<BattleScreen>()) {
             std::fprintf(stderr, "The battle ended before it was measured\n");
         }
     }
 
-    /// `play` is called before each frame, with its number.
+    /// `play` is called before each frame, with its number; the figures are named `name` and what they measure.
     void measure(const char* name, const std::function<void(int)>& play) {
         List<double> processor;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
@@ -118,14 +135,20 @@ private:
         // In turns, so that both meet the same load of the machine.
         List<double> whole;
         List<double> fill;
+        DrawStatistics drawn;
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             play(kTimedFrames + frame);
             whole.push_back(finishedMilliseconds([this] { runFrames(); }));
+            drawn = Graphics::statistics();
             fill.push_back(finishedMilliseconds(fillScreen));
         }
-        std::printf("%s_frame_cpu_ms_p99 %.2f\n", name, percentile(processor, 99));
-        std::printf("%s_frame_ms %.1f\n", name, percentile(whole, 50));
-        std::printf("%s_frame_vs_fill %.2f\n", name, percentile(whole, 50) / percentile(fill, 50));
+        std::printf("%s_cpu_ms_p99 %.2f\n", name, percentile(processor, 99));
+        std::printf("%s_ms %.1f\n", name, percentile(whole, 50));
+        std::printf("%s_vs_fill %.2f\n", name, percentile(whole, 50) / percentile(fill, 50));
+        std::printf("%s_draws %d\n", name, drawn.drawCalls);
+        std::printf("%s_triangles %d\n", name, drawn.triangles);
+        std::fflush(stdout);
+        saveShot(std::string("frames/") + name);
     }
 
     static void fillScreen() {

@@ -1,3 +1,6 @@
+#include "engine/particles/ParticleRenderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/engine/steps/Damage.h"
@@ -36,6 +39,10 @@ TEST_F(BattleHud, PortraitsFollowTheTurnsAndCloseTheGapOfTheDead) {
     EXPECT_TRUE(showsText("Enemy turn"));
     EXPECT_FALSE(showsText("Your turn"));
     EXPECT_THAT((List<float>{xOf(3), xOf(1), xOf(0)}), ElementsAre(0, 224, 1008));
+    // The acting hero and its target in colour, the rest greyed.
+    for (int id = 0; id < 6; ++id) {
+        EXPECT_EQ(panel->getPortraitById(id)->saturation() == 1, id == 3 || id == 1) << id;
+    }
 
     panel->getPortraitById(3)->showSpecialName("Grapeshot", "Hits every enemy.");
     runSeconds(0.3f);
@@ -91,6 +98,27 @@ TEST_F(BattleHud, NewRageCancelsTheWaitingGlideToZero) {
     runSeconds(3);
     EXPECT_EQ(screen->getComponentInChildren<RageBar>()->value(), 15);
     EXPECT_FALSE(showsText("Special ready!"));
+}
+
+TEST_F(BattleHud, AFullBarGlowsAlongItsLengthAndTheSameValueAgainChangesNothing) {
+    const Ref<RageBar> bar = screen->getComponentInChildren<RageBar>();
+    int glides = 0;
+    bar->onAnimateComplete += [&glides](const Ref<RageBar>&) { ++glides; };
+    screen->setRageValue(100, "+40");
+    runSeconds(2);
+    EXPECT_EQ(glides, 1);
+    EXPECT_TRUE(showsText("Special ready!"));
+    const Ref<RageHighlight> glow = screen->getComponentInChildren<RageHighlight>();
+    ASSERT_TRUE(glow);
+    const Bounds lit = glow->getComponent<ParticleRenderer>()->mesh->bounds();
+    EXPECT_FLOAT_EQ(lit.size.x, RectTransform::of(bar->object())->rect().width);
+    EXPECT_FALSE(glow->getComponent<ParticleSystem>()->particles().empty());
+    checkLooks("battle_rage_full");
+
+    screen->setRageValue(100, "+0");
+    runSeconds(2);
+    EXPECT_EQ(glides, 1);
+    EXPECT_TRUE(showsText("Special ready!"));
 }
 
 TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {

@@ -1,9 +1,14 @@
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/prepare/HateMark.h"
 #include "game/battle/entry/preview/BattlePresenter.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/battle/entry/tactics/FactionTacticElement.h"
+#include "game/battle/entry/tactics/TacticsWindow.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
@@ -13,6 +18,8 @@
 #include "support/game/ScreenTest.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace tw {
 namespace {
@@ -128,6 +135,38 @@ TEST_F(BattleWindows, ALockHidesEveryStartButtonOfTheTacticsWindowToo) {
     press("TacticsWindow/_startAutoBattleButton_affordable");
     EXPECT_THAT(outcomes(), ElementsAre("auto"));
     EXPECT_EQ(topWindowName(), "");
+}
+
+/// The blocks of the tactics window, in their order: each block's hero count, flexible width and whether it shows its
+/// tactic.
+std::vector<std::tuple<int, float, bool>> tacticBlocks() {
+    std::vector<std::tuple<int, float, bool>> blocks;
+    const auto window = SceneObject::findOfType<TacticsWindow>();
+    for (const Ref<FactionTacticElement>& block : window->getComponentsInChildren<FactionTacticElement>()) {
+        blocks.emplace_back(block->heroCount(), block->getComponent<LayoutElement>()->flexibleWidth(),
+                            block->showsTactic());
+    }
+    return blocks;
+}
+
+TEST_F(BattleWindows, TheTacticsWindowWidensASharedTacticOnlyBesideOthers) {
+    standin().editPlayer({{"heroes", {{"=team", {"bram", "pip", "marlow"}}}}});
+    startGame();
+    prepare();
+    press("_tacticsButton");
+    EXPECT_THAT(tacticBlocks(), ElementsAre(std::tuple(3, 1.0f, true)));
+}
+
+TEST_F(BattleWindows, TheTacticsWindowShowsTheHeroesOfATacticThatTheCatalogueLacks) {
+    std::ofstream(service<IWritableStorage>()->writablePath() + "/factions/neutral.json")
+        << R"({"faction": "neutral", "tactic": "lost_art", "parameters": {}})";
+    service<IHeroesLibrary>()->update();
+    standin().editPlayer({{"heroes", {{"=team", {"yrsa", "bram", "pip"}}}}});
+    startGame();
+    prepare();
+    press("_tacticsButton");
+    EXPECT_THAT(tacticBlocks(), ElementsAre(std::tuple(2, 2.0f, true), std::tuple(1, 1.0f, false)));
+    saveShot("TacticsWindowLostTactic");
 }
 
 TEST_F(BattleWindows, ThePanelsExplainThemselves) {

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "engine/scene/Time.h"
 #include "game/battle/engine/model/IBattleParameters.h"
+#include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "support/battle/HudStage.h"
@@ -125,14 +126,29 @@ TEST_F(Gestures, TheSelectorReportsOneEnemyOrNothing) {
     tap("BattlePortrait-initiative-id_marine");
     tap("BattlePortrait-initiative-id_sable");
     EXPECT_THAT(targets, ElementsAre(4));
+    // The chosen one stands out; the others grey.
+    const auto expectChosen = [this](int chosen) {
+        for (const Ref<BattlePortrait>& portrait : panel->getBattlePortraits(HeroSide::Enemy)) {
+            SCOPED_TRACE(portrait->heroId);
+            const bool isChosen = portrait->heroId == chosen;
+            EXPECT_EQ(portrait->isActiveLook(), isChosen);
+            EXPECT_EQ(portrait->saturation() == 1, isChosen);
+        }
+    };
+    expectChosen(4);
 
     const float duration = show("MultiSelect");
+    for (const Ref<BattlePortrait>& portrait : panel->getBattlePortraits(HeroSide::Enemy)) {
+        EXPECT_EQ(portrait->saturation(), 1);
+    }
     fire(GlobalEventsName::ShotPaused);
     runSeconds(duration + 1);
     EXPECT_TRUE(showsText("Tap an enemy"));
     fire(GlobalEventsName::ShotPlayed);
     runFrames(2);
     EXPECT_FALSE(showsText("Tap an enemy"));
+    // A time-out keeps the earlier choice.
+    expectChosen(4);
 
     show("MultiSelect");
     gestures->endGestureTime();

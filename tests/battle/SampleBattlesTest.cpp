@@ -116,16 +116,17 @@ TEST_F(SampleBattles, AllEndInRangeAndAddUp) {
     }
 }
 
-// A level behind, without gear, and badly: every gesture is missed, no target or tactic is chosen, and rage goes to the
-// first hero standing.
+// A level behind, without gear, in the episode's fog or ambush, and badly: every gesture is missed, no target or tactic
+// is chosen, and rage goes to the first hero standing.
 TEST_F(SampleBattles, AClumsyNewcomerBeatsTheFirstRegion) {
     constexpr int kTries = 40;
     constexpr int kWaveSize = 3;
-    const auto wins = [&](const Json& troop, int level, int seed) {
+    const auto wins = [&](const Json& episode, int level, int seed) {
         Battle battle(services, seed);
+        battle.modifier = episode["modifiers"].empty() ? "" : episode["modifiers"][0].text();
         battle.settings->isUseTactics = battle.settings->isUseFatality = true;
         List<Heroes> waves;
-        for (const Json& enemy : troop.items()) {
+        for (const Json& enemy : episode["troop"].items()) {
             if (waves.empty() || waves.back().count() == kWaveSize) {
                 waves.emplace_back();
             }
@@ -161,7 +162,7 @@ TEST_F(SampleBattles, AClumsyNewcomerBeatsTheFirstRegion) {
             const int level = std::max(1, mission["level"].asInt() - 1);
             int won = 0;
             for (int seed = 0; seed < kTries; ++seed) {
-                won += wins(episode["troop"], level, seed);
+                won += wins(episode, level, seed);
             }
             EXPECT_GE(won, kTries * 3 / 4) << mission["id"].text() << " " << name;
         }

@@ -65,6 +65,32 @@ TEST_F(ImageEffectsTest, TheLastPictureStaysWhileAWindowHasSwitchedTheCameraOff)
     EXPECT_FALSE(_camera->enabled());
 }
 
+TEST_F(ImageEffectsTest, WithNoEffectOnTheMainCameraDrawsToTheScreenUntilOneComesOn) {
+    openSea(Quality::Low);
+    effects()->colorCorrection.enabled = false;
+    const Bitmap straight = screenshot();
+    EXPECT_FALSE(_camera->targetTexture);
+    EXPECT_EQ(effects()->currentResolution(), Vec2(960, 540));
+
+    effects()->setDofOverride(make<BlurSettings>());
+    const Bitmap blurred = screenshot();
+    EXPECT_EQ(_camera->targetTexture->name(), "Main Camera RT");
+    EXPECT_LT(pixels::sharpness(blurred), pixels::sharpness(straight) / 4);
+    effects()->setDofOverride(nullptr);
+    EXPECT_EQ(pixels::difference(screenshot(), straight), 0);
+    EXPECT_FALSE(_camera->targetTexture);
+
+    // The texture keeps the last picture while a window hides the scene.
+    effects()->mainCameraEnabled = false;
+    runFrames(2);
+    EXPECT_FALSE(_camera->enabled());
+    EXPECT_LT(pixels::difference(screenshot(), straight), 0.001f);
+    effects()->mainCameraEnabled = true;
+    runFrames(2);
+    EXPECT_TRUE(_camera->enabled());
+    EXPECT_FALSE(_camera->targetTexture);
+}
+
 TEST_F(ImageEffectsTest, AutofocusBlursOnlyWhatLiesBehindTheDeepestHeroOnScreen) {
     const Bitmap sharp = screenshot();
     const auto focus = effects()->getComponent<DofAutofocus>();

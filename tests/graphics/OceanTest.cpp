@@ -69,6 +69,19 @@ TEST_F(OceanTest, MirrorsWhatStandsAboveItForTheMainCameraOnly) {
     EXPECT_EQ(Graphics::statistics().cameras, cameras + 1);
 }
 
+TEST_F(OceanTest, AtTheLowestQualityTheSeaMirrorsNothingAndDrawsNoReflection) {
+    openSea(Quality::High);
+    runFrames();
+    const int camerasAtHigh = Graphics::statistics().cameras;
+    openSea(Quality::Low);
+    const Color plain = seenAt(screenshot(), {3, -2, -1});
+    spawn("{position: [3, 2, -1], scale: 3, MeshRenderer: {primitive: Cube, material: {shader: Tidewell/Unlit, "
+          "properties: {_Color: red}}}}");
+    EXPECT_NEAR(seenAt(screenshot(), {3, -2, -1}).r, plain.r, 0.02f);
+    EXPECT_EQ(Graphics::statistics().cameras, camerasAtHigh - 1);
+    EXPECT_FALSE(_scene->getComponentInChildren<PlaneOcean>()->reflectionTexture());
+}
+
 TEST_F(OceanTest, AFloatingObjectEasesToItsTargetUnlessAWindowPausesTheGame) {
     openSea(Quality::Low);
     const auto ship = objectAt("Ship")->getComponent<Buoyancy>();

@@ -1,8 +1,11 @@
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "game/battle/scene/cameras/RainController.h"
 #include "game/graphics/cameras/Transition.h"
 #include "game/graphics/effects/ImageEffects.h"
 #include "game/graphics/scenery/Boid.h"
@@ -34,6 +37,28 @@ TEST_F(SceneryTest, EachWeatherChangesThePictureAndTheArenasOwnFogComesBack) {
         EXPECT_EQ(RenderSettings::current().fogColor, own.fogColor);
         EXPECT_TRUE(pixels::isNear(pixels::average(screenshot()), fair, 0.01f)) << name;
     }
+}
+
+TEST_F(SceneryTest, RainFallsInStreaksThatComeRoundAgain) {
+    openSea(Quality::Low);
+    _scene->getComponentInChildren<ModificationEnvironment>()->setupEnvironment("rain");
+    runFrames(2);
+    const Ref<RainController> rain = _scene->getComponentInChildren<RainController>();
+    ASSERT_TRUE(rain);
+    const List<Ref<SceneObject>> slabs{rain->object()->find("Rain0"), rain->object()->find("Rain1")};
+    for (const Ref<SceneObject>& slab : slabs) {
+        ASSERT_TRUE(slab);
+        EXPECT_EQ(slab->getComponent<MeshRenderer>()->mesh()->data().positions.size(), 1600U);
+    }
+    // Each slab falls its height and the other's, then starts again from the top.
+    float lowest = slabs[0]->transform()->localPosition().y;
+    for (float waited = 0; waited < 2 * rain->Size.y / rain->FallingSpeed; waited += kFrameSeconds) {
+        runFrames();
+        lowest = std::min(lowest, slabs[0]->transform()->localPosition().y);
+        EXPECT_LE(slabs[0]->transform()->localPosition().y, rain->Size.y);
+    }
+    EXPECT_LT(lowest, -rain->Size.y / 2);
+    EXPECT_GT(slabs[0]->transform()->localPosition().y, lowest);
 }
 
 TEST_F(SceneryTest, LightningFlashesAndLeavesEverythingAsItWas) {

@@ -1,5 +1,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -9,9 +11,11 @@
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/generator/IBattleGenerator.h"
+#include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/steps/GestureMeta.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/battle/entry/mediators/GUIEncounterMediator.h"
 #include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/battle/scene/gestures/GestureCircle.h"
@@ -19,7 +23,10 @@
 #include "game/battle/scene/gestures/GestureManagerView.h"
 #include "game/battle/scene/gestures/GestureMultiSelect.h"
 #include "game/battle/scene/gestures/GestureSwipe.h"
+#include "game/core/scene/SceneObjects.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/devtools/TestBattleScene.h"
 #include "game/sequences/CutsceneSequence.h"
@@ -459,6 +466,97 @@ TEST_F(BattleJourney, ABattleWhoseSequencesAreMissingIsLoggedAndStillReachesItsE
     for (const std::string& error : errors) {
         EXPECT_TRUE(text::contains(error, "Sequence not found") || text::contains(error, "Missing/index.txt")) << error;
     }
+}
+
+// The sample world's own modifications, as a player of the second region meets them: each is named by the
+// preparation and its banner shows in the battle.
+TEST_F(BattleJourney, TheSecondRegionsEncountersBringRainAndAmbushesOfBothSides) {
+    useProfile("veteran");
+    standin().editPlayer({{"=storage.currentMission", "sc_region_2"}});
+    start();
+    const List<std::pair<std::string, std::string>> encounters{{"duellists_steps@sc_region_2", "rain"},
+                                                               {"press_gang@sc_region_2", "ambush_enemy"},
+                                                               {"pay_galley@sc_region_2", "ambush_player"}};
+    for (const auto& [encounter, modification] : encounters) {
+        SCOPED_TRACE(encounter);
+        SceneObjects::RegionPresenter::instance()->interact(encounter);
+        waitUntil([&] { return canTap("fightButton"); });
+        tap("fightButton");
+        waitForInterface();
+        EXPECT_TRUE(canTap("BattlePrepareWindow/_modifierObj"));
+        if (modification == "rain") {
+            saveShot("battle_prepare_rain");
+        }
+        tap("_startAutoBattleButton_affordable");
+        waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+        watchBattle();
+        EXPECT_EQ(model()->modifier(), modification);
+        const std::string banner = textAt("modificationName");
+        bool bannerShown = false;
+        for (float waited = 0; !bannerShown && !isOver(); waited += kFrameSeconds) {
+            ASSERT_LT(waited, 120) << "no banner of " << modification;
+            playFor(kFrameSeconds);
+            bannerShown = showsText(banner);
+        }
+        EXPECT_TRUE(bannerShown);
+        if (modification == "rain") {
+            saveShot("battle_banner_rain");
+        }
+        tap("_autobattleSkipButton");
+        playToTheEnd();
+        waitForInterface();
+        press("BattleEndWindow/_claimButton");
+        press("BattleEndWindow/_closeButton");
+        waitUntil([&] { return screenName() == "sc_region_2" && topWindowName().empty(); }, 60);
+        reachedItsEnd = false;
+    }
+}
+
+// As a quest's "start_battle" opens an encounter: no preview, and no end sequence, so no end window either.
+TEST_F(BattleJourney, AnEncounterWithoutItsEndSequenceEndsWithoutAnEndWindowAndPaysAtOnce) {
+    useProfile("veteran");
+    setEncounter(standin(), {"smuggler"}, 1);
+    start();
+    const auto parameters = make<BattleFlowParameters>();
+    parameters->isPreviewWindowAvailable = false;
+    parameters->isShowEndSequence = false;
+    GUIEncounterMediator::open(kEncounter, parameters);
+    waitForInterface();
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    watchBattle();
+    waitUntil([&] { return !standin().requests("battle_finish").empty(); }, 300);
+    runSeconds(5);
+
+    EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(screenName(), "BattleScreen");
+    EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->gold, 0);
+    EXPECT_FALSE(battleReports("win").empty());
+}
+
+// A starter that gives no switches gets the defaults: the encounter's own preview, then its end window.
+TEST_F(BattleJourney, AnEncounterOpenedWithoutSwitchesUsesTheDefaults) {
+    useProfile("veteran");
+    setEncounter(standin(), {"smuggler"}, 1);
+    start();
+    GUIEncounterMediator::open(kEncounter, nullptr);
+    waitUntil([&] { return canTap("fightButton"); });
+    tap("fightButton");
+    waitForInterface();
+    tap("_startAutoBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    watchBattle();
+    // The crews run in over the sand of the beach: their steps are the arena's.
+    EXPECT_EQ(controller()->getMaterialSoundGroupName(), "MaterialSand");
+    bool stepsHeard = false;
+    for (float waited = 0; !isOver(); waited += kFrameSeconds) {
+        ASSERT_LT(waited, 600) << "the battle did not end";
+        playFor(kFrameSeconds);
+        const Ref<SoundGroup> sand = Audio::findGroup("MaterialSand");
+        stepsHeard = stepsHeard || (sand && !sand->playingVariations().empty());
+    }
+    EXPECT_TRUE(stepsHeard);
+    EXPECT_EQ(topWindowName(), "BattleEndWindow");
 }
 
 class ShownBattles : public BattleJourney {

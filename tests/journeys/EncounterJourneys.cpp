@@ -72,6 +72,16 @@ protected:
                !gui()->blockWindowQueue();
     }
 
+    /// From the map to the preparation of an attack on the first region's salt pans.
+    void prepareSaltPansAttack() {
+        SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
+        waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
+        waitForInterface();
+        press("_fightButton");
+        waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+        waitForInterface();
+    }
+
     void openCove() {
         tap(label(kCove));
         waitUntil([&] { return canTap("fightButton"); });
@@ -234,6 +244,24 @@ TEST_F(EncounterJourney, TheVeteranTakesASiteOnAutoBattleAndSendsARivalShipHome)
     EXPECT_TRUE(isMapIdle());
 }
 
+TEST_F(EncounterJourney, ASiteWhoseDataGoesDuringThePreparationLocksItUntilItIsBack) {
+    startAs("veteran");
+    const standin::Json data = standin().player("pvp_buildings.by_id.salt_pans_region_1.building_data");
+    prepareSaltPansAttack();
+
+    const auto site = [](const standin::Json& record) {
+        return standin::Json{{"pvp_buildings", {{"by_id", {{"=salt_pans_region_1", record}}}}}};
+    };
+    standin().push("check", site({{"pending_rewards", standin::Json::array()}}));
+    waitUntil([&] { return !canTap("_startBattleButton_affordable"); });
+    EXPECT_EQ(topWindowName(), "BattlePrepareWindow_locked");
+    EXPECT_TRUE(showsText("CHANGING HANDS"));
+    saveShot("site_preparation_shuffling");
+
+    standin().push("check", site({{"pending_rewards", standin::Json::array()}, {"building_data", data}}));
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+}
+
 TEST_F(EncounterJourney, AnAttemptWhoseTurnsAreUsedUpIsCalledOffAtOnce) {
     arrangeNewcomer();
     standin().script("battle_preview", [](standin::Call& call) {
@@ -257,12 +285,7 @@ TEST_F(EncounterJourney, ASiteThatRefusesTheBattleInItsConfirmationGivesTheMapBa
         call.push("battle_started");
         call.set("service_battle.result", {{"status", "error"}});
     });
-    SceneObjects::RegionPresenter::instance()->interact("salt_pans_region_1");
-    waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
-    waitForInterface();
-    press("_fightButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    prepareSaltPansAttack();
     press("_startBattleButton_affordable");
     waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
     EXPECT_TRUE(showsText("Could not reach the server"));

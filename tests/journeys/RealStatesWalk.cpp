@@ -65,11 +65,6 @@ Ref<SceneObject> withPath(const std::string& path) {
     return found ? found->object() : nullptr;
 }
 
-/// The distinct name of a control: rows of one list share theirs.
-std::string kindOf(const Ref<SceneObject>& object) {
-    return object->name();
-}
-
 /// Errors that ordinary play logs today, each the matter of work under way elsewhere; the walk names them and goes on.
 struct KnownHole {
     const char* error;
@@ -177,7 +172,7 @@ protected:
         });
     }
 
-    /// The paths of the view's controls that a player can tap now, one of each kind.
+    /// The paths of the view's controls that a player can tap now, one of each name: the rows of a list share theirs.
     static List<std::string> controlsOf(const Ref<SceneObject>& view) {
         List<std::string> paths;
         std::set<std::string> kinds;
@@ -185,7 +180,7 @@ protected:
             const std::string path = button->object()->path();
             if (paths.count() < kMostTapsPerWindow && button->isActiveAndEnabled() && button->isInteractable() &&
                 !isChosenTab(path) && !leftAlone(path) && tapPoint(button->object()) &&
-                kinds.insert(kindOf(button->object())).second) {
+                kinds.insert(button->object()->name()).second) {
                 paths.push_back(path);
             }
         }

@@ -302,5 +302,61 @@ TEST_F(EveryBadge, EachTypeIsRaisedByItsProcessorFromAPushAndCleared) {
     }
 }
 
+/// The toasts of the clan's happenings, each from the pushes that a server would send.
+class EveryClanToast : public EveryBadge {
+protected:
+    static constexpr char kWarTimes[] = "'started_at': '2026-01-05 12:00:00', 'ended_at': '2026-01-05 14:00:00'";
+
+    EveryClanToast() {
+        GUINotificationProcessorInitialization::Init();
+        server().push("clan_data", "{'clan_data': {'top': []}, 'regions.opened': {'region_1': {}, 'region_3': {}}}");
+    }
+
+    std::string inClan(const std::string& rank) const {
+        return "{'clan': {'id': 'c1', 'members': {'" + me() + "': {'rank': '" + rank + "'}}}}";
+    }
+    static std::string war(const std::string& attacker, const std::string& status) {
+        return "{'clan.wars.w1': {'attacker': '" + attacker + "', 'status': '" + status + "', " + kWarTimes + "}}";
+    }
+};
+
+TEST_F(EveryClanToast, EachHappeningIsToastedOnceAndOnlyToThoseItConcerns) {
+    struct Case {
+        std::vector<std::string> pushes;
+        std::vector<std::string> toasts; // type:id
+    };
+    const std::string boss = "{'ident': 'admiral_grimkeel', 'status': 'open'}";
+    const Case cases[] = {
+        {{"{'clan.invites.gulls': {'status': 'open'}}"}, {"ClanInviteReceive:gulls"}},
+        {{inClan("clan_officer"), "{'clan.requests.r1': {'type': 'clan_join', 'status': 'open'}}"},
+         {"ClanJoinRequest:r1"}},
+        {{inClan("clan_member"), "{'clan.join_request_history.c1': {'status': 'open'}}",
+          "{'clan.join_request_history.c1.status': 'apply'}"},
+         {"ClanRequestAccepted:c1"}},
+        // A running boss is news only to those who may not wake one.
+        {{inClan("clan_leader"), "{'clan.events.b1': " + boss + "}", "{'clan.events.b2': " + boss + "}"}, {}},
+        {{inClan("clan_member"), "{'clan.events.b3': " + boss + "}", "{'clan.events.b4': " + boss + "}"},
+         {"ClanBossStarted:admiral_grimkeel"}},
+        // The first wars that the document sees are no news; every change of status after them is.
+        {{inClan("clan_leader"), war("c1", "battle"), war("c1", "prepared"), war("c1", "battle"), war("c1", "finish"),
+          "{'clan.wars.w2': {'attacker': 'c9', 'status': 'prepared', " + std::string(kWarTimes) + "}}"},
+         {"ClanPrepareStarted:war", "ClanAttackStarted:war", "ClanAttackFinished:war", "ClanUnderAttack:war"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pushes.back());
+        const int before = occurrences("enqueued '");
+        for (const std::string& diff : each.pushes) {
+            server().push("sync", diff);
+        }
+        for (const std::string& toast : each.toasts) {
+            const std::size_t colon = toast.find(':');
+            EXPECT_EQ(occurrences("enqueued '" + toast.substr(colon + 1) + "' of '" + toast.substr(0, colon) + "'"), 1)
+                << toast;
+        }
+        EXPECT_EQ(occurrences("enqueued '"), before + static_cast<int>(each.toasts.size()));
+        server().push("sync", "{'=clan': {'id': ''}}");
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -47,8 +47,18 @@ Sound SoundGroup::play(std::string_view variation, ObjectArg at) {
     const Vec2 levels = levelsFor(at);
     const float pitch = 1 + Audio::random().range(-pitchSpread, pitchSpread);
     const Sound sound(Audio::mixer().play(clip->data(), {.volume = levels.x, .pan = levels.y, .pitch = pitch}));
-    _playing.push_back({sound, at.get()});
+    _playing.push_back({sound, at.get(), clip->name()});
     return sound;
+}
+
+List<std::string> SoundGroup::playingVariations() const {
+    List<std::string> names;
+    for (const Playing& playing : _playing) {
+        if (playing.sound.isPlaying()) {
+            names.push_back(playing.variation);
+        }
+    }
+    return names;
 }
 
 void SoundGroup::stopAll() {

@@ -20,6 +20,8 @@ class SoundGroup : public Component {
     /// any. With an object, the sound comes from there and follows it.
     Sound play(std::string_view variation = {}, ObjectArg at = nullptr);
     void stopAll();
+    /// The variations that sound now, once for each time they were started.
+    List<std::string> playingVariations() const;
 
     void checkContent() const override;
 
@@ -38,6 +40,7 @@ private:
     struct Playing {
         Sound sound;
         Ref<SceneObject> source;
+        std::string variation;
     };
 
     void lateUpdate() override;

@@ -14,6 +14,8 @@ namespace {
 
 /// Deep enough for meshes that turn inside an overlay canvas.
 constexpr float kOverlayDepth = 10000;
+/// How far below the horizon a line of sight may fall and still pass over the far edge of the world: about six degrees.
+constexpr float kBelowHorizonSlack = 0.1f;
 
 std::vector<Drawable*>& listedDrawables() {
     static std::vector<Drawable*> drawables;
@@ -66,6 +68,20 @@ bool RenderView::sees(const Bounds& worldBounds) const {
             std::abs(plane.x) * extents.x + std::abs(plane.y) * extents.y + std::abs(plane.z) * extents.z;
         return Vec4::dot(plane, Vec4(worldBounds.center, 1)) + reach >= 0;
     });
+}
+
+bool RenderView::seesAboveHorizon() const {
+    const Mat4 clipToWorld = worldToClip.inverse();
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            // Both points lie on the line of sight through this corner of the picture.
+            const Vec3 ahead = clipToWorld.projectPoint({x, y, 1}) - clipToWorld.projectPoint({x, y, 0});
+            if (ahead.normalized().y > -kBelowHorizonSlack) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 float RenderView::depthOf(const Vec3& point) const {

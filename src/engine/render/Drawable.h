@@ -21,6 +21,8 @@ struct RenderView {
 
     bool showsLayer(int layer) const;
     bool sees(const Bounds& worldBounds) const;
+    /// Whether a line of sight rises above the viewer's horizon, or falls only a little below it.
+    bool seesAboveHorizon() const;
     /// How far in front of the viewer a point lies.
     float depthOf(const Vec3& point) const;
 

@@ -29,6 +29,10 @@ public:
 
     gl::Framebuffer& framebuffer() const { return *_framebuffer; }
 
+    /// Whether a multisampled texture's depth is resolved with its colour, for a pass that samples it: without one, the
+    /// resolve of the depth costs a pass over every pixel for nothing.
+    bool resolvesDepth = true;
+
 private:
     int _samples;
     Ptr<Texture> _depth;

@@ -9,7 +9,7 @@ namespace tw {
 TW_TABLE(Renderer) {
     table.member("materials", &Renderer::_materials);
     table.member("material", &Renderer::_authoredMaterial, true);
-    TW_MEMBERS(sortingLayer, sortingOrder);
+    TW_MEMBERS(sortingLayer, sortingOrder, onlyAboveHorizon);
 }
 
 Renderer::Renderer() = default;
@@ -59,7 +59,8 @@ void Renderer::releaseMaterialCopies() {
 }
 
 void Renderer::collect(const RenderView& view, DrawList& list) {
-    if (_hosted || !view.showsLayer(object()->layer()) || !hasGeometry()) {
+    if (_hosted || !view.showsLayer(object()->layer()) || !hasGeometry() ||
+        (onlyAboveHorizon && !view.seesAboveHorizon())) {
         return;
     }
     const Bounds box = bounds();

@@ -45,6 +45,8 @@ public:
 
     int sortingLayer = 0;
     int sortingOrder = 0;
+    /// Drawn only for a view that sees above its horizon: a sky, which the world hides everywhere below it.
+    bool onlyAboveHorizon = false;
     /// Raised for each camera that sees this renderer, before the camera draws anything; see `Camera::current`.
     Event<> onWillRender;
 

@@ -9,7 +9,7 @@ namespace tw {
 
 void GUIEditorMediator::init(Ptr<BattleFlowParameters> battleParameters,
                              Ptr<TestBattle::BattleSettings> battleSettings) {
-    _parameters = std::move(battleParameters);
+    useParameters(battleParameters);
     _battleSettings = std::move(battleSettings);
     const std::string& modification = _battleSettings->modification;
     _modifier = modification == TestBattle::BattleSettings::NoModification ? "" : modification;

@@ -158,6 +158,23 @@ TEST_F(RenderTest, EveryPackagedShaderCompilesInEveryVariant) {
     }
 }
 
+TEST_F(RenderTest, ASkyIsDrawnOnlyWhileALineOfSightRisesAboveTheHorizon) {
+    spawn("{scale: 1000, MeshRenderer: {primitive: Cube, material: Materials/Sky, onlyAboveHorizon: true}}");
+    _camera->fieldOfView = 30;
+    const struct {
+        float pitch;
+        bool drawn;
+    } cases[] = {{0, true}, {-60, true}, {20, true}, {24, false}, {90, false}};
+    for (const auto& [pitch, drawn] : cases) {
+        _camera->transform()->setLocalEulerAngles({pitch, 40, 0});
+        runFrames();
+        EXPECT_EQ(Graphics::statistics().drawCalls, drawn ? 1 : 0) << "looking down by " << pitch;
+    }
+    _camera->orthographic = true;
+    EXPECT_FALSE(
+        RenderView(_camera.get(), _camera->worldToCameraMatrix(), _camera->projectionMatrix()).seesAboveHorizon());
+}
+
 TEST_F(RenderTest, StaticBatchingKeepsThePictureWithOneDrawCall) {
     const auto root = spawn(R"(
 rotation: [20, 30, 0]

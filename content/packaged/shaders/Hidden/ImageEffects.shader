@@ -1,6 +1,6 @@
 // The passes of the camera's post-effects; EffectPass.h names them. Pass 7 is unused.
 #pragma passes 10
-#pragma keywords DIRTY_LENSE COLOR_CORRECTION COLOR_GRADING
+#pragma keywords DIRTY_LENSE COLOR_CORRECTION COLOR_GRADING DOF_FAR_ONLY DOF_MIDDLE_BLUR
 #pragma cull off
 #include "Common"
 #include "FullScreen"
@@ -14,8 +14,6 @@ uniform vec4 _InputSampler0Size;
 uniform highp sampler2D _CameraDepthTexture;
 uniform vec2 _DepthParams; // near / far, 1 when orthographic
 uniform vec4 _DofEqWorld, _DofEqFar, _DofLerpScale, _DofLerpBias, _DofRowDelta;
-uniform bool DOF_MIDDLE_BLUR;
-uniform bool DOF_FAR_ONLY;
 
 uniform float _BloomTreshold, _BloomIntensity, _DirtyLensIntensity;
 uniform vec3 _BloomTint;
@@ -42,12 +40,21 @@ vec4 fourAround(sampler2D image, vec2 offset) {
                    texture(image, v_Uv - across));
 }
 
-// Blends from sharp through a small and a middle blur to the large one as the circle of confusion grows.
+// Blends from sharp through a small and a middle blur to the large one as the circle of confusion grows. Without near
+// blur the circle comes with the large blur, found at its size: the pass over the whole screen then reads no depth.
 vec3 focused(vec3 sharp) {
-    vec3 large = texture(_InputSampler1, v_Uv).rgb;
-    vec4 nearBlur = texture(_InputSampler2, v_Uv);
-    vec3 middle = DOF_MIDDLE_BLUR ? nearBlur.rgb : mix(sharp, large, 0.75);
-    float circle = max(circleOfConfusion(_DofEqFar, sceneDepth(v_Uv)), DOF_FAR_ONLY ? 0.0 : nearBlur.a);
+    vec4 blurred = texture(_InputSampler1, v_Uv);
+    vec3 large = blurred.rgb;
+#ifdef DOF_FAR_ONLY
+    float circle = blurred.a;
+#else
+    float circle = max(circleOfConfusion(_DofEqFar, sceneDepth(v_Uv)), texture(_InputSampler2, v_Uv).a);
+#endif
+#ifdef DOF_MIDDLE_BLUR
+    vec3 middle = texture(_InputSampler2, v_Uv).rgb;
+#else
+    vec3 middle = mix(sharp, large, 0.75);
+#endif
     vec4 weights = clamp(circle * _DofLerpScale + _DofLerpBias, 0.0, 1.0);
     weights.yz = min(weights.yz, 1.0 - weights.xy);
     return sharp * weights.x + mix(sharp, middle, 0.5) * weights.y + middle * weights.z + large * weights.w;
@@ -88,7 +95,11 @@ void main() {
     o_Color = finished(withBloom(texture(_InputSampler0, v_Uv).rgb, _InputSampler1, _InputSampler2));
 #elif PASS == 2
     o_Color.rgb = fourAround(_InputSampler0, _InputSampler0Size.zw).rgb;
+#ifdef DOF_FAR_ONLY
+    o_Color.a = circleOfConfusion(_DofEqFar, sceneDepth(v_Uv + _DofRowDelta.xy));
+#else
     o_Color.a = circleOfConfusion(_DofEqWorld, sceneDepth(v_Uv + _DofRowDelta.xy));
+#endif
 #elif PASS == 3
     // What is near blurs outward over what is sharp behind it.
     vec4 downsampled = texture(_InputSampler0, v_Uv);

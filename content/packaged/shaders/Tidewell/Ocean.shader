@@ -1,7 +1,7 @@
 // The sea, on a flat plane: a few texture reads and no lighting loop, since it fills most of every picture.
 // It is drawn after the land, so that what the land covers is never shaded.
 #pragma queue 2400
-#pragma keywords OCEAN_REFLECTION
+#pragma keywords OCEAN_REFLECTION OCEAN_SIMPLE
 #pragma default _DeepColor 0.03 0.47 0.62
 #pragma default _Color 0.09 0.68 0.72
 #pragma default _ShallowColor 0.50 0.92 0.80
@@ -54,9 +54,14 @@ void main() {
     vec3 toCamera = v_ToCamera / range;
     float blur = min(range / (_WaveSize * (toCamera.y + 0.05)) * 0.0005, 0.5);
 
-    // The broad layer pushes the fine one about, so the net of light writhes instead of sliding.
+    // The broad layer pushes the fine one about, so the net of light writhes instead of sliding. A read that waits for
+    // another is what the simple sea saves.
     vec4 broad = texture(_SeaTex, v_PatternUv.xy);
+#ifdef OCEAN_SIMPLE
+    vec4 fine = texture(_SeaTex, v_PatternUv.zw);
+#else
     vec4 fine = texture(_SeaTex, v_PatternUv.zw + broad.xy * 0.13);
+#endif
     vec2 slope = broad.xy + fine.xy - 1.0;
     vec2 shore = texture(_ShoreTex, v_ShoreUv).rg;
 

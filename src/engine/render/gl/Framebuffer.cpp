@@ -21,7 +21,8 @@ void Framebuffer::resolve(const RenderTexture& texture) {
     }
     const int width = texture.width();
     const int height = texture.height();
-    const GLbitfield buffers = GL_COLOR_BUFFER_BIT | (texture.depthTexture() ? GL_DEPTH_BUFFER_BIT : 0);
+    const GLbitfield buffers =
+        GL_COLOR_BUFFER_BIT | (texture.depthTexture() && texture.resolvesDepth ? GL_DEPTH_BUFFER_BIT : 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.get());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _textures.get());
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, buffers, GL_NEAREST);

@@ -47,7 +47,7 @@ GUITreasureHuntMediator::GUITreasureHuntMediator(Ptr<ILog> log, Ptr<IGameModel> 
 void GUITreasureHuntMediator::begin(const std::string& huntEventId, const Ptr<BattleFlowParameters>& battleParameters) {
     _huntEventId = huntEventId;
     _eventWrapper = make<TreasureHuntEventWrapper>(huntEventId);
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     if (_eventWrapper->getStatus() == THStatus::complete) {
         IoCHelper::instantiate<TreasureHuntWinPresenter>();
         return;

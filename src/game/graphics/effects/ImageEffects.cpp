@@ -75,6 +75,10 @@ void ImageEffects::whenEnabled() {
 void ImageEffects::whenDisabled() {
     ReleaseTargetTexture();
     setSubscriptions(false);
+    if (_watchedCamera) {
+        _watchedCamera->onPreRender.removeAll(this);
+    }
+    _watchedCamera = nullptr;
     _material.reset();
     _blur.reset();
     _mainCameraRT.reset();
@@ -132,6 +136,8 @@ void ImageEffects::Initialize() {
         ChangeResolution(_screenSize);
     }
     MainCamera->targetTexture = _mainCameraRT;
+    _drawsStraight = false;
+    watchMainCamera();
     if (!_material) {
         _material = make<Material>(ImageEffectsShader);
     }
@@ -185,6 +191,7 @@ void ImageEffects::ReleaseTargetTexture() {
     if (MainCamera) {
         MainCamera->targetTexture = nullptr;
     }
+    _drawsStraight = false;
 }
 
 void ImageEffects::setDofOverride(const Ptr<BlurSettings>& overrides) {
@@ -205,8 +212,8 @@ void ImageEffects::updateDof(const Ptr<BlurSettings>& overrides) {
 }
 
 Vec2 ImageEffects::currentResolution() {
-    if (MainCamera && MainCamera->targetTexture) {
-        _currentResolution = MainCamera->targetTexture->size();
+    if (MainCamera && (MainCamera->targetTexture || _drawsStraight)) {
+        _currentResolution = _drawsStraight ? _mainCameraRT->size() : MainCamera->targetTexture->size();
     }
     return _currentResolution;
 }
@@ -256,6 +263,7 @@ void ImageEffects::ChangeResolution(Vec2 screenSize) {
         make<RenderTexture>(truncateToInt(screenSize.x), truncateToInt(screenSize.y), true, _antialiasingSetting);
     _mainCameraRT->setName("Main Camera RT");
     _hasPicture = false;
+    _drawsStraight = false;
     if (MainCamera) {
         MainCamera->targetTexture = _mainCameraRT;
     }

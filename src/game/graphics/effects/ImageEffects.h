@@ -93,6 +93,10 @@ private:
     // The chain, in ImageEffectsChain.cpp.
     void runChain();
     void followMainCamera();
+    void watchMainCamera();
+    void chooseTarget();
+    bool canDrawStraight() const;
+    void stopDrawingStraight();
     void ensurePicture();
     bool hasVisibleDof() const;
     void warmUpDof();
@@ -112,6 +116,8 @@ private:
     Ptr<RenderTexture> _mainCameraRT;
     Ref<Camera> _imageEffectsCamera;
     Ref<Camera> _prevMainCamera;
+    /// The main camera whose drawing `chooseTarget` precedes.
+    Ref<Camera> _watchedCamera;
     Ptr<Material> _material;
     std::unique_ptr<BlurPass> _blur;
     ColorTables _colorTables;
@@ -127,6 +133,8 @@ private:
     int _antialiasingSetting = 1;
     /// Whether the texture shows the scene as the main camera last saw it.
     bool _hasPicture = false;
+    /// No effect is on, so the main camera draws to the screen itself and its texture waits.
+    bool _drawsStraight = false;
     bool _dofWarmedUp = false;
     bool _subscribed = false;
 };

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/Numbers.h"
 #include "engine/assets/Assets.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -49,8 +50,11 @@ void ImageEffects::runChain() {
         return;
     }
     dof.Validate();
+    if (_drawsStraight && !canDrawStraight()) {
+        stopDrawingStraight();
+    }
     // Between two screens the main camera draws to the screen itself, and the texture holds a stale picture.
-    if (MainCamera->targetTexture == _mainCameraRT) {
+    if (MainCamera->targetTexture == _mainCameraRT && !_drawsStraight) {
         ensurePicture();
         setDofConstants();
         const DofTextures focus = hasVisibleDof() ? renderDof() : DofTextures();
@@ -69,17 +73,68 @@ void ImageEffects::runChain() {
 
 void ImageEffects::followMainCamera() {
     if (MainCamera != _prevMainCamera) {
-        if (_prevMainCamera && _prevMainCamera->targetTexture == _mainCameraRT) {
+        if (_prevMainCamera && (_prevMainCamera->targetTexture == _mainCameraRT || _drawsStraight)) {
             _prevMainCamera->targetTexture = nullptr;
         }
         if (MainCamera) {
             MainCamera->targetTexture = _mainCameraRT;
         }
+        _drawsStraight = false;
         _prevMainCamera = MainCamera;
+        watchMainCamera();
     }
     if (MainCamera) {
         _imageEffectsCamera->depth = MainCamera->depth + 1;
         _imageEffectsCamera->fieldOfView = MainCamera->fieldOfView;
+    }
+}
+
+void ImageEffects::watchMainCamera() {
+    if (_watchedCamera == MainCamera) {
+        return;
+    }
+    if (_watchedCamera) {
+        _watchedCamera->onPreRender.removeAll(this);
+    }
+    _watchedCamera = MainCamera;
+    if (_watchedCamera) {
+        _watchedCamera->onPreRender += bind(this, &ImageEffects::chooseTarget);
+    }
+}
+
+/// Just before the main camera draws. A texture that is only copied to the screen costs two clears and a pass over
+/// every pixel, for the very picture that the camera draws there itself.
+void ImageEffects::chooseTarget() {
+    if (!_mainCameraRT || !MainCamera || (MainCamera->targetTexture != _mainCameraRT && !_drawsStraight)) {
+        return;
+    }
+    // Only depth of field reads the depth.
+    _mainCameraRT->resolvesDepth = hasVisibleDof();
+    _drawsStraight = canDrawStraight();
+    MainCamera->targetTexture = _drawsStraight ? nullptr : _mainCameraRT;
+    if (_drawsStraight) {
+        _hasPicture = false;
+    }
+}
+
+/// The copy is the whole picture only when nothing would change it: no effect, no lens drops, no smaller or
+/// multisampled texture, and a camera that draws every frame.
+bool ImageEffects::canDrawStraight() const {
+    const bool anyEffect = hasVisibleDof() || bloom.enabled || colorCorrection.enabled || _colorGrading.enabled ||
+                           _lut.enabled || waterDrops.enabled;
+    return !anyEffect && mainCameraEnabled && MainCamera && MainCamera->isActiveAndEnabled() && _mainCameraRT &&
+           _mainCameraRT->samples() == 1 && _mainCameraRT->size() == Screen::size();
+}
+
+/// An effect has come on since the main camera drew this frame, or the camera is to stop drawing: its picture must be
+/// in the texture now.
+void ImageEffects::stopDrawingStraight() {
+    _drawsStraight = false;
+    MainCamera->targetTexture = _mainCameraRT;
+    _hasPicture = false;
+    if (MainCamera->isActiveAndEnabled() && Graphics::isRasterizing()) {
+        MainCamera->render();
+        _hasPicture = true;
     }
 }
 

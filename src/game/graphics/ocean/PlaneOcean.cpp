@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/graphics/ShaderCachedProperties.h"
 #include "game/graphics/quality/IQualityManager.h"
 
@@ -17,6 +18,8 @@ namespace {
 constexpr int kFullReflectionSize = 1024;
 /// Without it the water shader leaves the reflection out.
 constexpr const char* kReflectionKeyword = "OCEAN_REFLECTION";
+/// The water shader's cheaper form, for the lowest quality.
+constexpr const char* kSimpleKeyword = "OCEAN_SIMPLE";
 
 Mat4 reflectionMatrix(const Plane& plane) {
     const Vec4 coefficients(plane.normal, plane.distance);
@@ -53,6 +56,8 @@ void PlaneOcean::whenCreated() {
         const bool half = settings->OceanRTSize == GraphicsSettings::OceanRTSize::Half;
         RenderTextureWidth = RenderTextureHeight = half ? kFullReflectionSize / 2 : kFullReflectionSize;
     }
+    const Ptr<IQualityManager> quality = TheGame::ioc().getClass<IQualityManager>(true);
+    Shader::globals().setKeyword(kSimpleKeyword, quality && quality->settings() && quality->quality() == Quality::Low);
     const Bounds& area = shoremapSettings.shoremapBounds;
     const Vec3 corner = area.min() + transform()->position();
     Shader::globals().setTexture("_ShoreTex", shoremapSettings.shoremap);

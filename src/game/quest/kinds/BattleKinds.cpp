@@ -622,10 +622,9 @@ TW_FIELDS(StartTutorialBattleActionData, playerHeroes, enemyHeroes, battleArena,
 
 template <class Data>
 Ptr<BattleFlowParameters> flowOf(const Data& data, bool passiveAbilities, bool rage) {
-    const auto parameters = make<BattleFlowParameters>();
+    const auto parameters = data.showPreview ? make<BattleFlowParameters>() : BattleFlowParameters::noEnemyPreview();
     parameters->isPassiveAbilitiesAvailable = passiveAbilities;
     parameters->isRageEnabled = rage;
-    parameters->isEnemyHeroesInPreviewAvailable = data.showPreview;
     parameters->isPreviewWindowAvailable = false;
     parameters->isPrepareWindowAvailable = data.showPreview;
     parameters->isShowStartSequence = data.showPresentSequence;

@@ -98,6 +98,12 @@ List<Ptr<GOHero>> GUIBaseBattleMediator::previewEnemies() const {
     return _parameters->isEnemyHeroesInPreviewAvailable ? firstWave() : GOHeroUnknown::getThree();
 }
 
+void GUIBaseBattleMediator::useParameters(const Ptr<BattleFlowParameters>& parameters) {
+    if (parameters) {
+        _parameters = parameters;
+    }
+}
+
 const std::string& GUIBaseBattleMediator::arenaName() {
     if (_arenaName.empty()) {
         _arenaName = _parameters->battleArena.empty() ? getArena() : _parameters->battleArena;

@@ -74,6 +74,8 @@ protected:
     virtual void sendBattleCancel();
 
     // For the kinds.
+    /// The starter's switches; a starter that gives none leaves the defaults.
+    void useParameters(const Ptr<BattleFlowParameters>& parameters);
     void rememberHeroesBeforeBattle();
     void sendStartBattle(bool isAutoBattle);
     void updateAttackProbability(const Json& answer);

@@ -21,7 +21,7 @@ void GUIBattleMediator::start(BattleType type, const std::string& missionId, con
     _type = type;
     _missionId = missionId;
     _episodeId = battleId;
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     _missionWrapper = service<IMissionHelper>()->getActiveMission(missionId);
     if (!_missionWrapper) {
         _log->LogErrorFormat(logTag(), "Mission '{0}' hasn't been started!", missionId);
@@ -63,21 +63,6 @@ int GUIBattleMediator::currentAttackProbability() const {
 
 std::string GUIBattleMediator::vipMultiplierType() const {
     return episode()->vip_multiplier_type;
-}
-
-void GUIBattleMediator::onBattleEnd() {
-    if (!_parameters->isShowEndSequence) {
-        _controller->sendStat(_battleResult, false);
-    }
-    GUIMissionMediator::onBattleEnd();
-}
-
-void GUIBattleMediator::showBattleEndDialogInner() {
-    if (_parameters->isShowEndSequence) {
-        GUIMissionMediator::showBattleEndDialogInner();
-    } else {
-        releaseRewards();
-    }
 }
 
 void GUIBattleMediator::repeat() {

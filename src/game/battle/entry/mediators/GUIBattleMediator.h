@@ -30,8 +30,6 @@ protected:
 private:
     int currentAttackProbability() const override;
     std::string vipMultiplierType() const override;
-    void onBattleEnd() override;
-    void showBattleEndDialogInner() override;
     void repeat() override;
 
     BattleType _type = BattleType::All;

@@ -34,7 +34,7 @@ GUIBossMediator::GUIBossMediator(Ptr<ILog> log, Ptr<IGameModel> gameModel, Ptr<I
 
 void GUIBossMediator::initBattle(const std::string& eventId, const Ptr<BattleFlowParameters>& battleParameters) {
     _eventId = eventId;
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     _eventWrapper = make<ClanEventWrapper>(_eventId);
     _ident = _eventWrapper->id;
     _battleResult->bossResult = make<BossResult>();

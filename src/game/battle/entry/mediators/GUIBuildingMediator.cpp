@@ -59,7 +59,7 @@ void GUIBuildingMediator::start(const std::string& buildingId, const Ptr<BattleF
         return;
     }
     _buildingId = buildingId;
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     _onBattleStarted = std::move(onBattleStarted);
     _battleResult->buildingResult = make<BuildingResult>();
     _battleResult->buildingResult->buildingOverallTime = building->template_->rewards_duration;
@@ -90,12 +90,17 @@ void GUIBuildingMediator::stopFollowingBuilding() {
 
 void GUIBuildingMediator::updateStatus() {
     const Ptr<PvPBuildingWrapper> building = buildingOf(_buildingId);
-    _log->LogFormat(kLogTag, "PvP building availability {0}", building->available());
+    _log->LogFormat(kLogTag, "PvP building availability {0}", building && building->available());
     if (!_preparePresenter || !_preparePresenter->loaded()) {
         stopFollowingBuilding();
         return;
     }
-    const Ptr<PvPBuildingData> data = building->building->building_data;
+    const Ptr<PvPBuildingData> data = building && building->building ? building->building->building_data : nullptr;
+    if (!data) {
+        // A site without its data is being dealt out again, as the map shows it: no attack until it is back.
+        _preparePresenter->lockMe("dialog/pvp_building/button/shuffling", LockReason::Temporary);
+        return;
+    }
     const std::int64_t owner = data->owner ? data->owner->id : 0;
     if (data->closed) {
         _preparePresenter->lockMe("dialog/pvp_building/button/shuffling", LockReason::Temporary);

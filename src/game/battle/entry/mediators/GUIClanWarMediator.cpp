@@ -45,7 +45,7 @@ void GUIClanWarMediator::release() {
 
 void GUIClanWarMediator::initBattle(const std::string& warId, const Ptr<BattleFlowParameters>& battleParameters,
                                     Action<> onDone) {
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     SMBattlePreviewParams parameters;
     parameters.war_id = warId;
     _battleServer->requestBattleASYNC(serverBattleType(), parameters, bind(this, [this, onDone](const Json& answer) {

@@ -20,7 +20,7 @@ void GUIEncounterMediator::open(const std::string& encounterId, const Ptr<Battle
 void GUIEncounterMediator::start(const std::string& encounterId, const Ptr<BattleFlowParameters>& battleParameters) {
     const Ptr<MissionWrapper> mission = service<IMissionHelper>()->getActiveMission(encounterId);
     _missionId = encounterId;
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     if (!mission) {
         _log->LogErrorFormat("GUIEncounterMediator", "Can't get mission with id '{0}'", encounterId);
         abandon();
@@ -99,6 +99,9 @@ BattleEndMode GUIEncounterMediator::endModeOfWin() const {
 
 void GUIEncounterMediator::showBattleEndDialogInner() {
     GUIMissionMediator::showBattleEndDialogInner();
+    if (!_endPresenter) {
+        return;
+    }
     _endPresenter->onNextBattle += bind(this, [this] {
         leaveEndWindow();
         if (_parameters->isReturnOnPreviousScreen) {

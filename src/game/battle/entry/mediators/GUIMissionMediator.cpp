@@ -1,5 +1,6 @@
 #include "game/battle/entry/mediators/GUIMissionMediator.h"
 
+#include "game/battle/engine/controller/IBattleController.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/data/rewards/RecompenseHandle.h"
@@ -34,7 +35,18 @@ bool GUIMissionMediator::paysCompletionChest() const {
     return chest && RecompenseHelperInfo::getInfo(chest->recompense).hasClaimable;
 }
 
+void GUIMissionMediator::onBattleEnd() {
+    if (!_parameters->isShowEndSequence) {
+        _controller->sendStat(_battleResult, false);
+    }
+    GUIBaseBattleMediator::onBattleEnd();
+}
+
 void GUIMissionMediator::showBattleEndDialogInner() {
+    if (!_parameters->isShowEndSequence) {
+        releaseRewards();
+        return;
+    }
     const BattleEndMode modeOfLoss =
         _parameters->isReplayButtonAvailable ? BattleEndMode::Retry : BattleEndMode::Continue;
     _endPresenter = showEndWindow(_battleResult->isWin ? endModeOfWin() : modeOfLoss);

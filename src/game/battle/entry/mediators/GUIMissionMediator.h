@@ -12,6 +12,9 @@ public:
 protected:
     std::string serverBattleType() const override { return "pve"; }
     void initStatData() override;
+    /// A battle without its end sequence has no end window either: its statistics go at once, and its rewards are
+    /// not held back.
+    void onBattleEnd() override;
     void showBattleEndDialogInner() override;
 
     virtual std::string vipMultiplierType() const = 0;

@@ -27,7 +27,7 @@ void GUIPVPMediator::open(const std::string& tourId, const std::string& userId,
     const auto mediator = IoCHelper::instantiate<GUIPVPMediator>();
     mediator->_tourId = tourId;
     mediator->_userId = userId;
-    mediator->_parameters = battleParameters;
+    mediator->useParameters(battleParameters);
     mediator->_onBattleStarted = std::move(onBattleStarted);
     mediator->_tournamentWrapper =
         make<TournamentWrapper>(tourId, mediator->_gameModel->player()->tournaments->getAllData(tourId),

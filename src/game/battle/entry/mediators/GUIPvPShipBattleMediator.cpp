@@ -18,7 +18,7 @@ void GUIPvPShipBattleMediator::open(const Ptr<PvPShipWrapper>& shipData, const s
     const auto mediator = IoCHelper::instantiate<GUIPvPShipBattleMediator>();
     mediator->_shipData = shipData;
     mediator->_shipGroup = shipGroup;
-    mediator->_parameters = battleParameters;
+    mediator->useParameters(battleParameters);
     mediator->requestBattle(mediator->previewParameters(), bind(mediator, &GUIPvPShipBattleMediator::showPreview));
 }
 

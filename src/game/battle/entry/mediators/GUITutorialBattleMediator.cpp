@@ -19,7 +19,7 @@ GUITutorialBattleMediator::GUITutorialBattleMediator(Ptr<ILog> log, Ptr<IGameMod
 
 void GUITutorialBattleMediator::init(const Ptr<BattleFlowParameters>& battleParameters, const std::string& arena,
                                      const List<std::string>& playerHeroes, const List<std::string>& enemyHeroes) {
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     _arena = arena;
     _enemies = {HeroesPack{getHeroes(enemyHeroes, HeroSide::Enemy)}};
     _playerHeroes = playerHeroes;

@@ -39,7 +39,7 @@ void GUIWeeklyMediator::open(const Ptr<MapObjectWeekly>& mapObjectWeekly,
 void GUIWeeklyMediator::start(const Ptr<MapObjectWeekly>& mapObjectWeekly,
                               const Ptr<BattleFlowParameters>& battleParameters) {
     _mapObjectWeekly = mapObjectWeekly;
-    _parameters = battleParameters;
+    useParameters(battleParameters);
     if (const auto faction = WeeklyQuestHelper::getCurrentWeeklyFaction()) {
         _dayMission = dayMissionOf(*faction);
     }

@@ -22,7 +22,18 @@ void FactionTacticElement::init(const List<Ptr<GOHero>>& heroes, const Ptr<Battl
         HeroPortraitInitializingExtension::initFromCast(card, hero, HeroPortraitSize::Large);
         card->setInteractable(false);
     }
-    tactic->setTactic(battleTactic);
+    tactic->object()->setActive(battleTactic != nullptr);
+    if (battleTactic) {
+        tactic->setTactic(battleTactic);
+    }
+}
+
+bool FactionTacticElement::showsTactic() const {
+    return tactic->object()->activeSelf();
+}
+
+int FactionTacticElement::heroCount() const {
+    return portraitsPlaceholder->getComponentsInChildren<HeroPortrait>().count();
 }
 
 } // namespace tw

@@ -16,6 +16,8 @@ class FactionTacticElement : public GUIView {
 
     /// The faction is that of the first hero.
     void init(const List<Ptr<GOHero>>& heroes, const Ptr<BattleTacticExtension>& battleTactic);
+    int heroCount() const;
+    bool showsTactic() const;
 
 private:
     Ref<Text> factionName;

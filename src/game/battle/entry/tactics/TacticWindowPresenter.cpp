@@ -47,10 +47,17 @@ void TacticWindowPresenter::updateCurrentTactics(const List<Ptr<PlayerHero>>& he
         groups.tryAdd(hero->goHero->TacticName, {});
         groups.find(hero->goHero->TacticName)->push_back(hero->goHero);
     }
+    bool hasLargerGroup = false;
     for (const auto& [name, group] : groups) {
-        if (const Ptr<BattleTactic> table = _tacticLibrary->itemById(name)) {
-            _currentWindow->createTacticGroup(make<BattleTacticExtension>(name, table, group.count()), group);
-        }
+        // A tactic that the catalogue lacks still shows its heroes, without a panel to describe it.
+        const Ptr<BattleTactic> table = name.empty() ? nullptr : _tacticLibrary->itemById(name);
+        _currentWindow->createTacticGroup(table ? make<BattleTacticExtension>(name, table, group.count()) : nullptr,
+                                          group);
+        hasLargerGroup = hasLargerGroup || group.count() > 1;
+    }
+    // A single block has the row to itself.
+    if (hasLargerGroup && groups.count() > 1) {
+        _currentWindow->changeGroupWidth();
     }
 }
 

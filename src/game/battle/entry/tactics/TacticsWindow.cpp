@@ -50,9 +50,17 @@ void TacticsWindow::createTacticGroup(const Ptr<BattleTacticExtension>& tactic, 
     const Ref<FactionTacticElement> block = instantiate(factionTactic, factionTactics);
     block->object()->setActive(true);
     block->init(heroes, tactic);
+    // Blocks of several heroes come first.
     if (heroes.count() > 1) {
         block->object()->setSiblingIndex(0);
-        block->getComponent<LayoutElement>()->setFlexibleWidth(largerGroupWidth);
+    }
+}
+
+void TacticsWindow::changeGroupWidth() {
+    for (const Ref<FactionTacticElement>& block : factionTactics->getComponentsInChildren<FactionTacticElement>()) {
+        if (block->heroCount() > 1) {
+            block->getComponent<LayoutElement>()->setFlexibleWidth(largerGroupWidth);
+        }
     }
 }
 

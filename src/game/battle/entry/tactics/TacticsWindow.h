@@ -24,7 +24,10 @@ class TacticsWindow : public GUIDialog, public ILockableView, public IPrioritize
     Event<GOHeroFaction> onFactionSelected;
 
     /// A group of several heroes is wider, and goes before those made earlier.
+    /// A block of the heroes that bring one tactic; without the tactic, only the heroes.
     void createTacticGroup(const Ptr<BattleTacticExtension>& tactic, const List<Ptr<GOHero>>& heroes);
+    /// Gives the blocks of several heroes more of the row.
+    void changeGroupWidth();
     void updateAllFactions(const List<GOHeroFaction>& factions);
     /// Shows the faction's tactic at each level; without a table, only the faction.
     void selectFaction(GOHeroFaction faction, const std::string& tacticName, const Ptr<BattleTactic>& table);

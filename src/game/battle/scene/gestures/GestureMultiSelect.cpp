@@ -109,6 +109,8 @@ void GestureMultiSelect2D::animateHide() {
         portrait->setIsPortraitActive(false);
         if (portrait == _battlePortrait) {
             portrait->toggleActive(true);
+        } else {
+            portrait->desaturate();
         }
         portrait->button->onClick.removeAll(this);
     }

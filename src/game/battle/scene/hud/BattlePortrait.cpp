@@ -29,6 +29,10 @@ constexpr char kHealthTween[] = "health";
 constexpr char kShowSpecial[] = "ShowSpecial";
 constexpr char kSetSpecialActive[] = "SetSpecialActive";
 constexpr char kFirstPortrait[] = "FirstPortrait";
+constexpr char kActive[] = "Active";
+constexpr char kSaturation[] = "_Saturation";
+/// Grey enough to step back, with a trace of colour left to tell the heroes apart.
+constexpr float kDesaturated = 0.3f;
 /// A scratch and a last breath both stay visible on the bar.
 constexpr float kLeastHealthStep = 0.05f;
 constexpr float kTiltSeconds = 0.2f;
@@ -225,7 +229,7 @@ void BattlePortrait::buttonClick() {
 }
 
 void BattlePortrait::toggleActive(bool isActive) {
-    _animator->setBool("Active", isActive);
+    _animator->setBool(kActive, isActive);
 }
 
 void BattlePortrait::toggleActiveSelector(bool isActive) {
@@ -241,7 +245,19 @@ void BattlePortrait::animateScale(bool upsize) {
 }
 
 void BattlePortrait::saturate() {
-    pictureMaterial().setFloat("_Saturation", 1);
+    pictureMaterial().setFloat(kSaturation, 1);
+}
+
+void BattlePortrait::desaturate() {
+    pictureMaterial().setFloat(kSaturation, kDesaturated);
+}
+
+float BattlePortrait::saturation() {
+    return pictureMaterial().getFloat(kSaturation);
+}
+
+bool BattlePortrait::isActiveLook() const {
+    return _animator->getBool(kActive);
 }
 
 void BattlePortrait::toggleSelectorParticle(bool isEnable, bool isHate) {

@@ -75,7 +75,11 @@ class BattlePortrait : public ImageWidget {
     void toggleActiveSelector(bool isActive);
     void toggleTacticVisible(bool isVisible);
     void animateScale(bool upsize);
+    /// Full colour, or the greyed look of a hero who takes no part in what happens now.
     void saturate();
+    void desaturate();
+    float saturation();
+    bool isActiveLook() const;
 
     bool isHated() const { return _isHated; }
     void toggleSelectorParticle(bool isEnable, bool isHate);

@@ -172,6 +172,10 @@ void HeroesHealthPanel::animateNewTurn(const List<int>& defendersId) {
             portrait.saturate();
         } else {
             portrait.toggleActiveSelector(false);
+            // A hero whose special is ready keeps its colour, to be found in the row.
+            if (!meta->isSpecialActive) {
+                portrait.desaturate();
+            }
         }
         portrait.setIsPortraitActive(meta->isSpecialActive);
         portrait.animateScale(isAttacker);

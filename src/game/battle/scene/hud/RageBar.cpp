@@ -16,7 +16,6 @@ namespace tw {
 namespace {
 
 constexpr int kEmptyDelayMilliseconds = 500;
-constexpr Vec2 kGlowExtent{18480, 650};
 
 } // namespace
 
@@ -44,8 +43,8 @@ void RageBar::setRageValue(float rageValue, const std::string& rageDescription) 
 void RageBar::glide(float rageValue, const std::string& rageDescription) {
     const bool empties = rageValue == 0;
     if (!empties && value() == rageValue) {
-        // The glide that was stopped may have arrived without saying so.
-        rageTweenComplete();
+        // The glide that was stopped may have arrived without showing the full bar; nobody hears of it again.
+        showWhetherFull();
         return;
     }
     Tweens::value(object(), value(), rageValue, bind(this, &RageBar::setRage),
@@ -78,12 +77,30 @@ void RageBar::setRage(float newValue) {
 }
 
 void RageBar::rageTweenComplete() {
+    showWhetherFull();
+    onAnimateComplete(this);
+}
+
+void RageBar::showWhetherFull() {
     const bool isFull = value() == kFull;
     if (isFull && !rageFullText->activeSelf()) {
-        _currentCompleteParticle = _particlePlayer->playUIParticle(completeParticle, RectTransform::of(object()), true);
+        playCompleteParticle();
     }
     rageFullText->setActive(isFull);
-    onAnimateComplete(this);
+}
+
+void RageBar::playCompleteParticle() {
+    const Ref<RectTransform> bar = RectTransform::of(object());
+    _currentCompleteParticle = _particlePlayer->playUIParticle(completeParticle, bar, true);
+    if (!_currentCompleteParticle) {
+        return;
+    }
+    // The glow runs along the whole bar, from its left edge.
+    const Rect area = bar->rect();
+    for (const Ref<RageHighlight>& highlight : _currentCompleteParticle->getComponentsInChildren<RageHighlight>()) {
+        highlight->updateMesh(area.width);
+        highlight->transform()->setLocalPosition({area.x, area.center().y, 0});
+    }
 }
 
 void RageBar::stopCompleteParticle() {
@@ -98,7 +115,8 @@ void RageHighlight::updateMesh(float meshWidth) {
     const float half = height / 2;
     MeshData quad;
     quad.positions = {{meshWidth, half, 0}, {0, -half, 0}, {meshWidth, -half, 0}, {0, half, 0}};
-    quad.uvs = {{0, kGlowExtent.y}, {kGlowExtent.x, 0}, {0, 0}, kGlowExtent};
+    // The glow's texture spans the quad once: along the bar, and across it from edge to edge.
+    quad.uvs = {{0, 1}, {1, 0}, {0, 0}, {1, 1}};
     quad.indices = {0, 1, 2, 0, 3, 1};
     getComponent<ParticleRenderer>()->mesh = make<Mesh>(std::move(quad));
 }

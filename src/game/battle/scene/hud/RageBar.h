@@ -34,6 +34,9 @@ private:
     void describe(const std::string& rageDescription);
     void setRage(float newValue);
     void rageTweenComplete();
+    /// The full sign and its particles, or neither.
+    void showWhetherFull();
+    void playCompleteParticle();
     void stopCompleteParticle();
 
     float animateTime = 1.5f;
