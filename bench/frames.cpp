@@ -15,10 +15,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/scene/hud/BattleScreen.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
-#include "game/startup/IGameController.h"
 #include "support/battle/MapBattle.h"
 #include "support/game/ClanWars.h"
 

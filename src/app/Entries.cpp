@@ -15,9 +15,11 @@
 #include "game/clan/windows/ClanShopPresenter.h"
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/CreateClanPresenter.h"
+#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/store/ClientOnly.h"
 #include "game/data/users/IUsersLibrary.h"
@@ -30,7 +32,6 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/collection/HeroCollectionPresenter.h"
@@ -42,6 +43,7 @@
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/ships/TechTreeScreen.h"
+#include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/rewards/DailyRewardPresenter.h"
@@ -94,6 +96,16 @@ void openClan(const EntryArguments& arguments) {
         clan->showClan();
     } else {
         clan->showClanLobby(arguments.id);
+    }
+}
+
+/// The window that asks the clan for a hero's cards, or with a request's id those who gave to it.
+void openHeroRequest(const EntryArguments& arguments) {
+    const Ptr<RequestHeroPresenter> requests = IoCHelper::instantiate<RequestHeroPresenter>();
+    if (arguments.id.empty()) {
+        requests->showRequestWindow();
+    } else {
+        requests->showDonatorWindow(arguments.id, false);
     }
 }
 
@@ -186,6 +198,7 @@ OrderedMap<std::string, Opener> table() {
         {"clan_invites",    made<ClanInvitesPresenter>},
         {"clan_create",     made<CreateClanPresenter>},
         {"clan_stash",      made<ClanStashPresenter>},
+        {"hero_request",    openHeroRequest},
         {"sea_battle",      openSeaBattle},
         {"bot_settings",    madeThen<AutoBotSettingsPresenter, &AutoBotSettingsPresenter::showSettings>},
         {"bot_log",         made<AutoBotLogPresenter>},
@@ -195,6 +208,7 @@ OrderedMap<std::string, Opener> table() {
         {"settings",        made<SettingsWindowPresenter>},
         {"support",         openSupport},
         {"shop",            openShop},
+        {"autobattle_offer", call<AutobattleBuyHelper::showDialog>},
     };
     // clang-format on
 }

@@ -1,4 +1,5 @@
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/IPlayersSearchModel.h"
@@ -10,7 +11,6 @@
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/stash/IClanStashModel.h"
 #include "game/data/chat/Message.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/rewards/RecompenseHelper.h"

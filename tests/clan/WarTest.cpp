@@ -1,7 +1,7 @@
+#include "game/clan/ClanRows.h"
 #include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/ILadderModel.h"
 #include "game/clan/war/ILeagueModel.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/LeagueRecords.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/server/IServerTime.h"

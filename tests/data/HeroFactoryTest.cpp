@@ -4,10 +4,10 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/gear/GearWrapper.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
-#include "game/heroes/development/gear/GearWrapper.h"
-#include "game/heroes/development/gear/IGearModel.h"
 
 namespace tw {
 namespace {

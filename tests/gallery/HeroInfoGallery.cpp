@@ -1,7 +1,7 @@
 #include "gallery/Gallery.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
-#include "game/heroes/development/gear/IGearModel.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearWindow.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 

@@ -6,7 +6,6 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/AutobotVictimView.h"
-#include "game/gui/controls/messages/SimpleBuyWindow.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/offers/OfferSubCategoryInfo.h"
 #include "game/gui/controls/offers/ShipSubCategoryInfo.h"
@@ -24,6 +23,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/store/battlepass/SimpleBuyWindow.h"
 
 namespace tw {
 namespace {

@@ -55,6 +55,7 @@ const List<EntryCase> kCases = {
     {"clan_invites",  {},                   "ClanInvitesWindow"},
     {"clan_create",   {},                   "ClanCreateWindow"},
     {"clan_stash",    {},                   "StashDataView"},
+    {"hero_request",  {},                   "RequestHeroWindow"},
     {"bot_settings",  {},                   "AutoBotSettingsWindow"},
     {"bot_log",       {},                   "AutoBotLogWindow"},
     {"chat",          {},                   "ChatWindow"},
@@ -65,6 +66,7 @@ const List<EntryCase> kCases = {
     {"support",       {},                   "MessageBoxWindow"},  // this device's desk shows nothing: where to write
     {"shop",          {},                   "ShopCategoriesWindow"},
     {"shop",          {.tab = "heroes"},    "ShopWindow"},
+    {"autobattle_offer", {},                "SimpleWarningWindow"},
 };
 // clang-format on
 

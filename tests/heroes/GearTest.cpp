@@ -2,8 +2,8 @@
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/rewards/RecompenseHelper.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "support/game/ModelTest.h"
 
 namespace tw {

@@ -2,12 +2,12 @@
 
 #include "engine/device/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/engine/steps/BattleEnums.h"
 #include "game/battle/scene/gestures/GestureClick.h"
 #include "game/battle/scene/gestures/GestureManagerView.h"
 #include "game/battle/scene/gestures/GestureMultiSelect.h"
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/tactics/TacticIcon.h"
+#include "game/data/heroes/BattleEnums.h"
 #include "support/game/Journey.h"
 
 namespace tw {

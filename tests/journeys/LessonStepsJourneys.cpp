@@ -1,8 +1,8 @@
 #include "FirstLesson.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "support/game/Journey.h"
 
 #include <algorithm>

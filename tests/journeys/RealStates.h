@@ -5,8 +5,8 @@
 
 #include "FirstLesson.h"
 #include "base/Text.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/war/league/DivisionView.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "standin/Options.h"

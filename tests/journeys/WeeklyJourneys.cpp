@@ -1,9 +1,9 @@
 #include "FirstLesson.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/events/weekly/WeeklyDay.h"
 #include "game/events/weekly/WeeklyWindow.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/map/IRegionObjectsInteractor.h"
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>

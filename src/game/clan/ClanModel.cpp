@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/ClanUsers.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/catalogue/ClanImages.h"
@@ -11,7 +12,6 @@
 #include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/lifecycle/IGameController.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/server/requests/ClanRequests.h"

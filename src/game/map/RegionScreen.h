@@ -22,6 +22,7 @@ class RegionScreen : public GUIScreen {
     bool isReady() const override { return GUIScreen::isReady() && _isRegionReady; }
     UIMode uiMode() const override;
     bool isProfileButtonAvalible() const override { return true; }
+    ScreenKind kind() const override { return ScreenKind::Region; }
     /// Asks whether to quit.
     void onBackButton() override;
     /// Taps the scene object of that name.

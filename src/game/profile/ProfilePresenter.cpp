@@ -3,7 +3,6 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "game/chat/IChatModel.h"
-#include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -26,6 +25,7 @@
 #include "game/data/settings/IGameSettingsServer.h"
 #include "game/data/ships/GOTechTree.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -446,7 +446,7 @@ void ProfilePresenter::openPrivateChat() {
         return;
     }
     _profileView->close(true, true);
-    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(_showingProfile->id);
+    service<IFeatureEntries>()->open("chat", {.id = std::to_string(_showingProfile->id)});
 }
 
 void ProfilePresenter::unblockPrivateChat() {

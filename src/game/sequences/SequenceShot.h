@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/battle/engine/steps/BattleEnums.h"
 #include "game/data/Position.h"
+#include "game/data/heroes/BattleEnums.h"
 
 namespace tw {
 

@@ -17,6 +17,7 @@ class ShipBattle : public GUIScreen {
 
     UIMode uiMode() const override;
     bool isProfileButtonAvalible() const override { return true; }
+    ScreenKind kind() const override { return ScreenKind::SeaMap; }
     /// Back to the map that the sea was opened from.
     void onBackButton() override;
     /// Takes the name of a `ClanWarPlayerState`.

@@ -6,6 +6,7 @@
 #include "game/store/battlepass/BattlePassLibrary.h"
 #include "game/store/battlepass/BattlePassModel.h"
 #include "game/store/battlepass/BattlePassWindow.h"
+#include "game/store/battlepass/SimpleBuyWindow.h"
 #include "game/store/catalogue/BoosterLibrary.h"
 #include "game/store/catalogue/StoreConfigReader.h"
 #include "game/store/offers/OfferIcon.h"
@@ -75,7 +76,7 @@ void installStoreComponents() {
                           OfferPowerUpWindow>();
     ComponentClasses::add<VIPStatusInfoWindow, VIPStatusInfoViewItem, VIPStatusRewardsView, VIPBonusViewItem,
                           VIPStatusLevelUpWindow>();
-    ComponentClasses::add<BattlePassWindow, BattlePassGoal, DailyRewardListWindow, DailyRewardItem,
+    ComponentClasses::add<BattlePassWindow, BattlePassGoal, SimpleBuyWindow, DailyRewardListWindow, DailyRewardItem,
                           SubscribePromoWindow>();
 }
 

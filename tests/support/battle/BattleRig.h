@@ -3,7 +3,6 @@
 // One battle on the real rules and the sample tuning, with no container, engine or screen. It is all in this header
 // so that the bench can use it without linking the game's fixtures.
 
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/generator/BattleGenerator.h"
 #include "game/battle/engine/generator/BattleGeneratorAI.h"
@@ -17,6 +16,7 @@
 #include "game/core/log/LogLogic.h"
 #include "game/core/storage/ISimpleStorage.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/random/PseudorandomTable.h"
 
 #include <filesystem>

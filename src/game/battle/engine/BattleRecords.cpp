@@ -4,8 +4,8 @@
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/engine/modifications/IModification.h"
 #include "game/battle/engine/result/BattleResult.h"
-#include "game/battle/engine/steps/BattleEnums.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/data/heroes/BattleEnums.h"
 
 namespace tw {
 

@@ -5,18 +5,18 @@
 #include "game/chat/ChatHelper.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatWindow.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/requests/IRequestHeroModel.h"
-#include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/core/Payload.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/GlobalBuffer.h"
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/ClanRequestRecords.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/StatEvent.h"
@@ -105,10 +105,9 @@ void ChatPresenter::activate() {
     window->onWriterClick += bind(this, &ChatPresenter::openPrivateChat);
     window->onDisableChat += bind(this, &ChatPresenter::shutdown);
     window->onRequestsTabShow += bind(this, [this] { _chatWindow->setRequestsMessage(_chatModel->getClanRequests()); });
-    window->onRequestClick += bind(this, [] { IoCHelper::instantiate<RequestHeroPresenter>()->showRequestWindow(); });
-    window->onDonatorsClick += bind(this, [](const std::string& requestId) {
-        IoCHelper::instantiate<RequestHeroPresenter>()->showDonatorWindow(requestId, false);
-    });
+    window->onRequestClick += [] { service<IFeatureEntries>()->open("hero_request"); };
+    window->onDonatorsClick +=
+        [](const std::string& requestId) { service<IFeatureEntries>()->open("hero_request", {.id = requestId}); };
     window->onDonateHero +=
         bind(this, [this](const std::string& requestId, const ChatMessageEnvironment::RewardReceiver& done) {
             _requestModel->donateHero(requestId, done);

@@ -1,8 +1,8 @@
 #include "game/chat/windows/DonatorsWindow.h"
 
 #include "base/Fields.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/windows/requests/DonatorView.h"
-#include "game/data/clan/ClanRows.h"
 
 namespace tw {
 

@@ -2,10 +2,10 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/ClanUsers.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/core/json/ObjectUtils.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"

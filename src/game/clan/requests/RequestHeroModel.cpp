@@ -1,12 +1,12 @@
 #include "game/clan/requests/RequestHeroModel.h"
 
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/ClanUsers.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/json/ObjectUtils.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"

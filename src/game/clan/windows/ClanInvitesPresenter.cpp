@@ -1,11 +1,11 @@
 #include "game/clan/windows/ClanInvitesPresenter.h"
 
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/invites/ClanInvitesWindow.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"

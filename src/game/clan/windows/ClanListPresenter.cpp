@@ -1,6 +1,7 @@
 #include "game/clan/windows/ClanListPresenter.h"
 
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/IPlayersSearchModel.h"
 #include "game/clan/catalogue/IClanHelper.h"
@@ -11,7 +12,6 @@
 #include "game/core/Payload.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/gui/core/IGUIManager.h"

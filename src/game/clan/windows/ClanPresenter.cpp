@@ -1,6 +1,7 @@
 #include "game/clan/windows/ClanPresenter.h"
 
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/catalogue/ClanSettings.h"
@@ -17,7 +18,6 @@
 #include "game/core/Payload.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"

@@ -1,9 +1,9 @@
 #include "game/data/heroes/GOHero.h"
 
 #include "base/Fields.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/data/heroes/GOHeroCustomization.h"
 #include "game/data/heroes/GearData.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/rewards/RecompenseHelper.h"
 
 namespace tw {

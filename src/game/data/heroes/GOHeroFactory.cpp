@@ -7,11 +7,11 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/gear/GearWrapper.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/libraries/ISimpleLibrary.h"
-#include "game/heroes/development/gear/GearWrapper.h"
-#include "game/heroes/development/gear/IGearModel.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 #include "base/Fields.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/data/mercenary/MarketRecords.h"
 #include "game/data/rewards/RecompenseHelper.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
 
 namespace tw {
 

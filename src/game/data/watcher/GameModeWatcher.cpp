@@ -2,18 +2,16 @@
 
 #include "base/ScopeExit.h"
 #include "base/Text.h"
-#include "game/battle/scene/IBattleScreen.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
+#include "game/core/scene/IPlayerCamera.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
-#include "game/map/IRegionObjectsInteractor.h"
-#include "game/map/RegionScreen.h"
-#include "game/map/camera/PlaneCameraController.h"
-#include "game/ships/ShipBattle.h"
 
 namespace tw {
 namespace {
@@ -24,9 +22,8 @@ std::string nameOf(const GameModeWatcherInstance& waiter) {
     return typeName(typeid(waiter));
 }
 
-template <class Screen>
-bool isReadyScreen(const Ref<IGUIScreen>& screen) {
-    return screen.as<Screen>() && screen->isReady();
+bool isReadyScreen(const Ref<IGUIScreen>& screen, ScreenKind kind) {
+    return screen && screen->kind() == kind && screen->isReady();
 }
 
 } // namespace
@@ -114,7 +111,7 @@ std::optional<std::string> GameModeWatcher::environmentRegion() const {
 }
 
 bool GameModeWatcher::idleMoment() const {
-    const bool onMap = regionScreenReady() || isReadyScreen<ShipBattle>(_guiManager->currentScreen());
+    const bool onMap = regionScreenReady() || isReadyScreen(_guiManager->currentScreen(), ScreenKind::SeaMap);
     return onMap && noInteraction() && !_guiManager->currentWindow() && !_gameEffects->inputBlocked() &&
            !_gameEffects->letterboxed() && !cameraAnimated();
 }
@@ -124,17 +121,17 @@ bool GameModeWatcher::noInteraction() const {
 }
 
 bool GameModeWatcher::cameraAnimated() const {
-    const Ref<PlaneCameraController> camera = PlaneCameraController::instance();
+    const Ref<IPlayerCamera> camera = _sceneObjects->playerCamera();
     return camera && camera->isCameraAnimated();
 }
 
 bool GameModeWatcher::regionScreenReady() const {
-    return isReadyScreen<RegionScreen>(_guiManager->currentScreen());
+    return isReadyScreen(_guiManager->currentScreen(), ScreenKind::Region);
 }
 
 bool GameModeWatcher::notBattle() const {
     const Ref<IGUIScreen> screen = _guiManager->currentScreen();
-    return screen && screen->isReady() && !screen.as<IBattleScreen>() && noInteraction();
+    return screen && screen->isReady() && screen->kind() != ScreenKind::Battle && noInteraction();
 }
 
 } // namespace tw

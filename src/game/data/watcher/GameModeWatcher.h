@@ -13,6 +13,7 @@ class IGUIManager;
 class ILog;
 class IRegionObjectsInteractor;
 class IScreenManager;
+class ISceneObjects;
 
 /// It listens to the interface and the map only while a waiter is subscribed.
 class GameModeWatcher final : public IGameModeWatcher {
@@ -45,6 +46,7 @@ private:
     Ptr<ILog> _log;
     LazyInjection<IScreenManager> _screenManager;
     LazyInjection<IGUIManager> _guiManager;
+    LazyInjection<ISceneObjects> _sceneObjects;
 
     List<Ptr<GameModeWatcherInstance>> _allWatchers;
     List<Ptr<GameModeWatcherInstance>> _activeWatchers; // sorted by order

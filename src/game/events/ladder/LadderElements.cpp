@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "game/data/clan/ClanRows.h"
+#include "game/clan/ClanRows.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/model/IPlayerState.h"

@@ -1,8 +1,8 @@
 #include "game/events/ladder/LadderPresenter.h"
 
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/war/ILadderModel.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/model/IPlayerState.h"

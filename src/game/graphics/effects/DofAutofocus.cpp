@@ -2,10 +2,10 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/graphics/effects/IDepthOfFieldTarget.h"
 #include "game/graphics/effects/ImageEffects.h"
 
 namespace tw {
@@ -49,7 +49,7 @@ void DofAutofocus::whenDestroyed() {
 
 void DofAutofocus::Initialize() {
     _imageEffects = getComponent<ImageEffects>();
-    _cutsceneHelper = SceneObject::findOfType<CutscenePlayer>();
+    _cutsceneHelper = SceneObject::findOfType<IDepthOfFieldTarget>();
     setEnabled(_imageEffects && _imageEffects->enabled() && _cutsceneHelper);
     if (enabled()) {
         onEnabled()();

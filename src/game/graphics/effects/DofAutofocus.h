@@ -6,7 +6,7 @@
 
 namespace tw {
 
-class CutscenePlayer;
+class IDepthOfFieldTarget;
 class ImageEffects;
 
 /// Keeps the far blur of the post-effects on its object just behind the deepest cutscene hero on screen. It enables
@@ -38,7 +38,7 @@ private:
     void frameUpdate() override;
 
     Ref<ImageEffects> _imageEffects;
-    Ref<CutscenePlayer> _cutsceneHelper;
+    Ref<IDepthOfFieldTarget> _cutsceneHelper;
     Ptr<IDisposable> _sceneLoadedHandler;
 };
 

@@ -12,7 +12,6 @@
 #include "game/gui/controls/locks/AutobotVictimView.h"
 #include "game/gui/controls/locks/Disabler.h"
 #include "game/gui/controls/locks/Grayscaler.h"
-#include "game/gui/controls/messages/SimpleBuyWindow.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/offers/OfferSubCategoryInfo.h"
 #include "game/gui/controls/offers/ShipSubCategoryInfo.h"
@@ -55,7 +54,7 @@ void WidgetServices::registerServices(IIoC& ioc) {
 void installWidgets() {
     using ComponentClasses::add;
     add<Tooltip, TimerRound, TimerHint, Grayscaler, Disabler, AutobotVictimView>();
-    add<MessageBoxWindow, SimpleWarningWindow, SimpleBuyWindow>();
+    add<MessageBoxWindow, SimpleWarningWindow>();
     add<PriceElement, PayElement, MultipleCurrencyContainer, SalePayIcon>();
     add<RewardPanel, RewardItem, RewardItemWithCheck, RewardItemLevelUpComment, RewardBlender, CardBonuses>();
     add<StatsPanel, Currency, CurrencyItem, FreeBoosterIcon>();

@@ -36,6 +36,9 @@ public:
 };
 
 /// A view that fills the screen and lives in a scene of its own, whose name it bears.
+/// What kind of place a screen is, for those who wait for a quiet moment on a map.
+enum class ScreenKind { Other, Region, SeaMap, Battle };
+
 class IGUIScreen : public virtual IGUIView {
 public:
     Event<Ref<IGUIScreen>> onOpen;
@@ -44,6 +47,7 @@ public:
 
     virtual UIMode uiMode() const = 0;
     virtual bool isProfileButtonAvalible() const = 0;
+    virtual ScreenKind kind() const { return ScreenKind::Other; }
 };
 
 /// A window on a screen's stack.

@@ -7,12 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
-#include "game/map/RegionScreen.h"
-#include "game/store/StoreHelper.h"
 
 namespace tw {
 
@@ -47,24 +46,28 @@ Buttons defaultButtons(Warning kind) {
     }
 }
 
+void openShop(std::string category = {}) {
+    service<IFeatureEntries>()->open("shop", {.tab = std::move(category)});
+}
+
 /// Leads to where the lacking thing is sold.
 void openShopFor(Warning kind) {
     switch (kind) {
     case Warning::NoHeroes:
         SimpleWarningWindow::closeStackMessages();
-        return StoreHelper::showStore(ProductCategory::heroes);
+        return openShop("heroes");
     case Warning::NoPremium:
         SimpleWarningWindow::closeStackMessages();
-        return StoreHelper::showStore(ProductCategory::premium);
+        return openShop("premium");
     case Warning::NoCurrencyPremium:
-        return StoreHelper::showStore(ProductCategory::premium);
+        return openShop("premium");
     case Warning::NoGold:
     case Warning::NoCurrencyGold:
-        return StoreHelper::showStore(ProductCategory::gold);
+        return openShop("gold");
     case Warning::NoTechPoints:
-        return StoreHelper::showStore(ProductCategory::tech_points);
+        return openShop("tech_points");
     case Warning::NoCurrency:
-        return StoreHelper::showAnyCategoryStore();
+        return openShop();
     default:
         return;
     }
@@ -108,9 +111,10 @@ Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType kind, const std:
     if (kind == Warning::LockUserChat) {
         window->addButton("chat/pm_block/button/long_time",
                           bind(window, [window] { window->OnAdditionalButtonAction.callIfSet(); }));
-    } else if (kind == Warning::NotMaximumHeroes && gui->currentScreen().as<RegionScreen>()) {
-        const auto openShop = [] { StoreHelper::showStore(ProductCategory::heroes); };
-        const Ref<ButtonExtended> button = window->addButton("dialog/heroes_collection/button/get_new", openShop);
+    } else if (kind == Warning::NotMaximumHeroes && gui->currentScreen() &&
+               gui->currentScreen()->kind() == ScreenKind::Region) {
+        const Ref<ButtonExtended> button =
+            window->addButton("dialog/heroes_collection/button/get_new", [] { openShop("heroes"); });
         button->object()->setSiblingIndex(window->okButton->object()->siblingIndex());
     }
     return window;

@@ -3,7 +3,7 @@
 #include "engine/math/Geometry.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/map/camera/IPlayerCamera.h"
+#include "game/core/scene/IPlayerCamera.h"
 
 namespace tw {
 
@@ -27,7 +27,7 @@ class CameraController : public Component, public IPlayerCamera {
     static float RubberDelta(float overStretching, float viewSize, float elasticity);
 
     /// Input is blocked meanwhile.
-    bool isCameraAnimated() const { return _cameraAnimated; }
+    bool isCameraAnimated() const override { return _cameraAnimated; }
     /// Also while zooming back out after an interaction.
     bool cameraAnimatedOrTween() const;
 

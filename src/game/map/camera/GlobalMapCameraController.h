@@ -2,8 +2,8 @@
 
 #include "engine/animation/AnimationCurve.h"
 #include "engine/scene/Component.h"
+#include "game/core/scene/IPlayerCamera.h"
 #include "game/map/camera/GlobalMapInputHandler.h"
-#include "game/map/camera/IPlayerCamera.h"
 
 namespace tw {
 
@@ -20,6 +20,7 @@ class GlobalMapCameraController : public Component, public IPlayerCamera {
     void clearChangedPosition() override {}
     void setPosition(const Ptr<Position4D>& position) override;
     Ptr<Position4D> getPosition() const override;
+    bool isCameraAnimated() const override { return false; }
 
     Ref<Camera> MainCamera;
     // From 0 to 1: along the path, through the ranges of pitch and forward movement, and through that of distance.

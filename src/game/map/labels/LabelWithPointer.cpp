@@ -6,11 +6,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
 #include "game/gui/controls/animation/AnimatorPreserves.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/objects/MapObject.h"
 
 namespace tw::Labels {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/ioc/TheGame.h"
-#include "game/map/IRegionObjectsInteractor.h"
+#include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/map/objects/MapObject.h"
 
 namespace tw {

@@ -1,7 +1,6 @@
 #include "game/map/windows/RegionCompleteWaiter.h"
 
 #include "game/data/rewards/IRecompenseAccruer.h"
-#include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/map/windows/RegionCompleteWindow.h"
@@ -10,14 +9,9 @@ namespace tw {
 
 RegionCompleteWaiter::RegionCompleteWaiter(const Ptr<IGameModeWatcher>& watcher,
                                            Ptr<IRecompenseAccruer> recompenseAccruer, Ptr<IGUIManager> guiManager)
-    : GameModeWatcherInstance(watcher), _recompenseAccruer(recompenseAccruer), _guiManager(guiManager) {
-    _recompenseAccruer->onRegionCompleted += bind(this, &GameModeWatcherInstance::init);
+    : RecompenseWindowWaiter(watcher, std::move(recompenseAccruer), std::move(guiManager),
+                             &IRecompenseAccruer::onRegionCompleted) {
     init();
-}
-
-void RegionCompleteWaiter::Dispose() {
-    _recompenseAccruer->onRegionCompleted -= bind(this, &GameModeWatcherInstance::init);
-    GameModeWatcherInstance::Dispose();
 }
 
 bool RegionCompleteWaiter::needUpdates() {

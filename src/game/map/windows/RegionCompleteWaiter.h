@@ -1,30 +1,21 @@
 #pragma once
 
-#include "game/data/watcher/GameModeWatcherInstance.h"
+#include "game/data/rewards/RecompenseWindowWaiter.h"
 
 namespace tw {
 
-class IGUIManager;
-class IGameModeWatcher;
-class IRecompenseAccruer;
-
 /// Opens the region completion window at an idle moment. The region screen makes and disposes it.
-class RegionCompleteWaiter final : public GameModeWatcherInstance {
+class RegionCompleteWaiter final : public RecompenseWindowWaiter {
 public:
     RegionCompleteWaiter(const Ptr<IGameModeWatcher>& watcher, Ptr<IRecompenseAccruer> recompenseAccruer,
                          Ptr<IGUIManager> guiManager);
 
     int order() const override { return 3; }
-    void Dispose() override;
 
 protected:
     bool needUpdates() override;
     bool momentCame() override;
     void onMomentCame() override;
-
-private:
-    Ptr<IRecompenseAccruer> _recompenseAccruer;
-    Ptr<IGUIManager> _guiManager;
 };
 
 } // namespace tw

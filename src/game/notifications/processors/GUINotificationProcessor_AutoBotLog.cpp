@@ -1,9 +1,9 @@
 #include "game/notifications/processors/GUINotificationProcessor_AutoBotLog.h"
 
-#include "game/battle/entry/bot/IAutoBotModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/pvp/GOAutobot.h"
+#include "game/data/pvp/IAutoBotModel.h"
 
 namespace tw {
 

@@ -1,10 +1,10 @@
 #include "game/notifications/processors/GUINotificationProcessor_Autobot.h"
 
 #include "base/Text.h"
-#include "game/battle/entry/bot/IAutoBotModel.h"
 #include "game/core/log/ILog.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/pvp/IAutoBotModel.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {

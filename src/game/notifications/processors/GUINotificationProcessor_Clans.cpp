@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/events/ClanEventTemplate.h"
 #include "game/clan/events/ClanEventWrapper.h"
@@ -10,7 +11,6 @@
 #include "game/core/json/MergeObject.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/clan/ClanRequestRecords.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/clan/LeagueRecords.h"

@@ -1,8 +1,8 @@
 #include "game/notifications/processors/GUINotificationProcessor_Mercs.h"
 
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
 
 namespace tw {
 namespace {

@@ -34,7 +34,8 @@ void NotificationQueueProvider::AddDisablerWatcher(const Ref<RectTransform>& con
 
 Ref<NotificationQueueProvider> NotificationQueueProvider::instance() {
     const Ref<GUICanvasGlobalContainer> canvas = SceneObjects::GlobalCanvas::instance();
-    return canvas ? canvas->notificationQueue : nullptr;
+    return canvas && canvas->notificationQueue ? canvas->notificationQueue->getComponent<NotificationQueueProvider>()
+                                               : nullptr;
 }
 
 } // namespace tw

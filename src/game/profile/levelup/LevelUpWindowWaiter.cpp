@@ -1,7 +1,6 @@
 #include "game/profile/levelup/LevelUpWindowWaiter.h"
 
 #include "game/data/rewards/IRecompenseAccruer.h"
-#include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGUIView.h"
@@ -16,17 +15,12 @@ constexpr char kBotLogWindow[] = "AutoBotLogWindow";
 
 LevelUpWindowWaiter::LevelUpWindowWaiter(const Ptr<IGameModeWatcher>& watcher,
                                          Ptr<IRecompenseAccruer> recompenseAccruer, Ptr<IGUIManager> guiManager)
-    : GameModeWatcherInstance(watcher), _recompenseAccruer(recompenseAccruer), _guiManager(guiManager) {
-    _recompenseAccruer->onLevelUp += bind(this, &GameModeWatcherInstance::init);
+    : RecompenseWindowWaiter(watcher, std::move(recompenseAccruer), std::move(guiManager),
+                             &IRecompenseAccruer::onLevelUp) {
     // Each region screen begins between replies, when a rise that no level-up message announced can be told apart
     // from one whose message is on its way.
     _recompenseAccruer->catchUpLevel();
     init();
-}
-
-void LevelUpWindowWaiter::Dispose() {
-    _recompenseAccruer->onLevelUp -= bind(this, &GameModeWatcherInstance::init);
-    GameModeWatcherInstance::Dispose();
 }
 
 bool LevelUpWindowWaiter::needUpdates() {

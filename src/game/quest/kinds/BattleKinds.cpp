@@ -2,7 +2,6 @@
 
 #include "base/Fields.h"
 #include "base/Text.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/mediators/GUIBattleMediator.h"
@@ -13,6 +12,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/BattleArena.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/missions/GOMissionTemplate.h"

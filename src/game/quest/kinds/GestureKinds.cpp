@@ -3,11 +3,11 @@
 
 #include "base/Fields.h"
 #include "base/Text.h"
-#include "game/battle/engine/steps/BattleEnums.h"
 #include "game/battle/scene/gestures/GestureManagerView.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/Position.h"
+#include "game/data/heroes/BattleEnums.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/quest/actions/QuestKinds.h"
 #include "game/quest/actions/WaitingActions.h"

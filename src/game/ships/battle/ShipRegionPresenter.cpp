@@ -7,7 +7,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatButton.h"
-#include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -15,6 +14,7 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/map/scene/MapSceneObject.h"
 #include "game/server/IServer.h"
@@ -40,7 +40,7 @@ TW_TABLE(ShipRegionPresenter) {
 void ShipRegionPresenter::whenStarted() {
     Tweens::rotateBy(_waitSpinner, {0, 0, -360},
                      {.time = kSpinnerTurn, .loop = TweenLoopType::loop, .ignoreTimeScale = true});
-    _chatButton->onChatClick += [] { IoCHelper::instantiate<ChatPresenter>()->showChat(); };
+    _chatButton->onChatClick += [] { service<IFeatureEntries>()->open("chat"); };
     NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
     service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
         if (server == ServerType::Chat) {

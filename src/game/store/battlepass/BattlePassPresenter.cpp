@@ -4,12 +4,12 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/store/BattlePass.h"
-#include "game/gui/controls/messages/SimpleBuyWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/server/IServerTime.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassWindow.h"
 #include "game/store/battlepass/IBattlePassModel.h"
+#include "game/store/battlepass/SimpleBuyWindow.h"
 #include "game/store/shop/StoreScreenModel.h"
 
 #include <algorithm>

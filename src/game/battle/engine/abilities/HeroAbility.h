@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/abilities/IHeroAbility.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 namespace tw {
 

@@ -1,7 +1,6 @@
 // Brings the HUD in line with the model, at the moments that the cutscenes and the generator report.
 
 #include "base/Numbers.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/IBattleModel.h"
@@ -11,6 +10,7 @@
 #include "game/battle/scene/hud/BattleScreen.h"
 #include "game/battle/scene/hud/HeroesHealthPanel.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/sequences/SequenceController.h"
 
 namespace tw {

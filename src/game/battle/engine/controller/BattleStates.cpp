@@ -1,11 +1,11 @@
 #include "game/battle/engine/controller/BattleStates.h"
 
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/controller/IBattleController.h"
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/modifications/IModification.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/sequences/SequenceManager.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
-#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/data/heroes/BattleEnums.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 
 #include "base/Event.h"
 #include "game/battle/engine/result/BattleResult.h"
-#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/data/heroes/BattleEnums.h"
 #include "game/data/heroes/HeroEnums.h"
 
 namespace tw {

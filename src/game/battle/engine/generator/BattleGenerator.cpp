@@ -3,7 +3,6 @@
 #include "game/battle/engine/generator/BattleGenerator.h"
 
 #include "game/battle/engine/BattleLog.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/abilities/HeroAbilityFactory.h"
 #include "game/battle/engine/abilities/IHeroAbility.h"
@@ -13,6 +12,7 @@
 #include "game/battle/engine/modifications/EndRules.h"
 #include "game/battle/engine/modifications/Modification.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 
 namespace tw {

@@ -1,13 +1,13 @@
 #include "game/battle/engine/generator/BattleGeneratorAI.h"
 
 #include "game/battle/engine/BattleLog.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/abilities/HeroAbilityFactory.h"
 #include "game/battle/engine/abilities/IHeroAbility.h"
 #include "game/battle/engine/model/IBattleParameters.h"
 #include "game/core/log/StringBuilderMuted.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 #include <cmath>
 

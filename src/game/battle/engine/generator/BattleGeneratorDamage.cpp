@@ -2,10 +2,10 @@
 
 #include "base/Numbers.h"
 #include "game/battle/engine/BattleLog.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/generator/BattleGenerator.h"
 #include "game/data/events/GOFactionEvent.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/store/BattlePass.h"
 
 #include <cmath>

@@ -1,13 +1,13 @@
 // Rage, the special abilities that it buys, and fatalities.
 
 #include "game/battle/engine/BattleLog.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/abilities/IHeroAbility.h"
 #include "game/battle/engine/generator/BattleGenerator.h"
 #include "game/battle/engine/generator/BattleGeneratorRage.h"
 #include "game/battle/engine/generator/IBattleGeneratorAI.h"
 #include "game/battle/engine/model/IBattleParameters.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 namespace tw {
 namespace {

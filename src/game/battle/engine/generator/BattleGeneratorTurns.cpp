@@ -1,7 +1,6 @@
 // The steps of a turn, and playing a battle out.
 
 #include "game/battle/engine/BattleLog.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/abilities/HeroAbilityFactory.h"
 #include "game/battle/engine/abilities/IHeroAbility.h"
 #include "game/battle/engine/generator/BattleGenerator.h"
@@ -9,6 +8,7 @@
 #include "game/battle/engine/generator/IBattleGeneratorAI.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/store/BattlePass.h"
 
 namespace tw {

@@ -1,7 +1,6 @@
 #include "game/battle/engine/model/BattleModel.h"
 
 #include "game/battle/engine/BattleLog.h"
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
@@ -13,6 +12,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/StringBuilderMuted.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/random/IPseudorandomTable.h"
 #include "game/data/store/BattlePass.h"

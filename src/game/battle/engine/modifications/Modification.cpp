@@ -1,7 +1,7 @@
 #include "game/battle/engine/modifications/Modification.h"
 
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/battle/engine/steps/Damage.h"
 
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/battle/engine/tactics/Tactic.h"
 
-#include "game/battle/engine/HeroBuffs.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 namespace tw {
 

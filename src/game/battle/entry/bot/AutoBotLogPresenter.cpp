@@ -5,8 +5,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/heroes/roster/collection/HeroCollectionPresenter.h"
 
 namespace tw {
 namespace {
@@ -82,7 +82,7 @@ void AutoBotLogPresenter::onBoosterOpened(const std::string& itemIdent, const Pt
 
 void AutoBotLogPresenter::onOpenClick(const Ptr<AutoBotLogInfoWrapper>& item) {
     if (item->info->type == GOAutoBotLogType::alert && item->info->reason == AutoBotStatus::stamina_lose) {
-        IoCHelper::instantiate<HeroCollectionPresenter>();
+        service<IFeatureEntries>()->open("heroes");
         return;
     }
     IoCHelper::instantiate<AutoBotSettingsPresenter>()->showSettings();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/entry/bot/IAutoBotModel.h"
+#include "game/data/pvp/IAutoBotModel.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/timeline/Cutscene.h"
-#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/data/heroes/BattleEnums.h"
 
 namespace tw {
 

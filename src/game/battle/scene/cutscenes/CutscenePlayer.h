@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "engine/scene/Component.h"
+#include "game/graphics/effects/IDepthOfFieldTarget.h"
 
 namespace tw {
 
@@ -10,7 +11,7 @@ class Camera;
 class ShotTrack;
 
 /// Plays one shot at a time at its own place in an arena, with the one camera rig that all shots share.
-class CutscenePlayer : public Component {
+class CutscenePlayer : public Component, public IDepthOfFieldTarget {
     TW_CLASS(CutscenePlayer, Component);
 
     static constexpr const char* CutsceneCameraName = "Camera";
@@ -25,9 +26,9 @@ class CutscenePlayer : public Component {
     void stopShot();
 
     /// The pelvises of the heroes in the present shot; absent before the first.
-    const std::optional<List<Ref<SceneObject>>>& cutsceneHeroes() const { return _cutsceneHeroes; }
+    const std::optional<List<Ref<SceneObject>>>& cutsceneHeroes() const override { return _cutsceneHeroes; }
     /// Whether the present shot asks for near depth of field.
-    bool isNearDOF() const;
+    bool isNearDOF() const override;
 
     /// Keeps the rig when a shot is destroyed.
     bool returnCamOnShotEnd = true;

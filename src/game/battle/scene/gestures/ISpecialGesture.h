@@ -3,7 +3,7 @@
 #include "base/Event.h"
 #include "base/List.h"
 #include "base/Weak.h"
-#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/data/heroes/BattleEnums.h"
 
 namespace tw {
 

@@ -27,6 +27,8 @@ class BattleScreen : public GUIScreen, public IBattleScreen {
     TW_CLASS(BattleScreen, GUIScreen);
 
     static constexpr char LogTag[] = "BattleScreen";
+
+    ScreenKind kind() const override { return ScreenKind::Battle; }
     static constexpr char ModifierIconsPath[] = "GUI/Sprites/icon_modifiers";
     static constexpr float NearCamSetting = -500;
     static constexpr std::array AutobattleSpeed{1.0f, 1.5f, 2.0f};

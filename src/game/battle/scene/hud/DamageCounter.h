@@ -2,7 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/data/heroes/BattleEnums.h"
 
 namespace tw {
 

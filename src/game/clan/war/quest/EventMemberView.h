@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/data/clan/ClanRows.h"
+#include "game/clan/ClanRows.h"
 
 namespace tw {
 

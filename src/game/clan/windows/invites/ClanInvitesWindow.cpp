@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/catalogue/IClanHelper.h"
-#include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/gui/controls/buttons/LockableButton.h"
 

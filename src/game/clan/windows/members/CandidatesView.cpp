@@ -3,7 +3,7 @@
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "game/clan/ClanGOHelper.h"
-#include "game/data/clan/ClanRows.h"
+#include "game/clan/ClanRows.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/gui/controls/buttons/LockableButton.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/data/clan/ClanRows.h"
+#include "game/clan/ClanRows.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/gui/core/utils/GUIUtils.h"

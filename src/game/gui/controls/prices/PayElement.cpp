@@ -8,8 +8,8 @@
 #include "game/data/model/IGameModel.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/SimpleWarningWindow.h"
-#include "game/store/AutobattleBuyHelper.h"
 
 namespace tw {
 
@@ -94,7 +94,7 @@ void PayElement::warnOfShortage() {
     } else if (price.battle_points >= 1) {
         warn(Warning::NoBattlePoints);
     } else if (price.autobattle_points >= 1) {
-        AutobattleBuyHelper::showDialog();
+        service<IFeatureEntries>()->open("autobattle_offer");
     } else if (price.clan_points >= 1) {
         warn(Warning::NoClanPoints);
     } else if (price.tech_points >= 1) {

@@ -7,7 +7,6 @@
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/effects/LetterBox.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/notifications/toasts/NotificationQueueProvider.h"
 
 namespace tw {
 

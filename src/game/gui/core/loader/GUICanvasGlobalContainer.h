@@ -7,7 +7,6 @@ namespace tw {
 class Camera;
 class Canvas;
 class LetterBox;
-class NotificationQueueProvider;
 class RectTransform;
 class StatsPanel;
 
@@ -29,8 +28,8 @@ class GUICanvasGlobalContainer : public Component {
     Ref<Camera> UICamera;
     Ref<LetterBox> letterBox;
     Ref<StatsPanel> statsPanel;
-    /// Where the toasts queue up; the notification services find it here each time.
-    Ref<NotificationQueueProvider> notificationQueue;
+    /// Where the toasts queue up; the notification services find their queues on it each time.
+    Ref<SceneObject> notificationQueue;
 
 protected:
     /// Sorts the canvases and wakes the camera, each only when it is there: a canvas for a test may have none.

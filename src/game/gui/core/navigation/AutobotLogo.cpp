@@ -3,10 +3,10 @@
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
-#include "game/battle/entry/bot/IAutoBotModel.h"
+#include "game/data/pvp/IAutoBotModel.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/navigation/TransitionButton.h"
-#include "game/store/StoreHelper.h"
 
 namespace tw {
 
@@ -31,7 +31,7 @@ void AutobotLogo::setParentTransition(const Ref<TransitionButton>& button) {
     _parentTransition = button;
     activateWork(_autoBotModel->isAutoBotActive());
     if (!_autoBotModel->isShopSubscriptionLock()) {
-        button->redirectOnTooltipTap = [] { StoreHelper::showStore(ProductCategory::prem_subscription); };
+        button->redirectOnTooltipTap = [] { service<IFeatureEntries>()->open("shop", {.tab = "prem_subscription"}); };
         button->redirectArea = kRedirectArea;
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/heroes/development/gear/IGearCache.h"
+#include "game/data/heroes/gear/IGearCache.h"
 
 namespace tw {
 

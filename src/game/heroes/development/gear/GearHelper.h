@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/heroes/development/gear/GearWrapper.h"
+#include "game/data/heroes/gear/GearWrapper.h"
 
 /// What all views of gear share.
 namespace tw::GearHelper {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/ISimpleLibrary.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {

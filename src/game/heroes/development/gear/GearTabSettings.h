@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/heroes/GearData.h"
-#include "game/heroes/development/gear/GearWrapper.h"
+#include "game/data/heroes/gear/GearWrapper.h"
 
 namespace tw {
 

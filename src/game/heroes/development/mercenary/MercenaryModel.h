@@ -2,7 +2,7 @@
 
 #include "game/core/Payload.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {

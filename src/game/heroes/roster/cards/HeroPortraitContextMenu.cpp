@@ -13,6 +13,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/animation/AnimatorController.h"
@@ -21,7 +22,6 @@
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 
 namespace tw {

@@ -4,13 +4,13 @@
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOUtils.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
 
 namespace tw {

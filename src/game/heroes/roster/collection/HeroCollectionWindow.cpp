@@ -8,6 +8,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/data/heroes/gear/IGearCache.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
@@ -16,9 +17,9 @@
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
-#include "game/heroes/development/gear/IGearCache.h"
 #include "game/heroes/development/gear/views/GearWindow.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
@@ -27,7 +28,6 @@
 #include "game/heroes/roster/collection/HeroCollectionCarouselHeroPortrait.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/platform/stat/IStat.h"
-#include "game/store/StoreHelper.h"
 
 namespace tw {
 namespace {
@@ -155,7 +155,7 @@ void HeroCollectionWindow::setGetHeroActive(bool active) {
 
 void HeroCollectionWindow::openStore() {
     unlockScrollAndItems();
-    StoreHelper::showStore(ProductCategory::heroes);
+    service<IFeatureEntries>()->open("shop", {.tab = "heroes"});
 }
 
 void HeroCollectionWindow::openInventory() {

@@ -13,6 +13,7 @@
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/StringInjectExtension.h"
 #include "game/data/model/IPlayerState.h"
@@ -27,7 +28,6 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/roster/info/paint/HeroCustomizationWindow.h"
 

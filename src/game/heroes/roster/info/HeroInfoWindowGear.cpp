@@ -10,6 +10,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/controls/buttons/ButtonExtraImg.h"
@@ -17,7 +18,6 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/LifecycleWatcher.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/development/gear/views/GearWindow.h"
 

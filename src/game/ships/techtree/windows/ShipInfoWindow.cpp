@@ -6,9 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/data/store/ClientOnly.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
-#include "game/store/StoreHelper.h"
 
 namespace tw {
 
@@ -24,7 +24,7 @@ void ShipInfoWindow::whenCreated() {
     GameplayWindow::whenCreated();
     _closeButton->onClick.removeAll(this);
     _closeButton->onClick += bind(this, &ShipInfoWindow::close);
-    _buyAnotherShip->onClick += bind(this, [] { StoreHelper::showStore(ProductCategory::ship); });
+    _buyAnotherShip->onClick += [] { service<IFeatureEntries>()->open("shop", {.tab = "ship"}); };
     _newShipNameField->onValueChanged += bind(this, &ShipInfoWindow::takeKeyboard);
 }
 

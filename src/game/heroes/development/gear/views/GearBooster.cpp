@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/RecompenseHandle.h"
@@ -16,7 +17,6 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 
 namespace tw {

@@ -3,10 +3,10 @@
 #include "base/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/gui/controls/scrolling/PaginationPanel.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/heroes/development/gear/GearHelper.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 
 namespace tw {

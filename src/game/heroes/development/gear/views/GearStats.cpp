@@ -6,12 +6,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/heroes/gear/GearWrapper.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/gear/GearWrapper.h"
 #include "game/heroes/roster/info/HeroStat.h"
 
 namespace tw {

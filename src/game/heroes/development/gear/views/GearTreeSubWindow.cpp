@@ -3,9 +3,9 @@
 #include "base/Fields.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/data/mercenary/IMercenaryModel.h"
 #include "game/gui/controls/carousel/ICarouselItem.h"
 #include "game/gui/controls/locks/LockableContainer.h"
-#include "game/heroes/development/mercenary/IMercenaryModel.h"
 #include "game/heroes/development/mercenary/views/MercenaryWindow.h"
 
 namespace tw {

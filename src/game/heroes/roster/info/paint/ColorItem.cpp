@@ -7,9 +7,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/gear/GearWrapper.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/gear/GearWrapper.h"
 
 namespace tw {
 

@@ -9,6 +9,7 @@
 #include "game/data/heroes/GOHeroCustomization.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
@@ -16,7 +17,6 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/roster/info/paint/ColorItem.h"
 #include "game/heroes/roster/info/paint/HeroRecolorWindow.h"
 

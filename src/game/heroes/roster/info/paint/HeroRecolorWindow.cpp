@@ -9,13 +9,13 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GearData.h"
+#include "game/data/heroes/gear/GearWrapper.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/scrolling/PaginationPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
-#include "game/heroes/development/gear/GearWrapper.h"
 #include "game/heroes/roster/info/paint/ColorItem.h"
 
 namespace tw {

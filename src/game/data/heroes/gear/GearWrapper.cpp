@@ -1,4 +1,4 @@
-#include "game/heroes/development/gear/GearWrapper.h"
+#include "game/data/heroes/gear/GearWrapper.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"

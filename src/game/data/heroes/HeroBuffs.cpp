@@ -1,4 +1,4 @@
-#include "game/battle/engine/HeroBuffs.h"
+#include "game/data/heroes/HeroBuffs.h"
 
 #include "game/data/heroes/GOHero.h"
 

@@ -21,6 +21,8 @@ public:
     virtual Ptr<Position4D> getPosition() const = 0;
     /// Where the camera comes to rest once the zoom of an interaction is undone: the position to keep for later.
     virtual Ptr<Position4D> restingPosition() const { return getPosition(); }
+    /// While it flies to a target on its own.
+    virtual bool isCameraAnimated() const = 0;
 };
 
 } // namespace tw

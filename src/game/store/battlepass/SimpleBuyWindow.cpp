@@ -1,4 +1,4 @@
-#include "game/gui/controls/messages/SimpleBuyWindow.h"
+#include "game/store/battlepass/SimpleBuyWindow.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"

@@ -1,4 +1,4 @@
-#include "game/data/clan/ClanRows.h"
+#include "game/clan/ClanRows.h"
 
 #include "base/Fields.h"
 #include "game/clan/ClanGOHelper.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/battle/engine/steps/BattleEnums.h"
+#include "game/data/heroes/BattleEnums.h"
 #include "game/data/heroes/GOHeroBuff.h"
 
 namespace tw {

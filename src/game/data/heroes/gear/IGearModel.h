@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
-#include "game/heroes/development/gear/GearWrapper.h"
-#include "game/heroes/development/gear/IGearCache.h"
+#include "game/data/heroes/gear/GearWrapper.h"
+#include "game/data/heroes/gear/IGearCache.h"
 
 namespace tw {
 
