@@ -4,9 +4,9 @@
 
 #include "base/Object.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/map/region/RegionPresenter.h"
 #include "support/game/Journey.h"

@@ -4,7 +4,7 @@
 
 namespace tw {
 
-/// Binds the table of life-cycle hooks.
+/// Binds the tables of life-cycle hooks and of what each run of the game starts and clears.
 class HookServices final : public IServiceInitializer {
 public:
     void registerServices(IIoC& ioc) override;

@@ -1,5 +1,6 @@
 #include "app/Modules.h"
 
+#include "app/Entries.h"
 #include "app/Hooks.h"
 #include "game/battle/engine/BattleRulesServices.h"
 #include "game/battle/entry/BattlePrepareModelServiceInitializer.h"
@@ -64,6 +65,7 @@ List<Ptr<IServiceInitializer>> allModules() {
         make<BattleRulesServices>(),
         make<WidgetServices>(),
         make<HookServices>(),
+        make<EntryServices>(),
         make<MessageServices>(),
     };
     // clang-format on

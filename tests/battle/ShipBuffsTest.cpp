@@ -1,8 +1,8 @@
 #include "game/battle/entry/ShipBuffs.h"
 
 #include "game/data/ships/GOTechTree.h"
-#include "game/ships/ITechTreeModel.h"
-#include "game/ships/TechTreeBuffWrapper.h"
+#include "game/data/ships/ITechTreeModel.h"
+#include "game/data/ships/TechTreeBuffWrapper.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 

@@ -124,7 +124,6 @@ TEST_F(Chat, AShortChunkDoesNotLoseTheOtherRoomsOfItsAnswer) {
 TEST_F(Chat, AChunkIsAskedForAgainAfterALostConnection) {
     chat->getHistory("p", false);
     server().disconnect(ServerType::Chat);
-    expectError("cleareRooms");
     EXPECT_FALSE(chat->isAnyRooms());
     server().connect();
     pushMeta("'p': {'type': 'private'}");

@@ -5,7 +5,7 @@
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/ships/GOTechTree.h"
-#include "game/store/vip/VIPStatusSettings.h"
+#include "game/data/store/VIPStatusSettings.h"
 #include "support/game/GameTest.h"
 
 namespace tw {

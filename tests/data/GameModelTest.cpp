@@ -5,12 +5,12 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/missions/GOMission.h"
+#include "game/data/missions/IMissionModel.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/profile/GOUserInfo.h"
-#include "game/map/IMissionModel.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/IStatDataAggregator.h"
-#include "game/quest/IQuestLibrary.h"
 
 namespace tw {
 namespace {

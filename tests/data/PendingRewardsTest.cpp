@@ -1,16 +1,17 @@
 #include "data/PlayerDataTest.h"
 
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/quests/QuestTemplate.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/BoosterOpener.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/store/Booster.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/heroes/development/boosters/IBoosterScreenModel.h"
-#include "game/map/RegionTemplate.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestTemplate.h"
-#include "game/quest/QuestWrapper.h"
-#include "game/store/catalogue/Booster.h"
+#include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 
 namespace tw {
 namespace {
@@ -33,6 +34,10 @@ struct FakeBoosterModel final : IBoosterScreenModel {
         const auto booster = make<BoosterWrapper>();
         booster->boosterId = id;
         return booster;
+    }
+
+    void showArrived(List<Ptr<BoosterWrapper>> boosters) override {
+        IoCHelper::instantiate<BoosterScreenWaiter>()->init(std::move(boosters));
     }
 
     void openBooster(const std::string& id, Action<const Ptr<BoosterWrapper>&> onDone,

@@ -2,7 +2,7 @@
 
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/rewards/RecompenseParser.h"
-#include "game/store/catalogue/Booster.h"
+#include "game/data/store/Booster.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 #include "gallery/Gallery.h"
+#include "game/data/rewards/BoosterWrapper.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
-#include "game/heroes/development/boosters/IBoosterScreenModel.h"
 
 namespace tw {
 namespace {

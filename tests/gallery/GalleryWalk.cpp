@@ -2,25 +2,19 @@
 // window or screen, a request, or a change of what is shown. It fails for the placeholder message, for a tap that
 // changes nothing, for a raw text key and for a label that leaves its box.
 #include "base/Text.h"
-#include "engine/device/Device.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/InputField.h"
-#include "engine/ui/controls/Toggle.h"
 #include "gallery/Gallery.h"
-#include "game/gui/core/IGUIView.h"
 #include "support/engine/TapPoint.h"
+#include "support/game/InterfaceChecks.h"
 
 #include <gtest/gtest-spi.h>
 
-#include <cmath>
 #include <iostream>
-#include <map>
-#include <set>
 
 namespace tw {
 namespace {
+
+using namespace InterfaceChecks;
 
 /// Taps that lead nowhere the walk can see, and rightly so: what they answer is not there in a gallery, or the gallery
 /// has already done what they do. The walk names them in its output instead of failing. An empty entry stands for
@@ -44,6 +38,8 @@ constexpr KnownGap kKnownGaps[] = {
      "the gallery opens the experience tooltip itself, so the walk's tap shows that same tooltip once more"},
     {"ClientTooOldWindow", "_openHelpShiftButton", "the support desk opens nothing that the walk can see"},
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
+    {"HeroTaskPrepareWindow", "HeroList/",
+     "a hero that fits no open place of the task shows darkened, and a tap on it is turned away without a word"},
 };
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop
@@ -59,11 +55,6 @@ constexpr const char* kExpectedErrors[] = {
     "no windows on stack when closing 'SettingsWindow'",
 };
 
-/// Labels that pass the screen's edge as a matter of course: rewards on their way to the bar, and the map's names,
-/// which follow the islands under the camera.
-constexpr const char* kRovingLabels[] = {"RewardBlender/", "SceneObjectLabels/"};
-
-constexpr char kPlaceholder[] = "This is not available yet.";
 /// Long enough for a request to be answered and a window to begin showing.
 constexpr float kTapSeconds = 0.6f;
 /// What moves on its own (countdowns, idle animations) shows within this time and is then left out of the comparison.
@@ -79,83 +70,6 @@ const KnownGap* knownGap(const std::string& entry, const std::string& button) {
         }
     }
     return nullptr;
-}
-
-/// A text key that nobody translated: two or more parts split by slashes, each a lower-case word that may go on with
-/// digits, underscores and dots. "40/20" is a count.
-bool looksLikeKey(const std::string& shown) {
-    const List<std::string> parts = text::split(shown, "/");
-    return parts.count() > 1 && parts.all([](const std::string& part) {
-        return !part.empty() && part[0] >= 'a' && part[0] <= 'z' && std::all_of(part.begin(), part.end(), [](char c) {
-            return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.';
-        });
-    });
-}
-
-/// The tab that is already chosen, which has nothing left to do.
-bool isChosenTab(const std::string& path) {
-    return text::endsWith(path, "_Selected");
-}
-
-/// What the interface shows, by object: place, text, picture and state. Two of them differ where a tap did something.
-using Snapshot = std::map<std::string, std::string>;
-
-std::string describe(const UiComponent& component) {
-    const Ref<RectTransform> rect = component.rectTransform();
-    const Rect box = rect ? rect->screenRect() : Rect{};
-    std::string value = std::to_string(std::lround(box.x)) + "," + std::to_string(std::lround(box.y)) + "," +
-                        std::to_string(std::lround(box.width)) + "," + std::to_string(std::lround(box.height));
-    if (const auto* label = dynamic_cast<const Text*>(&component)) {
-        value += " " + label->shownText();
-    }
-    if (const auto* image = dynamic_cast<const Image*>(&component)) {
-        value += " sprite " + std::to_string(image->sprite() ? image->sprite()->id() : 0);
-    }
-    if (const auto* toggle = dynamic_cast<const Toggle*>(&component)) {
-        value += toggle->isOn() ? " on" : " off";
-    }
-    if (const auto* field = dynamic_cast<const InputField*>(&component)) {
-        value += field->isFocused() ? " focused" : "";
-    }
-    if (const auto* control = dynamic_cast<const Selectable*>(&component)) {
-        value += control->isInteractable() ? " interactable" : " idle";
-    }
-    return value;
-}
-
-Snapshot snapshot(IGUIManager& gui) {
-    Snapshot shot;
-    std::map<std::string, int> seen;
-    for (const Ref<UiComponent>& component : SceneObject::findAllOfType<UiComponent>()) {
-        std::string key = component->object()->path() + " " + component->fields().type->name();
-        key += "#" + std::to_string(seen[key]++);
-        shot[key] = describe(*component);
-    }
-    shot["@screens"] = text::join(gui.screenNamesStack(), ",");
-    List<std::string> windows;
-    for (const Ref<IGUIDialog>& window : gui.openWindows()) {
-        windows.push_back(window->name());
-    }
-    shot["@windows"] = text::join(windows, ",");
-    shot["@url"] = Device::lastOpenedUrl();
-    return shot;
-}
-
-/// The keys whose values differ, or that only one of the two has.
-std::set<std::string> differences(const Snapshot& before, const Snapshot& after) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : before) {
-        const auto found = after.find(key);
-        if (found == after.end() || found->second != value) {
-            keys.insert(key);
-        }
-    }
-    for (const auto& [key, value] : after) {
-        if (!before.contains(key)) {
-            keys.insert(key);
-        }
-    }
-    return keys;
 }
 
 Ref<SceneObject> showing(const std::string& className) {
@@ -216,15 +130,8 @@ void Gallery::walk() {
         }
     };
     const auto checkShown = [&](const std::string& after) {
-        for (const Ref<Text>& label : SceneObject::findAllOfType<Text>()) {
-            EXPECT_FALSE(looksLikeKey(label->shownText()))
-                << after << ": a raw text key shows at " << label->object()->path() << ": " << label->shownText();
-        }
-        for (const std::string& label : overflowingLabels()) {
-            if (std::none_of(std::begin(kRovingLabels), std::end(kRovingLabels),
-                             [&](const char* roving) { return text::contains(label, roving); })) {
-                ADD_FAILURE() << after << ": a label leaves its box: " << label;
-            }
+        for (const std::string& fault : faultsShown(*this)) {
+            ADD_FAILURE() << after << ": " << fault;
         }
     };
     learnRestless();

@@ -1,8 +1,8 @@
 #include "gallery/Gallery.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearWindow.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 
 namespace tw {

@@ -33,4 +33,12 @@ GALLERY(HeroTaskPrepareWindow) {
     tap(SceneObject::findActive("HeroList")->getComponentInChildren<HeroPortrait>()->object());
 }
 
+// Nobody chosen yet: the start is locked.
+GALLERY_VARIANT(HeroTaskPrepareWindow, Locked) {
+    openTasks();
+    waitForInterface();
+    tap("HeroTaskItem/_prepareButton");
+    waitForInterface();
+}
+
 } // namespace tw

@@ -6,6 +6,7 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/profile/ProfileBase.h"
 #include "game/data/pvp/PvPBuildings.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/map/objects/MapObject.h"
@@ -20,7 +21,6 @@
 #include "game/map/windows/IEncounterModel.h"
 #include "game/map/windows/RegionCompleteWindow.h"
 #include "game/map/windows/RegionInfoWindow.h"
-#include "game/quest/IQuestsModel.h"
 
 namespace tw {
 namespace {

@@ -1,6 +1,7 @@
 #include "gallery/Gallery.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
+#include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 
 namespace tw {
@@ -67,10 +68,27 @@ GALLERY(MercPrepareWindow) {
     rentOut(*this);
 }
 
+// Nobody chosen: the send button is locked.
+GALLERY_VARIANT(MercPrepareWindow, Locked) {
+    openList();
+    waitForInterface();
+    tap("MarketItem_sell/_action");
+    waitForInterface();
+}
+
 GALLERY(MercRentHeroWindow) {
     rentOut(*this);
     tap("_send");
     waitForInterface();
+}
+
+// No more heroes can go: the list takes the button's room.
+GALLERY_VARIANT(MercRentHeroWindow, Full) {
+    rentOut(*this);
+    tap("_send");
+    waitForInterface();
+    topWindow<MercRentHeroWindow>()->setDiffLimit(0);
+    runSeconds(0.5f);
 }
 
 GALLERY(MercRewardWindow) {

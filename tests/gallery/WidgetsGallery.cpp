@@ -2,6 +2,7 @@
 #include "gallery/Gallery.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/ships/TechTree.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/AutobotVictimView.h"
@@ -23,7 +24,6 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/ships/techtree/TechTree.h"
 
 namespace tw {
 namespace {

@@ -18,7 +18,7 @@
 #include "game/gui/controls/topbar/FreeBoosterIcon.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ScreenTest.h"
 

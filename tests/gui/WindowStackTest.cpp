@@ -3,10 +3,13 @@
 #include "engine/scene/ComponentClasses.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/events/PointerHandlers.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/gui/core/views/GUIScreen.h"
 #include "support/game/ScreenTest.h"
@@ -220,6 +223,25 @@ TEST_F(WindowStackTest, AScreenComesBackWithTheWindowThatWasOpenOnIt) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(WindowStackTest, AWindowLeftHiddenOnTheScreenBelowClosesFromTheNextScreen) {
+    // As a list whose entry started a battle closes once the battle's screen is up.
+    const Ref<Notice> list = open("List");
+    list->hide();
+    goTo("Hold");
+    listen({"dialog_closed"});
+    list->close(true, false);
+    waitForInterface();
+    EXPECT_FALSE(list);
+    EXPECT_THAT(*heard, ElementsAre("dialog_closed:List"));
+
+    const Ref<Notice> over = open("Over");
+    over->close();
+    pressBack();
+    waitForInterface();
+    EXPECT_THAT(gui()->screenNamesStack(), ElementsAre("Stage"));
+    EXPECT_EQ(gui()->currentWindowStackSize(), 0) << "the closed window does not come back with its screen";
+}
+
 TEST_F(WindowStackTest, GoingBackPastAScreenReloadsTheEnvironmentThatItShared) {
     goTo("Deck");
     const Ref<Scene> sea = Scenes::find("Sea");
@@ -249,6 +271,36 @@ TEST_F(WindowStackTest, ASetScreenBecomesTheOnlyOneUnlessVetoed) {
 
     gui()->openPreviousScreen();
     expectError("You are trying to close the last screen in stack!");
+}
+
+// A handler that throws half-way through opening a window has nobody left to show it or to let go of its blocks.
+TEST_F(WindowStackTest, ATouchWhoseHandlerThrowsLeavesNoBlockAndNoUnfinishedWindow) {
+    const Ref<Button> button =
+        spawn("{name: Thrower, size: 200, Image: {}, Button: {}}", GUICanvasGlobalContainer::globalCanvas())
+            ->getComponent<Button>();
+    button->onClick += [gui = gui(), effects = effects] {
+        gui->loadWindow<Notice>();
+        effects->blockInput(false, true, BlockSender::ClanEvent);
+        effects->blockInput(true, false, BlockSender::ClientUI);
+        throw Error("The map has no key ''");
+    };
+    tap("Thrower");
+    expectError("(in a touch on PermanentObjects/");
+    EXPECT_EQ(gui()->currentWindowStackSize(), 0);
+    EXPECT_TRUE(effects->inputBlocked()) << "a request's block waits for its answer";
+    effects->unblockInput(BlockSender::ClientUI);
+    EXPECT_FALSE(effects->inputBlocked());
+
+    // A window that an earlier touch began to open stays, covered or not.
+    const Ref<Notice> earlier = gui()->loadWindow<Notice>();
+    button->onClick.clear();
+    button->onClick += [] { throw Error("Something else"); };
+    const Ptr<PointerEventData> touch = make<PointerEventData>();
+    PointerEvents::send(button->object(), PointerEvent::Click, *touch);
+    expectError("Something else");
+    earlier->show(true);
+    waitForInterface();
+    EXPECT_TRUE(earlier && earlier->isShowed());
 }
 
 } // namespace tw

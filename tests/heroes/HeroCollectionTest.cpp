@@ -1,11 +1,11 @@
 #include "base/Format.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/heroes/development/disassembly/IDisassembleModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ModelTest.h"
 

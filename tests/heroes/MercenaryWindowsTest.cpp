@@ -1,3 +1,4 @@
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/core/ioc/TheGame.h"
@@ -8,12 +9,18 @@
 #include "game/data/mercenary/MarketRecords.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
+#include "game/heroes/development/mercenary/views/MarketHeroCard.h"
 #include "game/heroes/development/mercenary/views/MarketListWindow.h"
+#include "game/heroes/development/mercenary/views/MarketWindow.h"
 #include "game/heroes/development/mercenary/views/MercEndHeroWindow.h"
 #include "game/heroes/development/mercenary/views/MercPrepareWindow.h"
+#include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
+#include "game/heroes/development/mercenary/views/RentHeroItem.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {
@@ -29,6 +36,15 @@ protected:
         tap("MarketItem_sell/_action");
         waitForInterface();
         return topWindow<MercPrepareWindow>();
+    }
+
+    Ref<MarketWindow> openMarket() {
+        IoCHelper::instantiate<MercenaryPresenter>()->openMarketList();
+        waitForInterface();
+        tap("MarketItem_market_1/_action");
+        waitForInterface();
+        runSeconds(1);
+        return topWindow<MarketWindow>();
     }
 };
 
@@ -58,8 +74,8 @@ TEST_F(MercenaryWindows, EachCounterExplainsItselfWhenTapped) {
         const char* button;
         const char* title;
     } cases[] = {
-        {"Counters/_hireNumButton", "dialog/hover/mercenaries_limit_rent/name"},
-        {"Counters/_renutNumButton", "dialog/hover/mercenaries_limit/name"},
+        {"Counters/RentCounter/_hireNumButton", "dialog/hover/mercenaries_limit_rent/name"},
+        {"Counters/HireCounter/_renutNumButton", "dialog/hover/mercenaries_limit/name"},
     };
     for (const auto& counter : cases) {
         const std::string title = service<ILocalization>()->localizedOrKey(counter.title);
@@ -67,6 +83,84 @@ TEST_F(MercenaryWindows, EachCounterExplainsItselfWhenTapped) {
         runSeconds(0.5f);
         EXPECT_TRUE(showsText(title)) << counter.button;
     }
+}
+
+TEST_F(MercenaryWindows, TheMarketSearchesWithWhatTheKeyboardFinishedOnly) {
+    const Ref<MarketWindow> window = openMarket();
+    using Fields = std::tuple<int, int, int>;
+    type("_level", "7");
+    pressEnter();
+    runFrames(2);
+    EXPECT_EQ(window->committedFields(), (Fields{7, 0, 0}));
+    // Typed and left for another field: shown, but not searched with.
+    type("_power", "300");
+    tap("_cost");
+    runFrames(2);
+    EXPECT_EQ(textAt("_power"), "300");
+    EXPECT_EQ(window->committedFields(), (Fields{7, 0, 0}));
+    // Cancelled: the committed value shows again.
+    type("_cost", "50");
+    pressBack();
+    runFrames(2);
+    EXPECT_EQ(textAt("_cost"), "0");
+    EXPECT_EQ(window->committedFields(), (Fields{7, 0, 0}));
+
+    Ptr<MarketFilter> sent;
+    window->OnRefresh += [&](const Ptr<MarketFilter>& filter) { sent = filter; };
+    tap("_refresh");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->minLevel, 7);
+    EXPECT_EQ(sent->minWeight, 0);
+    EXPECT_EQ(sent->maxPrice, 0);
+}
+
+TEST_F(MercenaryWindows, TheMarketListHoldsStillUnderTheHerosMenuUntilFiveFramesAfterItHid) {
+    const Ref<MarketWindow> window = openMarket();
+    // Every faction and rarity that has a flag picture is offered, the random faction too.
+    EXPECT_TRUE(objectAt("_factionGrid/random"));
+    EXPECT_TRUE(objectAt("_rarityGrid/common"));
+
+    tap("_mainBtn");
+    const Ref<SceneObject> sortList = objectAt("_filterItems");
+    tap("Filters");
+    EXPECT_FALSE(sortList->activeSelf());
+
+    const Ref<CarouselScroller> scroller = objectAt("Offers")->getComponent<CarouselScroller>();
+    ASSERT_FALSE(window->cards().empty());
+    tap(window->cards()[0]->portrait()->object());
+    runSeconds(0.5f);
+    const Ref<HeroPortraitContextMenu> menu = window->getComponentInChildren<HeroPortraitContextMenu>();
+    ASSERT_TRUE(menu->isActive());
+    EXPECT_TRUE(scroller->Locked);
+    EXPECT_EQ(scroller->Movement, ScrollMovement::Clamped);
+    menu->hide();
+    runFrames(MarketWindow::FramesBeforeRelease - 1);
+    EXPECT_TRUE(scroller->Locked);
+    runFrames(2);
+    EXPECT_FALSE(scroller->Locked);
+    EXPECT_EQ(scroller->Movement, ScrollMovement::Elastic);
+}
+
+TEST_F(MercenaryWindows, TheRentedListTakesTheButtonsRoomOnceNoMoreHeroCanGo) {
+    const Ref<MercRentHeroWindow> window = gui()->loadWindow<MercRentHeroWindow>();
+    window->show();
+    const auto rented = make<RentHeroGO>();
+    rented->hero = service<IPlayerState>()->state()->heroes->by_id.at("bram");
+    rented->minPrice = 4;
+    rented->maxPrice = 13;
+    rented->currentPrice = 8;
+    window->writeRentHeroList({rented});
+    waitForInterface();
+    ASSERT_EQ(window->items().count(), 1);
+    EXPECT_EQ(window->items()[0]->data(), rented);
+    const Ref<SceneObject> send = objectAt("_sendToMarket");
+    const float before = RectTransform::of(objectAt("Rented"))->size().y;
+    window->setDiffLimit(1);
+    EXPECT_TRUE(send->activeSelf());
+    EXPECT_FLOAT_EQ(RectTransform::of(objectAt("Rented"))->size().y, before);
+    window->setDiffLimit(0);
+    EXPECT_FALSE(send->activeSelf());
+    EXPECT_FLOAT_EQ(RectTransform::of(objectAt("Rented"))->size().y, MercRentHeroWindow::FullListHeight);
 }
 
 TEST_F(MercenaryWindows, AFairPriceIsWrittenWholeAndOnlyAValidPriceOpensSend) {

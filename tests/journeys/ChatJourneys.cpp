@@ -260,7 +260,6 @@ TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
     // The chat server goes away while one of the invented players says something in the global room.
     tolerateErrors("[Chat]");
     tolerateErrors("Connection error");
-    tolerateErrors("cleareRooms");
     standin().setDown(standin::Service::Chat);
     runSeconds(30);
     EXPECT_TRUE(objectAt("ChatWindow")->findDescendant("_troubleMsg")->activeSelf());

@@ -13,8 +13,6 @@ namespace tw {
 /// battle: the lesson is done, and its battle's end has marked the tutorial finished, as the real lesson leaves them.
 inline void pastTheFirstLesson(Journey& journey) {
     journey.standin().editPlayer({{"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
-    // The quest log's lesson follows the first, and waits for its window with a kind that says it is deprecated.
-    journey.tolerateErrors("[OtherUIOpenedTrigger] this action is deprecated");
 }
 
 /// Where the element lies under the lock's cover, which takes every touch but lets the lock hand them on.

@@ -1,8 +1,8 @@
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "support/game/Journey.h"
 

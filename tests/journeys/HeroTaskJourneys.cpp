@@ -4,6 +4,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/tasks/IHeroTasksModel.h"
@@ -70,17 +71,17 @@ TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     tapIn(card("task_2"), "_prepareButton");
     EXPECT_EQ(shown("_rewardChance"), "0/2");
     EXPECT_EQ(shown("_rewardAdditionalChance"), "0%");
-    EXPECT_FALSE(objectAt("_startButton")->getComponent<Button>()->interactable());
+    EXPECT_FALSE(canTap("_startButton"));
     fillSlots("2/2");
     ASSERT_EQ(shown("_rewardChance"), "2/2");
     EXPECT_NE(shown("_rewardAdditionalChance"), "0%");
-    EXPECT_TRUE(objectAt("_startButton")->getComponent<Button>()->interactable());
+    EXPECT_TRUE(canTap("_startButton"));
 
     // One hero taken out of its slot, and put back.
     tap(SceneObject::findActive("_heroRequirementList")->getComponentInChildren<HeroPortrait>()->object());
     runSeconds(0.5f);
     EXPECT_EQ(shown("_rewardChance"), "1/2");
-    EXPECT_FALSE(objectAt("_startButton")->getComponent<Button>()->interactable());
+    EXPECT_FALSE(canTap("_startButton"));
     fillSlots("2/2");
     ASSERT_EQ(shown("_rewardChance"), "2/2");
 
@@ -104,6 +105,23 @@ TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     EXPECT_EQ(standin().requests("hero_task_claim_rewards").size(), 1u);
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 2500);
     EXPECT_FALSE(standin().player("hero_tasks.active.task_2").is_object());
+}
+
+TEST_F(HeroTaskJourney, TheLockSaysHowManyHeroesAreChosenAndADoubleTapShowsAHero) {
+    openTasks();
+    tapIn(card("task_2"), "_prepareButton");
+    const Ref<HeroTaskPrepareWindow> window = topWindowOr<HeroTaskPrepareWindow>();
+    EXPECT_FALSE(canTap("_startButton"));
+    ASSERT_TRUE(window->locker());
+    EXPECT_TRUE(text::contains(window->locker()->lockButton()->getComponentInChildren<Text>()->text(), "0/2"));
+    fillSlots("2/2");
+    EXPECT_TRUE(canTap("_startButton"));
+    EXPECT_FALSE(window->locker()->lockButton());
+
+    const Ref<HeroPortrait> listed = SceneObject::findActive("HeroList")->getComponentInChildren<HeroPortrait>();
+    tap(listed->object());
+    tap(listed->object());
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
 }
 
 TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {

@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/Position.h"
@@ -7,6 +8,9 @@
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
 #include "game/map/camera/PlaneCameraController.h"
 #include "game/quest/tutorial/TutorialHand.h"
+#include "game/quest/tutorial/TutorialHint.h"
+#include "game/quest/tutorial/TutorialTip.h"
+#include "game/quest/windows/QuestsWindow.h"
 #include "standin/features/Missions.h"
 #include "standin/features/Quests.h"
 #include "support/game/Journey.h"
@@ -40,7 +44,6 @@ protected:
         tap("TransitionPanel/collection");
         waitUntil([&] { return topWindowName() == "HeroCollectionWindow"; });
         waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
-        expectTheOldWindowTrigger();
         runSeconds(1);
         saveShot("lesson_crew_card");
         // Nothing leads away from the crew until the card is tapped.
@@ -49,7 +52,6 @@ protected:
         tap(SceneObject::findActive("hand_crew")->parent());
         waitUntil([&] { return handOn("hand_info", "_infoButton"); });
         EXPECT_FALSE(SceneObject::findActive("hand_crew"));
-        expectTheOldWindowTrigger();
         EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
         tap("portraitContextMenu/_infoButton");
         waitUntil([&] { return screenName() == "HeroInfoScreen"; });
@@ -57,6 +59,7 @@ protected:
         EXPECT_FALSE(SceneObject::findActive("hand_info"));
         runSeconds(1);
         saveShot("lesson_crew_screen");
+        expectTheHintCoversNoControl("HeroInfoWindow");
         if (byBackKey) {
             pressBack();
         } else {
@@ -65,21 +68,71 @@ protected:
         waitUntil([&] { return screenName() == "sc_region_1"; });
     }
 
+    /// The lesson's hints and tips that are shown.
+    static List<Ref<RectTransform>> lessonsWords() {
+        List<Ref<RectTransform>> bubbles;
+        for (const Ref<TutorialHint>& hint : SceneObject::findAllOfType<TutorialHint>()) {
+            bubbles.push_back(hint->rectTransform());
+        }
+        for (const Ref<TutorialTip>& tip : SceneObject::findAllOfType<TutorialTip>()) {
+            bubbles.push_back(tip->rectTransform());
+        }
+        return bubbles;
+    }
+
+    /// A lesson's hint or tip talks about the window's controls, and so must leave each of them in sight.
+    void expectTheHintCoversNoControl(std::string_view window) {
+        const List<Ref<RectTransform>> bubbles = lessonsWords();
+        ASSERT_FALSE(bubbles.empty());
+        for (const Ref<Button>& control : objectAt(window)->getComponentsInChildren<Button>()) {
+            if (!control->object()->activeInHierarchy() || !control->interactable() ||
+                control->getComponent<TutorialHint>()) {
+                continue;
+            }
+            const std::array<Vec3, 4> area = control->rectTransform()->worldCorners();
+            for (const Ref<RectTransform>& bubble : bubbles) {
+                const std::array<Vec3, 4> box = bubble->worldCorners();
+                EXPECT_FALSE(area[0].x < box[2].x && box[0].x < area[2].x && area[0].y < box[2].y &&
+                             box[0].y < area[2].y)
+                    << "the lesson's words cover " << control->object()->name();
+            }
+        }
+    }
+
+    /// Nor a row of the quests, which the words are about.
+    void expectNoHintOnTheQuests() {
+        expectTheHintCoversNoControl("QuestsWindow");
+        const List<Ref<RectTransform>> bubbles = lessonsWords();
+        const std::array<Vec3, 4> list = objectAt("QuestsWindow/List")->getComponent<RectTransform>()->worldCorners();
+        for (const Ref<RectTransform>& bubble : bubbles) {
+            EXPECT_GE(bubble->worldCorners()[0].y, list[2].y) << "the lesson's words cover the list of quests";
+        }
+    }
+
+    /// A claimed quest keeps only its name and tick, in a row that is short beside the open ones.
+    void expectClaimedRowsShrink() {
+        int claimedRows = 0;
+        for (const Ref<SceneObject>& row : objectAt("QuestsWindow/List/_content")->children()) {
+            if (!row->activeSelf()) {
+                continue;
+            }
+            const bool claimed = row->findDescendant("_completedTick")->activeSelf();
+            claimedRows += claimed ? 1 : 0;
+            const float height = row->getComponent<RectTransform>()->size().y;
+            EXPECT_EQ(height, claimed ? QuestItem::CompleteHeight : QuestItem::RowHeight) << row->name();
+        }
+        EXPECT_GE(claimedRows, 1);
+    }
+
     /// The hand of that id, shown on the element of that name.
     bool handOn(const std::string& hand, const std::string& element) {
         const Ref<SceneObject> shown = SceneObject::findActive(hand);
         return shown && shown->parent() && shown->parent()->name().starts_with(element);
     }
 
-    /// The lesson still carries the old form of its window triggers, which only say so (a line that every journey
-    /// tolerates).
-    void expectTheOldWindowTrigger() { EXPECT_GE(countLogged("this action is deprecated"), ++_oldTriggers); }
-
     static Vec3 camera() { return PlaneCameraController::instance()->getPosition()->toVector(); }
 
     bool lessonDone(const std::string& quest) { return standin().player("quests.completed").contains(quest); }
-
-    int _oldTriggers = 0;
 };
 
 TEST_F(InterfaceLessonJourney, TheCrewLessonWalksFromACardToTheHerosScreenAndBackToTheLandingsNextFight) {
@@ -121,10 +174,8 @@ TEST_F(InterfaceLessonJourney, ACrewLessonCutShortByARestartIsGivenAgainFromItsS
     startAfterTheLanding(1);
     tap("TransitionPanel/collection");
     waitUntil([&] { return handOn("hand_crew", "HeroPortrait_bram"); });
-    expectTheOldWindowTrigger();
     tap(SceneObject::findActive("hand_crew")->parent());
     waitUntil([&] { return handOn("hand_info", "_infoButton"); });
-    expectTheOldWindowTrigger();
     relaunch();
     waitForInterface();
     followTheCrewLesson();
@@ -140,7 +191,6 @@ TEST_F(InterfaceLessonJourney, TheCrewLessonBelongsToTheFirstIslandAndLeavesACap
     ASSERT_EQ(screenName(), "sc_region_2");
     tap("TransitionPanel/collection");
     waitUntil([&] { return lessonDone("quest_tutorial_crew"); });
-    expectTheOldWindowTrigger();
     waitForInterface();
     EXPECT_FALSE(SceneObject::findActive("hand_crew"));
     EXPECT_TRUE(objectAt("HeroCollectionWindow")->findDescendant("_getNewHeroesButton")->activeSelf());
@@ -161,6 +211,7 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     runSeconds(1);
     saveShot("lesson_quests");
     EXPECT_TRUE(showsText("The trophies of the whole voyage wait under Achievements."));
+    expectNoHintOnTheQuests();
 
     tap("QuestsWindow/_achievementsButton");
     waitUntil([&] { return topWindowName() == "AchievementsWindow"; });
@@ -184,6 +235,10 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     tap("QuestItem/_claimButton");
     waitUntil(claimed);
     saveShot("lesson_quests_claimed");
+    expectNoHintOnTheQuests();
+    expectClaimedRowsShrink();
+    // The word on the claim goes by itself, and leaves the list as it was.
+    waitUntil([&] { return !claimed(); }, 10);
     waitUntil([&] { return lessonDone("quest_tutorial_quests"); });
 }
 

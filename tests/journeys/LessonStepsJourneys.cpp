@@ -45,6 +45,8 @@ TEST_F(FirstBattleJourney, TheLessonsHandModifiersGestureAndEndAllBelongToTheCov
     EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
     EXPECT_EQ(previewedEncounter(), kCove);
     runSeconds(0.5f);
+    saveShot("lesson_hate_hand");
+    EXPECT_TRUE(showsText("Bram hates smugglers")) << "the hand on his card says why";
     tap("_startBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     waitUntil([&] { return BattleController::instance() && BattleController::instance()->fightStarted(); }, 60);
@@ -56,17 +58,27 @@ TEST_F(FirstBattleJourney, TheLessonsHandModifiersGestureAndEndAllBelongToTheCov
         EXPECT_EQ(bentByTheLesson(*hero), hero->Side == HeroSide::Player) << hero->HeroName;
     }
     waitUntil([&] { return !SceneObject::findActive("hand_hate"); }, 10);
+    waitUntil([&] { return !SceneObject::findOfType<TutorialTip>(); }, 10);
 
-    // The gesture that it teaches is shown in this battle, which it then follows to its end window's close.
-    bool gestureTaught = false;
+    // The target and the gesture that it teaches are shown in this battle, which it then follows to its end window's
+    // close.
+    int handsSeen = 0;
+    Ref<TutorialHand> lastHand;
     waitUntil(
         [&] {
-            gestureTaught = gestureTaught || static_cast<bool>(SceneObject::findOfType<TutorialHand>());
+            const Ref<TutorialHand> hand = SceneObject::findOfType<TutorialHand>();
+            if (hand && hand != lastHand) {
+                // The first hand is on an enemy's portrait, which a tap picks as the target, not on the sand.
+                EXPECT_TRUE(handsSeen > 0 || hand->object()->name() == "hand_target") << hand->object()->name();
+                lastHand = hand;
+                runSeconds(1);
+                saveShot("lesson_gesture_" + std::to_string(++handsSeen));
+            }
             playWhatTheBattleAsks(*this);
             return topWindowName().starts_with("BattleEndWindow");
         },
         600);
-    EXPECT_TRUE(gestureTaught);
+    EXPECT_GE(handsSeen, 2) << "a hand shows the target, and then the gesture";
     EXPECT_EQ(reportsOf(*this, "quest_tutorial"), 1u) << "the lesson's battle node ended before the cove's end";
     waitForInterface();
     press("BattleEndWindow/_claimButton");

@@ -1,5 +1,5 @@
-// A seeded monkey taps, drags and presses back at random. TIDEWELL_MONKEY_SEED and TIDEWELL_MONKEY_STEPS replace the
-// short run's values; `./dev fuzz` uses them.
+// A seeded monkey taps, drags and presses back at random, from a newcomer's first lesson and from each real state.
+// TIDEWELL_MONKEY_SEED and TIDEWELL_MONKEY_STEPS replace the short run's values; `./dev fuzz` uses them.
 #include "base/Random.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/events/PointerHandlers.h"
 #include "game/gui/core/IGameEffects.h"
+#include "journeys/RealStates.h"
 #include "support/engine/TapPoint.h"
 #include "support/game/Journey.h"
 
@@ -26,7 +27,9 @@ int setting(const char* name, int fallback) {
     return value ? text::parseInt(value) : fallback;
 }
 
-class Monkey : public Journey, public testing::WithParamInterface<const char*> {
+constexpr char kFreshStart[] = "FirstLesson";
+
+class Monkey : public Journey, public testing::WithParamInterface<std::string> {
 protected:
     Vec2 anyPoint() { return Screen::size() * Vec2{random.nextFloat(), random.nextFloat()}; }
 
@@ -68,7 +71,11 @@ protected:
 
 TEST_P(Monkey, BreaksNothingAndIsNeverBlockedForGood) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    startAs(GetParam());
+    if (GetParam() == kFreshStart) {
+        startAs("newcomer");
+    } else {
+        startIn(*this, realState(GetParam()));
+    }
     List<std::string> trail;
     for (int step = setting("TIDEWELL_MONKEY_STEPS", kDefaultSteps); step > 0 && !Application::isQuitting(); --step) {
         if (trail.count() == kTrailLength) {
@@ -82,8 +89,16 @@ TEST_P(Monkey, BreaksNothingAndIsNeverBlockedForGood) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(As, Monkey, testing::Values("newcomer", "veteran"),
-                         [](const auto& profile) { return profile.param; });
+/// A newcomer at the first lesson, and then each real state.
+std::vector<std::string> startingPoints() {
+    std::vector<std::string> points = {kFreshStart};
+    const std::vector<std::string> states = realStateNames();
+    points.insert(points.end(), states.begin(), states.end());
+    return points;
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Monkey, testing::ValuesIn(startingPoints()),
+                         [](const auto& point) { return point.param; });
 
 } // namespace
 } // namespace tw

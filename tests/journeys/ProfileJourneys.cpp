@@ -4,11 +4,13 @@
 #include "engine/ui/Text.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "game/profile/window/ProfileWindow.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
+#include "FirstLesson.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -140,6 +142,31 @@ TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
     }
     ASSERT_EQ(topWindowName(), "");
     waitUntil([&] { return topBarAvatar() == "ava_parrot" && textAt("StatsPanel/_nickName") == "Salt Water"; });
+}
+
+TEST_F(ProfileJourney, APortraitIsOfferedExactlyWhileItsHeroIsInTheCrew) {
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    // Hobb was dismissed into another hero in an earlier session that left his portrait behind.
+    standin().editPlayer({{"heroes.by_id.hobb", {{"l", 0}, {"status", "open"}}}, {"avatar.available.ava_hobb", 1}});
+    start();
+    // Marlow joins by a lesson, as the captain's lesson adds her.
+    standin().act("check", [](standin::Call& call) {
+        call.signal("quest_action/hero_add", standin::Json::array({"marlow", "Marlow", 1}));
+    });
+    waitUntil([&] { return standin().player("heroes.by_id.marlow.l") == 1; });
+    openOwnProfile();
+    openEditing();
+    saveShot("ProfileAvatars");
+    const auto choosable = [&](const std::string& avatar) {
+        return objectAt("ProfileAvatarWindow/" + avatar)->getComponent<ProfileAvatar>()->choosable;
+    };
+    EXPECT_TRUE(choosable("ava_marlow"));
+    EXPECT_TRUE(choosable("ava_bram"));
+    EXPECT_FALSE(choosable("ava_hobb"));
+    tap("ProfileAvatarWindow/ava_marlow");
+    tap("ProfileAvatarWindow/_applyButton");
+    waitUntil([&] { return standin().player("game_profile." + standin().userId() + ".avatar") == "ava_marlow"; });
 }
 
 TEST_F(ProfileJourney, ARecruitsCardOpensTheLogWithAnInvitationAndAPrivateChat) {

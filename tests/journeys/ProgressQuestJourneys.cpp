@@ -181,6 +181,20 @@ TEST_F(ProgressQuestJourney, TheThirdRankIsMarkedWhenTheCaptainReachesItFromTheS
     // The rank is reached with the experience of a chest's find.
     standin().act("found", [](standin::Call& call) { call.add("exp", 20); });
     waitUntil([&] { return standin().player("level") == 3; });
+    // Pip says what the rank brought, once the level-up has been seen.
+    waitUntil([&] { return topWindowName() == "LevelUpWindow" || topWindowName() == "Talk"; });
+    if (topWindowName() == "LevelUpWindow") {
+        press("LevelUpWindow/_claimButton");
+        press("LevelUpWindow/ContinueButton");
+    }
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    runSeconds(0.6f);
+    tapAt({120, 360}); // the line is typed out at once
+    runSeconds(0.6f);
+    saveShot("lesson_promotion");
+    EXPECT_TRUE(showsText("five more of my cards"));
+    EXPECT_FALSE(completed("quest_tutorial_promotion")) << "the cards come with the word";
+    tapAt({120, 360});
     waitUntil([&] { return completed("quest_tutorial_promotion"); });
     waitUntil([&] { return shownHero("pip")->exp == cards + 5; });
     EXPECT_EQ(reportsOf("quest_tutorial_promotion"), 1u);

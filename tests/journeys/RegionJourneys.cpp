@@ -92,7 +92,7 @@ TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
     EXPECT_TRUE(showsText("The Drowned Crown"));
 }
 
-TEST_F(RegionJourney, ASiteIsClaimedFromTheListVisitedAndGivenTheTeam) {
+TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDown) {
     useProfile("veteran");
     const standin::Json mine = {{"owner", {{"=id", std::stoll(standin().userId())}}}};
     standin().editPlayer(
@@ -120,18 +120,12 @@ TEST_F(RegionJourney, ASiteIsClaimedFromTheListVisitedAndGivenTheTeam) {
     waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
     waitForInterface();
     saveShot("SiteHeld");
-    const int premium = standin().player("wealth.premium").get<int>();
-    press("_regroupButton_affordable");
-    EXPECT_EQ(standin().player("wealth.premium"), premium - 5);
-    List<std::string> troops;
-    for (const standin::Json& hero :
-         standin().player("pvp_buildings.by_id.trading_post_region_1.building_data.troops")) {
-        troops.push_back(hero.at("id"));
-    }
-    EXPECT_EQ(troops, List<std::string>({"marlow", "yrsa", "nalu"}));
-    runSeconds(1);
-    saveShot("SiteRegrouped");
-    EXPECT_NO_THROW(heroCard(objectAt("_troops"), "marlow"));
+    // The holder's own site: no fight, and the reward counts down every second.
+    EXPECT_FALSE(canTap("_fightButton"));
+    EXPECT_TRUE(objectAt("_inProgressLabel")->activeSelf());
+    const std::string countdown = textAt("_progress/_label");
+    runSeconds(2);
+    EXPECT_NE(textAt("_progress/_label"), countdown);
 
     // Closing a site visited from the list brings the list back.
     pressBack();

@@ -120,7 +120,7 @@ protected:
         waitUntil([&] { return bool(SceneObject::findActive("HeroList")); });
         for (const Ref<HeroPortrait>& card :
              SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
-            if (objectAt("_startButton")->getComponent<Button>()->interactable()) {
+            if (canTap("_startButton")) {
                 return;
             }
             tap(card->object());

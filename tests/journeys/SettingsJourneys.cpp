@@ -33,6 +33,9 @@ protected:
         // The restart comes a few frames later, and the old map must not pass for the new one.
         waitUntil([&] { return !before; });
         waitForMap();
+        // The connections that the restart closes, and the chat rooms that go with them, are no faults.
+        EXPECT_EQ(countLogged("[Error][XConnection]"), 0);
+        EXPECT_EQ(countLogged("[Error][ChatModel]"), 0);
     }
 
     void waitForMap() {
@@ -105,6 +108,18 @@ TEST_F(SettingsJourney, TheMapABattleAndTheShopSpeakTheChosenLanguageAndEnglishA
     chooseLanguage(Locale::English);
     EXPECT_EQ(locale(), Locale::English);
     lookAround();
+}
+
+TEST_F(SettingsJourney, ASignedInCaptainIsNotAskedToSignIn) {
+    // The device's account signs the captain in at the start.
+    startAs("veteran");
+    openSettings();
+    drag("SettingsWindow/List", {0, 500});
+    waitForInterface();
+    saveShot("SettingsSignedIn");
+    EXPECT_TRUE(showsText("Sign out"));
+    EXPECT_TRUE(showsText("Signed in: your progress is kept safe."));
+    EXPECT_FALSE(showsText("Sign in to keep your progress safe."));
 }
 
 TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {

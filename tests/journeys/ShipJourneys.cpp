@@ -5,7 +5,7 @@
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/prices/PayElement.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/ships/techtree/scene/CabinInfo.h"
 #include "game/ships/techtree/scene/ShipCameraController.h"
 #include "standin/rules/Call.h"

@@ -3,11 +3,11 @@
 #include "engine/device/Files.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/progress/SimpleProgressBar.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/startup/IGameController.h"
 #include "game/startup/SplashScreen.h"
 #include "support/game/Journey.h"
 

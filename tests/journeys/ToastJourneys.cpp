@@ -3,11 +3,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/notifications/toasts/AutobotNotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
 #include "standin/Json.h"
+#include "support/game/ClanQuests.h"
+#include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -35,7 +37,11 @@ protected:
 
     /// The toasts of the start, such as a site's reward, have come and gone.
     void startOnTheMap() {
-        startAs("veteran");
+        useProfile("veteran");
+        startOnTheMapAsChosen();
+    }
+    void startOnTheMapAsChosen() {
+        start();
         waitForInterface();
         runSeconds(1);
         waitUntil([&] { return generalToasts().empty() && autobotToasts() == 0; });
@@ -183,6 +189,83 @@ TEST_F(ToastJourney, PushesWhileAWindowIsOpenAreBadgedAtOnceAndToastedAfterItClo
     waitForInterface();
     EXPECT_EQ(store()->notificationsForType(NotificationType::ClanInvite), List<std::string>{"gulls"});
 }
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+/// A toast of a kind that leads somewhere, and the window (or else the screen) that a tap on it opens.
+struct ToastCase {
+    Type type;
+    std::string id;
+    std::string opens;
+    /// What the stand-in holds before the start, for the window to have something to show.
+    void (*arrange)(standin::StandIn&) = nullptr;
+};
+
+std::ostream& operator<<(std::ostream& out, const ToastCase& toast) {
+    return out << enumName(toast.type);
+}
+
+void arrangeTheWar(standin::StandIn& standin) {
+    arrangeWar(standin);
+}
+
+class ToastTap : public ToastJourney, public testing::WithParamInterface<ToastCase> {
+protected:
+    std::string shown() const {
+        const std::string window = topWindowName();
+        return window.empty() ? screenName() : window;
+    }
+};
+
+TEST_P(ToastTap, OpensTheWindowOfItsSubject) {
+    useProfile("veteran");
+    if (GetParam().arrange) {
+        GetParam().arrange(standin());
+    }
+    startOnTheMapAsChosen();
+    const std::string before = shown();
+    store()->enqueue({.type = GetParam().type, .id = GetParam().id});
+    waitUntil([&] { return generalToasts().count() == 1; }, 5);
+    tap(generalToasts().front()->object()->findDescendant("Body"));
+    waitUntil([&] { return shown() == GetParam().opens; }, 10);
+    EXPECT_NE(before, shown());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(EachKind, ToastTap, testing::Values(
+    ToastCase{Type::Quest,                     "dq_finish_any_encounter", "QuestsWindow"},
+    ToastCase{Type::Achievement,               "ach_victories_2",         "AchievementsWindow"},
+    ToastCase{Type::PvPBuildingReward,         "north_fort",              "SitesWindow"},
+    ToastCase{Type::PvPBuildingLost,           "north_fort",              "SitesWindow"},
+    ToastCase{Type::TournamentFinished,        "1",                       "TournamentPreviewWindow"},
+    ToastCase{Type::TournamentPlaceDown,       "3",                       "TournamentPreviewWindow"},
+    ToastCase{Type::HeroTaskFinished,          "task_1",                  "HeroTasksListWindow"},
+    ToastCase{Type::DailyRewardBuy,            "",                        "DailyRewardListWindow"},
+    ToastCase{Type::ClanJoinRequest,           "2004",                    "ClanWindow"},
+    ToastCase{Type::ClanEventFinished,         kFinishedClanQuest,        "ClanQuestWindow",
+              arrangeAFinishedClanQuest},
+    ToastCase{Type::ClanStoreRefresh,          "",                        "ShopWindow"},
+    ToastCase{Type::ClanBossStarted,           "",                        "BossListWindow"},
+    ToastCase{Type::ClanBossFinished,          "",                        "BossListWindow"},
+    ToastCase{Type::ClanStashAvailable,        "",                        "StashDataView"},
+    ToastCase{Type::ClanAttackAvailable,       "",                        "LeagueWindow"},
+    ToastCase{Type::ClanAttackStarted,         "",                        "ShipBattle", arrangeTheWar},
+    ToastCase{Type::ClanAttackFinished,        "",                        "LeagueWindow"},
+    ToastCase{Type::TechTreeBuffUpdated,       "check",                   "ShipInfoWindow"},
+    ToastCase{Type::PrivateMessage,            "2004",                    "ChatWindow"},
+    ToastCase{Type::ShopSubscription,          "",                        "ShopWindow"},
+    ToastCase{Type::TreashureHuntStart,        "",                        "TreasureHuntWindow"},
+    ToastCase{Type::FactionEventStart,         "native",                  "FactionEventWindow"},
+    ToastCase{Type::FactionEventGoalDone,      "native",                  "FactionEventWindow"},
+    ToastCase{Type::FactionEventMilestoneDone, "native",                  "FactionEventWindow"},
+    ToastCase{Type::CouplingStart,             "",                        "EventHeroTaskWindow"},
+    ToastCase{Type::CouplingTaskEnd,           "",                        "EventHeroTaskWindow"},
+    ToastCase{Type::MercenaryStart,            "",                        "MarketListWindow"}));
+// clang-format on
 
 } // namespace
 } // namespace tw

@@ -173,10 +173,10 @@ protected:
     void sendAHeroOnATask() {
         openFromNavigation("quest", "TransitionPanel/hero_tasks", "HeroTasksListWindow");
         press("_prepareButton");
-        const Ref<Button> go = objectAt("_startButton")->getComponent<Button>();
+        // The start shows once the task has all the heroes it wants.
         for (const Ref<HeroPortrait>& card :
              SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>()) {
-            if (go->interactable()) {
+            if (canTap("_startButton")) {
                 break;
             }
             tap(card->object());

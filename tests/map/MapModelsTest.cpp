@@ -6,14 +6,14 @@
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
+#include "game/data/missions/IMissionModel.h"
+#include "game/data/missions/RegionTemplate.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/data/rewards/RecompenseHelper.h"
-#include "game/map/IMissionModel.h"
-#include "game/map/RegionTemplate.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionModel.h"
 #include "game/map/region/IRegionModel.h"
 #include "game/map/sites/IPvPBuildingModel.h"
-#include "game/quest/IQuestLibrary.h"
 #include "support/game/ModelTest.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/map/camera/CameraController.h"
 #include "game/map/labels/LabelWithPointer.h"
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/objects/MapObject.h"
-#include "game/quest/IQuestLibrary.h"
 #include "support/game/ModelTest.h"
 
 namespace tw {

@@ -1,8 +1,8 @@
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/model/IGameModel.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/quest/IQuestLibrary.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 

@@ -4,14 +4,14 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/quests/QuestTemplate.h"
+#include "game/data/store/Booster.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
-#include "game/notifications/IGUINotificationAggregator.h"
 #include "game/notifications/processors/GUINotificationProcessor_Events.h"
 #include "game/notifications/processors/ProcessorTypes.h"
-#include "game/quest/IQuestLibrary.h"
-#include "game/quest/QuestTemplate.h"
-#include "game/store/catalogue/Booster.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 
@@ -210,8 +210,8 @@ TEST_F(EveryBadge, EachTypeIsRaisedByItsProcessorFromAPushAndCleared) {
         {DailyRewardClaim, pushed("{'quests.current.daily_reward_01': " + finished + "}"),
          pushed("{'quests': {'current': {'-daily_reward_01': 1}, 'completed': {'daily_reward_01': '1'}}}",
                 "quest_complete")},
-        {SocialSupportDesk, fired(GUINotificationProcessor_Events::SupportDeskNotificationUpdate, "3"),
-         fired(GUINotificationProcessor_Events::SupportDeskNotificationUpdate, "0")},
+        {SocialSupportDesk, fired(GlobalEventsName::HelpshiftNotificationUpdate, "3"),
+         fired(GlobalEventsName::HelpshiftNotificationUpdate, "0")},
         {HeroTaskNew, pushed("{'hero_tasks.active.t1': {'status': 'open'}}"),
          pushed("{'hero_tasks.active.t1': {'status': 'run'}}")},
         {HeroTaskClaim, pushed("{'hero_tasks.active.t2': {'status': 'complete'}}"),

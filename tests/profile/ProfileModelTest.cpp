@@ -1,5 +1,5 @@
+#include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
-#include "game/profile/IProfileModel.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {

@@ -1,16 +1,18 @@
 #include "game/profile/window/ProfileWindow.h"
+#include "base/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/profile/IProfileModel.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
@@ -61,6 +63,39 @@ TEST_F(ProfileWindowTest, ThePieOpensOnUnscaledTimeAndLeavesAPausedGamePaused) {
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f);
     EXPECT_NEAR(chart->outline(), 0.005f, 1e-6f);
     Time::setTimeScale(1);
+}
+
+TEST_F(ProfileWindowTest, ThePiesNamesStayInTheRoomBesideTheFigures) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    waitForInterface();
+    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    // The shares of a veteran's first tab, which put the long "Tournaments" on the pie's left, towards the figures.
+    List<Ptr<Chart>> charts;
+    for (const auto& [value, name] : {std::pair(0.69f, "general_pve"),
+                                      {0.17f, "general_tour"},
+                                      {0.09f, "general_pvpbuilding"},
+                                      {0.05f, "general_pvpship"}}) {
+        charts.push_back(make<Chart>(Color::white(), value, name, List<Chart::ChartDetail>()));
+    }
+    chart->show(charts);
+    runFrames(2);
+    const auto area = [&](std::string_view path) {
+        return objectAt(path)->getComponent<RectTransform>()->worldCorners();
+    };
+    const std::array<Vec3, 4> panel = area("ProfileWindow/_contentBlock");
+    const std::array<Vec3, 4> figures = area("ProfileWindow/_generalContainer");
+    ASSERT_EQ(chart->parts().count(), 4);
+    for (const Ref<ChartPart>& part : chart->parts()) {
+        const Ref<Text> name = part->object()->findDescendant("_outerText")->getComponent<Text>();
+        const std::array<Vec3, 4> box = name->rectTransform()->worldCorners();
+        EXPECT_TRUE(box[0].x >= panel[0].x && box[2].x <= panel[2].x && box[0].y >= panel[0].y &&
+                    box[2].y <= panel[2].y)
+            << name->text() << " runs past the panel";
+        EXPECT_GE(box[0].x, figures[2].x) << name->text() << " runs over the figures";
+    }
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
 TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {

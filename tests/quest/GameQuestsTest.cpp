@@ -1,4 +1,4 @@
-#include "game/quest/IQuestLibrary.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/quest/actions/QuestKinds.h"
 #include "support/game/ModelTest.h"
 
@@ -22,8 +22,11 @@ TEST_F(GameQuestsTest, EveryKindIsUsedByTheGamesQuests) {
             }
         }
     }
+    // These only say that they are deprecated, for quests from elsewhere that still name them; the game's own use none.
+    const std::set<std::string> deprecated{"open_otherui_trigger", "close_otherui_trigger", "show_tooltip"};
     for (const QuestKinds::Row& kind : QuestKinds::all()) {
-        EXPECT_TRUE(used.contains(kind.key)) << kind.key << " is used by none of the game's quests";
+        EXPECT_NE(used.contains(kind.key), deprecated.contains(kind.key))
+            << kind.key << (deprecated.contains(kind.key) ? " is deprecated" : " is used by none of the game's quests");
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/quest/IQuestController.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/quest/actions/QuestKinds.h"
 #include "support/game/ScreenTest.h"
 

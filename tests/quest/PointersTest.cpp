@@ -2,6 +2,9 @@
 #include "base/Fields.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/ComponentClasses.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/battle/engine/steps/BattleEnums.h"
 #include "game/core/ioc/GlobalBuffer.h"
@@ -51,9 +54,16 @@ protected:
         waitForInterface();
     }
 
+    /// Of the active objects of that name.
     static int countOf(std::string_view name) {
-        return SceneObject::findAllOfType<SceneObject>().countIf(
-            [&](const Ref<SceneObject>& object) { return object->name() == name; });
+        List<const SceneObject*> named;
+        for (const Ref<Component>& component : SceneObject::findAllOfType<Component>()) {
+            const SceneObject* object = component->object().get();
+            if (object->name() == name && !named.contains(object)) {
+                named.push_back(object);
+            }
+        }
+        return named.count();
     }
 
     Ref<Button> helm;
@@ -100,6 +110,48 @@ TEST_F(PointersTest, AHandAndATipShowOnTheirTargetAndGoWithTheNode) {
     runSeconds(0.5f);
     EXPECT_EQ(countOf("hand"), 0);
     EXPECT_EQ(countOf("tip"), 0);
+}
+
+TEST_F(PointersTest, ATappedTipTakesItsLinkedPointersAlongAndFadesEvenWhilePaused) {
+    run("{'show_hand': ['hand', 'Helm', 'Tap', '0;20', 'Top', -1]},"
+        "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Top'}], [], 0, 'stay', '0;0',"
+        "  -1, 0, 0, '']},"
+        "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Bottom'}], [], 0, 'tip', '0;0',"
+        "  -1, 1, 0, ';hand;nothing']}, {'node_end': 'a'}, {'neverend': []}");
+    runFrames(2);
+    expectError("tutorial/helm");
+    expectError("tutorial/helm");
+    EXPECT_EQ(countOf("hand"), 1);
+
+    tap(objectAt("stay"));
+    runSeconds(0.5f);
+    EXPECT_EQ(countOf("stay"), 1) << "a tip that does not hide on a tap keeps its place";
+
+    Time::setTimeScale(0);
+    tap(objectAt("tip"));
+    runFrames(1);
+    EXPECT_EQ(countOf("hand"), 0) << "the tip's linked hand goes with the tap";
+    runSeconds(0.5f);
+    EXPECT_EQ(countOf("tip"), 0) << "the fade ignores the paused clock";
+    EXPECT_EQ(countOf("stay"), 1);
+    Time::setTimeScale(1);
+}
+
+TEST_F(PointersTest, ATipOverAHandMovesBesideTheHandsFrame) {
+    // A pointer of priority -1 is one that has gone, so these take 0.
+    run("{'show_hand': ['hand', 'Helm', 'Tap', '0;0', 'Center', 0]},"
+        "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Center'}], [], 0, 'tip', '0;0',"
+        "  0, 1, 1, '']}, {'node_end': 'a'}, {'neverend': []}");
+    runFrames(2);
+    expectError("tutorial/helm");
+    const Ref<TutorialHand> hand = objectAt("Helm/hand")->getComponent<TutorialHand>();
+    const Ref<TutorialTip> tip = objectAt("tip")->getComponent<TutorialTip>();
+    Canvas::forceUpdateCanvases();
+    const std::array<Vec3, 4> frame = hand->handFrame->worldCorners();
+    const std::array<Vec3, 4> area = tip->rectTransform()->worldCorners();
+    // The helm is left of and below the centre, so the tip goes right of and above the frame, touching a corner.
+    EXPECT_NEAR(area[0].x, frame[2].x, 1);
+    EXPECT_NEAR(area[0].y, frame[2].y, 1);
 }
 
 TEST_F(PointersTest, TheHideKindsTakeAwayOnlyThePointerOfTheirId) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/storage/IWritableStorage.h"
-#include "game/quest/IQuestLibrary.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "support/game/ModelTest.h"
 
 namespace tw {

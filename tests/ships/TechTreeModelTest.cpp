@@ -1,6 +1,6 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
-#include "game/ships/ITechTreeModel.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 

@@ -1,5 +1,5 @@
 #include "game/data/requirements/Requirement.h"
-#include "game/ships/TechTreeBuffWrapper.h"
+#include "game/data/ships/TechTreeBuffWrapper.h"
 #include "game/ships/techtree/BuffPercent.h"
 #include "game/ships/techtree/windows/TechTreePresenter.h"
 

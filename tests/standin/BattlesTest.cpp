@@ -90,4 +90,41 @@ TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlaces) {
 }
 
 } // namespace
+TEST_F(Battles, TheOwnProfileCountsWhatThePlayerDidAndANewClanHasDoneNothing) {
+    startAs("newcomer");
+    const auto ownProfile = [&] {
+        const std::string id = backend().player().userId;
+        const Json event = send("get_game_profile", {{"args", {{"ids", {id}}}}}, Service::UserInfo).at(0);
+        return valueAt(event, "user_game_profile." + id);
+    };
+    const Json before = ownProfile();
+    std::int64_t crew = 0;
+    const Json heroes = player("heroes.by_id");
+    for (const auto& [id, hero] : heroes.items())
+        crew += numberAt(hero, "l") > 0 ? 1 : 0;
+    EXPECT_EQ(numberAt(before, "general.heroes.collected.value"), crew);
+    EXPECT_EQ(numberAt(before, "general.heroes.collected.total"), 18) << "the heroes that can join a crew";
+    EXPECT_EQ(numberAt(before, "general.activity.hero_task_completed"), 0);
+    EXPECT_EQ(numberAt(before, "general.pie.pve.info.win"), 0);
+
+    send("mission_start", {{"mission", "sc_region_1"}, {"episode", kCove}});
+    fight("pve", kCoveBattle, 0);
+    fight("pve", kCoveBattle, 1);
+    const Json after = ownProfile();
+    EXPECT_EQ(numberAt(after, "general.pie.pve.info.win"), 1);
+    EXPECT_EQ(numberAt(after, "general.pie.pve.info.lose"), 1);
+    EXPECT_EQ(numberAt(after, "general.pie.pve.value"), 1);
+
+    arrange([](Call& call) { call.set("wealth.gold", 20000); });
+    Json founding = Json::object();
+    founding["args"] = {{"name", "Sea Dogs"}, {"type", "tpublic"}, {"avatar", "shield;navy;anchor;brass"},
+                        {"region", "WW"},     {"min_rating", 0},   {"min_power", 0}};
+    send("clan_create", founding);
+    const Json clan = valueAt(ownProfile(), "clan_info.pie");
+    for (const char* part : {"event", "boss", "war"}) {
+        for (const auto& [name, figure] : valueAt(clan, std::string(part) + ".info").items())
+            EXPECT_EQ(figure, 0) << part << " " << name;
+    }
+}
+
 } // namespace tw::standin

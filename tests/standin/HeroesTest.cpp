@@ -67,6 +67,22 @@ TEST_F(HeroesTest, CardsAndGoldUnlockAndRaiseAHero) {
     EXPECT_EQ(refusalOf("hero_upgrade", {{"id", "bram"}}), "not_enough_gold");
 }
 
+TEST_F(HeroesTest, AHerosPortraitIsAnAvatarExactlyWhileTheHeroIsInTheCrew) {
+    startAs("newcomer");
+    EXPECT_TRUE(player("avatar.available.ava_marlow").is_null());
+    arrange([](Call& call) { call.signal("quest_action/hero_add", Json::array({"marlow", "Marlow", 1})); });
+    EXPECT_EQ(number("avatar.available.ava_marlow"), 1) << "a hero who joins by a lesson";
+
+    send("devour_prepare", {{"hero", "bram"}, {"victim", "marlow"}});
+    send("devour_hero", {{"hero", "bram"}, {"victim", "marlow"}});
+    EXPECT_TRUE(player("avatar.available.ava_marlow").is_null()) << "a dismissed hero";
+    give(R"([["hero_exp", "hobb", 6]])");
+    send("hero_upgrade", {{"id", "hobb"}});
+    send("heroes_merge", {{"target", "bram"}, {"src", "hobb"}});
+    EXPECT_TRUE(player("avatar.available.ava_hobb").is_null()) << "a hero merged into another";
+    EXPECT_EQ(number("avatar.available.ava_bram"), 1);
+}
+
 TEST_F(HeroesTest, EnhancingTakesEitherCurrencyUpToTheLastLevel) {
     startAs("veteran");
     const Json before = player("wealth");

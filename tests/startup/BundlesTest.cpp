@@ -1,6 +1,6 @@
 #include "engine/ui/Sprite.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/storage/IWritableStorage.h"
-#include "game/startup/IGameController.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/resources/BundlesDownloader.h"
 #include "game/startup/resources/IAssetsCatalogue.h"

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
@@ -109,10 +110,13 @@ TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) 
     const Ref<ShopWindow> window = openShop(ProductCategory::prem_subscription);
     const Ref<SubscriptionShopItem> card = window->cards().front().as<SubscriptionShopItem>();
     const Ptr<StoreEntry> subscription = card->entry();
+    const auto ribbon = [&] { return card->object()->findDescendant("_ribbonText")->getComponent<Text>()->text(); };
     card->Init(entryOf("share_mate", "prem_subscription", 0, "ach_chests_1"));
     EXPECT_FALSE(card->object()->activeSelf()); // a gift without its quest is hidden
+    EXPECT_EQ(ribbon(), "Free");
     card->Init(subscription);
     EXPECT_TRUE(card->object()->activeSelf());
+    EXPECT_TRUE(ribbon() == "Active" || ribbon() == "30 days") << "the ribbon says " << ribbon();
     server().push("quests_update", "{'quests': {'current': {'ach_chests_2': {'status': 2}}}}");
     EXPECT_TRUE(card->object()->activeSelf());
 }

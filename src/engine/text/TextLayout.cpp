@@ -19,6 +19,24 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kTolerance = 0.05f;
 constexpr float kSmallCapsScale = 0.8f;
 constexpr char32_t kEllipsis = U'…';
+constexpr std::size_t kDigitsInAGroup = 3;
+
+bool isDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
+/// Whether the blank at `blank` parts two groups of one number written with blanks between its thousands ("12 345"),
+/// which a line must not split.
+bool groupsANumber(const std::vector<StyledCharacter>& characters, std::size_t blank) {
+    if (blank == 0 || characters[blank].code != U' ' || !isDigit(characters[blank - 1].code)) {
+        return false;
+    }
+    std::size_t digits = 0;
+    for (std::size_t i = blank + 1; i < characters.size() && isDigit(characters[i].code); ++i) {
+        ++digits;
+    }
+    return digits == kDigitsInAGroup;
+}
 
 icu::BreakIterator& lineBreaker() {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
@@ -93,6 +111,11 @@ void TextLayout::markBreaks(const RichText& text) {
             nextBreak = breaker.next();
         }
         offset += U16_LENGTH(text.characters[i].code);
+    }
+    for (std::size_t i = 1; i < _glyphs.size(); ++i) {
+        if (groupsANumber(text.characters, i - 1)) {
+            _glyphs[i].mayBreakBefore = false;
+        }
     }
 }
 

@@ -84,7 +84,8 @@ void ChatModel::cleareRooms() {
     _requestChunkId.clear();
     if (isAnyRooms()) {
         _chat->rooms.clear();
-        _log->LogError(LogTag, "cleareRooms");
+        // Every restart and every lost chat connection comes here: an ordinary event, not a fault.
+        _log->Log(LogTag, "cleareRooms");
         _eventDispatcher->executeEvent(GlobalEventsName::ChangeChatRooms, false);
     }
 }

@@ -10,11 +10,11 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/server/requests/ClanRequests.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 

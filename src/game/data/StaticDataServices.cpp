@@ -6,8 +6,8 @@
 #include "game/data/random/PseudorandomTable.h"
 #include "game/data/settings/GameSettings.h"
 #include "game/data/settings/GameSettingsServerGetter.h"
+#include "game/data/store/VIPStatusSettings.h"
 #include "game/data/users/UsersLibrary.h"
-#include "game/store/vip/VIPStatusSettings.h"
 
 namespace tw {
 

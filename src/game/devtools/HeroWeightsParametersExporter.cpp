@@ -157,6 +157,9 @@ std::string HeroWeightsParametersExporter::ExportWeightParams(const std::string&
         for (const auto& [id, hero] : owned->by_id) {
             if (hero && hero->goHero) {
                 heroes.push_back(hero);
+            } else {
+                // A hero the player has yet to win has no battle hero, and so no weight.
+                service<ILog>()->Log(kLogTag, "No battle hero, so no line, for the hero " + id);
             }
         }
     }

@@ -6,8 +6,8 @@
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/hud/HeroesHealthPanel.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/heroes/HeroEnums.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -10,11 +10,11 @@
 #include "engine/scene/ComponentClasses.h"
 #include "engine/scene/Scene.h"
 #include "game/core/json/JsonMapper.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/model/IPlayerState.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
 #include "game/startup/resources/IAssetsCatalogue.h"
-#include "game/startup/resources/IResourceManager.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include "game/data/libraries/DirectoryLibrary.h"
 #include "game/data/missions/GOMissionTemplate.h"
-#include "game/map/RegionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 
 namespace tw {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IGameModel.h"
@@ -20,7 +21,6 @@
 #include "game/profile/levelup/LevelUpWindowWaiter.h"
 #include "game/server/Quern.h"
 #include "game/ships/ShipBattle.h"
-#include "game/startup/IGameController.h"
 #include "game/store/offers/PromotionWaiters.h"
 
 namespace tw {

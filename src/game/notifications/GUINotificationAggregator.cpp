@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/missions/GOMission.h"
@@ -12,7 +13,6 @@
 #include "game/notifications/toasts/AutobotNotifiactionQueueWaiter.h"
 #include "game/notifications/toasts/NotificationQueueWaiter.h"
 #include "game/quest/WeeklyQuestHelper.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
 
 #include <unordered_set>
 

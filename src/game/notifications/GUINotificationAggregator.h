@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 
 namespace tw {
 

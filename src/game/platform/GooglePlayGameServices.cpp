@@ -1,9 +1,9 @@
 #include "game/platform/GooglePlayGameServices.h"
 
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/threading/WaitObjects.h"
 #include "game/data/settings/IGameSettings.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {

@@ -4,9 +4,9 @@
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/scene/Time.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/platform/SharedState.h"
 #include "game/platform/stat/IStat.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 #include "engine/device/services/OutsideServices.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
-#include "game/notifications/INotificationCenter.h"
+#include "game/platform/reminders/INotificationCenter.h"
 
 namespace tw {
 

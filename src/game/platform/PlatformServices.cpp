@@ -3,6 +3,7 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/settings/ISettings.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/GooglePlayGameServices.h"
@@ -13,7 +14,6 @@
 #include "game/platform/stat/StatSenders.h"
 #include "game/platform/store/StoreKitBridge.h"
 #include "game/server/http/IAsyncHttpClient.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {

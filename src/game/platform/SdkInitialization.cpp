@@ -4,13 +4,13 @@
 #include "base/Text.h"
 #include "engine/device/services/OutsideServices.h"
 #include "game/core/events/GlobalEventsName.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/platform/AdvertiseInitialization.h"
 #include "game/platform/Milestones.h"
 #include "game/platform/PhoneUtility.h"
 #include "game/platform/SharedState.h"
 #include "game/platform/stat/IStat.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {

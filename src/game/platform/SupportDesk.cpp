@@ -4,15 +4,15 @@
 #include "engine/device/services/OutsideServices.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IUserIdentification.h"
 #include "game/core/settings/ISettings.h"
-#include "game/notifications/INotificationCenter.h"
 #include "game/platform/HelpshiftHelper.h"
 #include "game/platform/HelpshiftInitialization.h"
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/SharedState.h"
-#include "game/startup/IGameController.h"
+#include "game/platform/reminders/INotificationCenter.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/profile/IProfileModel.h"
 #include "game/data/users/UserInfoLoader.h"
-#include "game/profile/IProfileModel.h"
 
 namespace tw {
 

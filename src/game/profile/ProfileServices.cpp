@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/IIoC.h"
-#include "game/profile/IProfileModel.h"
+#include "game/data/profile/IProfileModel.h"
 #include "game/profile/ProfileModel.h"
 #include "game/profile/levelup/ILevelUpModel.h"
 #include "game/profile/levelup/LevelUpModel.h"

@@ -1,6 +1,7 @@
 #include "game/profile/SettingsWindowPresenter.h"
 
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/data/settings/IGameSettingsServer.h"
@@ -9,14 +10,13 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/notifications/INotificationCenter.h"
 #include "game/platform/IAuthenticationProvider.h"
+#include "game/platform/reminders/INotificationCenter.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/StatEvent.h"
 #include "game/platform/stat/StatFieldsName.h"
 #include "game/profile/settings/SettingsItems.h"
 #include "game/profile/settings/SettingsWindow.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {
@@ -107,7 +107,10 @@ void SettingsWindowPresenter::addLanguageRow() {
 }
 
 void SettingsWindowPresenter::addAccountRow() {
-    _view->showButton({describedRow("google_play_games"), "google_play_icon",
+    // Beside "Sign out", the row tells that the progress is kept, rather than asking to sign in.
+    const SettingsItem::Parameters row{"google_play_games",
+                                       isSignedIn() ? "google_play_games/signed_in" : "google_play_games/description"};
+    _view->showButton({row, "google_play_icon",
                        isSignedIn() ? GUIConstant::ButtonWarning() : GUIConstant::ButtonAction(),
                        isSignedIn() ? kSignOutKey : kSignInKey, bind(this, &SettingsWindowPresenter::switchAccount)});
 }

@@ -6,8 +6,8 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
 #include "game/data/model/IGameModel.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/platform/stat/IStat.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/quest/actions/QuestKinds.h"
 #include "game/quest/kinds/TalkAction.h"
 

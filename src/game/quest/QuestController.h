@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/Payload.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/quest/IQuestController.h"
-#include "game/quest/QuestTemplate.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerQuests.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/map/missions/MissionWrapper.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/server/IServerTime.h"
 
 namespace tw::QuestHelper {

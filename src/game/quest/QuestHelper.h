@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Delegate.h"
-#include "game/quest/QuestTemplate.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/quest/actions/BaseActionData.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/libraries/DataFileReader.h"
-#include "game/quest/IQuestLibrary.h"
+#include "game/data/quests/IQuestLibrary.h"
 
 namespace tw {
 

@@ -3,7 +3,7 @@
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "game/data/model/IPlayerState.h"
-#include "game/quest/IQuestLibrary.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/QuestRequests.h"
 

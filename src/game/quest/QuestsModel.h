@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/quest/IQuestsModel.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {

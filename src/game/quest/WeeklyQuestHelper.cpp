@@ -8,9 +8,9 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerQuests.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/events/weekly/WeeklyPresenter.h"
 #include "game/map/objects/MapObject.h"
-#include "game/quest/IQuestLibrary.h"
 
 namespace tw::WeeklyQuestHelper {
 namespace {

@@ -5,10 +5,10 @@
 #include "engine/assets/Asset.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/sequences/INodeModelsCacheManager.h"
 #include "game/sequences/documents/NodeEditorModelFile.h"
 #include "game/sequences/documents/NodeKinds.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

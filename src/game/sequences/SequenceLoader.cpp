@@ -4,9 +4,9 @@
 #include "base/Format.h"
 #include "game/battle/scene/cutscenes/BattleCutscene.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/sequences/CutsceneSequence.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -11,6 +11,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/graphics/particles/IParticlePlayer.h"
 #include "game/gui/core/IGameEffects.h"
@@ -19,7 +20,6 @@
 #include "game/sequences/ISequenceImporter.h"
 #include "game/sequences/SequenceController.h"
 #include "game/sequences/SequenceLoader.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -9,12 +9,12 @@
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/graphics/VisualRandom.h"
 #include "game/graphics/particles/IParticlePlayer.h"
 #include "game/sequences/SequenceController.h"
 #include "game/sequences/SequencePlayer.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

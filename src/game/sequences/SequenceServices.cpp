@@ -16,6 +16,7 @@
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/battle/scene/cutscenes/TimeScaleCurveAction.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/heroes/roster/cards/ShowLevelBehaviour.h"
 #include "game/sequences/INodeModelsCacheManager.h"
 #include "game/sequences/SequenceImporter.h"
@@ -23,7 +24,6 @@
 #include "game/sequences/SequencePlayer.h"
 #include "game/sequences/SkipIntro.h"
 #include "game/sequences/documents/NodeSequenceModel.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "base/Clock.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/core/platform/IUserIdentification.h"
 #include "game/core/settings/ISettings.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/server/http/IAsyncHttpClient.h"
-#include "game/startup/IGameController.h"
 
 namespace tw::Quern {
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/ui/controls/Button.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/threading/WaitObjects.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/localized/GUILocalized.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
 
 namespace tw {
 namespace {

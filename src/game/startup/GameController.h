@@ -3,8 +3,8 @@
 #include "base/DateTime.h"
 #include "base/Routine.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/server/ServerType.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 

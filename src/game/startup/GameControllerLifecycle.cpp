@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/log/ILog.h"
 #include "game/core/log/LocalOutputLogThread.h"
 #include "game/core/scene/SceneObjects.h"
@@ -21,7 +22,6 @@
 #include "game/server/requests/GameRequests.h"
 #include "game/startup/GameController.h"
 #include "game/startup/downloads/ResourceDownloader.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
 #include "game/startup/resources/BundlePhase.h"
 
 namespace tw {

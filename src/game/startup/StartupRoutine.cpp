@@ -5,6 +5,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/core/threading/WaitObjects.h"
 #include "game/data/localization/ILocalization.h"
@@ -29,7 +30,6 @@
 #include "game/startup/downloads/BulkDownload.h"
 #include "game/startup/downloads/DataFiles.h"
 #include "game/startup/resources/BundlesDownloader.h"
-#include "game/startup/resources/IResourceManager.h"
 #include "game/store/purchases/IStoreBinding.h"
 
 namespace tw {

@@ -2,7 +2,7 @@
 
 #include "base/Delegate.h"
 #include "base/Weak.h"
-#include "game/store/catalogue/ClientOnly.h"
+#include "game/data/store/ClientOnly.h"
 
 #include <optional>
 

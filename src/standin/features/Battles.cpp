@@ -1,4 +1,5 @@
 #include "standin/features/Battles.h"
+#include "standin/features/Record.h"
 
 #include "standin/features/Heroes.h"
 #include "standin/features/Rewards.h"
@@ -112,8 +113,11 @@ void cancelBattle(Call& call) {
 void addBattleKind(Rules& rules, const std::string& type, const BattleKind& kind) {
     rules.on(kPreview + type, [type, kind](Call& call, const Json& target) { preview(call, type, kind, target); });
     rules.on(kStart + type, [kind](Call& call, const Json& target) { start(call, kind, target); });
-    rules.on(kFinish + type,
-             [kind](Call& call, const Json& target) { kind.finish(call, target, call.numberArg("result") == 1); });
+    rules.on(kFinish + type, [type, kind](Call& call, const Json& target) {
+        const bool isWin = call.numberArg("result") == 1;
+        kind.finish(call, target, isWin);
+        addToRecord(call, "battles." + type + (isWin ? ".win" : ".lose"));
+    });
 }
 
 std::string targetId(const Json& target, std::string_view key) {

@@ -1,6 +1,7 @@
 // The clan's bosses and quest: a leader starts a boss, the members fight it, and once an event is over its shared
 // reward waits to be claimed.
 #include "standin/features/Battles.h"
+#include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -103,7 +104,9 @@ void claim(Call& call) {
     const std::string id = recordOf(call, "events_finished", ident);
     require(!id.empty(), "event_not_finished");
     grant(call, call.get("clan.events_finished." + id + ".rewards.shared"));
+    const bool isBoss = textAt(eventTemplate(call, ident), "type") == "boss";
     call.remove("clan.events_finished." + id);
+    addToRecord(call, isBoss ? "clan.bosses_done" : "clan.quests_done");
 }
 
 // The boss battle

@@ -145,6 +145,8 @@ void enterClan(Call& call, const std::string& clanId) {
                       {"stash", {{"value", numberAt(stored, "stash")}}},
                       {"state", {{"log", Json::array()}}}});
     log(call, "join", {{"user_id", std::stoll(call.userId())}, {"rank", "clan_member"}});
+    // The clan's division, as at the start of a game: the league, the bosses and the quests read it.
+    pushDivisionInfo(call);
 }
 
 bool nameTaken(const Call& call, const std::string& name) {
@@ -204,6 +206,7 @@ void createClan(Call& call) {
                       {"stash", {{"value", 0}}},
                       {"state", {{"log", Json::array()}}}});
     answerResult(call, {{"status", "ok"}});
+    pushDivisionInfo(call);
 }
 
 void renameClan(Call& call) {

@@ -3,6 +3,7 @@
 
 #include "standin/features/Battles.h"
 #include "standin/features/Clans.h"
+#include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
@@ -190,6 +191,7 @@ void finishWar(Call& call, const std::string& warId) {
     const std::int64_t rating =
         std::max<std::int64_t>(ratingChange(call, numberAt(winnerInfo, "score"), numberAt(loserInfo, "score")), 0);
     const bool won = winner == call.text("clan.id");
+    addToRecord(call, won ? "clan.wars_won" : "clan.wars_lost");
     call.add("clan.stash.value", won ? stash : -std::min(stash, call.number("clan.stash.value")));
     call.set("clan.info.score", std::max<std::int64_t>(call.number("clan.info.score") + (won ? rating : -rating), 0));
     call.merge(warPath(warId),
@@ -273,6 +275,8 @@ void fightEnds(Call& call, const Json& target) {
         return;
     const std::string winner = isWin ? own : foe;
     const std::string loser = isWin ? foe : own;
+    if (isWin)
+        addToRecord(call, "clan.war_sinks");
     call.merge(winner, {{"target", "0"},
                         {"on_battle", 0},
                         {"is_attacker", 0},

@@ -59,6 +59,7 @@ void devour(Call& call) {
     pay(call, valueAt(terms, "price"));
     giveHeroCards(call, pair.receiver, numberAt(terms, "count"));
     call.merge(heroPath(pair.victim), {{"status", "open"}, {"l", 0}, {"exp", 0}});
+    updateHeroAvatar(call, pair.victim);
     call.remove("heroes.devoured." + pair.receiver + ':' + pair.victim);
     Json team = call.get("heroes.team");
     if (const auto place = std::find(team.begin(), team.end(), pair.victim); place != team.end()) {

@@ -1,11 +1,14 @@
 // The detailed profiles that the profile window shows, and the player's changes of name and avatar.
 
 #include "standin/features/Clans.h"
+#include "standin/features/Heroes.h"
+#include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace tw::standin {
 namespace {
@@ -29,8 +32,26 @@ Json winsAndLosses(std::int64_t win, std::int64_t lose) {
     return {{"win", win}, {"lose", lose}};
 }
 
+struct Slice {
+    std::string name;
+    std::int64_t weight;
+    Json info;
+};
+
+/// The shares of a pie whose parts count their deeds apart from the figures that they show.
+Json weightedPie(const std::vector<Slice>& slices) {
+    double total = 0;
+    for (const Slice& slice : slices)
+        total += static_cast<double>(slice.weight);
+    Json shares = Json::object();
+    for (const Slice& slice : slices)
+        shares[slice.name] = {{"value", total > 0 ? static_cast<double>(slice.weight) / total : 0.0},
+                              {"info", slice.info}};
+    return shares;
+}
+
 /// Statistics that grow with the level, so that each invented rival has a believable record of its own.
-Json statistics(std::int64_t level, std::int64_t power, std::int64_t heroes, std::int64_t seed) {
+Json rivalStatistics(std::int64_t level, std::int64_t power, std::int64_t heroes, std::int64_t seed) {
     const std::int64_t pveWins = level * 9 + seed % 7;
     const std::int64_t tourWins = level * 2 + seed % 5;
     const std::int64_t buildingWins = level + seed % 3;
@@ -80,8 +101,8 @@ Json clanOf(const Call& call, const Json& info) {
     return clan;
 }
 
-/// What a member did for the clan; only a member has it.
-Json clanStatistics(std::int64_t level) {
+/// What an invented member did for the clan; only a member has it.
+Json rivalClanStatistics(std::int64_t level) {
     return {
         {"pie",
          {{"event", {{"value", 0.5}, {"info", {{"complete", level / 2}, {"complete_current", 1}}}}},
@@ -98,8 +119,8 @@ Json rivalProfile(const Call& call, const std::string& userId) {
     if (info.is_null())
         return nullptr;
     const std::int64_t level = info.value("level", 1);
-    Json profile = statistics(level, info.value("power", 0), static_cast<std::int64_t>(rivalTeam(call, userId).size()),
-                              std::stoll(userId));
+    Json profile = rivalStatistics(level, info.value("power", 0),
+                                   static_cast<std::int64_t>(rivalTeam(call, userId).size()), std::stoll(userId));
     profile.update({{"id", std::stoll(userId)},
                     {"name", info.value("name", "")},
                     {"avatar", info.value("avatar", "")},
@@ -109,16 +130,155 @@ Json rivalProfile(const Call& call, const std::string& userId) {
                     {"private_chat", {{"available", true}, {"reason", ""}}}});
     if (info.contains("clan")) {
         profile["clan"] = clanOf(call, info);
-        profile["clan_info"] = clanStatistics(level);
+        profile["clan_info"] = rivalClanStatistics(level);
     }
     return profile;
 }
 
+// The player's own figures are counted, never made up: a newcomer's are zeros.
+
+Json recordedBattles(const Call& call, const std::string& type) {
+    return winsAndLosses(recorded(call, "battles." + type + ".win"), recorded(call, "battles." + type + ".lose"));
+}
+
+std::int64_t recordedWins(const Call& call, const std::string& type) {
+    return recorded(call, "battles." + type + ".win");
+}
+
+/// The value and the total of a catalogue share, such as the crew's heroes of all the heroes that can join it.
+Json share(std::int64_t value, std::int64_t total) {
+    return {{"value", value}, {"total", total}};
+}
+
+/// The heroes that can join a crew are those whose portrait is a hero avatar; the others only fight against it.
+Json crewShare(const Call& call) {
+    const Json& avatars = call.data("avatars.json", "objects");
+    std::int64_t total = 0;
+    std::int64_t owned = 0;
+    for (const Json& id : valueAt(call.data("heroes.json"), "list")) {
+        const Json& avatar = valueAt(avatars, textAt(heroTemplate(call, id), "small_portrait"));
+        if (textAt(avatar, "group") != "heroes")
+            continue;
+        ++total;
+        owned += ownsHero(call, id) ? 1 : 0;
+    }
+    return share(owned, total);
+}
+
+Json achievementShare(const Call& call) {
+    const Json completed = call.get("quests.completed");
+    std::int64_t total = 0;
+    std::int64_t done = 0;
+    for (const std::string& id : call.dataIds("quests")) {
+        if (!valueAt(call.data("quests/" + id + ".json"), "tags").contains("achievement"))
+            continue;
+        ++total;
+        done += completed.is_object() && completed.contains(id) ? 1 : 0;
+    }
+    return share(done, total);
+}
+
+/// The share of each region's encounters (not its chests or hard mode) that the player has won at least once.
+Json regionProgress(const Call& call) {
+    const Json finished = call.get("missions.finished");
+    Json regions = Json::array();
+    std::int64_t allWon = 0;
+    std::int64_t all = 0;
+    for (const std::string& region : call.dataIds("regions")) {
+        const std::string suffix = "@" + textAt(call.data("regions/" + region + ".json"), "root_mission");
+        std::int64_t won = 0;
+        std::int64_t count = 0;
+        for (const std::string& id : call.dataIds("missions")) {
+            const Json& mission = call.data("missions/" + id + ".json");
+            if (!id.ends_with(suffix) || id.starts_with("hard_") || textAt(mission, "type") != "encounter")
+                continue;
+            ++count;
+            won += finished.is_object() && finished.contains(id) ? 1 : 0;
+        }
+        regions.push_back({{"id", region}, {"value", count > 0 ? static_cast<double>(won) / count : 0.0}});
+        allWon += won;
+        all += count;
+    }
+    return {{"value", all > 0 ? static_cast<double>(allWon) / all : 0.0}, {"regions", regions}};
+}
+
+std::int64_t heldSites(const Call& call) {
+    const Json sites = call.get("pvp_buildings.by_id");
+    std::int64_t held = 0;
+    for (const auto& [id, site] : sites.items())
+        held += std::to_string(numberAt(site, "building_data.owner.id")) == call.userId() ? 1 : 0;
+    return held;
+}
+
+Json ownStatistics(const Call& call) {
+    Json general = {
+        {"pie", pie({{"pve", recordedBattles(call, "pve")},
+                     {"tour", recordedBattles(call, "tour")},
+                     {"pvp_building", recordedBattles(call, "pvp_building")},
+                     {"pvp_ship", recordedBattles(call, "pvp_ship")}})},
+        {"heroes", {{"collected", crewShare(call)}, {"power", call.number("heroes.total_hero_weight")}}},
+        {"activity",
+         {{"hero_task_completed", recorded(call, "hero_tasks")}, {"achievements", achievementShare(call)}}}};
+    const Json encounters = {{"main", recordedWins(call, "pve")},
+                             {"extra", call.number("counters.battle_extra")},
+                             {"hard_mode", recorded(call, "battles.hard_mode.win")}};
+    const Json special = {{"weekly", recorded(call, "battles.weekly.win")},
+                          {"treasure_hunt", recorded(call, "battles.treasure_hunt.win")}};
+    Json pve = {
+        {"pie", weightedPie({{"encounters", numberAt(encounters, "main") + numberAt(encounters, "extra"), encounters},
+                             {"special", numberAt(special, "weekly") + numberAt(special, "treasure_hunt"), special}})},
+        {"main_progress", regionProgress(call)}};
+    const std::int64_t sitesTaken = recordedWins(call, "pvp_building");
+    const std::int64_t duelsWon = recordedWins(call, "tour");
+    const std::int64_t shipsSunk = recordedWins(call, "pvp_ship");
+    const std::int64_t warSinks = recorded(call, "clan.war_sinks");
+    Json pvp = {
+        {"pie",
+         weightedPie(
+             {{"pvp_building", sitesTaken, {{"taken", sitesTaken}, {"claimed", recorded(call, "sites_claimed")}}},
+              {"tour", duelsWon, {{"tour_finish_place_1", 0}, {"tour_finish_place_2", 0}}},
+              {"pvp_ship", shipsSunk, {{"pvp_ship_destroyed_tier_1", shipsSunk}}},
+              {"clan_wars", warSinks, {{"clan_war_attacks", warSinks}}}})},
+        {"pvp_building",
+         {{"total_owned_time", 0},
+          {"holding", share(heldSites(call),
+                            static_cast<std::int64_t>(valueAt(call.data("pvp_buildings.json"), "buildings").size()))}}},
+        {"tour", {{"successful_attacks", duelsWon}, {"successful_defends", 0}}}};
+    Json defenders = {
+        {"pie", pie({{"tour", {{"battles", 0}, {"victory", 0}}},
+                     {"ship", {{"battles", 0}, {"victory", 0}}},
+                     {"clan_wars", {{"battles", 0}, {"victory", 0}}}})},
+        {"battles", {{"all", 0}, {"victory", 0}}},
+        {"defenders", {{"weight", call.number("heroes.total_hero_weight") * 0.25}, {"team", Json::array()}}}};
+    return {{"general", general}, {"pve", pve}, {"pvp", pvp}, {"defenders", defenders}};
+}
+
+/// What the player did for the clan, from the same record.
+Json ownClanStatistics(const Call& call) {
+    const std::int64_t quests = recorded(call, "clan.quests_done");
+    const std::int64_t bosses = recorded(call, "clan.bosses_done");
+    const std::int64_t bossBattles =
+        recorded(call, "battles.clan_event.win") + recorded(call, "battles.clan_event.lose");
+    const std::int64_t wars = recorded(call, "clan.wars_won") + recorded(call, "clan.wars_lost");
+    const std::int64_t sinks = recorded(call, "clan.war_sinks");
+    const std::int64_t warsWon = recorded(call, "clan.wars_won");
+    return {
+        {"pie",
+         weightedPie({{"event", quests, {{"complete", quests}, {"complete_current", quests}}},
+                      {"boss",
+                       bossBattles,
+                       {{"complete", bosses},
+                        {"complete_current", bosses},
+                        {"battle", bossBattles},
+                        {"battle_current", bossBattles}}},
+                      {"war",
+                       wars,
+                       {{"wins", warsWon}, {"wins_current", warsWon}, {"sinks", sinks}, {"sinks_current", sinks}}}})}};
+}
+
 Json ownProfile(const Call& call) {
     const std::string profile = "game_profile." + call.userId();
-    const Json heroes = call.get("heroes.by_id");
-    const std::int64_t owned = heroes.is_object() ? static_cast<std::int64_t>(heroes.size()) : 0;
-    Json own = statistics(call.number("level", 1), call.number("heroes.total_hero_weight"), owned, 0);
+    Json own = ownStatistics(call);
     own.update({{"id", std::stoll(call.userId())},
                 {"name", call.text(profile + ".name")},
                 {"avatar", call.text(profile + ".avatar")},
@@ -127,7 +287,7 @@ Json ownProfile(const Call& call) {
                 {"locked", call.get(profile + ".locked") == true}});
     if (const Json clan = userInfo(call, call.userId()); clan.contains("clan")) {
         own["clan"] = clanOf(call, clan);
-        own["clan_info"] = clanStatistics(call.number("level", 1));
+        own["clan_info"] = ownClanStatistics(call);
     }
     return own;
 }
@@ -165,6 +325,18 @@ void changeAvatar(Call& call) {
 }
 
 } // namespace
+
+void addToRecord(Call& call, const std::string& path, std::int64_t amount) {
+    Json* node = &call.notes()["record"];
+    std::istringstream steps(path);
+    for (std::string step; std::getline(steps, step, '.');)
+        node = &(*node)[step];
+    *node = (node->is_number() ? node->get<std::int64_t>() : 0) + amount;
+}
+
+std::int64_t recorded(const Call& call, const std::string& path) {
+    return numberAt(valueAt(call.notes(), "record"), path);
+}
 
 void addGameProfileRules(Rules& rules) {
     rules.command("get_game_profile", getGameProfile, Service::UserInfo);

@@ -1,5 +1,6 @@
 // Hero tasks: sending heroes away on an errand, paying to bring them back early, and claiming what they bring home.
 #include "standin/features/Heroes.h"
+#include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -92,6 +93,7 @@ void claimRewards(Call& call) {
         grant(call, valueAt(task, "bonus_rewards"));
     setStatus(call, valueAt(task, "run_team"), "available");
     call.remove(taskPath(id));
+    addToRecord(call, "hero_tasks");
 }
 
 } // namespace

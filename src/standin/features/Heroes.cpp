@@ -24,20 +24,13 @@ Json emptySlots(std::size_t count) {
     return Json(count, Json{{"item_id", ""}, {"tier", 0}, {"equipped", 0}});
 }
 
-void unlockAvatar(Call& call, const std::string& id) {
-    const std::string avatar = textAt(heroTemplate(call, id), "small_portrait");
-    if (call.data("avatars.json", "objects").contains(avatar) && !call.has("avatar.available." + avatar))
-        call.set("avatar.available." + avatar, 1);
-}
-
 void completeHeroes(Call& call, const Json&) {
     const Json heroes = call.get("heroes.by_id");
     for (const auto& [id, hero] : heroes.items()) {
-        if (hero.contains("id"))
-            continue;
-        call.set(heroPath(id), makeHero(call, id, hero));
-        if (numberAt(hero, "l") > 0)
-            unlockAvatar(call, id);
+        if (!hero.contains("id"))
+            call.set(heroPath(id), makeHero(call, id, hero));
+        // A saved player may hold the portrait of a hero who has left the crew since.
+        updateHeroAvatar(call, id);
     }
     updateCollectionWeight(call);
 }
@@ -58,7 +51,7 @@ void upgrade(Call& call) {
     call.merge(path, {{"l", level + 1}, {"exp", cardsLeft}});
     if (level == 0) {
         call.set(path + ".status", "available");
-        unlockAvatar(call, id);
+        updateHeroAvatar(call, id);
     }
     updateCollectionWeight(call);
     call.signal("hero_upgraded", {{"id", id}});
@@ -121,6 +114,7 @@ void mergeHeroes(Call& call) {
         cards += cardsIn(call, id);
         require(isFree(call, id), "hero_busy");
         call.remove(heroPath(id));
+        updateHeroAvatar(call, id);
     }
     require(cards > 0, "bad_argument_src");
     giveHeroCards(call, target, cards);
@@ -199,6 +193,22 @@ void updateCollectionWeight(Call& call) {
     }
     if (total != call.number("heroes.total_hero_weight"))
         call.set("heroes.total_hero_weight", total);
+}
+
+bool ownsHero(const Call& call, const std::string& id) {
+    const std::string path = heroPath(id);
+    return call.number(path + ".l") > 0 && call.text(path + ".status") != "open";
+}
+
+void updateHeroAvatar(Call& call, const std::string& id) {
+    const std::string avatar = textAt(heroTemplate(call, id), "small_portrait");
+    if (!call.data("avatars.json", "objects").contains(avatar))
+        return;
+    const std::string path = "avatar.available." + avatar;
+    if (ownsHero(call, id) && !call.has(path))
+        call.set(path, 1);
+    else if (!ownsHero(call, id) && call.has(path))
+        call.remove(path);
 }
 
 void giveHeroCards(Call& call, const std::string& id, std::int64_t count) {

@@ -27,4 +27,10 @@ void updateCollectionWeight(Call& call);
 
 void giveHeroCards(Call& call, const std::string& id, std::int64_t count);
 
+/// Whether the hero is in the crew: unlocked, and neither dismissed nor known by cards only.
+bool ownsHero(const Call& call, const std::string& id);
+/// The hero's portrait is a choosable avatar exactly while the hero is in the crew; to be called on every change of
+/// that.
+void updateHeroAvatar(Call& call, const std::string& id);
+
 } // namespace tw::standin

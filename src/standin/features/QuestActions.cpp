@@ -44,6 +44,7 @@ void addHero(Call& call, const Json& value) {
     }
     const std::int64_t level = std::clamp<std::int64_t>(numberField(value, 2), 1, maxLevel);
     call.set(heroPath(id), makeHero(call, id, {{"l", level}, {"exp", call.number(heroPath(id) + ".exp")}}));
+    updateHeroAvatar(call, id);
     updateCollectionWeight(call);
 }
 
@@ -63,6 +64,7 @@ void deleteHero(Call& call, const Json& value) {
         return;
     }
     call.remove(heroPath(id));
+    updateHeroAvatar(call, id);
     Json team = call.get("heroes.team");
     if (team.is_array() && std::find(team.begin(), team.end(), id) != team.end()) {
         team.erase(std::find(team.begin(), team.end(), id));

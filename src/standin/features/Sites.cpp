@@ -1,6 +1,7 @@
 // The sites: rivals hold them until the player wins one, which then pays once and goes to a rival again.
 
 #include "standin/features/Battles.h"
+#include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
@@ -142,6 +143,7 @@ void claimRewards(Call& call) {
     const Json rewards = call.get(sitePath(id) + ".pending_rewards");
     giveToRival(call, id);
     grant(call, rewards);
+    addToRecord(call, "sites_claimed");
 }
 
 void changeTroops(Call& call) {

@@ -408,8 +408,17 @@ void buyDailyReward(Call& call) {
     call.notes()["daily_rewards_given"][id] = call.now() / kDay;
 }
 
+/// Every package of the catalogue is the player's to start, from the first game on.
+void offerDailyRewards(Call& call) {
+    for (const auto& [id, reward] : valueAt(call.data("daily_rewards.json"), "objects").items()) {
+        if (!call.has("daily_rewards." + id))
+            call.set("daily_rewards." + id, {{"active", false}, {"started_at", 0}, {"duration", 0}});
+    }
+}
+
 /// Each new day of a running package finishes its quest again; a package whose days are over stops.
 void renewDailyRewards(Call& call, const Json&) {
+    offerDailyRewards(call);
     const Json packages = call.get("daily_rewards");
     for (const auto& [id, package] : packages.items()) {
         if (!package.value("active", false))

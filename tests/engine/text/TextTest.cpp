@@ -65,9 +65,14 @@ protected:
 TEST_F(Labels, LinesBreakWhereTheScriptAllows) {
     const Ref<Text> text = label("", {170, 400});
     const std::pair<std::string, List<int>> cases[] = {
-        {"salt and pepper", {9, 6}},       {"a\n\nb", {2, 1, 1}},
-        {"aa bbb\u00A0ccc", {3, 7}},       {"MMMMMMMMMM", {4, 4, 2}},
-        {"風が吹けば船は出る", {4, 4, 1}}, {"風が吹け、船", {3, 3}}, // a comma never starts a line
+        {"salt and pepper", {9, 6}},
+        {"a\n\nb", {2, 1, 1}},
+        {"aa bbb\u00A0ccc", {3, 7}},
+        {"MMMMMMMMMM", {4, 4, 2}},
+        {"pay 12 345", {4, 6}},
+        {"pay 12 34", {7, 2}}, // a number's groups of thousands stay together
+        {"風が吹けば船は出る", {4, 4, 1}},
+        {"風が吹け、船", {3, 3}}, // a comma never starts a line
     };
     for (const auto& [source, lengths] : cases) {
         text->setText(source);

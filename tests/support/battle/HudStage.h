@@ -4,11 +4,11 @@
 #include "game/battle/scene/gestures/GestureManagerView.h"
 #include "game/battle/scene/hud/BattleScreen.h"
 #include "game/battle/scene/hud/HeroesHealthPanel.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/graphics/particles/IParticlePlayer.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/startup/resources/IResourceManager.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {

@@ -18,11 +18,8 @@ constexpr char kNoBundles[] = R"({"levels": ["tutorial", "base"], "bundles": {"t
 
 Journey::Journey(const EngineTestOptions& screen)
     : WithScreens(standin::Options(), GameTestOptions{.engine = screen, .spawnDrivers = false}) {
-    // Every restart logs these.
-    tolerateErrors("cleareRooms");
+    // Many journeys cut, stall or take down a server on purpose, and the loss of its connection is an error.
     tolerateErrors("] Connection closed!");
-    // The quests window's lesson and the battle lesson run kinds whose only work is to log that they are deprecated.
-    tolerateErrors("] this action is deprecated");
     if (screen.mountBundles) {
         standin().setDataFile("bundles.json", kNoBundles);
     }

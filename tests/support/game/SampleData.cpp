@@ -3,7 +3,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/libraries/IHeroesLibrary.h"
-#include "game/quest/IQuestLibrary.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "standin/Options.h"
 
 namespace tw {

@@ -1,5 +1,6 @@
 #include "engine/ui/events/PointerHandlers.h"
 
+#include "base/ScopeExit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Console.h"
 
@@ -44,19 +45,46 @@ bool offer(Component& component, PointerEvent kind, PointerEventData* event) {
     return false;
 }
 
+/// How many sends are under way: a handler may forward its event, or make up another.
+int dispatchDepth = 0;
+
 } // namespace
+
+Event<>& onDispatching() {
+    static Event<> event;
+    return event;
+}
+
+Event<>& onHandlerFailed() {
+    static Event<> event;
+    return event;
+}
 
 bool send(ObjectArg object, PointerEvent kind, PointerEventData& event) {
     if (!object) {
         return false;
     }
+    if (dispatchDepth == 0) {
+        onDispatching()();
+    }
+    ++dispatchDepth;
+    const ScopeExit leave([] { --dispatchDepth; });
     bool handled = false;
+    bool failed = false;
     for (const Ptr<Component>& component : std::vector(object->componentList())) {
         try {
             handled = offer(*component, kind, &event) || handled;
         } catch (...) {
             handled = true;
+            failed = true;
             Console::exception("a touch on " + object->path());
+        }
+    }
+    if (failed) {
+        try {
+            onHandlerFailed()();
+        } catch (...) {
+            Console::exception("letting go after a failed touch");
         }
     }
     return handled;

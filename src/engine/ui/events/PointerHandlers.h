@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/ui/events/PointerEventData.h"
 
 // A component implements these to hear of touches. An event goes to the object that was hit, or else to its nearest
@@ -85,6 +86,13 @@ enum class PointerEvent { Down, Up, Click, Enter, Exit, PotentialDrag, BeginDrag
 
 /// Delivers pointer events; also for code that forwards an event or makes one up.
 namespace PointerEvents {
+
+/// Raised before an event goes out to its handlers, unless it goes out from inside another's handling.
+Event<>& onDispatching();
+/// Raised when a handler has thrown, after the exception is logged. Whatever a handler holds until its work is done (an
+/// input block, a window on its way in) must not outlast a handler that will never finish: those who hold such things
+/// for the touch's sake let go of what they took since `onDispatching`.
+Event<>& onHandlerFailed();
 
 /// To the handlers on this very object; false when it has none. Their exceptions are logged.
 bool send(ObjectArg object, PointerEvent kind, PointerEventData& event);

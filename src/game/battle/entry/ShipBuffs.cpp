@@ -1,9 +1,9 @@
 #include "game/battle/entry/ShipBuffs.h"
 
 #include "game/data/ships/GOTechTree.h"
-#include "game/ships/ITechTreeModel.h"
-#include "game/ships/TechTreeBuffWrapper.h"
-#include "game/ships/techtree/TechTree.h"
+#include "game/data/ships/ITechTreeModel.h"
+#include "game/data/ships/TechTree.h"
+#include "game/data/ships/TechTreeBuffWrapper.h"
 
 namespace tw {
 

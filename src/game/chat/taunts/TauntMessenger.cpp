@@ -79,8 +79,13 @@ void TauntMessenger::setCanShow(bool canShow) {
     }
     _canShow = canShow;
     requestNext();
-    if (!canShow && _message) {
-        _message->hide();
+    if (!canShow) {
+        // A show scheduled while the view was in sight would put the bubble over nothing.
+        _scheduler->remove(_showTask);
+        _showTask = nullptr;
+        if (_message) {
+            _message->hide();
+        }
     }
 }
 

@@ -3,8 +3,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/catalogue/ClanImages.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

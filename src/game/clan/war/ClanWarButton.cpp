@@ -13,7 +13,12 @@ TW_FIELDS(ClanWarButton, clanWarButton, iconImage, imageCanvasGroup, timer, atta
 
 void ClanWarButton::whenStarted() {
     clanWarButton->onClick += bind(this, &ClanWarButton::clicked);
-    timer->OnPointerClick = bind(this, &ClanWarButton::clicked);
+    // The ring opens its own tooltip; in the battle phase a tap on it attacks, as one on the button does.
+    timer->OnPointerClick = bind(this, [this] {
+        if (_isEnabled) {
+            onAttack();
+        }
+    });
     timer->onPreShowTooltip = bind(this, [this] { timer->preTimerInjection = _getEnemyClanName(); });
 }
 
@@ -23,6 +28,8 @@ void ClanWarButton::updateState(bool isEnable, int timeLeft, int timeOverall, bo
     _getEnemyClanName = std::move(getEnemyClanName);
     imageCanvasGroup->setAlpha(isEnable ? 1 : DisableAlpha);
     iconImage->setSprite(isAttack ? attackSprite : defenceSprite);
+    // In the battle the ring attacks too; its tooltip names a foe, whom the battle's state no longer carries.
+    timer->setTooltipShown(!isEnable);
     timer->showRemaining(timeLeft, timeOverall);
 }
 

@@ -11,6 +11,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/clan/ClanRows.h"
 #include "game/data/clan/GOClan.h"
+#include "game/data/clan/GOClanInfo.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
@@ -95,6 +96,18 @@ void LeagueModel::cacheMyLeagueParameters() {
     _demotion = zoneSize(entry->demotion, catalogue()->demotion);
     _promotion = zoneSize(entry->promotion, catalogue()->promotion);
     calculateLeagueOrder(true);
+}
+
+const std::string& LeagueModel::myLeague() const {
+    if (!_myLeague.empty()) {
+        return _myLeague;
+    }
+    // A clan founded or joined since the last message has no division yet; its events still need their stages.
+    const Ptr<GOClan> clan = ClanGOHelper::playerClan();
+    if (clan && clan->info && !clan->info->league.empty()) {
+        return clan->info->league;
+    }
+    return catalogue()->default_;
 }
 
 void LeagueModel::calculateLeagueOrder(bool strongUpdateLeague) {

@@ -44,7 +44,8 @@ public:
 
     const List<Ptr<LeagueRibbonInfo>>& leagueOrder() const override { return _leagueOrder; }
     std::int64_t seasonEnd() const override { return meta().season->ended_at; }
-    const std::string& myLeague() const override { return _myLeague; }
+    /// Before the first division message, the league that the clan's own record names, else the entry league.
+    const std::string& myLeague() const override;
     const std::string& myDivisionId() const override { return meta().division; }
     int demotion() const override { return _demotion; }
     int promotion() const override { return _promotion; }

@@ -18,8 +18,8 @@
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/notifications/NotificationType.h"
 
 namespace tw {
 

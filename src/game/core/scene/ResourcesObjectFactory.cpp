@@ -3,7 +3,7 @@
 #include "base/Fields.h"
 #include "engine/scene/Component.h"
 #include "game/core/log/ILog.h"
-#include "game/startup/resources/IResourceManager.h"
+#include "game/core/resources/IResourceManager.h"
 
 namespace tw {
 

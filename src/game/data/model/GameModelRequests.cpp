@@ -10,10 +10,10 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/libraries/LevelsSettings.h"
 #include "game/data/missions/GOMission.h"
+#include "game/data/missions/IMissionModel.h"
+#include "game/data/model/SessionHooks.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/settings/IGameSettingsServer.h"
-#include "game/map/IMissionModel.h"
-#include "game/sequences/ISequenceImporter.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
@@ -109,7 +109,9 @@ Ptr<ISimpleLibrary<PvPShipsTemplate>> GameModel::pvpShipsLibrary() const {
 
 void GameModel::loadGameData() {
     _heroesLibrary->update();
-    service<ISequenceImporter>()->loadSequences("", "");
+    for (const auto hook : service<SessionHooks>()->gameDataMethods) {
+        hook();
+    }
     _gameSettings = _simpleStorage->readObject<GameSettingsServer>("settings.json");
 }
 

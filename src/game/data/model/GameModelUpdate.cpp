@@ -12,9 +12,9 @@
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/missions/GOMission.h"
+#include "game/data/missions/IMissionModel.h"
 #include "game/data/model/RawDocument.h"
 #include "game/data/pvp/PvPShips.h"
-#include "game/map/IMissionModel.h"
 #include "game/server/ServerMessageUtility.h"
 
 namespace tw {

@@ -16,10 +16,10 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/Defenders.h"
-#include "game/notifications/IGameNotifications.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/platform/reminders/IGameNotifications.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/IStatDataAggregator.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
 

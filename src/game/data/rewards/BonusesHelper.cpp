@@ -3,9 +3,9 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/ships/GOTechTree.h"
-#include "game/ships/ITechTreeModel.h"
-#include "game/ships/TechTreeBuffWrapper.h"
-#include "game/store/vip/VIPStatusSettings.h"
+#include "game/data/ships/ITechTreeModel.h"
+#include "game/data/ships/TechTreeBuffWrapper.h"
+#include "game/data/store/VIPStatusSettings.h"
 
 namespace tw::BonusesHelper {
 

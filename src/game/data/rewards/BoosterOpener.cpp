@@ -5,10 +5,10 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/store/Booster.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/heroes/development/boosters/IBoosterScreenModel.h"
-#include "game/store/catalogue/Booster.h"
 
 namespace tw {
 namespace {

@@ -9,18 +9,18 @@
 #include "game/core/log/ILog.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/libraries/Inventory.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/rewards/BoosterOpener.h"
+#include "game/data/rewards/BoosterWrapper.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/data/rewards/ListMonitor.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/heroes/development/boosters/BoosterScreenWaiter.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
-#include "game/map/RegionTemplate.h"
-#include "game/quest/IQuestsModel.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
@@ -331,7 +331,7 @@ void RecompenseAccruer::processNewBoosters() {
         } else if (hide) {
             releaseRewards(boosters);
         } else {
-            IoCHelper::instantiate<BoosterScreenWaiter>()->init(boosters);
+            service<IBoosterScreenModel>()->showArrived(boosters);
         }
     };
     _boosterOpener->processBoosters(std::exchange(_newBoostersDictionary, {}), !hide, bindWeak(this, onOpened));

@@ -8,7 +8,7 @@
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/libraries/Inventory.h"
-#include "game/store/catalogue/Booster.h"
+#include "game/data/store/Booster.h"
 
 namespace tw {
 namespace {

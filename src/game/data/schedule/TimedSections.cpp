@@ -12,13 +12,13 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/pvp/GOAutobot.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/data/store/BattlePass.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/data/store/PlayerOffers.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/server/IServerTime.h"
-#include "game/ships/ITechTreeModel.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw {
 namespace {

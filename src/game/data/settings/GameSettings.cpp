@@ -2,7 +2,7 @@
 
 #include "base/Fields.h"
 #include "game/data/model/IGameModel.h"
-#include "game/profile/IProfileModel.h"
+#include "game/data/profile/IProfileModel.h"
 
 namespace tw {
 

@@ -7,11 +7,11 @@
 #include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/profile/ProfileBase.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/server/requests/ProfileRequests.h"
 
 namespace tw {

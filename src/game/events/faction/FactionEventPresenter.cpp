@@ -4,6 +4,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/faction/views/FactionEventWindow.h"
@@ -12,7 +13,6 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/server/ServerAnswer.h"
-#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {

@@ -15,9 +15,9 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/notifications/NotificationType.h"
 #include "game/server/IServerTime.h"
 #include "game/server/ServerAnswer.h"
 

@@ -4,6 +4,7 @@
 #include "game/battle/entry/mediators/GUIPVPMediator.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOUtils.h"
@@ -15,8 +16,8 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/startup/resources/IResourceManager.h"
+#include "game/core/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -3,11 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/requirements/IRequirementExtractor.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

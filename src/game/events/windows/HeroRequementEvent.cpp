@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroSmallPortrait.h"
 
 namespace tw {

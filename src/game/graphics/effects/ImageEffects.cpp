@@ -15,6 +15,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/CameraHelper.h"
 #include "game/graphics/effects/BlurPass.h"
 #include "game/graphics/effects/BlurSettings.h"
@@ -22,7 +23,6 @@
 #include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

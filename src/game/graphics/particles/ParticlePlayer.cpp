@@ -3,11 +3,11 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/graphics/particles/ParticleAnimator.h"
 #include "game/graphics/particles/ParticlesCollisionPlaneController.h"
 #include "game/graphics/particles/ParticlesToWorld.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -5,7 +5,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
-#include "game/startup/resources/IResourceManager.h"
+#include "game/core/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -34,7 +34,7 @@ void installHeroDevelopmentComponents() {
     ComponentClasses::add<DisassembleScreen, DisassembleWindow, DisassembleSelectorWindow>();
     ComponentClasses::add<MarketListWindow, MarketItem, MarketWindow, MarketHeroCard, MercSelectHireMessage>();
     ComponentClasses::add<MercPrepareWindow, MercRentHeroWindow, RentHeroItem, MercEndHeroWindow, MercEndHeroItem,
-                          MercRewardWindow>();
+                          MercEndHolderItem, MercRewardWindow>();
     ComponentClasses::add<HeroTasksListWindow, HeroTaskItem, HeroRequirementItem, HeroTaskPrepareWindow>();
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/HeroEnums.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {

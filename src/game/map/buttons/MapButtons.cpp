@@ -4,7 +4,6 @@
 #include "game/chat/ChatHelper.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatButton.h"
-#include "game/chat/windows/ChatPresenter.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/war/ClanWarButton.h"
 #include "game/clan/war/IClanWarModel.h"
@@ -17,23 +16,18 @@
 #include "game/data/model/IGameModel.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GlobalFlags.h"
-#include "game/data/users/IUsersLibrary.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
-#include "game/events/treasurehunt/TreasureHuntPresenter.h"
-#include "game/events/treasurehunt/TreasureHuntWinPresenter.h"
-#include "game/events/windows/EventPresenters.h"
 #include "game/events/windows/GlobalEventButton.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
-#include "game/heroes/development/mercenary/MercenaryPresenter.h"
-#include "game/notifications/NotificationType.h"
 #include "game/notifications/news/INewsFeedModel.h"
-#include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/GameRequests.h"
@@ -42,8 +36,6 @@ namespace tw {
 namespace {
 
 using Entity = Requirement::Entity;
-
-constexpr char kSeaBattleScreen[] = "ShipBattle";
 
 /// A running event shows its time, or its lock to a player who may not take part.
 template <class Model>
@@ -61,13 +53,9 @@ std::string clanName(const std::string& clanId) {
     return clan ? clan->name : clanId;
 }
 
-void openSeaBattle() {
-    const Ptr<IClanWarModel> war = service<IClanWarModel>();
-    if (war->isClanInWar()) {
-        war->getClanData();
-        service<IUsersLibrary>()->getUsers(false, true, war->getPlayersData().keys());
-        service<IGUIManager>()->openScreen(kSeaBattleScreen);
-    }
+/// What a button opens: the entry of that name.
+Action<> entry(std::string name) {
+    return [name = std::move(name)] { service<IFeatureEntries>()->open(name); };
 }
 
 } // namespace
@@ -92,7 +80,7 @@ void MapButtons::whenDestroyed() {
 }
 
 void MapButtons::connectChat() {
-    _chatButton->onChatClick += [] { IoCHelper::instantiate<ChatPresenter>()->showChat(); };
+    _chatButton->onChatClick += entry("chat");
     NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
     service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
         if (server == ServerType::Chat) {
@@ -122,7 +110,7 @@ void MapButtons::updateChatButtonState(bool roomsVisible) {
 }
 
 void MapButtons::connectClanWar() {
-    _clanWarButton->onAttack += [] { openSeaBattle(); };
+    _clanWarButton->onAttack += entry("sea_battle");
     NotificationUtils::notifyMeAbout(_clanWarButton, {NotificationType::ClanWar});
     _subscriptions.push_back(
         _bus->addEventListener(GlobalEventsName::ClanWarStateChange, bind(this, &MapButtons::updateClanWar)));
@@ -140,31 +128,30 @@ void MapButtons::updateClanWar(const Payload& state) {
 }
 
 void MapButtons::connectEvents() {
-    _treasureHuntButton->onSuccessClick += bind(this, &MapButtons::openTreasureHunt);
+    _treasureHuntButton->onSuccessClick += entry("treasure_hunt");
     _treasureHuntButton->initTooltip({Entity::level, Entity::total_hero_weight}, _treasureHunt.instance());
     _treasureHunt->onDataUpdate += bind(this, &MapButtons::updateTreasureHunt);
     updateTreasureHunt();
     NotificationUtils::notifyMeAbout(_treasureHuntButton, {NotificationType::TreasureHuntReward});
 
-    _newsFeedButton->onSuccessClick += [] { IoCHelper::instantiate<NewsFeedPresenter>(); };
+    _newsFeedButton->onSuccessClick += entry("news");
     _newsFeed->onDataUpdate += bind(this, &MapButtons::updateNewsFeed);
     updateNewsFeed();
     NotificationUtils::notifyMeAboutNoCount(_newsFeedButton, {NotificationType::NewsFeed});
 
-    _mercenaryButton->onSuccessClick += bind(this, &MapButtons::openMercenary);
+    _mercenaryButton->onSuccessClick += entry("mercenary");
     _mercenaryButton->initTooltip({Entity::level}, _mercenary.instance());
     _mercenary->onEventUpdate += bind(this, &MapButtons::updateMercenary);
     updateMercenary();
 
-    _heroTaskEventButton->onSuccessClick +=
-        [] { IoCHelper::instantiate<EventHeroTaskPresenter>()->openEventHeroTask(); };
+    _heroTaskEventButton->onSuccessClick += entry("pair_event");
     _heroTaskEventButton->initTooltip({Entity::level}, _heroTaskEvent.instance());
     _heroTaskEvent->onEventUpdate += bind(this, &MapButtons::updateHeroTaskEvent);
     _heroTaskEvent->onEventEnd += bind(this, [this] { _heroTaskEventButton->object()->setActive(false); });
     updateHeroTaskEvent();
     NotificationUtils::notifyMeAboutNoCount(_heroTaskEventButton, {NotificationType::EventHeroTask});
 
-    _factionEventButton->onSuccessClick += [] { IoCHelper::instantiate<FactionEventPresenter>(); };
+    _factionEventButton->onSuccessClick += entry("faction_event");
     _factionEventButton->initTooltip({Entity::level}, _factionEvent.instance());
     _factionEvent->onDataUpdate += bind(this, &MapButtons::updateFactionEvent);
     updateFactionEvent();
@@ -182,19 +169,6 @@ void MapButtons::updateTreasureHunt() {
     _treasureHuntButton->setPremium(_treasureHunt->isPremium());
 }
 
-void MapButtons::openTreasureHunt() {
-    const auto openHunt = [model = _treasureHunt.instance()] {
-        if (!model->hasCurrentReward() && model->isEventsAvalible()) {
-            IoCHelper::instantiate<TreasureHuntPresenter>();
-        }
-    };
-    if (_treasureHunt->hasCurrentReward()) {
-        IoCHelper::instantiate<TreasureHuntWinPresenter>()->onClose += openHunt;
-    } else {
-        openHunt();
-    }
-}
-
 void MapButtons::updateNewsFeed() {
     _newsFeedButton->object()->setActive(_newsFeed->hasNews());
 }
@@ -203,14 +177,6 @@ void MapButtons::updateMercenary() {
     _mercenaryButton->object()->setActive(_mercenary->isEventActive() || _mercenary->isClaimAvalible());
     if (_mercenary->isEventActive()) {
         showRunning(*_mercenaryButton, *_mercenary.instance(), _mercenary->isEventsAvailable());
-    }
-}
-
-void MapButtons::openMercenary() {
-    if (_mercenary->isClaimAvalible()) {
-        IoCHelper::instantiate<MercenaryPresenter>()->openRewardWindow();
-    } else if (_mercenary->isEventActive()) {
-        IoCHelper::instantiate<MercenaryPresenter>()->openMarketList();
     }
 }
 

@@ -36,10 +36,8 @@ private:
     void updateClanWar(const Payload& state);
     void connectEvents();
     void updateTreasureHunt();
-    void openTreasureHunt();
     void updateNewsFeed();
     void updateMercenary();
-    void openMercenary();
     void updateHeroTaskEvent();
     void updateFactionEvent();
     void onSkipTutorial();

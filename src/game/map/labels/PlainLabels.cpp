@@ -15,20 +15,20 @@
 #include "game/data/missions/GOMissionTemplate.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/gui/controls/badges/Notifiable.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/locks/AutobotVictimView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/map/labels/PointerLabels.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/PvPShipWrapper.h"
-#include "game/notifications/NotificationType.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw::Labels {
 namespace {

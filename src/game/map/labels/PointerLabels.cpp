@@ -13,8 +13,8 @@
 #include "game/data/localization/LocPath.h"
 #include "game/gui/controls/locks/AutobotVictimView.h"
 #include "game/gui/controls/timers/TimerRound.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/notifications/NotificationType.h"
 
 namespace tw::Labels {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/map/IMissionModel.h"
+#include "game/data/missions/IMissionModel.h"
 
 namespace tw {
 

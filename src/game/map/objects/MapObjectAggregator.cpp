@@ -14,20 +14,20 @@
 #include "game/data/localization/LocPath.h"
 #include "game/data/missions/GOMission.h"
 #include "game/data/missions/GOMissionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/pvp/PvPBuildings.h"
 #include "game/data/pvp/PvPShips.h"
-#include "game/map/RegionTemplate.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/PvPShipWrapper.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/map/sites/PvPBuildingWrapper.h"
 #include "game/quest/WeeklyQuestHelper.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw {
 namespace {

@@ -5,15 +5,15 @@
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/missions/GOMission.h"
 #include "game/data/missions/GOMissionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/requirements/RequirementsHelper.h"
-#include "game/map/RegionTemplate.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/MapObjectAggregator.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/quest/QuestHelper.h"
-#include "game/quest/QuestTemplate.h"
 
 namespace tw {
 namespace {

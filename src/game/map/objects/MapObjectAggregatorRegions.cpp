@@ -2,18 +2,18 @@
 
 #include "game/core/log/ILog.h"
 #include "game/data/missions/GOMissionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
 #include "game/data/pvp/PvPShips.h"
-#include "game/map/RegionTemplate.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/map/chests/IChestsController.h"
 #include "game/map/missions/MissionWrapper.h"
 #include "game/map/objects/MapObjectAggregator.h"
-#include "game/quest/IQuestLibrary.h"
 #include "game/quest/QuestHelper.h"
-#include "game/quest/QuestTemplate.h"
 #include "game/quest/kinds/ServerKinds.h"
 
 namespace tw {

@@ -5,7 +5,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/pvp/PvPShips.h"
-#include "game/ships/PvPShipsTemplate.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 
 namespace tw {
 

@@ -3,8 +3,8 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "game/data/Position.h"
+#include "game/data/missions/RegionTemplate.h"
 #include "game/data/model/IGameModel.h"
-#include "game/map/RegionTemplate.h"
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/objects/IPoolObjectsSaver.h"
 

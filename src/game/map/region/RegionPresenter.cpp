@@ -5,6 +5,7 @@
 #include "game/battle/entry/bot/IAutoBotModel.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scheduling/ITimer.h"
@@ -14,6 +15,8 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/map/IRegionObjectsInteractor.h"
 #include "game/map/RegionScreen.h"
@@ -28,9 +31,6 @@
 #include "game/map/region/OpenedRegions.h"
 #include "game/map/scene/MapSceneObject.h"
 #include "game/map/scene/ObjectsPool.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/notifications/NotificationType.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
 
 namespace tw {
 namespace {

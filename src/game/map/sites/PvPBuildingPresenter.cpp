@@ -91,10 +91,13 @@ void PvPBuildingPresenter::updatePreviewPage() {
     updateTroops(*data);
 
     _view->setOwnerProfileVisible(!data->closed);
+    _view->setProgressTextVisibility(!data->closed);
+    _view->setProgressVisibility(!data->closed);
+    _view->setShowStatButtonVisibility(!data->closed);
     if (!data->closed) {
         _view->setOwnerProfile(site->userIsOwner(), site->hasReward(), data->message, data->owner);
+        updateProgress(*site, *data);
     }
-    updateProgress(*site, *data);
     _view->setRewards(BonusesHelper::addBonuses(site->template_->rewards, false), nullptr);
     updateButtons(*site, *data);
     _view->updateName(site->userIsOwner(), data->locked);
@@ -115,22 +118,15 @@ void PvPBuildingPresenter::updateTroops(const PvPBuildingData& data) {
     }
 }
 
+/// The remaining time is none with a reward waiting, the holder's own count, or else the one that the site sent.
 void PvPBuildingPresenter::updateProgress(const PvPBuildingWrapper& site, const PvPBuildingData& data) {
     const int period = site.template_->rewards_duration;
-    const bool isEarning = site.userIsOwner() && !site.hasReward();
-    _countdown->stop();
-    _view->setProgressVisibility(!data.closed);
-    _view->setProgressTextVisibility(isEarning && site.available());
     _view->setProgressMax(period);
     if (site.hasReward()) {
         _view->setProgressValue(period);
         _view->setProgressBarText(_localization->localizedOrKey(LocPath::Building::Progress_Claim));
-    } else if (isEarning) {
-        showTimeLeft(period, std::max(data.timeTillRewardOwnerActual(), 0));
-        _countdown->start(data.timeTillRewardOwnerActual(),
-                          bind(this, [this, period](int left) { showTimeLeft(period, left); }));
     } else {
-        showTimeLeft(period, data.time_left_until_reward);
+        showTimeLeft(period, site.userIsOwner() ? data.timeTillRewardOwnerActual() : data.time_left_until_reward);
     }
 }
 
@@ -140,16 +136,32 @@ void PvPBuildingPresenter::showTimeLeft(int period, int secondsLeft) {
     _view->setProgressBarText(format(pattern, TimeFormatter::formatTimeLong(secondsLeft)));
 }
 
+void PvPBuildingPresenter::startProgressTimer(int timeLeft, int maxTime) {
+    _countdown->start(timeLeft, bind(this, [this, maxTime](int left) { showTimeLeft(maxTime, std::max(left, 0)); }));
+}
+
+/// The holder's reward counts down every second while none waits, whether the site is busy, closed or open.
 void PvPBuildingPresenter::updateButtons(const PvPBuildingWrapper& site, const PvPBuildingData& data) {
     const bool hasReward = site.hasReward();
-    _view->setShowStatButtonVisibility(!data.closed);
+    const bool isOwner = site.userIsOwner();
+    const int period = site.template_->rewards_duration;
+    const bool closedShown = data.closed && !hasReward;
+    const bool lockedShown = !closedShown && data.locked && !hasReward;
     _view->setClaimButtonVisibility(hasReward);
-    _view->setClosedButtonVisibility(!hasReward && data.closed);
-    _view->setLockedButtonVisibility(!hasReward && !data.closed && data.locked);
-    _view->setAttackButtonVisibility(!hasReward && site.available() && !site.userIsOwner());
-    const bool mayRegroup = !hasReward && site.available() && site.userIsOwner();
-    const Ptr<RecompenseHelper>& price = site.template_->change_troops_price;
-    _view->setRegroupPrice(!mayRegroup ? nullptr : price ? price : make<RecompenseHelper>());
+    _view->setClosedButtonVisibility(closedShown);
+    _view->setLockedButtonVisibility(lockedShown);
+    if (lockedShown || !isOwner) {
+        _view->setProgressTextVisibility(false);
+    } else {
+        _view->setProgressTextVisibility(!hasReward);
+    }
+    if (isOwner && !hasReward) {
+        startProgressTimer(data.timeTillRewardOwnerActual(), period);
+    }
+    _view->setAttackButtonVisibility(site.available() && !isOwner && !hasReward);
+    if (!isOwner || hasReward) {
+        _countdown->stop();
+    }
 }
 
 void PvPBuildingPresenter::onAttackHandler() {

@@ -39,6 +39,7 @@ private:
     void updateTroops(const PvPBuildingData& data);
     void updateProgress(const PvPBuildingWrapper& site, const PvPBuildingData& data);
     void showTimeLeft(int period, int secondsLeft);
+    void startProgressTimer(int timeLeft, int maxTime);
     void updateButtons(const PvPBuildingWrapper& site, const PvPBuildingData& data);
     void endInteraction();
     void onViewClosed();

@@ -5,13 +5,13 @@
 #include "game/core/log/ILog.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/map/IRegionTransporter.h"
 #include "game/map/sites/PvPBuildingHelper.h"
 #include "game/map/sites/windows/ISitesModel.h"
 #include "game/map/sites/windows/SiteWindowWatcher.h"
 #include "game/map/sites/windows/SitesWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/notifications/NotificationType.h"
 
 namespace tw {
 

@@ -11,6 +11,10 @@
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/missions/RegionTemplate.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/quests/QuestTemplate.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -24,11 +28,7 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIDialog.h"
-#include "game/map/RegionTemplate.h"
 #include "game/profile/levelup/Unlock.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestTemplate.h"
-#include "game/quest/QuestWrapper.h"
 
 namespace tw {
 namespace {

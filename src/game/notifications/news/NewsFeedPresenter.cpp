@@ -3,6 +3,7 @@
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/stash/IClanStashModel.h"
 #include "game/core/scheduling/IScheduler.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -10,29 +11,27 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/events/tournaments/ITournamentModel.h"
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
-#include "game/events/windows/EventPresenters.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/heroes/development/boosters/IBoosterScreenModel.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/map/objects/MapObject.h"
-#include "game/notifications/IGUINotificationAggregator.h"
 #include "game/notifications/messages/DirectMessagePresenter.h"
 #include "game/notifications/news/INewsFeedModel.h"
 #include "game/notifications/news/NewsArticleWindow.h"
 #include "game/notifications/news/NewsFeedWindow.h"
-#include "game/quest/IQuestsModel.h"
 #include "game/quest/WeeklyQuestHelper.h"
 #include "game/server/IServerTime.h"
-#include "game/store/StoreHelper.h"
-#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferPresenter.h"
 
@@ -214,13 +213,12 @@ void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
         return;
     }
     case Subtype::shop_update:
-        if (const auto category =
-                news.data ? enumFromName<ProductCategory>(news.data->shop_category, true) : std::nullopt) {
-            StoreHelper::showStore(*category);
+        if (news.data && enumFromName<ProductCategory>(news.data->shop_category, true)) {
+            _entries->open("shop", {.tab = news.data->shop_category});
         }
         return;
     case Subtype::new_ship:
-        return StoreHelper::showStore(ProductCategory::ship);
+        return _entries->open("shop", {.tab = "ship"});
     case Subtype::new_hero:
         return openHero(news.message);
     case Subtype::direct_message: {
@@ -239,7 +237,7 @@ void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
         return openOffer();
     case Subtype::faction:
         if (service<IFactionEventModel>()->isEventAvalible()) {
-            IoCHelper::instantiate<FactionEventPresenter>();
+            _entries->open("faction_event");
         }
         return;
     default:

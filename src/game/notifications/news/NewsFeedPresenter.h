@@ -7,6 +7,7 @@
 namespace tw {
 
 class IClansLibrary;
+class IFeatureEntries;
 class IGameModel;
 class IGUIManager;
 class IGUINotificationAggregator;
@@ -51,6 +52,7 @@ private:
     LazyInjection<IClansLibrary> _clans;
     LazyInjection<IServerTime> _serverTime;
     LazyInjection<IGUINotificationAggregator> _notifications;
+    LazyInjection<IFeatureEntries> _entries;
 
     Ref<NewsFeedWindow> _view;
     Ptr<ISchedulerTask> _cleanUp;

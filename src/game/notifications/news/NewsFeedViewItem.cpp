@@ -16,6 +16,7 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/players/ProfileView.h"
@@ -29,7 +30,6 @@
 #include "game/notifications/news/INewsFeedView.h"
 #include "game/notifications/news/RequirementTextDone.h"
 #include "game/quest/WeeklyQuestHelper.h"
-#include "game/store/catalogue/ClientOnly.h"
 
 namespace tw {
 

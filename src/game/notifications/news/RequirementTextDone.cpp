@@ -3,11 +3,11 @@
 #include "base/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/gui/core/localized/GUILocalized.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 
 namespace tw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {

@@ -8,8 +8,8 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/chat/Message.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/ships/ITechTreeModel.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/ships/ITechTreeModel.h"
 
 namespace tw {
 namespace {
@@ -33,7 +33,9 @@ std::string textOf(const Payload& payload) {
 
 const std::pair<const char*, GUINotificationProcessor_Events::Handler> GUINotificationProcessor_Events::kHandlers[] = {
     {GlobalEventsName::QuestFinished, &GUINotificationProcessor_Events::notifyQuestFinished},
-    {SupportDeskNotificationUpdate, &GUINotificationProcessor_Events::onUpdateSupportDeskNotificationCount},
+    // The name that the support desk announces its unread count under.
+    {GlobalEventsName::HelpshiftNotificationUpdate,
+     &GUINotificationProcessor_Events::onUpdateSupportDeskNotificationCount},
     {GlobalEventsName::GlobalFlagsChanged, &GUINotificationProcessor_Events::onGlobalFlagsUpdated},
     {GlobalEventsName::GlobalFlagsChanged, &GUINotificationProcessor_Events::notifyStartShip},
     {GlobalEventsName::NewMessageNotifGUI, &GUINotificationProcessor_Events::onNewMessages},

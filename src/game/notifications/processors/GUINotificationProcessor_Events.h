@@ -19,8 +19,6 @@ struct Payload;
 /// desk's unread count, changed global flags and the ship's first cabin that can be fitted out.
 class GUINotificationProcessor_Events final : public GUINotificationProcessor {
 public:
-    static constexpr char SupportDeskNotificationUpdate[] = "support_desk_notification_update";
-
     GUINotificationProcessor_Events(Ptr<IGUINotificationAggregator> aggregator, Ptr<ILog> log, Ptr<IServer> server,
                                     Ptr<IEventDispatcher> eventDispatcher, Ptr<IChatModel> chatModel,
                                     Ptr<IGameModel> gameModel, Ptr<IQuestsModel> questsModel);

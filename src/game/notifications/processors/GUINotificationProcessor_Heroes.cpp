@@ -8,7 +8,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/ships/GOTechTree.h"
-#include "game/ships/ITechTreeModel.h"
+#include "game/data/ships/ITechTreeModel.h"
 
 namespace tw {
 namespace {

@@ -5,8 +5,8 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/PlayerRecords.h"
-#include "game/quest/IQuestLibrary.h"
-#include "game/quest/IQuestsModel.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/quest/windows/QuestItemStatic.h"
 
 namespace tw {

@@ -4,10 +4,10 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/store/Booster.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/store/GOSubscriptions.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/store/catalogue/Booster.h"
-#include "game/store/catalogue/ClientOnly.h"
 
 namespace tw {
 namespace {

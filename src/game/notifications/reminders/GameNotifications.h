@@ -2,7 +2,7 @@
 
 #include "base/DateTime.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/notifications/IGameNotifications.h"
+#include "game/platform/reminders/IGameNotifications.h"
 
 namespace tw {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Event.h"
+#include "game/gui/core/notices/NotificationQueueItemData.h"
 #include "game/gui/core/views/GUIView.h"
-#include "game/notifications/toasts/NotificationQueueItemData.h"
 
 #include <optional>
 

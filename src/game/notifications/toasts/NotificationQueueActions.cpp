@@ -1,100 +1,62 @@
 #include "game/notifications/toasts/NotificationQueueActions.h"
 
-#include "base/Text.h"
-#include "game/chat/windows/ChatPresenter.h"
-#include "game/clan/war/BossListPresenter.h"
-#include "game/clan/war/ClanQuestPresenter.h"
-#include "game/clan/war/LeaguePresenter.h"
-#include "game/clan/windows/ClanPresenter.h"
-#include "game/clan/windows/ClanShopPresenter.h"
-#include "game/clan/windows/ClanStashPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
-#include "game/events/tournaments/TournamentPresenter.h"
-#include "game/events/treasurehunt/ITreasureHuntModel.h"
-#include "game/events/treasurehunt/TreasureHuntPresenter.h"
-#include "game/events/windows/EventPresenters.h"
-#include "game/gui/core/IGUIManager.h"
-#include "game/heroes/development/mercenary/MercenaryPresenter.h"
-#include "game/heroes/development/tasks/HeroTasksPresenter.h"
-#include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
-#include "game/quest/windows/AchievementsPresenter.h"
-#include "game/quest/windows/QuestsPresenter.h"
-#include "game/ships/TechTreeScreen.h"
-#include "game/store/StoreHelper.h"
-#include "game/store/catalogue/ClientOnly.h"
-#include "game/store/rewards/DailyRewardPresenter.h"
 
 namespace tw {
-namespace {
 
-constexpr char kSeaSceneScreen[] = "ShipBattle";
-
-template <class Presenter>
-void openPresenter() {
-    IoCHelper::instantiate<Presenter>();
-}
-
-} // namespace
-
-void NotificationQueueActions::open(NotificationQueueItemData::Type type, const std::string& id) {
+std::optional<EntryLink> NotificationQueueActions::target(NotificationQueueItemData::Type type, const std::string& id) {
     using enum NotificationQueueItemData::Type;
     switch (type) {
     case Quest:
-        return openPresenter<QuestsPresenter>();
+        return EntryLink{"quests"};
     case Achievement:
-        return openPresenter<AchievementsPresenter>();
+        return EntryLink{"achievements"};
     case PvPBuildingReward:
     case PvPBuildingLost:
-        return openPresenter<SitesPresenter>();
+        return EntryLink{"sites"};
     case TournamentFinished:
     case TournamentPlaceDown:
-        return openPresenter<TournamentPresenter>();
+        return EntryLink{"tournament"};
     case HeroTaskFinished:
-        return openPresenter<HeroTasksPresenter>();
+        return EntryLink{"hero_tasks"};
     case DailyRewardBuy:
-        return openPresenter<DailyRewardPresenter>();
+        return EntryLink{"daily_rewards"};
     case ClanEventFinished:
-        return IoCHelper::instantiate<ClanQuestPresenter>()->init();
+        return EntryLink{"clan_quests"};
     case ClanStoreRefresh:
-        return openPresenter<ClanShopPresenter>();
+        return EntryLink{"clan_shop"};
     case ClanBossStarted:
     case ClanBossFinished:
-        return openPresenter<BossListPresenter>();
+        return EntryLink{"clan_boss"};
     case ClanStashAvailable:
-        return openPresenter<ClanStashPresenter>();
+        return EntryLink{"clan_stash"};
     case ClanJoinRequest:
         // The requests wait in the clan window.
-        return IoCHelper::instantiate<ClanPresenter>()->showClan();
+        return EntryLink{"clan"};
     case ClanAttackAvailable:
     case ClanAttackFinished:
-        return openPresenter<LeaguePresenter>();
+        return EntryLink{"league"};
     case ClanAttackStarted:
-        return service<IGUIManager>()->openScreen(kSeaSceneScreen);
+        return EntryLink{"sea_battle"};
     case TechTreeBuffUpdated:
-        return TechTreeScreen::openPlayerShip();
+        return EntryLink{"ship"};
     case PrivateMessage:
-        if (const std::optional<std::int64_t> user = text::tryParseLong(id)) {
-            IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(*user);
-        }
-        return;
+        return EntryLink{"chat", {.id = id}};
     case ShopSubscription:
-        return StoreHelper::showStore(ProductCategory::prem_subscription);
+        return EntryLink{"shop", {.tab = "prem_subscription"}};
     case TreashureHuntStart:
-        if (service<ITreasureHuntModel>()->isEventsAvalible()) {
-            openPresenter<TreasureHuntPresenter>();
-        }
-        return;
+        return EntryLink{"treasure_hunt"};
     case FactionEventStart:
     case FactionEventGoalDone:
     case FactionEventMilestoneDone:
-        return openPresenter<FactionEventPresenter>();
+        return EntryLink{"faction_event"};
     case CouplingStart:
     case CouplingTaskEnd:
-        return IoCHelper::instantiate<EventHeroTaskPresenter>()->openEventHeroTask();
+        return EntryLink{"pair_event"};
     case MercenaryStart:
-        return IoCHelper::instantiate<MercenaryPresenter>()->openMarketList();
+        return EntryLink{"mercenary", {.tab = "market"}};
     case ClanInviteReceive:
     case ClanRequestAccepted:
     case ClanPrepareStarted:
@@ -103,9 +65,16 @@ void NotificationQueueActions::open(NotificationQueueItemData::Type type, const 
     case FactionEventFinish:
     case CouplingFinish:
     case MercenaryFinish:
-        return;
+        return std::nullopt;
     default:
         service<ILog>()->LogErrorFormat(NotificationQueueItem::LogTag, "unknown _type {0}", static_cast<int>(type));
+        return std::nullopt;
+    }
+}
+
+void NotificationQueueActions::open(NotificationQueueItemData::Type type, const std::string& id) {
+    if (const std::optional<EntryLink> found = target(type, id)) {
+        service<IFeatureEntries>()->open(*found);
     }
 }
 

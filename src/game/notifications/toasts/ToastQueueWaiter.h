@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/watcher/GameModeWatcherInstance.h"
-#include "game/notifications/toasts/NotificationQueueItemData.h"
+#include "game/gui/core/notices/NotificationQueueItemData.h"
 
 namespace tw {
 

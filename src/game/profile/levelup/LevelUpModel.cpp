@@ -6,15 +6,15 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/profile/levelup/ILevelUpModel.h"
-#include "game/quest/IQuestLibrary.h"
-#include "game/quest/QuestTemplate.h"
 #include "game/quest/WeeklyQuestHelper.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "game/data/profile/IProfileModel.h"
 #include "game/gui/core/views/GUIDialog.h"
-#include "game/profile/IProfileModel.h"
 
 namespace tw {
 

@@ -19,12 +19,13 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace tw {
 
-TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerButton);
+TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerTextReach, _outerButton);
 TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPositionRight, _raycast, _chart);
 
 namespace {
@@ -35,6 +36,8 @@ constexpr float OutlineAtEnd = 0.005f;
 constexpr char AppearTween[] = "appear";
 constexpr char ChartNameKey[] = "dialog/profile/chart/{0}";
 constexpr char ChartDetailKey[] = "dialog/profile/chart/detail/{0}";
+/// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
+constexpr float MinimalOuterTextWidth = 160;
 
 std::string layerParameter(const char* name, int index) {
     return format("{0}{1}", name, index + 1);
@@ -112,10 +115,24 @@ void ChartPart::update(float share) {
     const float angle = (share * 0.5f + _start) * 2.0f * std::numbers::pi_v<float>;
     const Vec2 direction(std::sin(angle), std::cos(angle));
     _innerText->rectTransform()->setAnchoredPosition(direction * Radius * _innerTextDistance);
-    _outerText->rectTransform()->setAnchoredPosition(direction * Radius * _outerTextDistance);
+    const Vec2 outerPosition = direction * Radius * _outerTextDistance;
+    const Ref<RectTransform> outer = _outerText->rectTransform();
+    outer->setAnchoredPosition(outerPosition);
     _rightSide = direction.x > 0;
     _outerText->setAlignment(_rightSide ? Alignment::Left : Alignment::Right);
-    _outerText->rectTransform()->setPivot({_rightSide ? 0.0f : 1.0f, 0.5f});
+    outer->setPivot({_rightSide ? 0.0f : 1.0f, 0.5f});
+    if (_outerTextWidth == 0) {
+        _outerTextWidth = outer->size().x;
+    }
+    if (_outerTextReach > 0) {
+        // A word is never cut: a name of one long word takes its own width even where the room is less.
+        float widestWord = MinimalOuterTextWidth;
+        for (const std::string& word : text::split(_outerText->text(), ' ', text::Split::RemoveEmpty)) {
+            widestWord = std::max(widestWord, _outerText->preferredWidthOf(word));
+        }
+        const float room = _outerTextReach - std::abs(outerPosition.x);
+        outer->setSize({std::clamp(room, std::min(widestWord, _outerTextWidth), _outerTextWidth), outer->size().y});
+    }
     if (!_buttonHooked && _outerButton) {
         _buttonHooked = true;
         _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });

@@ -73,6 +73,9 @@ private:
     float _innerTextDistance = 0.6f;
     Ref<Text> _outerText;
     float _outerTextDistance = 1.25f;
+    /// How far from the centre a name may reach on either side, so that it stays clear of what lies beside the pie.
+    float _outerTextReach = 0;
+    float _outerTextWidth = 0; ///< the template's, which a name is given where it has room
     Ref<Button> _outerButton;
 
     Ptr<Material> _chartMaterial;

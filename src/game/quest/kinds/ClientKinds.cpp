@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Scrollbar.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/PlayerHeroes.h"
@@ -15,10 +16,10 @@
 #include "game/data/watcher/GameModeWatcherInstance.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/notifications/IGameNotifications.h"
+#include "game/platform/reminders/IGameNotifications.h"
 #include "game/platform/stat/IStat.h"
-#include "game/profile/SettingsWindowPresenter.h"
 #include "game/profile/dialogs/RateUsWindow.h"
 #include "game/quest/IQuestController.h"
 #include "game/quest/actions/QuestKinds.h"
@@ -26,7 +27,6 @@
 #include "game/quest/tutorial/IShopItemSwaps.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/GameRequests.h"
-#include "game/startup/IGameController.h"
 #include "game/startup/resources/IAssetsCatalogue.h"
 #include "game/store/shop/StoreScreenModel.h"
 
@@ -496,7 +496,7 @@ private:
         _gameSettings->save();
         sendStep(accepted ? "accept" : "refuse");
         if (data<ShowPushWindowActionData>().isSettings) {
-            IoCHelper::instantiate<SettingsWindowPresenter>();
+            service<IFeatureEntries>()->open("settings");
         }
         actionEnd();
     }

@@ -82,9 +82,13 @@ void TutorialTip::hide() {
 }
 
 void TutorialTip::changeLinkedObjectsVisible(bool isVisible) {
+    changeAllLinkedObject([isVisible](SceneObject& linked) { linked.setActive(isVisible); });
+}
+
+void TutorialTip::changeAllLinkedObject(const std::function<void(SceneObject&)>& operation) {
     for (const Ref<SceneObject>& linked : linkedObjects()) {
         if (linked) {
-            linked->setActive(isVisible);
+            operation(*linked);
         }
     }
 }
@@ -142,11 +146,7 @@ void TutorialTip::onClick() {
     if (!hideOnClick) {
         return;
     }
-    for (const Ref<SceneObject>& linked : linkedObjects()) {
-        if (linked) {
-            linked->destroy();
-        }
-    }
+    changeAllLinkedObject([](SceneObject& linked) { linked.destroy(); });
     hide();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/math/Vec.h"
+#include "engine/scene/SceneObject.h"
 #include "game/gui/core/views/GUIView.h"
 #include "game/quest/tutorial/ITutorialObject.h"
+
+#include <functional>
 
 namespace tw {
 
@@ -29,6 +32,8 @@ public:
     void hide() override;
 
     void changeLinkedObjectsVisible(bool isVisible);
+    /// Applies the operation to each linked object that still exists.
+    void changeAllLinkedObject(const std::function<void(SceneObject&)>& operation);
     /// Moves beside the hand when a corner of the hand's frame lies inside the tip.
     void fixTutorialHandOverlap(const Ref<ITutorialObject>& tutorialObject);
 

@@ -1,8 +1,8 @@
 #include "game/quest/windows/AchievementsPresenter.h"
 
 #include "game/core/log/ILog.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/quest/IQuestsModel.h"
 #include "game/quest/windows/AchievementsWindow.h"
 
 namespace tw {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -19,7 +20,6 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
-#include "game/quest/QuestWrapper.h"
 #include "game/quest/windows/QuestItemStatic.h"
 
 namespace tw {

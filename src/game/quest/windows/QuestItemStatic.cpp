@@ -5,8 +5,8 @@
 #include "game/core/log/ILog.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerQuests.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/requirements/Requirement.h"
-#include "game/quest/QuestWrapper.h"
 
 namespace tw::QuestItemStatic {
 

@@ -2,26 +2,32 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
-#include "game/events/tournaments/TournamentPresenter.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/map/IRegionTransporter.h"
-#include "game/map/sites/SitesPresenter.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsWindow.h"
-#include "game/store/StoreHelper.h"
 
 namespace tw {
 
 namespace {
 
-template <class Presenter>
-void present() {
-    IoCHelper::instantiate<Presenter>();
+Action<> entry(std::string name) {
+    return [name = std::move(name)] { service<IFeatureEntries>()->open(name); };
 }
 
 } // namespace
+
+StringMap<EntryLink> QuestsPresenter::entryLinks() {
+    return {
+        {"dq_get_first_place_in_tour", {"tournament"}},
+        {"dq_win_tour_battles", {"tournament"}},
+        {"dq_capture_all_sites", {"sites"}},
+        {"dq_pvp_building_reward", {"sites"}},
+        {"dq_booster_buy", {"shop", {.tab = "heroes"}}},
+    };
+}
 
 QuestsPresenter::QuestsPresenter(Ptr<IRegionTransporter> regionTransporter, Ptr<IQuestsModel> questsModel,
                                  Ptr<IGUINotificationAggregator> notificationAggregator, Ptr<IGUIManager> guiManager,
@@ -38,17 +44,15 @@ QuestsPresenter::QuestsPresenter(Ptr<IRegionTransporter> regionTransporter, Ptr<
         {"dq_finish_extra_encounter", [transporter] { transporter->transportToExtraEncounter(); }},
         {"dq_kill_ships", [transporter] { transporter->transportToPvpShip(); }},
         {"dq_finish_weekly", [transporter] { transporter->transportToWeekly(); }},
-        {"dq_get_first_place_in_tour", present<TournamentPresenter>},
-        {"dq_win_tour_battles", present<TournamentPresenter>},
-        {"dq_capture_all_sites", present<SitesPresenter>},
-        {"dq_pvp_building_reward", present<SitesPresenter>},
-        {"dq_booster_buy", [] { StoreHelper::showStore(ProductCategory::heroes); }},
     };
+    for (const auto& [quest, link] : entryLinks()) {
+        _transportActions.set(quest, [link] { service<IFeatureEntries>()->open(link); });
+    }
     _questsModel->onQuestsChanged += bind(this, &QuestsPresenter::onQuestsChanged);
     _questsView->onTransportByQuest += bind(this, &QuestsPresenter::transportUser);
     _questsView->onClaimRewards += bind(this, &QuestsPresenter::claimRewards);
     _questsView->onResetQuests += bind(_questsModel, &IQuestsModel::dailyQuestsReset);
-    _questsView->onAchievements += [] { IoCHelper::instantiate<AchievementsPresenter>(); };
+    _questsView->onAchievements += entry("achievements");
     _questsView->onClosing += bind(this, [this](Ref<IGUIDialog>) { onClosing(); });
     onQuestsChanged();
     _questsView->show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "game/gui/core/IFeatureEntries.h"
 
 namespace tw {
 
@@ -21,6 +22,9 @@ public:
 
     QuestsPresenter(Ptr<IRegionTransporter> regionTransporter, Ptr<IQuestsModel> questsModel,
                     Ptr<IGUINotificationAggregator> notificationAggregator, Ptr<IGUIManager> guiManager, Ptr<ILog> log);
+
+    /// The quests whose "go there" opens a feature rather than sailing somewhere, and the entry that it opens.
+    static StringMap<EntryLink> entryLinks();
 
 private:
     void onQuestsChanged();

@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -9,6 +10,7 @@
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/lists/ItemsListView.h"
@@ -18,7 +20,6 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/quest/QuestWrapper.h"
 #include "game/quest/windows/QuestItemStatic.h"
 
 namespace tw {
@@ -134,7 +135,10 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
         part->setActive(!complete);
     }
     _completedTick->object()->setActive(complete);
-    object()->getOrAddComponent<LayoutElement>()->setPreferredHeight(complete ? CompleteHeight : RowHeight);
+    // The list leaves each row its own height, so the row itself shrinks, not only what it asks of a layout.
+    const float height = complete ? CompleteHeight : RowHeight;
+    object()->getOrAddComponent<LayoutElement>()->setPreferredHeight(height);
+    rectTransform()->setSizeOnAxis(1, height);
     if (complete) {
         _completedTick->setColor(GUIConstant::ColorAction());
         return;

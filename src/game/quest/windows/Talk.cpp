@@ -17,6 +17,7 @@
 #include "game/battle/scene/heroes/HeroesFactory.h"
 #include "game/core/ioc/GlobalBuffer.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/CameraHelper.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
@@ -26,7 +27,6 @@
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/requests/GameRequests.h"
-#include "game/startup/resources/IResourceManager.h"
 
 #include <cmath>
 #include <limits>

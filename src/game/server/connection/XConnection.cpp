@@ -122,7 +122,11 @@ void XConnection::onSocketError(const std::string& reason) {
 }
 
 void XConnection::onSocketClosed() {
-    logError(" Connection closed!");
+    // A socket that this side closed (a restart, a change of language) reports its end as well; only a loss is a fault.
+    if (_socketOpen)
+        logError(" Connection closed!");
+    else
+        logInfo(" Connection closed, as asked.");
     handleSocketLoss();
 }
 
@@ -367,8 +371,11 @@ void XConnection::processWords(const XPacket& packet) {
         acceptResume(second);
     else if (first == "HI")
         onPingAnswer();
-    else if (first == "Error" || first == "ERR")
+    else if (first == "Error" || first == "ERR") {
+        // The server ends the session for a fault: no close that this side asked for.
+        logError(format(" Connection closed! The server answered {0}", first));
         close(CLOSE_REASON_ERROR);
+    }
 }
 
 void XConnection::acceptLogin(const std::string& reconnectKey) {

@@ -1,19 +1,19 @@
 #include "game/server/login/WebLogin.h"
 
 #include "base/Clock.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/log/ILog.h"
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/core/platform/IUserIdentification.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/threading/IHomeThreadHelper.h"
-#include "game/notifications/INotificationCenter.h"
 #include "game/platform/AdvertiseInitialization.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/platform/PartnerHelper.h"
+#include "game/platform/reminders/INotificationCenter.h"
 #include "game/server/login/IRpcOndrelServer.h"
-#include "game/startup/IGameController.h"
 
 namespace tw {
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/clan/widgets/ClanInfoView.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/localization/ILocalization.h"
@@ -25,7 +26,7 @@ constexpr float kDefenderTurn = 180;
 } // namespace
 
 TW_FIELDS(ShipBattlePanel, showWaitTimer, mainPanel, leftPart, rightPart, attacker, defender, playersCount,
-          friendClanName, foeClanName, friendClanRatingIcon, foeClanRatingIcon, friendClanRating, foeClanRating, timer);
+          friendClanInfo, foeClanInfo, friendClanRatingIcon, foeClanRatingIcon, friendClanRating, foeClanRating, timer);
 
 void ShipBattlePanel::setSides(bool isPlayerAttacker) {
     const MiscellaniosColors& colors = GUIConstant::settings()->miscellaniosColors;
@@ -41,31 +42,34 @@ void ShipBattlePanel::setSides(bool isPlayerAttacker) {
 void ShipBattlePanel::setDefault(bool isPlayerAttacker) {
     setSides(isPlayerAttacker);
     if (!_isDataSet) {
-        for (const Ref<Text>& part : {friendClanName, foeClanName, friendClanRating, foeClanRating}) {
-            part->object()->setActive(false);
+        friendClanInfo->setLogoVisible(false);
+        foeClanInfo->setLogoVisible(false);
+        for (const ObjectArg part : {ObjectArg(friendClanRating), ObjectArg(foeClanRating),
+                                     ObjectArg(friendClanRatingIcon), ObjectArg(foeClanRatingIcon)}) {
+            part->setActive(false);
         }
-        friendClanRatingIcon->object()->setActive(false);
-        foeClanRatingIcon->object()->setActive(false);
     }
 }
 
 void ShipBattlePanel::updateData(bool isPlayerAttacker, const Ptr<GOClanInfo>& friendClan,
                                  const Ptr<GOClanInfo>& foeClan) {
     setSides(isPlayerAttacker);
-    showClan(friendClan, friendClanName, friendClanRating, friendClanRatingIcon);
-    showClan(foeClan, foeClanName, foeClanRating, foeClanRatingIcon);
+    showClan(friendClan, friendClanInfo, friendClanRating, friendClanRatingIcon);
+    showClan(foeClan, foeClanInfo, foeClanRating, foeClanRatingIcon);
     _isDataSet = true;
 }
 
-void ShipBattlePanel::showClan(const Ptr<GOClanInfo>& clan, const Ref<Text>& name, const Ref<Text>& rating,
+void ShipBattlePanel::showClan(const Ptr<GOClanInfo>& clan, const Ref<ClanInfoView>& card, const Ref<Text>& rating,
                                const Ref<Image>& ratingIcon) {
-    for (const ObjectArg part : {ObjectArg(name), ObjectArg(rating), ObjectArg(ratingIcon)}) {
+    for (const ObjectArg part : {ObjectArg(rating), ObjectArg(ratingIcon)}) {
         part->setActive(static_cast<bool>(clan));
     }
-    if (clan) {
-        name->setText(clan->name);
-        rating->setText(GUIUtils::formatNumber(clan->score));
+    card->setLogoVisible(static_cast<bool>(clan));
+    if (!clan) {
+        return;
     }
+    card->update(clan->id, clan->name, clan->avatar, clan->size, true);
+    rating->setText(GUIUtils::formatNumber(clan->score));
 }
 
 void ShipBattlePanel::updateTimer(int secondsLeft) {

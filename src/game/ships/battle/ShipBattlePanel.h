@@ -4,12 +4,13 @@
 
 namespace tw {
 
+class ClanInfoView;
 class Image;
 class Sprite;
 class Text;
 struct GOClanInfo;
 
-/// Both clans of a war, the own on the left: their names and ratings, the war's countdown and the ships still afloat
+/// Both clans of a war, the own on the left: their cards and ratings, the war's countdown and the ships still afloat
 /// on each side. The sea scene and the war's result and statistics windows fill it.
 class ShipBattlePanel : public Component {
     TW_CLASS(ShipBattlePanel, Component);
@@ -29,7 +30,7 @@ class ShipBattlePanel : public Component {
 
 private:
     void setSides(bool isPlayerAttacker);
-    void showClan(const Ptr<GOClanInfo>& clan, const Ref<Text>& name, const Ref<Text>& rating,
+    void showClan(const Ptr<GOClanInfo>& clan, const Ref<ClanInfoView>& card, const Ref<Text>& rating,
                   const Ref<Image>& ratingIcon);
     void timerEnd();
 
@@ -38,8 +39,8 @@ private:
     Ptr<Sprite> attacker;
     Ptr<Sprite> defender;
     Ref<Text> playersCount;
-    Ref<Text> friendClanName;
-    Ref<Text> foeClanName;
+    Ref<ClanInfoView> friendClanInfo;
+    Ref<ClanInfoView> foeClanInfo;
     Ref<Image> friendClanRatingIcon;
     Ref<Image> foeClanRatingIcon;
     Ref<Text> friendClanRating;

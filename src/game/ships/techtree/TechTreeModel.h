@@ -2,8 +2,8 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/server/models/ServerModel.h"
-#include "game/ships/ITechTreeModel.h"
 
 namespace tw {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/ioc/TheGame.h"
-#include "game/startup/lifecycle/IApplicationBehaviour.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/startup/resources/IResourceManager.h"
+#include "game/core/resources/IResourceManager.h"
 
 namespace tw {
 

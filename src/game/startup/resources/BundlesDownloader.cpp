@@ -2,11 +2,11 @@
 
 #include "base/Text.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/startup/resources/IAssetsCatalogue.h"
-#include "game/startup/resources/IResourceManager.h"
 #include "game/startup/resources/ResourceManagerHost.h"
 
 namespace tw {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/startup/resources/IResourceManager.h"
+#include "game/core/resources/IResourceManager.h"
 
 namespace tw {
 

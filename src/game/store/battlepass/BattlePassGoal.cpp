@@ -18,8 +18,8 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/notifications/NotificationType.h"
 
 #include <algorithm>
 

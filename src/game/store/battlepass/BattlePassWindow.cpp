@@ -16,8 +16,8 @@
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/notifications/NotificationType.h"
 #include "game/store/battlepass/BattlePassGoal.h"
 
 namespace tw {

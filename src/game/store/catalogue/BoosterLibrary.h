@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/libraries/DirectoryLibrary.h"
-#include "game/store/catalogue/Booster.h"
+#include "game/data/store/Booster.h"
 
 namespace tw {
 

@@ -3,9 +3,9 @@
 #include "base/Fields.h"
 #include "game/data/Position.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
-#include "game/store/catalogue/Booster.h"
-#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/catalogue/Pack.h"
 

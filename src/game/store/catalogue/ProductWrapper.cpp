@@ -4,9 +4,9 @@
 #include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/server/Quern.h"
-#include "game/store/catalogue/Booster.h"
 #include "game/store/catalogue/Pack.h"
 #include "game/store/subscriptions/Subscription.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/Delegate.h"
 #include "base/Ptr.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/platform/store/StoreProduct.h"
-#include "game/store/catalogue/ClientOnly.h"
 
 #include <optional>
 

@@ -10,6 +10,7 @@
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -18,8 +19,8 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
@@ -232,7 +233,8 @@ void OfferPowerUpWindow::showRewards(const Ptr<RecompenseHelper>& rewards) {
     _primaryInventory->setRewards(rewards, bind(this, &OfferPowerUpWindow::rewardItemAction));
 }
 
-// A level-up reads as so many cards, and says the level they reach.
+// A level-up reads as so many cards, and says the level they reach. The other tiles keep the kit's look: the shop's
+// scales would shrink a gem or a book to half its tile.
 void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
     if (item->type != Recompense::level_up) {
         return;
@@ -248,10 +250,16 @@ void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
     }
     item->setImageSize(kLevelUpImageSize);
     item->setText("x" + item->text());
+    GUIUtils::updateLayout(_primaryInventory->object(), true);
 }
 
-// The rewards come up one after another; a window closed meanwhile shows none of the rest.
+// The rewards come up one after another, each in the place it will keep; a window closed meanwhile shows none of the
+// rest.
 void OfferPowerUpWindow::animateRewards() {
+    if (const Ref<LayoutGroup> layout = _primaryInventory->getComponent<LayoutGroup>()) {
+        GUIUtils::updateLayout(_primaryInventory->object(), true);
+        layout->setEnabled(false);
+    }
     List<Ref<RewardItem>> items;
     _primaryInventory->forEach([&](const Ref<RewardItem>& item) {
         if (item->object()->activeSelf()) {

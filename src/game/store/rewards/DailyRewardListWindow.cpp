@@ -10,17 +10,17 @@
 #include "game/data/Position.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/player/PlayerRecords.h"
+#include "game/data/quests/QuestTemplate.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/notifications/NotificationType.h"
-#include "game/quest/QuestTemplate.h"
-#include "game/quest/QuestWrapper.h"
 
 namespace tw {
 

@@ -2,9 +2,9 @@
 
 #include "base/Format.h"
 #include "engine/math/Color.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/core/views/GUIView.h"
-#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {

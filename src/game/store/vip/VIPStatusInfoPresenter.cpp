@@ -1,12 +1,12 @@
 #include "game/store/vip/VIPStatusInfoPresenter.h"
 
 #include "base/Numbers.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/store/vip/IVIPStatusModel.h"
 #include "game/store/vip/VIPStatusInfoWindow.h"
 

@@ -10,13 +10,13 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/store/VIPStatusSettings.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/startup/resources/IResourceManager.h"
-#include "game/store/vip/VIPStatusSettings.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/data/requirements/Requirement.h"
-#include "game/store/vip/VIPStatusSettings.h"
+#include "game/data/store/VIPStatusSettings.h"
 
 #include <cmath>
 

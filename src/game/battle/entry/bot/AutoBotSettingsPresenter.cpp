@@ -3,11 +3,11 @@
 #include "game/battle/entry/bot/AutoBotPartyPrepareWindow.h"
 #include "game/battle/entry/bot/AutoBotSettingsWindow.h"
 #include "game/battle/entry/bot/IAutoBotModel.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/profile/settings/SettingsItems.h"
 

@@ -22,6 +22,7 @@
 #include "game/data/events/GOFactionEvent.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/mercenary/MarketRecords.h"
@@ -29,16 +30,15 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/events/faction/IFactionEventModel.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/platform/PhoneUtility.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/ServerAnswer.h"
 #include "game/server/requests/GameRequests.h"
-#include "game/ships/ITechTreeModel.h"
 
 namespace tw {
 namespace {

@@ -7,9 +7,9 @@
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 #include "game/map/objects/PvPShipWrapper.h"
 #include "game/server/requests/BattleRequests.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw {
 

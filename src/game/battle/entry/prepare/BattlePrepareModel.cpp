@@ -3,11 +3,11 @@
 #include "game/core/log/ILog.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOUtils.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/server/requests/HeroRequests.h"
 
 namespace tw {

@@ -8,14 +8,14 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/SimpleWarningWindow.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
-#include "game/ships/ITechTreeModel.h"
 
 namespace tw {
 namespace {

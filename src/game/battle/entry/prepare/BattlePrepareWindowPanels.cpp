@@ -11,6 +11,7 @@
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/data/ships/TechTree.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -18,7 +19,6 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/ships/techtree/TechTree.h"
 
 namespace tw {
 namespace {

@@ -5,14 +5,14 @@
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/localization/LocPath.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/quests/QuestTemplate.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
-#include "game/quest/IQuestLibrary.h"
-#include "game/quest/QuestTemplate.h"
 
 namespace tw {
 namespace {

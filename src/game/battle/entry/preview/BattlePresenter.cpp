@@ -7,12 +7,12 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/map/objects/PvPShipWrapper.h"
-#include "game/ships/PvPShipsTemplate.h"
 
 namespace tw {
 

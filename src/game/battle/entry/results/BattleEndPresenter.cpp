@@ -3,6 +3,7 @@
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/engine/result/BattleResult.h"
 #include "game/battle/entry/results/BattleEndWindow.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
@@ -14,7 +15,6 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/map/missions/Progress.h"
 #include "game/profile/levelup/LevelUpWindow.h"
 

@@ -7,8 +7,8 @@
 #include "game/battle/scene/gestures/GestureMultiSelect.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/graphics/particles/IParticlePlayer.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/battle/scene/heroes/WeaponsFactory.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneObjectExtensions.h"
 #include "game/data/heroes/GearData.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -17,7 +18,6 @@
 #include "game/data/player/GlobalFlags.h"
 #include "game/graphics/ShaderCachedProperties.h"
 #include "game/graphics/VisualRandom.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -21,6 +21,7 @@
 #include "game/battle/scene/tactics/TacticsChoice.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroAbility.h"
@@ -39,7 +40,6 @@
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/sequences/SequenceLoader.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -8,8 +8,8 @@
 #include "engine/ui/Sprite.h"
 #include "game/battle/engine/steps/Damage.h"
 #include "game/battle/scene/hud/BattlePortrait.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/heroes/HeroEnums.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -23,9 +23,9 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/map/IRegionTransporter.h"
-#include "game/notifications/NotificationType.h"
 
 namespace tw {
 namespace {

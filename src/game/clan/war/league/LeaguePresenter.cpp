@@ -15,8 +15,8 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/notifications/NotificationType.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {

@@ -19,9 +19,9 @@
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/notifications/IGUINotificationAggregator.h"
-#include "game/notifications/NotificationType.h"
 
 #include <cmath>
 

@@ -9,6 +9,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/locks/Grayscaler.h"
@@ -18,8 +20,6 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/store/catalogue/Booster.h"
-#include "game/store/catalogue/ClientOnly.h"
 #include "game/store/catalogue/ProductWrapper.h"
 #include "game/store/shop/cards/ShopIItem.h"
 

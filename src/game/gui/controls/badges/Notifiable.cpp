@@ -7,7 +7,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 
 namespace tw {
 

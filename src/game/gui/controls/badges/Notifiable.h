@@ -4,7 +4,7 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/notifications/INotifiable.h"
+#include "game/gui/core/notices/INotifiable.h"
 
 namespace tw {
 

@@ -5,10 +5,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/profile/IProfileModel.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/profile/IProfileModel.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

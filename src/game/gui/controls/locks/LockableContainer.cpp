@@ -76,6 +76,16 @@ void LockableContainer::unlockMe() {
     }
 }
 
+void LockableContainer::imageLock(List<Ref<Image>> images) {
+    imageUnlock();
+    _desaturate = std::move(images);
+    setMaterial(_desaturate, GUIConstant::Materials::desaturated());
+}
+
+void LockableContainer::imageUnlock() {
+    setMaterial(std::exchange(_desaturate, {}), nullptr);
+}
+
 // Also takes back what an earlier lock did.
 void LockableContainer::showLocked(bool isLocked) {
     locked = isLocked;

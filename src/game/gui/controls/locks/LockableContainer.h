@@ -28,6 +28,9 @@ public:
     void lockMe(ObjectArg nameChangeTarget, ObjectArg lockedButtonParent, const std::string& lockedText,
                 List<Ref<Image>> desaturate = {}, LockReason reason = LockReason::Requirement);
     void unlockMe();
+    /// Greys the pictures, or gives back the ones that it greyed, without locking anything.
+    void imageLock(List<Ref<Image>> images);
+    void imageUnlock();
 
     const Ref<ButtonExtended>& lockButton() const { return _lockButton; }
     /// The only handler of the button that the last lock made.

@@ -6,10 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -7,8 +7,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/ships/TechTree.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/ships/techtree/TechTree.h"
 
 namespace tw {
 

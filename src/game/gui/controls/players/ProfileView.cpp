@@ -23,11 +23,11 @@
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/profile/ProfilePresenter.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {
@@ -315,7 +315,7 @@ void ProfileView::onTap() {
         }
         onProfileClickFailed();
     } else {
-        IoCHelper::instantiate<ProfilePresenter>(toString(_userId));
+        service<IFeatureEntries>()->open("profile", {.id = toString(_userId)});
     }
     onProfileClick();
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -18,11 +19,10 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/data/store/Booster.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/gui/controls/prices/CurrencyIcons.h"
 #include "game/gui/core/IGUILoader.h"
-#include "game/startup/resources/IResourceManager.h"
-#include "game/store/catalogue/Booster.h"
-#include "game/store/catalogue/ClientOnly.h"
 
 namespace tw {
 

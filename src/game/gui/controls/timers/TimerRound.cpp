@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Numbers.h"
+#include "base/ScopeExit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -25,10 +26,19 @@ void TimerRound::whenStarted() {
 }
 
 void TimerRound::showTooltip() {
+    // The ring's click runs `OnPointerClick`, whose owner may ask for the tooltip again from there.
+    if (_showingTooltip) {
+        return;
+    }
+    _showingTooltip = true;
+    const ScopeExit done([this] { _showingTooltip = false; });
     _fill->getComponent<Button>()->onClick();
 }
 
 void TimerRound::openTooltip() {
+    if (!_tooltipShown) {
+        return;
+    }
     onPreShowTooltip.callIfSet();
     const Ref<SceneObject> target = _tooltipObject ? _tooltipObject : _fill->object();
     Tooltip::Settings settings(target, _tooltipState);

@@ -17,6 +17,8 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GOUtils.h"
+#include "game/data/profile/IProfileModel.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOVIPStatus.h"
@@ -29,14 +31,10 @@
 #include "game/gui/controls/topbar/Currency.h"
 #include "game/gui/controls/topbar/FreeBoosterIcon.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
-#include "game/profile/IProfileModel.h"
-#include "game/profile/ProfilePresenter.h"
-#include "game/profile/SettingsWindowPresenter.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/store/vip/VIPStatusInfoPresenter.h"
 
 namespace tw {
 
@@ -53,11 +51,9 @@ void StatsPanel::whenStarted() {
     GUIView::whenStarted();
     NotificationUtils::notifyMeAbout(backButton, {NotificationType::RegionNew, NotificationType::Weekly});
     backButton->onClick += bind(this, &StatsPanel::onBackButton);
-    _profileButton->onClick += bind(this, [this] { IoCHelper::instantiate<ProfilePresenter>(_playerState->id()); });
+    _profileButton->onClick += [] { service<IFeatureEntries>()->open("profile"); };
     _experienceButton->onClick += bind(this, &StatsPanel::showExperienceTooltip);
-    _vipButton->onClick += bind(this, [] {
-        IoCHelper::instantiate<VIPStatusInfoPresenter>(GOVIPStatusType::Payment, std::string("vip_payments"));
-    });
+    _vipButton->onClick += [] { service<IFeatureEntries>()->open("vip_payments"); };
 
     const auto listen = [&](const char* eventName, EventHandler handler) {
         _subscriptions.add(service<IEventDispatcher>()->addEventListener(eventName, std::move(handler)));
@@ -258,7 +254,7 @@ const Ref<FreeBoosterIcon>& StatsPanel::loadFreeBoosterIconNotExists() {
 void StatsPanel::onBackButton() {
     const Ref<IGUIScreen> screen = guiManager->currentScreen();
     if (screen && screen->name() == ScreenNames::GlobalMapScreen) {
-        IoCHelper::instantiate<SettingsWindowPresenter>();
+        service<IFeatureEntries>()->open("settings");
     } else if (guiManager->screenStackSize() > 1) {
         guiManager->openPreviousScreen();
     } else {

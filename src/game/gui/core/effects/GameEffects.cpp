@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Text.h"
+#include "engine/ui/events/PointerHandlers.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
@@ -23,6 +24,23 @@ TW_ENUM_VALUES(BlockSender, BoosterScreen, ShopModel, ScreenTransition, CameraTr
 
 GameEffects::GameEffects(Ptr<ILog> log, const Ptr<IEventDispatcher>& bus) : _log(std::move(log)) {
     bus->addEventListener(GlobalEventsName::ScenesLoaded, bindWeak(this, [this] { hideFaders({}, {}); }));
+    PointerEvents::onDispatching() += bindWeak(this, [this] { _blocksOfTouch.clear(); });
+    PointerEvents::onHandlerFailed() += bindWeak(this, &GameEffects::releaseBlocksOfFailedTouch);
+}
+
+GameEffects::~GameEffects() {
+    PointerEvents::onDispatching().removeAll(this);
+    PointerEvents::onHandlerFailed().removeAll(this);
+}
+
+void GameEffects::releaseBlocksOfFailedTouch() {
+    for (const std::optional<BlockSender>& sender : std::exchange(_blocksOfTouch, {})) {
+        // A request's block ends with its answer, or when the client gives up on it.
+        if (sender != BlockSender::ClientUI) {
+            _log->LogFormat(LogTag, "a failed touch gives back its block: {0}", sender);
+            unblockInput(sender);
+        }
+    }
 }
 
 const Ref<FadePanel>& GameEffects::fader() {
@@ -119,6 +137,7 @@ void GameEffects::blockInput(bool silent, std::optional<bool> activityIcon, std:
     if (sender) {
         _blockSenders.push_back(*sender);
     }
+    _blocksOfTouch.push_back(sender);
     _fader->blockInput(silent, activityIcon);
 }
 

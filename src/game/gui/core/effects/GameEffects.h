@@ -17,6 +17,7 @@ public:
     static constexpr float FaderDuration = 0.4f;
 
     GameEffects(Ptr<ILog> log, const Ptr<IEventDispatcher>& bus);
+    ~GameEffects() override;
 
     bool inputBlocked() override;
     bool letterboxed() override;
@@ -43,9 +44,13 @@ private:
     /// Logs an error when it does not.
     bool exists(const Ref<Object>& target) const;
     void updateMode() { onModeChanged(); }
+    /// A touch whose handler threw will never give back the blocks that it took.
+    void releaseBlocksOfFailedTouch();
 
     Ptr<ILog> _log;
     List<BlockSender> _blockSenders;
+    /// Taken since the current touch was handed out; empty for no sender.
+    List<std::optional<BlockSender>> _blocksOfTouch;
     Ref<FadePanel> _fader;
     Ref<LetterBox> _letterBox;
 };

@@ -3,9 +3,9 @@
 #include "base/Type.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/storage/FileUtility.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 namespace {

@@ -5,10 +5,10 @@
 #include "base/Numbers.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

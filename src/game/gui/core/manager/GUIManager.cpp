@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/events/PointerHandlers.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
@@ -46,6 +47,27 @@ GUIManager::GUIManager(Ptr<IPlatformStuff> platform, Ptr<IGUILoader> loader, Ptr
     _bus->addEventListener(GlobalEventsName::OneElementInteractiveLock, bindWeak(this, mirrorLock));
     _bus->addEventListener(GlobalEventsName::BackButtonPressed, bindWeak(this, &GUIManager::onBackButtonPressed));
     _effects->onModeChanged += bindWeak(this, &GUIManager::onInterfaceRefresh);
+    PointerEvents::onDispatching() += bindWeak(this, [this] { _loadedInTouch.clear(); });
+    PointerEvents::onHandlerFailed() += bindWeak(this, &GUIManager::dropWindowsOfFailedTouch);
+}
+
+GUIManager::~GUIManager() {
+    PointerEvents::onDispatching().removeAll(this);
+    PointerEvents::onHandlerFailed().removeAll(this);
+}
+
+void GUIManager::dropWindowsOfFailedTouch() {
+    WindowStack unfinished = std::exchange(_loadedInTouch, {}).filter([this](const Ref<IGUIDialog>& window) {
+        return window && _neverShown.contains(window);
+    });
+    if (unfinished.empty()) {
+        return;
+    }
+    _log->Log(LogTag, "closing the windows that a failed touch left unfinished: " + namesOf(unfinished));
+    unfinished.reverse();
+    for (const Ref<IGUIDialog>& window : unfinished) {
+        window->close(true, false);
+    }
 }
 
 GUIManager::WindowStack& GUIManager::currentWindowStack() {
@@ -78,6 +100,7 @@ Ref<IGUIDialog> GUIManager::loadWindow(const ClassType& windowClass) {
     }
     _effects->blockInput(true, false, BlockSender::GUIOpenWindowBlock);
     _neverShown.push_back(window);
+    _loadedInTouch.push_back(window);
     currentWindowStack().push_back(window);
 
     window->onShow += bind(this, &GUIManager::onWindowShow);
@@ -115,6 +138,11 @@ void GUIManager::onWindowShown(const Ref<IGUIDialog>& window) {
 }
 
 void GUIManager::onWindowClosing(const Ref<IGUIDialog>& window) {
+    if (removeFromCoveredScreen(window)) {
+        _log->LogFormat(LogTag, "closing window '{0}' of a covered screen", window->name());
+        _bus->executeEvent(GlobalEventsName::DialogClosed, window->name());
+        return;
+    }
     if (currentWindowStack().empty()) {
         _log->LogErrorFormat(LogTag, "no windows on stack when closing '{0}', this is unexpected...", window->name());
         return;
@@ -126,6 +154,18 @@ void GUIManager::onWindowClosing(const Ref<IGUIDialog>& window) {
     } else if (!_blockWindowQueue) {
         showNextWindow();
     }
+}
+
+// A window left hidden on the screen below, such as a list whose entry started a battle, may close once the battle has
+// begun: it leaves its own stack, and the current one keeps its top window.
+bool GUIManager::removeFromCoveredScreen(const Ref<IGUIDialog>& window) {
+    if (currentWindowStack().contains(window)) {
+        return false;
+    }
+    if (&currentWindowStack() != &_noScreenWindowStack && _noScreenWindowStack.remove(window)) {
+        return true;
+    }
+    return _screensStack.any([&](const Ptr<ScreenRef>& entry) { return entry->dialogsStack.remove(window); });
 }
 
 void GUIManager::showNextWindow() {

@@ -20,6 +20,7 @@ public:
     GUIManager(Ptr<IPlatformStuff> platform, Ptr<IGUILoader> loader, Ptr<IGameEffects> effects,
                Ptr<IEventDispatcher> bus, Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread,
                Ptr<IScreenManager> screenManager);
+    ~GUIManager() override;
 
     Ref<IGUIDialog> currentWindow() override;
     Ref<IGUIScreen> currentScreen() override;
@@ -65,9 +66,12 @@ private:
     void onWindowShow(const Ref<IGUIDialog>& window);
     void onWindowShown(const Ref<IGUIDialog>& window);
     void onWindowClosing(const Ref<IGUIDialog>& window);
+    bool removeFromCoveredScreen(const Ref<IGUIDialog>& window);
     void onWindowClosed(const Ref<IGUIDialog>& window);
     void showNextWindow();
     void onBackButtonPressed();
+    /// Closes the windows that a touch whose handler threw had begun to open: their filling never finished.
+    void dropWindowsOfFailedTouch();
     void logCurrentWindow();
 
     void coverFor(const std::string& screenName, Action<> onCovered);
@@ -104,6 +108,8 @@ private:
     WindowStack _noScreenWindowStack;
     /// The windows for which input is blocked.
     WindowStack _neverShown;
+    /// Loaded since the current touch was handed out.
+    WindowStack _loadedInTouch;
     List<Action<>> _windowQueue;
     StringMap<List<ScreenHandler>> _handlersMap;
     Ref<IGUIView> _prevDialog;

@@ -2,7 +2,8 @@
 
 #include "base/List.h"
 #include "game/data/player/GlobalFlags.h"
-#include "game/notifications/NotificationType.h"
+#include "game/gui/core/IFeatureEntries.h"
+#include "game/gui/core/notices/NotificationType.h"
 
 #include <optional>
 
@@ -11,6 +12,9 @@ namespace tw {
 /// A button of the navigation bar, or a row of a tab's list. Its name also picks its icon and its texts.
 struct NavigationEntry {
     std::string name;
+    /// The entry of `IFeatureEntries` that it opens, with its arguments; none means the one of the same name.
+    std::string entry = {};
+    EntryArguments arguments = {};
     List<NotificationType> badges = {};
     /// Otherwise the badge says "!".
     bool countsBadges = true;
@@ -18,9 +22,8 @@ struct NavigationEntry {
     std::optional<GlobalFlags> lockedBy = {};
     /// For a row; none means always.
     bool (*isShown)() = nullptr;
-    void (*open)() = nullptr;
 
-    /// A tab has rows instead of a target.
+    /// A tab has rows instead of an entry.
     List<NavigationEntry> rows = {};
     /// The list lines up with the tab's right edge.
     bool alignRight = false;

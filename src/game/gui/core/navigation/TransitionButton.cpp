@@ -4,12 +4,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tabs/TabButton.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/navigation/TransitionPanel.h"
-#include "game/quest/IQuestLibrary.h"
 
 namespace tw {
 

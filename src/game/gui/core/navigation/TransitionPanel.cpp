@@ -11,19 +11,20 @@
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/tabs/TabButton.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/navigation/AutobotLogo.h"
 #include "game/gui/core/navigation/NavigationEntries.h"
 #include "game/gui/core/navigation/TransitionSubbutton.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/platform/HelpshiftInitialization.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 
@@ -112,8 +113,8 @@ Ref<TransitionSubbutton> TransitionPanel::createSubbutton(const NavigationEntry&
 }
 
 Action<> TransitionPanel::openThenClose(const NavigationEntry& entry) {
-    return bind(this, [this, open = entry.open] {
-        open();
+    return bind(this, [this, name = entry.entry.empty() ? entry.name : entry.entry, arguments = entry.arguments] {
+        _entries->open(name, arguments);
         hideSubpanelImmediate();
     });
 }

@@ -3,11 +3,13 @@
 #include "base/OrderedMap.h"
 #include "engine/math/Color.h"
 #include "game/core/events/Disposables.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/gui/core/views/GUIView.h"
 
 namespace tw {
 
 class AutobotLogo;
+class IFeatureEntries;
 class LockableTransition;
 class Sprite;
 class TransitionButton;
@@ -64,6 +66,7 @@ private:
     OrderedMap<GlobalFlags, Ref<LockableTransition>> _lockedByFlag;
     bool _isOneElementInteractiveLock = false;
     Disposables _subscriptions;
+    LazyInjection<IFeatureEntries> _entries;
 };
 
 } // namespace tw

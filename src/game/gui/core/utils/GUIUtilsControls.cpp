@@ -3,10 +3,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw::GUIUtils {
 namespace {

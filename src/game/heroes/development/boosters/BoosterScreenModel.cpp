@@ -8,9 +8,10 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/data/store/Booster.h"
+#include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 #include "game/server/Quern.h"
 #include "game/server/requests/StoreRequests.h"
-#include "game/store/catalogue/Booster.h"
 
 namespace tw {
 namespace {
@@ -52,6 +53,10 @@ Ptr<BoosterWrapper> BoosterScreenModel::getBoosterWrapper(const std::string& boo
     const auto booster = make<BoosterWrapper>();
     booster->boosterId = boosterId;
     return booster;
+}
+
+void BoosterScreenModel::showArrived(List<Ptr<BoosterWrapper>> boosters) {
+    IoCHelper::instantiate<BoosterScreenWaiter>()->init(std::move(boosters));
 }
 
 void BoosterScreenModel::openBooster(const std::string& boosterId, OnOpened onDone, OnError onError) {

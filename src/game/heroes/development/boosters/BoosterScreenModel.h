@@ -2,7 +2,7 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/data/libraries/ISimpleLibrary.h"
-#include "game/heroes/development/boosters/IBoosterScreenModel.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/server/models/ServerModel.h"
 
 namespace tw {
@@ -23,6 +23,7 @@ public:
     void openBooster(const std::string& boosterId, OnOpened onDone, OnError onError) override;
     void openBooster(const Ptr<BoosterWrapper>& booster, OnOpened onDone, OnError onError) override;
     Ptr<BoosterWrapper> getBoosterWrapper(const std::string& boosterId) override;
+    void showArrived(List<Ptr<BoosterWrapper>> boosters) override;
 
 private:
     /// Nothing when the heroes of the answer cannot be read.

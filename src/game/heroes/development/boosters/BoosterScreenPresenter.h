@@ -3,7 +3,7 @@
 #include "base/List.h"
 #include "base/Routine.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/data/rewards/BoosterWrapper.h"
 
 namespace tw {
 

@@ -2,11 +2,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/heroes/development/boosters/BoosterScreenPresenter.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
 

@@ -1,10 +1,10 @@
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 
+#include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
 
 namespace tw {
 

@@ -3,12 +3,12 @@
 #include "game/data/clan/ClanRequestRecords.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/pvp/Defenders.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/server/requests/HeroRequests.h"
 
 namespace tw {

@@ -5,6 +5,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/mercenary/Mercenary.h"
@@ -14,6 +15,7 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/utils/MathHelper.h"
 #include "game/heroes/development/mercenary/IMercenaryLibrary.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
 #include "game/heroes/development/mercenary/views/MarketListWindow.h"
@@ -22,7 +24,6 @@
 #include "game/heroes/development/mercenary/views/MercPrepareWindow.h"
 #include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
 #include "game/heroes/development/mercenary/views/MercRewardWindow.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 
 namespace tw {
 namespace {
@@ -51,14 +52,16 @@ MercenaryPresenter::MercenaryPresenter(Ptr<ILog> log, Ptr<IGUIManager> guiManage
       _model(std::move(model)),
       _heroesLibrary(std::move(heroesLibrary)),
       _heroCollection(std::move(heroCollection)),
-      _heroFactory(std::move(heroFactory)) {}
+      _heroFactory(std::move(heroFactory)) {
+    // The event can end while any window of the market is open, whichever way it was entered.
+    _model->onEventEnd -= bind(this, &MercenaryPresenter::onModelEventUpdate);
+    _model->onEventEnd += bind(this, &MercenaryPresenter::onModelEventUpdate);
+}
 
 // The list
 
 void MercenaryPresenter::openMarketList() {
     _endEventMessageShow = false;
-    _model->onEventEnd -= bind(this, &MercenaryPresenter::onModelEventUpdate);
-    _model->onEventEnd += bind(this, &MercenaryPresenter::onModelEventUpdate);
     _marketList = _guiManager->loadWindow<MarketListWindow>();
     _marketList->onMarketClick += bind(this, &MercenaryPresenter::marketClick);
     _marketList->onShow += bind(this, [this](Ref<IGUIDialog>) { setMarketList(); });
@@ -179,7 +182,7 @@ void MercenaryPresenter::openMercPrepare() {
     heroes.sort(&listedBefore);
     _mercPrepare->availableHeroes = heroes;
     _mercPrepare->show();
-    _mercPrepare->showCandidates();
+    _mercPrepare->initScrollContent();
     _mercPrepare->setTimer(static_cast<double>(_model->getTimeLeft()));
     _heroCollection->onHeroUpdated += bind(this, &MercenaryPresenter::onHeroUpdated);
     _mercPrepare->onClosing += bind(this, &MercenaryPresenter::unsubscribePrepareWindow);
@@ -262,12 +265,28 @@ void MercenaryPresenter::loadMyRentInfo() {
             shown->minPrice = static_cast<float>(rented->price_range[0]);
             shown->maxPrice = static_cast<float>(rented->price_range[1]);
         }
+        shown->fairPrice = MathHelper::getRentRange(hero->goHero->Weight, rentCoefficients()).fairPrice;
         shown->currentPrice = rented->rent_price;
         heroes.push_back(shown);
     }
     _mercRentWindow->writeRentHeroList(heroes);
     _mercRentWindow->setRentNum(_model->currentRentCount(), _model->maxRentCount());
     _mercRentWindow->setHireNum(_model->currentHiringCount(), _model->maxHiringCount());
+}
+
+RentCoefficients MercenaryPresenter::rentCoefficients() const {
+    RentCoefficients coefficients;
+    const Ptr<MercenaryTemplate> settings = service<IMercenaryLibrary>()->mercTemplate();
+    if (settings && settings->merc_coefs) {
+        coefficients.hire_1 = settings->merc_coefs->hire_1;
+        coefficients.hire_2 = settings->merc_coefs->hire_2;
+        coefficients.hire_3 = settings->merc_coefs->hire_3;
+    }
+    if (settings && settings->holder_coef_range.count() >= 2) {
+        coefficients.lowFactor = settings->holder_coef_range[0];
+        coefficients.highFactor = settings->holder_coef_range[1];
+    }
+    return coefficients;
 }
 
 void MercenaryPresenter::rentHeroFromMercList() {

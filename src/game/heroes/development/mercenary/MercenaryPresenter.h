@@ -18,6 +18,7 @@ class MercPrepareWindow;
 class MercRentHeroWindow;
 class MercRewardWindow;
 struct HireData;
+struct RentCoefficients;
 struct RentPrice;
 struct RecompenseHelper;
 
@@ -56,6 +57,7 @@ private:
 
     void openMercRentHero();
     void loadMyRentInfo();
+    RentCoefficients rentCoefficients() const;
     void rentHeroFromMercList();
     void unsubscribeMercRentHeroWindow();
 

@@ -11,6 +11,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/scheduling/ITimer.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -21,7 +22,6 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/gear/IGearModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 
 namespace tw {

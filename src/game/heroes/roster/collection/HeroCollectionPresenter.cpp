@@ -1,6 +1,7 @@
 #include "game/heroes/roster/collection/HeroCollectionPresenter.h"
 
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -8,10 +9,9 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOUtils.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/heroes/development/gear/IGearModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/collection/HeroCollectionWindow.h"
-#include "game/notifications/IGUINotificationAggregator.h"
 
 namespace tw {
 namespace {
@@ -92,12 +92,9 @@ void HeroCollectionPresenter::onHeroUpdated(Hero before, Hero after) {
     if (!after || HasNoStatus(after) || HasNoStatus(before)) {
         _mercsHeroesModel->remove(before);
     } else if (isLocked(before) && !isLocked(after)) {
-        _unavailableHeroesModel->remove(before);
-        _availableHeroesModel->add(after);
+        moveHero(*_unavailableHeroesModel, *_availableHeroesModel, after);
     } else if (!isLocked(before) && isLocked(after)) {
-        // The model resets a lost hero's record in place, so `after` is the one that is listed.
-        _unavailableHeroesModel->add(after);
-        _availableHeroesModel->remove(after);
+        moveHero(*_availableHeroesModel, *_unavailableHeroesModel, after);
     } else {
         // A mercenary's record is renewed too, or its removal would miss it.
         (isHire(after)     ? _mercsHeroesModel
@@ -106,6 +103,21 @@ void HeroCollectionPresenter::onHeroUpdated(Hero before, Hero after) {
             ->replace(before, after);
     }
     updateHeader();
+}
+
+// The lists may hold another record of the hero than the model's: a lost hero's is reset in place, and the window
+// catches up with what changed while it was hidden. So a hero is found by its id, and listed once.
+void HeroCollectionPresenter::moveHero(HeroList& from, HeroList& to, const Hero& hero) {
+    const auto same = [&](const Hero& listed) { return listed->id == hero->id; };
+    for (const Hero& listed : from.current().filter(same)) {
+        from.remove(listed);
+    }
+    Hero found;
+    if (to.has(same, found)) {
+        to.replace(found, hero);
+    } else {
+        to.add(hero);
+    }
 }
 
 void HeroCollectionPresenter::validateAvailableHeroStatus() {

@@ -30,6 +30,7 @@ private:
     void subscribe();
     void shutdown();
     void onHeroUpdated(Ptr<PlayerHero> before, Ptr<PlayerHero> after);
+    static void moveHero(HeroList& from, HeroList& to, const Ptr<PlayerHero>& hero);
     void validateAvailableHeroStatus();
     void changeHeroByGearWrapper(const Ptr<GearWrapper>& gear);
     void resynchronize();

@@ -34,18 +34,21 @@ namespace {
 
 using Item = Ref<HeroCollectionCarouselHeroPortrait>;
 
-/// Room for what hangs under the cards. An owned hero's card of 320 by 440 carries its experience bar and stamina row
-/// below it, about 100 more, which a bottom inset of 80 would cut off at the end of the list; locked heroes have
-/// neither.
+/// The grid's room below its last row and between its rows. An owned hero's card carries its experience bar and
+/// stamina row below it, about 106 units, which the least bottom inset of 80 would cut off at the end of the list; so
+/// the owned tabs keep 120 there.
 struct GridRoom {
     float bottom;
     float spacing;
 };
-constexpr GridRoom kOwnedRoom{120, 136};
-constexpr GridRoom kLockedRoom{80, 104};
+constexpr GridRoom kHeroTabRoom{120, 120};
+constexpr GridRoom kLockedRoom{64, 104};
+/// The scroll area's distance from the top of its panel, with and without the tab bar above it.
+constexpr float kTopOffsetWithTabs = 60;
+constexpr float kTopOffsetWithoutTabs = 30;
 
-/// How far a tapped card and its menu reach above and below the card's centre.
-constexpr Vec2 kMenuReach{260, 290};
+/// The room that a tapped card's menu needs around it.
+constexpr Vec2 kMenuReach{240, 260};
 constexpr int kFramesBeforeTaps = 5;
 constexpr float kRemoveDelay = 0.5f;
 constexpr float kRemoveTime = 1;
@@ -240,8 +243,16 @@ void HeroCollectionWindow::updateScrollContent(bool resetScroller) {
     TryReady();
 }
 
+bool HeroCollectionWindow::existTabs() const {
+    return _unavailableHeroesModel->count() > 0 || _mercsHeroesModel->count() > 0;
+}
+
+bool HeroCollectionWindow::isActiveHeroTab() const {
+    return currentTab() == Tabs::Collected || currentTab() == Tabs::Mercs;
+}
+
 void HeroCollectionWindow::layOutGrid() {
-    const GridRoom room = currentTab() == Tabs::Locked ? kLockedRoom : kOwnedRoom;
+    const GridRoom room = isActiveHeroTab() ? kHeroTabRoom : kLockedRoom;
     const Ref<GridLayoutGroup> grid = _scrollRect->Content()->getComponent<GridLayoutGroup>();
     Insets padding = grid->padding();
     padding.bottom = room.bottom;
@@ -249,6 +260,9 @@ void HeroCollectionWindow::layOutGrid() {
     grid->setSpacing({grid->spacing().x, room.spacing});
     // The carousel measures its view, which grows when the tabs go.
     GUIUtils::updateLayout(_verticalLayout);
+    const Ref<RectTransform> area = _scrollRect->rectTransform();
+    const float top = existTabs() ? kTopOffsetWithTabs : kTopOffsetWithoutTabs;
+    area->setOffsetMax({area->offsetMax().x, -top});
 }
 
 Ref<ICarouselItem<HeroCollectionWindow::Hero>> HeroCollectionWindow::Create(const Ref<RectTransform>& parent) {
@@ -292,6 +306,9 @@ void HeroCollectionWindow::animateUpgraded(const Hero& before, const Hero& after
         HeroPortraitAnimationExtension::playUpgradeSound(item->heroPortrait());
     }
     HeroPortraitAnimationExtension::animateUpgraded(item->heroPortrait(), before, after, true);
+    if (currentTab() == Tabs::Collected) {
+        syncUpgradeArrow(item->heroPortrait()->experience);
+    }
 }
 
 void HeroCollectionWindow::finishChange() {
@@ -336,16 +353,29 @@ void HeroCollectionWindow::refreshOtherItems(const Hero& hero) {
 }
 
 void HeroCollectionWindow::syncUpgradeArrow(const Ref<HeroPortraitExperience>& bar) {
+    if (object()->activeInHierarchy()) {
+        startRoutine(syncUpgradeArrowWhenMoving(bar));
+    }
+}
+
+/// An arrow that starts moving later joins those already moving, so that all of them run in step.
+Routine HeroCollectionWindow::syncUpgradeArrowWhenMoving(Ref<HeroPortraitExperience> bar) {
     const auto isMoving = [](const Ref<HeroPortraitExperience>& other) {
         return other->animator()->currentState().isName("move");
     };
-    if (!isMoving(bar)) {
-        return;
+    while (bar && !isMoving(bar)) {
+        if (!bar->animator()->getBool("upgradable")) {
+            co_return;
+        }
+        co_await nextFrame;
+    }
+    if (!bar) {
+        co_return;
     }
     for (const Ref<HeroPortraitExperience>& other : _scrollRect->getComponentsInChildren<HeroPortraitExperience>()) {
         if (other != bar && isMoving(other)) {
             AnimatorExtension::sync(bar->animator(), other->animator(), 0);
-            return;
+            co_return;
         }
     }
 }

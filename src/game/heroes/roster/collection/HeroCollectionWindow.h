@@ -39,6 +39,10 @@ class HeroCollectionWindow : public BulkyWindow, public ICarouselFactory<Ptr<Pla
     /// Moves to the first tab that has heroes when the current one has none left.
     void refreshTabs();
     Tabs currentTab() const;
+    /// The locked or the hired heroes' list has someone, so the tab bar may show.
+    bool existTabs() const;
+    /// The owned or the hired heroes are shown.
+    bool isActiveHeroTab() const;
 
     Ref<ICarouselItem<Hero>> Create(const Ref<RectTransform>& parent) override;
 
@@ -66,6 +70,7 @@ private:
     void finishChange();
     void refreshOtherItems(const Hero& hero);
     void syncUpgradeArrow(const Ref<HeroPortraitExperience>& bar);
+    Routine syncUpgradeArrowWhenMoving(Ref<HeroPortraitExperience> bar);
 
     void onItemClicked(const Ref<HeroPortrait>& card);
     void onMenuHidden();

@@ -12,12 +12,14 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/quests/IQuestLibrary.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/graphics/audio/AdditionalSceneScounds.h"
 #include "game/graphics/cameras/CameraPitching.h"
@@ -27,7 +29,6 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
 #include "game/heroes/development/gear/IGearModel.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
@@ -38,7 +39,6 @@
 #include "game/heroes/roster/info/paint/ColorItem.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/StatEvent.h"
-#include "game/quest/IQuestLibrary.h"
 
 namespace tw {
 namespace {

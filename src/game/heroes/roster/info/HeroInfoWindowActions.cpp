@@ -10,6 +10,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/HeroSettings.h"
 #include "game/data/heroes/IGOHeroFactory.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -28,7 +29,6 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/info/paint/HeroCustomizationWindow.h"
 
 namespace tw {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/battle/entry/prepare/BattleStartButtons.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -23,10 +24,10 @@
 #include "game/data/localization/LocPath.h"
 #include "game/data/profile/ProfileBase.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/animation/AnimatorController.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
-#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
@@ -43,8 +44,8 @@ namespace tw {
 
 TW_FIELDS(PVPBuildingWindow, _buildingName, _lockedMarker, _owner, _ownerTitle, _ownerProfile, _ownBuildingText,
           _troops, _progress, _progressFill, _progressBarText, _inProgressLabel, _rewardsText, _rewardPanel,
-          _fightButton, _fightLabel, _claimButton, _lockedButton, _closedButton, _regroupButton, _messageButton,
-          _showStatButton, _hideStatButton, _infoSubWindow, _topContainer, _attacks, _captures);
+          _fightButton, _fightLabel, _claimButton, _lockedButton, _closedButton, _messageButton, _showStatButton,
+          _hideStatButton, _infoSubWindow, _topContainer, _attacks, _captures);
 
 void PVPBuildingWindow::whenCreated() {
     GameplayWindow::whenCreated();
@@ -60,7 +61,6 @@ void PVPBuildingWindow::connectButtons() {
     _claimButton->onClick += bind(this, [this] { presenter->onClaimRewardHandler(); });
     _lockedButton->onClick += bind(this, [this] { Tooltip::show("pvp_building_busy", _lockedButton); });
     _closedButton->onClick += bind(this, [this] { Tooltip::show("pvp_building_closed", _closedButton); });
-    _regroupButton->onClickedCheckSuccess = bind(this, [this] { presenter->onRegroupHandler(); });
     _messageButton->onClick += bind(this, &PVPBuildingWindow::showMessageSubWindow);
     _showStatButton->onClick += bind(this, [this] { toggleSubWindow(_infoSubWindow, true); });
     _hideStatButton->onClick += bind(this, [this] { toggleSubWindow(_infoSubWindow, false); });
@@ -111,6 +111,12 @@ void PVPBuildingWindow::setOwnerProfileVisible(bool visible) {
 void PVPBuildingWindow::setTroopList(const List<Ptr<GOHero>>& heroes) {
     const List<std::string> names = heroes.map([](const Ptr<GOHero>& hero) { return hero->HeroName; });
     service<ILog>()->LogFormat(LogTag, "updating troops list to: {0}", text::join(names, ", "));
+    // Cards that joined an appearance group for the last troops must not wait for it.
+    if (!heroes.empty()) {
+        if (const Ref<AnimatorController> animators = getComponent<AnimatorController>()) {
+            animators->removeGroup(HeroPortraitGroup);
+        }
+    }
     _troops->setHeroes(heroes);
 }
 
@@ -124,7 +130,13 @@ void PVPBuildingWindow::setTopList(const List<Ptr<ProfileBase>>& top) {
     SceneUtils::destroyChildren(_topContainer, true);
     for (const Ptr<ProfileBase>& profile : top) {
         const Ref<ProfileView> card = ProfileView::load(_topContainer);
-        card->init(TopProfileSize, {}, false);
+        card->init(
+            TopProfileSize,
+            [](const Ref<LayoutElement>& layout) {
+                layout->setPreferredWidth(TopProfileSize);
+                layout->setPreferredHeight(TopProfileSize);
+            },
+            false);
         ProfileViewExtension::update(card, std::to_string(profile->id));
     }
 }
@@ -172,13 +184,6 @@ void PVPBuildingWindow::setClosedButtonVisibility(bool visible) {
 
 void PVPBuildingWindow::setLockedButtonVisibility(bool visible) {
     _lockedButton->object()->setActive(visible);
-}
-
-void PVPBuildingWindow::setRegroupPrice(const Ptr<RecompenseHelper>& price) {
-    _regroupButton->object()->setActive(price != nullptr);
-    if (price) {
-        _regroupButton->setRequired(price);
-    }
 }
 
 void PVPBuildingWindow::setShowStatButtonVisibility(bool visible) {

@@ -9,7 +9,6 @@ namespace tw {
 
 class Button;
 class Image;
-class PayElement;
 class ProfileView;
 class PvPBuildingPresenter;
 class RewardPanel;
@@ -33,6 +32,7 @@ class PVPBuildingWindow : public GameplayWindow, public ILockableView {
     /// Milliseconds between two choices of a taunt.
     static constexpr int MessageSubWindowTimeout = 10000;
     static constexpr float TopProfileSize = 100;
+    static constexpr char HeroPortraitGroup[] = "HeroPortraitGroup";
 
     /// None for a site that is still locked. The window shuts it down.
     Ptr<PvPBuildingPresenter> presenter;
@@ -66,8 +66,6 @@ class PVPBuildingWindow : public GameplayWindow, public ILockableView {
     void setClosedButtonVisibility(bool visible);
     void setLockedButtonVisibility(bool visible);
     void setShowStatButtonVisibility(bool visible);
-    /// The owner may put the current team in the place of the troops, at this price; none hides the button.
-    void setRegroupPrice(const Ptr<RecompenseHelper>& price);
     Vec3 claimButtonPosition() const;
 
     bool infoSubWindowVisible() const;
@@ -106,7 +104,6 @@ private:
     Ref<Button> _claimButton;
     Ref<Button> _lockedButton;
     Ref<Button> _closedButton;
-    Ref<PayElement> _regroupButton;
     Ref<Button> _messageButton;
     Ref<Button> _showStatButton;
     Ref<Button> _hideStatButton;

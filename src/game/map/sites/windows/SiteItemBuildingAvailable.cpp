@@ -18,6 +18,7 @@
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/map/sites/PvPBuildingHelper.h"
 #include "game/map/sites/PvPBuildingWrapper.h"
@@ -27,7 +28,6 @@
 #include "game/map/sites/windows/SitesWindow.h"
 #include "game/map/windows/MapWindowsLook.h"
 #include "game/map/windows/TroopsView.h"
-#include "game/notifications/NotificationType.h"
 
 namespace tw {
 

@@ -13,8 +13,8 @@
 #include "game/core/threading/WaitObjects.h"
 #include "game/data/heroes/IHero.h"
 #include "game/data/ships/GOTechTree.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/gui/core/IGameEffects.h"
-#include "game/ships/ITechTreeModel.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/ships/techtree/scene/CabinInfo.h"
 

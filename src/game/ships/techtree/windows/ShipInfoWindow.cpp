@@ -5,10 +5,10 @@
 #include "engine/input/OnScreenKeyboard.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/gui/core/localized/GUILocalized.h"
-#include "game/notifications/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/store/StoreHelper.h"
-#include "game/store/catalogue/ClientOnly.h"
 
 namespace tw {
 

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/ships/TechTree.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/CardBonuses.h"
@@ -15,7 +16,6 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/ships/techtree/TechTree.h"
 #include "game/ships/techtree/windows/RequementElement.h"
 
 namespace tw {

@@ -5,9 +5,9 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/server/IServerTime.h"
-#include "game/ships/ITechTreeModel.h"
 #include "game/ships/techtree/BuffPercent.h"
 #include "game/ships/techtree/windows/ShipUpgradeWindow.h"
 

@@ -12,6 +12,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerQuests.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/IGUILoader.h"
@@ -20,7 +21,6 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/quest/IQuestsModel.h"
 
 namespace tw {
 

@@ -8,19 +8,19 @@
 #include "engine/ui/Text.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/GOHeroTemplate.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
-#include "game/heroes/roster/IHeroCollectionModel.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
-#include "game/store/catalogue/Booster.h"
 
 namespace tw {
 

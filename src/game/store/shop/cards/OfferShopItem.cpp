@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -14,7 +15,6 @@
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

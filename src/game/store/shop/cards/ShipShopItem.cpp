@@ -5,10 +5,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/ships/ITechTreeModel.h"
+#include "game/data/ships/TechTree.h"
 #include "game/gui/controls/offers/ShipSubCategoryInfo.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/ships/ITechTreeModel.h"
-#include "game/ships/techtree/TechTree.h"
 #include "game/store/catalogue/Pack.h"
 #include "game/store/subscriptions/Subscription.h"
 

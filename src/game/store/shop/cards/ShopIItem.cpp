@@ -11,12 +11,14 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/HeroEnums.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/graphics/particles/ParticleAnimator.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -31,8 +33,6 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/MathHelper.h"
 #include "game/server/IServerTime.h"
-#include "game/startup/resources/IResourceManager.h"
-#include "game/store/catalogue/Booster.h"
 #include "game/store/catalogue/Pack.h"
 
 #include <cmath>

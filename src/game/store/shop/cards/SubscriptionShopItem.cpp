@@ -8,6 +8,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/resources/IResourceManager.h"
+#include "game/data/quests/IQuestsModel.h"
+#include "game/data/quests/QuestTemplate.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -19,10 +23,6 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/quest/IQuestsModel.h"
-#include "game/quest/QuestTemplate.h"
-#include "game/quest/QuestWrapper.h"
-#include "game/startup/resources/IResourceManager.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/subscriptions/Subscription.h"
 
@@ -31,7 +31,7 @@ namespace tw {
 TW_TABLE(SubscriptionShopItem) {
     TW_MEMBERS(ribbonImage, subscribtionContentRoot, claimContentRoot, subscriptionDescription, buySubscribtionButton,
                buySubscribtionButtonText, subscriptionWaitButton, currentSubscriptionButton, _rewardPanel, _claimImage,
-               _freeReward, _ribbonSprite, _ribbonActiveSprite, _ribbonGift);
+               _freeReward, _ribbonSprite, _ribbonActiveSprite, _ribbonGift, _ribbonText);
 }
 
 namespace {
@@ -42,6 +42,9 @@ constexpr char kTimerKey[] = "dialog/shop/item/subscription/timer";
 constexpr char kRenewalKey[] = "dialog/shop/item/subscription/renewal_waiting";
 constexpr char kGiftLockTooltip[] = "subscription_gift_lock";
 constexpr char kSubscribeKey[] = "dialog/subscription/button/subscribe";
+constexpr char kRibbonKey[] = "dialog/shop/item/subscription/ribbon";
+constexpr char kRibbonActiveKey[] = "dialog/shop/item/subscription/ribbon_active";
+constexpr char kRibbonGiftKey[] = "dialog/shop/item/subscription/ribbon_gift";
 
 } // namespace
 
@@ -78,6 +81,7 @@ void SubscriptionShopItem::generateItem(const Ptr<StoreEntry>& data) {
         _nameText->setText(localized(format(Shop_Locale_Path, item.id, "name")));
     }
     ribbonImage->setSprite(_ribbonGift);
+    _ribbonText->setText(localized(kRibbonGiftKey));
     if (isSubscription) {
         generateSubscribtionItem(data);
     } else {
@@ -117,6 +121,11 @@ void SubscriptionShopItem::generateSubscribtionItem(const Ptr<StoreEntry>& data)
 
     const bool isActive = item.subscription->isActive();
     updateSubscriptionState(isActive);
+    if (isActive) {
+        _ribbonText->setText(localized(kRibbonActiveKey));
+    } else if (product) {
+        _ribbonText->setText(format(localized(kRibbonKey), product->period));
+    }
     if (isActive) {
         setTimerData(item.subscription->subscription->expired_at, localized(kTimerKey), localized(kRenewalKey), true);
     } else if (_timerText) {

@@ -37,6 +37,7 @@ private:
     void updateClaimableByQuests();
 
     Ref<Image> ribbonImage;
+    Ref<Text> _ribbonText; ///< on the ribbon: how long a share runs, that it is running, or that a gift is free
     Ref<SceneObject> subscribtionContentRoot;
     Ref<SceneObject> claimContentRoot;
     Ref<Text> subscriptionDescription;

@@ -9,15 +9,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
 #include "game/heroes/development/gear/IGearModel.h"
 #include "game/heroes/development/gear/views/GearItem.h"
-#include "game/store/catalogue/Booster.h"
 
 namespace tw {
 namespace {

@@ -18,20 +18,29 @@ namespace tw {
 TW_FIELDS(MarketHeroCard, _userProfile, _hero, _heroBtn, _reward);
 
 void MarketHeroCard::whenCreated() {
+    _heroBtn->onClick.clear();
     _heroBtn->onClick += bind(this, [this] {
         if (hasBattles()) {
-            onPick.callIfSet(Ref<MarketHeroCard>(this));
+            _onContextOpen.callIfSet(Ref<MarketHeroCard>(this));
         }
     });
+    _userProfile->onProfileClick += bind(this, [this] { _onContextClose.callIfSet(); });
+}
+
+void MarketHeroCard::SetCallbacks(Action<const Ref<MarketHeroCard>&> onContextOpen, Action<> onContextClose) {
+    _onContextOpen = std::move(onContextOpen);
+    _onContextClose = std::move(onContextClose);
 }
 
 bool MarketHeroCard::hasBattles() const {
-    return _data && _data->battles_left > 0;
+    return Data() && Data()->battles_left > 0;
 }
 
-void MarketHeroCard::init(const Ptr<MarketHeroGO>& data) {
-    _data = data;
-    ProfileViewExtension::update(_userProfile, data->name);
+void MarketHeroCard::Init(const Ptr<MarketHeroGO>& data) {
+    setData(data);
+    if (std::to_string(_userProfile->userId()) != data->name) {
+        ProfileViewExtension::update(_userProfile, data->name);
+    }
     const std::string& heroId = data->hero->id;
     const Ptr<PlayerHero> shown = PlayerHeroExtension::copyMerc(data->hero, heroId, heroId, data->battles_left);
     HeroPortraitInitializingExtension::initFromCast(_hero, shown, HeroPortraitSize::Small);

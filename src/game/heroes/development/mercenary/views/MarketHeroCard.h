@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/gui/controls/carousel/ICarouselItem.h"
 
 namespace tw {
 
@@ -11,14 +12,14 @@ class RewardPanel;
 struct MarketHeroGO;
 
 /// One hero on offer in a market: its card, who rents it out, and the price of one battle.
-class MarketHeroCard : public Component {
+class MarketHeroCard : public Component, public ICarouselItem<Ptr<MarketHeroGO>> {
     TW_CLASS(MarketHeroCard, Component);
 
 public:
-    Action<const Ref<MarketHeroCard>&> onPick;
-
-    void init(const Ptr<MarketHeroGO>& data);
-    const Ptr<MarketHeroGO>& data() const { return _data; }
+    /// What the window does when the card's hero is tapped, and when its renter's card is.
+    void SetCallbacks(Action<const Ref<MarketHeroCard>&> onContextOpen, Action<> onContextClose);
+    void Init(const Ptr<MarketHeroGO>& data) override;
+    const Ptr<MarketHeroGO>& data() const { return Data(); }
     bool hasBattles() const;
     const Ref<HeroPortrait>& portrait() const { return _hero; }
 
@@ -31,7 +32,8 @@ private:
     Ref<Button> _heroBtn;
     Ref<RewardPanel> _reward;
 
-    Ptr<MarketHeroGO> _data;
+    Action<const Ref<MarketHeroCard>&> _onContextOpen;
+    Action<> _onContextClose;
 };
 
 } // namespace tw

@@ -2,12 +2,14 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -18,6 +20,11 @@ namespace {
 
 std::string localizedOr(const std::string& key) {
     return service<ILocalization>()->tryLocalize(key).value_or(key);
+}
+
+/// Grouped digits that a line never breaks inside.
+std::string wholeNumber(int value) {
+    return text::replace(GUIUtils::formatNumber(value), " ", "\u00A0");
 }
 
 bool isMarketLike(MarketType type) {
@@ -73,12 +80,11 @@ void MarketItem::showTexts(const std::string& ident) {
     const int from = _data->fromHeroCollection;
     const int to = _data->toHeroCollection;
     if (from < 1 && to >= 1) {
-        _description->setText(format(localizedOr(DescReqLessLoc), GUIUtils::formatNumber(to)));
+        _description->setText(format(localizedOr(DescReqLessLoc), wholeNumber(to)));
     } else if (from >= 1 && to < 1) {
-        _description->setText(format(localizedOr(DescReqLoc), GUIUtils::formatNumber(from) + "+"));
+        _description->setText(format(localizedOr(DescReqLoc), wholeNumber(from) + "+"));
     } else if (from >= 1) {
-        _description->setText(
-            format(localizedOr(DescReqLoc), GUIUtils::formatNumber(from) + " - " + GUIUtils::formatNumber(to)));
+        _description->setText(format(localizedOr(DescReqLoc), wholeNumber(from) + " - " + wholeNumber(to)));
     } else {
         localization()->translate(_description);
     }
@@ -91,13 +97,13 @@ void MarketItem::showStatus() {
         _actionImage->setSprite(GUIConstant::ButtonAction());
         _frameImage->setColor(marketLike ? Color::white() : GUIConstant::ColorAction());
         _titleBack->setColor(marketLike ? GUIConstant::HeadersColors[1] : GUIConstant::ColorAction());
-        _back->setColor(Color::white());
+        showPictureLocked(false);
         break;
     case MarketStatus::show:
         _actionImage->setSprite(GUIConstant::ButtonInfo());
         _frameImage->setColor(GUIConstant::ColorInfo());
         _titleBack->setColor(GUIConstant::ColorInfo());
-        _back->setColor(Color::white());
+        showPictureLocked(false);
         break;
     case MarketStatus::locked:
     case MarketStatus::limit_reached:
@@ -106,10 +112,21 @@ void MarketItem::showStatus() {
         _actionImage->setSprite(GUIConstant::ButtonLocked());
         _frameImage->setColor(Color::white());
         _titleBack->setColor(Color::black());
-        _back->setColor(GUIConstant::ColorPaltry());
+        showPictureLocked(true);
         break;
     case MarketStatus::none:
         break;
+    }
+}
+
+void MarketItem::showPictureLocked(bool locked) {
+    if (!_locker) {
+        _locker = make<LockableContainer>();
+    }
+    if (locked) {
+        _locker->imageLock({_back});
+    } else {
+        _locker->imageUnlock();
     }
 }
 

@@ -7,6 +7,7 @@ namespace tw {
 
 class Button;
 class Image;
+class LockableContainer;
 class Text;
 
 /// One way into the mercenary market on its list: rent out a hero, see the own rented heroes, the clan market or one
@@ -31,6 +32,8 @@ protected:
 private:
     void showTexts(const std::string& ident);
     void showStatus();
+    /// A tile that cannot be entered shows its picture grey.
+    void showPictureLocked(bool locked);
     void actionClicked();
 
     Ref<Text> _title;
@@ -45,6 +48,7 @@ private:
     Ref<Text> _actionText;
 
     Ptr<MarketItemGO> _data;
+    Ptr<LockableContainer> _locker;
 };
 
 } // namespace tw

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -10,11 +11,15 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/gui/controls/carousel/Carousel.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/mercenary/views/MarketHeroCard.h"
 #include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
 
 namespace tw {
@@ -22,6 +27,14 @@ namespace {
 
 constexpr char kFlagFolder[] = "HeroTask";
 const List<std::string> kSortNames = {"cost", "weight"};
+/// The room that the hero's menu needs around a card.
+constexpr Vec2 kMenuReach{300, 300};
+constexpr int kExtraItems = 1;
+
+/// None when the folder has no picture of that name.
+Ptr<Sprite> flagPicture(const std::string& name) {
+    return Assets::find<Sprite>(GUIConstant::spritePathBundles({kFlagFolder, name}));
+}
 
 int wholeNumber(const std::string& text) {
     return text::tryParseInt(text).value_or(0);
@@ -33,18 +46,20 @@ const GOHero& battleHero(const Ptr<MarketHeroGO>& offer) {
 
 } // namespace
 
-TW_FIELDS(MarketWindow, _collectionWeightText, _collectionWeightIcon, _heroList, _heroCard, _factionGrid, _factionFlag,
-          _rarityGrid, _rarityFlag, _noExistingItms, _refresh, _level, _power, _cost, _mainTxt, _mainBtn, _filterItems,
-          _sortCost, _sortWeight, _message, _contexMenu);
+TW_FIELDS(MarketWindow, _collectionWeightText, _collectionWeightIcon, _scrollRect, _heroCard, _factionGrid,
+          _factionFlag, _rarityGrid, _rarityFlag, _noExistingItms, _refresh, _level, _power, _cost, _mainTxt, _mainBtn,
+          _filterItems, _sortCost, _sortWeight, _message, _contexMenu);
 
 void MarketWindow::whenCreated() {
     MercenaryWindow::whenCreated();
     makeFlags();
     _refresh->onClick.clear();
     _refresh->onClick += bind(this, &MarketWindow::refresh);
-    for (const Ref<InputField>& field : {_level, _power, _cost}) {
+    const std::pair<Ref<InputField>, int*> fields[] = {{_level, &minLvl}, {_power, &minPower}, {_cost, &maxCost}};
+    for (const auto& [field, committed] : fields) {
         field->setTextWithoutNotify("0");
-        field->onEndEdit += bind(this, [this](const std::string&) { commitFields(); });
+        field->onEndEdit +=
+            bind(this, [this, field, committed](const std::string&) { onFieldEdited(field, *committed); });
     }
     _mainBtn->onClick += bind(this, [this] { _filterItems->setActive(!_filterItems->activeSelf()); });
     _sortCost->onClick += bind(this, [this] { filterChange(static_cast<int>(MarketSort::cost)); });
@@ -53,8 +68,28 @@ void MarketWindow::whenCreated() {
     _message->object()->setActive(false);
     _message->onRentClick += bind(this, &MarketWindow::hire);
     _contexMenu->onHire += bind(this, &MarketWindow::openContextMessage);
+    _contexMenu->onHidden += bind(this, [this] { startRoutine(releaseScrollLater()); });
     _collectionWeightIcon->onClick += bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon); });
     _heroCard->object()->setActive(false);
+}
+
+void MarketWindow::whenDestroyed() {
+    if (_carousel) {
+        _carousel->Clear();
+    }
+    const List<Ref<MarketHeroCard>> cards = std::exchange(_heroes, {});
+    for (int index = cards.count() - 1; index >= 0; --index) {
+        if (cards[index]) {
+            cards[index]->object()->destroy();
+        }
+    }
+    MercenaryWindow::whenDestroyed();
+}
+
+void MarketWindow::onPointerClick(PointerEventData&) {
+    if (_filterItems->activeSelf()) {
+        _filterItems->setActive(false);
+    }
 }
 
 void MarketWindow::closeImpl() {
@@ -64,30 +99,30 @@ void MarketWindow::closeImpl() {
 
 // Filters
 
+/// Only the factions and rarities that have a picture get a flag.
 void MarketWindow::makeFlags() {
     _factionFlag->object()->setActive(false);
     _rarityFlag->object()->setActive(false);
     const auto make = [this](bool isFaction, const std::string& name) {
-        const Ptr<Sprite> sprite = GUIUtils::getBundledSprite(kFlagFolder, (isFaction ? "faction_" : "frame_") + name);
+        const Ptr<Sprite> sprite = flagPicture((isFaction ? "faction_" : "frame_") + name);
+        if (!sprite) {
+            return;
+        }
         const Ref<Button> flag =
             instantiate(isFaction ? _factionFlag : _rarityFlag, isFaction ? _factionGrid : _rarityGrid);
         flag->object()->setName(name);
+        flag->object()->transform()->setLocalScale(Vec3::one());
         flag->object()->findDescendant("Icon")->getComponent<Image>()->setSprite(sprite);
         flag->object()->setActive(true);
         flag->onClick += bind(this, [this, flag, isFaction, name] {
             toggleFlag(flag, isFaction ? _selectedFractions : _selectedRare, name);
         });
     };
-    // The test factions and rarities of the catalogue have no flag.
-    for (const GOHeroFaction faction : enumValues<GOHeroFaction>()) {
-        if (faction != GOHeroFaction::undefined && faction != GOHeroFaction::debug) {
-            make(true, enumName(faction));
-        }
+    for (const GOHeroFactionWithRandom faction : enumValues<GOHeroFactionWithRandom>()) {
+        make(true, enumName(faction));
     }
     for (const GOHeroRarity rarity : enumValues<GOHeroRarity>()) {
-        if (rarity != GOHeroRarity::debug) {
-            make(false, enumName(rarity));
-        }
+        make(false, enumName(rarity));
     }
 }
 
@@ -99,6 +134,18 @@ void MarketWindow::toggleFlag(const Ref<Button>& flag, List<std::string>& select
         selected.push_back(name);
     }
     flag->object()->findDescendant("Selected")->setActive(!wasSelected);
+}
+
+/// Only what the keyboard finished counts, and then for all three fields; a cancelled edit shows the committed value
+/// again, and a field left while typing keeps its text but not its value.
+void MarketWindow::onFieldEdited(const Ref<InputField>& field, int& committed) {
+    const Ptr<OnScreenKeyboard>& keyboard = field->keyboard();
+    const KeyboardStatus status = keyboard ? keyboard->status() : KeyboardStatus::Done;
+    if (status == KeyboardStatus::Done) {
+        commitFields();
+    } else if (status == KeyboardStatus::Canceled) {
+        field->setTextWithoutNotify(std::to_string(committed));
+    }
 }
 
 /// A field that holds no whole number counts as 0, and says so.
@@ -113,7 +160,6 @@ void MarketWindow::commitFields() {
 }
 
 void MarketWindow::refresh() {
-    commitFields();
     const auto filter = make<MarketFilter>();
     filter->minWeight = minPower;
     filter->minLevel = minLvl;
@@ -182,15 +228,28 @@ void MarketWindow::writeHireHeroList() {
             card->object()->destroy();
         }
     }
-    for (const Ptr<MarketHeroGO>& offer : _heroesData) {
-        const Ref<MarketHeroCard> card = instantiate(_heroCard, _heroList);
-        card->object()->setActive(true);
-        card->init(offer);
-        card->onPick = bind(this, &MarketWindow::openContext);
-        _heroes.push_back(card);
+    _noExistingItms->setActive(false);
+    if (_carousel) {
+        _carousel->Clear();
     }
+    _carousel = make<Carousel<Ptr<MarketHeroGO>>>(
+        _scrollRect, this, Action<const Carousel<Ptr<MarketHeroGO>>::ItemRef&>(), std::nullopt, kExtraItems);
+    _carousel->ResetScroller();
+    _carousel->Init(_heroesData);
     setLoadingActive(false);
-    _noExistingItms->setActive(_heroesData.empty());
+    if (_heroesData.empty()) {
+        _heroCard->object()->setActive(false);
+        _noExistingItms->setActive(true);
+    }
+}
+
+Ref<ICarouselItem<Ptr<MarketHeroGO>>> MarketWindow::Create(const Ref<RectTransform>& parent) {
+    _heroCard->object()->setActive(true);
+    const Ref<MarketHeroCard> card = instantiate(_heroCard, parent);
+    _heroCard->object()->setActive(false);
+    card->SetCallbacks(bind(this, &MarketWindow::openContext), bind(this, &MarketWindow::closeContext));
+    _heroes.push_back(card);
+    return card;
 }
 
 void MarketWindow::updHeroList(const List<Ptr<MarketHeroGO>>& heroes) {
@@ -205,9 +264,12 @@ void MarketWindow::updHeroList(const List<Ptr<MarketHeroGO>>& heroes) {
         }
     }
     sortOffers(_heroesData, _currentSort);
+    if (_heroesData.empty()) {
+        return;
+    }
     for (const Ref<MarketHeroCard>& card : _heroes) {
         if (card && card->data()) {
-            card->init(card->data());
+            card->Init(card->data());
         }
     }
 }
@@ -219,12 +281,38 @@ void MarketWindow::openContext(const Ref<MarketHeroCard>& card) {
     if (!_isActiveStatus) {
         return;
     }
-    _selected = card->data();
+    _scrollRect->Movement = ScrollMovement::Clamped;
+    GUIUtils::freezeScrollOnPortrait(card->portrait()->object(), _scrollRect, false, kMenuReach);
+    _contexMenu->hide();
     _contexMenu->showMercContext(card->portrait(), !isHireLimit());
+    _selected = card->data();
+}
+
+void MarketWindow::closeContext() {
+    if (!_isActiveStatus) {
+        return;
+    }
+    releaseScroll();
+    _contexMenu->hide();
+}
+
+void MarketWindow::releaseScroll() {
+    _scrollRect->Movement = ScrollMovement::Elastic;
+    _scrollRect->Locked = false;
+}
+
+Routine MarketWindow::releaseScrollLater() {
+    for (int frame = 0; frame < FramesBeforeRelease; ++frame) {
+        co_await nextFrame;
+    }
+    // The menu may have opened on another card meanwhile.
+    if (!_contexMenu->isActive()) {
+        releaseScroll();
+    }
 }
 
 void MarketWindow::openContextMessage() {
-    _contexMenu->clear();
+    closeContext();
     const int battleCost = std::max(1, service<IHeroesLibrary>()->battleStaminaCost);
     _message->init(truncateToInt(_selected->price), battleHero(_selected).MaxStamina / battleCost,
                    _selected->battles_left);

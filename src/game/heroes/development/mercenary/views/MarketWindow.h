@@ -1,11 +1,18 @@
 #pragma once
 
+#include "base/Routine.h"
+#include "engine/ui/events/PointerHandlers.h"
 #include "game/data/mercenary/MarketRecords.h"
+#include "game/gui/controls/carousel/ICarouselItem.h"
 #include "game/heroes/development/mercenary/views/MercenaryWindow.h"
 
 namespace tw {
 
+class CarouselVerticalScroller;
 class HeroPortraitContextMenu;
+class RectTransform;
+template <class TData>
+class Carousel;
 class InputField;
 class MarketHeroCard;
 class MercSelectHireMessage;
@@ -21,10 +28,13 @@ struct HireData {
 
 /// The heroes that other players rent out in one market: filtered by faction, rarity, level, weight and price, sorted
 /// by cost or weight, and hired for a number of battles.
-class MarketWindow : public MercenaryWindow {
+class MarketWindow : public MercenaryWindow, public ICarouselFactory<Ptr<MarketHeroGO>>, public IPointerClickHandler {
     TW_CLASS(MarketWindow, MercenaryWindow);
 
 public:
+    /// The frames that the list stays still after the hero's menu hid, so that the tap that hid it scrolls nothing.
+    static constexpr int FramesBeforeRelease = 5;
+
     Event<const Ptr<MarketFilter>&> OnRefresh;
     Event<const HireData&> OnHire;
 
@@ -37,28 +47,39 @@ public:
     MarketSort sortHeroes() const { return _currentSort; }
     void filterChange(int index);
     const List<Ref<MarketHeroCard>>& cards() const { return _heroes; }
+    /// The committed values of the level, weight and price fields.
+    std::tuple<int, int, int> committedFields() const { return {minLvl, minPower, maxCost}; }
+
+    Ref<ICarouselItem<Ptr<MarketHeroGO>>> Create(const Ref<RectTransform>& parent) override;
+    /// A tap on the background closes the sort list.
+    void onPointerClick(PointerEventData& event) override;
 
     /// In the order that the sort gives: stable, with rarity and the hero's name breaking ties.
     static void sortOffers(List<Ptr<MarketHeroGO>>& offers, MarketSort sort);
 
 protected:
     void whenCreated() override;
+    void whenDestroyed() override;
     void closeImpl() override;
 
 private:
     void makeFlags();
     void toggleFlag(const Ref<Button>& flag, List<std::string>& selected, const std::string& name);
+    void onFieldEdited(const Ref<InputField>& field, int& committed);
     void commitFields();
     void refresh();
     void showSortLabel(MarketSort sort);
     void writeHireHeroList();
     void openContext(const Ref<MarketHeroCard>& card);
+    void closeContext();
+    void releaseScroll();
+    Routine releaseScrollLater();
     void openContextMessage();
     void hire(int battles, int price);
 
     Ref<Text> _collectionWeightText;
     Ref<Button> _collectionWeightIcon;
-    Ref<SceneObject> _heroList;
+    Ref<CarouselVerticalScroller> _scrollRect;
     Ref<MarketHeroCard> _heroCard;
     Ref<SceneObject> _factionGrid;
     Ref<Button> _factionFlag;
@@ -84,6 +105,7 @@ private:
     int minLvl = 0;
     int minPower = 0;
     int maxCost = 0;
+    Ptr<Carousel<Ptr<MarketHeroGO>>> _carousel;
     List<Ref<MarketHeroCard>> _heroes;
     List<Ptr<MarketHeroGO>> _heroesData;
     Ptr<MarketHeroGO> _selected;

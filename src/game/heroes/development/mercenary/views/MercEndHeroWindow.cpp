@@ -26,6 +26,7 @@ constexpr float kUnfolded = 180;
 
 TW_FIELDS(MercEndHeroWindow, _itemTemplate, _comission, _claimNum, _claimButton, _continueButton);
 TW_FIELDS(MercEndHeroItem, _layoutElement, _name, _card, _fights, _gold, _unfold, _arrow, _holders, _holderTemplate);
+TW_FIELDS(MercEndHolderItem, _profileContainer, _fights, _gold);
 
 // The window
 
@@ -52,7 +53,7 @@ void MercEndHeroWindow::setRewardNum(int reward) {
 }
 
 void MercEndHeroWindow::setComissionNum(float percent) {
-    _comission->setText(format(localization()->localized(_comission), roundToInt(percent)));
+    _comission->setText(format(localization()->localized(_comission), percent));
 }
 
 void MercEndHeroWindow::initHeroList(const List<Ptr<MercEndHeroGO>>& heroes, bool haveClaim) {
@@ -64,6 +65,7 @@ void MercEndHeroWindow::initHeroList(const List<Ptr<MercEndHeroGO>>& heroes, boo
     _claimButton->object()->setActive(haveClaim);
     _comission->object()->setActive(haveClaim);
     _continueButton->object()->setActive(!haveClaim);
+    _comission->object()->setAsLastSibling();
 }
 
 // One hero
@@ -71,7 +73,7 @@ void MercEndHeroWindow::initHeroList(const List<Ptr<MercEndHeroGO>>& heroes, boo
 void MercEndHeroItem::whenCreated() {
     _unfold->onClick.clear();
     _unfold->onClick += bind(this, &MercEndHeroItem::openContext);
-    _holderTemplate->setActive(false);
+    _holderTemplate->object()->setActive(false);
 }
 
 void MercEndHeroItem::initItem(const Ptr<MercEndHeroGO>& data) {
@@ -86,7 +88,7 @@ void MercEndHeroItem::initItem(const Ptr<MercEndHeroGO>& data) {
 }
 
 int MercEndHeroItem::holderCount() const {
-    return _holders->childCount();
+    return _holderItems.count();
 }
 
 float MercEndHeroItem::minHeight() const {
@@ -99,24 +101,35 @@ void MercEndHeroItem::openContext() {
     _arrow->transform()->setLocalEulerAngles({0, 0, _unfolded ? kUnfolded : kFolded});
     const int hirers = _data ? _data->persons.count() : 0;
     if (!_unfolded) {
-        for (const Ref<SceneObject>& row : _holders->children()) {
-            row->setActive(false);
+        for (const Ref<MercEndHolderItem>& row : _holderItems) {
+            row->object()->setActive(false);
         }
         _layoutElement->setMinHeight(HolderHeight);
         return;
     }
-    while (_holders->childCount() < hirers) {
-        instantiate(_holderTemplate, _holders);
+    while (_holderItems.count() < hirers) {
+        _holderItems.push_back(instantiate(_holderTemplate, _holders));
     }
     for (int index = 0; index < hirers; ++index) {
-        const Ref<SceneObject> row = _holders->child(index);
-        const Ptr<MercEndPersonGO>& person = _data->persons[index];
-        row->findDescendant("Fights")->getComponent<Text>()->setText(std::to_string(person->fights));
-        row->findDescendant("Gold")->getComponent<Text>()->setText(GUIUtils::formatNumber(person->gold));
-        ProfileViewExtension::update(row->getComponentInChildren<ProfileView>(true), person->id);
-        row->setActive(true);
+        _holderItems[index]->initItem(_data->persons[index]);
     }
     _layoutElement->setMinHeight(static_cast<float>(hirers) * (HolderHeight + Space) + HolderHeight);
+}
+
+// One hirer
+
+/// The container holds one card, filled again at each unfolding, so that a hirer never shows twice.
+void MercEndHolderItem::initItem(const Ptr<MercEndPersonGO>& person) {
+    _fights->setText(std::to_string(person->fights));
+    _gold->setText(GUIUtils::formatNumber(person->gold));
+    if (!_profile) {
+        _profile = _profileContainer->getComponentInChildren<ProfileView>(true);
+    }
+    if (!_profile) {
+        _profile = ProfileView::load(_profileContainer);
+    }
+    ProfileViewExtension::update(_profile, person->id);
+    object()->setActive(true);
 }
 
 } // namespace tw

@@ -8,8 +8,11 @@ class Button;
 class HeroPortrait;
 class LayoutElement;
 class MercEndHeroItem;
+class MercEndHolderItem;
+class ProfileView;
 class Text;
 struct MercEndHeroGO;
+struct MercEndPersonGO;
 
 /// What each of the player's heroes earned as a mercenary in the event that ended, and from whom, with the reward to
 /// claim and the commission that the market kept.
@@ -65,10 +68,26 @@ private:
     Ref<Button> _unfold;
     Ref<SceneObject> _arrow;
     Ref<SceneObject> _holders;
-    Ref<SceneObject> _holderTemplate;
+    Ref<MercEndHolderItem> _holderTemplate;
 
     bool _unfolded = false;
+    List<Ref<MercEndHolderItem>> _holderItems;
     Ptr<MercEndHeroGO> _data;
+};
+
+/// One player who hired the hero: their card, the battles fought and the gold paid.
+class MercEndHolderItem : public Component {
+    TW_CLASS(MercEndHolderItem, Component);
+
+public:
+    void initItem(const Ptr<MercEndPersonGO>& person);
+
+private:
+    Ref<SceneObject> _profileContainer;
+    Ref<Text> _fights;
+    Ref<Text> _gold;
+
+    Ref<ProfileView> _profile;
 };
 
 } // namespace tw

@@ -1,54 +1,80 @@
 #pragma once
 
+#include "game/gui/controls/carousel/ICarouselItem.h"
+#include "game/gui/controls/locks/LockableContainer.h"
 #include "game/heroes/development/mercenary/IMercenaryModel.h"
 #include "game/heroes/development/mercenary/views/MercenaryWindow.h"
 
 namespace tw {
 
+class CarouselVerticalScroller;
 class HeroPortrait;
+class HeroPortraitExtension;
 class IGUITimer;
 class InputField;
+class MessageBoxWindow;
+class PrepareCard;
+class RectTransform;
 struct RecompenseHelper;
+template <class TData>
+class Carousel;
 
 /// Rents one of the player's own heroes out: the candidates, the chosen one on a large card, the price range that the
 /// server allows for it, and the price per battle, which must be a whole number in that range before it can be sent.
-class MercPrepareWindow : public MercenaryWindow {
+class MercPrepareWindow : public MercenaryWindow, public ICarouselFactory<Ptr<PlayerHero>>, public ILockableView {
     TW_CLASS(MercPrepareWindow, MercenaryWindow);
 
 public:
+    static constexpr float LargeCardStaminaMargin = 12;
+
     Event<const std::string&, int> onHeroRent;
     Event<const std::string&> onGetPrice;
     Event<const Ptr<PlayerHero>&> onCheckRecoverPrice;
     Event<const std::string&> onStaminaRecover;
 
+    /// Set before the list is first shown.
     List<Ptr<PlayerHero>> availableHeroes;
 
     void setTimer(double secondsToStop);
     void setRequerement(const std::string& heroId, const RentPrice& price);
     void showStaminaWarning(const Ptr<RecompenseHelper>& price);
     void updModels(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after);
-    void showCandidates();
+    /// Lists `availableHeroes` anew.
+    void initScrollContent();
 
     bool sendUnlocked() const;
-    const Ptr<PlayerHero>& chosenHero() const { return _chosen; }
+    /// The hero on the large card, if it shows.
+    Ptr<PlayerHero> chosenHero() const;
+    const List<Ref<PrepareCard>>& cards() const { return _prepHeroList; }
     /// The price that the field is given for a fair price: a whole number within the range.
     static int wholePriceWithin(float fairPrice, int least, int most);
 
+    Ref<ICarouselItem<Ptr<PlayerHero>>> Create(const Ref<RectTransform>& parent) override;
+
+    Ptr<LockableContainer> locker() const override { return _locker; }
+    void lockMe(const std::string& lockedText, LockReason reason) override;
+    void unlockMe() override;
+
 protected:
     void whenCreated() override;
+    void whenEnabled() override;
+    void whenDestroyed() override;
     void closeImpl() override;
 
 private:
-    void selectCard(const Ptr<PlayerHero>& hero);
-    void deselect();
+    void selectCard(const Ref<HeroPortraitExtension>& item, bool isSelected);
+    void initCard(const Ref<PrepareCard>& card);
+    void unselectOthers(const Ptr<PlayerHero>& hero);
+    void hideChosen();
     void checkStaminaExist(const Ptr<PlayerHero>& hero);
+    void getRequerement();
+    void clearAfterCancel();
     void priceChange(const std::string& text);
-    void lockSend(bool locked);
+    void lockSend();
     void send();
-    void markChosen();
 
-    Ref<SceneObject> _heroList;
-    Ref<HeroPortrait> _cardTemplate;
+    Ref<CarouselVerticalScroller> _scrollRect;
+    Ref<PrepareCard> _cardTemplate;
     Ref<HeroPortrait> _prepareCard;
     Ref<Text> _timer;
     Ref<SceneObject> _priceNotValid;
@@ -58,13 +84,15 @@ private:
     Ref<Text> _requerement;
     Ref<InputField> _priceInput;
     Ref<Button> _send;
-    Ref<Button> _sendLocked;
 
     LazyInjection<IGUITimer> _guiTimer;
-    Ptr<PlayerHero> _chosen;
-    int _minPrice = 0;
-    int _maxPrice = 0;
-    Ref<IGUIDialog> _staminaWarning;
+    Ptr<Carousel<Ptr<PlayerHero>>> _carousel;
+    List<Ref<PrepareCard>> _prepHeroList;
+    Ptr<LockableContainer> _locker;
+    int minPrice = 0;
+    int maxPrice = 0;
+    Ref<IGUIDialog> staminaWarning;
+    Ref<MessageBoxWindow> noPremWarning;
 };
 
 } // namespace tw

@@ -31,6 +31,19 @@ void MercenaryWindow::whenCreated() {
     }
 }
 
+/// The buttons are hit areas over the counters' plates; once the first frame is laid out they go behind them.
+void MercenaryWindow::endOfFrame() {
+    if (changeCurrencySubInd) {
+        return;
+    }
+    changeCurrencySubInd = true;
+    for (const Ref<Button>& button : {_hireNumButton, _renutNumButton}) {
+        if (button) {
+            button->object()->setAsFirstSibling();
+        }
+    }
+}
+
 /// The colour follows every call, so a counter that fell below its limit again is no longer red.
 void MercenaryWindow::showCounter(const Ref<Text>& counter, int cur, int max) {
     counter->setText(format("{0}/{1}", cur, max));

@@ -22,6 +22,7 @@ protected:
     void whenCreated() override;
 
 private:
+    void endOfFrame() override;
     static void showCounter(const Ref<Text>& counter, int cur, int max);
 
     Ref<Text> _hireNum;
@@ -29,6 +30,8 @@ private:
     Ref<Text> _rentNum;
     Ref<Button> _renutNumButton;
     bool _isHireLimit = false;
+    /// The counters' buttons have been put behind their siblings.
+    bool changeCurrencySubInd = false;
 };
 
 } // namespace tw

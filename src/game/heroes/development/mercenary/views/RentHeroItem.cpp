@@ -16,11 +16,17 @@ namespace tw {
 TW_FIELDS(RentHeroItem, _priceInput, _range, _fights, _priceNotValid, _card);
 
 void RentHeroItem::whenCreated() {
-    _priceInput->onEndEdit += bind(this, [this](const std::string&) { commitPrice(); });
+    // Only a price that the keyboard finished counts: one typed and left, or cancelled, stays unsent.
+    _priceInput->onEndEdit += bind(this, [this](const std::string&) {
+        const Ptr<OnScreenKeyboard>& keyboard = _priceInput->keyboard();
+        if (!keyboard || keyboard->status() == KeyboardStatus::Done) {
+            commitPrice();
+        }
+    });
 }
 
-void RentHeroItem::init(const Ptr<RentHeroGO>& data) {
-    _data = data;
+void RentHeroItem::Init(const Ptr<RentHeroGO>& data) {
+    setData(data);
     HeroPortraitInitializingExtension::initFromCast(_card, data->hero, HeroPortraitSize::Small);
     _card->setInteractable(false);
     _priceInput->setTextWithoutNotify(std::to_string(roundToInt(data->currentPrice)));
@@ -30,14 +36,15 @@ void RentHeroItem::init(const Ptr<RentHeroGO>& data) {
 }
 
 void RentHeroItem::commitPrice() {
-    if (!_data) {
+    const Ptr<RentHeroGO>& data = Data();
+    if (!data || _priceInput->text().empty()) {
         return;
     }
     const int price = text::tryParseInt(_priceInput->text()).value_or(0);
-    const bool inRange = price >= _data->minPrice && price <= _data->maxPrice;
-    if (inRange && price != roundToInt(_data->currentPrice)) {
-        onPriceChange.callIfSet(_data->hero->id, price);
-        _data->currentPrice = static_cast<float>(price);
+    const bool inRange = price >= data->minPrice && price <= data->maxPrice;
+    if (inRange && price != roundToInt(data->currentPrice)) {
+        _onPriceChange.callIfSet(data->hero->id, price);
+        data->currentPrice = static_cast<float>(price);
     }
     _priceNotValid->setActive(!inRange);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/gui/controls/carousel/ICarouselItem.h"
 
 namespace tw {
 
@@ -10,14 +11,14 @@ class Text;
 struct RentHeroGO;
 
 /// One hero of the player's on the market, with its price, which a whole number within the range replaces.
-class RentHeroItem : public Component {
+class RentHeroItem : public Component, public ICarouselItem<Ptr<RentHeroGO>> {
     TW_CLASS(RentHeroItem, Component);
 
 public:
-    Action<const std::string&, int> onPriceChange;
-
-    void init(const Ptr<RentHeroGO>& data);
-    const Ptr<RentHeroGO>& data() const { return _data; }
+    /// (hero id, price)
+    void SetEnvironment(Action<const std::string&, int> onPriceChange) { _onPriceChange = std::move(onPriceChange); }
+    void Init(const Ptr<RentHeroGO>& data) override;
+    const Ptr<RentHeroGO>& data() const { return Data(); }
     /// Sends a changed price that lies within the range; marks one that does not.
     void commitPrice();
 
@@ -31,7 +32,7 @@ private:
     Ref<SceneObject> _priceNotValid;
     Ref<HeroPortrait> _card;
 
-    Ptr<RentHeroGO> _data;
+    Action<const std::string&, int> _onPriceChange;
 };
 
 } // namespace tw

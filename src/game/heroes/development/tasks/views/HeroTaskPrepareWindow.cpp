@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -18,26 +19,28 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/tabs/TabPanel.h"
-#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/development/tasks/IHeroTasksModel.h"
 #include "game/heroes/development/tasks/views/HeroRequirementItem.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitStamina.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
 
 namespace tw {
 namespace {
 
 constexpr char kFilledEvent[] = "Task.Filled";
 constexpr char kPortraitInteract[] = "hero_portrait_interact";
-constexpr char kNoSlotTooltip[] = "hero_task_no_slot";
-constexpr char kRestingTooltip[] = "hero_task_resting";
+constexpr char kNotReady[] = "dialog/tasks/button/not_ready";
 const Color kFull = Color::rgb(0xADE32B);
 const Color kShort = Color::rgb(0xD00000);
 constexpr float kHalfChance = 0.5f;
@@ -45,6 +48,8 @@ constexpr int kPercent = 100;
 constexpr float kPopIn = 0.4f;
 constexpr float kPopOut = 0.3f;
 constexpr float kShrunk = 0.1f;
+constexpr float kListStaminaMargin = 4;
+constexpr float kSlotStaminaMargin = 10;
 
 Ptr<PlayerHero> heroOf(const Payload& data) {
     return data.object<PlayerHero>();
@@ -54,13 +59,17 @@ Ptr<PlayerHero> heroOf(const Payload& data) {
 
 TW_FIELDS(HeroTaskPrepareWindow, _title, _duration, _noHeroesText, _rewardChance, _rewardAdditionalChance,
           _startButtonText, _inventoryList, _heroRequirementList, _slotTemplate, _heroTemplate, _reward,
-          _rewardAdditional, _rewardAdditionalGroup, _startButton);
+          _rewardAdditional, _rewardAdditionalGroup, _rewards, _startButton, _startButtonImg);
 
 void HeroTaskPrepareWindow::whenCreated() {
     GUIDialog::whenCreated();
     _duration->setColor(GUIConstant::ColorAttention());
+    _staminaTemplate = HeroPortraitStamina::loadTemplate();
     _inventoryList->onSetData = bind(this, &HeroTaskPrepareWindow::fillInventoryCard);
-    _startButton->onClick += bind(this, [this] { onAttack(); });
+    _startButton->onClick += bind(this, [this] {
+        _startButtonImg->setSprite(GUIConstant::ButtonLocked());
+        onAttack();
+    });
     _tabPanel =
         TabPanel::createAfterDivider(this)->init<Tabs>(bind(this, &HeroTaskPrepareWindow::tabUsable), localization());
     _tabPanel->onSelected += bind(this, &HeroTaskPrepareWindow::selectTab);
@@ -85,13 +94,27 @@ void HeroTaskPrepareWindow::update(const Ptr<HeroTaskWrapper>& wrapper) {
         format(localization()->localized(_duration), TimeFormatter::formatTimeLong(std::int64_t{task.duration})));
     _startButtonText->setText(text::toUpper(format(localization()->localized(_startButtonText),
                                                    TimeFormatter::formatTimeVerbose(std::int64_t{task.duration}))));
-    _reward->setRewards(task.base_rewards);
+    showRewards(task);
+    showSlots();
+}
+
+/// With the player's bonuses on them; without a bonus reward the rewards take half the room.
+void HeroTaskPrepareWindow::showRewards(const HeroTaskData& task) {
+    const auto withBonuses = [](const Ptr<RecompenseHelper>& reward) {
+        const Ptr<RecompenseHelper> raised = BonusesHelper::addBonuses(reward, false);
+        return raised ? raised : reward;
+    };
+    _reward->setRewards(withBonuses(task.base_rewards));
     const bool hasBonus = task.bonus_rewards && !task.bonus_rewards->isListEmpty;
     _rewardAdditionalGroup->setActive(hasBonus);
-    if (hasBonus) {
-        _rewardAdditional->setRewards(task.bonus_rewards);
+    _rewardAdditionalChance->object()->setActive(hasBonus);
+    if (!_fullRewardsWidth) {
+        _fullRewardsWidth = _rewards->size().x;
     }
-    showSlots();
+    GUIUtils::setWidth(_rewards, hasBonus ? *_fullRewardsWidth : *_fullRewardsWidth / 2);
+    if (hasBonus) {
+        _rewardAdditional->setRewards(withBonuses(task.bonus_rewards));
+    }
 }
 
 void HeroTaskPrepareWindow::showSlots() {
@@ -119,6 +142,10 @@ void HeroTaskPrepareWindow::setModels(const Ptr<Heroes>& team, const Ptr<Heroes>
         _tabPanel->refresh();
         refreshMarks();
     });
+    _teamModel->onRefresh += bind(this, [this] {
+        refillSlotPortraits();
+        refreshCounts();
+    });
     _tabPanel->refresh();
     _tabPanel->setCurrentTab(Tabs::Effective);
     _noHeroesText->object()->setActive(_inventoryModel->count() == 0);
@@ -129,6 +156,7 @@ void HeroTaskPrepareWindow::stopListening() {
     if (_teamModel) {
         _teamModel->onAdded.removeAll(this);
         _teamModel->onRemoving.removeAll(this);
+        _teamModel->onRefresh.removeAll(this);
     }
     if (_inventoryModel) {
         _inventoryModel->onRefresh.removeAll(this);
@@ -138,11 +166,33 @@ void HeroTaskPrepareWindow::stopListening() {
 
 void HeroTaskPrepareWindow::fillInventoryCard(const Payload& data, const Ref<SceneObject>& item) {
     const Ref<HeroPortrait> card = item->getComponent<HeroPortrait>();
+    addStamina(card, kListStaminaMargin);
     HeroPortraitInitializingExtension::initFromCast(card, heroOf(data), HeroPortraitSize::Small);
     if (const Ref<SceneObject> tick = item->findDescendant("Tick")) {
         tick->setActive(inTeam(heroOf(data)->id));
     }
     card->setDarkened(!inTeam(heroOf(data)->id) && !freeSlotFor(*heroOf(data)));
+}
+
+/// Once for each card, which keeps it when it shows another hero.
+void HeroTaskPrepareWindow::addStamina(const Ref<HeroPortrait>& card, float margin) {
+    if (!card->stamina) {
+        instantiate(_staminaTemplate, card)->init(card, false, margin);
+    }
+}
+
+/// The chosen heroes may have changed under the same ids, as after a rest bought for one of them.
+void HeroTaskPrepareWindow::refillSlotPortraits() {
+    for (const Ref<HeroPortrait>& portrait : _heroRequirementList->getComponentsInChildren<HeroPortrait>()) {
+        const Ptr<PlayerHero> shown = portrait->hero.as<PlayerHero>();
+        const Ptr<PlayerHero> chosen =
+            shown ? _teamModel->current().find([&](const Ptr<PlayerHero>& hero) { return hero->id == shown->id; })
+                  : nullptr;
+        if (chosen) {
+            addStamina(portrait, kListStaminaMargin);
+            HeroPortraitInitializingExtension::initFromCast(portrait, chosen, HeroPortraitSize::Small);
+        }
+    }
 }
 
 // Tabs
@@ -165,8 +215,8 @@ void HeroTaskPrepareWindow::selectTab(Tabs) {
 
 // Choosing
 
-void HeroTaskPrepareWindow::onItemClicked(const Ref<SceneObject>& item, const Payload& data,
-                                          const Ref<ItemsListView>&) {
+/// A resting hero is only listed; a hero that fits no open place is refused without a word.
+void HeroTaskPrepareWindow::onItemClicked(const Ref<SceneObject>&, const Payload& data, const Ref<ItemsListView>&) {
     const Ptr<PlayerHero> hero = heroOf(data);
     if (!hero) {
         return;
@@ -175,15 +225,18 @@ void HeroTaskPrepareWindow::onItemClicked(const Ref<SceneObject>& item, const Pa
         onHeroRemove(hero->id);
         setCurrentTab(Tabs::Effective);
     } else if (currentTab() == Tabs::Recovering) {
-        // A resting hero is listed, but cannot be sent; the tap says why.
-        Tooltip::show(kRestingTooltip, item);
         return;
     } else if (_teamModel->count() < _slots.count() && freeSlotFor(*hero)) {
         onHeroAdd(hero->id);
-    } else {
-        Tooltip::show(kNoSlotTooltip, item);
     }
     service<IEventDispatcher>()->executeEvent(kPortraitInteract, ItemsListView::ClickType::Click);
+}
+
+void HeroTaskPrepareWindow::onItemDoubleClicked(const Ref<SceneObject>&, const Payload& data,
+                                                const Ref<ItemsListView>&) {
+    if (const Ptr<PlayerHero> hero = heroOf(data)) {
+        HeroInfoScreen::onHeroInfo(_inventoryModel->current(), hero);
+    }
 }
 
 bool HeroTaskPrepareWindow::inTeam(const std::string& heroId) const {
@@ -215,6 +268,7 @@ void HeroTaskPrepareWindow::heroAdded(const Payload& data, int) {
     }
     const Ref<HeroPortrait> portrait = instantiate(_heroTemplate, slot->object());
     portrait->object()->setActive(true);
+    addStamina(portrait, kSlotStaminaMargin);
     HeroPortraitInitializingExtension::initFromCast(portrait, hero, HeroPortraitSize::Small);
     RectTransform::of(portrait)->fillParent();
     const std::string id = hero->id;
@@ -282,16 +336,27 @@ void HeroTaskPrepareWindow::refreshCounts(const std::string& leavingId) {
     _rewardAdditionalChance->setText(format("{0}%", roundToInt(chance * kPercent)));
     _rewardAdditionalChance->setColor(chance < kHalfChance ? kShort : chance < 1 ? Color::white() : kFull);
 
-    _startButton->setInteractable(filled);
     if (filled) {
+        unlockMe();
         service<IEventDispatcher>()->executeEvent(kFilledEvent);
-        _startButtonText->setText(
-            text::toUpper(format(localization()->localized(_startButtonText),
-                                 TimeFormatter::formatTimeVerbose(std::int64_t{_wrapper->data->duration}))));
     } else {
-        _startButtonText->setText(format(localization()->localized("dialog/tasks/button/not_ready"), chosen, slots));
+        lockMe(kNotReady, LockReason::Error);
+        if (const Ref<Text> label = _locker->lockButton()->getComponentInChildren<Text>()) {
+            label->setText(format(label->text(), chosen, slots));
+        }
     }
     service<ILog>()->Log(LogTag, "chances refreshed");
+}
+
+void HeroTaskPrepareWindow::lockMe(const std::string& lockedText, LockReason reason) {
+    if (!_locker) {
+        _locker = make<LockableContainer>()->init({}, {_startButton->object()});
+    }
+    _locker->lockMe(nullptr, _startButton->object()->parent(), lockedText, {}, reason);
+}
+
+void HeroTaskPrepareWindow::unlockMe() {
+    LazyLockableContainerExtension::unlockNotNull(_locker);
 }
 
 void HeroTaskPrepareWindow::refreshMarks() {

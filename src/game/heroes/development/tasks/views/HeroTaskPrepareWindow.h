@@ -2,15 +2,19 @@
 
 #include "game/battle/entry/prepare/BattlePrepareWindow.h"
 #include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
 
 class Button;
 class HeroPortrait;
+class HeroPortraitStamina;
 class HeroRequirementItem;
+class Image;
 class RewardPanel;
 class Text;
+struct HeroTaskData;
 struct HeroTaskWrapper;
 struct PlayerHero;
 
@@ -22,7 +26,10 @@ class TypedTabPanel;
 /// Chooses the heroes for one hero task: its slots, the player's heroes that may fill them, how many are filled and the
 /// chance of the bonus. The team itself lives in the preparation model that the presenter lends it; the window only
 /// asks to add or remove a hero, and to start.
-class HeroTaskPrepareWindow : public GUIDialog, public IItemClickedListener {
+class HeroTaskPrepareWindow : public GUIDialog,
+                              public IItemClickedListener,
+                              public IItemDoubleClickedListener,
+                              public ILockableView {
     TW_CLASS(HeroTaskPrepareWindow, GUIDialog);
 
 public:
@@ -42,6 +49,12 @@ public:
     void setModels(const Ptr<Heroes>& team, const Ptr<Heroes>& inventory);
 
     void onItemClicked(const Ref<SceneObject>& item, const Payload& data, const Ref<ItemsListView>& list) override;
+    void onItemDoubleClicked(const Ref<SceneObject>& item, const Payload& data,
+                             const Ref<ItemsListView>& list) override;
+
+    Ptr<LockableContainer> locker() const override { return _locker; }
+    void lockMe(const std::string& lockedText, LockReason reason) override;
+    void unlockMe() override;
 
     /// Of the team's weight against the task's, at most 1.
     static float bonusChance(const List<Ptr<PlayerHero>>& team, float requiredWeight);
@@ -51,7 +64,10 @@ protected:
 
 private:
     void showSlots();
+    void showRewards(const HeroTaskData& task);
     void fillInventoryCard(const Payload& data, const Ref<SceneObject>& item);
+    void addStamina(const Ref<HeroPortrait>& card, float margin);
+    void refillSlotPortraits();
     bool tabUsable(Tabs tab) const;
     void selectTab(Tabs tab);
     void heroAdded(const Payload& data, int index);
@@ -76,13 +92,18 @@ private:
     Ref<RewardPanel> _reward;
     Ref<RewardPanel> _rewardAdditional;
     Ref<SceneObject> _rewardAdditionalGroup;
+    Ref<RectTransform> _rewards;
     Ref<Button> _startButton;
+    Ref<Image> _startButtonImg;
 
     Ptr<HeroTaskWrapper> _wrapper;
     Ptr<Heroes> _teamModel;
     Ptr<Heroes> _inventoryModel;
     Ptr<TypedTabPanel<Tabs>> _tabPanel;
     List<Ref<HeroRequirementItem>> _slots;
+    Ref<HeroPortraitStamina> _staminaTemplate;
+    Ptr<LockableContainer> _locker;
+    std::optional<float> _fullRewardsWidth;
 };
 
 } // namespace tw

@@ -1,4 +1,4 @@
-#include "game/notifications/NotificationType.h"
+#include "game/gui/core/notices/NotificationType.h"
 
 #include "base/Fields.h"
 

@@ -1,12 +1,12 @@
-#include "game/ships/techtree/TechTree.h"
+#include "game/data/ships/TechTree.h"
 
 #include "base/Fields.h"
 #include "engine/ui/Sprite.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
-#include "game/startup/resources/IResourceManager.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "game/map/RegionTemplate.h"
+#include "game/data/missions/RegionTemplate.h"
 
 #include "base/Fields.h"
 

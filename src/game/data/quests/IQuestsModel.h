@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "game/quest/QuestWrapper.h"
+#include "game/data/quests/QuestWrapper.h"
 #include "game/server/models/IServerModel.h"
 
 namespace tw {

@@ -1,4 +1,4 @@
-#include "game/store/vip/VIPStatusSettings.h"
+#include "game/data/store/VIPStatusSettings.h"
 
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/json/ObjectUtils.h"

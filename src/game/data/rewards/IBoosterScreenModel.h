@@ -1,14 +1,14 @@
 #pragma once
 
 #include "base/Delegate.h"
-#include "game/heroes/development/boosters/BoosterWrapper.h"
+#include "game/data/rewards/BoosterWrapper.h"
 #include "game/server/models/IServerModel.h"
 
 namespace tw {
 
 struct PlayerHero;
 
-/// Opens boosters on the server.
+/// Opens boosters on the server, and shows those that have arrived.
 class IBoosterScreenModel : public virtual IServerModel {
 public:
     using OnOpened = Action<const Ptr<BoosterWrapper>&>;
@@ -23,6 +23,9 @@ public:
 
     /// A wrapper that is not opened yet.
     virtual Ptr<BoosterWrapper> getBoosterWrapper(const std::string& boosterId) = 0;
+
+    /// Shows the opened boosters on the booster screen as soon as the region screen is ready.
+    virtual void showArrived(List<Ptr<BoosterWrapper>> boosters) = 0;
 };
 
 } // namespace tw

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Object.h"
-#include "game/notifications/NotificationType.h"
+#include "game/gui/core/notices/NotificationType.h"
 
 namespace tw {
 

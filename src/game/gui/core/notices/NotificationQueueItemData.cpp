@@ -1,4 +1,4 @@
-#include "game/notifications/toasts/NotificationQueueItemData.h"
+#include "game/gui/core/notices/NotificationQueueItemData.h"
 
 #include "base/Fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/ships/GOTechTree.h"
-#include "game/ships/techtree/TechTree.h"
+#include "game/data/ships/TechTree.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "game/ships/PvPShipsTemplate.h"
+#include "game/data/pvp/PvPShipsTemplate.h"
 
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/RecompenseHelper.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Weak.h"
-#include "game/notifications/INotifiable.h"
-#include "game/notifications/toasts/NotificationQueueItemData.h"
+#include "game/gui/core/notices/INotifiable.h"
+#include "game/gui/core/notices/NotificationQueueItemData.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 
 #include "base/Delegate.h"
 #include "game/data/player/GOPlayerQuests.h"
-#include "game/quest/QuestTemplate.h"
+#include "game/data/quests/QuestTemplate.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "game/quest/QuestWrapper.h"
+#include "game/data/quests/QuestWrapper.h"
 
 #include "base/Text.h"
 

@@ -1,4 +1,4 @@
-#include "game/quest/QuestTemplate.h"
+#include "game/data/quests/QuestTemplate.h"
 
 #include "base/Fields.h"
 #include "base/Text.h"

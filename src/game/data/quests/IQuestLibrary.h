@@ -2,7 +2,7 @@
 
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/player/GlobalFlags.h"
-#include "game/quest/QuestTemplate.h"
+#include "game/data/quests/QuestTemplate.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include "base/OrderedMap.h"
 #include "base/Ptr.h"
 #include "base/Record.h"
-#include "game/store/catalogue/ClientOnly.h"
+#include "game/data/store/ClientOnly.h"
 
 namespace tw {
 

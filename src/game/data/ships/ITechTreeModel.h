@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
-#include "game/ships/TechTreeBuffWrapper.h"
+#include "game/data/ships/TechTreeBuffWrapper.h"
 
 namespace tw {
 

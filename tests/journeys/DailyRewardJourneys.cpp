@@ -1,0 +1,34 @@
+// Daily rewards for a captain who has never bought one: every package of the catalogue is offered.
+#include "game/store/rewards/DailyRewardListWindow.h"
+#include "journeys/FirstLesson.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class DailyRewardJourney : public Journey {};
+
+TEST_F(DailyRewardJourney, ANewcomerInHisSecondGameIsOfferedEveryPackage) {
+    pastTheFirstLesson(*this);
+    standin().editPlayer({{"level", 3}, {"=wealth.premium", 1000}});
+    start();
+    relaunch();
+    waitForInterface();
+    press("TransitionPanel/quest");
+    tap("_subPanel/daily_rewards");
+    waitUntil([&] { return topWindowName() == "DailyRewardListWindow"; });
+    waitForInterface();
+    saveShot("DailyRewardsOfANewcomer");
+    const auto shown = [] {
+        return SceneObject::findAllOfType<DailyRewardItem>().countIf(
+            [](const Ref<DailyRewardItem>& item) { return item->object()->activeInHierarchy(); });
+    };
+    ASSERT_EQ(shown(), 2);
+
+    tap("daily_01/_startButton_affordable");
+    waitUntil([&] { return standin().player("daily_rewards.daily_01.active") == true; });
+    waitUntil([&] { return canTap("daily_01/_claimButton"); });
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,68 @@
+// A clan founded a moment ago, by a captain who has just left the lessons: each of its entries opens at once, filled.
+#include "base/Text.h"
+#include "game/clan/war/league/DivisionView.h"
+#include "game/gui/core/IGameEffects.h"
+#include "journeys/RealStates.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+class NewClanJourney : public Journey {
+protected:
+    NewClanJourney() {
+        pastTheLessons(*this);
+        start();
+        waitForInterface();
+    }
+
+    void backToTheMap() {
+        for (int press = 0; press < 4 && !topWindowName().empty(); ++press) {
+            // The back key leaves a message box open.
+            if (topWindowName() == "MessageBoxWindow") {
+                tap("MessageBoxWindow/okButton");
+            } else {
+                pressBack();
+            }
+            waitForInterface();
+        }
+        ASSERT_EQ(topWindowName(), "");
+    }
+
+    /// Throws when none of the windows comes, or one comes and keeps the input blocked.
+    void expectOpens(const std::string& row, const List<std::string>& windows) {
+        SCOPED_TRACE(row);
+        openClanRow(*this, row);
+        waitUntil([&] { return windows.contains(topWindowName()); }, 10);
+        waitUntil([] { return !service<IGameEffects>()->inputBlocked(); }, 10);
+        waitForInterface();
+        saveShot("NewClan_" + row);
+        EXPECT_EQ(text::join(takeErrors(), "\n"), "");
+    }
+};
+
+TEST_F(NewClanJourney, EveryEntryOfAClanFoundedAMomentAgoOpens) {
+    foundClan(*this);
+    backToTheMap();
+    // Without a quest on the server's calendar, the quests' entry says so in a box.
+    const List<std::pair<std::string, List<std::string>>> entries = {
+        {"clan_boss", {"BossListWindow"}}, {"clan_quests", {"ClanQuestWindow", "MessageBoxWindow"}},
+        {"league", {"LeagueWindow"}},      {"clan_shop", {"ShopWindow"}},
+        {"stash", {"StashDataView"}},      {"clan", {"ClanWindow"}},
+    };
+    for (const auto& [row, window] : entries) {
+        expectOpens(row, window);
+        backToTheMap();
+    }
+}
+
+TEST_F(NewClanJourney, TheLeagueOfANewClanShowsItsDivision) {
+    foundClan(*this);
+    backToTheMap();
+    expectOpens("league", {"LeagueWindow"});
+    waitUntil([] { return !SceneObject::findAllOfType<DivisionElement>().empty(); }, 10);
+    EXPECT_FALSE(SceneObject::findActive("_loading")) << "the spinner stops";
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,349 @@
+// The walk over real states: the real client against the stand-in, started in each state that players really reach
+// (see RealStates.h). From the map it opens every entry of the navigation bar, every button of the map and of the top
+// bar, taps every control of what opened, and backs out. It fails on an exception in the log, an input block that
+// outlasts its request, a window that stays empty or spinning, the placeholder message, a raw text key and a label out
+// of its box; a crash ends the test as a crash. The checks of what shows are the gallery walk's.
+#include "base/Text.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "game/gui/core/IGUIView.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/navigation/NavigationEntries.h"
+#include "journeys/RealStates.h"
+#include "support/engine/TapPoint.h"
+#include "support/game/InterfaceChecks.h"
+
+#include <cctype>
+#include <iostream>
+#include <set>
+
+namespace tw {
+namespace {
+
+using namespace InterfaceChecks;
+
+/// Long enough for a request to be answered and a window to begin showing.
+constexpr float kTapSeconds = 0.6f;
+/// The stand-in answers at once: a block that lasts longer than the slowest fade or cutscene has lost its request.
+constexpr float kLongestBlockSeconds = 15;
+/// A window that still shows a spinner so long after it opened waits for something that will not come.
+constexpr float kLoadingSeconds = 4;
+constexpr int kBackPresses = 5;
+constexpr char kRegionScreen[] = "sc_region_";
+constexpr char kBoosterScreen[] = "BoosterScreen";
+/// Of each window, the first so many distinct controls; a list's rows repeat the same few.
+constexpr int kMostTapsPerWindow = 24;
+
+/// Buttons that the walk leaves alone: the ways out, which it takes itself, and those that leave the game or restart it
+/// (the settings' apply button does, for a change of language), which would end the walk.
+constexpr const char* kLeftAlone[] = {
+    "_closeButton",   "backButton",  "_backButton", "_logoutButton",
+    "_signOutButton", "_quitButton", "language_",   "SettingsWindow/Frame/Content/ButtonRow/_applyButton"};
+
+/// What the walk opens from the map, and how.
+struct Opener {
+    std::string name;
+    std::function<void()> open;
+};
+
+bool leftAlone(const std::string& path) {
+    return std::any_of(std::begin(kLeftAlone), std::end(kLeftAlone),
+                       [&](const char* part) { return text::contains(path, part); });
+}
+
+bool isSpinner(const SceneObject& object) {
+    std::string name = object.name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text::contains(name, "loading") || text::contains(name, "waiting");
+}
+
+/// The active button at that path.
+Ref<SceneObject> withPath(const std::string& path) {
+    const Ref<Button> found = SceneObject::findAllOfType<Button>().find(
+        [&](const Ref<Button>& button) { return button->object()->path() == path; });
+    return found ? found->object() : nullptr;
+}
+
+/// The distinct name of a control: rows of one list share theirs.
+std::string kindOf(const Ref<SceneObject>& object) {
+    return object->name();
+}
+
+/// Errors that ordinary play logs today, each the matter of work under way elsewhere; the walk names them and goes on.
+struct KnownHole {
+    const char* error;
+    const char* why;
+};
+
+constexpr KnownHole kKnownHoles[] = {
+    {"non fatal server error occured 'bought_already'",
+     "a purchase shows nothing while it is under way, so a second tap on its button buys it again"},
+};
+
+class Walk : public Journey, public testing::WithParamInterface<std::string> {
+protected:
+    bool blocked() const { return service<IGameEffects>()->inputBlocked(); }
+
+    /// A region's map, which may be another than the one the walk began on: the rivals' sites lie on their own.
+    bool atTheMap() { return topWindowName().empty() && text::startsWith(screenName(), kRegionScreen) && !blocked(); }
+
+    /// Presses back, or the button of a message box, which the back key leaves open, until the map shows alone.
+    bool backToTheMap() {
+        for (int press = 0; press < kBackPresses * 4 && !atTheMap(); ++press) {
+            if (topWindowName() == "MessageBoxWindow" && canTap("MessageBoxWindow/okButton")) {
+                tap("MessageBoxWindow/okButton");
+            } else if (screenName() == kBoosterScreen) {
+                // A chest that a purchase brought opens there, and ends at its last card.
+                if (canTap("BoosterScreen/_continueButton")) {
+                    tap("BoosterScreen/_continueButton");
+                }
+            } else {
+                pressBack();
+            }
+            runSeconds(kTapSeconds);
+            if (!settle("backing out")) {
+                return false;
+            }
+        }
+        return atTheMap();
+    }
+
+    /// Waits for the interface after a step, and reports what a player would see go wrong. False when the walk cannot
+    /// go on: input stays blocked.
+    bool settle(const std::string& step) {
+        SCOPED_TRACE(step);
+        const bool freed = runUntil([this] { return !blocked(); }, kLongestBlockSeconds);
+        for (const std::string& error : takeErrors()) {
+            const KnownHole* hole =
+                std::find_if(std::begin(kKnownHoles), std::end(kKnownHoles),
+                             [&](const KnownHole& known) { return text::contains(error, known.error); });
+            if (hole != std::end(kKnownHoles)) {
+                std::cout << "[ known hole ] " << GetParam() << ": " << step << ": " << hole->why << "\n";
+            } else {
+                ADD_FAILURE() << step << ": " << error;
+            }
+        }
+        if (!freed) {
+            ADD_FAILURE() << step << ": the input stays blocked";
+            return false;
+        }
+        waitForInterface();
+        if (showsText(kPlaceholder)) {
+            ADD_FAILURE() << step << " says \"" << kPlaceholder << "\"";
+        }
+        for (const std::string& fault : faultsShown(*this)) {
+            if (_faultsSeen.insert(fault).second) {
+                ADD_FAILURE() << step << ": " << fault;
+            }
+        }
+        return true;
+    }
+
+    /// The window on top, or else the screen, once it differs from the map's.
+    Ref<SceneObject> shownView() {
+        if (const Ref<IGUIDialog> window = gui()->currentWindow()) {
+            return window->viewObject();
+        }
+        const Ref<IGUIScreen> screen = gui()->currentScreen();
+        return screen && !text::startsWith(screen->name(), kRegionScreen) ? screen->viewObject() : nullptr;
+    }
+
+    std::string viewName() {
+        const Ref<IGUIDialog> window = gui()->currentWindow();
+        return window ? window->name() : screenName();
+    }
+
+    /// A window that has nothing to show but its title and a way out, or that keeps spinning.
+    void checkFilled(const std::string& step, const Ref<SceneObject>& view) {
+        runUntil([&] { return !view || !spinning(view); }, kLoadingSeconds);
+        if (!view) {
+            return;
+        }
+        if (spinning(view)) {
+            ADD_FAILURE() << step << ": " << view->name() << " keeps spinning";
+        }
+        const int labels = view->getComponentsInChildren<Text>().countIf([](const Ref<Text>& label) {
+            return label->object()->activeInHierarchy() && !text::trim(label->shownText()).empty();
+        });
+        if (labels < 2 && controlsOf(view).empty()) {
+            ADD_FAILURE() << step << ": " << view->name() << " opens empty";
+        }
+    }
+
+    static bool spinning(const Ref<SceneObject>& view) {
+        return view->getComponentsInChildren<Image>().any([](const Ref<Image>& image) {
+            return image->object()->activeInHierarchy() && isSpinner(*image->object());
+        });
+    }
+
+    /// The paths of the view's controls that a player can tap now, one of each kind.
+    static List<std::string> controlsOf(const Ref<SceneObject>& view) {
+        List<std::string> paths;
+        std::set<std::string> kinds;
+        for (const Ref<Button>& button : view->getComponentsInChildren<Button>()) {
+            const std::string path = button->object()->path();
+            if (paths.count() < kMostTapsPerWindow && button->isActiveAndEnabled() && button->isInteractable() &&
+                !isChosenTab(path) && !leftAlone(path) && tapPoint(button->object()) &&
+                kinds.insert(kindOf(button->object())).second) {
+                paths.push_back(path);
+            }
+        }
+        return paths;
+    }
+
+    /// Goes back until the view shows again, or opens it anew.
+    bool backTo(const Opener& opener, const std::string& view) {
+        for (int press = 0; press < kBackPresses && viewName() != view; ++press) {
+            if (atTheMap()) {
+                break;
+            }
+            pressBack();
+            runSeconds(kTapSeconds);
+            if (!settle(opener.name + ": backing out")) {
+                return false;
+            }
+        }
+        if (viewName() == view) {
+            return true;
+        }
+        if (!backToTheMap()) {
+            return false;
+        }
+        try {
+            opener.open();
+        } catch (const std::exception&) {
+            return false;
+        }
+        runSeconds(kTapSeconds);
+        return settle(opener.name + " again") && viewName() == view;
+    }
+
+    /// Opens, taps what opened, and backs out to the map. False when the walk cannot go on.
+    bool walk(const Opener& opener) {
+        if (!backToTheMap()) {
+            ADD_FAILURE() << "before " << opener.name << ": the map does not come back";
+            return false;
+        }
+        try {
+            opener.open();
+        } catch (const std::exception& failure) {
+            ADD_FAILURE() << opener.name << ": " << failure.what();
+            return false;
+        }
+        runSeconds(kTapSeconds);
+        if (!settle(opener.name)) {
+            return false;
+        }
+        const Ref<SceneObject> view = shownView();
+        if (!view) {
+            std::cout << "[ no window ] " << GetParam() << ": " << opener.name << " (" << screenName() << ")\n";
+            return true;
+        }
+        const std::string name = viewName();
+        std::cout << "[ opened ] " << GetParam() << ": " << opener.name << " -> " << name << "\n";
+        checkFilled(opener.name, view);
+        saveShot("Walk_" + GetParam() + "_" + name);
+        for (const std::string& path : controlsOf(view)) {
+            if (!backTo(opener, name)) {
+                std::cout << "[ not reached ] " << GetParam() << ": " << name << " does not open again for " << path
+                          << "\n";
+                break;
+            }
+            const Ref<SceneObject> control = withPath(path);
+            const std::optional<Vec2> point = control ? tapPoint(control) : std::nullopt;
+            if (!point) {
+                continue; // an earlier tap hid it
+            }
+            ++_taps;
+            tapAt(*point);
+            runSeconds(kTapSeconds);
+            const std::string step = opener.name + " > " + path;
+            if (!settle(step)) {
+                return false;
+            }
+            if (viewName() != name && shownView()) {
+                checkFilled(step, shownView());
+            }
+        }
+        return backToTheMap();
+    }
+
+    /// Every row of every tab of the navigation bar that the player has now, and the bar's own targets.
+    List<Opener> navigationOpeners() {
+        List<Opener> openers;
+        for (const NavigationEntry& entry : navigationEntries()) {
+            const std::string tab = "TransitionPanel/" + entry.name;
+            if (entry.rows.empty()) {
+                openers.push_back({entry.name, [this, tab] { tap(tab); }});
+                continue;
+            }
+            for (const NavigationEntry& row : entry.rows) {
+                if (row.isShown && !row.isShown()) {
+                    continue;
+                }
+                const std::string rowPath = "_subPanel/" + row.name;
+                openers.push_back({entry.name + "/" + row.name, [this, tab, rowPath] {
+                                       tap(tab);
+                                       runSeconds(kTapSeconds);
+                                       waitForInterface();
+                                       // A locked tab shows why instead of its rows.
+                                       if (canTap(rowPath)) {
+                                           tap(rowPath);
+                                       }
+                                   }});
+            }
+        }
+        return openers;
+    }
+
+    /// The buttons beside the map and in the top bar.
+    List<Opener> mapOpeners() {
+        List<Opener> openers;
+        for (const Ref<Button>& button : SceneObject::findAllOfType<Button>()) {
+            const std::string path = button->object()->path();
+            if (!button->isActiveAndEnabled() || !button->isInteractable() || !tapPoint(button->object()) ||
+                text::contains(path, "TransitionPanel/") || text::contains(path, "SceneObjectLabels/") ||
+                text::contains(path, "RewardBlender/") || leftAlone(path)) {
+                continue;
+            }
+            if (openers.any([&](const Opener& opener) { return opener.name == path; })) {
+                continue;
+            }
+            openers.push_back({path, [this, path] {
+                                   const Ref<SceneObject> object = withPath(path);
+                                   const std::optional<Vec2> point = object ? tapPoint(object) : std::nullopt;
+                                   if (point) {
+                                       tapAt(*point);
+                                   } else {
+                                       std::cout << "[ out of reach ] " << GetParam() << ": " << path << "\n";
+                                   }
+                               }});
+        }
+        return openers;
+    }
+
+    std::set<std::string> _faultsSeen;
+    int _taps = 0;
+};
+
+TEST_P(Walk, OpensEveryEntryAndTapsWhatOpens) {
+    startIn(*this, realState(GetParam()));
+    ASSERT_TRUE(settle("the start"));
+    ASSERT_TRUE(backToTheMap()) << "windows that open on their own close";
+    // The map's own buttons first: some entries of the bar lead to another region.
+    List<Opener> openers = mapOpeners();
+    openers.append(navigationOpeners());
+    for (const Opener& opener : openers) {
+        if (!walk(opener)) {
+            FAIL() << "The walk stops after " << opener.name << ", on '" << viewName() << "'";
+        }
+    }
+    std::cout << "[ walked ] " << GetParam() << ": " << openers.count() << " entries, " << _taps << " taps\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(From, Walk, testing::ValuesIn(realStateNames()),
+                         [](const auto& state) { return state.param; });
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,96 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/chat/taunts/TauntMessageSubWindow.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/profile/ProfileBase.h"
+#include "game/data/pvp/PvPBuildings.h"
+#include "game/gui/core/UIMode.h"
+#include "game/map/sites/IPvPBuildingModel.h"
+#include "game/map/sites/PvPBuildingPresenter.h"
+#include "game/map/sites/windows/PVPBuildingWindow.h"
+#include "support/game/ScreenTest.h"
+
+namespace tw {
+namespace {
+
+constexpr char kSite[] = "toll_tower_region_2";
+
+/// The veteran's rival holds the toll tower; `hold` gives it to the player.
+class SiteWindow : public ScreenTest {
+protected:
+    SiteWindow() { startGame(); }
+
+    void hold() {
+        const Ptr<PvPBuildingState> site = service<IPlayerState>()->state()->pvp_buildings->by_id.get(kSite);
+        site->building_data->owner->id = service<IPlayerState>()->playerId();
+    }
+
+    Ref<PVPBuildingWindow> open() {
+        const Ptr<IPvPBuildingModel> model = service<ISmartFactory<IPvPBuildingModel>>()->create();
+        model->setBuildingType(kSite);
+        PvPBuildingPresenter::open(model);
+        waitForInterface();
+        return topWindow<PVPBuildingWindow>();
+    }
+
+    float progress() { return objectAt("_progress")->getComponent<Slider>()->value(); }
+};
+
+TEST_F(SiteWindow, TheHoldersRewardCountsDownEverySecondAndARivalsStandsStill) {
+    open();
+    const float rivals = progress();
+    runSeconds(3);
+    EXPECT_FLOAT_EQ(progress(), rivals);
+    pressBack();
+    waitForInterface();
+
+    hold();
+    open();
+    const float before = progress();
+    runSeconds(3);
+    EXPECT_FLOAT_EQ(progress(), before + 3);
+}
+
+TEST_F(SiteWindow, ASubWindowHidesTheTopCurrencyAndTheButtonsUntilItCloses) {
+    hold();
+    const Ref<PVPBuildingWindow> window = open();
+    const UIMode withCurrency = UIMode::Background_Labels | UIMode::Top_Currency;
+    EXPECT_EQ(window->uiMode(), withCurrency);
+    EXPECT_EQ(static_cast<int>(withCurrency), 296);
+    ASSERT_TRUE(canTap("_messageButton"));
+
+    tap("_showStatButton");
+    waitForInterface();
+    EXPECT_EQ(window->uiMode(), UIMode::Background_Labels);
+    EXPECT_EQ(static_cast<int>(UIMode::Background_Labels), 40);
+    EXPECT_FALSE(canTap("_showStatButton"));
+    EXPECT_FALSE(canTap("_messageButton"));
+    tap("_hideStatButton");
+    waitForInterface();
+    EXPECT_EQ(window->uiMode(), withCurrency);
+    EXPECT_TRUE(canTap("_showStatButton"));
+    EXPECT_TRUE(canTap("_messageButton"));
+}
+
+TEST_F(SiteWindow, AChosenTauntLocksTheMessageButtonForTenSeconds) {
+    hold();
+    const Ref<PVPBuildingWindow> window = open();
+    tap("_messageButton");
+    waitForInterface();
+    const Ref<TauntMessageSubWindow> taunts = window->getComponentInChildren<TauntMessageSubWindow>();
+    ASSERT_TRUE(taunts);
+    taunts->onSelected();
+    taunts->onHide();
+    waitForInterface();
+    const Ref<Button> button = objectAt("_messageButton")->getComponent<Button>();
+    EXPECT_FALSE(button->interactable());
+    runSeconds(PVPBuildingWindow::MessageSubWindowTimeout / 1000.0f - 1);
+    EXPECT_FALSE(button->interactable());
+    runSeconds(1.5f);
+    EXPECT_TRUE(button->interactable());
+}
+
+} // namespace
+} // namespace tw

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/List.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace tw {
+
+class EngineTest;
+class IGUIManager;
+
+/// What the walks over windows look for after each tap: what the interface shows, to tell whether a tap did anything,
+/// and the faults that a player would see.
+namespace InterfaceChecks {
+
+/// The text that a control with nothing behind it shows.
+inline constexpr char kPlaceholder[] = "This is not available yet.";
+
+/// A text key that nobody translated: two or more parts split by slashes, each a lower-case word that may go on with
+/// digits, underscores and dots. "40/20" is a count.
+bool looksLikeKey(const std::string& shown);
+
+/// The tab that is already chosen, which has nothing left to do.
+bool isChosenTab(const std::string& path);
+
+/// What the interface shows, by object: place, text, picture and state. Two of them differ where a tap did something.
+using Snapshot = std::map<std::string, std::string>;
+Snapshot snapshot(IGUIManager& gui);
+/// The keys whose values differ, or that only one of the two has.
+std::set<std::string> differences(const Snapshot& before, const Snapshot& after);
+
+/// One line for each raw text key that shows and each label that leaves its box, but for the labels that rove over
+/// the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's islands).
+List<std::string> faultsShown(EngineTest& test);
+
+} // namespace InterfaceChecks
+} // namespace tw
