@@ -48,6 +48,26 @@ TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
     EXPECT_EQ(cardsOf("TeamPanel/teamList"), team);
 }
 
+// The team's weight counts up from nothing as the window fills.
+TEST_F(DefendersWindowTest, TheTeamsWeightCountsUpFromNothing) {
+    startGame();
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    const Ref<Text> weight = objectAt("DefendersWindow")->findDescendant("teamWeightText")->getComponent<Text>();
+    const auto shown = [&] {
+        std::string digits;
+        for (const char c : weight->text()) {
+            digits += std::isdigit(static_cast<unsigned char>(c)) ? std::string(1, c) : "";
+        }
+        return digits.empty() ? -1 : std::stoi(digits);
+    };
+    runFrames(2);
+    const int early = shown();
+    runSeconds(3);
+    EXPECT_LT(early, shown());
+    EXPECT_GT(shown(), 0);
+}
+
 // Taking a hero out counts the new weight down to the team's in half a second, in the colour of a weaker team; a double
 // tap on a hero opens its screen.
 TEST_F(DefendersWindowTest, TheNewWeightCountsToTheComposedTeamsAndADoubleTapOpensTheHero) {
