@@ -1,6 +1,9 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/events/defenders/DefendersScreen.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "support/game/ScreenTest.h"
 
@@ -43,6 +46,52 @@ TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
     EXPECT_TRUE(showsText("Three heroes already stand guard."));
     saveShot("defenders_full");
     EXPECT_EQ(cardsOf("TeamPanel/teamList"), team);
+}
+
+// The team's weight counts up from nothing as the window fills.
+TEST_F(DefendersWindowTest, TheTeamsWeightCountsUpFromNothing) {
+    startGame();
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    const Ref<Text> weight = objectAt("DefendersWindow")->findDescendant("teamWeightText")->getComponent<Text>();
+    const auto shown = [&] {
+        std::string digits;
+        for (const char c : weight->text()) {
+            digits += std::isdigit(static_cast<unsigned char>(c)) ? std::string(1, c) : "";
+        }
+        return digits.empty() ? -1 : std::stoi(digits);
+    };
+    runFrames(2);
+    const int early = shown();
+    runSeconds(3);
+    EXPECT_LT(early, shown());
+    EXPECT_GT(shown(), 0);
+}
+
+// Taking a hero out counts the new weight down to the team's in half a second, in the colour of a weaker team; a double
+// tap on a hero opens its screen.
+TEST_F(DefendersWindowTest, TheNewWeightCountsToTheComposedTeamsAndADoubleTapOpensTheHero) {
+    openChange();
+    const Ref<HeroPortrait> leaving = objectAt("TeamPanel/teamList")->getComponentInChildren<HeroPortrait>();
+    tap(leaving->object());
+    const Ref<Text> weight = objectAt("PrepareDefendersWindow")->findDescendant("newWeight")->getComponent<Text>();
+    ASSERT_TRUE(runUntil([&] { return weight->object()->activeInHierarchy(); }, 2));
+    runFrames(3);
+    const std::string counting = weight->text();
+    runSeconds(1);
+    const std::string counted = weight->text();
+    EXPECT_NE(counting, counted) << "still counting after a tenth of a second";
+    runSeconds(0.5f);
+    EXPECT_EQ(weight->text(), counted) << "settled";
+    EXPECT_EQ(weight->color(), GUIConstant::DifficultyColors[2]);
+
+    const Vec2 hero = pointOn(
+        objectAt("PrepareDefendersWindow/Frame/Content/Inventory")->getComponentInChildren<HeroPortrait>()->object());
+    tapAt(hero);
+    tapAt(hero);
+    const auto screenName = [&] { return gui()->currentScreen() ? gui()->currentScreen()->name() : std::string(); };
+    runUntil([&] { return screenName() == "HeroInfoScreen"; });
+    EXPECT_EQ(screenName(), "HeroInfoScreen");
 }
 
 } // namespace

@@ -56,17 +56,17 @@ TEST_F(GlobalEventButtons, ALockedButtonNamesWhatTheEventAsksForAndOpensOnlyOnce
 
 TEST_F(GlobalEventButtons, AButtonWithoutFrameOrTimerTakesThoseCallsQuietly) {
     part("_premiumFrame")->setActive(false);
-    button->setPremium(true);
+    button->setPremiumState(true);
     EXPECT_TRUE(part("_premiumFrame")->activeSelf());
-    button->setPremium(false);
+    button->setPremiumState(false);
     EXPECT_FALSE(part("_premiumFrame")->activeSelf());
 
     const Ref<SceneObject> canvas = SceneObject::findActive("Board");
     spawn("{name: Bare, use: Map/Buttons/Event, active: true, remove: [_premiumFrame, _timer]}", canvas);
     runFrames(2);
     const Ref<GlobalEventButton> bare = SceneObject::findActive("Bare")->getComponent<GlobalEventButton>();
-    bare->setPremium(true);
-    bare->showRemaining(60, 120);
+    bare->setPremiumState(true);
+    bare->setData(60, 120);
     runFrames(2);
 }
 

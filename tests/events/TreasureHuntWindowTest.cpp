@@ -1,8 +1,13 @@
 #include "game/events/treasurehunt/views/TreasureHuntWindow.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/IGOHeroFactory.h"
+#include "game/events/treasurehunt/TreasureHuntEventElementInfo.h"
 #include "game/events/treasurehunt/TreasureHuntPresenter.h"
+#include "game/events/treasurehunt/views/TreasureHuntBattleItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntEventItem.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/LockableContainer.h"
@@ -79,6 +84,29 @@ TEST_F(TreasureHuntWindowOnAPhone, AFewCardsStandInTheMiddleOfTheView) {
     constexpr float padding = 20;
     EXPECT_NEAR(first.xMin() - view.xMin(), view.xMax() - last.xMax(), padding);
     EXPECT_NEAR(centre(cards[1]->rectTransform()->screenRect()).x, centre(view).x, padding);
+}
+
+// An enemy's gear and gems count towards the weight that its episode's row shows, as they do in the battle.
+TEST_F(TreasureHuntWindowLayout, AnEpisodesWeightCountsTheEnemiesGear) {
+    startGame();
+    IoCHelper::instantiate<TreasureHuntPresenter>();
+    waitForInterface();
+    runSeconds(1);
+
+    Ref<TreasureHuntEventItem> deepest;
+    for (const Ref<TreasureHuntEventItem>& card :
+         topWindow<TreasureHuntWindow>()->getComponentsInChildren<TreasureHuntEventItem>()) {
+        deepest = card->Data()->itemId == "hunt_3" ? card : deepest;
+    }
+    ASSERT_TRUE(deepest);
+    // The first episode: a drowned sailor in skeleton gear with a ruby, and one without.
+    const Ref<TreasureHuntBattleItem> row = deepest->getComponentsInChildren<TreasureHuntBattleItem>().front();
+    std::string digits;
+    for (const char c : row->object()->findDescendant("_levelText")->getComponent<Text>()->text()) {
+        digits += std::isdigit(static_cast<unsigned char>(c)) ? std::string(1, c) : "";
+    }
+    const int bare = service<IGOHeroFactory>()->getHero("drowned_sailor", 12, 0, 0, nullptr)->Weight;
+    EXPECT_GT(std::stoi(digits), 2 * bare);
 }
 
 } // namespace

@@ -12,14 +12,24 @@ GALLERY(TournamentPreviewWindow) {
 }
 
 GALLERY_VARIANT(TournamentPreviewWindow, Finished) {
-    standin().push("check", {{"tournaments",
-                              {{"rewards",
-                                {{"regatta",
-                                  {{"instance_id", "regatta_1"},
-                                   {"place", 2},
-                                   {"rating", 40},
-                                   {"rewards", standin::Json::array({standin::Json::array({"premium", 50}),
-                                                                     standin::Json::array({"gold", 5000})})}}}}}}}});
+    standin().push("check",
+                   {{"tournaments",
+                     {{"rewards",
+                       {{"regatta",
+                         {{"instance_id", "regatta_1"},
+                          {"place", 2},
+                          {"rating", 40},
+                          {"rewards", standin::Json::array(
+                                          {standin::Json::array({"premium", 50}), standin::Json::array({"gold", 5000}),
+                                           standin::Json::array({"hero_exp", "sable", 1200})})}}}}}}}});
+    runSeconds(0.5f);
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+}
+
+// In its last five minutes the tournament takes no more entries.
+GALLERY_VARIANT(TournamentPreviewWindow, Closing) {
+    const std::int64_t start = standin().now() - 8 * 3600 + 200;
+    standin().act("closing", [start](standin::Call& call) { call.set("tournaments.available.regatta.start", start); });
     runSeconds(0.5f);
     IoCHelper::instantiate<TournamentPresenter>()->start();
 }

@@ -92,6 +92,7 @@ TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
         waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
         waitForInterface();
     }
+    EXPECT_TRUE(objectAt("TreasureHuntWinWindow/_picture")->activeSelf()) << "the treasure's picture was found";
     const int before = gold();
     tap("TreasureHuntWinWindow/_claimButton");
     EXPECT_TRUE(objectAt("TreasureHuntWinWindow/_continueButton")->activeSelf()) << "at once, before the answer";

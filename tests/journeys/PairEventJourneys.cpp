@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -65,6 +67,13 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
     EXPECT_EQ(shown("Chance1/_probability"), "45%");
     EXPECT_EQ(shown("Chance2/_probability"), "35%");
     EXPECT_EQ(shown("Chance3/_probability"), "20%");
+    // A known card shows its hero's face, the mark of its rarity and the bare number of cards.
+    for (const char* chance : {"Chance1", "Chance2", "Chance3"}) {
+        const std::string path = std::string(chance);
+        EXPECT_TRUE(isShown(path + "/_portrait")) << chance;
+        EXPECT_TRUE(isShown(path + "/_rarity")) << chance;
+        EXPECT_FALSE(shown(path + "/_cardsNum").starts_with("x")) << chance;
+    }
     EXPECT_EQ(shown("_duration"), "Ashore for 02:00:00");
     saveShot("pair_event_prepare");
 
@@ -91,6 +100,20 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
     EXPECT_EQ(cards.size(), 1u);
     EXPECT_EQ(couplingCommands(),
               (std::vector<std::string>{"coupling_prepare", "coupling_send", "coupling_skip", "coupling_claim"}));
+}
+
+// Before any pair data every card is unknown: the missing face and the unknown mark, and no number.
+TEST_F(PairEventJourney, UnknownCardsShowTheMissingFaceAndADoubleTapOpensTheHero) {
+    openEvent();
+    openPreparation();
+    EXPECT_EQ(objectAt("Chance1/_portrait")->getComponent<Image>()->sprite()->name(), "ava_missing_1");
+    EXPECT_EQ(objectAt("Chance1/_rarity")->getComponent<Image>()->sprite()->name(), "unknown");
+    EXPECT_EQ(shown("Chance1/_cardsNum"), "");
+
+    const Vec2 bram = pointOn(heroCard(objectAt("_scrollRect"), "bram"));
+    tapAt(bram);
+    tapAt(bram);
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
 }
 
 // Pair data that comes back after the player took a hero out again belongs to a pair no longer chosen.

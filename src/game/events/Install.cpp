@@ -14,6 +14,7 @@
 #include "game/events/pair/views/EventHeroTaskWindow.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
+#include "game/events/tournaments/TournamentReward.h"
 #include "game/events/treasurehunt/views/TreasureHuntBattleItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntEventItem.h"
 #include "game/events/treasurehunt/views/TreasureHuntLogItem.h"
@@ -35,7 +36,7 @@ void installEventComponents() {
     ComponentClasses::add<EventHeroTaskWindow, EventHeroTaskPrepareWindow, EventCardProbability>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
-    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow>();
+    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow, TournamentReward>();
     ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
     ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();
     ComponentClasses::add<WeeklyWindow, WeeklyDay>();

@@ -3,12 +3,14 @@
 #include "game/chat/taunts/TauntMessage.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/core/style/WindowSpecialized.h"
 #include "game/gui/core/views/GUIView.h"
 
 namespace tw {
 
 class Button;
 class ITauntMessageModel;
+class Image;
 class SceneObject;
 class Text;
 
@@ -19,18 +21,24 @@ class TauntMessagePicker : public GUIView {
     using GUIView::show;
     void show(bool selected, const std::string& localeId);
 
+protected:
+    void whenCreated() override;
+
 private:
     Ref<Text> _message;
-    Ref<SceneObject> _mark;
+    Ref<Image> _mark;
 };
 
-/// The panel in which the player picks the taunt of a site or of the defence team. Call one `init`, once.
-class TauntMessageSubWindow : public GUIView, public IItemClickedListener {
+/// The panel in which the player picks the taunt of a site or of the defence team. Either `init` fills the list once
+/// and puts its own request in the place of whatever `onSelected` held; owners add their handlers after it.
+class TauntMessageSubWindow : public GUIView, public IItemClickedListener, public IGUISpecialized {
     TW_CLASS(TauntMessageSubWindow, GUIView);
 
     /// The choice has been sent.
     Event<> onSelected;
     Event<> onHide;
+
+    void setWindowSpecialized(WindowSpecialized section) override;
 
     void initBuilding(const std::string& buildingId, const std::string& currentMessageId);
     void initDefenders();
@@ -38,13 +46,18 @@ class TauntMessageSubWindow : public GUIView, public IItemClickedListener {
     void hide() override;
     void onItemClicked(const Ref<SceneObject>& item, const Payload& data, const Ref<ItemsListView>& list) override;
 
+protected:
+    void whenEnabled() override;
+
 private:
     void init(TauntMessageTemplate::Category category);
 
+    Ref<Image> _background;
     Ref<ItemsListView> _availableList;
     Ref<Button> _hideButton;
 
     std::string _selectedMessageId;
+    bool _filled = false;
     LazyInjection<ITauntMessageModel> _model;
 };
 

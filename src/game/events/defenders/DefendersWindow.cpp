@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -12,6 +13,7 @@
 #include "game/data/pvp/Defenders.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
@@ -24,6 +26,8 @@ TW_FIELDS(DefendersWindow, troopsList, _cardTemplate, teamWeightText, tournament
           clanWarsRateText, prepareDefendersButton, messageSubWindowButton);
 
 namespace {
+
+constexpr char kWeightCount[] = "weight";
 
 void showRate(const Ref<GUILocalized>& texts, const Ref<Text>& label, const Ptr<Defenders::Stats::Rate>& rate) {
     texts->translate(label);
@@ -68,9 +72,15 @@ void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUp
                                                         HeroPortraitSize::Medium);
         _cards.push_back(card);
     }
+    // The weight counts up from nothing, as the new team takes its place.
     localization()->translate(teamWeightText);
-    const double weight = std::nearbyint(partyWeight(team));
-    teamWeightText->setText(format(teamWeightText->text(), GUIUtils::formatNumber(std::int64_t(weight))));
+    const std::string pattern = teamWeightText->text();
+    const auto write = bind(this, [this, pattern](float value) {
+        teamWeightText->setText(format(pattern, GUIUtils::formatNumber(std::int64_t(std::nearbyint(value)))));
+    });
+    teamWeightText->setText(format(pattern, GUIUtils::formatNumber(0)));
+    Tweens::value(teamWeightText->object(), 0, static_cast<float>(partyWeight(team)), write,
+                  {.name = kWeightCount, .time = GUIConstant::animationDuration(1), .ignoreTimeScale = true});
 }
 
 void DefendersWindow::showMessageSubWindow() {

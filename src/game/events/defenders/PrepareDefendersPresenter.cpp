@@ -30,11 +30,11 @@ void PrepareDefendersPresenter::init() {
     _view->onChangeTeam += bind(this, &PrepareDefendersPresenter::accept);
     _view->onClosing += bind(this, [this](const auto&) { Dispose(); });
     _view->show();
-    refresh();
+    refresh(true);
     _isInited = true;
 }
 
-void PrepareDefendersPresenter::refresh() {
+void PrepareDefendersPresenter::refresh(bool instant) {
     if (!_view || !_model->newTeamList()) {
         return;
     }
@@ -43,7 +43,7 @@ void PrepareDefendersPresenter::refresh() {
     const List<Ptr<PlayerHero>> team = _model->newTeamList()->current();
     _view->showHeroes(team, _model->availableHeroesModel()->current());
     _view->setAcceptButtonState(price, team.size() >= std::size_t(PrepareDefendersWindow::TeamSize), isChanged);
-    _view->setNextWeight(_model->getStartWeight(), _model->getCurrentWeight(), isChanged);
+    _view->setNextWeight(_model->getStartWeight(), _model->getCurrentWeight(), isChanged, instant);
 }
 
 void PrepareDefendersPresenter::accept() {

@@ -17,7 +17,8 @@ public:
     void Dispose();
 
 private:
-    void refresh();
+    /// The weight counts to its new value, or jumps there when `instant`.
+    void refresh(bool instant = false);
     void accept();
 
     Ptr<IGUIManager> _guiManager;

@@ -19,6 +19,9 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
+
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -26,6 +29,8 @@ namespace {
 constexpr char kFullTooltip[] = "defenders_full";
 constexpr Vec3 kFullShake{15, 0, 0};
 constexpr float kFullShakeSeconds = 0.5f;
+constexpr float kWeightCountSeconds = 0.5f;
+constexpr char kWeightCount[] = "weight";
 
 } // namespace
 
@@ -40,6 +45,7 @@ void PrepareDefendersWindow::whenCreated() {
 
 void PrepareDefendersWindow::showHeroes(const List<Ptr<PlayerHero>>& team, const List<Ptr<PlayerHero>>& inventory) {
     _team = team;
+    _inventory = inventory;
     fillCards(teamList, team, true);
     fillCards(inventoryList, inventory, false);
 }
@@ -60,8 +66,10 @@ void PrepareDefendersWindow::fillCards(const Ref<RectTransform>& list, const Lis
         if (const Ref<SceneObject> mark = card->findDescendant("_chosen")) {
             mark->setActive(chosen);
         }
-        // The card's own button takes the taps.
-        portrait->button()->onClick += bind(this, [this, hero, inTeam, card] { heroClicked(hero, inTeam, card); });
+        // The card's own button takes the taps: one puts the hero in or out, two open its screen.
+        portrait->button()->onClickSingle +=
+            bind(this, [this, hero, inTeam, card] { heroClicked(hero, inTeam, card); });
+        portrait->button()->onClickDouble += bind(this, [this, hero, inTeam] { handleDoubleClick(hero, inTeam); });
     }
 }
 
@@ -79,6 +87,10 @@ void PrepareDefendersWindow::heroClicked(const Ptr<PlayerHero>& hero, bool inTea
     service<IEventDispatcher>()->executeEvent(GlobalEventsName::PortraitInteract, ItemsListView::ClickType::Click);
 }
 
+void PrepareDefendersWindow::handleDoubleClick(const Ptr<PlayerHero>& hero, bool inTeam) {
+    HeroInfoScreen::onHeroInfo(inTeam ? _team : _inventory, hero);
+}
+
 void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& price, bool changeAvalible,
                                                   bool isChanged) {
     const bool withPrice = isChanged && !RecompenseHelperInfo::getInfo(price).isEmpty;
@@ -91,16 +103,29 @@ void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& p
         ->setSprite(changeAvalible ? GUIConstant::ButtonAction() : GUIConstant::ButtonLocked());
 }
 
-void PrepareDefendersWindow::setNextWeight(int startWeight, int nextWeight, bool isTeamChanged) {
+void PrepareDefendersWindow::setNextWeight(int startWeight, int nextWeight, bool isTeamChanged, bool instant) {
     oldWeight->setText(GUIUtils::formatNumber(startWeight));
-    newWeight->object()->setActive(isTeamChanged);
-    weightArrow->setActive(isTeamChanged);
+    Tweens::stop(newWeight->object(), kWeightCount);
     if (!isTeamChanged) {
+        newWeight->object()->setActive(false);
+        weightArrow->setActive(false);
         return;
     }
-    newWeight->setText(GUIUtils::formatNumber(nextWeight));
+    if (!newWeight->object()->activeSelf()) {
+        newWeight->setText(oldWeight->text());
+    }
+    newWeight->object()->setActive(true);
+    weightArrow->setActive(true);
     const std::size_t colour = nextWeight > startWeight ? 0 : (nextWeight == startWeight ? 1 : 2);
     newWeight->setColor(GUIConstant::DifficultyColors[colour]);
+    if (instant) {
+        newWeight->setText(GUIUtils::formatNumber(nextWeight));
+        return;
+    }
+    const auto write = bind(
+        this, [this](float value) { newWeight->setText(GUIUtils::formatNumber(std::int64_t(std::nearbyint(value)))); });
+    Tweens::value(newWeight->object(), float(startWeight), float(nextWeight), write,
+                  {.name = kWeightCount, .time = kWeightCountSeconds, .ignoreTimeScale = true});
 }
 
 Ref<SceneObject> PrepareDefendersWindow::toolTipButton() const {

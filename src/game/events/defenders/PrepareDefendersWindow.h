@@ -25,7 +25,8 @@ class PrepareDefendersWindow : public GUIDialog {
 
     void showHeroes(const List<Ptr<PlayerHero>>& team, const List<Ptr<PlayerHero>>& inventory);
     void setAcceptButtonState(const Ptr<RecompenseHelper>& price, bool changeAvalible, bool isChanged);
-    void setNextWeight(int startWeight, int nextWeight, bool isTeamChanged);
+    /// The new weight counts from the start weight to the next in half a second, unless `instant`.
+    void setNextWeight(int startWeight, int nextWeight, bool isTeamChanged, bool instant = false);
     Ref<SceneObject> toolTipButton() const;
 
 protected:
@@ -34,6 +35,7 @@ protected:
 private:
     void fillCards(const Ref<RectTransform>& list, const List<Ptr<PlayerHero>>& heroes, bool inTeam);
     void heroClicked(const Ptr<PlayerHero>& hero, bool inTeam, const Ref<SceneObject>& card);
+    void handleDoubleClick(const Ptr<PlayerHero>& hero, bool inTeam);
 
     Ref<RectTransform> teamList;
     Ref<RectTransform> inventoryList;
@@ -46,6 +48,7 @@ private:
     Ref<SceneObject> weightArrow;
 
     List<Ptr<PlayerHero>> _team;
+    List<Ptr<PlayerHero>> _inventory;
 };
 
 } // namespace tw

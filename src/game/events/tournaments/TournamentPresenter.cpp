@@ -16,6 +16,8 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {
@@ -234,6 +236,7 @@ void TournamentPresenter::shutdown() {
     _model->onTournamentChange.removeAll(this);
     _heroCollection->onHeroUpdated.removeAll(this);
     _scheduler->remove(_preliminaryEnd);
+    _notifications->removeNotifications(NotificationType::TournamentPlaceDown);
     saveUserPlace();
     const Ptr<TournamentWrapper> active = findTournament(int(TournamentStatus::Active));
     _model->save(active ? List<std::string>{active->id} : List<std::string>{});

@@ -7,6 +7,7 @@
 namespace tw {
 
 class IGUIManager;
+class IGUINotificationAggregator;
 class IHeroCollectionModel;
 class IPlayerState;
 class ISchedulerTask;
@@ -58,6 +59,7 @@ private:
     LazyInjection<ISimpleLibrary<TournamentTemplate>> _tournaments;
     LazyInjection<IScheduler> _scheduler;
     LazyInjection<IHeroCollectionModel> _heroCollection;
+    LazyInjection<IGUINotificationAggregator> _notifications;
 
     Ref<TournamentPreviewWindow> _preview;
     Ref<TournamentInfoWindow> _info;

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "engine/math/Vec.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
 
 class Button;
+class Image;
+class LinearLayoutGroup;
 class PayElement;
 class RewardPanel;
 class Text;
 class TimerRound;
+class TournamentReward;
+struct TournamentDataRewardsHelper;
 struct TournamentWrapper;
 
 /// A tournament before it starts and after it ends: what it asks and gives, the time left, and the one button that
@@ -27,33 +32,52 @@ class TournamentPreviewWindow : public GUIDialog {
     void setEnterWaiting(bool waiting);
     Vec3 claimButtonPosition() const;
     void unbindAll(const Object* owner);
+    /// The hero reward items shown, in their order.
+    const List<Ref<TournamentReward>>& heroRewards() const { return _heroRewards; }
 
 protected:
     void whenCreated() override;
 
 private:
     void enterClicked();
+    void updateLooks(const Ptr<TournamentWrapper>& wrapper);
     void updateFinishedRewards(const Ptr<TournamentWrapper>& wrapper);
-    void updateAvailableRewards(const Ptr<TournamentWrapper>& wrapper);
+    void updateAvailableRewards(const Ptr<TournamentDataRewardsHelper>& places);
+    bool showsFirstHeroesOf(const Ptr<TournamentDataRewardsHelper>& places) const;
+    void addHeroesReward(const StringMap<int>& heroExperience);
+    void removeHeroesReward();
+    void showRewardsTitle(const std::string& key);
+    void setFinishedDataActive(bool active);
 
+    Ref<Image> _backFrame;
+    Ref<Image> _headPlate;
+    Ref<LinearLayoutGroup> _weightsRow;
+    Ref<Image> _picture;
     Ref<Text> _title;
     Ref<Text> _description;
     Ref<Text> _weightText;
     Ref<Text> _playerWeight;
     Ref<TimerRound> _timer;
     Ref<Text> _rewardsTitle;
+    Ref<SceneObject> _rewardsTitleObject;
     Ref<Text> _placeText;
+    Ref<SceneObject> _backFrames;
+    Ref<SceneObject> _backFrameTemplate;
+    Ref<TournamentReward> _heroRewardTemplate;
+    Ref<SceneObject> _rewardPanelContainer;
     Ref<RewardPanel> _rewardPanel;
     Ref<PayElement> _enterButton;
     Ref<SceneObject> _enterWaiting;
     Ref<Button> _claimButton;
-    Ref<SceneObject> _preliminaryEndButton;
+    Ref<Button> _preliminaryEndButton;
     Ref<SceneObject> _disabledButton;
     Ref<Button> _tooltipButton;
     Ref<Button> _playerWeightButton;
 
     std::string _id;
     bool _waiting = false;
+    List<Ref<TournamentReward>> _heroRewards;
+    List<Ref<Text>> _rewardsTitleCopies;
 };
 
 } // namespace tw

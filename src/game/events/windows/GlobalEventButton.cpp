@@ -28,7 +28,7 @@ void GlobalEventButton::whenStarted() {
     }
 }
 
-void GlobalEventButton::setPremium(bool premium) {
+void GlobalEventButton::setPremiumState(bool premium) {
     if (_premiumFrame) {
         _premiumFrame->setActive(premium);
     }
@@ -39,7 +39,7 @@ void GlobalEventButton::initTooltip(List<Requirement::Entity> kinds, Ptr<IRequir
     _requirementExtractor = std::move(source);
 }
 
-void GlobalEventButton::showRemaining(std::int64_t remaining, std::int64_t duration) {
+void GlobalEventButton::setData(std::int64_t remaining, std::int64_t duration) {
     if (_timer) {
         _timer->showRemaining(remaining, duration);
     }

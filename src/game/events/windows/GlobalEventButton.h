@@ -23,9 +23,9 @@ class GlobalEventButton : public GUIView, public ILockableView {
 
     /// The values of these kinds of requirement go into the tooltip, in this order.
     void initTooltip(List<Requirement::Entity> kinds, Ptr<IRequirementExtractor> source);
-    void showRemaining(std::int64_t remaining, std::int64_t duration);
+    void setData(std::int64_t remaining, std::int64_t duration);
     /// A button without a premium frame ignores it.
-    void setPremium(bool premium);
+    void setPremiumState(bool premium);
     void setImage(Ptr<Sprite> sprite);
 
     Ptr<LockableContainer> locker() const override { return _locker; }

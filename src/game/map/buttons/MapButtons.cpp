@@ -42,7 +42,7 @@ template <class Model>
 void showRunning(GlobalEventButton& button, const Model& event, bool available) {
     if (available) {
         button.unlockMe();
-        button.showRemaining(event.getTimeLeft(), event.duration());
+        button.setData(event.getTimeLeft(), event.duration());
     } else {
         button.lockMe();
     }
@@ -161,12 +161,12 @@ void MapButtons::connectEvents() {
 void MapButtons::updateTreasureHunt() {
     _treasureHuntButton->object()->setActive(_treasureHunt->isEventsActive() || _treasureHunt->hasCurrentReward());
     if (_treasureHunt->isEventsActive()) {
-        _treasureHuntButton->showRemaining(_treasureHunt->getTimeLeft(), _treasureHunt->duration());
+        _treasureHuntButton->setData(_treasureHunt->getTimeLeft(), _treasureHunt->duration());
         showRunning(*_treasureHuntButton, *_treasureHunt.instance(), _treasureHunt->isEventsAvalible());
     } else if (_treasureHunt->hasCurrentReward()) {
-        _treasureHuntButton->showRemaining(0, _treasureHunt->duration());
+        _treasureHuntButton->setData(0, _treasureHunt->duration());
     }
-    _treasureHuntButton->setPremium(_treasureHunt->isPremium());
+    _treasureHuntButton->setPremiumState(_treasureHunt->isPremium());
 }
 
 void MapButtons::updateNewsFeed() {
@@ -196,7 +196,7 @@ void MapButtons::updateFactionEvent() {
     }
     const auto faction = enumFromName<GOHeroFaction>(_factionEvent->faction_event()->faction);
     _factionEventButton->setImage(faction ? GUIConstant::factionSprite(*faction) : nullptr);
-    _factionEventButton->showRemaining(_factionEvent->getTimeLeft(), _factionEvent->duration());
+    _factionEventButton->setData(_factionEvent->getTimeLeft(), _factionEvent->duration());
     showRunning(*_factionEventButton, *_factionEvent.instance(), _factionEvent->isEventAvalible());
 }
 

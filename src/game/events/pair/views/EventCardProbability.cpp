@@ -1,14 +1,15 @@
 #include "game/events/pair/views/EventCardProbability.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/ioc/TheGame.h"
-#include "game/data/libraries/IHeroesLibrary.h"
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
-#include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 #include <iomanip>
 #include <sstream>
@@ -25,7 +26,15 @@ constexpr Color kMedium = Color::rgb(0xFFB70C);
 
 } // namespace
 
-TW_FIELDS(EventCardProbability, _frame, _portrait, _cardsNum, _probability);
+TW_FIELDS(EventCardProbability, _frame, _portrait, _rarity, _cardsNum, _probability);
+
+namespace {
+
+Ptr<Sprite> icon(std::string_view name) {
+    return Assets::find<Sprite>(format("{0}#{1}", EventCardProbability::IconsSheet, name));
+}
+
+} // namespace
 
 std::string EventCardProbability::chanceText(float chance) {
     std::ostringstream out;
@@ -50,21 +59,23 @@ void EventCardProbability::initDefault() {
 void EventCardProbability::init(const Ptr<EventCardProbabilityData>& data) {
     _probability->setText(chanceText(data->prob));
     _probability->setColor(chanceColor(data->prob));
-    const Ptr<GOHeroTemplate> hero =
-        data->heroName.empty() ? nullptr : service<IHeroesLibrary>()->heroById(data->heroName);
-    if (!hero) {
+    if (data->heroName.empty()) {
         showUnknown();
         return;
     }
-    _portrait->object()->setActive(true);
-    HeroPortraitInitializingExtension::initFrom(_portrait, hero);
+    _portrait->setSprite(GUIConstant::getAvatar(data->small_portrait));
+    const Ptr<Sprite> rarity = icon(text::toLower(enumName(data->rarity)));
+    _rarity->setSprite(rarity);
+    _rarity->object()->setActive(rarity != nullptr);
     const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), data->rarity);
     _frame->setColor(colors ? colors->rarityBackColor : Color::white());
-    _cardsNum->setText("x" + std::to_string(data->num));
+    _cardsNum->setText(std::to_string(data->num));
 }
 
 void EventCardProbability::showUnknown() {
-    _portrait->object()->setActive(false);
+    _rarity->setSprite(icon(UnknownIcon));
+    _rarity->object()->setActive(true);
+    _portrait->setSprite(GUIConstant::getAvatar(MissingAvatar));
     _frame->setColor(kUnknownFrame);
     _cardsNum->setText({});
 }

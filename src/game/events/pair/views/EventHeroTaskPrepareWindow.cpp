@@ -14,8 +14,11 @@
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/pair/views/EventCardProbability.h"
+#include "game/events/windows/HeroRequementEvent.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
@@ -26,6 +29,7 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 #include "game/heroes/roster/cards/PrepareCard.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
 
 #include <cmath>
 
@@ -66,7 +70,8 @@ Ptr<Sprite> unknownCard() {
 } // namespace
 
 TW_FIELDS(EventHeroTaskPrepareWindow, _timer, _scrollRect, _cardTemplate, _slots, _duration, _send, _sendLocked,
-          _sendLockedText, _rewardProbGO, _cardProbability, _heroPie, _message, _prepare, _cancel, _skipProgressButton);
+          _sendLockedText, _rewardProbGO, _cardProbability, _heroPie, _cardsBack, _message, _prepare, _cancel,
+          _skipProgressButton);
 
 void EventHeroTaskPrepareWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -91,6 +96,9 @@ void EventHeroTaskPrepareWindow::whenCreated() {
         _slots[slot]->object()->setActive(false);
     }
     _message->setActive(false);
+    for (const Ref<HeroRequementEvent>& back : _cardsBack) {
+        back->botInitEmpty();
+    }
 }
 
 void EventHeroTaskPrepareWindow::whenStarted() {
@@ -230,7 +238,8 @@ Ref<ICarouselItem<Hero>> EventHeroTaskPrepareWindow::Create(const Ref<RectTransf
     const Ref<PrepareCard> card = instantiate(_cardTemplate, parent);
     card->object()->setActive(true);
     card->SetEnvironment(bind(this, &EventHeroTaskPrepareWindow::selectCard),
-                         bind(this, &EventHeroTaskPrepareWindow::initCard), {},
+                         bind(this, &EventHeroTaskPrepareWindow::initCard),
+                         bind(this, &EventHeroTaskPrepareWindow::doubleClick),
                          bind(this, [this] { return currentTab() == Tabs::Effective; }));
     _inventoryItems.push_back(card);
     return card;
@@ -276,6 +285,12 @@ void EventHeroTaskPrepareWindow::initCard(const Ref<PrepareCard>& card) {
         card->selectCard();
     } else {
         card->unselectCard();
+    }
+}
+
+void EventHeroTaskPrepareWindow::doubleClick(const Ref<PrepareCard>& card) {
+    if (_inventory && card->Data() && service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished)) {
+        HeroInfoScreen::onHeroInfo(_inventory->current(), card->Data());
     }
 }
 

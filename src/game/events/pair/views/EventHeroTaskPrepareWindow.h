@@ -12,6 +12,7 @@ class CarouselScroller;
 class EventCardProbability;
 class HeroPortrait;
 class HeroPortraitExtension;
+class HeroRequementEvent;
 class Image;
 class PayElement;
 class PrepareCard;
@@ -59,6 +60,7 @@ private:
     void updateScrollContent();
     void selectCard(const Ref<HeroPortraitExtension>& card, bool isSelected);
     void initCard(const Ref<PrepareCard>& card);
+    void doubleClick(const Ref<PrepareCard>& card);
     void emptySlot(int slot);
     void fillSlot(int slot, const Ptr<PlayerHero>& hero);
     int filledSlots() const;
@@ -78,6 +80,7 @@ private:
     Ref<SceneObject> _rewardProbGO;
     List<Ref<EventCardProbability>> _cardProbability;
     List<Ref<Image>> _heroPie;
+    List<Ref<HeroRequementEvent>> _cardsBack;
     Ref<SceneObject> _message;
     Ref<Button> _prepare;
     Ref<Button> _cancel;

@@ -6,6 +6,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GearData.h"
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/missions/GOMissionTemplate.h"
 #include "game/gui/controls/locks/Grayscaler.h"
@@ -42,8 +43,14 @@ void TreasureHuntBattleItem::init(int index, const Ptr<MissionWrapper>& mission,
         }
         const Ref<HeroSmallPortrait>& portrait = _portrates[place];
         const Ptr<GOLevelSoldier>& soldier = troop[place];
+        // The enemy's equipment counts towards the weight that the row shows, as it does in the battle.
+        const auto equipment = make<GearInfo>();
+        equipment->gearData = soldier->gear;
+        equipment->gemsData = soldier->gems;
+        equipment->skillBooksData = soldier->skillboks;
+        equipment->paintData = soldier->paint;
         const Ptr<GOHero> hero =
-            factory->getHero(soldier->id, soldier->level, soldier->enhancement, soldier->gear_level, nullptr);
+            factory->getHero(soldier->id, soldier->level, soldier->enhancement, soldier->gear_level, equipment);
         portrait->object()->setActive(true);
         HeroSmallPortraitInitializingExtension::initFrom(portrait, hero);
         weight += hero->Weight;

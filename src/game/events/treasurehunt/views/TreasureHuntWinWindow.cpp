@@ -11,6 +11,13 @@ namespace tw {
 
 TW_FIELDS(TreasureHuntWinWindow, _rewardPanel, _claimButton, _continueButton, _picture);
 
+namespace {
+
+constexpr char PictureFolder[] = "Tournament";
+constexpr char PictureId[] = "tournament_image_01";
+
+} // namespace
+
 void TreasureHuntWinWindow::whenCreated() {
     GUIDialog::whenCreated();
     setWindowSpecialized(WindowSpecialized::Collection);
@@ -22,7 +29,7 @@ void TreasureHuntWinWindow::whenCreated() {
     });
     _continueButton->onClick.clear();
     _continueButton->onClick += bind(this, [this] { close(); });
-    const Ptr<Sprite> picture = GUIUtils::getBundledSprite("Events", "treasure_hunt_reward");
+    const Ptr<Sprite> picture = GUIUtils::getBundledSprite(PictureFolder, PictureId);
     _picture->setSprite(picture);
     _picture->object()->setActive(picture != nullptr);
 }

@@ -1,0 +1,22 @@
+#include "game/events/tournaments/TournamentReward.h"
+
+#include "base/Fields.h"
+#include "base/Format.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/gui/core/utils/GUIUtils.h"
+
+namespace tw {
+
+TW_FIELDS(TournamentReward, _countText, _portrait, _rarity);
+
+void TournamentReward::set(GOHeroRarity rarity, const std::string& hero, int quantity) {
+    _hero = hero;
+    _quantity = quantity;
+    _countText->setText(format("x{0}", quantity));
+    _portrait->setSprite(GUIUtils::getBundledSprite(PortraitsFolder, hero));
+    _rarity->setSprite(GUIUtils::getBundledSprite(RaritiesFolder, enumName(rarity)));
+    GUIUtils::setRarityMaterial(_portrait, rarity, PortraitsFolder);
+}
+
+} // namespace tw
