@@ -70,13 +70,32 @@ protected:
     bool blocked() const { return service<IGameEffects>()->inputBlocked(); }
 
     /// A region's map, which may be another than the one the walk began on: the rivals' sites lie on their own.
-    bool atTheMap() { return topWindowName().empty() && text::startsWith(screenName(), kRegionScreen) && !blocked(); }
+    bool atTheMap() {
+        return topWindowName().empty() && text::startsWith(screenName(), kRegionScreen) && !blocked() && !selectedTab();
+    }
+
+    /// The navigation bar's tab whose rows stand open: a locked row shows why and leaves them so.
+    Ref<SceneObject> selectedTab() {
+        const Ref<SceneObject> bar = SceneObject::findActive("TransitionPanel");
+        const Ref<SceneObject> tabs = bar ? bar->findDescendant("Bar") : nullptr;
+        if (!tabs) {
+            return nullptr;
+        }
+        for (const Ref<SceneObject>& tab : tabs->children()) {
+            if (tab->activeSelf() && text::endsWith(tab->name(), "_Selected")) {
+                return tab;
+            }
+        }
+        return nullptr;
+    }
 
     /// Presses back, or the button of a message box, which the back key leaves open, until the map shows alone.
     bool backToTheMap() {
         for (int press = 0; press < kBackPresses * 4 && !atTheMap(); ++press) {
             if (topWindowName() == "MessageBoxWindow" && canTap("MessageBoxWindow/okButton")) {
                 tap("MessageBoxWindow/okButton");
+            } else if (const Ref<SceneObject> tab = topWindowName().empty() ? selectedTab() : nullptr) {
+                tap(tab);
             } else if (screenName() == kBoosterScreen) {
                 // A chest that a purchase brought opens there, and ends at its last card.
                 if (canTap("BoosterScreen/_continueButton")) {

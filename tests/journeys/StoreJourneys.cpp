@@ -77,7 +77,7 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     // Until the goods come with the payment check, a while after the store has sold it, the card says that the
     // purchase is under way, and a second tap buys nothing twice.
     runSeconds(2);
-    EXPECT_EQ(count("/sale"), 1U);
+    EXPECT_EQ(count("payment_check"), 0U);
     saveShot("purchase_under_way");
     EXPECT_EQ(textAt("premium_casket_locked/Button"), "BUYING…");
     tap("premium_casket_locked/Button");

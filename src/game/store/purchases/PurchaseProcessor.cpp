@@ -129,6 +129,11 @@ void PurchaseProcessor::reportToAttribution(const std::string& productId) {
 
 void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const std::string& productId,
                                        const std::string& error) {
+    // A second tap on a product whose sale is still under way: the device's store refuses it, and the first goes on.
+    if (error == "DuplicateTransaction") {
+        _log->LogFormat(LogTag, "The purchase of productId:{0} is already under way", productId);
+        return;
+    }
     const bool cancelled = text::contains(text::toLower(error), "cancel");
     reportFailure(cancelled ? PurchaseErrorType::Cancelled : PurchaseErrorType::General,
                   format("There was an error '{1}' when trying to purchase productId:{0}", productId, error),
