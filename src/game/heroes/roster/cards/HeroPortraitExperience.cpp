@@ -224,8 +224,11 @@ void HeroPortraitExperience::animateExperience(int start, int added) {
     settings->onChange = bind(this, [this, gain](float value) { stepGain(*gain, value); });
     settings->onComplete = bind(this, [this, added] { completeGain(added); });
 
-    _sliderAdditional->getComponent<Animator>()->setBool("flash", false);
-    _sliderCanvasGroup->setAlpha(1);
+    if (added < 1) {
+        _sliderAdditional->getComponent<Animator>()->setBool("flash", false);
+    } else {
+        _sliderCanvasGroup->setAlpha(1);
+    }
     _sliderAdditionalCanvasGroup->setAlpha(1);
     stepGain(*gain, 0);
     _guiAnimation->changeNumber(settings);

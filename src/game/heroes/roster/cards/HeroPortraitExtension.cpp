@@ -36,6 +36,10 @@ void HeroPortraitExtension::Init(const Ptr<PlayerHero>& hero) {
         _heroPortrait->toggleGear(false);
     }
     HeroPortraitInitializingExtension::setOnParentParams(_heroPortrait, Rect(), layoutElement);
+    if (PlayerHeroExtension::isOpen(hero)) {
+        // A hero not yet owned shows its weight on a panel whose size was laid out for another.
+        _heroPortrait->reInitWeight();
+    }
     _addUpgradeNotification.callIfSet(hero, _heroPortrait->object());
     applyTint();
     _heroPortrait->animator->setEnabled(true);

@@ -6,16 +6,18 @@
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/core/threading/WaitObjects.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 namespace {
 
 constexpr double kMillisecond = 0.001;
-constexpr double kCountStartDelay = 0.1;
-constexpr double kCountSeconds = 1;
+constexpr float kCountStartDelay = 0.1f;
+constexpr float kCountSeconds = 1;
 
 } // namespace
 
@@ -44,16 +46,22 @@ Routine ValentineEventCardBooster::countAfterDelay() {
     const Ref<SceneObject> counter = instantiate(Assets::load<SceneObject>(CounterTemplate), _counterParent);
     counter->setActive(true);
     const Ref<Text> label = counter->getComponentInChildren<Text>();
+
+    const auto count = make<NumberAdditionSettings>();
+    count->target = counter;
+    count->from = 1;
+    count->to = static_cast<float>(std::max(1, _countRes));
+    count->time = kCountSeconds;
+    count->delay = kCountStartDelay;
+    count->easeType = EaseCurveType::easeOutExpo;
+    count->onChange = bind(this, [label](float value) {
+        if (label) {
+            label->setText(GUIUtils::formatNumber(roundToInt(value)));
+        }
+    });
+    label->setText(GUIUtils::formatNumber(1));
+    service<IGUIAnimation>()->changeNumber(count);
     onRewardCardAnimFinish();
-    const auto start = make<WaitSeconds>(kCountStartDelay);
-    co_await start;
-    const int steps = std::max(1, _countRes);
-    for (int step = 1; step <= steps; ++step) {
-        const double eased = 1 - std::pow(1 - static_cast<double>(step) / steps, 3);
-        label->setText(GUIUtils::formatNumber(std::max(1, roundToInt(1 + (_countRes - 1) * eased))));
-        const auto tick = make<WaitSeconds>(kCountSeconds / steps);
-        co_await tick;
-    }
 }
 
 void BoosterCard::init(const List<std::string>& heroNames, int countRes) {

@@ -177,7 +177,8 @@ void GearWindow::showStatus() {
     } else if (_tree->isActive()) {
         showSide(nullptr);
     }
-    _noRequiredItemsButton->setActive(isMissing && !canCraft);
+    // Only a recipe on show can lack its ingredients.
+    _noRequiredItemsButton->setActive(showsRecipe && !canCraft && status != GearStatus::Obtained);
     _preCraftButton->object()->setActive(!showsPlainGear() && !isWorn && hasNextTier());
     showRemoval();
 }
