@@ -4,6 +4,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/windows/ChatToggle.h"
@@ -14,6 +15,7 @@
 #include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -208,11 +210,13 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(count->text(), "1");
     EXPECT_EQ(count->color(), GUIConstant::ColorMyReportRed);
 
-    // Her card opens a private room with her, in a tab of its own.
+    // Her card opens a private room with her, in a tab of its own, whose card of her is asked for afresh.
+    const int lookedUp = requestsOf("get_user_info");
     tap(itemWith(advice)->object()->findDescendant("_writerButton"));
     const std::string privateRoom = "private_1001_2001";
     waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
     EXPECT_EQ(requestsOf("create_private_room"), 1);
+    EXPECT_GT(requestsOf("get_user_info"), lookedUp);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW", privateRoom));
     runSeconds(1);
     waitForInterface();
@@ -234,6 +238,17 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     runSeconds(1);
     EXPECT_FALSE(blockIcon()->activeSelf());
 
+    // OK blocks her for the settings' short time, the warning's other button for their long one.
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/additionalButton");
+    waitUntil([&] { return requestsOf("ban_user_on_chat") == 2 && blockIcon()->activeSelf(); });
+    const List<standin::Request> blocks = standin().requests("ban_user_on_chat");
+    EXPECT_EQ(standin::numberAt(blocks[0].body, "duration"), 3600);
+    EXPECT_EQ(standin::numberAt(blocks[1].body, "duration"), 2592000);
+    tap("ChatWindow/_mutePlayerBtn");
+    waitUntil([&] { return requestsOf("unban_user_on_chat") == 2 && !blockIcon()->activeSelf(); });
+
     tap("ChatWindow/_leaveBtn");
     waitForInterface();
     tap("SimpleWarningWindow/okButton");
@@ -241,6 +256,28 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(requestsOf("leave_private_room"), 1);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
     EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
+    startAs("veteran");
+    standin().act("silenced", [](standin::Call& call) {
+        standin::Json& rooms = call.notes()["chat"]["rooms"];
+        rooms["global"]["bans"][call.userId()] = {{"expired_at", call.now() + 3 * 3600}, {"reason", "spam"}};
+        rooms["region_WW"]["bans"][call.userId()] = {{"expired_at", call.now() + 50 * 3600}, {"reason", "spam"}};
+    });
+    relaunch();
+    openChat();
+
+    // Under a day the time left counts down by the second; beyond it, it is said in days.
+    for (const auto& [room, left] :
+         {std::pair{"global", "for another 02:59:"}, std::pair{"region_WW", "for another 2 d"}}) {
+        SCOPED_TRACE(room);
+        openRoom(room);
+        tap("ChatWindow/_writeMessageBtn");
+        waitUntil([&] { return showsText(left); });
+        EXPECT_FALSE(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->isFocused());
+        saveShot(format("ChatBanned_{0}", room));
+    }
 }
 
 TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {

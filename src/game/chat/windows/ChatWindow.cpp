@@ -12,8 +12,11 @@
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/PinnedMessage.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/core/log/ILog.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -26,7 +29,8 @@ namespace tw {
 
 TW_FIELDS(ChatWindow, _chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
           _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO,
-          _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount);
+          _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount,
+          _cooldownTimer);
 
 namespace {
 
@@ -35,7 +39,8 @@ constexpr char UnavailableTooltip[] = "chat_unavailable";
 constexpr char RequestAvalibleBtnLoc[] = "clans/clan_window/chat/button/hero_request";
 constexpr char RequestUnableHoverLoc[] = "hero_request_unable";
 constexpr char RequestCooldownBtnLoc[] = "dialog/general/button/restarting";
-constexpr char RequestCooldownHoverLoc[] = "hero_request_cooldown";
+/// The ban's tooltip, with the time it has left.
+constexpr char BanTimedPath[] = "timed";
 /// A room muted on the device goes after every room that is not.
 constexpr int MutedOrder = 100;
 
@@ -78,6 +83,7 @@ void ChatWindow::whenCreated() {
     _chatFilterGeneral->onClick += bind(this, &ChatWindow::showGeneral);
     _chatFilterRequests->onClick += bind(this, &ChatWindow::showRequests);
     _requestView->object()->setActive(false);
+    _cooldownTimer->object()->setActive(false);
 }
 
 void ChatWindow::wireList(const Ref<ChatView>& list) {
@@ -193,19 +199,20 @@ Ref<ChatToggle> ChatWindow::currentTab() const {
 }
 
 void ChatWindow::activateAnotherChannel(RoomType type, const std::string& channelId, const Ptr<BanInfo>& banInfo) {
+    _currentRoomType = type;
     if (channelId != _currentChannel) {
         _currentChannel = channelId;
         onChannelChange(channelId, type);
     }
     _chatView->currentRoom = type;
     _requestView->currentRoom = type;
-    _currentRoomType = type;
     const bool isPrivate = type == RoomType::private_;
     const bool isClan = type == RoomType::clan;
     _muteChanelBtn->object()->setActive(!isPrivate && type != RoomType::division);
     _mutePlayerBtn->object()->setActive(isPrivate);
     _leaveBtn->object()->setActive(isPrivate);
     _requestBtn->object()->setActive(isClan);
+    _cooldownTimer->object()->setActive(isClan && _requestCoolDown && _buttonsActive);
     showGeneral();
 
     const Ref<ChatToggle> tab = currentTab();
@@ -309,11 +316,16 @@ void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
     if (cooldownTime <= service<IServerTime>()->nowTimestamp()) {
         _requestCoolDown = false;
         _cooldownEnd = 0;
+        _cooldownTimer->hide();
         setRequestStatus(_requestAvalible);
         return;
     }
     _requestCoolDown = true;
     _cooldownEnd = cooldownTime;
+    _cooldownTimer->showEnding(cooldownTime, ClanGOHelper::playerClanData()->cooldowns->clan_hero_exp);
+    _cooldownTimer->showBack(GUIConstant::ColorCooldown());
+    // The presenter follows the cooldown in every room, but the ring stands beside the clan's request button.
+    _cooldownTimer->object()->setActive(_currentRoomType == RoomType::clan && _buttonsActive);
     _requestBtn->targetGraphic().as<Image>()->setSprite(GUIConstant::ButtonRecharge());
     _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestCooldownBtnLoc));
 }
@@ -326,9 +338,7 @@ void ChatWindow::requestClick() {
     if (!_buttonsActive) {
         Tooltip::show(UnavailableTooltip, _requestBtn);
     } else if (_requestCoolDown) {
-        Tooltip::Settings settings(_requestBtn, RequestCooldownHoverLoc);
-        settings.timeEnd = _cooldownEnd;
-        Tooltip::show(settings, _requestBtn);
+        _cooldownTimer->showTooltip();
     } else if (!_requestAvalible) {
         Tooltip::show(RequestUnableHoverLoc, _requestBtn);
     } else {
@@ -432,6 +442,12 @@ void ChatWindow::changeActiveBtnsState(bool active) {
     for (const Ref<Button>& button : {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn, _requestBtn}) {
         button->setInteractable(active);
     }
+    if (active && _requestCoolDown) {
+        lockBtnOnCooldown(_cooldownEnd);
+    } else if (!active) {
+        _cooldownTimer->hide();
+        _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestAvalibleBtnLoc));
+    }
     _messageInput->setInteractable(active && _canAddMessage);
 }
 
@@ -475,12 +491,24 @@ void ChatWindow::onMutePlayerClick() {
         _lockUserWarning->show();
         return;
     }
+    // OK blocks for a while; the warning's extra button blocks for good.
+    const auto shortBlock = bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->min)); });
+    _lockUserWarning =
+        SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LockUserChat, warningParameters(shortBlock));
+    if (_lockUserWarning) {
+        _lockUserWarning->OnAdditionalButtonAction =
+            bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->max)); });
+    }
+}
+
+SimpleWarningWindow::Params ChatWindow::warningParameters(Action<> onOK) {
     SimpleWarningWindow::Params parameters;
+    parameters.onOK = std::move(onOK);
     parameters.okButtonLocale.clear();
-    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
+    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancelClose;
+    parameters.titleType = MessageBoxWindow::TitleType::message;
     parameters.singleShow = true;
-    parameters.onOK = bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->min)); });
-    _lockUserWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LockUserChat, parameters);
+    return parameters;
 }
 
 void ChatWindow::block(int duration) {
@@ -501,12 +529,12 @@ void ChatWindow::onLeaveClick() {
         _leaveWarning->show();
         return;
     }
-    SimpleWarningWindow::Params parameters;
-    parameters.okButtonLocale.clear();
-    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
-    parameters.singleShow = true;
-    parameters.onOK = bind(this, [this] { onLeaveChannel(_currentChannel); });
-    _leaveWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LeaveConversation, parameters);
+    const auto leave = bind(this, [this] { onLeaveChannel(_currentChannel); });
+    _leaveWarning =
+        SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LeaveConversation, warningParameters(leave));
+    if (_leaveWarning) {
+        _leaveWarning->customOkCancelBtn(GUIConstant::ButtonAction(), GUIConstant::ButtonWarning());
+    }
 }
 
 void ChatWindow::writeMessage() {
@@ -521,7 +549,16 @@ void ChatWindow::writeMessage() {
 
 void ChatWindow::lockedWriteClicked() {
     const bool isPrivate = currentTab() && currentTab()->type() == RoomType::private_;
-    Tooltip::show(isPrivate ? "you_on_blacklist" : "blacklist", _writeMessageBtn);
+    Tooltip::Settings settings(_writeMessageBtn, isPrivate ? "you_on_blacklist" : "blacklist");
+    if (_currentBan && _currentBan->expired_at > service<IServerTime>()->nowTimestamp()) {
+        settings.path = BanTimedPath;
+        settings.timeEnd = _currentBan->expired_at;
+        settings.timerFormat = [](TimeSpan left) {
+            return left.totalDays() >= 1 ? TimeFormatter::formatTimeOneWord(left)
+                                         : TimeFormatter::formatTimeShortTimer(left);
+        };
+    }
+    Tooltip::show(std::move(settings), _writeMessageBtn);
 }
 
 void ChatWindow::frameUpdate() {
