@@ -13,6 +13,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
+#include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -221,6 +222,14 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     runSeconds(1);
     waitForInterface();
     saveShot("ChatPrivateRoom");
+    // Her tab shows her card, and a tap on it comes back to her room.
+    const Ref<ChatToggle> herTab = window()->rooms().find([&](const auto& room) { return room->id() == privateRoom; });
+    const Ref<ProfileView> card = herTab->object()->findDescendant("_profile")->getComponent<ProfileView>();
+    EXPECT_TRUE(card->object()->activeInHierarchy());
+    EXPECT_EQ(card->userId(), 2001);
+    openRoom("global");
+    tap(card->object());
+    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
 
     const auto blockIcon = [&] {
         const Ref<ChatToggle> tab = window()->rooms().find([&](const auto& room) { return room->id() == privateRoom; });
