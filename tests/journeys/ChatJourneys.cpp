@@ -7,6 +7,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/IChatModel.h"
+#include "game/chat/windows/ChatPresenter.h"
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/ChatWindow.h"
 #include "game/chat/windows/PinnedMessage.h"
@@ -287,6 +288,28 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
         EXPECT_FALSE(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->isFocused());
         saveShot(format("ChatBanned_{0}", room));
     }
+}
+
+TEST_F(ChatJourney, ManyRoomsScrollTheirTabsAndTheOneOnStaysInSight) {
+    startAs("veteran");
+    const List<std::string> partners{"2001", "2002", "2003", "2004", "2005", "2006"};
+    for (const std::string& partner : partners) {
+        service<IChatModel>()->createPrivateRoom(partner);
+    }
+    waitUntil([&] { return service<IChatModel>()->getChatRooms().size() == 3 + partners.size(); });
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2006);
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == "private_1001_2006"; });
+    runSeconds(1);
+    waitForInterface();
+    saveShot("ChatManyRooms");
+
+    const Rect row = objectAt("ChatWindow/_menuScroll")->getComponent<RectTransform>()->screenRect();
+    const Ref<ChatToggle> on = window()->rooms().find([](const auto& tab) { return tab->isOn(); });
+    const Rect tab = on->object()->getComponent<RectTransform>()->screenRect();
+    EXPECT_GE(tab.xMin() + 1, row.xMin());
+    EXPECT_LE(tab.xMax(), row.xMax() + 1);
+    EXPECT_GT(objectAt("ChatWindow/_roomsGO")->getComponent<RectTransform>()->rect().width, row.width)
+        << "the row is wider than the window, so it scrolls";
 }
 
 TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "game/chat/ChatHelper.h"
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/PinnedMessage.h"
@@ -30,7 +31,7 @@ namespace tw {
 TW_FIELDS(ChatWindow, _chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
           _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO,
           _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount,
-          _cooldownTimer);
+          _cooldownTimer, _menuScroll);
 
 namespace {
 
@@ -170,7 +171,9 @@ void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::
             activePosition = int(index);
         }
     }
-    (void)activePosition; // the tabs stand in one row and all fit; the position matters to a scrolled row only
+    // Left to right, so that the tab that is on stays in sight however many rooms there are.
+    const float last = float(std::max<std::size_t>(ordered.size(), 2) - 1);
+    _menuScroll->setNormalizedPosition({float(activePosition) / last, 0});
     destroyOldRooms(rooms);
 }
 

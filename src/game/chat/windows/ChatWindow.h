@@ -12,6 +12,7 @@ class ChatToggle;
 class InputField;
 class PinnedMessage;
 class RectTransform;
+class ScrollRect;
 class Text;
 class TimerRound;
 
@@ -128,6 +129,7 @@ private:
     Ref<Button> _chatFilterRequests;
     Ref<Text> _requestsCount;
     Ref<TimerRound> _cooldownTimer;
+    Ref<ScrollRect> _menuScroll;
 
     std::string _currentChannel;
     ChatType _currentType = ChatType::General;
