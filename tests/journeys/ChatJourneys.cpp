@@ -146,6 +146,13 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
     const Ref<ChatMessage> own = itemWith(text);
     ASSERT_TRUE(own);
     EXPECT_TRUE(own->isOurMsg());
+    // A message of the last hour tells how long ago it came; an older one, its date.
+    const auto timeOf = [&](const Ref<ChatMessage>& item) {
+        return item->object()->findDescendant("_time")->getComponent<Text>()->text();
+    };
+    EXPECT_EQ(timeOf(own), "just now");
+    runSeconds(150);
+    EXPECT_EQ(timeOf(itemWith(text)), "2m ago");
     const Rect area = own->object()->findDescendant("_messageArea")->getComponent<RectTransform>()->screenRect();
     const Rect row = own->rectTransform()->screenRect();
     EXPECT_GT(area.xMin() - row.xMin(), row.xMax() - area.xMax()) << "the player's own message stands on the right";
@@ -310,6 +317,34 @@ TEST_F(ChatJourney, ManyRoomsScrollTheirTabsAndTheOneOnStaysInSight) {
     EXPECT_LE(tab.xMax(), row.xMax() + 1);
     EXPECT_GT(objectAt("ChatWindow/_roomsGO")->getComponent<RectTransform>()->rect().width, row.width)
         << "the row is wider than the window, so it scrolls";
+}
+
+// The chat server's notice of a ban names the captain, whose name the users cache brings after the notice is shown.
+TEST_F(ChatJourney, ABanNoticeNamesTheCaptainOnceHisCardArrives) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    standin().act("a ban notice", [](standin::Call& call) {
+        standin::Json& messages = call.notes()["chat"]["rooms"]["global"]["messages"];
+        messages.push_back({{"user_id", 0}, {"date", call.now()}, {"message", "ban&5000%3600"}, {"type", "service"}});
+        const std::int64_t index = std::int64_t(messages.size()) - 1;
+        standin::Json notice = messages.back();
+        notice.update({{"room_id", "global"}, {"chunk", index / 100 + 1}, {"chunk_ident", index % 100}});
+        call.push("new_message", standin::Service::Chat);
+        call.member("rooms", {{"global", {{"message", standin::Json::array({notice})}}}});
+    });
+    // A sailor of a far clan, whom nothing on the screen has named yet.
+    const auto noticeShown = [&] {
+        const List<Ref<ChatMessage>> items = objectAt("ChatWindow/_rectScroll")->getComponentsInChildren<ChatMessage>();
+        return items.any([&](const Ref<ChatMessage>& item) {
+            const Ref<SceneObject> text = item->object()->findDescendant("_serviceText");
+            return item->object()->activeInHierarchy() && text->activeInHierarchy() &&
+                   text->getComponent<Text>()->text().find("has been silenced for 1h") != std::string::npos &&
+                   text->getComponent<Text>()->text().find("...") == std::string::npos;
+        });
+    };
+    waitUntil(noticeShown);
+    saveShot("ChatBanNotice");
 }
 
 TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
