@@ -139,6 +139,10 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
 
     openRoom(kClanRoom);
     EXPECT_EQ(historyRequests(kClanRoom, 2), 1);
+    // Here a writer's card names his rank in the clan.
+    const Ref<SceneObject> rank = itemWith("After supper.")->object()->findDescendant("rank");
+    EXPECT_TRUE(rank->activeInHierarchy());
+    EXPECT_EQ(rank->getComponent<Text>()->text(), "Officer");
 
     const std::string text = "Bell Warden at eight bells. Bring powder.";
     write(text);

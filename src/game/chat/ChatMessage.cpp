@@ -34,7 +34,7 @@ TW_FIELDS(ChatMessage, _layout, _messageArea, _background, _profile, _writerButt
           _copyButton, _pinButton, _reportButton, _reportText, _reportIcon, _alreadyReported, _reportCount,
           _reportedIcon, _banIcon, _serviceParent, _serviceText, _requestObject, _requestHero, _requestLabel,
           _requestData, _requestLoading, _requestCount, _requestSlider, _ownProgress, _cardsHave, _donateButton,
-          _donateText);
+          _donateText, _rankLine);
 
 namespace {
 
@@ -109,6 +109,7 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     _writerButton->object()->setActive(!own);
     _profile->profileShowSettings.isShowClan = message->roomType != RoomType::clan;
     ProfileViewExtension::update(_profile, std::to_string(message->user_id));
+    showWriterRank(*message);
     if (isRequest) {
         showRequest();
     } else {
@@ -119,6 +120,15 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     _banIcon->setActive(message->isWriterBanned);
     showReports();
     updateReport(message->canReport);
+}
+
+void ChatMessage::showWriterRank(const Message& message) {
+    const bool inClanRoom = message.roomType == RoomType::clan;
+    _rankLine->setActive(inClanRoom);
+    const ClanMemberRank rank =
+        inClanRoom ? ClanGOHelper::getRankMyClanMember(std::to_string(message.user_id)) : ClanMemberRank::none;
+    // A plain member goes without a title, so that the ranks that lead stand out.
+    _profile->setRank(rank == ClanMemberRank::clan_member ? ClanMemberRank::none : rank);
 }
 
 void ChatMessage::showText() {

@@ -87,6 +87,7 @@ protected:
 
 private:
     void showText();
+    void showWriterRank(const Message& message);
     void showReports();
     void placeSide(bool right);
     void updateBackgroundColor();
@@ -111,6 +112,7 @@ private:
     Ref<RectTransform> _avatarHolder;
     Ref<Image> _background;
     Ref<ProfileView> _profile;
+    Ref<SceneObject> _rankLine;
     Ref<Button> _writerButton;
     Ref<Text> _time;
     Ref<Text> _mainText;
