@@ -2,8 +2,10 @@
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/IChatModel.h"
@@ -288,17 +290,24 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
     });
     relaunch();
     openChat();
+    const auto writeButtonLook = [&] {
+        return objectAt("ChatWindow/_writeMessageBtn")->getComponent<Button>()->targetGraphic().as<Image>()->sprite();
+    };
 
     // Under a day the time left counts down by the second; beyond it, it is said in days.
     for (const auto& [room, left] :
          {std::pair{"global", "for another 02:59:"}, std::pair{"region_WW", "for another 2 d"}}) {
         SCOPED_TRACE(room);
         openRoom(room);
+        EXPECT_EQ(writeButtonLook(), GUIConstant::ButtonLocked());
         tap("ChatWindow/_writeMessageBtn");
         waitUntil([&] { return showsText(left); });
         EXPECT_FALSE(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->isFocused());
         saveShot(format("ChatBanned_{0}", room));
     }
+    // The clan's room has no ban, and its button looks as it always does.
+    openRoom(kClanRoom);
+    EXPECT_NE(writeButtonLook(), GUIConstant::ButtonLocked());
 }
 
 TEST_F(ChatJourney, ManyRoomsScrollTheirTabsAndTheOneOnStaysInSight) {

@@ -68,6 +68,7 @@ void ChatWindow::whenCreated() {
     _mutePlayerBtn->onClick += bind(this, &ChatWindow::onMutePlayerClick);
     _leaveBtn->onClick += bind(this, &ChatWindow::onLeaveClick);
     _writeMessageBtn->onClick += bind(this, &ChatWindow::writeMessage);
+    _writeSprite = _writeMessageBtn->targetGraphic().as<Image>()->sprite();
 
     _chatView->onDataEnd = bind(this, [this] {
         if (onMessagesStartReached) {
@@ -458,6 +459,9 @@ void ChatWindow::isRoomBan(const Ptr<BanInfo>& ban) {
     _currentBan = ban;
     _canAddMessage = !ban;
     _messageInput->setInteractable(_buttonsActive && _canAddMessage);
+    // Locked, the button still answers a tap, with how long the ban lasts.
+    const bool locked = ban && currentTab();
+    _writeMessageBtn->targetGraphic().as<Image>()->setSprite(locked ? GUIConstant::ButtonLocked() : _writeSprite);
 }
 
 // Actions

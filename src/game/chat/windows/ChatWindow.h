@@ -13,6 +13,7 @@ class InputField;
 class PinnedMessage;
 class RectTransform;
 class ScrollRect;
+class Sprite;
 class Text;
 class TimerRound;
 
@@ -147,6 +148,7 @@ private:
     bool _onScrolling = false;
     float _scrollHeight = 0;
     Ptr<BanInfo> _currentBan;
+    Ptr<Sprite> _writeSprite;
     Ref<SimpleWarningWindow> _leaveWarning;
     Ref<SimpleWarningWindow> _lockUserWarning;
     ChatView::ReportQuery _getIsMyReportFunc;
