@@ -109,7 +109,6 @@ private:
 
     Ref<LayoutElement> _layout;
     Ref<RectTransform> _messageArea;
-    Ref<RectTransform> _avatarHolder;
     Ref<Image> _background;
     Ref<ProfileView> _profile;
     Ref<SceneObject> _rankLine;
