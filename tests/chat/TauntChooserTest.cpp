@@ -2,9 +2,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "support/game/ScreenTest.h"
+#include "support/game/TauntChooserSheet.h"
 
 namespace tw {
 namespace {
@@ -14,13 +14,7 @@ class TauntChooser : public ScriptedScreenTest {
 protected:
     TauntChooser() {
         startGame("{'custom_messages.available': {'ahoy': 1, 'nap': 1, 'mine': 1}}");
-        const Ref<SceneObject> sheet = spawn(R"(
-fill: true
-children:
-  - {anchor: center, size: [1100, 1200], children: [{use: GUI/Panels/TauntMessageSubWindow}]}
-)",
-                                             GUICanvasGlobalContainer::windowsContainer());
-        chooser = sheet->getComponentInChildren<TauntMessageSubWindow>();
+        chooser = spawnTauntChooser(*this);
     }
 
     Ref<SceneObject> row(std::string_view shownText) {

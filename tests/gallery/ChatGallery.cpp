@@ -6,6 +6,7 @@
 #include "game/chat/windows/ChatWindow.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "support/game/TauntChooserSheet.h"
 
 namespace tw {
 
@@ -69,13 +70,7 @@ children:
 
 GALLERY(TauntMessageSubWindow) {
     putPanelsAway();
-    const Ref<SceneObject> sheet = spawn(R"(
-fill: true
-children:
-  - {anchor: center, size: [1100, 1200], children: [{use: GUI/Panels/TauntMessageSubWindow}]}
-)",
-                                         GUICanvasGlobalContainer::windowsContainer());
-    sheet->getComponentInChildren<TauntMessageSubWindow>()->initDefenders();
+    spawnTauntChooser(*this)->initDefenders();
     runSeconds(1);
 }
 

@@ -2,18 +2,24 @@
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "game/chat/ChatMessage.h"
 #include "game/chat/IChatModel.h"
+#include "game/chat/windows/ChatPresenter.h"
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/ChatWindow.h"
 #include "game/chat/windows/PinnedMessage.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
+#include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -135,6 +141,10 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
 
     openRoom(kClanRoom);
     EXPECT_EQ(historyRequests(kClanRoom, 2), 1);
+    // Here a writer's card names his rank in the clan.
+    const Ref<SceneObject> rank = itemWith("After supper.")->object()->findDescendant("rank");
+    EXPECT_TRUE(rank->activeInHierarchy());
+    EXPECT_EQ(rank->getComponent<Text>()->text(), "Officer");
 
     const std::string text = "Bell Warden at eight bells. Bring powder.";
     write(text);
@@ -142,6 +152,13 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
     const Ref<ChatMessage> own = itemWith(text);
     ASSERT_TRUE(own);
     EXPECT_TRUE(own->isOurMsg());
+    // A message of the last hour tells how long ago it came; an older one, its date.
+    const auto timeOf = [&](const Ref<ChatMessage>& item) {
+        return item->object()->findDescendant("_time")->getComponent<Text>()->text();
+    };
+    EXPECT_EQ(timeOf(own), "just now");
+    runSeconds(150);
+    EXPECT_EQ(timeOf(itemWith(text)), "2m ago");
     const Rect area = own->object()->findDescendant("_messageArea")->getComponent<RectTransform>()->screenRect();
     const Rect row = own->rectTransform()->screenRect();
     EXPECT_GT(area.xMin() - row.xMin(), row.xMax() - area.xMax()) << "the player's own message stands on the right";
@@ -208,15 +225,25 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(count->text(), "1");
     EXPECT_EQ(count->color(), GUIConstant::ColorMyReportRed);
 
-    // Her card opens a private room with her, in a tab of its own.
+    // Her card opens a private room with her, in a tab of its own, whose card of her is asked for afresh.
+    const int lookedUp = requestsOf("get_user_info");
     tap(itemWith(advice)->object()->findDescendant("_writerButton"));
     const std::string privateRoom = "private_1001_2001";
     waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
     EXPECT_EQ(requestsOf("create_private_room"), 1);
+    EXPECT_GT(requestsOf("get_user_info"), lookedUp);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW", privateRoom));
     runSeconds(1);
     waitForInterface();
     saveShot("ChatPrivateRoom");
+    // Her tab shows her card, and a tap on it comes back to her room.
+    const Ref<ChatToggle> herTab = window()->rooms().find([&](const auto& room) { return room->id() == privateRoom; });
+    const Ref<ProfileView> card = herTab->object()->findDescendant("_profile")->getComponent<ProfileView>();
+    EXPECT_TRUE(card->object()->activeInHierarchy());
+    EXPECT_EQ(card->userId(), 2001);
+    openRoom("global");
+    tap(card->object());
+    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
 
     const auto blockIcon = [&] {
         const Ref<ChatToggle> tab = window()->rooms().find([&](const auto& room) { return room->id() == privateRoom; });
@@ -234,6 +261,17 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     runSeconds(1);
     EXPECT_FALSE(blockIcon()->activeSelf());
 
+    // OK blocks her for the settings' short time, the warning's other button for their long one.
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/additionalButton");
+    waitUntil([&] { return requestsOf("ban_user_on_chat") == 2 && blockIcon()->activeSelf(); });
+    const List<standin::Request> blocks = standin().requests("ban_user_on_chat");
+    EXPECT_EQ(standin::numberAt(blocks[0].body, "duration"), 3600);
+    EXPECT_EQ(standin::numberAt(blocks[1].body, "duration"), 2592000);
+    tap("ChatWindow/_mutePlayerBtn");
+    waitUntil([&] { return requestsOf("unban_user_on_chat") == 2 && !blockIcon()->activeSelf(); });
+
     tap("ChatWindow/_leaveBtn");
     waitForInterface();
     tap("SimpleWarningWindow/okButton");
@@ -241,6 +279,85 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(requestsOf("leave_private_room"), 1);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
     EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
+    startAs("veteran");
+    standin().act("silenced", [](standin::Call& call) {
+        standin::Json& rooms = call.notes()["chat"]["rooms"];
+        rooms["global"]["bans"][call.userId()] = {{"expired_at", call.now() + 3 * 3600}, {"reason", "spam"}};
+        rooms["region_WW"]["bans"][call.userId()] = {{"expired_at", call.now() + 50 * 3600}, {"reason", "spam"}};
+    });
+    relaunch();
+    openChat();
+    const auto writeButtonLook = [&] {
+        return objectAt("ChatWindow/_writeMessageBtn")->getComponent<Button>()->targetGraphic().as<Image>()->sprite();
+    };
+
+    // Under a day the time left counts down by the second; beyond it, it is said in days.
+    for (const auto& [room, left] :
+         {std::pair{"global", "for another 02:59:"}, std::pair{"region_WW", "for another 2 d"}}) {
+        SCOPED_TRACE(room);
+        openRoom(room);
+        EXPECT_EQ(writeButtonLook(), GUIConstant::ButtonLocked());
+        tap("ChatWindow/_writeMessageBtn");
+        waitUntil([&] { return showsText(left); });
+        EXPECT_FALSE(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->isFocused());
+        saveShot(format("ChatBanned_{0}", room));
+    }
+    // The clan's room has no ban, and its button looks as it always does.
+    openRoom(kClanRoom);
+    EXPECT_NE(writeButtonLook(), GUIConstant::ButtonLocked());
+}
+
+TEST_F(ChatJourney, ManyRoomsScrollTheirTabsAndTheOneOnStaysInSight) {
+    startAs("veteran");
+    const List<std::string> partners{"2001", "2002", "2003", "2004", "2005", "2006"};
+    for (const std::string& partner : partners) {
+        service<IChatModel>()->createPrivateRoom(partner);
+    }
+    waitUntil([&] { return service<IChatModel>()->getChatRooms().size() == 3 + partners.size(); });
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2006);
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == "private_1001_2006"; });
+    runSeconds(1);
+    waitForInterface();
+    saveShot("ChatManyRooms");
+
+    const Rect row = objectAt("ChatWindow/_menuScroll")->getComponent<RectTransform>()->screenRect();
+    const Ref<ChatToggle> on = window()->rooms().find([](const auto& tab) { return tab->isOn(); });
+    const Rect tab = on->object()->getComponent<RectTransform>()->screenRect();
+    EXPECT_GE(tab.xMin() + 1, row.xMin());
+    EXPECT_LE(tab.xMax(), row.xMax() + 1);
+    EXPECT_GT(objectAt("ChatWindow/_roomsGO")->getComponent<RectTransform>()->rect().width, row.width)
+        << "the row is wider than the window, so it scrolls";
+}
+
+// The chat server's notice of a ban names the captain, whose name the users cache brings after the notice is shown.
+TEST_F(ChatJourney, ABanNoticeNamesTheCaptainOnceHisCardArrives) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    standin().act("a ban notice", [](standin::Call& call) {
+        standin::Json& messages = call.notes()["chat"]["rooms"]["global"]["messages"];
+        messages.push_back({{"user_id", 0}, {"date", call.now()}, {"message", "ban&5000%3600"}, {"type", "service"}});
+        const std::int64_t index = std::int64_t(messages.size()) - 1;
+        standin::Json notice = messages.back();
+        notice.update({{"room_id", "global"}, {"chunk", index / 100 + 1}, {"chunk_ident", index % 100}});
+        call.push("new_message", standin::Service::Chat);
+        call.member("rooms", {{"global", {{"message", standin::Json::array({notice})}}}});
+    });
+    // A sailor of a far clan, whom nothing on the screen has named yet.
+    const auto noticeShown = [&] {
+        const List<Ref<ChatMessage>> items = objectAt("ChatWindow/_rectScroll")->getComponentsInChildren<ChatMessage>();
+        return items.any([&](const Ref<ChatMessage>& item) {
+            const Ref<SceneObject> text = item->object()->findDescendant("_serviceText");
+            return item->object()->activeInHierarchy() && text->activeInHierarchy() &&
+                   text->getComponent<Text>()->text().find("has been silenced for 1h") != std::string::npos &&
+                   text->getComponent<Text>()->text().find("...") == std::string::npos;
+        });
+    };
+    waitUntil(noticeShown);
+    saveShot("ChatBanNotice");
 }
 
 TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {

@@ -504,7 +504,8 @@ TEST_F(ClanJourney, AMemberGivesACardAsksForCardsAndHearsWhenTheRequestIsFilled)
     waitUntil([&] { return standin().player("clan.requests.100.data.hero") == hero; });
     waitUntil([&] { return requestItem(objectAt("ChatWindow/_rectScroll"), "100") != nullptr; });
     waitUntil([&] { return showsText("Who gave"); });
-    // Asked once, the player must wait for the next time.
+    // Asked once, the player must wait for the next time, which the ring beside the button counts down.
+    EXPECT_TRUE(objectAt("ChatWindow/_cooldownTimer")->activeInHierarchy());
     tap("ChatWindow/_requestBtn");
     waitUntil([&] { return showsText("You may ask again in"); });
     saveShot("ClanChatRequestCooldown");

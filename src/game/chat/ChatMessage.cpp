@@ -15,8 +15,12 @@
 #include "game/chat/ChatHelper.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/data/profile/GOUserInfo.h"
+#include "game/data/users/IUsersLibrary.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
@@ -30,7 +34,7 @@ TW_FIELDS(ChatMessage, _layout, _messageArea, _background, _profile, _writerButt
           _copyButton, _pinButton, _reportButton, _reportText, _reportIcon, _alreadyReported, _reportCount,
           _reportedIcon, _banIcon, _serviceParent, _serviceText, _requestObject, _requestHero, _requestLabel,
           _requestData, _requestLoading, _requestCount, _requestSlider, _ownProgress, _cardsHave, _donateButton,
-          _donateText);
+          _donateText, _rankLine);
 
 namespace {
 
@@ -78,6 +82,7 @@ void ChatMessage::whenCreated() {
 }
 
 void ChatMessage::Init(const Ptr<Message>& message) {
+    dropBannedUserRequest();
     setData(message);
     _isSeen = false;
     _seenTimer.reset();
@@ -85,7 +90,7 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     closeSubMenu();
 
     if (message->messageType == MessageType::service) {
-        _layout->setMinHeight(ServiceHeight);
+        _guiTimer->tryRemoveTimer(_time);
         setServiceMessage();
         return;
     }
@@ -98,11 +103,13 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     _mainText->object()->setActive(!isRequest);
     _requestObject->setActive(isRequest);
     _time->setText(message->shortMonthTime);
+    startTimeCounter();
 
     const bool own = isOurMsg();
     _writerButton->object()->setActive(!own);
     _profile->profileShowSettings.isShowClan = message->roomType != RoomType::clan;
     ProfileViewExtension::update(_profile, std::to_string(message->user_id));
+    showWriterRank(*message);
     if (isRequest) {
         showRequest();
     } else {
@@ -113,6 +120,15 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     _banIcon->setActive(message->isWriterBanned);
     showReports();
     updateReport(message->canReport);
+}
+
+void ChatMessage::showWriterRank(const Message& message) {
+    const bool inClanRoom = message.roomType == RoomType::clan;
+    _rankLine->setActive(inClanRoom);
+    const ClanMemberRank rank =
+        inClanRoom ? ClanGOHelper::getRankMyClanMember(std::to_string(message.user_id)) : ClanMemberRank::none;
+    // A plain member goes without a title, so that the ranks that lead stand out.
+    _profile->setRank(rank == ClanMemberRank::clan_member ? ClanMemberRank::none : rank);
 }
 
 void ChatMessage::showText() {
@@ -357,6 +373,34 @@ void ChatMessage::setServiceMessage() {
     _requestObject->setActive(false);
     _banIcon->setActive(false);
 
+    _serviceParent->setActive(true);
+    showServiceText();
+    subscribeUserInfo();
+}
+
+/// The notice names the banned player, whose name comes from the users cache, maybe after the notice is shown.
+void ChatMessage::subscribeUserInfo() {
+    const Ptr<ServiceMessage>& notice = Data()->serviceMessage;
+    if (!notice || notice->banUserId.empty()) {
+        return;
+    }
+    _bannedUserId = notice->banUserId;
+    _userUpdateAction = bindWeak(this, [this, notice](const Ptr<GOUserInfoWrapper>& user) {
+        if (user && user->data && Data() && Data()->serviceMessage == notice) {
+            notice->banUserName = user->data->name;
+            showServiceText();
+        }
+    });
+    service<IUsersLibrary>()->getUsers(_userUpdateAction, {}, false, false, {_bannedUserId});
+}
+
+void ChatMessage::dropBannedUserRequest() {
+    if (!_bannedUserId.empty()) {
+        service<IUsersLibrary>()->removeRequest(_userUpdateAction, {std::exchange(_bannedUserId, {})});
+    }
+}
+
+void ChatMessage::showServiceText() {
     const Ptr<ServiceMessage>& notice = Data()->serviceMessage;
     FormatArgs arguments;
     if (notice && !notice->isPrivate) {
@@ -365,10 +409,14 @@ void ChatMessage::setServiceMessage() {
     arguments.push_back(notice ? notice->banTime : std::string());
     const std::string pattern = notice ? service<ILocalization>()->localizedOrKey(notice->locReason) : std::string();
     _serviceText->setText(formatList(pattern, arguments));
-    if (_serviceText->preferredWidth() > WidestServiceText) {
-        _layout->setMinHeight(WideServiceHeight);
-    }
-    _serviceParent->setActive(true);
+    _layout->setMinHeight(_serviceText->preferredWidth() > WidestServiceText ? WideServiceHeight : ServiceHeight);
+}
+
+/// A message of the last hour tells how long ago it came, and keeps its date once the hour is over.
+void ChatMessage::startTimeCounter() {
+    GUITimerSettings counter = GUITimerSettings::fromIncrementDuration(_time, Data()->serverDateTime, RecentSeconds);
+    counter.apply([](TimeSpan since) { return TimeFormatter::formatTimeLeft(since); });
+    _guiTimer->createUpdateTimer(counter);
 }
 
 } // namespace tw

@@ -2,17 +2,20 @@
 
 #include "base/Delegate.h"
 #include "engine/ui/UiComponent.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/chat/Message.h"
 #include "game/gui/controls/carousel/ICarouselItem.h"
 
 namespace tw {
 
 class Button;
+class IGUITimer;
 class Image;
 class LayoutElement;
 class ProfileView;
 class Slider;
 class Text;
+struct GOUserInfoWrapper;
 struct RecompenseHelper;
 
 /// What a message item needs of its list. A position is a chunk and the index within it.
@@ -54,6 +57,8 @@ class ChatMessage : public UiComponent, public ICarouselItem<Ptr<Message>> {
     static constexpr float ServiceHeight = 120;
     static constexpr float WideServiceHeight = 200;
     static constexpr float WidestServiceText = 1110;
+    /// So long a message tells how long ago it came; after that it shows its date.
+    static constexpr std::int64_t RecentSeconds = 3600;
 
     /// What the main text shows of a message: its text as typed, and the moderators' note after it.
     static std::string shownText(const Message& message, const std::string& moderatedNote);
@@ -82,6 +87,7 @@ protected:
 
 private:
     void showText();
+    void showWriterRank(const Message& message);
     void showReports();
     void placeSide(bool right);
     void updateBackgroundColor();
@@ -91,6 +97,10 @@ private:
     void pinClicked();
     void writerClicked();
     void setServiceMessage();
+    void showServiceText();
+    void subscribeUserInfo();
+    void dropBannedUserRequest();
+    void startTimeCounter();
     void showRequest();
     void donateClicked();
     bool canPin() const;
@@ -99,9 +109,9 @@ private:
 
     Ref<LayoutElement> _layout;
     Ref<RectTransform> _messageArea;
-    Ref<RectTransform> _avatarHolder;
     Ref<Image> _background;
     Ref<ProfileView> _profile;
+    Ref<SceneObject> _rankLine;
     Ref<Button> _writerButton;
     Ref<Text> _time;
     Ref<Text> _mainText;
@@ -135,6 +145,9 @@ private:
     bool _canReport = true;
     /// Seconds of being wholly visible so far; none while not.
     std::optional<float> _seenTimer;
+    std::string _bannedUserId;
+    Action<const Ptr<GOUserInfoWrapper>&> _userUpdateAction;
+    LazyInjection<IGUITimer> _guiTimer;
 };
 
 } // namespace tw

@@ -16,6 +16,7 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/users/IUsersLibrary.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/platform/stat/IStat.h"
@@ -158,6 +159,12 @@ void ChatPresenter::buildRoomsMenu(const List<std::string>&) {
             storage->last_channel = room->id;
             _privateRoomUserId.clear();
         }
+    }
+    const Ptr<RoomInfo> chosen =
+        rooms.find([&](const Ptr<RoomInfo>& room) { return room->id == storage->last_channel; });
+    if (chosen && chosen->type == RoomType::private_ && !chosen->friendId.empty()) {
+        // The partner's card on the tab shows what the cache holds, which may be older than this conversation.
+        _usersLibrary->getUsers(false, true, {chosen->friendId});
     }
     _chatWindow->setAvailableRooms(rooms, storage->last_channel, _fromReboot);
     _chatModel->setRemoteChatStorage(storage);

@@ -19,6 +19,7 @@ class IPlayerState;
 class IRequestHeroModel;
 class IServerTime;
 class IStat;
+class IUsersLibrary;
 class Payload;
 struct RoomInfo;
 
@@ -85,6 +86,7 @@ private:
     LazyInjection<IStat> _stat;
     LazyInjection<IRequestHeroModel> _requestModel;
     LazyInjection<IPlayerState> _playerState;
+    LazyInjection<IUsersLibrary> _usersLibrary;
 
     RoomType _currentRoomType = RoomType::none;
     std::string _currentRoomId;

@@ -4,19 +4,20 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/text/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/profile/GOUserInfo.h"
-#include "game/data/users/IUsersLibrary.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/tabs/TabButton.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
 
 namespace tw {
 
-TW_FIELDS(ChatToggle, _name, _mute, _block);
+TW_FIELDS(ChatToggle, _name, _profile, _mute, _block);
 
 namespace {
 
@@ -42,19 +43,16 @@ void ChatToggle::init(RoomType type, const std::string& id, const std::string& p
     _type = type;
     _id = id;
     _banInfo = std::move(banInfo);
-    if (_personId != personId) {
-        _personId = personId;
-        _personName.clear();
-        if (type == RoomType::private_ && !personId.empty()) {
-            const auto arrived = [this](const Ptr<GOUserInfoWrapper>& user) {
-                if (user && user->data) {
-                    partnerArrived(user->data->name);
-                }
-            };
-            service<IUsersLibrary>()->getUsers(bindWeak(this, arrived), {}, false, false, {personId});
-        }
+    const bool showsPartner = type == RoomType::private_ && !personId.empty();
+    _name->object()->setActive(!showsPartner);
+    _profile->object()->setActive(showsPartner);
+    if (showsPartner && _personId != personId) {
+        _profile->isStatusSync = true;
+        ProfileViewExtension::update(_profile, personId);
     }
+    _personId = personId;
     showName();
+    colorName();
     trySubscriveNotif();
 }
 
@@ -62,11 +60,6 @@ void ChatToggle::trySubscriveNotif() {
     if (!_isMute && !_isOn && !_notifiable) {
         _notifiable = NotificationUtils::notifyAboutMe(object(), _id, {NotificationType::Chat});
     }
-}
-
-void ChatToggle::partnerArrived(const std::string& name) {
-    _personName = name;
-    showName();
 }
 
 void ChatToggle::showName() {
@@ -88,8 +81,7 @@ void ChatToggle::showName() {
         _name->setText(localization()->localized(NoobLoc));
         break;
     case RoomType::private_:
-        // A player's name is theirs to choose, tags and all.
-        _name->setText(_personName.empty() ? localization()->localized(PrivateLoc) : RichText::escape(_personName));
+        _name->setText(localization()->localized(PrivateLoc)); // until the partner is known
         break;
     default:
         _name->setText(enumName(_type));
@@ -106,12 +98,25 @@ void ChatToggle::muteChannel(bool strongMute) {
     const bool isPrivate = _type == RoomType::private_;
     _block->setActive(isPrivate && _isMute);
     _mute->setActive(!isPrivate && _isMute);
+    colorName();
 }
 
 void ChatToggle::unMuteFriend() {
     _isMute = false;
     trySubscriveNotif();
     _block->setActive(false);
+    colorName();
+}
+
+/// A muted room's name fades while its tab is off; a blocked or banned partner's name turns red.
+void ChatToggle::colorName() {
+    _tab->setSelected(_isOn);
+    if (_isMute && !_isOn) {
+        _name->setColor(GUIConstant::ColorPaltry());
+    }
+    const bool warned = _isMute || _profile->profileStatus() == ProfileStatus::banned;
+    _profile->updateNickColor(warned ? GUIConstant::ColorWarningAdditional
+                                     : GUIConstant::settings()->profileColors.profileNameColor);
 }
 
 void ChatToggle::clicked() {
@@ -138,7 +143,7 @@ void ChatToggle::setOn(bool on) {
 }
 
 void ChatToggle::changeToggle() {
-    _tab->setIsSelected(_isOn);
+    colorName();
     if (_isOn) {
         onToggleOn(_type, _id, _banInfo);
     }

@@ -7,10 +7,11 @@ namespace tw {
 
 class Image;
 class NotifiableTarget;
+class ProfileView;
 class TabButton;
 class Text;
 
-/// The tab of one chat room. A private room's tab shows its partner's name, and a block icon while they are blocked;
+/// The tab of one chat room. A private room's tab shows its partner's card, and a block icon while they are blocked;
 /// other tabs name their room and show a mute icon while it is muted on the device. A region's room of the form
 /// "<server>:<language>" is named after its language.
 class ChatToggle : public GUIView {
@@ -19,7 +20,7 @@ class ChatToggle : public GUIView {
     /// (type, room id, the player's ban in the room or none)
     Event<RoomType, const std::string&, const Ptr<BanInfo>&> onToggleOn;
 
-    /// The partner's name of a private room; empty before it is known.
+    /// `personId` is the partner of a private room.
     void init(RoomType type, const std::string& id, const std::string& personId, Ptr<BanInfo> banInfo);
     /// `strongMute` mutes; without it the state flips.
     void muteChannel(bool strongMute);
@@ -43,9 +44,10 @@ private:
     void clicked();
     void changeToggle();
     void showName();
-    void partnerArrived(const std::string& name);
+    void colorName();
 
     Ref<Text> _name;
+    Ref<ProfileView> _profile;
     Ref<SceneObject> _mute;
     Ref<SceneObject> _block;
     Ref<TabButton> _tab;
@@ -53,7 +55,6 @@ private:
 
     std::string _id;
     std::string _personId;
-    std::string _personName;
     RoomType _type = RoomType::none;
     Ptr<BanInfo> _banInfo;
     bool _isMute = false;

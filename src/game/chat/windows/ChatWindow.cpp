@@ -8,12 +8,16 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "game/chat/ChatHelper.h"
 #include "game/chat/windows/ChatToggle.h"
 #include "game/chat/windows/PinnedMessage.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/core/log/ILog.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -26,7 +30,8 @@ namespace tw {
 
 TW_FIELDS(ChatWindow, _chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
           _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO,
-          _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount);
+          _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount,
+          _cooldownTimer, _menuScroll);
 
 namespace {
 
@@ -35,7 +40,8 @@ constexpr char UnavailableTooltip[] = "chat_unavailable";
 constexpr char RequestAvalibleBtnLoc[] = "clans/clan_window/chat/button/hero_request";
 constexpr char RequestUnableHoverLoc[] = "hero_request_unable";
 constexpr char RequestCooldownBtnLoc[] = "dialog/general/button/restarting";
-constexpr char RequestCooldownHoverLoc[] = "hero_request_cooldown";
+/// The ban's tooltip, with the time it has left.
+constexpr char BanTimedPath[] = "timed";
 /// A room muted on the device goes after every room that is not.
 constexpr int MutedOrder = 100;
 
@@ -62,6 +68,7 @@ void ChatWindow::whenCreated() {
     _mutePlayerBtn->onClick += bind(this, &ChatWindow::onMutePlayerClick);
     _leaveBtn->onClick += bind(this, &ChatWindow::onLeaveClick);
     _writeMessageBtn->onClick += bind(this, &ChatWindow::writeMessage);
+    _writeSprite = _writeMessageBtn->targetGraphic().as<Image>()->sprite();
 
     _chatView->onDataEnd = bind(this, [this] {
         if (onMessagesStartReached) {
@@ -78,6 +85,7 @@ void ChatWindow::whenCreated() {
     _chatFilterGeneral->onClick += bind(this, &ChatWindow::showGeneral);
     _chatFilterRequests->onClick += bind(this, &ChatWindow::showRequests);
     _requestView->object()->setActive(false);
+    _cooldownTimer->object()->setActive(false);
 }
 
 void ChatWindow::wireList(const Ref<ChatView>& list) {
@@ -164,7 +172,9 @@ void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::
             activePosition = int(index);
         }
     }
-    (void)activePosition; // the tabs stand in one row and all fit; the position matters to a scrolled row only
+    // Left to right, so that the tab that is on stays in sight however many rooms there are.
+    const float last = float(std::max<std::size_t>(ordered.size(), 2) - 1);
+    _menuScroll->setNormalizedPosition({float(activePosition) / last, 0});
     destroyOldRooms(rooms);
 }
 
@@ -193,19 +203,20 @@ Ref<ChatToggle> ChatWindow::currentTab() const {
 }
 
 void ChatWindow::activateAnotherChannel(RoomType type, const std::string& channelId, const Ptr<BanInfo>& banInfo) {
+    _currentRoomType = type;
     if (channelId != _currentChannel) {
         _currentChannel = channelId;
         onChannelChange(channelId, type);
     }
     _chatView->currentRoom = type;
     _requestView->currentRoom = type;
-    _currentRoomType = type;
     const bool isPrivate = type == RoomType::private_;
     const bool isClan = type == RoomType::clan;
     _muteChanelBtn->object()->setActive(!isPrivate && type != RoomType::division);
     _mutePlayerBtn->object()->setActive(isPrivate);
     _leaveBtn->object()->setActive(isPrivate);
     _requestBtn->object()->setActive(isClan);
+    _cooldownTimer->object()->setActive(isClan && _requestCoolDown && _buttonsActive);
     showGeneral();
 
     const Ref<ChatToggle> tab = currentTab();
@@ -309,11 +320,16 @@ void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
     if (cooldownTime <= service<IServerTime>()->nowTimestamp()) {
         _requestCoolDown = false;
         _cooldownEnd = 0;
+        _cooldownTimer->hide();
         setRequestStatus(_requestAvalible);
         return;
     }
     _requestCoolDown = true;
     _cooldownEnd = cooldownTime;
+    _cooldownTimer->showEnding(cooldownTime, ClanGOHelper::playerClanData()->cooldowns->clan_hero_exp);
+    _cooldownTimer->showBack(GUIConstant::ColorCooldown());
+    // The presenter follows the cooldown in every room, but the ring stands beside the clan's request button.
+    _cooldownTimer->object()->setActive(_currentRoomType == RoomType::clan && _buttonsActive);
     _requestBtn->targetGraphic().as<Image>()->setSprite(GUIConstant::ButtonRecharge());
     _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestCooldownBtnLoc));
 }
@@ -326,9 +342,7 @@ void ChatWindow::requestClick() {
     if (!_buttonsActive) {
         Tooltip::show(UnavailableTooltip, _requestBtn);
     } else if (_requestCoolDown) {
-        Tooltip::Settings settings(_requestBtn, RequestCooldownHoverLoc);
-        settings.timeEnd = _cooldownEnd;
-        Tooltip::show(settings, _requestBtn);
+        _cooldownTimer->showTooltip();
     } else if (!_requestAvalible) {
         Tooltip::show(RequestUnableHoverLoc, _requestBtn);
     } else {
@@ -432,6 +446,12 @@ void ChatWindow::changeActiveBtnsState(bool active) {
     for (const Ref<Button>& button : {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn, _requestBtn}) {
         button->setInteractable(active);
     }
+    if (active && _requestCoolDown) {
+        lockBtnOnCooldown(_cooldownEnd);
+    } else if (!active) {
+        _cooldownTimer->hide();
+        _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestAvalibleBtnLoc));
+    }
     _messageInput->setInteractable(active && _canAddMessage);
 }
 
@@ -439,6 +459,9 @@ void ChatWindow::isRoomBan(const Ptr<BanInfo>& ban) {
     _currentBan = ban;
     _canAddMessage = !ban;
     _messageInput->setInteractable(_buttonsActive && _canAddMessage);
+    // Locked, the button still answers a tap, with how long the ban lasts.
+    const bool locked = ban && currentTab();
+    _writeMessageBtn->targetGraphic().as<Image>()->setSprite(locked ? GUIConstant::ButtonLocked() : _writeSprite);
 }
 
 // Actions
@@ -475,12 +498,24 @@ void ChatWindow::onMutePlayerClick() {
         _lockUserWarning->show();
         return;
     }
+    // OK blocks for a while; the warning's extra button blocks for good.
+    const auto shortBlock = bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->min)); });
+    _lockUserWarning =
+        SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LockUserChat, warningParameters(shortBlock));
+    if (_lockUserWarning) {
+        _lockUserWarning->OnAdditionalButtonAction =
+            bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->max)); });
+    }
+}
+
+SimpleWarningWindow::Params ChatWindow::warningParameters(Action<> onOK) {
     SimpleWarningWindow::Params parameters;
+    parameters.onOK = std::move(onOK);
     parameters.okButtonLocale.clear();
-    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
+    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancelClose;
+    parameters.titleType = MessageBoxWindow::TitleType::message;
     parameters.singleShow = true;
-    parameters.onOK = bind(this, [this] { block(banDuration(ChatHelper::chatData()->ban_time->min)); });
-    _lockUserWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LockUserChat, parameters);
+    return parameters;
 }
 
 void ChatWindow::block(int duration) {
@@ -501,12 +536,12 @@ void ChatWindow::onLeaveClick() {
         _leaveWarning->show();
         return;
     }
-    SimpleWarningWindow::Params parameters;
-    parameters.okButtonLocale.clear();
-    parameters.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
-    parameters.singleShow = true;
-    parameters.onOK = bind(this, [this] { onLeaveChannel(_currentChannel); });
-    _leaveWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LeaveConversation, parameters);
+    const auto leave = bind(this, [this] { onLeaveChannel(_currentChannel); });
+    _leaveWarning =
+        SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::LeaveConversation, warningParameters(leave));
+    if (_leaveWarning) {
+        _leaveWarning->customOkCancelBtn(GUIConstant::ButtonAction(), GUIConstant::ButtonWarning());
+    }
 }
 
 void ChatWindow::writeMessage() {
@@ -521,7 +556,16 @@ void ChatWindow::writeMessage() {
 
 void ChatWindow::lockedWriteClicked() {
     const bool isPrivate = currentTab() && currentTab()->type() == RoomType::private_;
-    Tooltip::show(isPrivate ? "you_on_blacklist" : "blacklist", _writeMessageBtn);
+    Tooltip::Settings settings(_writeMessageBtn, isPrivate ? "you_on_blacklist" : "blacklist");
+    if (_currentBan && _currentBan->expired_at > service<IServerTime>()->nowTimestamp()) {
+        settings.path = BanTimedPath;
+        settings.timeEnd = _currentBan->expired_at;
+        settings.timerFormat = [](TimeSpan left) {
+            return left.totalDays() >= 1 ? TimeFormatter::formatTimeOneWord(left)
+                                         : TimeFormatter::formatTimeShortTimer(left);
+        };
+    }
+    Tooltip::show(std::move(settings), _writeMessageBtn);
 }
 
 void ChatWindow::frameUpdate() {

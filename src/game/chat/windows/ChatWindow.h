@@ -2,6 +2,7 @@
 
 #include "game/chat/ChatView.h"
 #include "game/data/chat/ChatRoom.h"
+#include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
@@ -11,8 +12,10 @@ class ChatToggle;
 class InputField;
 class PinnedMessage;
 class RectTransform;
-class SimpleWarningWindow;
+class ScrollRect;
+class Sprite;
 class Text;
+class TimerRound;
 
 /// The chat: a tab per room, the room's messages, its pinned message and the line to write in. It holds no chat
 /// logic; the presenter answers its events. The keyboard's done status is the only way to send.
@@ -100,6 +103,7 @@ private:
     void onMuteChannelClick();
     void onMutePlayerClick();
     void block(int duration);
+    static SimpleWarningWindow::Params warningParameters(Action<> onOK);
     void onLeaveClick();
     void writeMessage();
     void lockedWriteClicked();
@@ -125,6 +129,8 @@ private:
     Ref<Button> _chatFilterGeneral;
     Ref<Button> _chatFilterRequests;
     Ref<Text> _requestsCount;
+    Ref<TimerRound> _cooldownTimer;
+    Ref<ScrollRect> _menuScroll;
 
     std::string _currentChannel;
     ChatType _currentType = ChatType::General;
@@ -142,6 +148,7 @@ private:
     bool _onScrolling = false;
     float _scrollHeight = 0;
     Ptr<BanInfo> _currentBan;
+    Ptr<Sprite> _writeSprite;
     Ref<SimpleWarningWindow> _leaveWarning;
     Ref<SimpleWarningWindow> _lockUserWarning;
     ChatView::ReportQuery _getIsMyReportFunc;
