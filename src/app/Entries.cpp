@@ -201,8 +201,8 @@ void openOffer(const EntryArguments&) {
         return;
     }
     const Ptr<OfferPresenter> presenter = IoCHelper::instantiate<OfferPresenter>(offer);
-    // The model's handler holds the presenter until it shuts down.
-    model->onOffersChanged += bind(presenter, [presenter = presenter.get()] {
+    // The window holds the presenter while it is there; the model's handler only watches it.
+    model->onOffersChanged += bindWeak(presenter, [presenter = presenter.get()] {
         if (presenter->isOpen()) {
             presenter->close();
         }

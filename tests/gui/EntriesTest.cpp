@@ -203,6 +203,19 @@ TEST_F(Entries, AnUnknownNameOpensNothingAndSaysSo) {
     EXPECT_EQ(topWindowName(), "");
 }
 
+TEST_F(Entries, TheOfferClosesWhenTheOffersChangeUnderIt) {
+    startGame();
+    waitForInterface();
+    entries()->open("offer");
+    runSeconds(1);
+    waitForInterface();
+    ASSERT_TRUE(topWindowName().starts_with("OfferWindow"));
+    standin().push("update", {{"offers.current.offer_salvage.is_buyed", true}});
+    runSeconds(1);
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+}
+
 class EachEntry : public Entries, public testing::WithParamInterface<EntryCase> {};
 
 TEST_P(EachEntry, OpensItsWindow) {
