@@ -174,7 +174,7 @@ void openMercenary(const EntryArguments& arguments) {
     }
 }
 
-/// A hero's card among all the player's heroes; an id that the player has no hero of opens the collection's first.
+/// A hero's card, swiping through every hero of the catalogue (those that the player lacks are locked).
 void openHero(const EntryArguments& arguments) {
     const List<Ptr<PlayerHero>> heroes = service<IHeroCollectionModel>()->heroes();
     const int index = heroes.findIndex([&](const Ptr<PlayerHero>& hero) { return hero->id == arguments.id; });
