@@ -19,9 +19,15 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/data/mercenary/IMercenaryModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/data/store/ClientOnly.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
@@ -32,20 +38,28 @@
 #include "game/events/windows/EventPresenters.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/collection/HeroCollectionPresenter.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "game/map/objects/MapObject.h"
 #include "game/map/sites/SitesPresenter.h"
+#include "game/notifications/messages/DirectMessagePresenter.h"
 #include "game/notifications/news/NewsFeedPresenter.h"
 #include "game/platform/HelpshiftHelper.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/SettingsWindowPresenter.h"
+#include "game/quest/WeeklyQuestHelper.h"
 #include "game/quest/windows/AchievementsPresenter.h"
 #include "game/quest/windows/QuestsPresenter.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
+#include "game/store/offers/IOfferModel.h"
+#include "game/store/offers/OfferPresenter.h"
 #include "game/store/rewards/DailyRewardPresenter.h"
 #include "game/store/vip/VIPStatusInfoPresenter.h"
 
@@ -56,6 +70,7 @@ using Opener = void (*)(const EntryArguments&);
 
 constexpr char kLogTag[] = "FeatureEntries";
 constexpr char kSeaBattleScreen[] = "ShipBattle";
+constexpr char kOfferSource[] = "widget";
 
 /// For the presenters that open their window in their constructor.
 template <class Presenter>
@@ -159,6 +174,50 @@ void openMercenary(const EntryArguments& arguments) {
     }
 }
 
+/// A hero's card, swiping through every hero of the catalogue (those that the player lacks are locked).
+void openHero(const EntryArguments& arguments) {
+    const List<Ptr<PlayerHero>> heroes = service<IHeroCollectionModel>()->heroes();
+    const int index = heroes.findIndex([&](const Ptr<PlayerHero>& hero) { return hero->id == arguments.id; });
+    HeroInfoScreen::onHeroInfo(heroes, index >= 0 ? Ptr<Object>(heroes[index]) : nullptr);
+}
+
+/// The booster that the id names, opened item by item; the screen takes no other input meanwhile.
+void openBooster(const EntryArguments& arguments) {
+    service<IGameEffects>()->blockInput(false, {}, BlockSender::BoosterScreen);
+    BoosterScreenPresenterHelper::showBoosterItems(
+        {service<IBoosterScreenModel>()->getBoosterWrapper(arguments.id)},
+        [] { service<IGameEffects>()->unblockInput(BlockSender::BoosterScreen); });
+}
+
+void openWeekly(const EntryArguments&) {
+    WeeklyQuestHelper::showWeekly(WeeklyQuestHelper::currentWeekly());
+}
+
+/// The current offer; it closes when the offers change under it.
+void openOffer(const EntryArguments&) {
+    const Ptr<IOfferModel> model = service<IOfferModel>();
+    const Ptr<OfferData> offer = model->getOfferData();
+    if (!offer || offer->product_id.empty()) {
+        return;
+    }
+    const Ptr<OfferPresenter> presenter = IoCHelper::instantiate<OfferPresenter>(offer);
+    // The window holds the presenter while it is there; the model's handler only watches it.
+    model->onOffersChanged += bindWeak(presenter, [presenter = presenter.get()] {
+        if (presenter->isOpen()) {
+            presenter->close();
+        }
+    });
+    presenter->onShutdown += [model](const Ptr<OfferPresenter>& shut) { model->onOffersChanged.removeAll(shut.get()); };
+    presenter->showView(OfferPresenter::Types::Auto, false, kOfferSource);
+}
+
+/// A message that the server left for the player, by its id; one that is gone by now shows nothing.
+void openDirectMessage(const EntryArguments& arguments) {
+    if (const Ptr<DirectMessage> message = service<IPlayerState>()->state()->direct_messages.get(arguments.id)) {
+        IoCHelper::instantiate<DirectMessagePresenter>()->show(arguments.id, message);
+    }
+}
+
 /// The war at sea, while the clan is at war.
 void openSeaBattle(const EntryArguments&) {
     const Ptr<IClanWarModel> war = service<IClanWarModel>();
@@ -174,6 +233,8 @@ OrderedMap<std::string, Opener> table() {
     // clang-format off
     return {
         {"heroes",          made<HeroCollectionPresenter>},
+        {"hero",            openHero},
+        {"booster",         openBooster},
         {"hero_tasks",      madeThen<HeroTasksPresenter, &HeroTasksPresenter::open>},
         {"mercenary",       openMercenary},
         {"ladder",          openLadder},
@@ -187,6 +248,7 @@ OrderedMap<std::string, Opener> table() {
         {"daily_rewards",   made<DailyRewardPresenter>},
         {"battle_pass",     madeThen<BattlePassPresenter, &BattlePassPresenter::show>},
         {"quests",          made<QuestsPresenter>},
+        {"weekly",          openWeekly},
         {"achievements",    made<AchievementsPresenter>},
         {"ship",            call<TechTreeScreen::openPlayerShip>},
         {"clan",            openClan},
@@ -204,10 +266,12 @@ OrderedMap<std::string, Opener> table() {
         {"bot_log",         made<AutoBotLogPresenter>},
         {"chat",            openChat},
         {"news",            made<NewsFeedPresenter>},
+        {"direct_message",  openDirectMessage},
         {"profile",         openProfile},
         {"settings",        made<SettingsWindowPresenter>},
         {"support",         openSupport},
         {"shop",            openShop},
+        {"offer",           openOffer},
         {"autobattle_offer", call<AutobattleBuyHelper::showDialog>},
     };
     // clang-format on

@@ -112,3 +112,41 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+/// A news that names a hero or a chest opens it as the rest of the game does, with what the news carries.
+TEST_F(NewsJourney, AHeroNewsOpensTheHerosCardAndAChestsNewsOpensTheChest) {
+    useProfile("veteran");
+    standin().editPlayer(
+        {{"news_feed",
+          {{"list",
+            {{"hero",
+              {{"type", "feature"}, {"subtype", "new_hero"}, {"created_at", 1767614100}, {"message", "marlow"}}},
+             {"chest",
+              {{"type", "reward"},
+               {"subtype", "booster_unopen"},
+               {"created_at", 1767614000},
+               {"data", {{"booster_id", "chest_driftwood"}}}}}}}}}});
+    start();
+    openNews();
+    ASSERT_TRUE(item("hero") && item("chest"));
+    tap(item("hero")->object()->findDescendant("showButton"));
+    waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Marlow"));
+
+    pressBack();
+    waitUntil([&] { return topWindowName() == "NewsFeedWindow"; }); // the feed waited under the hero's screen
+    waitForInterface();
+    // The chest came after the start, which would otherwise have opened it by itself.
+    standin().editPlayer({{"inventory", {{"by_type", {{"booster", {{"chest_driftwood", 1}}}}}}}});
+    chooseFilter("Reward");
+    tap(item("chest")->object()->findDescendant("showButton"));
+    waitUntil([&] { return gui()->currentScreen() && gui()->currentScreen()->name() == "BoosterScreen"; });
+    waitUntil([&] { return standin().player("inventory.by_type.booster.chest_driftwood") == 0; });
+}
+
+} // namespace
+} // namespace tw

@@ -295,3 +295,32 @@ TEST_F(StartupJourney, TenRestartsLeakNothing) {
 
 } // namespace
 } // namespace tw
+
+namespace tw {
+namespace {
+
+/// The messages that the server left while the player was away show one after another at the start, the newest first.
+TEST_F(Journey, MessagesLeftByTheServerShowAtTheStartNewestFirst) {
+    useProfile("veteran");
+    const auto message = [&](const char* title, std::int64_t age) {
+        return standin::Json{{"title", title},
+                             {"message", "From the harbour master."},
+                             {"status", "open"},
+                             {"created_at", standin().now() - age}};
+    };
+    standin().editPlayer(
+        {{"=direct_messages", {{"older", message("Fair winds", 7200)}, {"newer", message("Ahoy", 60)}}}});
+    start();
+    waitUntil([&] { return topWindowName() == "DirectMessageWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Ahoy"));
+    tap("DirectMessageWindow/okButton");
+    waitUntil([&] { return topWindowName() == "DirectMessageWindow" && showsText("Fair winds"); });
+    waitForInterface();
+    tap("DirectMessageWindow/okButton");
+    waitUntil([&] { return standin().player("direct_messages.older.status") == "viewed"; });
+    EXPECT_EQ(standin().player("direct_messages.newer.status"), "viewed");
+}
+
+} // namespace
+} // namespace tw

@@ -25,6 +25,10 @@ Faction getFactionNameFromQuest(const std::string& questName, const List<Faction
 std::optional<Faction> getCurrentWeeklyFaction(const List<Faction>& weeklyFactionsOrdered, bool& finished);
 std::optional<Faction> getCurrentWeeklyFaction();
 
+/// The weekly point as the player's quests have it, away from the map: the running day, else the last finished one,
+/// else locked.
+Ptr<MapObjectWeekly> currentWeekly();
+
 /// What a tap on the weekly point of the map does.
 void showWeekly(const Ptr<MapObjectWeekly>& data);
 

@@ -15,10 +15,10 @@
 #include "game/data/settings/IGameSettings.h"
 #include "game/data/settings/IGameSettingsServer.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
-#include "game/notifications/messages/DirectMessagePresenter.h"
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/server/IServer.h"
@@ -148,8 +148,7 @@ void GameController::showDirectMessages() {
         [&](const std::string& id) { return messages.at(id) && messages.at(id)->status == DirectMessage::OpenStatus; });
     ids.sortBy([&](const std::string& id) { return -messages.at(id)->created_at; });
     for (const std::string& id : ids) {
-        _gui->enqueueDialog(
-            [id, message = messages.at(id)] { IoCHelper::instantiate<DirectMessagePresenter>()->show(id, message); });
+        _gui->enqueueDialog([id] { service<IFeatureEntries>()->open("direct_message", {.id = id}); });
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
+#include "game/data/rewards/RecompenseHelper.h"
 
 namespace tw {
 
@@ -141,6 +142,14 @@ int ClanEventWrapper::getNextShareReward() const {
 
 int ClanEventWrapper::getPlayerCLanPartReward() const {
     return eventData ? shareOf(getStageReward(), eventData->data.count()) : 0;
+}
+
+bool ClanEventWrapper::hasSharedReward() const {
+    return eventData && eventData->rewards && !RecompenseHelperInfo::getInfo(eventData->rewards->shared).isEmpty;
+}
+
+int ClanEventWrapper::sharedClanPoints() const {
+    return hasSharedReward() ? eventData->rewards->shared->clan_points : 0;
 }
 
 Ptr<ClanEventUserData> ClanEventWrapper::contributionOf(const std::string& userId) const {

@@ -44,6 +44,9 @@ public:
     int getNextShareReward() const;
     /// This stage's reward for each member who took part.
     int getPlayerCLanPartReward() const;
+    /// Whether the finished event left a reward shared by the whole clan, and the clan points of it.
+    bool hasSharedReward() const;
+    int sharedClanPoints() const;
     /// A member's part of `reward`, in proportion to the points scored.
     int getAdditionalReward(const std::string& userId, float reward) const;
     int getAdditionalReward(const std::string& userId) const;

@@ -6,18 +6,10 @@
 
 namespace tw {
 
-TW_TABLE(ClanListViewCore) {
-    TW_MEMBERS(_scrollRect);
-    TW_OPTIONAL(_emptyText);
-}
+TW_TABLE(ClanListViewCore) {}
 
 void ClanListViewCore::clearData() {
-    for (const Ref<Component>& row : _items) {
-        if (row) {
-            row->object()->destroy();
-        }
-    }
-    _items.clear();
+    destroyRows(_items);
 }
 
 void ClanListViewCore::listenForEnd(CarouselCore& carousel) {
@@ -26,7 +18,7 @@ void ClanListViewCore::listenForEnd(CarouselCore& carousel) {
 
 void ClanListViewCore::whenDestroyed() {
     clearData();
-    GUIView::whenDestroyed();
+    RowsView::whenDestroyed();
 }
 
 } // namespace tw

@@ -3,16 +3,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/clan/widgets/SearchDataSource.h"
 #include "game/gui/controls/carousel/RowFactory.h"
-#include "game/gui/core/views/GUIView.h"
+#include "game/gui/controls/carousel/RowsView.h"
 
 namespace tw {
 
-class CarouselScroller;
-
 /// What every paged list shares, whatever its rows: the scroller, the rows made so far, and the call for the next page
 /// when the player scrolls past the last row.
-class ClanListViewCore : public GUIView {
-    TW_CLASS(ClanListViewCore, GUIView);
+class ClanListViewCore : public RowsView {
+    TW_CLASS(ClanListViewCore, RowsView);
 
     /// The owner decides whether there is a next page.
     Event<> onGetNextElements;
@@ -26,8 +24,6 @@ protected:
     /// Makes the carousel anew; it asks for more when a forward swap finds no further entry.
     void listenForEnd(CarouselCore& carousel);
 
-    Ref<CarouselScroller> _scrollRect;
-    Ref<SceneObject> _emptyText;
     List<Ref<Component>> _items;
 };
 

@@ -53,15 +53,27 @@ std::string clanName(const std::string& clanId) {
     return clan ? clan->name : clanId;
 }
 
-/// What a button opens: the entry of that name.
-Action<> entry(std::string name) {
-    return [name = std::move(name)] { service<IFeatureEntries>()->open(name); };
+/// What the button of that name opens.
+Action<> opens(const std::string& button) {
+    return [name = MapButtons::entryLinks().at(button)] { service<IFeatureEntries>()->open(name); };
 }
 
 } // namespace
 
 TW_FIELDS(MapButtons, _chatButton, _clanWarButton, _treasureHuntButton, _newsFeedButton, _mercenaryButton,
           _heroTaskEventButton, _factionEventButton, _skipTutorialButton);
+
+StringMap<std::string> MapButtons::entryLinks() {
+    return {
+        {"_chatButton", "chat"},
+        {"_clanWarButton", "sea_battle"},
+        {"_treasureHuntButton", "treasure_hunt"},
+        {"_newsFeedButton", "news"},
+        {"_mercenaryButton", "mercenary"},
+        {"_heroTaskEventButton", "pair_event"},
+        {"_factionEventButton", "faction_event"},
+    };
+}
 
 void MapButtons::connect() {
     connectChat();
@@ -80,7 +92,7 @@ void MapButtons::whenDestroyed() {
 }
 
 void MapButtons::connectChat() {
-    _chatButton->onChatClick += entry("chat");
+    _chatButton->onChatClick += opens("_chatButton");
     NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
     service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
         if (server == ServerType::Chat) {
@@ -110,7 +122,7 @@ void MapButtons::updateChatButtonState(bool roomsVisible) {
 }
 
 void MapButtons::connectClanWar() {
-    _clanWarButton->onAttack += entry("sea_battle");
+    _clanWarButton->onAttack += opens("_clanWarButton");
     NotificationUtils::notifyMeAbout(_clanWarButton, {NotificationType::ClanWar});
     _subscriptions.push_back(
         _bus->addEventListener(GlobalEventsName::ClanWarStateChange, bind(this, &MapButtons::updateClanWar)));
@@ -128,30 +140,30 @@ void MapButtons::updateClanWar(const Payload& state) {
 }
 
 void MapButtons::connectEvents() {
-    _treasureHuntButton->onSuccessClick += entry("treasure_hunt");
+    _treasureHuntButton->onSuccessClick += opens("_treasureHuntButton");
     _treasureHuntButton->initTooltip({Entity::level, Entity::total_hero_weight}, _treasureHunt.instance());
     _treasureHunt->onDataUpdate += bind(this, &MapButtons::updateTreasureHunt);
     updateTreasureHunt();
     NotificationUtils::notifyMeAbout(_treasureHuntButton, {NotificationType::TreasureHuntReward});
 
-    _newsFeedButton->onSuccessClick += entry("news");
+    _newsFeedButton->onSuccessClick += opens("_newsFeedButton");
     _newsFeed->onDataUpdate += bind(this, &MapButtons::updateNewsFeed);
     updateNewsFeed();
     NotificationUtils::notifyMeAboutNoCount(_newsFeedButton, {NotificationType::NewsFeed});
 
-    _mercenaryButton->onSuccessClick += entry("mercenary");
+    _mercenaryButton->onSuccessClick += opens("_mercenaryButton");
     _mercenaryButton->initTooltip({Entity::level}, _mercenary.instance());
     _mercenary->onEventUpdate += bind(this, &MapButtons::updateMercenary);
     updateMercenary();
 
-    _heroTaskEventButton->onSuccessClick += entry("pair_event");
+    _heroTaskEventButton->onSuccessClick += opens("_heroTaskEventButton");
     _heroTaskEventButton->initTooltip({Entity::level}, _heroTaskEvent.instance());
     _heroTaskEvent->onEventUpdate += bind(this, &MapButtons::updateHeroTaskEvent);
     _heroTaskEvent->onEventEnd += bind(this, [this] { _heroTaskEventButton->object()->setActive(false); });
     updateHeroTaskEvent();
     NotificationUtils::notifyMeAboutNoCount(_heroTaskEventButton, {NotificationType::EventHeroTask});
 
-    _factionEventButton->onSuccessClick += entry("faction_event");
+    _factionEventButton->onSuccessClick += opens("_factionEventButton");
     _factionEventButton->initTooltip({Entity::level}, _factionEvent.instance());
     _factionEvent->onDataUpdate += bind(this, &MapButtons::updateFactionEvent);
     updateFactionEvent();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
 
@@ -24,6 +25,9 @@ class MapButtons : public Component {
 
     /// Once, as the map starts.
     void connect();
+
+    /// What each button opens, by the button's name: an entry of `IFeatureEntries`.
+    static StringMap<std::string> entryLinks();
 
 protected:
     void whenDestroyed() override;

@@ -3,8 +3,6 @@
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/stash/IClanStashModel.h"
 #include "game/core/scheduling/IScheduler.h"
-#include "game/data/heroes/IHeroCollectionModel.h"
-#include "game/data/heroes/PlayerHero.h"
 #include "game/data/mercenary/IMercenaryModel.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -13,7 +11,6 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/pvp/GOTournaments.h"
 #include "game/data/quests/IQuestsModel.h"
-#include "game/data/rewards/IBoosterScreenModel.h"
 #include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/events/faction/IFactionEventModel.h"
@@ -21,19 +18,13 @@
 #include "game/events/treasurehunt/ITreasureHuntModel.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
-#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
-#include "game/heroes/development/boosters/BoosterScreenPresenterHelper.h"
-#include "game/heroes/roster/info/HeroInfoScreen.h"
-#include "game/map/objects/MapObject.h"
 #include "game/notifications/messages/DirectMessagePresenter.h"
 #include "game/notifications/news/INewsFeedModel.h"
 #include "game/notifications/news/NewsArticleWindow.h"
 #include "game/notifications/news/NewsFeedWindow.h"
-#include "game/quest/WeeklyQuestHelper.h"
 #include "game/server/IServerTime.h"
 #include "game/store/offers/IOfferModel.h"
-#include "game/store/offers/OfferPresenter.h"
 
 namespace tw {
 namespace {
@@ -41,9 +32,7 @@ namespace {
 using Subtype = GONewsSubtype;
 
 constexpr std::int64_t kMillisecondsInSecond = 1000;
-constexpr char kWeeklyId[] = "weekly";
 constexpr char kLeaderClanSubtype[] = "clan_change_leader";
-constexpr char kOfferSource[] = "widget";
 
 Ptr<NewsFeedStoreInfo> loadStore() {
     const Ptr<NewsFeedStoreInfo> stored =
@@ -53,36 +42,6 @@ Ptr<NewsFeedStoreInfo> loadStore() {
 
 void saveStore(const Ptr<NewsFeedStoreInfo>& store) {
     service<IGameModel>()->localSave(store, NewsFeedStoreInfo::SavePath);
-}
-
-Ptr<MapObjectWeekly> currentWeekly() {
-    const auto weekly = make<MapObjectWeekly>();
-    const auto factions = WeeklyQuestHelper::getOrderedWeeklyFactions();
-    bool finished = false;
-    const auto faction = WeeklyQuestHelper::getCurrentWeeklyFaction(factions, finished);
-    if (!faction) {
-        weekly->state = MapObjectWeekly::State::Locked;
-        return weekly;
-    }
-    weekly->id = kWeeklyId;
-    weekly->state = finished ? MapObjectWeekly::State::Finished : MapObjectWeekly::State::Active;
-    return weekly;
-}
-
-void openHero(const std::string& heroId) {
-    const List<Ptr<PlayerHero>> heroes = service<IHeroCollectionModel>()->heroes();
-    const int index = heroes.findIndex([&](const Ptr<PlayerHero>& hero) { return hero->id == heroId; });
-    HeroInfoScreen::onHeroInfo(heroes, index >= 0 ? Ptr<Object>(heroes[index]) : nullptr);
-}
-
-void openBooster(const GONewsFeedEvent& news) {
-    if (!news.data) {
-        return;
-    }
-    service<IGameEffects>()->blockInput(false, {}, BlockSender::BoosterScreen);
-    BoosterScreenPresenterHelper::showBoosterItems(
-        {service<IBoosterScreenModel>()->getBoosterWrapper(news.data->booster_id)},
-        [] { service<IGameEffects>()->unblockInput(BlockSender::BoosterScreen); });
 }
 
 } // namespace
@@ -120,7 +79,7 @@ void NewsFeedPresenter::showView() {
     _view->show();
     _newsFeedModel->onDataUpdate += bind(this, &NewsFeedPresenter::updateView);
     _questsModel->onQuestsChanged += bind(this, &NewsFeedPresenter::updateView);
-    _offerModel->onOffersChanged += bind(this, &NewsFeedPresenter::onOffersChanged);
+    _offerModel->onOffersChanged += bind(this, &NewsFeedPresenter::showOffer);
     updateView();
     _view->setFilterValue(stored->filter);
 }
@@ -157,24 +116,10 @@ void NewsFeedPresenter::updateClanInfo(const List<Ptr<NewsFeedInfoWrapper>>& new
                      {leader->info->short_message});
 }
 
-void NewsFeedPresenter::onOffersChanged() {
-    const Ptr<OfferData> offer = _offerModel->getOfferData();
-    if (_offerPresenter && _offerPresenter->isOpen()) {
-        _offerPresenter->close();
-    }
+void NewsFeedPresenter::showOffer() {
     if (_view) {
-        _view->setOfferData(offer);
+        _view->setOfferData(_offerModel->getOfferData());
     }
-}
-
-void NewsFeedPresenter::openOffer() {
-    const Ptr<OfferData> offer = _offerModel->getOfferData();
-    if (!offer || offer->product_id.empty()) {
-        return;
-    }
-    _offerPresenter = IoCHelper::instantiate<OfferPresenter>(offer);
-    _offerPresenter->onShutdown += bind(this, [this](const Ptr<OfferPresenter>&) { _offerPresenter = nullptr; });
-    _offerPresenter->showView(OfferPresenter::Types::Auto, false, kOfferSource);
 }
 
 /// The list refreshes itself when the next news expires, and so drops it.
@@ -202,6 +147,34 @@ void NewsFeedPresenter::storeFilter(NewsFeedFilter filter) {
     saveStore(stored);
 }
 
+std::optional<EntryLink> NewsFeedPresenter::entryLink(const GONewsFeedEvent& news) {
+    switch (news.getSubtype()) {
+    case Subtype::shop_update:
+        if (news.data && enumFromName<ProductCategory>(news.data->shop_category, true)) {
+            return EntryLink{"shop", {.tab = news.data->shop_category}};
+        }
+        return std::nullopt;
+    case Subtype::new_ship:
+        return EntryLink{"shop", {.tab = "ship"}};
+    case Subtype::new_hero:
+        return EntryLink{"hero", {.id = news.message}};
+    case Subtype::weekly_start:
+    case Subtype::weekly_end:
+        return EntryLink{"weekly"};
+    case Subtype::booster_unopen:
+        if (news.data) {
+            return EntryLink{"booster", {.id = news.data->booster_id}};
+        }
+        return std::nullopt;
+    case Subtype::holyday_offer:
+        return EntryLink{"offer"};
+    case Subtype::faction:
+        return EntryLink{"faction_event"};
+    default:
+        return std::nullopt;
+    }
+}
+
 void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
     const GONewsFeedEvent& news = *item->info;
     switch (news.getSubtype()) {
@@ -212,15 +185,6 @@ void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
         article->show();
         return;
     }
-    case Subtype::shop_update:
-        if (news.data && enumFromName<ProductCategory>(news.data->shop_category, true)) {
-            _entries->open("shop", {.tab = news.data->shop_category});
-        }
-        return;
-    case Subtype::new_ship:
-        return _entries->open("shop", {.tab = "ship"});
-    case Subtype::new_hero:
-        return openHero(news.message);
     case Subtype::direct_message: {
         const auto message = make<DirectMessage>();
         message->title = news.short_message;
@@ -228,20 +192,17 @@ void NewsFeedPresenter::onOpen(const Ptr<NewsFeedInfoWrapper>& item) {
         IoCHelper::instantiate<DirectMessagePresenter>()->show(std::nullopt, message);
         return;
     }
-    case Subtype::weekly_start:
-    case Subtype::weekly_end:
-        return WeeklyQuestHelper::showWeekly(currentWeekly());
-    case Subtype::booster_unopen:
-        return openBooster(news);
-    case Subtype::holyday_offer:
-        return openOffer();
     case Subtype::faction:
-        if (service<IFactionEventModel>()->isEventAvalible()) {
-            _entries->open("faction_event");
+        // The faction's news stays in the feed after its event has closed to this player.
+        if (!service<IFactionEventModel>()->isEventAvalible()) {
+            return;
         }
-        return;
+        break;
     default:
-        return;
+        break;
+    }
+    if (const std::optional<EntryLink> link = entryLink(news)) {
+        _entries->open(*link);
     }
 }
 

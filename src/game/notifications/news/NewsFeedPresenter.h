@@ -2,18 +2,17 @@
 
 #include "base/Ptr.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/notifications/news/NewsFeedRecords.h"
 
 namespace tw {
 
 class IClansLibrary;
-class IFeatureEntries;
 class IGameModel;
 class IGUIManager;
 class IGUINotificationAggregator;
 class INewsFeedModel;
 class IOfferModel;
-class OfferPresenter;
 class IPlayerState;
 class IQuestsModel;
 class IScheduler;
@@ -29,14 +28,17 @@ public:
     NewsFeedPresenter(Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager, Ptr<INewsFeedModel> newsFeedModel,
                       Ptr<IPlayerState> playerState, Ptr<IOfferModel> offerModel, Ptr<IQuestsModel> questsModel);
 
+    /// The entry that opening a news of this kind leads to, with what it needs to know; none for the kinds that the
+    /// feed shows itself (articles, messages) or that lead nowhere.
+    static std::optional<EntryLink> entryLink(const GONewsFeedEvent& news);
+
 private:
     void showView();
     void markSeen();
     void updateView();
     void updateCleanUp();
     void updateClanInfo(const List<Ptr<NewsFeedInfoWrapper>>& news);
-    void onOffersChanged();
-    void openOffer();
+    void showOffer();
     void storeFilter(NewsFeedFilter filter);
     void onOpen(const Ptr<NewsFeedInfoWrapper>& news);
     void onClaim(const Ptr<NewsFeedInfoWrapper>& news);
@@ -56,8 +58,6 @@ private:
 
     Ref<NewsFeedWindow> _view;
     Ptr<ISchedulerTask> _cleanUp;
-    /// The offer that a holiday news opened, until it shuts down.
-    Ptr<OfferPresenter> _offerPresenter;
 };
 
 } // namespace tw

@@ -20,7 +20,6 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/profile/GOUserInfo.h"
-#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/notices/NotificationType.h"
@@ -36,15 +35,6 @@ constexpr char kRestarting[] = "dialog/general/button/restarting";
 constexpr char kUnlockClan[] = "dialog/general/button/unlock_clan";
 constexpr char kUnlockRegion[] = "dialog/general/button/unlock_region";
 constexpr char kBadgeContainer[] = "NotificationNewContainer";
-
-bool hasSharedReward(const ClanEventWrapper& boss) {
-    const Ptr<GOClanEvent> record = boss.eventData;
-    return record && record->rewards && !RecompenseHelperInfo::getInfo(record->rewards->shared).isEmpty;
-}
-
-int sharedClanPoints(const ClanEventWrapper& boss) {
-    return hasSharedReward(boss) ? boss.eventData->rewards->shared->clan_points : 0;
-}
 
 bool isRegionOpened(const std::string& region) {
     const Ptr<RegionStates> regions = service<IPlayerState>()->state()->regions;
@@ -100,7 +90,7 @@ void BossPresenter::update() {
     const State state = boss->state();
     const Ref<BossWindow> window = bossWindow();
     const bool mayStart = ClanGOHelper::PlayerRights::canStartBoss();
-    const bool shared = hasSharedReward(*boss);
+    const bool shared = boss->hasSharedReward();
     BossView& view = *_view;
     view.updateButtons(state == State::activated, state == State::available && mayStart,
                        state == State::finished && shared, state == State::finished && !shared);
@@ -132,7 +122,7 @@ void BossPresenter::update() {
         break;
     case State::finished:
         view.unlockMe();
-        view.setRewards(true, true, fail, fail ? 0 : boss->getNextStageReward(), sharedClanPoints(*boss));
+        view.setRewards(true, true, fail, fail ? 0 : boss->getNextStageReward(), boss->sharedClanPoints());
         view.progressVisible(true, true);
         view.setProgress(value, goal, boss->getPlayerValue());
         view.setPlayerProgress(boss->getPlayerValue(), !window, boss->getPlayerAttack());

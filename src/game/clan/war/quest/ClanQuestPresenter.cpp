@@ -28,10 +28,6 @@ constexpr char kQuestClaim[] = "quest";
 constexpr int kGoal = 0;
 constexpr int kStageReward = 2;
 
-int sharedClanPoints(const GOClanEvent& record) {
-    return record.rewards && record.rewards->shared ? record.rewards->shared->clan_points : 0;
-}
-
 } // namespace
 
 ClanQuestPresenter::ClanQuestPresenter(Ptr<IGUIManager> guiManager, Ptr<IClanModel> clanModel,
@@ -104,7 +100,7 @@ void ClanQuestPresenter::updateView() {
         _view->setProgress(value, quest.getStageGoal(), quest.getPlayerValue(), stage);
         timer = quest.getRemainDuration();
     } else if (finished) {
-        _view->setRewards(quest.getCurrentStageReward(), sharedClanPoints(*quest.eventData), true);
+        _view->setRewards(quest.getCurrentStageReward(), quest.sharedClanPoints(), true);
         createParts(won);
         _view->setProgress(value, quest.getStageGoal(), quest.getPlayerValue(), stage);
     }
@@ -163,7 +159,7 @@ List<Ptr<EventMemberInfo>> ClanQuestPresenter::buildMembers(const ClanEventWrapp
                                    quest.eventData->rewards->shared;
     List<Ptr<EventMemberInfo>> members = eventMemberRows(quest.eventData, quest.eventTemplate->client->goal_title);
     for (const Ptr<EventMemberInfo>& info : members) {
-        info->reward = info->userId == me && finishedWithShare ? sharedClanPoints(*quest.eventData)
+        info->reward = info->userId == me && finishedWithShare ? quest.sharedClanPoints()
                                                                : quest.getAdditionalReward(info->userId);
     }
     sortEventMembers(members);

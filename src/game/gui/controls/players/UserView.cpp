@@ -15,8 +15,7 @@
 namespace tw {
 
 TW_TABLE(UserView) {
-    TW_MEMBERS(_scrollRect, menuDropsBelowRow);
-    TW_OPTIONAL(_emptyText);
+    TW_MEMBERS(menuDropsBelowRow);
 }
 
 namespace {
@@ -29,7 +28,7 @@ std::string withoutMergeCommand(std::string_view key) {
 } // namespace
 
 void UserView::whenCreated() {
-    GUIView::whenCreated();
+    RowsView::whenCreated();
     _profileListener = _eventDispatcher->addEventListener(GlobalEventsName::UserProfileChange,
                                                           bind(this, &UserView::updateUsersFromList));
 }
@@ -38,7 +37,7 @@ void UserView::whenDestroyed() {
     if (_profileListener) {
         _profileListener->Dispose();
     }
-    GUIView::whenDestroyed();
+    RowsView::whenDestroyed();
 }
 
 void UserView::lateUpdate() {
@@ -67,12 +66,7 @@ void UserView::showCount(int count) {
 }
 
 void UserView::clearData() {
-    for (const Ref<PersonElement>& row : userElements) {
-        if (row) {
-            row->object()->destroy();
-        }
-    }
-    userElements.clear();
+    destroyRows(userElements);
     _lastOpenUserContext.clear();
 }
 

@@ -2,11 +2,11 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/gui/controls/carousel/RowFactory.h"
+#include "game/gui/controls/carousel/RowsView.h"
 #include "game/gui/controls/players/PersonElement.h"
 
 namespace tw {
 
-class CarouselScroller;
 class IDisposable;
 class IEventDispatcher;
 class IPlayerState;
@@ -15,8 +15,8 @@ class Payload;
 /// The scrolling list of player rows that every list of players is built on. It keeps one row's menu open at most,
 /// gives the last row room for its menu, closes the menu when the list is dragged, and shows new public data of the
 /// players it lists as soon as the clan model reports it. `UserListView` adds the rows of a data type.
-class UserView : public GUIView {
-    TW_CLASS(UserView, GUIView);
+class UserView : public RowsView {
+    TW_CLASS(UserView, RowsView);
 
     static constexpr int ContextVisibleItems = 4;
     static constexpr float ContextSize = 160;
@@ -48,8 +48,6 @@ protected:
     void showCount(int count);
     std::string playerId() const;
 
-    Ref<CarouselScroller> _scrollRect;
-    Ref<SceneObject> _emptyText;
     List<Ref<PersonElement>> userElements;
     LazyInjection<IEventDispatcher> _eventDispatcher;
     LazyInjection<IPlayerState> _playerState;
