@@ -56,10 +56,12 @@ protected:
         return topWindow<AutoBotLogWindow>();
     }
 
-    Ref<SceneObject> claimButtonOf(const std::string& ident) {
+    Ref<SceneObject> claimButtonOf(const std::string& ident) { return partOf(ident, "_claimBtn"); }
+
+    Ref<SceneObject> partOf(const std::string& ident, const std::string& part) {
         for (const Ref<AutoBotLogViewItem>& item : SceneObject::findAllOfType<AutoBotLogViewItem>()) {
             if (item->object()->activeInHierarchy() && item->Data() && item->Data()->ident == ident) {
-                return item->object()->findDescendant("_claimBtn");
+                return item->object()->findDescendant(part);
             }
         }
         throw Error("no entry " + ident + " is shown");
@@ -124,6 +126,30 @@ TEST_F(AutoBotWindows, ARefusedClaimShowsItsButtonAgain) {
     runFrames(1);
     EXPECT_EQ(standin().requests("autobot_claim_reward").size(), 1u);
     EXPECT_TRUE(claimButtonOf("7")->activeSelf());
+}
+
+TEST_F(AutoBotWindows, AProblemsButtonLeadsToWhereItIsMended) {
+    const auto alert = [](const char* reason, int createdAt) {
+        return Json{{"type", "alert"}, {"reason", reason}, {"created_at", createdAt}};
+    };
+    standin().editPlayer({{"autobot.log",
+                           {{"1", alert("no_activities", 100)},
+                            {"2", alert("need_more_heroes", 200)},
+                            {"3", alert("stamina_lose", 300)}}}});
+    startGame();
+    const Ref<AutoBotLogWindow> log = openLog();
+    EXPECT_FALSE(partOf("1", "_showBtn")->activeSelf()) << "there is nothing to mend when no target is near";
+
+    tap(partOf("2", "_showBtn"));
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "AutoBotSettingsWindow") << "more heroes are given to the first mate in its settings";
+    gui()->currentWindow()->close();
+    waitForInterface();
+
+    ASSERT_EQ(topWindowName(), "AutoBotLogWindow");
+    tap(partOf("3", "_showBtn"));
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "HeroCollectionWindow") << "tired heroes are rested from the collection";
 }
 
 TEST_F(AutoBotWindows, AnEditedToggleOutlivesANewLogEntryAndIsSentOnClosing) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/platform/stat/IStatDataAggregator.h"
 #include "support/game/ClanQuests.h"
 #include "support/game/Journey.h"
 
@@ -128,6 +129,11 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     // Its three waves are worth 20, 30 and 50.
     EXPECT_EQ(standin().player("clan.events." + record + ".value"), 520 + 100) << "every wave of the boss fell";
     EXPECT_EQ(standin().player("clan.events." + record + ".data." + standin().userId() + ".diff"), 100);
+    const List<EventField> statistics = service<IStatDataAggregator>()->getFields(FieldGroups::BattlePvE);
+    const int stage =
+        statistics.findIndex([](const EventField& field) { return field.fieldName == "event_result/td16"; });
+    ASSERT_GE(stage, 0);
+    EXPECT_EQ(statistics[stage].value.text(), "stage_3") << "the battle's statistics count the boss's sets that fell";
     tap("BattleEndWindow/_closeButton");
     waitUntil([&] { return screenName().starts_with("sc_region") && !inputBlocked(); }, 60);
 

@@ -8,6 +8,9 @@
 #include "game/battle/scene/cutscenes/HeroEvents.h"
 #include "game/battle/scene/cutscenes/InterfaceEvents.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/sequences/CutsceneAllocater.h"
 
 namespace tw {
@@ -204,6 +207,19 @@ TEST_F(Playback, StoppingALoopingShotRestartsIt) {
     EXPECT_EQ(controller->getCurrentCutscene()->runningTime(), 0);
     EXPECT_EQ(controller->getCurrentCutscene()->state(), Cutscene::State::Playing);
     EXPECT_EQ(director->ends, 0);
+}
+
+TEST_F(Playback, AWallGuardStartsItsCameraOnTheRigAndDoesSoAgainWhenScenesLoad) {
+    const Ref<SceneObject> rig =
+        spawn("{name: Rig, children: [{name: Eye, Camera: {}, ProtectCameraFromWallClip: {}}]}");
+    const Ref<Transform> eye = rig->findDescendant("Eye")->transform();
+    eye->setLocalPosition({0, 1, 3});
+    runFrames(2);
+    EXPECT_EQ(eye->localPosition(), Vec3::zero());
+
+    eye->setLocalPosition({0, 1, 3});
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::ScenesLoaded);
+    EXPECT_EQ(eye->localPosition(), Vec3::zero());
 }
 
 TEST_F(Playback, TheCameraMovesInPastAWall) {

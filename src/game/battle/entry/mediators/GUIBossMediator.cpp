@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "game/battle/engine/controller/IBattleController.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/engine/result/BattleResult.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/preview/GOHeroUnknown.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
@@ -19,6 +20,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/platform/stat/IStatDataAggregator.h"
 #include "game/server/requests/BattleRequests.h"
 
 namespace tw {
@@ -185,8 +187,10 @@ void GUIBossMediator::initStatData() {
     // The field's name is as the statistics backend spells it.
     addStatField(FieldGroups::BattlePvE, "event_typr", EventFieldType::td16, "boss");
     addStatField(FieldGroups::BattlePvE, "event_id", EventFieldType::td16, _eventId);
-    addStatField(FieldGroups::BattlePvE, "event_result", EventFieldType::td16,
-                 format("stage_{0}", _battleResult->enemySetKilled));
+    // The fields are registered before the fight; the sets it killed are known only when the event is built.
+    service<IStatDataAggregator>()->registerFieldValue(
+        FieldGroups::BattlePvE, "event_result", EventFieldType::td16,
+        [result = _battleResult] { return Json(format("stage_{0}", result->enemySetKilled)); });
 }
 
 } // namespace tw

@@ -6,6 +6,9 @@
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/scene/cutscenes/CutscenePlayer.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
 
 #include <cmath>
 
@@ -22,6 +25,23 @@ TW_FIELDS(ProtectCameraFromWallClip, dontClipMask, transitionTime, iterationsCou
 
 void ProtectCameraFromWallClip::whenCreated() {
     _mainCamera = getComponent<Camera>();
+}
+
+void ProtectCameraFromWallClip::whenStarted() {
+    _scenesLoaded = service<IEventDispatcher>()->addEventListener(GlobalEventsName::ScenesLoaded,
+                                                                  bind(this, [this] { Initialize(); }));
+    Initialize();
+}
+
+void ProtectCameraFromWallClip::whenDestroyed() {
+    if (const Ptr<IDisposable> subscription = std::exchange(_scenesLoaded, nullptr)) {
+        subscription->Dispose();
+    }
+}
+
+void ProtectCameraFromWallClip::Initialize() {
+    _player = SceneObject::findOfType<CutscenePlayer>();
+    Reset();
 }
 
 void ProtectCameraFromWallClip::Reset() {

@@ -8,6 +8,7 @@ namespace tw {
 
 class Camera;
 class CutscenePlayer;
+class IDisposable;
 
 /// Slides its camera along the forward axis of its parent, the rig, until no wall hides a hero of the shot. It also
 /// does the dolly zoom.
@@ -16,6 +17,8 @@ class ProtectCameraFromWallClip : public Component {
 
     /// Puts the camera back on the rig, and takes the present framing as the one for a dolly zoom to keep.
     void Reset();
+    /// Finds the shot's player anew, as after every load of a screen's scenes, and resets.
+    void Initialize();
     /// How far ahead of the rig the camera is wanted; 0 ends the zoom.
     void UpdateDollyZoom(float distance) { _dollyZoomDist = distance; }
     /// From the rig to the farthest hero in or near the view.
@@ -32,6 +35,8 @@ class ProtectCameraFromWallClip : public Component {
 
 protected:
     void whenCreated() override;
+    void whenStarted() override;
+    void whenDestroyed() override;
 
 private:
     /// How far along a line a hero can be seen from, as a share of it.
@@ -47,6 +52,7 @@ private:
 
     Ref<Camera> _mainCamera;
     mutable Ref<CutscenePlayer> _player;
+    Ptr<IDisposable> _scenesLoaded;
     Vec3 _velocity;
     float _defaultHeight = 0;
     float _dollyZoomDist = 0;
