@@ -45,6 +45,33 @@ GALLERY(TournamentInfoWindow) {
     runSeconds(2);
 }
 
+// The veteran's log after two duels: an attack won, a defence lost.
+GALLERY_VARIANT(TournamentInfoWindow, BattleLog) {
+    standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+    runUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    tap("TournamentPreviewWindow/_enterButton_affordable");
+    runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    standin().act("duels", [](standin::Call& call) {
+        const standin::Json active = call.get("tournaments.active");
+        for (const auto& [id, entry] : active.items()) {
+            List<std::string> rivals;
+            for (const auto& [userId, user] : entry["users"].items()) {
+                if (userId != call.userId()) {
+                    rivals.push_back(userId);
+                }
+            }
+            const std::string log = "tournaments.active." + id + ".users." + call.userId() + ".battle_log";
+            call.append(log, standin::Json::array({call.now(), rivals[0], "attack", 1}));
+            call.append(log, standin::Json::array({call.now(), rivals[1], "defend", 0}));
+        }
+    });
+    runSeconds(1);
+    tap("TournamentInfoWindow/_tabPanel/Battles");
+    runSeconds(2);
+}
+
 GALLERY(LadderWindow) {
     IoCHelper::instantiate<LadderPresenter>()->openLadder(LadderType::Player);
     runSeconds(1);

@@ -1,9 +1,12 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentUserRow.h"
 #include "game/events/tournaments/TournamentWrapper.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -109,6 +112,21 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_FALSE(objectAt("TournamentInfoWindow/User_2003")->findDescendant("_upArrow")->activeSelf());
     EXPECT_EQ(standin().player("rating.player"), 1475);
     EXPECT_FALSE(showsText("+25")) << "the rating waits for the map";
+
+    // The log shows the duel: the captain on the left against the rival, an attack won.
+    tap("TournamentInfoWindow/_tabPanel/Battles");
+    waitForInterface();
+    EXPECT_TRUE(showsText("WON"));
+    const Ref<SceneObject> duel =
+        objectAt("TournamentInfoWindow/_battlesGroup")
+            ->getComponentsInChildren<TournamentBattle>()
+            .find([](const Ref<TournamentBattle>& row) { return row->object()->activeSelf(); })
+            ->object()
+            ->findDescendant("_backgrounds");
+    EXPECT_FLOAT_EQ(duel->transform()->localEulerAngles().z, 0) << "an attack is not turned round";
+    EXPECT_EQ(duel->findDescendant("_leftBackground")->getComponent<Image>()->color(), GUIConstant::ColorAction());
+    EXPECT_TRUE(showsText("Barnacle Bess"));
+    tap("TournamentInfoWindow/_tabPanel/Captains");
 
     // At the end the place waits to be claimed.
     // The server's clock moves on to the tournament's end: eight hours of frames would take far longer to play.

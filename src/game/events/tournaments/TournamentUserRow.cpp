@@ -9,6 +9,7 @@
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/images/AvatarView.h"
@@ -44,7 +45,7 @@ void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& 
     _placeText->setText(PositionFormatter::FormatPosition(data->place()));
     _downArrow->setActive(data->placeChanged == 1);
     _upArrow->setActive(data->placeChanged == -1);
-    _rewardPanel->setRewards(data->reward ? data->reward : make<RecompenseHelper>());
+    _rewardPanel->setRewards(data->reward ? BonusesHelper::withBonuses(data->reward, false) : make<RecompenseHelper>());
     changeVisibleInfo(_tab);
 }
 
