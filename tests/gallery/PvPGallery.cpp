@@ -2,6 +2,7 @@
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
 #include "game/events/tournaments/TournamentPresenter.h"
+#include "game/gui/controls/tabs/TabButton.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
@@ -68,7 +69,7 @@ GALLERY_VARIANT(TournamentInfoWindow, BattleLog) {
         }
     });
     runSeconds(1);
-    tap("TournamentInfoWindow/_tabPanel/Battles");
+    tap(objectAt("TournamentInfoWindow/_tabPanel")->getComponentsInChildren<TabButton>()[2]->object());
     runSeconds(2);
 }
 
