@@ -16,12 +16,13 @@
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
-TW_FIELDS(TournamentUserRow, _background, _placeText, _upArrow, _downArrow, _profile, _attackButton, _inBattle,
-          _rewardPanel);
+TW_FIELDS(TournamentUserRow, _background, _placeImage, _placeText, _upArrow, _downArrow, _profile, _attackButton,
+          _inBattle, _rewardPanel);
 
 void TournamentUserRow::whenCreated() {
     GUIView::whenCreated();
@@ -41,6 +42,8 @@ void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& 
         _messenger->changeSourceId(data->userId);
     }
     _background->setColor(data->isSelf ? GUIConstant::ColorAction() : GUIConstant::ColorInfo());
+    _placeImage->setColor(data->isSelf ? GUIConstant::ColorAction()
+                                       : GUIConstant::settings()->listColors.PlaceBackOther);
     ProfileViewExtension::update(_profile, data->userId, activityId);
     _placeText->setText(PositionFormatter::FormatPosition(data->place()));
     _downArrow->setActive(data->placeChanged == 1);
