@@ -26,6 +26,8 @@ TW_FIELDS(TournamentUserRow, _background, _placeImage, _placeText, _upArrow, _do
 
 void TournamentUserRow::whenCreated() {
     GUIView::whenCreated();
+    // A place's heroes come before its goods.
+    _rewardPanel->setFirst(Recompense::hero_exp);
     _attackButton->onClick += bind(this, [this] {
         if (_data) {
             onAttack.callIfSet(_data->userId);
