@@ -128,5 +128,26 @@ TEST_F(DefendersWindowTest, TheNewWeightCountsToTheComposedTeamsAndADoubleTapOpe
     EXPECT_EQ(screenName(), "HeroInfoScreen");
 }
 
+// The hero's screen opened from the defence team and left again brings back one window of the team, not a second.
+TEST_F(DefendersWindowTest, BackFromAHerosScreenTheTeamHasOneWindow) {
+    startGame();
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+    tap(objectAt("DefendersWindow/troopsList")->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    tap(objectAt("HeroPortraitInfoMenu")->findDescendant("_infoButton"));
+    const auto screenName = [&] { return gui()->currentScreen() ? gui()->currentScreen()->name() : std::string(); };
+    ASSERT_TRUE(runUntil([&] { return screenName() == "HeroInfoScreen"; }));
+    waitForInterface();
+    pressBack();
+    ASSERT_TRUE(runUntil([&] { return screenName() == "DefendersScreen"; }));
+    waitForInterface();
+    const List<Ref<IGUIDialog>> windows = gui()->openWindows();
+    EXPECT_EQ(windows.filter([](const Ref<IGUIDialog>& window) { return window->name() == "DefendersWindow"; }).count(),
+              1);
+    EXPECT_TRUE(objectAt("DefendersWindow/troopsList")->getComponentInChildren<HeroPortrait>());
+}
+
 } // namespace
 } // namespace tw
