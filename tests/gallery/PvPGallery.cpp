@@ -35,25 +35,29 @@ GALLERY_VARIANT(TournamentPreviewWindow, Closing) {
     IoCHelper::instantiate<TournamentPresenter>()->start();
 }
 
+namespace {
+
+/// The veteran enters the regatta from its preview, and stands fourth.
+void enterTheRegatta(Gallery& gallery) {
+    gallery.standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+    gallery.runUntil([&] { return gallery.topWindowName() == "TournamentPreviewWindow"; });
+    gallery.waitForInterface();
+    gallery.tap("TournamentPreviewWindow/_enterButton_affordable");
+    gallery.runUntil([&] { return gallery.topWindowName() == "TournamentInfoWindow"; });
+}
+
+} // namespace
+
 // The veteran has entered the regatta and stands fourth, one place behind the captain to attack.
 GALLERY(TournamentInfoWindow) {
-    standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
-    IoCHelper::instantiate<TournamentPresenter>()->start();
-    runUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
-    waitForInterface();
-    tap("TournamentPreviewWindow/_enterButton_affordable");
-    runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    enterTheRegatta(*this);
     runSeconds(2);
 }
 
 // The veteran's log after two duels: an attack won, a defence lost.
 GALLERY_VARIANT(TournamentInfoWindow, BattleLog) {
-    standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
-    IoCHelper::instantiate<TournamentPresenter>()->start();
-    runUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
-    waitForInterface();
-    tap("TournamentPreviewWindow/_enterButton_affordable");
-    runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    enterTheRegatta(*this);
     standin().act("duels", [](standin::Call& call) {
         const standin::Json active = call.get("tournaments.active");
         for (const auto& [id, entry] : active.items()) {
