@@ -37,7 +37,7 @@ TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
     const List<std::string> team = cardsOf("TeamPanel/teamList");
     ASSERT_EQ(team.count(), 3);
     const Ref<HeroPortrait> outsider =
-        objectAt("PrepareDefendersWindow/Frame/Content/Inventory")
+        objectAt("PrepareDefendersWindow/Frame/Content/scrollRect")
             ->getComponentsInChildren<HeroPortrait>()
             .find([&](const Ref<HeroPortrait>& card) { return !team.contains(card->hero.as<PlayerHero>()->id); });
     ASSERT_TRUE(outsider);
@@ -46,6 +46,40 @@ TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
     EXPECT_TRUE(showsText("Three heroes already stand guard."));
     saveShot("defenders_full");
     EXPECT_EQ(cardsOf("TeamPanel/teamList"), team);
+}
+
+// A hero taken out of the team shrinks away and loses its tick below; tapped below, it grows back into the team.
+TEST_F(DefendersWindowTest, AHeroLeavesAndRejoinsTheTeamWithItsTickBelow) {
+    openChange();
+    const std::string leaving = cardsOf("TeamPanel/teamList").front();
+    const auto cardBelow = [&] {
+        return objectAt("PrepareDefendersWindow/Frame/Content/scrollRect")
+            ->getComponentsInChildren<HeroPortrait>()
+            .find([&](const Ref<HeroPortrait>& card) { return card->hero.as<PlayerHero>()->id == leaving; });
+    };
+    const auto ticked = [&] { return bool(cardBelow()->object()->parent()->findDescendant("SelectedTick")); };
+    ASSERT_TRUE(cardBelow());
+    EXPECT_TRUE(ticked());
+
+    tap(objectAt("TeamPanel/teamList")->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(1);
+    EXPECT_FALSE(cardsOf("TeamPanel/teamList").contains(leaving));
+    EXPECT_EQ(cardsOf("TeamPanel/teamList").count(), 2);
+    EXPECT_FALSE(ticked());
+
+    tap(cardBelow()->object());
+    const auto cardAbove = [&] {
+        return objectAt("TeamPanel/teamList")
+            ->getComponentsInChildren<HeroPortrait>()
+            .find([&](const Ref<HeroPortrait>& card) { return card->hero.as<PlayerHero>()->id == leaving; });
+    };
+    ASSERT_TRUE(runUntil([&] { return bool(cardAbove()); }, 1));
+    const Ref<SceneObject> back = cardAbove()->object();
+    EXPECT_LT(back->transform()->localScale().x, 1.0f) << "grows in";
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(back->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(cardsOf("TeamPanel/teamList").back(), leaving);
+    EXPECT_TRUE(ticked());
 }
 
 // The team's weight counts up from nothing as the window fills.
@@ -86,12 +120,33 @@ TEST_F(DefendersWindowTest, TheNewWeightCountsToTheComposedTeamsAndADoubleTapOpe
     EXPECT_EQ(weight->color(), GUIConstant::DifficultyColors[2]);
 
     const Vec2 hero = pointOn(
-        objectAt("PrepareDefendersWindow/Frame/Content/Inventory")->getComponentInChildren<HeroPortrait>()->object());
+        objectAt("PrepareDefendersWindow/Frame/Content/scrollRect")->getComponentInChildren<HeroPortrait>()->object());
     tapAt(hero);
     tapAt(hero);
     const auto screenName = [&] { return gui()->currentScreen() ? gui()->currentScreen()->name() : std::string(); };
     runUntil([&] { return screenName() == "HeroInfoScreen"; });
     EXPECT_EQ(screenName(), "HeroInfoScreen");
+}
+
+// The hero's screen opened from the defence team and left again brings back one window of the team, not a second.
+TEST_F(DefendersWindowTest, BackFromAHerosScreenTheTeamHasOneWindow) {
+    startGame();
+    DefendersScreen::open();
+    runUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+    tap(objectAt("DefendersWindow/troopsList")->getComponentInChildren<HeroPortrait>()->object());
+    runSeconds(0.5f);
+    tap(objectAt("HeroPortraitInfoMenu")->findDescendant("_infoButton"));
+    const auto screenName = [&] { return gui()->currentScreen() ? gui()->currentScreen()->name() : std::string(); };
+    ASSERT_TRUE(runUntil([&] { return screenName() == "HeroInfoScreen"; }));
+    waitForInterface();
+    pressBack();
+    ASSERT_TRUE(runUntil([&] { return screenName() == "DefendersScreen"; }));
+    waitForInterface();
+    const List<Ref<IGUIDialog>> windows = gui()->openWindows();
+    EXPECT_EQ(windows.filter([](const Ref<IGUIDialog>& window) { return window->name() == "DefendersWindow"; }).count(),
+              1);
+    EXPECT_TRUE(objectAt("DefendersWindow/troopsList")->getComponentInChildren<HeroPortrait>());
 }
 
 } // namespace

@@ -44,6 +44,11 @@ TEST_F(TreasureHuntCards, BeforeAPickEveryOfferedEventCanBeChosenAndTheRestIsLoc
     EXPECT_EQ(card("hunt_3").getToolTip(), "th_select_requarements");
     EXPECT_EQ(card("hunt_1").max_turn_count, 24);
     EXPECT_EQ(card("hunt_1").turn_count, 0);
+    // A pick whose status the client does not know is no pick yet: the card offers the choice, not a fight.
+    pickFirstHunt("unheard_of", 0);
+    EXPECT_EQ(card("hunt_1").lockStatus, LockStatus::None);
+    EXPECT_FALSE(card("hunt_1").isFightButtonActive);
+    EXPECT_EQ(card("hunt_2").lockStatus, LockStatus::None);
 }
 
 TEST_F(TreasureHuntCards, ThePickedEventFightsWhileItHasTurnsAndTheOthersSayWhy) {

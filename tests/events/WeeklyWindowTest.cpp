@@ -1,7 +1,11 @@
 #include "game/events/weekly/WeeklyWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/store/GOVIPStatus.h"
 #include "game/events/weekly/WeeklyDay.h"
 #include "game/events/weekly/WeeklyPresenter.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/map/objects/MapObject.h"
 #include "support/game/ScreenTest.h"
 
@@ -34,7 +38,8 @@ struct Case {
 /// The week as the veteran finds it on a later day, with the factions beaten so far.
 class WeeklyWindowTest : public ScreenTest, public testing::WithParamInterface<Case> {
 protected:
-    Ref<WeeklyWindow> open(const Case& day) {
+    /// `beforeOpening` may change the player's document once the game has it.
+    Ref<WeeklyWindow> open(const Case& day, const std::function<void()>& beforeOpening = {}) {
         standin().setTime(standin().now() + day.weekday * kDay);
         for (const char* faction : day.beaten) {
             standin().editPlayer({{std::string("storage.weekly_beated_") + faction, "1"}});
@@ -43,6 +48,9 @@ protected:
             standin().editPlayer({{"quests.completed.weekly_random", std::to_string(standin().now())}});
         }
         startGame();
+        if (beforeOpening) {
+            beforeOpening();
+        }
         const auto point = make<MapObjectWeekly>();
         point->id = "weekly";
         point->state = day.sundayWon ? MapObjectWeekly::State::Finished : MapObjectWeekly::State::Active;
@@ -107,6 +115,13 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Days, WeeklyWindowTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Without the player's VIP bonus data there is no bonus to add: the panel shows the plain reward, not nothing.
+TEST_F(WeeklyWindowTest, WithoutVipBonusDataTheRewardIsStillShown) {
+    const Ref<WeeklyWindow> window =
+        open(kCases[0], [] { service<IPlayerState>()->state()->vip_status->bonus_data = nullptr; });
+    EXPECT_FALSE(window->object()->findDescendant("rewardPanel")->getComponentsInChildren<RewardItem>().empty());
+}
 
 TEST(WeeklyDayTest, NamesTheTooltipOfEachTimeAndResult) {
     using Success = WeeklyDay::WeeklyDaySuccess;

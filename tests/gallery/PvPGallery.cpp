@@ -2,6 +2,7 @@
 #include "game/events/defenders/DefendersScreen.h"
 #include "game/events/ladder/LadderPresenter.h"
 #include "game/events/tournaments/TournamentPresenter.h"
+#include "game/gui/controls/tabs/TabButton.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
@@ -34,14 +35,45 @@ GALLERY_VARIANT(TournamentPreviewWindow, Closing) {
     IoCHelper::instantiate<TournamentPresenter>()->start();
 }
 
+namespace {
+
+/// The veteran enters the regatta from its preview, and stands fourth.
+void enterTheRegatta(Gallery& gallery) {
+    gallery.standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
+    IoCHelper::instantiate<TournamentPresenter>()->start();
+    gallery.runUntil([&] { return gallery.topWindowName() == "TournamentPreviewWindow"; });
+    gallery.waitForInterface();
+    gallery.tap("TournamentPreviewWindow/_enterButton_affordable");
+    gallery.runUntil([&] { return gallery.topWindowName() == "TournamentInfoWindow"; });
+}
+
+} // namespace
+
 // The veteran has entered the regatta and stands fourth, one place behind the captain to attack.
 GALLERY(TournamentInfoWindow) {
-    standin().act("entered", [](standin::Call& call) { call.set("wealth.gold", 100000); });
-    IoCHelper::instantiate<TournamentPresenter>()->start();
-    runUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
-    waitForInterface();
-    tap("TournamentPreviewWindow/_enterButton_affordable");
-    runUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    enterTheRegatta(*this);
+    runSeconds(2);
+}
+
+// The veteran's log after two duels: an attack won, a defence lost.
+GALLERY_VARIANT(TournamentInfoWindow, BattleLog) {
+    enterTheRegatta(*this);
+    standin().act("duels", [](standin::Call& call) {
+        const standin::Json active = call.get("tournaments.active");
+        for (const auto& [id, entry] : active.items()) {
+            List<std::string> rivals;
+            for (const auto& [userId, user] : entry["users"].items()) {
+                if (userId != call.userId()) {
+                    rivals.push_back(userId);
+                }
+            }
+            const std::string log = "tournaments.active." + id + ".users." + call.userId() + ".battle_log";
+            call.append(log, standin::Json::array({call.now(), rivals[0], "attack", 1}));
+            call.append(log, standin::Json::array({call.now(), rivals[1], "defend", 0}));
+        }
+    });
+    runSeconds(1);
+    tap(objectAt("TournamentInfoWindow/_tabPanel")->getComponentsInChildren<TabButton>()[2]->object());
     runSeconds(2);
 }
 

@@ -109,6 +109,22 @@ TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
     EXPECT_EQ(standin().player("thunt.log").back().at("user_id"), standin().userId());
 }
 
+// The turns left are the server's count in the preview, which holds over what the client last heard of the mission.
+TEST_F(TreasureHuntJourney, TheTurnsLeftAreThoseThePreviewCounts) {
+    openHunt();
+    pickFirstEvent();
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    press("BattlePrepareWindow/_closeButton");
+    waitUntil([&] { return topWindowName() == "TreasureHuntWindow"; }, 60);
+    waitForInterface();
+    standin().editPlayer({{"missions.active.treasure_hunt_1.stash.turn_count", 7}});
+    press(std::string(kFirstCard) + "/_btnFight");
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    EXPECT_EQ(shown("_turnsCountValue"), "17");
+}
+
 TEST_F(TreasureHuntJourney, ARefusedPickGivesTheWindowBackWithTheReason) {
     openHunt();
     standin().refuse("treasure_hunt_run", "treasure_hunt_not_available");

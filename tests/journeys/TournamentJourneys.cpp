@@ -1,8 +1,13 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentUserRow.h"
 #include "game/events/tournaments/TournamentWrapper.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
@@ -108,6 +113,21 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_EQ(standin().player("rating.player"), 1475);
     EXPECT_FALSE(showsText("+25")) << "the rating waits for the map";
 
+    // The log shows the duel: the captain on the left against the rival, an attack won.
+    tap("TournamentInfoWindow/_tabPanel/Battles");
+    waitForInterface();
+    EXPECT_TRUE(showsText("WON"));
+    const Ref<SceneObject> duel =
+        objectAt("TournamentInfoWindow/_battlesGroup")
+            ->getComponentsInChildren<TournamentBattle>()
+            .find([](const Ref<TournamentBattle>& row) { return row->object()->activeSelf(); })
+            ->object()
+            ->findDescendant("_backgrounds");
+    EXPECT_FLOAT_EQ(duel->transform()->localEulerAngles().z, 0) << "an attack is not turned round";
+    EXPECT_EQ(duel->findDescendant("_leftBackground")->getComponent<Image>()->color(), GUIConstant::ColorAction());
+    EXPECT_TRUE(showsText("Barnacle Bess"));
+    tap("TournamentInfoWindow/_tabPanel/Captains");
+
     // At the end the place waits to be claimed.
     // The server's clock moves on to the tournament's end: eight hours of frames would take far longer to play.
     standin().advance(8 * 3600);
@@ -171,8 +191,8 @@ TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     // Out goes the first of the team, in comes the first hero who is not in it.
     tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
     runSeconds(0.5f);
-    for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/Inventory/_content")->children()) {
-        if (card->activeSelf() && !card->findDescendant("_chosen")->activeSelf()) {
+    for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/scrollRect/_content")->children()) {
+        if (card->activeSelf() && !card->findDescendant("SelectedTick")) {
             tap(card);
             break;
         }
@@ -183,7 +203,24 @@ TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     waitUntil([&] { return requestsOf("defenders_set_team") == 1 && topWindowName() == "DefendersWindow"; });
     EXPECT_LT(standin().player("wealth.gold").get<std::int64_t>(), gold);
     EXPECT_EQ(standin().player("defenders.team").size(), 3U);
-    EXPECT_NE(standin().player("defenders.team.0.id"), "greaves");
+    EXPECT_NE(standin().player("defenders.team")[0]["id"], "greaves");
+    // The window's cards keep their places and turn over to the new team, in its order.
+    const auto shownTeam = [&] {
+        List<std::string> ids;
+        for (const Ref<HeroPortrait>& card :
+             objectAt("DefendersWindow/troopsList")->getComponentsInChildren<HeroPortrait>()) {
+            ids.push_back(card->hero.as<PlayerHero>()->id);
+        }
+        return ids;
+    };
+    const auto sentTeam = [&] {
+        List<std::string> ids;
+        for (const auto& member : standin().player("defenders.team")) {
+            ids.push_back(member["id"].get<std::string>());
+        }
+        return ids;
+    };
+    waitUntil([&] { return shownTeam() == sentTeam(); }, 3);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/events/pair/views/EventCardProbability.h"
 #include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
 #include "game/events/pair/views/EventHeroTaskWindow.h"
+#include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
 #include "game/events/tournaments/TournamentReward.h"
@@ -36,7 +37,8 @@ void installEventComponents() {
     ComponentClasses::add<EventHeroTaskWindow, EventHeroTaskPrepareWindow, EventCardProbability>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
-    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow, TournamentReward>();
+    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow, TournamentBattle,
+                          TournamentReward>();
     ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
     ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();
     ComponentClasses::add<WeeklyWindow, WeeklyDay>();

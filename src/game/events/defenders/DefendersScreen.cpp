@@ -22,13 +22,26 @@ void DefendersScreen::open() {
 
 void DefendersScreen::whenStarted() {
     GUIScreen::whenStarted();
-    _defendersWindow = guiManager->loadWindow<DefendersWindow>();
-    _defendersWindow->show();
+    takeWindow();
     _defendersWindow->onCloseButton += bind(this, [this] { guiManager->openPreviousScreen(); });
     _defendersWindow->onPrepare += bind(this, [] { IoCHelper::instantiate<PrepareDefendersPresenter>()->init(); });
     _model->onDefendersChanged += bind(this, &DefendersScreen::defendersChanged);
     defendersChanged(true);
     _addSceneSounds->onSoundGroup();
+}
+
+/// The screen's window comes back with it from a screen that lay over it, so it is loaded only the first time.
+void DefendersScreen::takeWindow() {
+    for (const Ref<IGUIDialog>& window : guiManager->openWindows()) {
+        if (const Ref<DefendersWindow> open = window.as<DefendersWindow>()) {
+            _defendersWindow = open;
+            break;
+        }
+    }
+    if (!_defendersWindow) {
+        _defendersWindow = guiManager->loadWindow<DefendersWindow>();
+        _defendersWindow->show();
+    }
 }
 
 void DefendersScreen::whenDestroyed() {

@@ -27,6 +27,7 @@ protected:
     void whenDestroyed() override;
 
 private:
+    void takeWindow();
     void defendersChanged(bool teamUpdated);
 
     List<Ref<GUICharacterStandPoint>> _standPoints;

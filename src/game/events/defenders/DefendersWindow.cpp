@@ -4,30 +4,43 @@
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
+#include "game/core/scene/SceneObjects.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/data/pvp/Defenders.h"
+#include "game/gui/controls/animation/AnimatorController.h"
+#include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/lists/ItemsListViewEventModel.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitInfoMenu.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 
 #include <cmath>
 
 namespace tw {
 
-TW_FIELDS(DefendersWindow, troopsList, _cardTemplate, teamWeightText, tournamentRateText, pvpShipRateText,
-          clanWarsRateText, prepareDefendersButton, messageSubWindowButton);
+TW_FIELDS(DefendersWindow, troopsList, teamWeightText, tournamentRateText, pvpShipRateText, clanWarsRateText,
+          prepareDefendersButton, messageSubWindowButton);
 
 namespace {
 
+using Hero = Ptr<PlayerHero>;
+
 constexpr char kWeightCount[] = "weight";
+constexpr char kPortraitGroup[] = "HeroPortraitGroup";
+constexpr float kReplaceSpeed = 0.6f;
 
 void showRate(const Ref<GUILocalized>& texts, const Ref<Text>& label, const Ptr<Defenders::Stats::Rate>& rate) {
     texts->translate(label);
@@ -46,33 +59,53 @@ double DefendersWindow::partyWeight(const List<Ptr<PlayerHero>>& heroes) {
 
 void DefendersWindow::whenCreated() {
     GUIDialog::whenCreated();
-    _cardTemplate->setActive(false);
     _closeButton->onClick.clear();
     _closeButton->onClick += bind(this, [this] { onCloseButton(); });
+    prepareDefendersButton->onClick.clear();
     prepareDefendersButton->onClick += bind(this, [this] { onPrepare(); });
     messageSubWindowButton->onClick += bind(this, &DefendersWindow::showMessageSubWindow);
+    _isTutorialFinished = service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished);
+    _team = make<ItemsListViewEventModel<Hero>>();
+    troopsList->onSetData = bind(this, &DefendersWindow::fillCard);
+    troopsList->onResetData = bind(this, &DefendersWindow::turnCard);
+    troopsList->setViewModel(_team);
 }
 
 void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUpdated) {
     showRate(localization(), tournamentRateText, defenders->stats->tour);
     showRate(localization(), pvpShipRateText, defenders->stats->pvp_ships);
     showRate(localization(), clanWarsRateText, defenders->stats->clan_wars);
-    const List<Ptr<PlayerHero>>& team = defenders->team;
-    troopsList->object()->setActive(!team.empty());
-    if (team.empty() || !teamUpdated) {
+    const List<Hero>& team = defenders->team;
+    if (team.empty()) {
+        troopsList->object()->setActive(false);
         return;
     }
-    for (const Ref<SceneObject>& card : std::exchange(_cards, {})) {
-        card->destroy();
+    if (!teamUpdated) {
+        return;
     }
-    for (const Ptr<PlayerHero>& hero : team) {
-        const Ref<SceneObject> card = instantiate(*_cardTemplate, troopsList->object());
-        card->setActive(true);
-        HeroPortraitInitializingExtension::initFromCast(card->getComponent<HeroPortrait>(), hero,
-                                                        HeroPortraitSize::Medium);
-        _cards.push_back(card);
+    troopsList->object()->setActive(true);
+    if (const Ref<AnimatorController> animators = getComponent<AnimatorController>()) {
+        animators->removeGroup(kPortraitGroup);
     }
-    // The weight counts up from nothing, as the new team takes its place.
+    showTeam(team);
+    countWeight(team);
+}
+
+/// A card that stays keeps its place and turns over to the hero who takes it.
+void DefendersWindow::showTeam(const List<Hero>& team) {
+    const List<Hero> shown = _team->current();
+    if (shown.empty() || shown.count() != team.count()) {
+        _team->replace(team);
+        _team->refresh(false);
+        return;
+    }
+    for (int place = 0; place < shown.count(); ++place) {
+        _team->replace(shown[place], team[place]);
+    }
+}
+
+/// The weight counts up from nothing, as the new team takes its place.
+void DefendersWindow::countWeight(const List<Hero>& team) {
     localization()->translate(teamWeightText);
     const std::string pattern = teamWeightText->text();
     const auto write = bind(this, [this, pattern](float value) {
@@ -83,18 +116,48 @@ void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUp
                   {.name = kWeightCount, .time = GUIConstant::animationDuration(1), .ignoreTimeScale = true});
 }
 
+void DefendersWindow::fillCard(const Payload& hero, const Ref<SceneObject>& item) {
+    const Ref<HeroPortrait> card = item->getComponent<HeroPortrait>();
+    item->setActive(true);
+    HeroPortraitInitializingExtension::initFromCast(card, hero.object<PlayerHero>(), HeroPortraitSize::Medium);
+    if (!_isTutorialFinished) {
+        card->setInteractable(false);
+        return;
+    }
+    if (!_heroInfoMenu) {
+        _heroInfoMenu = HeroPortraitInfoMenu::load(card);
+    }
+    HeroPortraitInfoMenu::append(card, _heroInfoMenu);
+}
+
+/// A hero who keeps its place is shown anew without turning its card.
+void DefendersWindow::turnCard(const Payload& before, const Payload& after, const Ref<SceneObject>& item) {
+    const Hero leaving = before.object<PlayerHero>();
+    const Hero coming = after.object<PlayerHero>();
+    if (leaving && coming && leaving->id == coming->id) {
+        fillCard(after, item);
+        return;
+    }
+    HeroPortraitAnimationExtension::animateReplaced(item->getComponent<HeroPortrait>(), leaving, coming, true, true,
+                                                    false, kReplaceSpeed);
+}
+
 void DefendersWindow::showMessageSubWindow() {
     if (!_messageSubWindow) {
         _messageSubWindow = guiLoader->loadPanel<TauntMessageSubWindow>(object());
         _messageSubWindow->initDefenders();
-        _messageSubWindow->onHide += bind(this, [this] { toggleSubWindow(false); });
+        _messageSubWindow->onHide += bind(this, [this] { toggleSubWindow(_messageSubWindow, false); });
     }
-    toggleSubWindow(true);
+    toggleSubWindow(_messageSubWindow, true);
 }
 
-void DefendersWindow::toggleSubWindow(bool show) {
-    _messageSubWindow->object()->setActive(show);
+void DefendersWindow::toggleSubWindow(const Ref<TauntMessageSubWindow>& subWindow, bool show) {
+    subWindow->object()->setActive(show);
     messageSubWindowButton->object()->setActive(!show);
+    if (const Ref<StatsPanel> topBar = SceneObjects::StatsPanel::instance()) {
+        topBar->setCurrencyVisible(!show);
+    }
+    TryReady();
 }
 
 } // namespace tw

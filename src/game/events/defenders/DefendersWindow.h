@@ -5,10 +5,15 @@
 namespace tw {
 
 class Button;
+class Payload;
+class HeroPortraitInfoMenu;
+class ItemsListView;
 class TauntMessageSubWindow;
 class Text;
 struct Defenders;
 struct PlayerHero;
+template <class T>
+class ItemsListViewEventModel;
 
 /// The defence team's cards, weight and record against each kind of attack, with the taunt picker.
 class DefendersWindow : public GUIDialog {
@@ -19,18 +24,23 @@ class DefendersWindow : public GUIDialog {
 
     UIMode uiMode() const override { return UIMode::Top_Currency; }
 
+    /// The cards and the weight change only when `teamUpdated`; a card whose place takes another hero turns over.
     void updateContent(const Ptr<Defenders>& defenders, bool teamUpdated);
     static double partyWeight(const List<Ptr<PlayerHero>>& heroes);
+    /// While the taunt picker shows, it takes the place of its button and of the top bar's currencies.
+    void toggleSubWindow(const Ref<TauntMessageSubWindow>& subWindow, bool show);
 
 protected:
     void whenCreated() override;
 
 private:
+    void showTeam(const List<Ptr<PlayerHero>>& team);
+    void countWeight(const List<Ptr<PlayerHero>>& team);
+    void fillCard(const Payload& hero, const Ref<SceneObject>& item);
+    void turnCard(const Payload& before, const Payload& after, const Ref<SceneObject>& item);
     void showMessageSubWindow();
-    void toggleSubWindow(bool show);
 
-    Ref<RectTransform> troopsList;
-    Ref<SceneObject> _cardTemplate;
+    Ref<ItemsListView> troopsList;
     Ref<Text> teamWeightText;
     Ref<Text> tournamentRateText;
     Ref<Text> pvpShipRateText;
@@ -38,7 +48,9 @@ private:
     Ref<Button> prepareDefendersButton;
     Ref<Button> messageSubWindowButton;
     Ref<TauntMessageSubWindow> _messageSubWindow;
-    List<Ref<SceneObject>> _cards;
+    Ref<HeroPortraitInfoMenu> _heroInfoMenu;
+    Ptr<ItemsListViewEventModel<Ptr<PlayerHero>>> _team;
+    bool _isTutorialFinished = false;
 };
 
 } // namespace tw

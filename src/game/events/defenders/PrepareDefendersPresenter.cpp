@@ -19,6 +19,7 @@ void PrepareDefendersPresenter::init() {
     _model->prepareChanges();
     _model->onDefendersChanged += bind(this, [this](bool) { refresh(); });
     _view = _guiManager->loadWindow<PrepareDefendersWindow>();
+    _view->setModels(_model->newTeamList(), _model->availableHeroesModel());
     _view->onHeroRemove += bind(this, [this](const std::string& id) {
         _model->removeHero(id);
         refresh();
@@ -29,6 +30,7 @@ void PrepareDefendersPresenter::init() {
     });
     _view->onChangeTeam += bind(this, &PrepareDefendersPresenter::accept);
     _view->onClosing += bind(this, [this](const auto&) { Dispose(); });
+    _view->onShow += bind(this, [this](const auto&) { refresh(); });
     _view->show();
     refresh(true);
     _isInited = true;
@@ -41,7 +43,6 @@ void PrepareDefendersPresenter::refresh(bool instant) {
     bool isChanged = false;
     const Ptr<RecompenseHelper> price = _model->getChangePrice(isChanged);
     const List<Ptr<PlayerHero>> team = _model->newTeamList()->current();
-    _view->showHeroes(team, _model->availableHeroesModel()->current());
     _view->setAcceptButtonState(price, team.size() >= std::size_t(PrepareDefendersWindow::TeamSize), isChanged);
     _view->setNextWeight(_model->getStartWeight(), _model->getCurrentWeight(), isChanged, instant);
 }

@@ -1,22 +1,29 @@
 #include "game/events/defenders/PrepareDefendersWindow.h"
 
 #include "base/Fields.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Waits.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
-#include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/carousel/Carousel.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
+#include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/heroes/roster/cards/HeroCarouselPortrait.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
@@ -26,70 +33,184 @@
 namespace tw {
 namespace {
 
+using Hero = Ptr<PlayerHero>;
+
 constexpr char kFullTooltip[] = "defenders_full";
 constexpr Vec3 kFullShake{15, 0, 0};
 constexpr float kFullShakeSeconds = 0.5f;
 constexpr float kWeightCountSeconds = 0.5f;
 constexpr char kWeightCount[] = "weight";
+constexpr float kAddShare = 0.4f;
+constexpr float kRemoveShare = 0.3f;
+constexpr Vec3 kRemovedScale{0.1f, 0.1f, 0.1f};
+
+void announceClick() {
+    service<IEventDispatcher>()->executeEvent(GlobalEventsName::PortraitInteract, ItemsListView::ClickType::Click);
+}
+
+void setAnimatorEnabled(const Ref<SceneObject>& item, bool enabled) {
+    if (const Ref<Animator> animator = item->getComponent<Animator>()) {
+        animator->setEnabled(enabled);
+    }
+}
 
 } // namespace
 
-TW_FIELDS(PrepareDefendersWindow, teamList, inventoryList, _cardTemplate, payButton, payButtonContent,
+TW_FIELDS(PrepareDefendersWindow, teamList, scrollRect, _cardTemplate, payButton, payButtonImg, payButtonContent,
           noChangesButtonContent, oldWeight, newWeight, weightArrow);
 
 void PrepareDefendersWindow::whenCreated() {
     GUIDialog::whenCreated();
-    _cardTemplate->setActive(false);
+    _cardTemplate->object()->setActive(false);
     payButton->onClickedCheckSuccess = bind(this, [this] { onChangeTeam(); });
+    teamList->onSetData = bind(this, &PrepareDefendersWindow::fillTeamCard);
+    teamList->onAdded = bind(this, &PrepareDefendersWindow::onTeamCardAdded);
+    teamList->onRemoving = bind(this, &PrepareDefendersWindow::onTeamCardRemoving);
 }
 
-void PrepareDefendersWindow::showHeroes(const List<Ptr<PlayerHero>>& team, const List<Ptr<PlayerHero>>& inventory) {
+void PrepareDefendersWindow::whenStarted() {
+    GUIDialog::whenStarted();
+    startRoutine(rebuildWhenShown());
+}
+
+void PrepareDefendersWindow::whenDestroyed() {
+    if (_carousel) {
+        _carousel->Clear();
+    }
+    GUIDialog::whenDestroyed();
+}
+
+void PrepareDefendersWindow::setModels(const Ptr<HeroList>& team, const Ptr<HeroList>& inventory) {
+    if (teamList->viewModel()) {
+        service<ILog>()->LogError(LogTag, "already set up");
+        return;
+    }
     _team = team;
     _inventory = inventory;
-    fillCards(teamList, team, true);
-    fillCards(inventoryList, inventory, false);
+    teamList->setViewModel(team);
+    inventory->onRefresh += bind(this, &PrepareDefendersWindow::rebuildInventory);
+    inventory->refresh();
 }
 
-void PrepareDefendersWindow::fillCards(const Ref<RectTransform>& list, const List<Ptr<PlayerHero>>& heroes,
-                                       bool inTeam) {
-    for (const Ref<SceneObject>& card : list->object()->children()) {
-        card->setActive(false);
-        card->destroy();
+// The heroes to choose from
+
+Routine PrepareDefendersWindow::rebuildWhenShown() {
+    co_await Wait::endOfFrame();
+    while (!object()->activeInHierarchy()) {
+        co_await nextFrame;
     }
-    for (const Ptr<PlayerHero>& hero : heroes) {
-        const Ref<SceneObject> card = instantiate(*_cardTemplate, list->object());
-        card->setActive(true);
-        const Ref<HeroPortrait> portrait = card->getComponentInChildren<HeroPortrait>();
-        HeroPortraitInitializingExtension::initFromCast(portrait, hero, HeroPortraitSize::Small);
-        // A hero who is in the team is marked among the others.
-        const bool chosen = !inTeam && _team.any([&](const Ptr<PlayerHero>& member) { return member->id == hero->id; });
-        if (const Ref<SceneObject> mark = card->findDescendant("_chosen")) {
-            mark->setActive(chosen);
-        }
-        // The card's own button takes the taps: one puts the hero in or out, two open its screen.
-        portrait->button()->onClickSingle +=
-            bind(this, [this, hero, inTeam, card] { heroClicked(hero, inTeam, card); });
-        portrait->button()->onClickDouble += bind(this, [this, hero, inTeam] { handleDoubleClick(hero, inTeam); });
-    }
+    rebuildInventory();
+    TryReady();
 }
 
-void PrepareDefendersWindow::heroClicked(const Ptr<PlayerHero>& hero, bool inTeam, const Ref<SceneObject>& card) {
-    const bool chosen = _team.any([&](const Ptr<PlayerHero>& member) { return member->id == hero->id; });
-    if (inTeam || chosen) {
+void PrepareDefendersWindow::rebuildInventory() {
+    if (!_inventory || !isReady()) {
+        return;
+    }
+    if (_carousel) {
+        _carousel->Clear();
+    }
+    for (const Ref<PrepareDefenderCarouselHeroPortrait>& card : std::exchange(_inventoryItems, {})) {
+        SceneUtils::disableDestroy(card);
+    }
+    LayoutRebuilder::flush();
+    _carousel = make<Carousel<Hero>>(scrollRect, this);
+    _carousel->ResetScroller();
+    _carousel->Init(_inventory->current());
+}
+
+Ref<ICarouselItem<Hero>> PrepareDefendersWindow::Create(const Ref<RectTransform>& parent) {
+    const Ref<PrepareDefenderCarouselHeroPortrait> card = instantiate(_cardTemplate, parent);
+    card->object()->setActive(true);
+    const auto clicked = [this, card](const Hero& hero) { onInventoryClicked(hero, card->object()); };
+    const auto showInfo = [this](const Hero& hero) { handleDoubleClick(hero, _inventory->current()); };
+    const auto addBadge = [card](const Hero& hero, const Ref<SceneObject>&) {
+        HeroCarouselPortrait::addUpgradeNotification(hero, card->object());
+    };
+    card->SetEnvironment(_team, bind(this, clicked), bind(this, showInfo), bind(card, addBadge));
+    _inventoryItems.push_back(card);
+    return card;
+}
+
+bool PrepareDefendersWindow::isHeroSelected(const Hero& hero) const {
+    return _team && hero && _team->has([&](const Hero& member) { return member && member->id == hero->id; });
+}
+
+void PrepareDefendersWindow::onInventoryClicked(const Hero& hero, const Ref<SceneObject>& card) {
+    if (isHeroSelected(hero)) {
         onHeroRemove(hero->id);
-    } else if (_team.size() < std::size_t(TeamSize)) {
+    } else if (_team->count() < TeamSize) {
         onHeroesSwap({}, hero->id);
     } else {
         // The team stays as it is: it shakes, and the tooltip says how to make room.
         Tweens::shakePosition(teamList->object(), kFullShake, {.time = kFullShakeSeconds, .ignoreTimeScale = true});
         Tooltip::show(kFullTooltip, card);
     }
-    service<IEventDispatcher>()->executeEvent(GlobalEventsName::PortraitInteract, ItemsListView::ClickType::Click);
+    announceClick();
 }
 
-void PrepareDefendersWindow::handleDoubleClick(const Ptr<PlayerHero>& hero, bool inTeam) {
-    HeroInfoScreen::onHeroInfo(inTeam ? _team : _inventory, hero);
+void PrepareDefendersWindow::handleDoubleClick(const Hero& hero, const List<Hero>& heroes) {
+    HeroInfoScreen::onHeroInfo(List<Ptr<Object>>(heroes.begin(), heroes.end()), hero);
 }
+
+void PrepareDefendersWindow::refreshSelectedMark(const std::string& heroId) {
+    for (const Ref<PrepareDefenderCarouselHeroPortrait>& card : _inventoryItems) {
+        if (card && card->Data() && card->Data()->id == heroId) {
+            card->setHeroSelected();
+        }
+    }
+}
+
+// The composed team
+
+void PrepareDefendersWindow::fillTeamCard(const Payload& data, const Ref<SceneObject>& item) {
+    const Ref<HeroPortrait> card = item->getComponent<HeroPortrait>();
+    HeroPortraitInitializingExtension::initFromCast(card, data.object<PlayerHero>(), HeroPortraitSize::Small);
+    HeroCarouselPortrait::addUpgradeNotification(data.object<PlayerHero>(), item);
+    card->colorize(Color::white(), 1);
+}
+
+void PrepareDefendersWindow::onTeamCardAdded(const Ref<SceneObject>& item) {
+    Tweens::stop(item);
+    setAnimatorEnabled(item, false);
+    item->transform()->setLocalScale(Vec3{});
+    TweenOptions grow{
+        .time = GUIConstant::animationDuration(kAddShare), .ease = EaseCurveType::easeOutBack, .ignoreTimeScale = true};
+    grow.onComplete = bind(item, [item] {
+        item->transform()->setLocalScale(Vec3{1, 1, 1});
+        setAnimatorEnabled(item, true);
+    });
+    Tweens::scaleTo(item, Vec3{1, 1, 1}, std::move(grow));
+}
+
+void PrepareDefendersWindow::onTeamCardRemoving(const Ref<SceneObject>& item) {
+    Tweens::stop(item);
+    item->getComponent<HeroPortrait>()->button()->setEnabled(false);
+    setAnimatorEnabled(item, false);
+    TweenOptions shrink{.time = GUIConstant::animationDuration(kRemoveShare), .ignoreTimeScale = true};
+    shrink.onComplete = bind(item, [item] { SceneUtils::disableDestroy(item); });
+    Tweens::scaleTo(item, kRemovedScale, std::move(shrink));
+}
+
+void PrepareDefendersWindow::onItemClicked(const Ref<SceneObject>&, const Payload& data,
+                                           const Ref<ItemsListView>& list) {
+    const Hero hero = data.object<PlayerHero>();
+    if (!hero || list != teamList) {
+        return;
+    }
+    onHeroRemove(hero->id);
+    announceClick();
+    refreshSelectedMark(hero->id);
+}
+
+void PrepareDefendersWindow::onItemDoubleClicked(const Ref<SceneObject>&, const Payload& data,
+                                                 const Ref<ItemsListView>& list) {
+    if (const Hero hero = data.object<PlayerHero>(); hero && list == teamList) {
+        handleDoubleClick(hero, _team->current());
+    }
+}
+
+// The price and the weights
 
 void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& price, bool changeAvalible,
                                                   bool isChanged) {
@@ -97,10 +218,7 @@ void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& p
     payButtonContent->setActive(withPrice);
     noChangesButtonContent->setActive(!withPrice);
     payButton->setRequired(withPrice ? price : make<RecompenseHelper>());
-    payButton->object()
-        ->findDescendant("BackgroundImage")
-        ->getComponent<Image>()
-        ->setSprite(changeAvalible ? GUIConstant::ButtonAction() : GUIConstant::ButtonLocked());
+    payButtonImg->setSprite(changeAvalible ? GUIConstant::ButtonAction() : GUIConstant::ButtonLocked());
 }
 
 void PrepareDefendersWindow::setNextWeight(int startWeight, int nextWeight, bool isTeamChanged, bool instant) {

@@ -3,18 +3,16 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/log/ILog.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/parsers/TournamentBattleLog.h"
-#include "game/data/profile/GOUserInfo.h"
 #include "game/data/pvp/GOTournaments.h"
 #include "game/data/requirements/RequirementsHelper.h"
-#include "game/data/users/IUsersLibrary.h"
 #include "game/events/defenders/DefendersScreen.h"
+#include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
@@ -50,7 +48,7 @@ std::string weightText(const TournamentTemplate& tournament) {
 void TournamentInfoWindow::whenCreated() {
     GUIDialog::whenCreated();
     _userRow->object()->setActive(false);
-    _battleRow->setActive(false);
+    _battleRow->object()->setActive(false);
     List<std::string> captions;
     for (const char* key : TabLocs) {
         captions.push_back(service<ILocalization>()->localizedOrKey(key));
@@ -117,7 +115,7 @@ void TournamentInfoWindow::updateUsers() {
 
 void TournamentInfoWindow::updateBattleLog() {
     for (const Ref<SceneObject>& child : _battlesList->object()->children()) {
-        if (child != _battleRow) {
+        if (child != _battleRow->object()) {
             child->destroy();
         }
     }
@@ -136,20 +134,9 @@ void TournamentInfoWindow::updateBattleLog() {
         if (!battle) {
             continue;
         }
-        const Ref<SceneObject> row = instantiate(*_battleRow, _battlesList->object());
-        row->setActive(true);
-        const bool attack = battle->type == TournamentBattleInfo::Type::attack;
-        row->findDescendant("_attackIcon")->setActive(attack);
-        row->findDescendant("_defendIcon")->setActive(!attack);
-        const Ref<Text> result = row->findDescendant("_result")->getComponent<Text>();
-        localization()->translate(battle->result ? "win" : "lose", result);
-        result->setColor(battle->result ? Color::white() : GUIConstant::DifficultyColors[2]);
-        row->findDescendant("_background")
-            ->getComponent<Image>()
-            ->setColor(battle->result ? GUIConstant::ColorAction() : GUIConstant::ColorInfo());
-        const Ref<Text> opponent = row->findDescendant("_opponent")->getComponent<Text>();
-        const Ptr<GOUserInfo> user = service<IUsersLibrary>()->users->users_info.get(battle->opponentId);
-        opponent->setText(user ? user->name : battle->opponentId);
+        const Ptr<UserWrapper> rival =
+            _wrapper->users.find([&](const Ptr<UserWrapper>& user) { return user->userId == battle->opponentId; });
+        instantiate(_battleRow, _battlesList)->update(battle, activityId(), self, rival);
     }
 }
 

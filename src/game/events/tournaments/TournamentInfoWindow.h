@@ -7,6 +7,7 @@ namespace tw {
 
 class Button;
 class TabPanel;
+class TournamentBattle;
 class Text;
 struct TournamentWrapper;
 
@@ -41,7 +42,7 @@ private:
     Ref<TournamentUserRow> _userRow;
     Ref<SceneObject> _battlesGroup;
     Ref<RectTransform> _battlesList;
-    Ref<SceneObject> _battleRow;
+    Ref<TournamentBattle> _battleRow;
     Ref<SceneObject> _emptyBattles;
     Ref<Button> _defendersButton;
     Ref<Button> _tooltipButton;

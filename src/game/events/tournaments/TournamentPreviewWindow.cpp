@@ -146,8 +146,7 @@ void TournamentPreviewWindow::updateFinishedRewards(const Ptr<TournamentWrapper>
     const Ptr<RecompenseHelper> rest =
         entry->rewards ? make<RecompenseHelper>(*entry->rewards) : make<RecompenseHelper>();
     rest->hero_exp.clear();
-    const Ptr<RecompenseHelper> boosted = BonusesHelper::addBonuses(rest, false);
-    _rewardPanel->setRewards(boosted ? boosted : rest);
+    _rewardPanel->setRewards(BonusesHelper::withBonuses(rest, false));
     localization()->translate(_placeText);
     _placeText->setText(format(_placeText->text(), PositionFormatter::FormatPosition(entry->place)));
     if (entry->rewards) {

@@ -9,21 +9,25 @@
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
-TW_FIELDS(TournamentUserRow, _background, _placeText, _upArrow, _downArrow, _profile, _attackButton, _inBattle,
-          _rewardPanel);
+TW_FIELDS(TournamentUserRow, _background, _placeImage, _placeText, _upArrow, _downArrow, _profile, _attackButton,
+          _inBattle, _rewardPanel);
 
 void TournamentUserRow::whenCreated() {
     GUIView::whenCreated();
+    // A place's heroes come before its goods.
+    _rewardPanel->setFirst(Recompense::hero_exp);
     _attackButton->onClick += bind(this, [this] {
         if (_data) {
             onAttack.callIfSet(_data->userId);
@@ -40,11 +44,13 @@ void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& 
         _messenger->changeSourceId(data->userId);
     }
     _background->setColor(data->isSelf ? GUIConstant::ColorAction() : GUIConstant::ColorInfo());
+    _placeImage->setColor(data->isSelf ? GUIConstant::ColorAction()
+                                       : GUIConstant::settings()->listColors.PlaceBackOther);
     ProfileViewExtension::update(_profile, data->userId, activityId);
     _placeText->setText(PositionFormatter::FormatPosition(data->place()));
     _downArrow->setActive(data->placeChanged == 1);
     _upArrow->setActive(data->placeChanged == -1);
-    _rewardPanel->setRewards(data->reward ? data->reward : make<RecompenseHelper>());
+    _rewardPanel->setRewards(data->reward ? BonusesHelper::withBonuses(data->reward, false) : make<RecompenseHelper>());
     changeVisibleInfo(_tab);
 }
 

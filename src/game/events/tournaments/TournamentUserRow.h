@@ -32,6 +32,7 @@ protected:
 
 private:
     Ref<Image> _background;
+    Ref<Image> _placeImage;
     Ref<Text> _placeText;
     Ref<SceneObject> _upArrow;
     Ref<SceneObject> _downArrow;

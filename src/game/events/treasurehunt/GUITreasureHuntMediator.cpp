@@ -81,7 +81,10 @@ void GUITreasureHuntMediator::begin(const std::string& huntEventId, const Ptr<Ba
     requestBattle(preview, bind(this, &GUITreasureHuntMediator::battleRequested));
 }
 
+// The server's count of the turns, in the preview, holds over the mission's own record.
 void GUITreasureHuntMediator::battleRequested() {
+    _turnsUsed = currentTurnLimit();
+    _turnLimit = _limitTurnLimit.value_or(_turnLimit);
     showPrepareScreen();
     if (_preparePresenter) {
         _preparePresenter->hideAutoButton();

@@ -115,8 +115,10 @@ TreasureHuntEventElementViewInfo TreasureHuntPresenter::getItemInfo(const Ptr<Tr
     info.max_turn_count = mission && mission->missionTemplate ? mission->missionTemplate->turn_limit : 0;
     info.turn_count = turnsUsed(mission.get(), info.max_turn_count);
 
+    // An event counts as picked only while its status is known: until then the card offers the pick.
     const Ptr<GOTreasureHunt> hunt = wrapper->data();
-    const bool isPicked = hunt && hunt->active && hunt->active->ident == wrapper->ident;
+    const bool anyPicked = hunt && hunt->active && wrapper->getStatus() != THStatus::none;
+    const bool isPicked = anyPicked && hunt->active->ident == wrapper->ident;
     info.lockStatus = lockOf(*wrapper, isPicked, info.turn_count < info.max_turn_count);
     info.isFightButtonActive = isPicked && info.lockStatus == LockStatus::None;
     return info;

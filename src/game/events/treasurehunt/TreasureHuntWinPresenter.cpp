@@ -31,7 +31,7 @@ TreasureHuntWinPresenter::TreasureHuntWinPresenter(Ptr<IGUIManager> guiManager, 
     _view->onClosed += bind(this, [this](const Ref<IGUIView>&) { shutdown(); });
     _view->onClaim += bind(this, &TreasureHuntWinPresenter::onClaim);
     if (const Ptr<RecompenseHelper> reward = waitingReward(*_playerState)) {
-        _view->init(BonusesHelper::addBonuses(reward, false));
+        _view->init(BonusesHelper::withBonuses(reward, false));
     }
     _view->show();
 }

@@ -108,8 +108,8 @@ void WeeklyWindow::setReward(const std::string& title, const Ptr<RecompenseHelpe
     const auto colourAdditional = [](const Ref<RewardItem>& item) {
         item->setAdditionalTextColor(GUIConstant::ColorAction());
     };
-    rewardPanel->setRewards(BonusesHelper::addBonuses(reward, false),
-                            BonusesHelper::addBonuses(rewardAdditional, false), colourAdditional, true);
+    rewardPanel->setRewards(BonusesHelper::withBonuses(reward, false),
+                            BonusesHelper::withBonuses(rewardAdditional, false), colourAdditional, true);
 }
 
 void WeeklyWindow::hideDayTitle() {

@@ -109,6 +109,8 @@ protected:
     List<HeroesPack> _enemies;
     std::string _modifier;
     std::optional<int> _limitTurnLimit;
+    /// The turns already used of `_limitTurnLimit`, as the preview gave them.
+    int currentTurnLimit() const { return _currentTurnLimit; }
     bool _isAutoBattle = false;
     bool _isAutoBattleDebug = false;
 

@@ -22,9 +22,6 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
-#include "game/gui/controls/badges/Notifiable.h"
-#include "game/gui/controls/badges/NotificationUtils.h"
-#include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
@@ -57,23 +54,6 @@ bool belongsTo(Tabs tab, const Hero& hero) {
     const bool hired = PlayerHeroExtension::isHire(hero);
     const bool effective = PlayerHeroExtension::isEffective(hero);
     return hired == (tab == Tabs::Mercs) && effective == (tab != Tabs::Recovering);
-}
-
-/// A card may have shown another hero's badge before.
-void addUpgradeNotification(const Hero& hero, const Ref<SceneObject>& item) {
-    if (const auto notifiable = item->getComponent<NotifiableTarget>()) {
-        notifiable->destroyComponentNow();
-    }
-    if (const auto widget = item->getComponentInChildren<NotificationWidget>(true)) {
-        SceneUtils::disableDestroy(widget);
-    }
-    const auto target = NotificationUtils::notifyAboutMe(item, hero->id, {NotificationType::HeroUpgrade});
-    const Ref<ButtonExtended> button = item->getComponentInChildren<ButtonExtended>(true);
-    target->onWidgetCreated = bind(button, [button](const Ref<NotificationWidget>& widget) {
-        for (const Ref<Graphic>& graphic : widget->object()->getComponentsInChildren<Graphic>()) {
-            button->addTargetGraphic(graphic);
-        }
-    });
 }
 
 template <class T>
@@ -200,7 +180,9 @@ Ref<ICarouselItem<Hero>> BattlePrepareWindow::Create(const Ref<RectTransform>& p
     const InventoryCard card = instantiate(_cardTemplate, parent);
     card->object()->setActive(true);
     const auto showInfo = [this](const Hero& hero) { openHeroInfo(asObjects(_inventory->current()), hero); };
-    const auto addBadge = [card](const Hero& hero, Item) { addUpgradeNotification(hero, card->object()); };
+    const auto addBadge = [card](const Hero& hero, Item) {
+        HeroCarouselPortrait::addUpgradeNotification(hero, card->object());
+    };
     card->SetEnvironment(_team, bind(this, &BattlePrepareWindow::onInventoryClicked), bind(this, showInfo),
                          bind(card, addBadge));
     card->onItemHeld += bind(this, [this, card](const Hero& hero) { onItemHeldHandler(card->object(), hero); });
@@ -296,7 +278,7 @@ void BattlePrepareWindow::fillTeamCard(const Payload& data, Item item) {
     }
     HeroPortraitInitializingExtension::initFromCast(card, data.object<Record>(), HeroPortraitSize::Small);
     card->setInteractable(_isTutorialFinished);
-    addUpgradeNotification(data.object<PlayerHero>(), item);
+    HeroCarouselPortrait::addUpgradeNotification(data.object<PlayerHero>(), item);
     enemiesHatedHighlightIdle(card);
 }
 

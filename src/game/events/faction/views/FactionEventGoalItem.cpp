@@ -42,15 +42,6 @@ std::string heroName(const Ptr<GOHeroTemplate>& hero, const std::string& name) {
     return colors ? coloured(name, colors->textColor) : name;
 }
 
-// Without the player's VIP data there is no bonus to add, and the goal shows its plain reward rather than nothing.
-Ptr<RecompenseHelper> withBonuses(const Ptr<RecompenseHelper>& reward) {
-    if (!reward) {
-        return nullptr;
-    }
-    const Ptr<RecompenseHelper> boosted = BonusesHelper::addBonuses(reward, false);
-    return boosted && !RecompenseHelperInfo::getInfo(boosted).isEmpty ? boosted : reward;
-}
-
 } // namespace
 
 TW_FIELDS(FactionEventGoalItem, _background, _lockIcon, _text, _progress, _progressText, _rewardPanel, _doneIcon);
@@ -77,7 +68,7 @@ void FactionEventGoalItem::init(const std::string& name, int goal, const Ptr<Rec
     _progress->setMinValue(0);
     _progress->setMaxValue(static_cast<float>(goal));
     _progress->setValueWithoutNotify(0);
-    const Ptr<RecompenseHelper> shown = withBonuses(reward);
+    const Ptr<RecompenseHelper> shown = BonusesHelper::withBonuses(reward, false);
     _rewardPanel->object()->setActive(shown != nullptr);
     if (shown) {
         _rewardPanel->setRewards(shown);

@@ -48,15 +48,6 @@ Status statusOf(int tab, int milestone) {
     return tab == milestone ? Status::Progress : Status::Future;
 }
 
-// Without the player's VIP data there is no bonus to add, and the item shows the plain reward rather than nothing.
-Ptr<RecompenseHelper> withBonuses(const Ptr<RecompenseHelper>& reward) {
-    if (!reward) {
-        return nullptr;
-    }
-    const Ptr<RecompenseHelper> boosted = BonusesHelper::addBonuses(reward, true);
-    return boosted && !RecompenseHelperInfo::getInfo(boosted).isEmpty ? boosted : reward;
-}
-
 } // namespace
 
 TW_FIELDS(FactionEventWindow, _factionContent, _title, _cardBonus, _description, _tabPanel, _timerText, _claimButton,
@@ -220,14 +211,14 @@ void FactionEventWindow::updateRewardOffers() {
         const bool held = found != chests.end() && shown && shown->inventory.contains(found->second.id);
         return held ? &found->second : nullptr;
     };
-    RewardItemWrapper free{.reward = withBonuses(reward->free), .isFree = true};
+    RewardItemWrapper free{.reward = BonusesHelper::withBonuses(reward->free, true), .isFree = true};
     free.storeProduct = storeProduct("free", reward->free);
     _claimButton->setData(free, !_rewardsState.freeAvalible, false, true, true);
 
     RewardItemWrapper premium;
     if (reward->offer_for_prem) {
         premium.price = reward->offer_for_prem->price;
-        premium.reward = withBonuses(reward->offer_for_prem->reward);
+        premium.reward = BonusesHelper::withBonuses(reward->offer_for_prem->reward, true);
         premium.storeProduct = storeProduct("offer_for_prem", reward->offer_for_prem->reward);
     }
     _premButton->setData(premium, !_rewardsState.premAvalible, false, true, true);

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
@@ -152,8 +153,12 @@ void EventHeroTaskWindow::showHeroes(const std::string& hero_1, const std::strin
         if (slot < _emptySlots.size()) {
             _emptySlots[slot]->setActive(hero == nullptr);
         }
+        // A hero of the pair shows only its face, in the event's warm tint: its level and power are not the point.
         if (hero) {
             HeroPortraitInitializingExtension::initFrom(_heroes[slot], hero);
+            _heroes[slot]->toggleAllStats(false);
+            _heroes[slot]->setMaterial(hero->rarity);
+            _heroes[slot]->colorize(GUIConstant::ColorInLove(), InLoveTint);
         }
     }
 }

@@ -21,6 +21,8 @@ class EventHeroTaskWindow : public GUIDialog {
 
 public:
     static constexpr char SkipWarning[] = "dialog/message/description/coupling_skip_warning";
+    /// How strongly a hero of the pair is tinted.
+    static constexpr float InLoveTint = 0.5f;
 
     Event<> onSkipProgress;
     Event<> onPrepareClick;

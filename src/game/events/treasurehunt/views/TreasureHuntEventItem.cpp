@@ -85,7 +85,7 @@ void TreasureHuntEventItem::Init(const Ptr<TreasureHuntEventElementInfo>& data) 
     }
     if (eventTemplate) {
         drawHeader(*eventTemplate);
-        _rewards->setRewards(BonusesHelper::addBonuses(eventTemplate->rewards, false));
+        _rewards->setRewards(BonusesHelper::withBonuses(eventTemplate->rewards, false));
     }
     _rewards->setDone(view.isDone());
     drawEpisodes(view);

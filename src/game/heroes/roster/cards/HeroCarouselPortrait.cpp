@@ -1,7 +1,12 @@
 #include "game/heroes/roster/cards/HeroCarouselPortrait.h"
 
 #include "base/Fields.h"
+#include "engine/ui/Graphic.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/gui/controls/badges/Notifiable.h"
+#include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -11,6 +16,22 @@ namespace tw {
 TW_FIELDS(HeroCarouselPortrait, clickableItem);
 TW_FIELDS(HeroCarouselSelectablePortrait);
 TW_FIELDS(PrepareDefenderCarouselHeroPortrait);
+
+void HeroCarouselPortrait::addUpgradeNotification(const Ptr<PlayerHero>& hero, const Ref<SceneObject>& item) {
+    if (const auto notifiable = item->getComponent<NotifiableTarget>()) {
+        notifiable->destroyComponentNow();
+    }
+    if (const auto widget = item->getComponentInChildren<NotificationWidget>(true)) {
+        SceneUtils::disableDestroy(widget);
+    }
+    const auto target = NotificationUtils::notifyAboutMe(item, hero->id, {NotificationType::HeroUpgrade});
+    const Ref<ButtonExtended> button = item->getComponentInChildren<ButtonExtended>(true);
+    target->onWidgetCreated = bind(button, [button](const Ref<NotificationWidget>& widget) {
+        for (const Ref<Graphic>& graphic : widget->object()->getComponentsInChildren<Graphic>()) {
+            button->addTargetGraphic(graphic);
+        }
+    });
+}
 
 void HeroCarouselPortrait::SetEnvironment(
     const Ptr<ItemsListViewModel<Ptr<PlayerHero>>>& teamViewModel, HeroHandler onClicked,

@@ -14,6 +14,9 @@ class HeroCarouselPortrait : public HeroPortraitExtension {
 
     using HeroHandler = Action<const Ptr<PlayerHero>&>;
 
+    /// Makes the card's object show the badge of the hero's upgrades, in place of one that it showed before.
+    static void addUpgradeNotification(const Ptr<PlayerHero>& hero, const Ref<SceneObject>& item);
+
     ItemsListView::ClickType clickableItem = ItemsListView::ClickType::None;
 
     void SetEnvironment(const Ptr<ItemsListViewModel<Ptr<PlayerHero>>>& teamViewModel, HeroHandler onClicked,
