@@ -156,6 +156,9 @@ TEST_F(ProfileJourney, APortraitIsOfferedExactlyWhileItsHeroIsInTheCrew) {
     });
     waitUntil([&] { return standin().player("heroes.by_id.marlow.l") == 1; });
     openOwnProfile();
+    // A newcomer has fought nothing that the pie counts, and the log says so beside the grey ring.
+    EXPECT_TRUE(showsText("No battles to chart yet"));
+    saveShot("ProfileNewcomer");
     openEditing();
     saveShot("ProfileAvatars");
     const auto choosable = [&](const std::string& avatar) {

@@ -207,7 +207,7 @@ void ProfilePresenter::fill(const Ptr<ProfileDetailed>& profile) {
     updatePrivateMessageButtonState();
     revisibleClanItems();
     if (profile->clan && !profile->clan->name.empty()) {
-        _profileView->setClanData(profile->clan->id, profile->clan->name, profile->clan->region,
+        _profileView->setClanData(profile->clan->id, profile->clan->name, profile->clan->avatar, profile->clan->region,
                                   ClanGOHelper::isClanInWar(), profile->clan->league);
     }
     if (!profile->clan_info) {
