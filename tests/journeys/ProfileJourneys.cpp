@@ -94,7 +94,8 @@ TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
 
     // Every tab shows its own pie; a slice opens its figures, and a second tap closes them.
     for (const char* tab : {"PvE", "PvP", "Defenders_Ship", "General"}) {
-        tap(std::string("Tabs/") + tab);
+        tap("ProfileWindow/_filterButton");
+        tap(std::string("_filterContent/") + tab);
         waitForInterface();
         EXPECT_EQ(enumName(*SceneObject::findOfType<ProfileWindow>()->shownTab()), tab);
     }

@@ -184,6 +184,37 @@ TEST_F(ProfileWindowTest, RowsChooseTheirWordsForTheCountAndTheLockedShipSaysWhe
     EXPECT_FALSE(showsText("level 0."));
 }
 
+TEST_F(ProfileWindowTest, TheFilterListsTheTabsAndLeavesOutThoseWithoutFigures) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    window->onTabChanged += [&](ProfileTab tab) { window->showTab(tab); };
+    window->disableTabButton(ProfileTab::Clan);
+    window->showTab(ProfileTab::General);
+    waitForInterface();
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& item : objectAt("ProfileWindow/_filterContent")->children()) {
+            if (item->activeSelf()) {
+                names.push_back(item->getComponentInChildren<Text>()->text());
+            }
+        }
+        return names;
+    };
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_filterContent")->activeSelf());
+    tap("ProfileWindow/_filterButton");
+    runFrames(2);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"General", "Voyages", "Rivals", "Defenders"}));
+    tap("_filterContent/PvP");
+    runFrames(2);
+    EXPECT_EQ(window->shownTab(), ProfileTab::PvP);
+    EXPECT_EQ(textAt("ProfileWindow/_filterButton/_label"), "Rivals");
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_filterContent")->activeSelf())
+        << "a choice closes the list";
+    EXPECT_TRUE(objectAt("ProfileWindow")->findDescendant("_pvpContainer")->activeSelf());
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_generalContainer")->activeSelf());
+}
+
 TEST_F(ProfileWindowTest, APieWithNothingToChartSaysSo) {
     const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
     window->show();

@@ -24,11 +24,11 @@
 #include "game/data/quests/IQuestLibrary.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
-#include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/navigation/TransitionSubbutton.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/platform/PhoneUtility.h"
@@ -43,14 +43,16 @@ TW_ENUM_VALUES(ProfileButtonState, Invisible, Avalible, Unavalible, Blocked);
 TW_FIELDS(ProfileStat, _statIconContainer, _statText);
 TW_FIELDS(ProfileStatWithSeparateValue, _valueText);
 TW_FIELDS(ProfileWindow, _level, _levelBlock, _profileName, _avatar, _score, _ratingIcon, _bunText, _bunReasonButton,
-          _topClanName, _generalContainer, _pveContainer, _pvpContainer, _clanContainer, _shipContainer, _contentBlock,
-          _buttonsBlock, _statsPanelTemplate, _statImagesContainer, _chart, _mainProgress, _regionTemplate,
-          _mainProgressText, _clanInfoView, _clanName, _clanAvatar, _clanCountry, _clanCountryText, _defaultImg,
-          _editButton, _leaveButton, _leaveButtonImg, _inviteButton, _inviteButtonImg, _lookAtShipButton,
-          _lookAtShipButtonImg, _privateChatButton, _privateChatButtonImg, _privateChatButtonText);
+          _topClanName, _filterButton, _filterLabel, _filterContent, _filterItemTemplate, _generalContainer,
+          _pveContainer, _pvpContainer, _clanContainer, _shipContainer, _contentBlock, _buttonsBlock,
+          _statsPanelTemplate, _statImagesContainer, _chart, _mainProgress, _regionTemplate, _mainProgressText,
+          _clanInfoView, _clanName, _clanAvatar, _clanCountry, _clanCountryText, _defaultImg, _editButton, _leaveButton,
+          _leaveButtonImg, _inviteButton, _inviteButtonImg, _lookAtShipButton, _lookAtShipButtonImg, _privateChatButton,
+          _privateChatButtonImg, _privateChatButtonText);
 
 namespace {
 
+constexpr char TabKey[] = "dialog/profile/tab/{0}";
 constexpr char StatKey[] = "dialog/profile/stat/{0}";
 constexpr char NoClanKey[] = "dialog/profile/no_clan";
 constexpr char CountryKey[] = "dialog/clan_profile/country/{0}";
@@ -137,13 +139,8 @@ void ProfileWindow::whenCreated() {
     }
     _statImagesContainer->object()->setActive(false);
 
-    const Ptr<TypedTabPanel<ProfileTab>> tabs = TabPanel::createAfterDivider(this)->init<ProfileTab>();
-    tabs->onSelected += bind(this, [this](ProfileTab tab) {
-        if (_shownTab != tab) {
-            onTabChanged(tab);
-        }
-    });
-    _tabPanel = tabs;
+    _filterButton->onClick += bind(this, [this] { _filterContent->setActive(!_filterContent->activeSelf()); });
+    createFilterItems();
 
     _editButton->onClick += bind(this, [this] { onOpenPortraits(); });
     _leaveButton->onClick += bind(this, &ProfileWindow::leaveClick);
@@ -154,6 +151,24 @@ void ProfileWindow::whenCreated() {
     // The pie opens its gaps again each time the window comes back into view.
     onReady += bind(this, [this](const Ref<IGUIView>&) { _chart->animateAppear(); });
     showDefaultElements(false);
+}
+
+void ProfileWindow::createFilterItems() {
+    _filterItemTemplate->object()->setActive(false);
+    for (const ProfileTab tab : enumValues<ProfileTab>()) {
+        const Ref<TransitionSubbutton> item = GUIUtils::dupe(_filterItemTemplate);
+        item->object()->setName(enumName(tab));
+        item->object()->setActive(true);
+        item->translate({text::toLower(enumName(tab))});
+        item->object()->getComponent<ButtonExtended>()->onClick += bind(this, [this, tab] {
+            _filterContent->setActive(false);
+            onTabChanged(tab);
+        });
+        item->changeSelected(false);
+        item->initMonoChromeEffect();
+        _filterButtons[tab] = item;
+    }
+    _filterContent->setActive(false);
 }
 
 void ProfileWindow::showDefaultElements(bool shown) {
@@ -235,7 +250,7 @@ void ProfileWindow::showTab(ProfileTab tab) {
     for (const ProfileTab each : enumValues<ProfileTab>()) {
         container(each)->object()->setActive(each == tab);
     }
-    _tabPanel->setCurrentTab(tab);
+    _filterLabel->setText(localized(format(TabKey, text::toLower(enumName(tab)))));
 }
 
 void ProfileWindow::showChart(List<Ptr<Chart>>& charts) {
@@ -244,7 +259,9 @@ void ProfileWindow::showChart(List<Ptr<Chart>>& charts) {
 }
 
 void ProfileWindow::disableTabButton(ProfileTab tab) {
-    _tabPanel->tabButton(tab)->setIsEnabled(false);
+    if (const auto item = _filterButtons.find(tab); item != _filterButtons.end()) {
+        item->second->object()->setActive(false);
+    }
 }
 
 Ref<RectTransform> ProfileWindow::createStatsPanel(ProfileTab tab) {

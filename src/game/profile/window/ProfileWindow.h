@@ -2,6 +2,7 @@
 
 #include "game/gui/core/views/GUIDialog.h"
 
+#include <map>
 #include <optional>
 
 namespace tw {
@@ -12,8 +13,7 @@ class Image;
 class ProfileChart;
 class RectTransform;
 class Text;
-template <class T>
-class TypedTabPanel;
+class TransitionSubbutton;
 struct BanProfileInfo;
 struct Chart;
 enum class InviteReason;
@@ -109,6 +109,7 @@ private:
     void setDefaultBottomData(bool isMe);
     void inviteClick();
     void leaveClick();
+    void createFilterItems();
     void showTooltip(const Ref<ButtonExtended>& button, const std::string& state,
                      const List<std::string>& injections = {}, const std::string& path = {});
     void showCountry(const std::string& countryCode);
@@ -137,7 +138,11 @@ private:
     Ref<RectTransform> _shipContainer;
     Ref<SceneObject> _contentBlock;
     Ref<SceneObject> _buttonsBlock;
-    Ptr<TypedTabPanel<ProfileTab>> _tabPanel;
+    Ref<ButtonExtended> _filterButton;
+    Ref<Text> _filterLabel;
+    Ref<SceneObject> _filterContent;
+    Ref<TransitionSubbutton> _filterItemTemplate;
+    std::map<ProfileTab, Ref<TransitionSubbutton>> _filterButtons;
     std::optional<ProfileTab> _shownTab;
 
     // The statistics
