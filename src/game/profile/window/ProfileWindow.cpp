@@ -349,7 +349,8 @@ void ProfileWindow::revisibleClanItems(bool isMe, bool personInClan) {
     _leaveButton->object()->setActive(personInClan);
     _clanAvatar->setActive(personInClan);
     _defaultImg->setActive(!personInClan);
-    _topClanName->object()->setActive(personInClan);
+    // The clan's card names the clan; the tag under the player's name would only repeat it.
+    _topClanName->object()->setActive(false);
     // A member keeps the clan that setClanData wrote; only a player without one gets the defaults.
     if (!personInClan) {
         setDefaultBottomData(isMe);
