@@ -2,11 +2,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/data/heroes/IHero.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "game/profile/window/ProfileWindow.h"
+#include "game/ships/TechTreeScreen.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
@@ -143,6 +145,19 @@ TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
     }
     ASSERT_EQ(topWindowName(), "");
     waitUntil([&] { return topBarAvatar() == "ava_parrot" && textAt("StatsPanel/_nickName") == "Salt Water"; });
+}
+
+TEST_F(ProfileJourney, TheLogsShipButtonSailsTheShipWithItsDefenceTeamOnDeck) {
+    startAs("veteran");
+    openOwnProfile();
+    tap("ProfileWindow/_lookAtShipButton");
+    waitUntil([] { return bool(SceneObject::findOfType<TechTreeScreen>()); });
+    waitForInterface();
+    std::vector<std::string> team;
+    for (const Ptr<IHero>& hero : SceneObject::findOfType<TechTreeScreen>()->shownTeam()) {
+        team.push_back(hero->heroName());
+    }
+    EXPECT_EQ(team, (std::vector<std::string>{"greaves", "lucia", "morwen"}));
 }
 
 TEST_F(ProfileJourney, APortraitIsOfferedExactlyWhileItsHeroIsInTheCrew) {
