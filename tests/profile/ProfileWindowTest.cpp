@@ -12,12 +12,14 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
+#include "game/data/requirements/Requirement.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
+#include "game/quest/QuestLibrary.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ScreenTest.h"
 
@@ -46,6 +48,23 @@ TEST(ProfileChartShares, SmallSlicesAreDrawnLargerAtTheCostOfTheLargeOnes) {
         }
     }
 }
+
+/// Voyages whose ship is lifted from its lock at level 12.
+class ShipAtLevelTwelve : public QuestLibrary {
+public:
+    using QuestLibrary::QuestLibrary;
+
+    List<Ptr<Requirement>> requirements(GlobalFlags lockingFlag) const override {
+        if (lockingFlag != GlobalFlags::tech_tree_lock) {
+            return QuestLibrary::requirements(lockingFlag);
+        }
+        const Ptr<Requirement> level = make<Requirement>();
+        level->entity = Requirement::Entity::level;
+        level->token = Requirement::Token::MoreEqual;
+        level->value = 12;
+        return {level};
+    }
+};
 
 class ProfileWindowTest : public ScriptedScreenTest {
 protected:
@@ -182,6 +201,14 @@ TEST_F(ProfileWindowTest, RowsChooseTheirWordsForTheCountAndTheLockedShipSaysWhe
     // No lesson of the sample voyage lifts the lock at a level, so the tooltip says no level.
     EXPECT_TRUE(showsText("Your ship waits further along the voyage."));
     EXPECT_FALSE(showsText("level 0."));
+    tap("ProfileWindow/Frame/TitlePlate");
+    runSeconds(0.5f);
+
+    TheGame::ioc().replace<IQuestLibrary>(TheGame::ioc().instantiate<ShipAtLevelTwelve>());
+    tap("ProfileWindow/_lookAtShipButton");
+    runSeconds(0.5f);
+    EXPECT_TRUE(showsText("My ship"));
+    EXPECT_TRUE(showsText("Unlocks at level 12."));
 }
 
 TEST_F(ProfileWindowTest, TheFilterListsTheTabsAndLeavesOutThoseWithoutFigures) {
