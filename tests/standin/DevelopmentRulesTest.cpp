@@ -50,7 +50,7 @@ TEST_F(DevelopmentRulesTest, ATaskTakesHeroesThatFitItsSlotsAndPaysOnce) {
 
     const std::int64_t gold = number("wealth.gold");
     send("hero_task_claim_rewards", {{"task_id", "task_1"}});
-    EXPECT_EQ(number("wealth.gold"), gold + 800);
+    EXPECT_EQ(number("wealth.gold"), gold + 840) << "the patron level adds 5 % to gold";
     EXPECT_EQ(player("heroes.by_id.bram.status"), "available");
     EXPECT_EQ(refusalOf("hero_task_claim_rewards", {{"task_id", "task_1"}}), "unknown_task");
 }

@@ -4,12 +4,37 @@
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw::standin {
 namespace {
 
 const std::string kAnyFaction = ":any";
+/// The currencies that the VIP bonus raises.
+const std::string kVipCurrencies[] = {"premium", "gold"};
+/// Keeps a product that float arithmetic puts a hair above a whole number on it, as the client's cards do.
+constexpr float kRoundingSlack = 0.001f;
+
+float currencyBonus(const Call& call, const std::string& track) {
+    const Json bonus = call.get("vip_status.bonus_data." + track + ".currency_bonus");
+    return bonus.is_number() ? bonus.get<float>() : 0;
+}
+
+/// The rewards raised by the VIP bonus of both tracks, rounded up, as the task's cards show them.
+Json withVipBonus(const Call& call, const Json& rewards) {
+    const float factor = (currencyBonus(call, "collection") + 1) + currencyBonus(call, "payments");
+    Json raised = rewards.is_array() ? rewards : Json::array();
+    for (Json& entry : raised) {
+        const bool isCurrency =
+            entry.is_array() && entry.size() == 2 && entry[1].is_number_integer() &&
+            std::find(std::begin(kVipCurrencies), std::end(kVipCurrencies), entry[0]) != std::end(kVipCurrencies);
+        if (isCurrency)
+            entry[1] = static_cast<std::int64_t>(
+                std::ceil(static_cast<float>(entry[1].get<std::int64_t>()) * factor - kRoundingSlack));
+    }
+    return raised;
+}
 
 std::string taskPath(const std::string& id) {
     return "hero_tasks.active." + id;
@@ -88,9 +113,9 @@ void claimRewards(Call& call) {
     const std::string id = call.idArg("task_id");
     const Json task = taskOf(call, id);
     require(textAt(task, "status") == "complete", "task_not_complete");
-    grant(call, valueAt(task, "base_rewards"));
+    grant(call, withVipBonus(call, valueAt(task, "base_rewards")));
     if (numberAt(task, "bonus") == 1)
-        grant(call, valueAt(task, "bonus_rewards"));
+        grant(call, withVipBonus(call, valueAt(task, "bonus_rewards")));
     setStatus(call, valueAt(task, "run_team"), "available");
     call.remove(taskPath(id));
     addToRecord(call, "hero_tasks");
