@@ -101,6 +101,32 @@ TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenTh
     }
     tapTasksEntry();
     waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+    waitForInterface();
+    EXPECT_FALSE(showsText("No tasks for now. New ones are posted every day."));
+
+    // The world has posted its errands: the common one is played from start to reward.
+    std::string nets;
+    const standin::Json tasks = standin().player("hero_tasks.active");
+    for (const auto& [id, task] : tasks.items()) {
+        if (task.value("ident", "") == "mend_nets") {
+            nets = id;
+        }
+    }
+    ASSERT_TRUE(card(nets)) << "the board shows the posted task";
+    saveShot("hero_tasks_posted");
+    EXPECT_TRUE(showsText("Mend the Nets"));
+    tapIn(card(nets), "_prepareButton");
+    fillSlots();
+    tap("_startButton");
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card(nets)->data()->running(); });
+    tapIn(card(nets), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return card(nets)->data()->completed(); });
+    waitForInterface();
+    const int gold = service<IPlayerState>()->state()->wealth->gold;
+    tapIn(card(nets), "_claimButton");
+    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card(nets); });
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
 }
 
 TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
