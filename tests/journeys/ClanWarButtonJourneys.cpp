@@ -1,4 +1,5 @@
 // The map's war button while the war is in preparation: a tap on it, or on its ring, names the foe and the time left.
+#include "engine/ui/Text.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "journeys/RealStates.h"
 
@@ -24,6 +25,9 @@ TEST_F(ClanWarButtonJourney, BeforeTheBattleTheButtonAndItsRingNameTheFoe) {
         tap(target);
         waitUntil([&] { return tooltipNamesTheFoe(); }, 5);
         saveShot("ClanWarButtonTooltip");
+        // The ring counts the whole hours that the tooltip's clock shows.
+        EXPECT_TRUE(showsText("01:04:")) << "an hour and some minutes to the war";
+        EXPECT_EQ(objectAt("_clanWarButton/timer")->findDescendant("_text")->getComponent<Text>()->shownText(), "1h");
         EXPECT_EQ(screenName(), "sc_region_1") << "no attack before the time";
         tapAt({200, 200});
         waitForInterface();

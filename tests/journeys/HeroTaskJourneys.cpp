@@ -55,6 +55,16 @@ protected:
 
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
 
+    static List<std::string> textsIn(const Ref<HeroTaskItem>& item) {
+        List<std::string> texts;
+        for (const Ref<Text>& label : item->object()->getComponentsInChildren<Text>()) {
+            if (label->object()->activeInHierarchy()) {
+                texts.push_back(label->shownText());
+            }
+        }
+        return texts;
+    }
+
     /// Offers the listed heroes in turn until every slot is filled; a hero who fits no free slot is turned away.
     void fillSlots(const std::string& full = "1/1") {
         const auto cards = SceneObject::findActive("HeroList")->getComponentsInChildren<HeroPortrait>();
@@ -91,6 +101,32 @@ TEST_F(HeroTaskJourney, ANewcomerMeetsTheLevelThatOpensTheTasksAndTheTasksOpenTh
     }
     tapTasksEntry();
     waitUntil([&] { return topWindowName() == "HeroTasksListWindow"; });
+    waitForInterface();
+    EXPECT_FALSE(showsText("No tasks for now. New ones are posted every day."));
+
+    // The world has posted its errands: the common one is played from start to reward.
+    std::string nets;
+    const standin::Json tasks = standin().player("hero_tasks.active");
+    for (const auto& [id, task] : tasks.items()) {
+        if (task.value("ident", "") == "mend_nets") {
+            nets = id;
+        }
+    }
+    ASSERT_TRUE(card(nets)) << "the board shows the posted task";
+    saveShot("hero_tasks_posted");
+    EXPECT_TRUE(showsText("Mend the Nets"));
+    tapIn(card(nets), "_prepareButton");
+    fillSlots();
+    tap("_startButton");
+    waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card(nets)->data()->running(); });
+    tapIn(card(nets), "_skipProgressButton_affordable");
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return card(nets)->data()->completed(); });
+    waitForInterface();
+    const int gold = service<IPlayerState>()->state()->wealth->gold;
+    tapIn(card(nets), "_claimButton");
+    waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card(nets); });
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
 }
 
 TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
@@ -125,12 +161,14 @@ TEST_F(HeroTaskJourney, SendTwoHeroesHurryThemHomeAndClaimTheReward) {
     EXPECT_EQ(standin().requests("hero_task_skip_time").size(), 1u);
     EXPECT_LT(premium(), before);
 
+    // The veteran's patron level adds 5 % to gold: the card shows it, and the stand-in pays it.
     const int gold = service<IPlayerState>()->state()->wealth->gold;
+    EXPECT_THAT(textsIn(card("task_2")), testing::Contains("2 625"));
     tapIn(card("task_2"), "_claimButton");
     waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_2"); });
     EXPECT_TRUE(SceneObject::findOfType<RewardBlender>()) << "the reward flies out of the card";
     EXPECT_EQ(standin().requests("hero_task_claim_rewards").size(), 1u);
-    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 2500);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 2625);
     EXPECT_FALSE(standin().player("hero_tasks.active.task_2").is_object());
 }
 
@@ -201,7 +239,7 @@ TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold);
     tapIn(card("task_1"), "_claimButton");
     waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });
-    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 840);
 }
 
 /// A running task hurried home and claimed, with one of the two requests cut.
@@ -232,8 +270,8 @@ TEST_P(HeroTaskCuts, NeverBlockThePlayerNorLoseOrDoubleTheReward) {
               }
           });
     expectStruckAndFree();
-    EXPECT_EQ(standin().player("wealth.gold").get<int>(), gold + 800) << "the reward is paid once";
-    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 800);
+    EXPECT_EQ(standin().player("wealth.gold").get<int>(), gold + 840) << "the reward is paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 840);
     EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
 }
 

@@ -1,12 +1,18 @@
 // The walk over real states: the real client against the stand-in, started in each state that players really reach
 // (see RealStates.h). From the map it opens every entry of the navigation bar, every button of the map and of the top
 // bar, taps every control of what opened, and backs out. It fails on an exception in the log, an input block that
-// outlasts its request, a window that stays empty or spinning, the placeholder message, a raw text key and a label out
-// of its box; a crash ends the test as a crash. The checks of what shows are the gallery walk's.
+// outlasts its request, a window that stays empty or spinning, the placeholder message, a raw text key, a label out
+// of its box, and a tap on a control that changes nothing that a player could see or the server could hear; a crash
+// ends the test as a crash. The checks of what shows are the gallery walk's.
 #include "base/Text.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUIView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/navigation/NavigationEntries.h"
@@ -14,7 +20,9 @@
 #include "support/engine/TapPoint.h"
 #include "support/game/InterfaceChecks.h"
 
+#include <array>
 #include <cctype>
+#include <cmath>
 #include <iostream>
 #include <set>
 
@@ -30,6 +38,8 @@ constexpr float kLongestBlockSeconds = 15;
 /// A window that still shows a spinner so long after it opened waits for something that will not come.
 constexpr float kLoadingSeconds = 4;
 constexpr int kBackPresses = 5;
+/// Longer than a toast takes to slide away.
+constexpr float kPassingSeconds = 1;
 constexpr char kRegionScreen[] = "sc_region_";
 constexpr char kBoosterScreen[] = "BoosterScreen";
 /// Of each window, the first so many distinct controls; a list's rows repeat the same few.
@@ -40,6 +50,65 @@ constexpr int kMostTapsPerWindow = 24;
 constexpr const char* kLeftAlone[] = {
     "_closeButton",   "backButton",  "_backButton", "_logoutButton",
     "_signOutButton", "_quitButton", "language_",   "SettingsWindow/Frame/Content/ButtonRow/_applyButton"};
+
+/// A control whose tap is meant to change nothing that shows, and the reason.
+struct QuietControl {
+    const char* path;
+    const char* why;
+};
+/// None is, so far: every control that the walk reaches answers its tap, if only with a shake or a tooltip that says
+/// why it will not do more.
+constexpr std::array<QuietControl, 0> kQuietControls{};
+
+/// Long enough for a tap's own shake or pop to have begun.
+constexpr float kResponseSeconds = 0.1f;
+
+/// What a player sees and what the server hears, in a form that two moments compare by: every shown picture and text
+/// with its colour and place (the digits of a text aside, as countdowns run by themselves), the pictures that move by
+/// a tween, the windows, the screen, the field that takes the keyboard, and the count of requests.
+struct Look {
+    std::vector<std::size_t> graphics;
+    std::set<const SceneObject*> moving;
+    std::string views;
+    std::size_t requests = 0;
+};
+
+std::size_t mix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+
+std::size_t quantised(float value, float step) {
+    return static_cast<std::size_t>(static_cast<long long>(std::lround(value / step)));
+}
+
+std::string withoutDigits(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); }, '#');
+    return text;
+}
+
+std::size_t lookOf(const Graphic& graphic) {
+    std::size_t seed = std::hash<const void*>()(graphic.object().get());
+    const Vec3 place = RectTransform::of(graphic.object())->position();
+    for (const float coordinate : {place.x, place.y}) {
+        seed = mix(seed, quantised(coordinate, 4));
+    }
+    const Color colour = graphic.color();
+    for (const float channel : {colour.r, colour.g, colour.b, colour.a}) {
+        seed = mix(seed, quantised(channel, 1.0f / 32));
+    }
+    if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        seed = mix(seed, std::hash<std::string>()(withoutDigits(text->shownText())));
+    } else if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        seed = mix(seed, std::hash<const void*>()(image->sprite().get()));
+    }
+    return seed;
+}
+
+bool quiet(const std::string& path) {
+    return std::any_of(kQuietControls.begin(), kQuietControls.end(),
+                       [&](const QuietControl& control) { return text::contains(path, control.path); });
+}
 
 /// What the walk opens from the map, and how.
 struct Opener {
@@ -68,6 +137,54 @@ Ref<SceneObject> withPath(const std::string& path) {
 class Walk : public Journey, public testing::WithParamInterface<std::string> {
 protected:
     bool blocked() const { return service<IGameEffects>()->inputBlocked(); }
+
+    Look look() {
+        Look seen;
+        for (const Ref<Graphic>& graphic : SceneObject::findAllOfType<Graphic>()) {
+            if (graphic->isActiveAndEnabled()) {
+                seen.graphics.push_back(lookOf(*graphic));
+                if (Tweens::isRunning(graphic->object())) {
+                    seen.moving.insert(graphic->object().get());
+                }
+            }
+        }
+        std::sort(seen.graphics.begin(), seen.graphics.end());
+        for (const Ref<IGUIDialog>& window : gui()->openWindows()) {
+            seen.views += window->name() + ";";
+        }
+        seen.views += screenName();
+        if (Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy()) {
+            seen.views += ";tooltip";
+        }
+        // A field that takes the keyboard: a phone shows its keyboard then.
+        for (const Ref<InputField>& field : SceneObject::findAllOfType<InputField>()) {
+            if (field->isFocused()) {
+                seen.views += ";typing into " + field->object()->name();
+            }
+        }
+        seen.requests = standin().requests().size();
+        return seen;
+    }
+
+    /// Whether anything began to move, or stands otherwise than before.
+    static bool changed(const Look& before, const Look& soon, const Look& after) {
+        const bool startedMoving = std::any_of(soon.moving.begin(), soon.moving.end(),
+                                               [&](const SceneObject* object) { return !before.moving.count(object); });
+        return startedMoving || before.graphics != after.graphics || before.views != after.views ||
+               before.requests != after.requests;
+    }
+
+    /// Taps there and waits; a tap that changes nothing fails the walk, unless its control is meant to be quiet.
+    void tapAndExpectAChange(Vec2 point, const std::string& path, const std::string& step) {
+        const Look before = look();
+        tapAt(point);
+        runSeconds(kResponseSeconds);
+        const Look soon = look();
+        runSeconds(kTapSeconds - kResponseSeconds);
+        if (!changed(before, soon, look()) && !quiet(path)) {
+            ADD_FAILURE() << step << ": the tap changes nothing that shows";
+        }
+    }
 
     /// A region's map, which may be another than the one the walk began on: the rivals' sites lie on their own.
     bool atTheMap() {
@@ -128,12 +245,29 @@ protected:
         if (showsText(kPlaceholder)) {
             ADD_FAILURE() << step << " says \"" << kPlaceholder << "\"";
         }
-        for (const std::string& fault : faultsShown(*this)) {
+        for (const std::string& fault : lastingFaults()) {
             if (_faultsSeen.insert(fault).second) {
                 ADD_FAILURE() << step << ": " << fault;
             }
         }
         return true;
+    }
+
+    /// Faults that are still there a moment later: a toast that slides off the screen is cut by its edge on the way.
+    std::vector<std::string> lastingFaults() {
+        const auto seen = faultsShown(*this);
+        if (seen.empty()) {
+            return {};
+        }
+        runSeconds(kPassingSeconds);
+        const auto still = faultsShown(*this);
+        std::vector<std::string> lasting;
+        for (const std::string& fault : seen) {
+            if (std::find(still.begin(), still.end(), fault) != still.end()) {
+                lasting.push_back(fault);
+            }
+        }
+        return lasting;
     }
 
     /// The window on top, or else the screen, once it differs from the map's.
@@ -252,9 +386,8 @@ protected:
                 continue; // an earlier tap hid it
             }
             ++_taps;
-            tapAt(*point);
-            runSeconds(kTapSeconds);
             const std::string step = opener.name + " > " + path;
+            tapAndExpectAChange(*point, path, step);
             if (!settle(step)) {
                 return false;
             }
@@ -285,7 +418,7 @@ protected:
                                        waitForInterface();
                                        // A locked tab shows why instead of its rows.
                                        if (canTap(rowPath)) {
-                                           tap(rowPath);
+                                           tapAndExpectAChange(pointOn(rowPath), rowPath, rowPath);
                                        }
                                    }});
             }
@@ -310,7 +443,7 @@ protected:
                                    const Ref<SceneObject> object = withPath(path);
                                    const std::optional<Vec2> point = object ? tapPoint(object) : std::nullopt;
                                    if (point) {
-                                       tapAt(*point);
+                                       tapAndExpectAChange(*point, path, path);
                                    } else {
                                        std::cout << "[ out of reach ] " << GetParam() << ": " << path << "\n";
                                    }

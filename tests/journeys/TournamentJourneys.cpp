@@ -49,8 +49,9 @@ protected:
     }
 };
 
-// The world runs its tournament by itself: a newcomer finds it open, and learns what entering it takes.
-TEST_F(TournamentJourney, ANewcomerFindsTheTournamentRunningAndWhatItAsks) {
+// The world runs its tournament by itself: a newcomer finds it open, and learns what entering it takes: the level in
+// the place of the enter button, which the stand-in asks too.
+TEST_F(TournamentJourney, ANewcomerFindsTheTournamentRunningAndTheLevelItAsks) {
     pastTheLessons();
     start();
     EXPECT_TRUE(standin().player("tournaments.available").contains("regatta"));
@@ -58,6 +59,12 @@ TEST_F(TournamentJourney, ANewcomerFindsTheTournamentRunningAndWhatItAsks) {
     saveShot("TournamentNewcomer");
     EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
     EXPECT_FALSE(showsText("There is no tournament just now."));
+    EXPECT_TRUE(showsText("Unlocks at level 8"));
+    EXPECT_FALSE(canTap(kEnter));
+    tap("TournamentPreviewWindow/_levelLock");
+    runSeconds(1);
+    EXPECT_EQ(requestsOf("tournament_enter"), 0);
+    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
 }
 
 // A refused entry gives the button back at once, so the player may try again.

@@ -64,6 +64,26 @@ TEST_F(Battles, ASiteCostsItsPriceAndStaminaAndChangesHands) {
     EXPECT_EQ(number(site + ".time_left_until_reward"), numberAt(before, site + ".time_left_until_reward") - 1800);
 }
 
+// The regatta asks for level 8 and a power of 1500, as its catalogue says, and takes the entry price only from those
+// who have both.
+TEST_F(Battles, ATournamentLetsInOnlyThoseWhoMeetItsRequirements) {
+    startAs("newcomer");
+    const Json regatta{{"id", "regatta"}};
+    ASSERT_TRUE(player("tournaments.available").contains("regatta"));
+    arrange([](Call& call) { call.set("wealth.gold", 5000); });
+    EXPECT_EQ(refusalOf("tournament_enter", regatta), "level_too_low");
+    arrange([](Call& call) {
+        call.set("level", 8);
+        call.set("heroes.total_hero_weight", 1499);
+    });
+    EXPECT_EQ(refusalOf("tournament_enter", regatta), "total_hero_weight_too_low");
+    EXPECT_EQ(number("wealth.gold"), 5000);
+    arrange([](Call& call) { call.set("heroes.total_hero_weight", 1500); });
+    send("tournament_enter", regatta);
+    EXPECT_EQ(number("wealth.gold"), 4000);
+    EXPECT_TRUE(player("tournaments.active").contains("regatta"));
+}
+
 TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlaces) {
     startAs("veteran");
     std::string me;

@@ -3,6 +3,8 @@
 #include "standin/features/Mercenary.h"
 #include "standin/features/Rewards.h"
 
+#include <map>
+
 namespace tw::standin {
 namespace {
 
@@ -50,9 +52,50 @@ TEST_F(DevelopmentRulesTest, ATaskTakesHeroesThatFitItsSlotsAndPaysOnce) {
 
     const std::int64_t gold = number("wealth.gold");
     send("hero_task_claim_rewards", {{"task_id", "task_1"}});
-    EXPECT_EQ(number("wealth.gold"), gold + 800);
+    EXPECT_EQ(number("wealth.gold"), gold + 840) << "the patron level adds 5 % to gold";
     EXPECT_EQ(player("heroes.by_id.bram.status"), "available");
     EXPECT_EQ(refusalOf("hero_task_claim_rewards", {{"task_id", "task_1"}}), "unknown_task");
+}
+
+// The ids of the tasks on the board, by kind.
+std::map<std::string, std::string> board(const Json& tasks) {
+    std::map<std::string, std::string> kinds;
+    for (const auto& [id, task] : tasks.items())
+        kinds[textAt(task, "ident")] = id;
+    return kinds;
+}
+
+TEST_F(DevelopmentRulesTest, TheBoardPostsEachKindOnceTheTasksUnlockAgainAfterItsRestAndAnewWhenAnOfferLapses) {
+    startAs("newcomer");
+    EXPECT_TRUE(player("hero_tasks.active").empty()) << "the tasks are locked";
+    arrange([](Call& call) { call.set("flags.hero_tasks_lock", 0); });
+    std::map<std::string, std::string> posted = board(player("hero_tasks.active"));
+    ASSERT_EQ(posted.size(), 2u);
+    const std::string nets = posted.at("mend_nets");
+    EXPECT_EQ(player("hero_tasks.active." + nets + ".status"), "open");
+    EXPECT_EQ(number("hero_tasks.active." + nets + ".ending_at"), kStartTime + 86400);
+    EXPECT_EQ(player("hero_tasks.active." + nets + ".l10n.title"), "mend_nets");
+
+    // Played from start to reward: the kind rests four hours before it is posted again.
+    send("hero_task_run", {{"task_id", nets}, {"team", Json::array({"bram"})}});
+    advance(1800);
+    send("check", {{"type", "hero_tasks"}});
+    const std::int64_t gold = number("wealth.gold");
+    send("hero_task_claim_rewards", {{"task_id", nets}});
+    EXPECT_EQ(number("wealth.gold"), gold + 800);
+    EXPECT_EQ(board(player("hero_tasks.active")).count("mend_nets"), 0u);
+    advance(4 * 3600);
+    posted = board(player("hero_tasks.active"));
+    ASSERT_EQ(posted.count("mend_nets"), 1u);
+    EXPECT_NE(posted.at("mend_nets"), nets);
+
+    // An offer that nobody took is replaced at its end.
+    const std::string reef = posted.at("chart_reef");
+    advance(86400);
+    posted = board(player("hero_tasks.active"));
+    ASSERT_EQ(posted.count("chart_reef"), 1u);
+    EXPECT_NE(posted.at("chart_reef"), reef);
+    EXPECT_GT(number("hero_tasks.active." + posted.at("chart_reef") + ".ending_at"), kStartTime + 86400);
 }
 
 TEST_F(DevelopmentRulesTest, ADisassemblyIsPaidAtThePriceQuotedForItsPair) {

@@ -22,6 +22,7 @@ void addFactionEventRules(Rules& rules);
 void addGearRules(Rules& rules);
 void addHeroesRules(Rules& rules);
 void addHeroTasksRules(Rules& rules);
+void addHeroTaskBoardRules(Rules& rules);
 void addHeroTimersRules(Rules& rules);
 void addMercenaryRules(Rules& rules);
 void addNewsRules(Rules& rules);
@@ -70,6 +71,8 @@ void addAllFeatures(Rules& rules) {
     addGameProfileRules(rules);
     addMissionsRules(rules);
     addQuestsRules(rules);
+    // After the quests, which unlock the board.
+    addHeroTaskBoardRules(rules);
     addPvPShipsRules(rules);
     addRewardsRules(rules);
     addSessionRules(rules);

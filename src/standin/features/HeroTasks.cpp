@@ -1,15 +1,49 @@
-// Hero tasks: sending heroes away on an errand, paying to bring them back early, and claiming what they bring home.
+// Hero tasks: the world posts errands on the board, one of each kind of content/standin/hero_tasks.json at a time, as
+// soon as the player's tasks are unlocked; the player sends heroes away on one, pays to bring them back early, and
+// claims what they bring home. An offer stands for its kind's "offered_for" seconds and is then posted anew; a kind
+// whose task was claimed comes back after its "rest".
 #include "standin/features/Heroes.h"
 #include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw::standin {
 namespace {
 
 const std::string kAnyFaction = ":any";
+constexpr char kBoard[] = "hero_tasks.json";
+constexpr char kPostDue[] = "hero_task_post";
+constexpr char kBoardUpdate[] = "hero_tasks_update";
+/// Where the notes keep, by kind, when the board may post it again.
+constexpr char kReturns[] = "hero_task_returns";
+
+/// The currencies that the VIP bonus raises.
+const std::string kVipCurrencies[] = {"premium", "gold"};
+/// Keeps a product that float arithmetic puts a hair above a whole number on it, as the client's cards do.
+constexpr float kRoundingSlack = 0.001f;
+
+float currencyBonus(const Call& call, const std::string& track) {
+    const Json bonus = call.get("vip_status.bonus_data." + track + ".currency_bonus");
+    return bonus.is_number() ? bonus.get<float>() : 0;
+}
+
+/// The rewards raised by the VIP bonus of both tracks, rounded up, as the task's cards show them.
+Json withVipBonus(const Call& call, const Json& rewards) {
+    const float factor = (currencyBonus(call, "collection") + 1) + currencyBonus(call, "payments");
+    Json raised = rewards.is_array() ? rewards : Json::array();
+    for (Json& entry : raised) {
+        const bool isCurrency =
+            entry.is_array() && entry.size() == 2 && entry[1].is_number_integer() &&
+            std::find(std::begin(kVipCurrencies), std::end(kVipCurrencies), entry[0]) != std::end(kVipCurrencies);
+        if (isCurrency)
+            entry[1] = static_cast<std::int64_t>(
+                std::ceil(static_cast<float>(entry[1].get<std::int64_t>()) * factor - kRoundingSlack));
+    }
+    return raised;
+}
 
 std::string taskPath(const std::string& id) {
     return "hero_tasks.active." + id;
@@ -42,6 +76,68 @@ bool teamFillsSlots(const Call& call, const std::vector<std::string>& team, cons
     }
     return true;
 }
+
+// The board
+
+bool boardLocked(const Call& call) {
+    return call.number("flags.hero_tasks_lock") == 1;
+}
+
+bool posted(const Call& call, const std::string& kind) {
+    const Json tasks = call.get("hero_tasks.active");
+    return std::any_of(tasks.begin(), tasks.end(), [&](const Json& task) { return textAt(task, "ident") == kind; });
+}
+
+void post(Call& call, const std::string& kind, const Json& offer) {
+    const std::int64_t number = numberAt(call.notes(), "hero_tasks_posted") + 1;
+    call.notes()["hero_tasks_posted"] = number;
+    Json task = offer;
+    task.erase("offered_for");
+    task.erase("rest");
+    task["ident"] = kind;
+    task["status"] = "open";
+    task["ending_at"] = call.now() + numberAt(offer, "offered_for");
+    task["run_team"] = Json::array();
+    task["l10n"] = {{"title", kind}, {"description", kind}};
+    task["picture"] = kind;
+    call.set(taskPath(kind + "_" + std::to_string(number)), task);
+    call.later(numberAt(offer, "offered_for"), kPostDue);
+}
+
+/// Offers that nobody took before their end go, and every kind that is neither on the board nor resting is posted.
+void keepBoardPosted(Call& call, bool asPush) {
+    if (boardLocked(call))
+        return;
+    bool pushed = !asPush;
+    const auto startPush = [&] {
+        if (!std::exchange(pushed, true))
+            call.push(kBoardUpdate);
+    };
+    const Json tasks = call.get("hero_tasks.active");
+    for (const auto& [id, task] : tasks.items()) {
+        if (textAt(task, "status") == "open" && numberAt(task, "ending_at") <= call.now()) {
+            startPush();
+            call.remove(taskPath(id));
+        }
+    }
+    for (const auto& [kind, offer] : call.serverData(kBoard, "tasks").items()) {
+        if (!posted(call, kind) && numberAt(call.notes(), std::string(kReturns) + "." + kind) <= call.now()) {
+            startPush();
+            post(call, kind, offer);
+        }
+    }
+}
+
+/// The kind of a claimed task rests before the board posts it again.
+void restKind(Call& call, const std::string& kind) {
+    const std::int64_t rest = numberAt(call.serverData(kBoard, "tasks." + kind), "rest");
+    if (kind.empty() || rest <= 0)
+        return;
+    call.notes()[kReturns][kind] = call.now() + rest;
+    call.later(rest, kPostDue);
+}
+
+// The errand
 
 void setStatus(Call& call, const Json& team, const std::string& status) {
     for (const Json& id : team) {
@@ -88,11 +184,12 @@ void claimRewards(Call& call) {
     const std::string id = call.idArg("task_id");
     const Json task = taskOf(call, id);
     require(textAt(task, "status") == "complete", "task_not_complete");
-    grant(call, valueAt(task, "base_rewards"));
+    grant(call, withVipBonus(call, valueAt(task, "base_rewards")));
     if (numberAt(task, "bonus") == 1)
-        grant(call, valueAt(task, "bonus_rewards"));
+        grant(call, withVipBonus(call, valueAt(task, "bonus_rewards")));
     setStatus(call, valueAt(task, "run_team"), "available");
     call.remove(taskPath(id));
+    restKind(call, textAt(task, "ident"));
     addToRecord(call, "hero_tasks");
 }
 
@@ -102,6 +199,12 @@ void addHeroTasksRules(Rules& rules) {
     rules.command("hero_task_run", runTask);
     rules.command("hero_task_skip_time", skipTime);
     rules.command("hero_task_claim_rewards", claimRewards);
+}
+
+void addHeroTaskBoardRules(Rules& rules) {
+    rules.on(signals::kGameStart, [](Call& call, const Json&) { keepBoardPosted(call, false); });
+    rules.on(signals::kCallDone, [](Call& call, const Json&) { keepBoardPosted(call, true); });
+    rules.on(kPostDue, [](Call& call, const Json&) { keepBoardPosted(call, false); });
 }
 
 } // namespace tw::standin

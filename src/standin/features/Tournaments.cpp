@@ -1,6 +1,7 @@
-// Tournaments: each runs again and again, open for entry; entering one fills its table with invented rivals and the
-// player last; at its end the place is kept under "rewards" until the player claims what it brings, and the next run
-// opens then.
+// Tournaments: each runs again and again, open for entry to those who meet its requirements; entering one fills its
+// table with invented rivals and the player last; at its end the place is kept under "rewards" until the player claims
+// what it brings, and the next run opens then.
+#include "standin/features/Requirements.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
@@ -33,6 +34,7 @@ void enter(Call& call) {
     const std::string available = "tournaments.available." + id;
     require(call.has(available), "tournament_not_available");
     require(!call.has("tournaments.active." + id), "already_entered");
+    requireMet(call, valueAt(tournament, "requirements"));
     pay(call, valueAt(tournament, "join_price"));
 
     const std::int64_t size = std::max<std::int64_t>(2, numberAt(tournament, "size"));

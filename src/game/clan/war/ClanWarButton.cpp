@@ -30,7 +30,8 @@ void ClanWarButton::updateState(bool isEnable, int timeLeft, int timeOverall, bo
     iconImage->setSprite(isAttack ? attackSprite : defenceSprite);
     // In the battle the ring attacks too; its tooltip names a foe, whom the battle's state no longer carries.
     timer->setTooltipShown(!isEnable);
-    timer->showRemaining(timeLeft, timeOverall);
+    // Whole units left, so that the ring reads as its tooltip's clock does: "1h" beside 01:04:59.
+    timer->showRemaining(timeLeft, timeOverall, {}, TimerRound::Rounding::Down);
 }
 
 void ClanWarButton::clicked() {

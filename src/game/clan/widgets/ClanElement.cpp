@@ -19,7 +19,8 @@ namespace tw {
 
 TW_TABLE(ClanElement) {
     TW_MEMBERS(clanInfo);
-    TW_OPTIONAL(guiLocalized, elementBack, clanRaiting, clanPosition, positionImg, myPositionIcon, _ratingIcon);
+    TW_OPTIONAL(guiLocalized, elementBack, clanRaiting, clanPosition, positionImg, myPositionIcon, _ratingIcon,
+                _rowButton);
 }
 
 void ClanElement::SetData(const Ptr<GOClanMeta>& data) {
@@ -47,6 +48,10 @@ void ClanElement::SetData(const Ptr<GOClanMeta>& data) {
         }
     }
     clanInfo->update(clan.id, clan.name, clan.avatar, clan.size, false);
+    if (_rowButton) {
+        _rowButton->onClick.clear();
+        _rowButton->onClick += bind(this, [id = clan.id] { ClanInfoView::showClan(id); });
+    }
     if (elementBack) {
         elementBack->setColor(data->isPlayerClan ? colours.BackListMy : colours.BackListOther);
     }

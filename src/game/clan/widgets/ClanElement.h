@@ -29,6 +29,8 @@ protected:
     Ref<Image> positionImg;
     Ref<Image> myPositionIcon;
     Ref<Button> _ratingIcon;
+    /// A row that is a button of its own opens the clan's window wherever it is tapped, as its card does.
+    Ref<Button> _rowButton;
 };
 
 } // namespace tw

@@ -9,6 +9,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOUtils.h"
 #include "game/data/pvp/GOTournaments.h"
+#include "game/data/requirements/RequirementsHelper.h"
 #include "game/events/tournaments/ITournamentModel.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentPreviewWindow.h"
@@ -130,7 +131,7 @@ void TournamentPresenter::setPreliminaryEnd() {
     _preliminaryEnd = _scheduler->schedule(seconds * 1000, bind(this, [this, wrapper] {
                                                wrapper->status = TournamentStatus::PreliminaryEnd;
                                                if (_preview) {
-                                                   _preview->update(wrapper);
+                                                   showPreview(wrapper);
                                                }
                                            }));
 }
@@ -174,12 +175,18 @@ void TournamentPresenter::updateWindows(bool showTarget) {
         if (!_preview) {
             loadPreview();
         }
-        _preview->update(_current);
+        showPreview(_current);
         _preview->updateCollectionWeight(_heroCollection->collectionWeight());
         if (showTarget) {
             _preview->show();
         }
     }
+}
+
+void TournamentPresenter::showPreview(const Ptr<TournamentWrapper>& wrapper) {
+    _preview->update(wrapper);
+    const int level = RequirementsHelper::level(wrapper->template_->requirements);
+    _preview->lockEntry(_playerState->state()->level < level ? level : 0);
 }
 
 // Requests

@@ -41,6 +41,8 @@ private:
     Ptr<TournamentWrapper> findTournament(int status) const;
     void update();
     void updateWindows(bool showTarget);
+    /// The preview of the tournament, whose entry waits for the level that it asks.
+    void showPreview(const Ptr<TournamentWrapper>& wrapper);
     void loadPreview();
     void loadInfo();
     void setPreliminaryEnd();

@@ -19,6 +19,8 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/tournaments/TournamentReward.h"
 #include "game/events/tournaments/TournamentWrapper.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/TimerRound.h"
@@ -40,6 +42,7 @@ constexpr char TournamentInfoTooltip[] = "tournament_info";
 constexpr char CollectionPowerTooltip[] = "collection_power";
 constexpr char PicturesFolder[] = "Tournament";
 constexpr char HeroExperienceKind[] = "hero_exp";
+constexpr char UnlockLevel[] = "dialog/general/button/unlock_level";
 
 /// "min - max", or "min+" without an upper bound; empty without a requirement.
 std::string weightText(const TournamentTemplate& tournament) {
@@ -88,6 +91,7 @@ void TournamentPreviewWindow::update(const Ptr<TournamentWrapper>& wrapper) {
     GUIUtils::updateTitleSize(_headPlate->rectTransform(), _weightsRow);
 
     const TournamentStatus status = wrapper->status;
+    _status = status;
     const bool finished = status == TournamentStatus::Finished;
     _claimButton->object()->setActive(finished);
     _enterButton->object()->setActive(status == TournamentStatus::Available);
@@ -235,6 +239,25 @@ void TournamentPreviewWindow::showRewardsTitle(const std::string& key) {
 void TournamentPreviewWindow::updateCollectionWeight(int weight) {
     _playerWeight->setText(GUIUtils::formatNumber(weight));
     GUIUtils::updateTitleSize(_headPlate->rectTransform(), _weightsRow);
+}
+
+void TournamentPreviewWindow::lockEntry(int level) {
+    // The lock's own unlocking shows the enter button, which the state may not want.
+    LazyLockableContainerExtension::unlockNotNull(_entryLock);
+    const bool open = _status == TournamentStatus::Available;
+    _enterButton->object()->setActive(open);
+    if (!open || level <= 0) {
+        return;
+    }
+    if (!_entryLock) {
+        _entryLock = make<LockableContainer>()->init({}, {_enterButton->object()});
+    }
+    const std::string caption = format(service<ILocalization>()->localizedOrKey(UnlockLevel), level);
+    _entryLock->lockMe(nullptr, _enterButton->object()->parent(), caption, {}, LockReason::Requirement);
+    const Ref<ButtonExtended> lock = _entryLock->lockButton();
+    lock->object()->setName("_levelLock");
+    lock->object()->setSiblingIndex(_enterButton->object()->siblingIndex());
+    _entryLock->onButtonClicked(bind(this, [lock] { GUIUtils::shakeLock(lock->object()); }));
 }
 
 void TournamentPreviewWindow::enterClicked() {

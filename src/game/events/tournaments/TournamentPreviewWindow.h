@@ -2,6 +2,7 @@
 
 #include "base/OrderedMap.h"
 #include "engine/math/Vec.h"
+#include "game/data/pvp/GOTournaments.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
@@ -9,6 +10,7 @@ namespace tw {
 class Button;
 class Image;
 class LinearLayoutGroup;
+class LockableContainer;
 class PayElement;
 class RewardPanel;
 class Text;
@@ -28,6 +30,9 @@ class TournamentPreviewWindow : public GUIDialog {
 
     void update(const Ptr<TournamentWrapper>& wrapper);
     void updateCollectionWeight(int weight);
+    /// A tournament open for entry that the player's level does not reach yet puts the level in the place of the
+    /// enter button; 0 gives the button back. Call it after `update`.
+    void lockEntry(int level);
     /// The enter button waits for the answer; a refusal gives it back.
     void setEnterWaiting(bool waiting);
     Vec3 claimButtonPosition() const;
@@ -75,6 +80,8 @@ private:
     Ref<Button> _playerWeightButton;
 
     std::string _id;
+    TournamentStatus _status = TournamentStatus::Disabled;
+    Ptr<LockableContainer> _entryLock;
     bool _waiting = false;
     List<Ref<TournamentReward>> _heroRewards;
     List<Ref<Text>> _rewardsTitleCopies;

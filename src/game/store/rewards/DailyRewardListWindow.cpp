@@ -81,6 +81,10 @@ void DailyRewardItem::update(const DailyRewardWrapper& wrapper) {
     _startButton->setRequired(wrapper.template_->price);
     _startButton->object()->setActive(!active);
     _claimButton->object()->setActive(finished);
+    // The package takes a tap of its own only while there is something to claim.
+    if (const Ref<Button> whole = object()->getComponent<Button>()) {
+        whole->setInteractable(finished);
+    }
     _bottomText->object()->setActive(active && !finished);
     _shipImage->setSprite(GUIUtils::getBundledSprite("VIPStatuses", wrapper.template_->picture));
 }

@@ -60,11 +60,13 @@ void TimerRound::showDuration(std::int64_t duration) {
     object()->setActive(true);
 }
 
-void TimerRound::showRemaining(std::int64_t remaining, std::int64_t duration, Action<TimeSpan> onUpdate) {
-    run(GUITimerSettings::fromDuration(_text, remaining), bind(this, [this, duration, onUpdate](TimeSpan left) {
+void TimerRound::showRemaining(std::int64_t remaining, std::int64_t duration, Action<TimeSpan> onUpdate,
+                               Rounding rounding) {
+    run(GUITimerSettings::fromDuration(_text, remaining),
+        bind(this, [this, duration, onUpdate, rounding](TimeSpan left) {
             showShare(left, left.totalSeconds(), duration);
             onUpdate.callIfSet(left);
-            return TimeFormatter::formatTimeShort(left, true);
+            return TimeFormatter::formatTimeShort(left, rounding == Rounding::Up);
         }));
 }
 

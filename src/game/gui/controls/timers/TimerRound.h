@@ -26,7 +26,11 @@ class TimerRound : public Component {
     void showBack(Color color);
     /// A fixed time, without a countdown.
     void showDuration(std::int64_t duration);
-    void showRemaining(std::int64_t remaining, std::int64_t duration, Action<TimeSpan> onUpdate = {});
+    /// Whether a countdown's text counts the unit that has begun (1:04:59 reads "2h") or the whole units left ("1h").
+    enum class Rounding { Up, Down };
+
+    void showRemaining(std::int64_t remaining, std::int64_t duration, Action<TimeSpan> onUpdate = {},
+                       Rounding rounding = Rounding::Up);
     void showEnding(std::int64_t ends, std::int64_t duration);
     /// The ring moves by whole days.
     void showEndingDays(std::int64_t ends, int durationDays);
