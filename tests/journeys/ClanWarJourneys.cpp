@@ -118,6 +118,9 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     startAtWar();
     openSea();
     saveShot("sea_battle_fleets");
+    // The way back to the region is the map button of the top bar, with its chart and its caption.
+    EXPECT_TRUE(objectAt("StatsPanel/backButton/_icon")->activeInHierarchy());
+    EXPECT_EQ(textAt("StatsPanel/backButton/_caption"), "Region");
     EXPECT_EQ(controller()->friendsFleet().count(), 5);
     EXPECT_EQ(controller()->foesFleet().count(), 4);
     EXPECT_EQ(state(), ClanWarPlayerState::waiting);
