@@ -22,7 +22,7 @@
 
 namespace tw {
 
-TW_FIELDS(DefendersWindow, troopsList, _cardTemplate, teamWeightText, tournamentRateText, pvpShipRateText,
+TW_FIELDS(DefendersWindow, troopsList, _emptyTeam, _cardTemplate, teamWeightText, tournamentRateText, pvpShipRateText,
           clanWarsRateText, prepareDefendersButton, messageSubWindowButton);
 
 namespace {
@@ -59,7 +59,12 @@ void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUp
     showRate(localization(), clanWarsRateText, defenders->stats->clan_wars);
     const List<Ptr<PlayerHero>>& team = defenders->team;
     troopsList->object()->setActive(!team.empty());
-    if (team.empty() || !teamUpdated) {
+    _emptyTeam->setActive(team.empty());
+    if (team.empty()) {
+        showWeight(0);
+        return;
+    }
+    if (!teamUpdated) {
         return;
     }
     for (const Ref<SceneObject>& card : std::exchange(_cards, {})) {
@@ -73,14 +78,15 @@ void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUp
         _cards.push_back(card);
     }
     // The weight counts up from nothing, as the new team takes its place.
-    localization()->translate(teamWeightText);
-    const std::string pattern = teamWeightText->text();
-    const auto write = bind(this, [this, pattern](float value) {
-        teamWeightText->setText(format(pattern, GUIUtils::formatNumber(std::int64_t(std::nearbyint(value)))));
-    });
-    teamWeightText->setText(format(pattern, GUIUtils::formatNumber(0)));
+    showWeight(0);
+    const auto write = bind(this, [this](float value) { showWeight(std::int64_t(std::nearbyint(value))); });
     Tweens::value(teamWeightText->object(), 0, static_cast<float>(partyWeight(team)), write,
                   {.name = kWeightCount, .time = GUIConstant::animationDuration(1), .ignoreTimeScale = true});
+}
+
+void DefendersWindow::showWeight(std::int64_t weight) {
+    localization()->translate(teamWeightText);
+    teamWeightText->setText(format(teamWeightText->text(), GUIUtils::formatNumber(weight)));
 }
 
 void DefendersWindow::showMessageSubWindow() {

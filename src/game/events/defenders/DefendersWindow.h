@@ -28,8 +28,11 @@ protected:
 private:
     void showMessageSubWindow();
     void toggleSubWindow(bool show);
+    void showWeight(std::int64_t weight);
 
     Ref<RectTransform> troopsList;
+    /// Says that no one defends yet, in the cards' place.
+    Ref<SceneObject> _emptyTeam;
     Ref<SceneObject> _cardTemplate;
     Ref<Text> teamWeightText;
     Ref<Text> tournamentRateText;
