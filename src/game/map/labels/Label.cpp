@@ -103,6 +103,13 @@ Vec2 Label::projectedPosition() const {
     return Vec2::max(Vec2::min(_targetViewportPos, farCorner), Vec2::one() - farCorner) * containerSize();
 }
 
+const Ref<Camera>& Label::environmentCamera() {
+    if (!_environmentCamera) {
+        _environmentCamera = CameraHelper::getMainCamera();
+    }
+    return _environmentCamera;
+}
+
 bool Label::isCloseRange() const {
     return _environmentCamera && _environmentCamera->fieldOfView < CameraFOVCloseThreshold;
 }
@@ -143,10 +150,7 @@ void Label::keepClearOfTopBar() {
 }
 
 void Label::follow() {
-    if (!_environmentCamera) {
-        _environmentCamera = CameraHelper::getMainCamera();
-    }
-    if (!_target || !_environmentCamera || !_environmentCamera->enabled()) {
+    if (!_target || !environmentCamera() || !_environmentCamera->enabled()) {
         return;
     }
     const Transform& eye = *_environmentCamera->transform();
