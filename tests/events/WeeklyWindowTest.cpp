@@ -71,9 +71,8 @@ TEST_P(WeeklyWindowTest, ShowsTheWeekSoFar) {
         EXPECT_NE(tile->showsWin(), tile->showsLoss()) << "a day gone by is won or lost";
     }
     for (int index = 0; index < days.count(); ++index) {
-        // The days to come carry their faction's emblem, but for the lot of the last one; a day gone by its reward.
-        const bool drawnLot = index == kSunday;
-        EXPECT_EQ(days[index]->showsEmblem(), days[index]->time() != Time::Passed && !drawnLot) << index;
+        // The days to come carry their faction's emblem, or the lot's question; a day gone by its reward.
+        EXPECT_EQ(days[index]->showsEmblem(), days[index]->time() != Time::Passed) << index;
     }
     EXPECT_TRUE(showsText(day.description));
     EXPECT_EQ(showsText("The Armada's treasure fleet"), day.showsDayTitle);

@@ -117,5 +117,16 @@ GALLERY_VARIANT(BattleEndWindow, Defeat) {
     runSeconds(1.5f);
 }
 
+/// A lost attack on a site takes nothing off the holder's wait, and the bar says so.
+GALLERY_VARIANT(BattleEndWindow, DefeatAtASite) {
+    const Ptr<BattleResult> result = resultOf(BattleType::PVPBuilding, false);
+    result->buildingResult = make<BuildingResult>();
+    result->buildingResult->buildingOverallTime = 5400;
+    result->buildingResult->buildingTimeBeforeBattle = 1800;
+    result->buildingResult->buildingTimeAfterBattle = 1800;
+    showEnd(result, BattleEndMode::Retry);
+    runSeconds(1.5f);
+}
+
 } // namespace
 } // namespace tw

@@ -1,9 +1,11 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/chat/ChatMessage.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
+#include "game/clan/widgets/ClanIconItem.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
@@ -356,8 +358,22 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     tap("ClanCreateWindow/_colorBackImgContainer/crimson");
     tap("ClanCreateWindow/_tabPanel/Emblem");
     waitForInterface();
+    // The emblems stand above their colours, and none melts into its slot in the colour of the slot.
+    const Ref<SceneObject> emblems = objectAt("ClanCreateWindow/_emblemImgContainer");
+    const Ref<SceneObject> colours = objectAt("ClanCreateWindow/_colorEmblemImgContainer");
+    for (const Ref<SceneObject>& emblem : emblems->children()) {
+        for (const Ref<SceneObject>& colour : colours->children()) {
+            EXPECT_FALSE(RectTransform::of(emblem)->screenRect().overlaps(RectTransform::of(colour)->screenRect()))
+                << emblem->name() << " lies on " << colour->name();
+        }
+    }
     tap("ClanCreateWindow/_emblemImgContainer/skull");
     tap("ClanCreateWindow/_colorEmblemImgContainer/bone");
+    for (const Ref<SceneObject>& emblem : emblems->children()) {
+        const Color glyph = emblem->findDescendant("_gameImage")->getComponent<Image>()->color();
+        const Color slot = emblem->findDescendant("_backImage")->getComponent<Image>()->color();
+        EXPECT_GE(ClanIconItem::contrast(glyph, slot), 0.25f) << emblem->name();
+    }
     tap("ClanCreateWindow/_tabPanel/Rules");
     waitForInterface();
     tap("ClanCreateWindow/_countryFlags/NL");

@@ -13,9 +13,12 @@
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/heroes/development/tasks/views/HeroTaskItem.h"
 #include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/notifications/toasts/NotificationQueueItem.h"
+#include "game/notifications/toasts/NotificationQueueProvider.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/ambient/ShipAI.h"
 #include "game/ships/battle/BattleShip.h"
@@ -118,6 +121,20 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     startAtWar();
     openSea();
     saveShot("sea_battle_fleets");
+    // The way back to the region is the map button of the top bar, with its chart and its caption.
+    EXPECT_TRUE(objectAt("StatsPanel/backButton/_icon")->activeInHierarchy());
+    EXPECT_EQ(textAt("StatsPanel/backButton/_caption"), "Region");
+    // A toast at sea stacks below the war's panel.
+    service<IGUINotificationAggregator>()->enqueue({.type = NotificationQueueItemData::Type::TechTreeBuffUpdated});
+    const auto toasts = [] {
+        return NotificationQueueProvider::instance()->GeneralQueue()->getComponentsInChildren<NotificationQueueItem>();
+    };
+    waitUntil([&] { return !toasts().empty(); }, 5);
+    runSeconds(0.5f);
+    saveShot("sea_battle_toast");
+    EXPECT_FALSE(RectTransform::of(toasts().front())
+                     ->screenRect()
+                     .overlaps(RectTransform::of(objectAt("ShipBattle/Panel"))->screenRect()));
     EXPECT_EQ(controller()->friendsFleet().count(), 5);
     EXPECT_EQ(controller()->foesFleet().count(), 4);
     EXPECT_EQ(state(), ClanWarPlayerState::waiting);

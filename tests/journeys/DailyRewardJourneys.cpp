@@ -1,4 +1,5 @@
 // Daily rewards for a captain who has never bought one: every package of the catalogue is offered.
+#include "engine/ui/RectTransform.h"
 #include "game/store/rewards/DailyRewardListWindow.h"
 #include "journeys/FirstLesson.h"
 #include "support/game/Journey.h"
@@ -24,6 +25,17 @@ TEST_F(DailyRewardJourney, ANewcomerInHisSecondGameIsOfferedEveryPackage) {
             [](const Ref<DailyRewardItem>& item) { return item->object()->activeInHierarchy(); });
     };
     ASSERT_EQ(shown(), 2);
+    // The row of cards stands in the middle of the window.
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const Ref<DailyRewardItem>& item : SceneObject::findAllOfType<DailyRewardItem>()) {
+        if (item->object()->activeInHierarchy()) {
+            left = std::min(left, RectTransform::of(item)->screenRect().xMin());
+            right = std::max(right, RectTransform::of(item)->screenRect().xMax());
+        }
+    }
+    const Rect window = RectTransform::of(objectAt("DailyRewardListWindow/Frame"))->screenRect();
+    EXPECT_NEAR((left + right) / 2, window.center().x, 8);
 
     tap("daily_01/_startButton_affordable");
     waitUntil([&] { return standin().player("daily_rewards.daily_01.active") == true; });

@@ -3,7 +3,9 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "journeys/RealStates.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -50,6 +52,33 @@ protected:
         waitForInterface();
     }
 };
+
+/// A gem's or a book's empty place with nothing at hand to fill it says where they come from, and a tap there leads
+/// to the shop rather than doing nothing.
+TEST_F(HeroInfoJourney, AnEmptyPlaceWithNothingToFillItLeadsToTheShop) {
+    for (const char* tab : {"_gemsTab", "_bookTab"}) {
+        SCOPED_TRACE(tab);
+        if (isInGame()) {
+            closeTheWindows(*this);
+        } else {
+            useProfile("newcomer");
+            pastTheLessons(*this);
+            start();
+        }
+        const auto& heroes = service<IHeroCollectionModel>()->heroes();
+        HeroInfoScreen::onHeroInfo(heroes, heroes.front());
+        waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+        waitForInterface();
+        tap(std::string("HeroInfoWindow/") + tab);
+        runSeconds(0.5f);
+        const Ref<GearItem> place = SceneObject::findAllOfType<GearItem>().find(
+            [](const Ref<GearItem>& item) { return item->object()->activeInHierarchy() && item->isOutOfReach(); });
+        ASSERT_TRUE(place);
+        tap(place->object());
+        waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; }, 5);
+        waitForInterface();
+    }
+}
 
 TEST_F(HeroInfoJourney, LevelsAndEnhancesAHero) {
     startOn("nalu");

@@ -14,6 +14,7 @@
 #include "game/map/camera/GlobalMapCameraController.h"
 #include "game/map/camera/PlaneCameraController.h"
 #include "game/map/labels/LabelWithPointer.h"
+#include "game/map/labels/PlainLabels.h"
 #include "game/map/labels/PointerLabels.h"
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/RegionPresenter.h"
@@ -45,9 +46,9 @@ protected:
     static List<std::string> markersUnderTheTopBar() {
         const List<Rect> bar = SceneObjects::StatsPanel::instance()->shownScreenRects();
         List<std::string> under;
-        for (const Ref<Labels::LabelWithPointer>& label : SceneObject::findAllOfType<Labels::LabelWithPointer>(false)) {
-            const Ref<SceneObject> marker = label->object()->findDescendant("_iconBackground");
-            const Ref<CanvasGroup> fade = marker->parent()->getComponent<CanvasGroup>();
+        for (const Ref<Labels::Label>& label : SceneObject::findAllOfType<Labels::Label>(false)) {
+            const Ref<SceneObject> marker = label->markerPart();
+            const Ref<CanvasGroup> fade = label->fadingPart()->getComponent<CanvasGroup>();
             const Rect place = RectTransform::of(marker)->screenRect();
             if (marker->activeInHierarchy() && (!fade || fade->alpha() > 0.05f) &&
                 bar.any([&](const Rect& part) { return part.overlaps(place); })) {
@@ -179,6 +180,15 @@ TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
         "active": {"2011": {"user_id": 2011, "region_id": "region_1"}}}}})"));
     waitUntil([&] { return Vec3::distance(ship->transform()->position(), mooring) > 5; });
     EXPECT_EQ(ship->object()->name(), "pvp_ship_region_1_2011");
+    // Its marker stays clear of the top bar: put on the gold counter, it fades and leaves the taps there to the bar.
+    const Ref<Labels::PvPShip> marker = SceneObject::findAllOfType<Labels::PvPShip>().find(
+        [](const Ref<Labels::PvPShip>& label) { return label->object()->activeInHierarchy(); });
+    ASSERT_TRUE(marker);
+    const Rect gold = SceneObjects::StatsPanel::instance()->currency()->screenRect();
+    marker->setAnchoredPosition(gold.center() * RectTransform::of(marker->object()->parent())->size() / Screen::size());
+    marker->keepClearOfTopBar();
+    EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
+    EXPECT_FALSE(marker->fadingPart()->getComponent<CanvasGroup>()->blocksRaycasts());
 
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"completed": {"2011": {}}}}})"));
     waitUntil([&] { return !ship; }, 90);

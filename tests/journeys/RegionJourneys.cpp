@@ -1,10 +1,13 @@
 #include "FirstLesson.h"
+#include "engine/ui/Image.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/map/scene/MapSceneObject.h"
@@ -107,6 +110,18 @@ TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDow
     press("TransitionPanel/sites");
     EXPECT_EQ(topWindowName(), "SitesWindow");
     saveShot("SitesList");
+    // A holder in the top ladder wears a round wreath: the portrait inside is round and no square frame shows.
+    int wreathed = 0;
+    for (const Ref<ProfileView>& view : objectAt("SitesWindow")->getComponentsInChildren<ProfileView>()) {
+        const Ref<SceneObject> wreath = view->object()->findDescendant("decorAvatar");
+        if (!wreath || !wreath->activeInHierarchy()) {
+            continue;
+        }
+        ++wreathed;
+        EXPECT_TRUE(view->object()->getComponentInChildren<AvatarView>()->avatarImage()->round());
+        EXPECT_FALSE(view->object()->findDescendant("_avatarBackImg")->getComponent<Image>()->enabled());
+    }
+    EXPECT_GT(wreathed, 0);
     EXPECT_TRUE(canTap("silver_mint_region_2/_closedButton")) << "a site without its data looks closed";
     EXPECT_TRUE(standin().requests("pvp_building_preview").empty());
 

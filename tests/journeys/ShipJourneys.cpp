@@ -1,9 +1,12 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Layers.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/graphics/ocean/PlaneOcean.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/ships/techtree/scene/CabinInfo.h"
@@ -70,6 +73,16 @@ TEST_F(ShipJourney, ACabinIsFittedOutImprovedAndFinishedAtOnceAndTheShipRenamed)
     openShip();
     EXPECT_FALSE(objectAt("Places")->getComponentsInChildren<HeroController>().empty()) << "the crew is on deck";
     saveShot("ShipBrig");
+    // The cabins' labels belong to the interface: the ship's camera sees them, and the water mirrors none of them.
+    const int mirrored = SceneObject::findOfType<PlaneOcean>()->reflection.renderLayers;
+    const int seen = SceneObjects::ShipCamera::instance()->TargetCamera->cullingMask;
+    for (const Ref<SceneObject>& cabin : SceneObject::findWithTag("ShipCabin")) {
+        for (const Ref<Graphic>& part :
+             cabin->getComponentInChildren<CabinInfo>()->getComponentsInChildren<Graphic>()) {
+            EXPECT_FALSE(Layers::contains(mirrored, part->object()->layer())) << part->object()->path();
+            EXPECT_TRUE(Layers::contains(seen, part->object()->layer())) << part->object()->path();
+        }
+    }
 
     const float wide = fieldOfView();
     tapCabin(kLockedCabin);

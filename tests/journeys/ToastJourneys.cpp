@@ -69,6 +69,15 @@ TEST_F(ToastJourney, GeneralToastsComeOneAfterAnotherStackDownwardsAndCloseTheGa
         1);
 
     saveShot("ToastStack");
+    // The offers' column beside the map stays clear: a toast about an offer would cover the offer.
+    for (const Ref<SceneObject>& offer : objectAt("StatsPanel/_offersLayout")->children()) {
+        for (const Ref<NotificationQueueItem>& toast : toasts) {
+            if (offer->activeInHierarchy()) {
+                EXPECT_FALSE(RectTransform::of(toast)->screenRect().overlaps(RectTransform::of(offer)->screenRect()))
+                    << offer->name();
+            }
+        }
+    }
 
     toasts[0]->fireDestroy();
     runSeconds(NotificationQueueItem::ShiftDuration + 0.05f);
@@ -99,17 +108,19 @@ TEST_F(ToastJourney, GeneralToastsWaitForTheWindowToCloseWhileAutoBattleToastsDo
     waitUntil([&] { return generalToasts().count() == 1; }, 5);
 }
 
-/// A window that opens over a toast neither ends it nor holds it: the toast plays out and goes, and the next waits.
-TEST_F(ToastJourney, AToastOnScreenWhenAWindowOpensPlaysOutWhileTheNextWaits) {
+/// A window that opens over a toast lets it come in and then sends it away at once, as it would cover the window's
+/// controls, which are often the ones it speaks of; the next waits for the window.
+TEST_F(ToastJourney, AToastOnScreenWhenAWindowOpensLeavesAtOnceWhileTheNextWaits) {
     startOnTheMap();
     store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
     ASSERT_EQ(generalToasts().count(), 1);
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
     store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = "check"});
     runFrames(2);
-    EXPECT_EQ(generalToasts().count(), 1) << "the window does not sweep the toast away";
+    EXPECT_EQ(generalToasts().count(), 1) << "the toast on its way in comes in";
 
-    waitUntil([&] { return generalToasts().empty(); }, 6);
+    // Its coming and going, without the stay.
+    waitUntil([&] { return generalToasts().empty(); }, 1.5f);
     EXPECT_EQ(topWindowName(), "MessageBoxWindow");
     runSeconds(1);
     EXPECT_TRUE(generalToasts().empty()) << "the next waits for the window";

@@ -173,6 +173,21 @@ TEST_F(TournamentJourney, TheWindowWaitsOutTheTournamentBetweenItsRuns) {
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
 }
 
+// A newcomer who has chosen no defenders is told so, beside a fleet power of nothing.
+TEST_F(TournamentJourney, AnEmptyDefenceTeamSaysSo) {
+    pastTheLessons();
+    start();
+    tap("TransitionPanel/pvp");
+    waitForInterface();
+    tap("_subPanel/defenders");
+    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
+    waitForInterface();
+    saveShot("DefendersOfANewcomer");
+    EXPECT_TRUE(showsText("No defenders yet: choose who guards your places."));
+    EXPECT_TRUE(showsText("Fleet power: 0"));
+    EXPECT_FALSE(showsText("{0}"));
+}
+
 // The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.
 TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     startAs("veteran");

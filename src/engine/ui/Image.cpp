@@ -51,6 +51,21 @@ std::vector<std::vector<HalfPlane>> filledAreas(const Rect& area, FillMethod met
     }
 }
 
+/// The ellipse inscribed in the area, as a polygon fine enough that its corners do not show at a portrait's size.
+std::vector<HalfPlane> inscribedEllipse(const Rect& area) {
+    static constexpr int kSides = 48;
+    std::vector<HalfPlane> planes;
+    planes.reserve(kSides);
+    const Vec2 radii = area.size() / 2;
+    for (int side = 0; side < kSides; ++side) {
+        const float angle = float(side) * 2 * math::kPi / kSides;
+        const Vec2 outward(std::cos(angle), std::sin(angle));
+        // The tangent of the ellipse at that point: its normal is the circle's, squeezed by the other radius.
+        planes.push_back({area.center() + outward * radii, -Vec2(outward.x * radii.y, outward.y * radii.x)});
+    }
+    return planes;
+}
+
 /// Where the three slices along one axis begin and end, on the screen and in the picture.
 struct Slices {
     std::array<float, 4> positions;
@@ -67,7 +82,7 @@ Slices slicesOf(float start, float length, Vec2 borderPixels, float pixels, floa
 } // namespace
 
 TW_ENUM_VALUES(FillMethod, None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise);
-TW_FIELDS(Image, _sprite, _preserveAspect, _sliced, _borderScale, _fillMethod, _fillAmount);
+TW_FIELDS(Image, _sprite, _preserveAspect, _sliced, _borderScale, _fillMethod, _fillAmount, _round);
 
 void Image::setSprite(Ptr<Sprite> sprite) {
     if (std::exchange(_sprite, sprite) != sprite) {
@@ -88,6 +103,12 @@ void Image::setFillMethod(FillMethod method) {
 void Image::setFillAmount(float amount) {
     const float clamped = std::isnan(amount) ? 0 : math::clamp01(amount);
     if (std::exchange(_fillAmount, clamped) != clamped) {
+        markMeshDirty();
+    }
+}
+
+void Image::setRound(bool round) {
+    if (std::exchange(_round, round) != round) {
         markMeshDirty();
     }
 }
@@ -132,6 +153,9 @@ void Image::buildMesh(UiMesh& mesh, const RasterScale& scale) {
     }
     if (_fillMethod != FillMethod::None && _fillAmount < 1) {
         mesh.keepInside(filledAreas(area, _fillMethod, _fillAmount));
+    }
+    if (_round) {
+        mesh.keepInside({inscribedEllipse(area)});
     }
 }
 

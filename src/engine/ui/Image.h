@@ -26,6 +26,9 @@ public:
     /// From 0 to 1.
     float fillAmount() const { return _fillAmount; }
     void setFillAmount(float amount);
+    /// Shows only the ellipse inscribed in the rectangle: a square portrait inside a round frame.
+    bool round() const { return _round; }
+    void setRound(bool round);
 
     /// Gives the rectangle the sprite's own size.
     void setNativeSize();
@@ -50,6 +53,7 @@ private:
     float _borderScale = 1;
     FillMethod _fillMethod = FillMethod::None;
     float _fillAmount = 1;
+    bool _round = false;
 };
 
 } // namespace tw

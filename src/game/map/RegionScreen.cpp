@@ -2,7 +2,6 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -102,7 +101,7 @@ void GlobalMapScreen::setOpenedRegionCount(int count) {
 
 TW_TABLE(LandRegionScreen) {}
 
-TW_FIELDS(GlobalMapButton, _caption, _icon);
+TW_FIELDS(GlobalMapButton, _caption);
 
 void GlobalMapButton::whenStarted() {
     _gui->onAfterScreenOpened += bind(this, &GlobalMapButton::changeButton);
@@ -122,8 +121,8 @@ void GlobalMapButton::changeButton() {
     const List<std::string> screens = _gui->screenNamesStack();
     const bool toRegion = _gui->currentScreen().as<ShipBattle>() && screens.count() > 1 &&
                           ScreenNames::isMission(screens[screens.count() - 2]);
+    // Both ways lead to a chart, so the icon stays, and the caption says which.
     object()->getOrAddComponent<GUILocalized>()->translate(toRegion ? "region" : "global", _caption);
-    _icon->object()->setActive(!toRegion);
 }
 
 TW_TABLE(Region0TempFix) {}

@@ -5,7 +5,6 @@
 namespace tw {
 
 class IDisposable;
-class Image;
 class MapSceneObject;
 class ObjectsPool;
 class Text;
@@ -67,7 +66,6 @@ private:
     void changeButton();
 
     Ref<Text> _caption;
-    Ref<Image> _icon;
     LazyInjection<IGUIManager> _gui;
 };
 

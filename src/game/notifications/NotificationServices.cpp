@@ -10,6 +10,7 @@
 #include "game/notifications/news/NewsFeedWindow.h"
 #include "game/notifications/news/RequirementTextDone.h"
 #include "game/notifications/toasts/AutobotNotificationQueueItem.h"
+#include "game/notifications/toasts/KeepClearOfToasts.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
 
@@ -23,7 +24,7 @@ void NotificationServices::registerServices(IIoC& ioc) {
 
 void installNotificationComponents() {
     using ComponentClasses::add;
-    add<NotificationQueueProvider, NotificationQueueProvider::DisablerWatcher>();
+    add<NotificationQueueProvider, NotificationQueueProvider::DisablerWatcher, KeepClearOfToasts>();
     add<NotificationQueueItem, AutobotNotificationQueueItem>();
     add<NewsFeedWindow, NewsFeedViewItem, NewsArticleWindow, RequirementTextDone>();
 }

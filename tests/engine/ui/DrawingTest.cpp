@@ -126,6 +126,18 @@ TEST_F(CanvasDrawing, FillsRevealTheirShare) {
     }
 }
 
+TEST_F(CanvasDrawing, ARoundImageKeepsTheDiscOfItsRectangleAndStillFills) {
+    showOnBlack("- {name: Box, size: 400, Image: {color: red}}");
+    const float square = float(pixelsOf(Color::red()));
+    const auto share = [&] { return float(pixelsOf(Color::red())) / square; };
+    get<Image>("Box")->setRound(true);
+    EXPECT_NEAR(share(), math::kPi / 4, 0.02f);
+    EXPECT_EQ(colorAt(0, 0), "FF0000");
+    get<Image>("Box")->setFillMethod(FillMethod::FromLeft);
+    get<Image>("Box")->setFillAmount(0.5f);
+    EXPECT_NEAR(share(), math::kPi / 8, 0.02f);
+}
+
 TEST_F(CanvasDrawing, SheetsKeepTheirOrderAndShareDefinitions) {
     addContent({{"Sheet.svg", R"svg(<svg><defs><linearGradient id="g"><stop offset="0" stop-color="#00f"/>
         <stop offset="1" stop-color="#00f"/></linearGradient></defs>

@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
@@ -52,6 +53,28 @@ bool looksLikeKey(const std::string& shown) {
     });
 }
 
+bool leavesAPlace(const std::string& shown) {
+    for (std::size_t open = shown.find('{'); open != std::string::npos; open = shown.find('{', open + 1)) {
+        std::size_t end = open + 1;
+        while (end < shown.size() && shown[end] >= '0' && shown[end] <= '9') {
+            ++end;
+        }
+        if (end > open + 1 && end < shown.size() && shown[end] == '}') {
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+/// A label kept at a scale of nothing, as a pattern for a copy to fill (the gear's announcement), shows no one.
+bool hasSize(const Text& label) {
+    return !RectTransform::of(label.object())->screenRect().empty();
+}
+
+} // namespace
+
 bool isChosenTab(const std::string& path) {
     return text::endsWith(path, "_Selected");
 }
@@ -95,6 +118,9 @@ List<std::string> faultsShown(EngineTest& test) {
     for (const Ref<Text>& label : SceneObject::findAllOfType<Text>()) {
         if (looksLikeKey(label->shownText())) {
             faults.push_back("a raw text key shows at " + label->object()->path() + ": " + label->shownText());
+        } else if (leavesAPlace(label->shownText()) && hasSize(*label)) {
+            faults.push_back("a text shows an unfilled place at " + label->object()->path() + ": " +
+                             label->shownText());
         }
     }
     for (const std::string& label : test.overflowingLabels()) {

@@ -21,6 +21,8 @@ inline constexpr char kPlaceholder[] = "This is not available yet.";
 /// A text key that nobody translated: two or more parts split by slashes, each a lower-case word that may go on with
 /// digits, underscores and dots. "40/20" is a count.
 bool looksLikeKey(const std::string& shown);
+/// A text whose pattern kept a place such as "{0}" that nothing filled.
+bool leavesAPlace(const std::string& shown);
 
 /// The tab that is already chosen, which has nothing left to do.
 bool isChosenTab(const std::string& path);
@@ -31,8 +33,9 @@ Snapshot snapshot(IGUIManager& gui);
 /// The keys whose values differ, or that only one of the two has.
 std::set<std::string> differences(const Snapshot& before, const Snapshot& after);
 
-/// One line for each raw text key that shows and each label that leaves its box, but for the labels that rove over
-/// the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's islands).
+/// One line for each raw text key or unfilled place that shows and each label that leaves its box, but for the labels
+/// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
+/// islands).
 List<std::string> faultsShown(EngineTest& test);
 
 } // namespace InterfaceChecks

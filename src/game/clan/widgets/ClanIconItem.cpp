@@ -8,9 +8,24 @@
 #include "game/clan/catalogue/IClanHelper.h"
 #include "game/gui/core/style/GUIConstant.h"
 
+#include <cmath>
+
 namespace tw {
 
 TW_ENUM_VALUES(ImageType, Background, BackColor, Emblem, EmblemColor);
+
+namespace {
+
+/// A picker cell's slot is parchment, unless the colour drawn on it would vanish there.
+constexpr Color kSlot = Color::rgb(0xEAD9B0);
+constexpr Color kDarkSlot = Color::rgb(0x10232F);
+constexpr float kLeastContrast = 0.25f;
+
+float brightness(Color colour) {
+    return 0.2126f * colour.r + 0.7152f * colour.g + 0.0722f * colour.b;
+}
+
+} // namespace
 
 TW_TABLE(ClanIconItem) {
     TW_MEMBERS(_borderImage, _backImage, _gameImage);
@@ -80,7 +95,9 @@ bool ClanIconItem::isSelected() const {
 }
 
 void ClanIconItem::changeItemColor(const std::string& colourId) {
-    _gameImage->setColor(_clanHelper->getColor(colourId));
+    const Color colour = _clanHelper->getColor(colourId);
+    _gameImage->setColor(colour);
+    _backImage->setColor(contrast(colour, kSlot) < kLeastContrast ? kDarkSlot : kSlot);
 }
 
 void ClanIconItem::changeLogo(ImageType imageType, const std::string& elementId) {
@@ -113,6 +130,10 @@ std::string ClanIconItem::formattedId() const {
 
 Color ClanIconItem::backColor() const {
     return _backImage->color();
+}
+
+float ClanIconItem::contrast(Color one, Color other) {
+    return std::abs(brightness(one) - brightness(other));
 }
 
 } // namespace tw

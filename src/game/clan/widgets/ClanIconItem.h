@@ -45,6 +45,9 @@ class ClanIconItem : public Component {
 
     Color backColor() const;
 
+    /// How far apart two colours stand in brightness, from 0 to 1.
+    static float contrast(Color one, Color other);
+
 private:
     Ref<Image> _borderImage;
     Ref<Image> _backImage;

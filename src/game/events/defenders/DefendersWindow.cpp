@@ -31,8 +31,8 @@
 
 namespace tw {
 
-TW_FIELDS(DefendersWindow, troopsList, teamWeightText, tournamentRateText, pvpShipRateText, clanWarsRateText,
-          prepareDefendersButton, messageSubWindowButton);
+TW_FIELDS(DefendersWindow, troopsList, _emptyTeam, teamWeightText, tournamentRateText, pvpShipRateText,
+          clanWarsRateText, prepareDefendersButton, messageSubWindowButton);
 
 namespace {
 
@@ -76,8 +76,10 @@ void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUp
     showRate(localization(), pvpShipRateText, defenders->stats->pvp_ships);
     showRate(localization(), clanWarsRateText, defenders->stats->clan_wars);
     const List<Hero>& team = defenders->team;
+    _emptyTeam->setActive(team.empty());
     if (team.empty()) {
         troopsList->object()->setActive(false);
+        showWeight(0);
         return;
     }
     if (!teamUpdated) {
@@ -106,12 +108,8 @@ void DefendersWindow::showTeam(const List<Hero>& team) {
 
 /// The weight counts up from nothing, as the new team takes its place.
 void DefendersWindow::countWeight(const List<Hero>& team) {
-    localization()->translate(teamWeightText);
-    const std::string pattern = teamWeightText->text();
-    const auto write = bind(this, [this, pattern](float value) {
-        teamWeightText->setText(format(pattern, GUIUtils::formatNumber(std::int64_t(std::nearbyint(value)))));
-    });
-    teamWeightText->setText(format(pattern, GUIUtils::formatNumber(0)));
+    showWeight(0);
+    const auto write = bind(this, [this](float value) { showWeight(std::int64_t(std::nearbyint(value))); });
     Tweens::value(teamWeightText->object(), 0, static_cast<float>(partyWeight(team)), write,
                   {.name = kWeightCount, .time = GUIConstant::animationDuration(1), .ignoreTimeScale = true});
 }
@@ -140,6 +138,11 @@ void DefendersWindow::turnCard(const Payload& before, const Payload& after, cons
     }
     HeroPortraitAnimationExtension::animateReplaced(item->getComponent<HeroPortrait>(), leaving, coming, true, true,
                                                     false, kReplaceSpeed);
+}
+
+void DefendersWindow::showWeight(std::int64_t weight) {
+    localization()->translate(teamWeightText);
+    teamWeightText->setText(format(teamWeightText->text(), GUIUtils::formatNumber(weight)));
 }
 
 void DefendersWindow::showMessageSubWindow() {

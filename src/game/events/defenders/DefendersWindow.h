@@ -39,8 +39,11 @@ private:
     void fillCard(const Payload& hero, const Ref<SceneObject>& item);
     void turnCard(const Payload& before, const Payload& after, const Ref<SceneObject>& item);
     void showMessageSubWindow();
+    void showWeight(std::int64_t weight);
 
     Ref<ItemsListView> troopsList;
+    /// Says that no one defends yet, in the cards' place.
+    Ref<SceneObject> _emptyTeam;
     Ref<Text> teamWeightText;
     Ref<Text> tournamentRateText;
     Ref<Text> pvpShipRateText;

@@ -3,9 +3,11 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/ui/Sprite.h"
 #include "game/battle/entry/preview/GOHeroUnknown.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
@@ -47,7 +49,13 @@ Color colourOf(Faction faction) {
 }
 
 /// The emblem of a faction, as its heroes' cards show it; a drawn lot has none.
+/// A day whose faction is drawn by lot is marked as a question, rather than left a bare tile.
+constexpr char kLotEmblem[] = "GUI/Sprites/icons#question";
+
 Ptr<Sprite> emblemOf(Faction faction) {
+    if (faction == Faction::random) {
+        return service<IResourceManager>()->getResource<Sprite>(kLotEmblem);
+    }
     for (const GOHeroFaction each : enumValues<GOHeroFaction>()) {
         if (faction != Faction::random && enumName(each) == enumName(faction)) {
             return GUIConstant::factionSprite(each);

@@ -107,6 +107,10 @@ Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType kind, const std:
     }
     window->onOk += [kind] { openShopFor(kind); };
     window->open(kind, parameters);
+    // A description of the caller's own has the same places to fill as the kind's.
+    if (!parameters.descriptionLocale.empty()) {
+        window->injectIntoDescription(kind, parameters.pathinjections);
+    }
 
     if (kind == Warning::LockUserChat) {
         window->addButton("chat/pm_block/button/long_time",
@@ -161,6 +165,10 @@ void SimpleWarningWindow::showKindTexts(ResourceType kind, const FormatArgs& inj
     const std::string state = text::toLower(enumName(oneOfTwo ? Warning::NoCurrency : kind));
     localization()->translate(descriptionLabel, state);
     localization()->translate(okButtonLabel, state);
+    injectIntoDescription(kind, injections);
+}
+
+void SimpleWarningWindow::injectIntoDescription(ResourceType kind, const FormatArgs& injections) {
     if (kind == Warning::BuyShip || kind == Warning::DisassembleHero) {
         descriptionLabel->setText(formatList(descriptionLabel->text(), injections));
     }

@@ -58,6 +58,7 @@ protected:
 
 private:
     void showKindTexts(ResourceType kind, const FormatArgs& injections);
+    void injectIntoDescription(ResourceType kind, const FormatArgs& injections);
     Ref<ButtonExtended> addButton(const std::string& textKey, Action<> action);
     void open(ResourceType kind, const Params& parameters);
 };

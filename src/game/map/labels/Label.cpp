@@ -2,12 +2,16 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/scene/CameraHelper.h"
+#include "game/core/scene/SceneObjects.h"
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/controls/badges/Notifiable.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/map/scene/MapSceneObject.h"
 
 namespace tw {
@@ -116,6 +120,36 @@ bool Label::isTargetWithin(Vec2 farCorner) const {
 }
 
 void Label::lateUpdate() {
+    follow();
+    // In every frame, since the top bar comes and goes without the map moving.
+    keepClearOfTopBar();
+}
+
+void Label::keepClearOfTopBar() {
+    const Ref<SceneObject> marker = markerPart();
+    const Ref<SceneObject> fading = fadingPart();
+    if (!marker || !fading) {
+        return;
+    }
+    const Rect shown = RectTransform::of(marker)->screenRect();
+    const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
+    float covered = 0;
+    if (bar && mayGoUnderTopBar()) {
+        for (const Rect& part : bar->shownScreenRects()) {
+            if (part.overlaps(shown)) {
+                covered = std::max(covered, shown.yMax() - part.yMin());
+            }
+        }
+    }
+    const float alpha = math::clamp01(1 - covered / (shown.height * FadeUnderTopBar));
+    const Ref<CanvasGroup> group = fading->getOrAddComponent<CanvasGroup>();
+    if (group->alpha() != alpha) {
+        group->setAlpha(alpha);
+        group->setBlocksRaycasts(alpha > 0.5f);
+    }
+}
+
+void Label::follow() {
     if (!_target || !environmentCamera() || !_environmentCamera->enabled()) {
         return;
     }

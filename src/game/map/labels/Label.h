@@ -69,6 +69,13 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void click();
     void onPointerClick(PointerEventData&) override { click(); }
 
+    /// A marker under the top bar's parts would show through the gaps between them, or sit on a counter: it fades as
+    /// it goes in, and leaves the taps there to the bar.
+    void keepClearOfTopBar();
+    /// The part that must stay clear of the top bar, and the one that fades with it; the whole label by default.
+    virtual Ref<SceneObject> markerPart() const { return object(); }
+    virtual Ref<SceneObject> fadingPart() const { return object(); }
+
 protected:
     /// Shows the state of a map object of the label's kind.
     virtual void display(const Ptr<MapObject>&) {}
@@ -78,6 +85,8 @@ protected:
     /// Switches the parts on or off once the range has been tested; tells whether the label must be placed.
     virtual bool visibleElements() { return _isInScreenRange; }
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
+    /// False while the label stands where the bar cannot be, such as an arrow at the screen's edge.
+    virtual bool mayGoUnderTopBar() const { return true; }
 
     /// Gives `shown` back.
     static bool setShown(ObjectArg part, bool shown);
@@ -101,7 +110,11 @@ private:
         bool operator==(const View&) const = default;
     };
 
+    /// How much of the marker's height it takes to fade out under the top bar.
+    static constexpr float FadeUnderTopBar = 0.4f;
+
     void lateUpdate() override;
+    void follow();
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
 

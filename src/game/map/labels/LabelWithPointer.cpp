@@ -1,16 +1,12 @@
 #include "game/map/labels/LabelWithPointer.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/core/scene/SceneObjects.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
 #include "game/gui/controls/animation/AnimatorPreserves.h"
-#include "game/gui/controls/topbar/StatsPanel.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/map/objects/MapObject.h"
 
 namespace tw::Labels {
@@ -76,23 +72,12 @@ void LabelWithPointer::updatePosition() {
     }
 }
 
-void LabelWithPointer::keepClearOfTopBar() {
-    const Rect marker = RectTransform::of(_iconBackground->object())->screenRect();
-    const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
-    float covered = 0;
-    if (bar && !isPointerMode()) {
-        for (const Rect& part : bar->shownScreenRects()) {
-            if (part.overlaps(marker)) {
-                covered = std::max(covered, marker.yMax() - part.yMin());
-            }
-        }
-    }
-    const float alpha = math::clamp01(1 - covered / (marker.height * FadeUnderTopBar));
-    const Ref<CanvasGroup> group = _iconBackground->object()->parent()->getOrAddComponent<CanvasGroup>();
-    if (group->alpha() != alpha) {
-        group->setAlpha(alpha);
-        group->setBlocksRaycasts(alpha > 0.5f);
-    }
+Ref<SceneObject> LabelWithPointer::markerPart() const {
+    return _iconBackground ? _iconBackground->object() : nullptr;
+}
+
+Ref<SceneObject> LabelWithPointer::fadingPart() const {
+    return _iconBackground ? _iconBackground->object()->parent() : nullptr;
 }
 
 void LabelWithPointer::placePointer(Vec2 position) {
@@ -122,8 +107,6 @@ void ClampArea::lateUpdate() {
 
     List<Arrow> arrows;
     for (const Ref<LabelWithPointer>& label : _labels) {
-        // In every frame, since the top bar comes and goes without the map moving.
-        label->keepClearOfTopBar();
         if (label->isPointerMode()) {
             arrows.push_back({label, Vec2::max(min, Vec2::min(label->projectedPosition(), max))});
         }

@@ -17,15 +17,15 @@ class LabelWithPointer : public Label {
     bool isPointerMode() const;
     /// Moves the arrow, and turns it towards its object.
     void placePointer(Vec2 position);
-    /// A marker under the top bar's parts would show through the gaps between them: it fades as it goes in, and
-    /// leaves the taps there to the bar.
-    void keepClearOfTopBar();
+    Ref<SceneObject> markerPart() const override;
+    Ref<SceneObject> fadingPart() const override;
 
 protected:
     void whenStarted() override;
     Vec2 visibleOffset() const override;
     bool visibleElements() final;
     void updatePosition() override;
+    bool mayGoUnderTopBar() const override { return !isPointerMode(); }
     /// The kind's own share of `visibleElements`.
     virtual bool showParts() = 0;
 
@@ -36,9 +36,6 @@ protected:
     Ref<Image> _pointerBackground;
 
 private:
-    /// How much of the marker's height it takes to fade out under the top bar.
-    static constexpr float FadeUnderTopBar = 0.4f;
-
     bool isVisibleWhileInteracting(const Ptr<MapObject>& interaction) const;
     void followInteraction(const Ptr<MapObject>& interaction);
 

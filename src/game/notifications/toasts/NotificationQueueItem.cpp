@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Numbers.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/HeroEnums.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/notifications/toasts/NotificationQueueActions.h"
@@ -123,6 +125,21 @@ void NotificationQueueItem::onTap() {
 
 void NotificationQueueItem::fireShown() {
     onShown();
+    _screen = service<IGUIManager>()->currentScreen();
+    startRoutine(leaveOnceCovered());
+}
+
+/// Only once in: the waiter moves on when the toast is in, so one cut short on its way in would hold the queue.
+Routine NotificationQueueItem::leaveOnceCovered() {
+    while (!covered()) {
+        co_await nextFrame;
+    }
+    object()->getComponent<Animator>()->setTrigger(CoveredTrigger);
+}
+
+bool NotificationQueueItem::covered() {
+    const Ptr<IGUIManager> gui = service<IGUIManager>();
+    return gui->currentWindow() || gui->currentScreen() != _screen;
 }
 
 void NotificationQueueItem::fireDestroy() {

@@ -5,6 +5,7 @@
 namespace tw {
 
 class Button;
+class IGUIScreen;
 class Image;
 class Sprite;
 class Text;
@@ -28,6 +29,10 @@ class NotificationQueueItem : public AbstractNotificationQueueItem {
     void fireShown();
     void fireDestroy();
 
+    /// Once in, a toast leaves at once when a window or another screen comes over the place where it showed: it would
+    /// cover the controls of what came, which are often the very ones it speaks of.
+    static constexpr char CoveredTrigger[] = "Covered";
+
 protected:
     void whenCreated() override;
     void whenStarted() override;
@@ -37,6 +42,8 @@ private:
     void updateStatus(const NotificationQueueItemData& data);
     void onTap();
     Routine shiftUp();
+    Routine leaveOnceCovered();
+    bool covered();
 
     Ref<Image> _image;
     Ref<Text> _description;
@@ -44,6 +51,8 @@ private:
     Ref<Image> _completed;
     Ref<Button> _button;
     Ref<RectTransform> _rectTransform;
+    /// The screen that it came onto.
+    Ref<IGUIScreen> _screen;
 
     Ptr<Sprite> _questSprite;
     Ptr<Sprite> _buildingRewardSprite;

@@ -1,9 +1,11 @@
 #include "game/notifications/toasts/NotificationQueueProvider.h"
 
 #include "base/Fields.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/notifications/toasts/KeepClearOfToasts.h"
 
 namespace tw {
 
@@ -22,6 +24,27 @@ void NotificationQueueProvider::ResetContainer(const Ref<RectTransform>& contain
         child->setActive(false);
         child->destroy();
     }
+}
+
+void NotificationQueueProvider::placeGeneralQueue() {
+    if (!_generalQueue || _generalQueue->object()->childCount() > 0) {
+        return;
+    }
+    const Vec2 offsetMax = _generalQueue->offsetMax();
+    if (!_ownTop) {
+        _ownTop = -offsetMax.y;
+    }
+    const Ref<RectTransform> canvas = RectTransform::of(_generalQueue->object()->parent());
+    const Rect area = canvas->screenRect();
+    const float unitsPerPixel = area.height > 0 ? canvas->size().y / area.height : 1;
+    float top = *_ownTop;
+    for (const Ref<KeepClearOfToasts>& panel : SceneObject::findAllOfType<KeepClearOfToasts>()) {
+        if (panel->object()->activeInHierarchy()) {
+            const float below = area.yMax() - RectTransform::of(panel->object())->screenRect().yMin();
+            top = std::max(top, below * unitsPerPixel + GapBelowPanels);
+        }
+    }
+    _generalQueue->setOffsetMax({offsetMax.x, -top});
 }
 
 void NotificationQueueProvider::AddDisablerWatcher(Action<> onDisable) {

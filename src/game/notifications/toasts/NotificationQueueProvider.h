@@ -3,6 +3,8 @@
 #include "base/Event.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace tw {
 
 class RectTransform;
@@ -23,6 +25,10 @@ class NotificationQueueProvider : public Component {
     };
 
     Ref<RectTransform> GeneralQueue() const { return _generalQueue; }
+    /// Lowers the general container's top below the panels that must stay clear (`KeepClearOfToasts`), or gives it
+    /// back its own. Only while
+    /// no toast shows, so that those in the stack keep their places.
+    void placeGeneralQueue();
     Ref<RectTransform> AutobotQueue() const { return _autobotQueue; }
 
     /// Deactivates and destroys every child of the container.
@@ -35,8 +41,13 @@ class NotificationQueueProvider : public Component {
     static Ref<NotificationQueueProvider> instance();
 
 private:
+    /// Between a panel and the toasts below it.
+    static constexpr float GapBelowPanels = 24;
+
     Ref<RectTransform> _generalQueue;
     Ref<RectTransform> _autobotQueue;
+    /// The general container's own distance from the top, as its template places it.
+    std::optional<float> _ownTop;
 };
 
 } // namespace tw

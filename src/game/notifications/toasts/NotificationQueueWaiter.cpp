@@ -22,6 +22,9 @@ bool NotificationQueueWaiter::fitsTheScreen() const {
 }
 
 Ref<AbstractNotificationQueueItem> NotificationQueueWaiter::makeToast(const Ref<RectTransform>& container) {
+    if (const Ref<NotificationQueueProvider> provider = NotificationQueueProvider::instance()) {
+        provider->placeGeneralQueue();
+    }
     const Ref<NotificationQueueItem> toast = _loader->loadWidget<NotificationQueueItem>(container);
     if (toast) {
         toast->onDestroyed += bindWeak(this, &NotificationQueueWaiter::onToastDestroyed);

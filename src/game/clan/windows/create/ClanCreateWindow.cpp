@@ -8,7 +8,6 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/catalogue/ClanImages.h"
 #include "game/clan/catalogue/ClanSettings.h"
@@ -22,14 +21,15 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
 TW_FIELDS(ClanCreateWindow, _windowName, _currentLogo, _clanNameInput, _clanName, _changeNameButton, _clanEditGO,
           _chaneItem, _createButton, _lockCreateButton, _lockButtonText, _lockButtonIcon, _editButton, _deleteButton,
           _deleteButtonImg, _tabPanel, _tabsContent, _gridItem, _backImgContainer, _colorBackImgContainer,
-          _emblemImgContainer, _colorEmblemImgContainer, _emblemLayout, _accessToggle, _ratingInput, _powerInput,
-          _ratingIcon, _powerIcon, _countryFlags);
+          _emblemImgContainer, _colorEmblemImgContainer, _accessToggle, _ratingInput, _powerInput, _ratingIcon,
+          _powerIcon, _countryFlags);
 
 namespace {
 
@@ -53,6 +53,21 @@ std::string wholeNumber(const std::string& text) {
     const bool digits = !trimmed.empty() && trimmed.size() < 10 &&
                         std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? trimmed : std::string();
+}
+
+/// The colour whose contrast with the ground is the strongest.
+std::string boldestOn(const List<Ptr<ColourTemplate>>& colours, const std::string& groundHex) {
+    const Color ground = GUIUtils::hexToColor(groundHex);
+    std::string boldest;
+    float most = -1;
+    for (const Ptr<ColourTemplate>& colour : colours) {
+        const float contrast = ClanIconItem::contrast(GUIUtils::hexToColor(colour->colorHex), ground);
+        if (contrast > most) {
+            most = contrast;
+            boldest = colour->id;
+        }
+    }
+    return boldest;
 }
 
 } // namespace
@@ -102,17 +117,19 @@ void ClanCreateWindow::initImages(const List<Ptr<ColourTemplate>>& colours, cons
     addCells(_colorBackImgContainer, _backColorIcons, ImageType::BackColor, idsOf(colours));
     addCells(_colorEmblemImgContainer, _emblemColorIcons, ImageType::EmblemColor, idsOf(colours));
     addCells(_emblemImgContainer, _emblemIcons, ImageType::Emblem, idsOf(emblems));
-    const float row = _emblemImgContainer->cellSize().y + _emblemImgContainer->spacing().y;
-    _emblemLayout->setPreferredHeight(static_cast<float>(emblems.count()) * row / MaxImgColumn + LabelHeight);
     _countryFlags->updateFlagList(countries);
 
-    for (const auto& [cells, type, last] :
-         {std::tuple{&_backIcons, ImageType::Background, false}, std::tuple{&_emblemIcons, ImageType::Emblem, false},
-          std::tuple{&_backColorIcons, ImageType::BackColor, false},
-          std::tuple{&_emblemColorIcons, ImageType::EmblemColor, true}}) {
+    for (const auto& [cells, type] :
+         {std::pair{&_backIcons, ImageType::Background}, std::pair{&_emblemIcons, ImageType::Emblem},
+          std::pair{&_backColorIcons, ImageType::BackColor}}) {
         if (!cells->empty()) {
-            (last ? cells->back() : cells->front())->selectItem(type);
+            cells->front()->selectItem(type);
         }
+    }
+    // The emblem starts in the colour that stands out most on the first background colour, so that the first look
+    // is legible.
+    if (!colours.empty()) {
+        selectCell(_emblemColorIcons, ImageType::EmblemColor, boldestOn(colours, colours.front()->colorHex));
     }
     _countryFlags->selectFlag(country);
 }

@@ -27,9 +27,6 @@ struct RecompenseHelper;
 class ClanCreateWindow : public GUIDialog {
     TW_CLASS(ClanCreateWindow, GUIDialog);
 
-    static constexpr int MaxImgColumn = 9;
-    static constexpr float LabelHeight = 120;
-
     Event<const ClanCreateParams&> onCreate;
     Event<const ClanCreateParams&> onEdit;
     Event<const std::string&> onChangeName;
@@ -85,7 +82,6 @@ private:
     Ref<GridLayoutGroup> _colorBackImgContainer;
     Ref<GridLayoutGroup> _emblemImgContainer;
     Ref<GridLayoutGroup> _colorEmblemImgContainer;
-    Ref<LayoutElement> _emblemLayout;
     Ref<TabPanel> _accessToggle;
     Ref<InputField> _ratingInput;
     Ref<InputField> _powerInput;

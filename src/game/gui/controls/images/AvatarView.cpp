@@ -44,6 +44,14 @@ void AvatarView::updateAvatar(const std::optional<AvatarViewData>& data) {
     _avatarContainer = instantiate(animated ? animated : find(SimpleAvatarName), object());
     RectTransform::of(_avatarContainer)->fillParent({0, -1, -1, 0});
     _avatarContainer->avatar->setSprite(data->image);
+    _avatarContainer->avatar->setRound(_round);
+}
+
+void AvatarView::setRound(bool round) {
+    _round = round;
+    if (const Ref<Image> image = avatarImage()) {
+        image->setRound(round);
+    }
 }
 
 Ref<Image> AvatarView::avatarImage() const {

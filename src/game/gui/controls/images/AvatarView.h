@@ -48,9 +48,12 @@ class AvatarView : public Component {
     Ref<Image> avatarImage() const;
     Ref<RectTransform> avatarRectTransform() const;
     void MakeUnavailable(const Ptr<Material>& grayscaleMaterial);
+    /// Cuts the picture to a disc, for a round frame: this one's and every later avatar's.
+    void setRound(bool round);
 
 private:
     std::optional<AvatarViewData> _avatarData;
+    bool _round = false;
     /// A field, so that a copy of a filled view replaces its own.
     Ref<AvatarContainer> _avatarContainer;
 };

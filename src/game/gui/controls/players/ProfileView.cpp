@@ -168,7 +168,7 @@ void ProfileView::update(const ProfileViewData& data) {
             _empty->setActive(!_locked);
         }
     }
-    showLadderDecor(decorAvatar, toString(_userId));
+    showLadderDecor(decorAvatar, toString(_userId), avatar, _avatarBackImg);
     showVip(data);
     if (_power) {
         _power->setText(GUIUtils::formatNumber(data.power));
@@ -334,7 +334,8 @@ void ProfileViewExtension::updateView(const Ref<ProfileView>& view, const std::s
     }
 }
 
-void showLadderDecor(const Ref<Image>& decor, const std::string& userId) {
+void showLadderDecor(const Ref<Image>& decor, const std::string& userId, const Ref<AvatarView>& avatar,
+                     const Ref<Image>& squareFrame) {
     if (!decor) {
         return;
     }
@@ -343,6 +344,12 @@ void showLadderDecor(const Ref<Image>& decor, const std::string& userId) {
     decor->object()->setActive(place >= 0);
     if (place >= 0) {
         decor->setSprite(GUIConstant::getAvatarDecor(place));
+    }
+    if (avatar) {
+        avatar->setRound(place >= 0);
+    }
+    if (squareFrame) {
+        squareFrame->setEnabled(place < 0);
     }
 }
 

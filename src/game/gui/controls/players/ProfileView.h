@@ -150,7 +150,9 @@ void updateView(const Ref<ProfileView>& view, const std::string& userId, const P
 
 } // namespace ProfileViewExtension
 
-/// Shows the wreath of the user's place in the top ladder, or hides the image.
-void showLadderDecor(const Ref<Image>& decor, const std::string& userId);
+/// Shows the wreath of the user's place in the top ladder, or hides the image. The wreath is round: meanwhile the
+/// avatar is cut to a disc and its square frame hides, or their corners would stand out behind the wreath.
+void showLadderDecor(const Ref<Image>& decor, const std::string& userId, const Ref<AvatarView>& avatar,
+                     const Ref<Image>& squareFrame);
 
 } // namespace tw

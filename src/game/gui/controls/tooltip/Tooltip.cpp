@@ -212,8 +212,11 @@ void Tooltip::writeTexts() {
 
 void Tooltip::startTimers() {
     const Settings& settings = *_settings;
+    // A timer that has run out, even before its first tick, leaves the time at nothing rather than the bare pattern.
     const auto start = [this](GUITimerSettings timer) {
-        service<IGUITimer>()->createUpdateTimer(timer.apply(bind(this, &Tooltip::describeTime)));
+        service<IGUITimer>()->createUpdateTimer(timer.apply(bind(this, &Tooltip::describeTime), bind(this, [this] {
+                                                                tooltipText()->setText(describeTime(TimeSpan()));
+                                                            })));
     };
     if (settings.duration) {
         start(GUITimerSettings::fromDuration(tooltipText(), *settings.duration));

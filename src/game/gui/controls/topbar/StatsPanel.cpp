@@ -44,8 +44,9 @@ constexpr char kFreeRewardQuest[] = "quest_free_reward";
 
 } // namespace
 
-TW_FIELDS(StatsPanel, _profile, _profileButton, _experienceButton, _avatarView, _decorAvatar, _avatarViewContainer,
-          _vipButton, _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout, backButton);
+TW_FIELDS(StatsPanel, _profile, _profileButton, _experienceButton, _avatarView, _rim, _decorAvatar,
+          _avatarViewContainer, _vipButton, _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout,
+          backButton);
 
 void StatsPanel::whenStarted() {
     GUIView::whenStarted();
@@ -200,7 +201,7 @@ void StatsPanel::updateProfile() {
         }
         _nickName->setText(profile->name);
     }
-    showLadderDecor(_decorAvatar, _playerState->id());
+    showLadderDecor(_decorAvatar, _playerState->id(), _avatarView, _rim);
     if (!_vipStatus) {
         _vipStatus = ProfileViewVIPStatus::load(_avatarViewContainer);
         _vipButton->addTargetGraphic(_vipStatus->firstRibbon());

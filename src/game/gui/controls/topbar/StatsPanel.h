@@ -72,6 +72,7 @@ private:
     Ref<Button> _profileButton;
     Ref<Button> _experienceButton;
     Ref<AvatarView> _avatarView;
+    Ref<Image> _rim;
     Ref<Image> _decorAvatar;
     Ref<SceneObject> _avatarViewContainer;
     Ref<ButtonExtended> _vipButton;

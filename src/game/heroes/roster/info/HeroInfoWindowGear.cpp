@@ -14,6 +14,7 @@
 #include "game/data/libraries/GearTemplate.h"
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/controls/buttons/ButtonExtraImg.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -184,8 +185,17 @@ void HeroInfoWindow::setGearData(const Items& items, int count, const Wrappers& 
             continue;
         }
         const Ptr<GearWrapper> entry = data[i];
-        items[i]->onClick = bind(this, [this, entry] { openGearWindow(entry); });
-        items[i]->update(entry, false, false, !items[i]->IsSameAs(entry));
+        const Ref<GearItem> item = items[i];
+        // A place with nothing at hand to fill it leads to the shop, which the hint under it names.
+        item->setLeadsWhenOutOfReach(true);
+        item->onClick = bind(this, [this, entry, item] {
+            if (item && item->isOutOfReach()) {
+                service<IFeatureEntries>()->open("shop");
+            } else {
+                openGearWindow(entry);
+            }
+        });
+        item->update(entry, false, false, !item->IsSameAs(entry));
         if (wornBefore && isJustEquipped(*entry, *wornBefore)) {
             AudioHelper::playGUISounds(AudioHelper::EquipSound);
             items[i]->play(GearItem::Animation::Added);

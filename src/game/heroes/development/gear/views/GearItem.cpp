@@ -60,6 +60,10 @@ void GearItem::whenCreated() {
     }
 }
 
+bool GearItem::isOutOfReach() const {
+    return _wrapper && type() != GOInventoryType::gear_item && _wrapper->status == GearStatus::None;
+}
+
 std::string GearItem::inventoryId() const {
     return _wrapper ? _wrapper->inventoryId : "";
 }
@@ -83,8 +87,7 @@ void GearItem::update(const Ptr<GearWrapper>& wrapper, bool inGearWindow, bool s
     _wrapper = wrapper;
     _inGearWindow = inGearWindow;
     if (_button) {
-        const bool isOutOfReach = type() != GOInventoryType::gear_item && wrapper->status == GearStatus::None;
-        _button->setEnabled(!_isLightVersion && !isOutOfReach);
+        _button->setEnabled(!_isLightVersion && (!isOutOfReach() || _leadsWhenOutOfReach));
     }
     showPicture(specialCraft);
     showTier();

@@ -32,6 +32,10 @@ class GearItem : public Component {
     /// With `specialCraft` it is in colour even when not at hand.
     void update(const Ptr<GearWrapper>& wrapper, bool inGearWindow, bool specialCraft, bool refreshAnimations);
     bool IsSameAs(const Ptr<GearWrapper>& wrapper) const;
+    /// A gem's or a book's place with nothing at hand to put in it. It takes no tap, unless its owner has somewhere
+    /// to lead the player from there.
+    bool isOutOfReach() const;
+    void setLeadsWhenOutOfReach(bool leads) { _leadsWhenOutOfReach = leads; }
 
     const Ptr<GearWrapper>& wrapper() const { return _wrapper; }
     std::string inventoryId() const;
@@ -90,6 +94,7 @@ private:
 
     Ptr<GearWrapper> _wrapper;
     bool _inGearWindow = false;
+    bool _leadsWhenOutOfReach = false;
     bool _isStrongInactive = false;
 };
 TW_ENUM(GearItem::Animation);

@@ -1,0 +1,9 @@
+#include "game/notifications/toasts/KeepClearOfToasts.h"
+
+#include "base/Fields.h"
+
+namespace tw {
+
+TW_TABLE(KeepClearOfToasts) {}
+
+} // namespace tw
