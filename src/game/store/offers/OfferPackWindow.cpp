@@ -111,6 +111,11 @@ void OfferPackWindow::showLastChance() {
     if (_closeButton) {
         _closeButton->object()->setActive(false);
     }
+    // The last chance has the cards of its own height, which the grid's layout element holds.
+    if (const Ref<LayoutElement> lastChance = _packContent->getComponent<LayoutElement>();
+        lastChance && lastChance->minHeight() > 0) {
+        _packContent->setCellSize({_packContent->cellSize().x, lastChance->minHeight()});
+    }
     _denyForeverButton->object()->setActive(true);
 }
 

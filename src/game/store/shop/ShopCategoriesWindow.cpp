@@ -207,7 +207,7 @@ void ShopCategoriesWindow::initCashBackCategory() {
 void ShopCategoriesWindow::claimCashBack() {
     StoreHelper::claimCash(bind(this, [this](const Ptr<RecompenseHelper>& reward) {
         if (reward && _cashBackItem) {
-            RewardBlender::load()->showUI(_cashBackItem->transform()->position(), reward);
+            RewardBlender::load()->showUI(_cashBackItem->claimTransform()->position(), reward);
         }
         initCashBackCategory();
     }));

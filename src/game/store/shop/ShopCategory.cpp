@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -98,6 +99,10 @@ void ShopCategory::claimEmpty() {
     _claimEmptyText->setText(localization()->localized("claim", _claimEmptyText));
     _claimEmpty->object()->setActive(true);
     replaceClick(_claimEmpty, [this] { Tooltip::show("cashback_empty", _claimEmpty->object()); });
+}
+
+Ref<Transform> ShopCategory::claimTransform() const {
+    return _claimBtn ? _claimBtn->transform() : transform();
 }
 
 void ShopCategory::setCooldownData(std::int64_t secondsLeft, std::int64_t duration) {

@@ -14,6 +14,7 @@ class Image;
 class Sprite;
 class Text;
 class TimerRound;
+class Transform;
 
 /// One tile of the shop's front page. It opens its category once per activation; the cash-back tile instead shows the
 /// stash and claims it.
@@ -32,6 +33,8 @@ class ShopCategory : public GUIView, public ILockableView {
     void setCooldownData(std::int64_t secondsLeft, std::int64_t duration);
     void updateLockText(const std::string& state, const FormatArgs& values);
     void claimEmpty();
+    /// Where the claimed cash-back flies from: the claim button, else the tile.
+    Ref<Transform> claimTransform() const;
 
     Ptr<LockableContainer> locker() const override { return _locker; }
     void lockMe(const std::string& state, LockReason reason) override;

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
@@ -80,6 +81,10 @@ void OfferSplash::applyExtra(const OfferSplashData& extra) {
         _icon->setSprite(GUIUtils::getBundledSprite(extra.iconFolder, extra.icon));
         if (extra.iconSize.count() == 2) {
             _icon->rectTransform()->setSizeDelta({extra.iconSize[0], extra.iconSize[1]});
+            // The holder takes the icon's height, or the icon would spill over the text that the row lays below it.
+            if (const Ref<LayoutElement> holder = _icon->object()->parent()->getComponent<LayoutElement>()) {
+                holder->setPreferredHeight(extra.iconSize[1]);
+            }
         }
         Insets padding = _grid->padding();
         padding.left = extra.leftPadding;

@@ -20,7 +20,9 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/Booster.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/graphics/Quality.h"
 #include "game/graphics/particles/ParticleAnimator.h"
+#include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -93,7 +95,8 @@ void ShopIItem::Init(const Ptr<StoreEntry>& data) {
     setData(data);
     unlockMe();
     clearEffect();
-    if (_image) {
+    // Particles over every card cost too much on the weakest devices.
+    if (_image && _qualityManager->quality() > Quality::Low) {
         _effect = GUIUtils::applyBundledEffect(_image, "Shop/Effects", data->itemId);
     }
     applyCommonColors();

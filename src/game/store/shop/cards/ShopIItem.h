@@ -12,6 +12,7 @@ class DropChance;
 struct Booster;
 struct ClientOnly;
 class IGUITimer;
+class IQualityManager;
 class ILocalization;
 class IServerTime;
 class Image;
@@ -98,6 +99,7 @@ protected:
     LazyInjection<ILocalization> _localization;
     LazyInjection<IServerTime> _serverTime;
     LazyInjection<IGUITimer> _guiTimer;
+    LazyInjection<IQualityManager> _qualityManager;
 
 private:
     void addGearRow(const Booster& booster, const ClientOnly& client);
