@@ -137,6 +137,7 @@ TEST_F(NewsJourney, AHeroNewsOpensTheHerosCardAndAChestsNewsOpensTheChest) {
     // The chest came after the start, which would otherwise have opened it by itself.
     standin().editPlayer({{"inventory", {{"by_type", {{"booster", {{"chest_driftwood", 1}}}}}}}});
     chooseFilter("Reward");
+    EXPECT_TRUE(showsText("Driftwood Chest")) << "the chest to open is shown by its name";
     tap(item("chest")->object()->findDescendant("showButton"));
     waitUntil([&] { return gui()->currentScreen() && gui()->currentScreen()->name() == "BoosterScreen"; });
     waitUntil([&] { return standin().player("inventory.by_type.booster.chest_driftwood") == 0; });

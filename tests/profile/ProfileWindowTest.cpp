@@ -81,10 +81,25 @@ TEST_F(ProfileWindowTest, ThePieOpensOnUnscaledTimeAndLeavesAPausedGamePaused) {
     chart->animateAppear();
     runFrames(2);
     chart->animateAppear();
-    runSeconds(1);
+    runSeconds(1.5f);
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.001f);
     EXPECT_NEAR(chart->outline(), 0.005f, 1e-6f);
     Time::setTimeScale(1);
+}
+
+TEST_F(ProfileWindowTest, ThePieDrawsBackIntoItselfWhileItsWindowFadesOut) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    const Ref<ProfileChart> chart =
+        spawn("use: GUI/Widgets/ProfileChart", window->object())->getComponent<ProfileChart>();
+    List<Ptr<Chart>> charts = chartsOf({0.4f, 0.6f});
+    chart->show(charts);
+    runSeconds(0.5f);
+    EXPECT_EQ(chart->closingScale(), 0.0f);
+    window->close(true, true);
+    runFrames(2);
+    ASSERT_TRUE(chart) << "still fading out";
+    EXPECT_LT(chart->closingScale(), -0.2f);
 }
 
 TEST_F(ProfileWindowTest, ThePiesNamesStayInTheRoomBesideTheFigures) {

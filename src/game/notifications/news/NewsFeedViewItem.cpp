@@ -34,8 +34,8 @@
 namespace tw {
 
 TW_FIELDS(NewsFeedViewItem, title, doneTitle, headRect, headBackground, frame, grayscaler, picture, playerCard,
-          clanGroup, clanCard, clanPower, clanPowerIcon, description, rewardPanel, additionalRewardPanel,
-          requirementLine, claimButton, showButton, moreInfoButton, timerText);
+          playerPowerIcon, clanGroup, clanCard, clanPower, clanPowerIcon, description, rewardPanel,
+          additionalRewardPanel, requirementLine, claimButton, showButton, moreInfoButton, timerText);
 
 namespace {
 
@@ -44,6 +44,7 @@ using Subtype = GONewsSubtype;
 constexpr char kPictureFolder[] = "Sprites/NewsFeed/";
 constexpr char kIconSheet[] = "GUI/Sprites/news_feed_icons";
 constexpr char kSocialPlatform[] = "android";
+constexpr char kPlayerPowerTooltip[] = "collection_power";
 constexpr char kClanPowerTooltip[] = "clan_collection_power";
 /// The card names no member count.
 constexpr int kNoMemberCount = -1;
@@ -98,6 +99,7 @@ bool isPlainName(std::string_view name) {
 void NewsFeedViewItem::whenCreated() {
     GUIView::whenCreated();
     requirementLine->object()->setActive(false);
+    playerPowerIcon->onClick += bind(this, [this] { Tooltip::show(kPlayerPowerTooltip, playerPowerIcon); });
     clanPowerIcon->onClick += bind(this, [this] { Tooltip::show(kClanPowerTooltip, clanPowerIcon); });
 }
 
@@ -275,22 +277,28 @@ Ptr<RecompenseHelper> NewsFeedViewItem::shownReward(const GONewsFeedEvent& news)
     return withBonuses ? withBonuses : news.data->reward_info;
 }
 
+/// The currencies and the goods go to the two rows, and each row shows only when it holds something.
 void NewsFeedViewItem::updateRewards() {
     const GONewsFeedEvent& news = *Data()->info;
     Ptr<RecompenseHelper> reward = shownReward(news);
-    if (!reward && news.getSubtype() == Subtype::booster_unopen && news.data && !news.data->booster_id.empty()) {
+    const bool unopenedBooster =
+        !reward && news.getSubtype() == Subtype::booster_unopen && news.data && !news.data->booster_id.empty();
+    if (unopenedBooster) {
         reward = make<RecompenseHelper>();
         reward->inventory.set(news.data->booster_id, 1);
     }
-    const bool shown = reward != nullptr;
-    rewardPanel->object()->setActive(shown);
-    additionalRewardPanel->object()->setActive(false);
-    claimButton->object()->setActive(shown && showButtonState(*Data(), hasOffer()) == ShowButtonState::None &&
-                                     news.hasReward() && news.isRewardClaimable());
-    if (shown) {
-        rewardPanel->setRewards(reward);
-        rewardPanel->setDone(isDone());
+    additionalRewardPanel->setItemNameFrmt(unopenedBooster ? RewardPanel::ItemNameFormat::XCountName
+                                                           : RewardPanel::ItemNameFormat::Count);
+    for (const Ref<RewardPanel>& panel : {rewardPanel, additionalRewardPanel}) {
+        panel->object()->setActive(reward != nullptr);
+        if (reward) {
+            panel->setRewards(reward);
+            panel->setDone(isDone());
+            panel->object()->setActive(panel->itemsCount() > 0);
+        }
     }
+    claimButton->object()->setActive(reward && showButtonState(*Data(), hasOffer()) == ShowButtonState::None &&
+                                     news.hasReward() && news.isRewardClaimable());
 }
 
 void NewsFeedViewItem::updateTimer() {

@@ -66,6 +66,7 @@ private:
     Ref<Grayscaler> grayscaler;
     Ref<Image> picture;
     Ref<ProfileView> playerCard;
+    Ref<Button> playerPowerIcon;
     Ref<SceneObject> clanGroup;
     Ref<ClanInfoView> clanCard;
     Ref<Text> clanPower;

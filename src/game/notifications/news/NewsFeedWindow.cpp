@@ -5,10 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/navigation/TransitionSubbutton.h"
 #include "game/notifications/news/NewsFeedViewItem.h"
 
 namespace tw {
@@ -31,7 +33,10 @@ void NewsFeedWindow::whenCreated() {
     _filterDropdown->setActive(false);
     _filterButton->onClick += bind(this, [this] { _filterDropdown->setActive(!_filterDropdown->activeSelf()); });
     for (int index = 0; index < _filterOptions.count(); ++index) {
-        _filterOptions[index]->onClick += bind(this, [this, index] { filterChange(index); });
+        const Ref<TransitionSubbutton>& option = _filterOptions[index];
+        option->changeSelected(false);
+        option->initMonoChromeEffect();
+        option->button()->onClick += bind(this, [this, index] { filterChange(index); });
     }
     showFilterName();
 }

@@ -10,6 +10,7 @@ class Button;
 class CarouselScroller;
 class NewsFeedViewItem;
 class Text;
+class TransitionSubbutton;
 template <class TData>
 class Carousel;
 
@@ -54,7 +55,7 @@ private:
     Ref<Button> _filterButton;
     Ref<Text> _filterLabel;
     Ref<SceneObject> _filterDropdown;
-    List<Ref<Button>> _filterOptions;
+    List<Ref<TransitionSubbutton>> _filterOptions;
     Ref<CarouselScroller> _scroller;
     Ref<NewsFeedViewItem> _itemTemplate;
 

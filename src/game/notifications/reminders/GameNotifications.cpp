@@ -93,6 +93,7 @@ GameNotifications::GameNotifications(Ptr<ILog> log, Ptr<INotificationCenter> not
 }
 
 void GameNotifications::registerNotifications() {
+    _notificationCenter->registerLocalNotificationSettings();
     _notificationCenter->registerForRemoteNotifications();
     cancelAllLocalNotifications();
 }

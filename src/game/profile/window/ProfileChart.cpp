@@ -18,6 +18,7 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/gui/core/views/GUIDialog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,9 +33,13 @@ TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPo
 namespace {
 
 constexpr int Layers = 4;
-constexpr float AppearSeconds = 0.6f;
+/// The appear animation is as long as a change of the whole.
+constexpr float AppearPercent = 100;
 constexpr float OutlineAtEnd = 0.005f;
 constexpr char AppearTween[] = "appear";
+/// The pie draws back into itself while its window fades out.
+constexpr float ClosedScale = -0.5f;
+constexpr char CloseTween[] = "close";
 constexpr char ChartNameKey[] = "dialog/profile/chart/{0}";
 constexpr char ChartDetailKey[] = "dialog/profile/chart/detail/{0}";
 /// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
@@ -173,8 +178,31 @@ void ProfileChart::whenCreated() {
     _chart->setMaterial(_material);
     _part->object()->setActive(false);
     _details->setActive(false);
+    _details->find("Title")->getComponent<Text>()->setColor(GUIConstant::ColorAttention());
     _details->find("Detail")->setActive(false);
     _emptySpace->onClick += bind(this, &ProfileChart::clearDetails);
+}
+
+// The window is known only once the chart stands in it.
+void ProfileChart::whenStarted() {
+    GUIView::whenStarted();
+    if (const Ref<GUIDialog> dialog = object()->getComponentInParent<GUIDialog>()) {
+        dialog->onClosing += bind(this, [this](const Ref<IGUIDialog>&) { animateClose(); });
+    }
+}
+
+void ProfileChart::animateClose() {
+    Tweens::stop(object(), CloseTween);
+    Tweens::value(object(), 0.0f, ClosedScale,
+                  bind(this, [this](float scale) { _material->setVector("_Scale", Vec4(scale, scale, scale, scale)); }),
+                  {.name = CloseTween,
+                   .time = GUIDialog::FadeOutTime,
+                   .ease = EaseCurveType::easeOutExpo,
+                   .ignoreTimeScale = true});
+}
+
+float ProfileChart::closingScale() const {
+    return _material->getVector("_Scale").x;
 }
 
 void ProfileChart::show(List<Ptr<Chart>>& charts) {
@@ -291,9 +319,11 @@ void ProfileChart::animateAppear() {
     const float end = _parts.count() == 1 ? 0.0f : OutlineAtEnd;
     _material->setFloat("_Outline", 1.0f);
     // On unscaled time, so that a paused game does not hold the pie; the game's time scale is left alone.
-    Tweens::value(
-        object(), 1.0f, end, bind(this, [this](float outline) { _material->setFloat("_Outline", outline); }),
-        {.name = AppearTween, .time = AppearSeconds, .ease = EaseCurveType::easeOutExpo, .ignoreTimeScale = true});
+    Tweens::value(object(), 1.0f, end, bind(this, [this](float outline) { _material->setFloat("_Outline", outline); }),
+                  {.name = AppearTween,
+                   .time = GUIConstant::animationDuration(AppearPercent),
+                   .ease = EaseCurveType::easeOutExpo,
+                   .ignoreTimeScale = true});
 }
 
 } // namespace tw

@@ -106,12 +106,16 @@ public:
     const List<Ref<ChartPart>>& parts() const { return _parts; }
     Ref<SceneObject> detailsCurrent() const { return _detailsCurrent; }
     float outline() const;
+    /// The outward offset that the close animation gives every layer alike.
+    float closingScale() const;
 
 protected:
     void whenCreated() override;
+    void whenStarted() override;
 
 private:
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
+    void animateClose();
 
     Ref<ChartPart> _part;
     Ref<SceneObject> _details;
