@@ -44,6 +44,9 @@ constexpr char RequestCooldownBtnLoc[] = "dialog/general/button/restarting";
 constexpr char BanTimedPath[] = "timed";
 /// A room muted on the device goes after every room that is not.
 constexpr int MutedOrder = 100;
+/// Places in ChatWindow::actionButtons().
+constexpr std::size_t WriteButton = 0;
+constexpr std::size_t RequestButton = 4;
 
 int orderOf(const RoomInfo& room) {
     return int(room.type) + (room.isIgnore ? MutedOrder : 0);
@@ -454,18 +457,19 @@ void ChatWindow::showButtonSprites() {
     std::array<Ptr<Sprite>, 5> sprites;
     std::copy(_ownSprites.begin(), _ownSprites.end(), sprites.begin());
     if (_writeLocked) {
-        sprites[0] = GUIConstant::ButtonLocked();
+        sprites[WriteButton] = GUIConstant::ButtonLocked();
     }
     if (_requestCoolDown) {
-        sprites[4] = GUIConstant::ButtonRecharge();
+        sprites[RequestButton] = GUIConstant::ButtonRecharge();
     } else {
-        sprites[4] = _requestAvalible ? GUIConstant::ButtonInfo() : GUIConstant::ButtonLocked();
+        sprites[RequestButton] = _requestAvalible ? GUIConstant::ButtonInfo() : GUIConstant::ButtonLocked();
     }
     if (!_buttonsActive) {
         sprites.fill(GUIConstant::ButtonLocked());
     }
+    const std::array<Ref<Button>, 5> buttons = actionButtons();
     for (std::size_t index = 0; index < sprites.size(); ++index) {
-        actionButtons()[index]->targetGraphic().as<Image>()->setSprite(sprites[index]);
+        buttons[index]->targetGraphic().as<Image>()->setSprite(sprites[index]);
     }
 }
 
