@@ -1,5 +1,6 @@
 // Real time from the start of a client's process to the first drawn frame of its region, with an empty data folder and
-// then with the one that this left. The client is this program again, run with arguments.
+// then with the one that this left, and the moments on the way: the window open, the first picture of the splash
+// screen, the region's scene loaded. The client is this program again, run with arguments.
 #include "app/Components.h"
 #include "app/Modules.h"
 #include "base/Format.h"
@@ -18,13 +19,34 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace tw {
 namespace {
 
 constexpr unsigned kPatienceSeconds = 120;
+
+using Clock = std::chrono::steady_clock;
+
+/// The steady clock is the system's, so the client measures from the moment that the bench forked it.
+class Moments {
+public:
+    Moments(std::string prefix, Clock::time_point start) : _prefix(std::move(prefix)), _start(start) {}
+
+    void print(const char* moment) const {
+        const double seconds = std::chrono::duration<double>(Clock::now() - _start).count();
+        std::printf("%s_%s_s %.2f\n", _prefix.c_str(), moment, seconds);
+        std::fflush(stdout);
+    }
+
+private:
+    std::string _prefix;
+    Clock::time_point _start;
+};
 
 /// Only a frame that is drawn counts: the engine leaves out those that no picture of the display would show.
 void quitInRegion() {
@@ -34,9 +56,21 @@ void quitInRegion() {
     }
 }
 
-[[noreturn]] void runClient(const BackEndOptions& backEnd, const std::string& dataFolder) {
+[[noreturn]] void runClient(const BackEndOptions& backEnd, const std::string& dataFolder, const Moments& moments) {
     alarm(kPatienceSeconds);
     Engine engine({.window = {.offscreen = true}, .dataFolder = dataFolder});
+    moments.print("window");
+    // The loop runs a copy of the step.
+    FrameLoop::add(FramePhase::FrameEnd, [moments, splashShown = std::make_shared<bool>(false)] {
+        if (FrameLoop::isDrawnFrame() && !std::exchange(*splashShown, true)) {
+            moments.print("splash");
+        }
+    });
+    Scenes::onLoaded() += [moments](const std::string& name) {
+        if (ScreenNames::isMission(name)) {
+            moments.print("region_scene");
+        }
+    };
     installGameComponents();
     TheGame::setModules(allModules());
     backEnd.applyTo(TheGame::ioc());
@@ -47,19 +81,22 @@ void quitInRegion() {
     std::_Exit(EXIT_SUCCESS);
 }
 
-double secondsToRegion(const standin::StandIn& standIn, const std::string& dataFolder) {
+double secondsToRegion(const standin::StandIn& standIn, const std::string& dataFolder, const std::string& prefix) {
     const std::string url = standIn.url();
     const std::string caFile = standIn.caFile();
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
+    const std::string startTicks = std::to_string(start.time_since_epoch().count());
+    std::fflush(stdout);
     const pid_t client = fork();
     if (client == 0) {
-        execl("/proc/self/exe", "bench-startup", url.c_str(), caFile.c_str(), dataFolder.c_str(), nullptr);
+        execl("/proc/self/exe", "bench-startup", url.c_str(), caFile.c_str(), dataFolder.c_str(), prefix.c_str(),
+              startTicks.c_str(), nullptr);
         std::_Exit(EXIT_FAILURE);
     }
     if (int status = 0; client < 0 || waitpid(client, &status, 0) != client || status != 0) {
         throw Error("The client did not reach its region");
     }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 void measure() {
@@ -68,8 +105,8 @@ void measure() {
     const standin::StandIn standIn(options);
     const auto folder = std::filesystem::temp_directory_path() / format("tidewell-bench-{0}", getpid());
     const ScopeExit remove([&] { std::filesystem::remove_all(folder); });
-    std::printf("cold_start_s %.2f\n", secondsToRegion(standIn, folder));
-    std::printf("warm_start_s %.2f\n", secondsToRegion(standIn, folder));
+    std::printf("cold_start_s %.2f\n", secondsToRegion(standIn, folder, "cold_start"));
+    std::printf("warm_start_s %.2f\n", secondsToRegion(standIn, folder, "warm_start"));
 }
 
 } // namespace
@@ -77,8 +114,9 @@ void measure() {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
-    if (argc == 4) {
-        tw::runClient({argv[1], argv[2]}, argv[3]);
+    if (argc == 6) {
+        const tw::Clock::time_point start{tw::Clock::duration(std::stoll(argv[5]))};
+        tw::runClient({argv[1], argv[2]}, argv[3], tw::Moments(argv[4], start));
     }
     tw::measure();
 }

@@ -44,6 +44,7 @@
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "game/heroes/roster/collection/HeroCollectionPresenter.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/objects/MapObject.h"
 #include "game/map/sites/SitesPresenter.h"
 #include "game/notifications/messages/DirectMessagePresenter.h"
@@ -189,8 +190,10 @@ void openBooster(const EntryArguments& arguments) {
         [] { service<IGameEffects>()->unblockInput(BlockSender::BoosterScreen); });
 }
 
+/// The weekly point as the map sees it, with its day and whether the day's battle is still to come.
 void openWeekly(const EntryArguments&) {
-    WeeklyQuestHelper::showWeekly(WeeklyQuestHelper::currentWeekly());
+    const Ptr<MapObject> weekly = service<IMapObjectAggregator>()->getObject(WeeklyQuestHelper::WeeklyId, {});
+    WeeklyQuestHelper::showWeekly(weekly ? weekly.as<MapObjectWeekly>() : make<MapObjectWeekly>());
 }
 
 /// The current offer; it closes when the offers change under it.

@@ -2,6 +2,7 @@
 
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/data/chat/ChatRoom.h"
+#include "game/data/events/GOFactionEvent.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroBuff.h"
 #include "game/data/heroes/GOHeroCustomization.h"
@@ -9,13 +10,17 @@
 #include "game/data/parsers/QuestNodeResults.h"
 #include "game/data/parsers/TournamentBattleLog.h"
 #include "game/data/parsers/TournamentRewards.h"
+#include "game/data/player/GONewsFeed.h"
 #include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GOUtils.h"
 #include "game/data/pvp/PvPBuildings.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/requirements/RequirementsParser.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/settings/IGameSettingsServer.h"
+#include "game/data/store/GOSubscriptions.h"
+#include "game/data/store/PlayerOffers.h"
 
 namespace tw {
 namespace {
@@ -197,6 +202,72 @@ TEST_F(RecordsTest, RequirementsAreEvaluatedPastTheirGaps) {
     EXPECT_FALSE(checkRequirement(*list[3], onlyA));
     EXPECT_TRUE(checkRequirement(*list[4], onlyA));
     EXPECT_FALSE(checkRequirement(*list[5], onlyA));
+}
+
+TEST_F(RecordsTest, AFactionEventTellsItsMilestoneAndWhichRewardsAreLeft) {
+    const struct {
+        const char* event;
+        int milestone;
+        bool running, free, prem, offer;
+        GOHeroFaction faction;
+    } cases[] = {
+        {"{'completed_milestone': 2, 'status': 'run', 'faction': 'eng'}", 2, true, false, false, false,
+         GOHeroFaction::eng},
+        {"{'completed_milestone': 2, 'cur_milestone': 5, 'status': 'active', 'free_reward': [['gold', 1]]}", 3, true,
+         true, false, false, GOHeroFaction::undefined},
+        {"{'status': 'finished', 'faction': 'pirates', 'tier': {'rewards': []}}", 0, false, false, false, false,
+         GOHeroFaction::undefined},
+        {"{'tier': {'rewards': [{'offer_for_prem': {'is_buyed': false}, 'offer_for_real': {'is_buyed': true}}, "
+         "{'offer_for_real': {}}]}}",
+         0, false, false, true, false, GOHeroFaction::undefined},
+        {"{'tier': {'rewards': [{'offer_for_real': {}}]}}", 0, false, false, false, true, GOHeroFaction::undefined},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.event);
+        const auto event = read<GOFactionEvent>(expected.event);
+        EXPECT_EQ(event->currentMilestone(), expected.milestone);
+        EXPECT_EQ(event->isRun(), expected.running);
+        EXPECT_EQ(event->getFaction(), expected.faction);
+        EXPECT_EQ(event->freeRewardAvalible(), expected.free);
+        EXPECT_EQ(event->premRewardAvalible(), expected.prem);
+        EXPECT_EQ(event->offerRewardAvalible(), expected.offer);
+    }
+    EXPECT_EQ(read<GOFactionEvent>("{'started_at': 500, 'expired_at': 200}")->duration(), -300);
+}
+
+TEST_F(RecordsTest, OffersSubscriptionsNewsAndCooldownsTellTheirTimes) {
+    const auto offer = read<OfferData>("{'started_at': 1000, 'duration': 3600}");
+    EXPECT_EQ(offer->ends_at(), 4600);
+    EXPECT_FALSE(offer->is_pack());
+    EXPECT_TRUE(read<OfferData>("{'options': {}}")->is_pack());
+
+    const auto subscription = read<GOSubscription>("{'last_accure': 0, 'status': 'expired'}");
+    EXPECT_EQ(subscription->nextAccure(), 86'400);
+    EXPECT_FALSE(subscription->isActive());
+    EXPECT_FALSE(subscription->isClaimable());
+    EXPECT_TRUE(read<GOSubscription>("{'rewards': [['gold', 5]]}")->isClaimable());
+
+    const struct {
+        const char* entry;
+        std::int64_t shows;
+        bool claimable;
+        GONewsType type;
+    } news[] = {
+        {"{'created_at': 500, 'type': 'ALERT'}", 500, true, GONewsType::alert},
+        {"{'created_at': 500, 'start_time': 900, 'expiration_time': 1, 'type': 'gossip'}", 900, false,
+         GONewsType::unknown},
+        {"{'created_at': 500, 'start_time': -1, 'expiration_time': -5}", 500, true, GONewsType::unknown},
+    };
+    for (const auto& expected : news) {
+        SCOPED_TRACE(expected.entry);
+        const auto entry = read<GONewsFeedEvent>(expected.entry);
+        EXPECT_EQ(entry->show_time(), expected.shows);
+        EXPECT_EQ(entry->isRewardClaimable(), expected.claimable);
+        EXPECT_EQ(entry->getType(), expected.type);
+    }
+
+    EXPECT_EQ(read<GOPlayerCooldownQuest>("{'cooldown_at': 1700000000, 'cooldown_duration': 3600}")->cooldown_end_at(),
+              1'700'003'600);
 }
 
 } // namespace

@@ -67,10 +67,17 @@ GALLERY_VARIANT(ProfileWindow, Slice) {
     runSeconds(0.5f);
 }
 
+GALLERY_VARIANT(ProfileWindow, Filter) {
+    openProfile(*this, Rival);
+    tap("ProfileWindow/_filterButton");
+    runSeconds(0.5f);
+}
+
 #define PROFILE_TAB_GALLERY(Tab)                                                                                       \
     GALLERY_VARIANT(ProfileWindow, Tab) {                                                                              \
         openProfile(*this, Rival);                                                                                     \
-        tap("Tabs/" #Tab);                                                                                             \
+        tap("ProfileWindow/_filterButton");                                                                            \
+        tap("_filterContent/" #Tab);                                                                                   \
         runSeconds(1);                                                                                                 \
     }
 

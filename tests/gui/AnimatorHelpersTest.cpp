@@ -45,6 +45,31 @@ children:
     EXPECT_EQ(stars[0]->getFloat("Speed"), 5);
 }
 
+TEST_F(ControlsTest, AParameterReachesTheAnimatorsThatWrapItsWindowWithoutABreak) {
+    const Ref<Animator> far = place<Animator>(R"(
+fill: true
+Animator: {controller: {parameters: {Lit: false}, states: {idle: {}}}}
+children:
+  - name: Plain
+    children:
+      - name: Near
+        Animator: {controller: {parameters: {Lit: false}, states: {idle: {}}}}
+        children:
+          - name: Window
+            AnimatorController: {}
+            children: [{name: Inner, Animator: {controller: {parameters: {Lit: false}, states: {idle: {}}}}}])");
+    runFrames();
+    far->object()->findDescendant("Window")->getComponent<AnimatorController>()->setParameter(
+        AnimatorParameter::booling("Lit", true), false);
+    const auto lit = [&](std::string_view name) {
+        const Ref<SceneObject> object = name.empty() ? far->object() : far->object()->findDescendant(name);
+        return object->getComponent<Animator>()->getBool("Lit");
+    };
+    EXPECT_TRUE(lit("Inner"));
+    EXPECT_TRUE(lit("Near"));
+    EXPECT_FALSE(lit("")) << "a plain object between them ends the walk upwards";
+}
+
 TEST_F(ControlsTest, APreservedAnimatorGoesOnWhereItWasDespiteATrigger) {
     const Ref<Animator> animator = place<Animator>(R"(
 fill: true

@@ -1,4 +1,6 @@
 #include "base/Text.h"
+#include "engine/device/Screen.h"
+#include "engine/input/OnScreenKeyboard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,7 @@
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ScreenTest.h"
 
@@ -394,6 +397,35 @@ TEST_F(Widgets, TheKeyboardSendsOnceAndDropsItsListeners) {
         pressEnter();
     }
     EXPECT_EQ(sent, Texts{"Ahoy"});
+}
+
+TEST_F(Widgets, TheKeyboardFollowsTheDeviceKeyboardsSize) {
+    const Ref<CustomKeyboard> keyboard = CustomKeyboard::ShowKeyboard();
+    runFrames(1);
+    const Ref<RectTransform> panel = RectTransform::of(keyboard->object()->findDescendant("editTextGO"));
+    const float unitsPerPixel = GUIUtils::CanvasReferenceHeight / float(Screen::height());
+    const float pixelsAcross = float(Screen::width());
+    const auto shownAt = [&] { return panel->anchoredPosition().y; };
+    const float restingY = shownAt();
+
+    OnScreenKeyboard::reportSize(float(Screen::height()), pixelsAcross);
+    EXPECT_FLOAT_EQ(shownAt(), restingY) << "a keyboard as high as the screen is closed or covers it all";
+
+    OnScreenKeyboard::reportSize(300, pixelsAcross - 100);
+    EXPECT_FLOAT_EQ(shownAt(), -unitsPerPixel * 300);
+    EXPECT_NEAR(panel->offsetMax().x, -RectTransform::of(keyboard->object())->size().x / pixelsAcross * 100, 0.01);
+
+    panel->setAnchoredPosition({panel->anchoredPosition().x, 0});
+    OnScreenKeyboard::reportSize(300, pixelsAcross - 100);
+    EXPECT_FLOAT_EQ(shownAt(), 0) << "the same height twice is applied once";
+
+    keyboard->closeSend();
+    CustomKeyboard::ShowKeyboard();
+    EXPECT_FLOAT_EQ(shownAt(), -unitsPerPixel * 300) << "showing again puts back the last size at once";
+    panel->setAnchoredPosition({panel->anchoredPosition().x, 0});
+    OnScreenKeyboard::reportSize(300, pixelsAcross - 100);
+    EXPECT_FLOAT_EQ(shownAt(), -unitsPerPixel * 300) << "after showing, the next size applies even when unchanged";
+    keyboard->closeSend();
 }
 
 } // namespace

@@ -110,12 +110,6 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
     saveShot("NewsArticle");
 }
 
-} // namespace
-} // namespace tw
-
-namespace tw {
-namespace {
-
 /// A news that names a hero or a chest opens it as the rest of the game does, with what the news carries.
 TEST_F(NewsJourney, AHeroNewsOpensTheHerosCardAndAChestsNewsOpensTheChest) {
     useProfile("veteran");

@@ -2,11 +2,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/data/heroes/IHero.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "game/profile/window/ProfileWindow.h"
+#include "game/ships/TechTreeScreen.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 
@@ -94,7 +96,8 @@ TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
 
     // Every tab shows its own pie; a slice opens its figures, and a second tap closes them.
     for (const char* tab : {"PvE", "PvP", "Defenders_Ship", "General"}) {
-        tap(std::string("Tabs/") + tab);
+        tap("ProfileWindow/_filterButton");
+        tap(std::string("_filterContent/") + tab);
         waitForInterface();
         EXPECT_EQ(enumName(*SceneObject::findOfType<ProfileWindow>()->shownTab()), tab);
     }
@@ -144,6 +147,19 @@ TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
     waitUntil([&] { return topBarAvatar() == "ava_parrot" && textAt("StatsPanel/_nickName") == "Salt Water"; });
 }
 
+TEST_F(ProfileJourney, TheLogsShipButtonSailsTheShipWithItsDefenceTeamOnDeck) {
+    startAs("veteran");
+    openOwnProfile();
+    tap("ProfileWindow/_lookAtShipButton");
+    waitUntil([] { return bool(SceneObject::findOfType<TechTreeScreen>()); });
+    waitForInterface();
+    std::vector<std::string> team;
+    for (const Ptr<IHero>& hero : SceneObject::findOfType<TechTreeScreen>()->shownTeam()) {
+        team.push_back(hero->heroName());
+    }
+    EXPECT_EQ(team, (std::vector<std::string>{"greaves", "lucia", "morwen"}));
+}
+
 TEST_F(ProfileJourney, APortraitIsOfferedExactlyWhileItsHeroIsInTheCrew) {
     useProfile("newcomer");
     pastTheFirstLesson(*this);
@@ -156,6 +172,9 @@ TEST_F(ProfileJourney, APortraitIsOfferedExactlyWhileItsHeroIsInTheCrew) {
     });
     waitUntil([&] { return standin().player("heroes.by_id.marlow.l") == 1; });
     openOwnProfile();
+    // A newcomer has fought nothing that the pie counts, and the log says so beside the grey ring.
+    EXPECT_TRUE(showsText("No battles to chart yet"));
+    saveShot("ProfileNewcomer");
     openEditing();
     saveShot("ProfileAvatars");
     const auto choosable = [&](const std::string& avatar) {

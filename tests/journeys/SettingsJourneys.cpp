@@ -1,3 +1,6 @@
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Text.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/Locale.h"
 #include "game/data/settings/IGameSettings.h"
@@ -5,6 +8,8 @@
 #include "game/gui/core/IGameEffects.h"
 #include "support/battle/MapBattle.h"
 #include "support/game/Journey.h"
+
+#include <map>
 
 namespace tw {
 namespace {
@@ -165,6 +170,33 @@ TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {
     EXPECT_TRUE(showsText("Низкая"));
     EXPECT_TRUE(showsText("Язык"));
     saveShot("SettingsWindowRussian");
+}
+
+TEST_F(SettingsJourney, TheAgreementsWordsOpenTheirPages) {
+    startAs("veteran");
+    openSettings();
+    drag("SettingsWindow/List", {0, 1400});
+    waitForInterface();
+    const Ref<Text> agreement = objectAt("SettingsWindow/_userAgr")->getComponent<Text>();
+    const Vec2 middle = pointOn("SettingsWindow/_userAgr");
+    // The words are found along the label's lines, as a finger would find them.
+    std::map<std::string, Vec2> links;
+    for (float dy = -60; dy <= 60; dy += 6) {
+        for (float x = 0; x < float(Screen::width()); x += 6) {
+            const Vec2 point{x, middle.y + dy};
+            if (const std::optional<std::string> link = agreement->linkAt(point)) {
+                links.emplace(*link, point);
+            }
+        }
+    }
+    saveShot("SettingsAgreement");
+    ASSERT_EQ(links.size(), 2u);
+    ASSERT_TRUE(links.contains("https://tidewell.example/user-agreement"));
+    tapAt(links.at("https://tidewell.example/privacy-policy"));
+    waitForInterface();
+    EXPECT_EQ(Device::lastOpenedUrl(), "https://tidewell.example/privacy-policy");
+    EXPECT_TRUE(showsText("https://tidewell.example/privacy-policy"));
+    saveShot("SettingsAgreementLink");
 }
 
 } // namespace

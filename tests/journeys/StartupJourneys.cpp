@@ -293,12 +293,6 @@ TEST_F(StartupJourney, TenRestartsLeakNothing) {
     EXPECT_LE(restart(), settled);
 }
 
-} // namespace
-} // namespace tw
-
-namespace tw {
-namespace {
-
 /// The messages that the server left while the player was away show one after another at the start, the newest first.
 TEST_F(Journey, MessagesLeftByTheServerShowAtTheStartNewestFirst) {
     useProfile("veteran");

@@ -2,7 +2,9 @@
 #include "base/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
@@ -10,12 +12,15 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
+#include "game/data/requirements/Requirement.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
+#include "game/quest/QuestLibrary.h"
+#include "game/server/IServerTime.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {
@@ -43,6 +48,23 @@ TEST(ProfileChartShares, SmallSlicesAreDrawnLargerAtTheCostOfTheLargeOnes) {
         }
     }
 }
+
+/// Voyages whose ship is lifted from its lock at level 12.
+class ShipAtLevelTwelve : public QuestLibrary {
+public:
+    using QuestLibrary::QuestLibrary;
+
+    List<Ptr<Requirement>> requirements(GlobalFlags lockingFlag) const override {
+        if (lockingFlag != GlobalFlags::tech_tree_lock) {
+            return QuestLibrary::requirements(lockingFlag);
+        }
+        const Ptr<Requirement> level = make<Requirement>();
+        level->entity = Requirement::Entity::level;
+        level->token = Requirement::Token::MoreEqual;
+        level->value = 12;
+        return {level};
+    }
+};
 
 class ProfileWindowTest : public ScriptedScreenTest {
 protected:
@@ -103,14 +125,137 @@ TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {
     window->show();
     window->dataReceived();
     window->setEditButton(false);
-    window->setClanData("301", "Red Ledger", "FR", false, "bronze");
     window->revisibleClanItems(false, true);
-    EXPECT_EQ(textAt("ProfileWindow/_clanName"), "Red Ledger");
+    window->setClanData("301", "Red Ledger", "1,2,3,4", "FR", false, "bronze");
+    window->revisibleClanItems(false, true);
+    EXPECT_EQ(textAt("ProfileWindow/_clanInfoView/Lines/clanName"), "Red Ledger");
     EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), "France");
+    const auto shown = [&](std::string_view name) {
+        return window->object()->findDescendant(name)->activeInHierarchy();
+    };
+    EXPECT_TRUE(shown("clanLogoGO"));
+    EXPECT_TRUE(shown("_leagueLogoGO")) << "the league's ribbon";
+    const auto flag = [&] { return objectAt("ProfileWindow/_clanCountry")->getComponent<Image>()->sprite(); };
+    ASSERT_TRUE(flag());
+    EXPECT_EQ(flag()->name(), "FR");
 
     window->revisibleClanItems(false, false);
-    EXPECT_EQ(textAt("ProfileWindow/_clanName"), "No clan");
+    EXPECT_EQ(textAt("ProfileWindow/_clanInfoView/Lines/clanName"), "No clan");
     EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), "No clan");
+    EXPECT_FALSE(shown("clanLogoGO"));
+    EXPECT_FALSE(shown("_leagueLogoGO"));
+    ASSERT_TRUE(flag());
+    EXPECT_EQ(flag()->name(), "WW");
+}
+
+TEST_F(ProfileWindowTest, TheOwnProfileWithoutAClanShowsTheDevicesCountryWhenClansKnowIt) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    // The device's choice of languages, as a player sets it.
+    for (const auto& [locales, shown] :
+         {std::pair("fr_FR", "France"), {"pt_BR", "The Open Sea"}, {"en", "The Open Sea"}}) {
+        setenv("SDL_PREFERRED_LOCALES", locales, 1);
+        window->revisibleClanItems(true, false);
+        EXPECT_EQ(textAt("ProfileWindow/_clanCountryText"), shown) << locales;
+    }
+    unsetenv("SDL_PREFERRED_LOCALES");
+}
+
+TEST_F(ProfileWindowTest, ABanSaysHowLongItLastsAndItsLastDayCountsDown) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    const auto ban = [&](std::int64_t seconds, bool permanent) {
+        const Ptr<BanProfileInfo> info = make<BanProfileInfo>();
+        info->is_permanent = permanent;
+        info->expired_at = service<IServerTime>()->nowTimestamp() + seconds;
+        window->setBunStatus(true, info);
+        return textAt("ProfileWindow/_bunText");
+    };
+    EXPECT_EQ(ban(30 * 3600, false), "Banned for 1 d");
+    EXPECT_EQ(ban(2 * 3600, false), "Banned for 01:59:59");
+    runSeconds(3);
+    EXPECT_EQ(textAt("ProfileWindow/_bunText"), "Banned for 01:59:56");
+    EXPECT_EQ(ban(0, true), "Banned for good");
+    runSeconds(3);
+    EXPECT_EQ(textAt("ProfileWindow/_bunText"), "Banned for good") << "the countdown of the earlier ban stopped";
+}
+
+TEST_F(ProfileWindowTest, RowsChooseTheirWordsForTheCountAndTheLockedShipSaysWhenItOpens) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    waitForInterface();
+    const Ref<RectTransform> panel = window->createStatsPanel(ProfileTab::General);
+    const Ref<ProfileStat> row = window->addStat(panel, "hero_task_completed");
+    const auto shown = [&] { return row->object()->findDescendant("_statText")->getComponent<Text>()->text(); };
+    row->update({"1"});
+    EXPECT_EQ(shown(), "1 hero task done");
+    row->update({"1200"});
+    EXPECT_EQ(shown(), "1 200 hero tasks done");
+
+    window->setOpenShipButtonState(ProfileButtonState::Unavalible);
+    tap("ProfileWindow/_lookAtShipButton");
+    runSeconds(0.5f);
+    // No lesson of the sample voyage lifts the lock at a level, so the tooltip says no level.
+    EXPECT_TRUE(showsText("Your ship waits further along the voyage."));
+    EXPECT_FALSE(showsText("level 0."));
+    tap("ProfileWindow/Frame/TitlePlate");
+    runSeconds(0.5f);
+
+    TheGame::ioc().replace<IQuestLibrary>(TheGame::ioc().instantiate<ShipAtLevelTwelve>());
+    tap("ProfileWindow/_lookAtShipButton");
+    runSeconds(0.5f);
+    EXPECT_TRUE(showsText("My ship"));
+    EXPECT_TRUE(showsText("Unlocks at level 12."));
+}
+
+TEST_F(ProfileWindowTest, TheFilterListsTheTabsAndLeavesOutThoseWithoutFigures) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    window->onTabChanged += [&](ProfileTab tab) { window->showTab(tab); };
+    window->disableTabButton(ProfileTab::Clan);
+    window->showTab(ProfileTab::General);
+    waitForInterface();
+    const auto listed = [&] {
+        std::vector<std::string> names;
+        for (const Ref<SceneObject>& item : objectAt("ProfileWindow/_filterContent")->children()) {
+            if (item->activeSelf()) {
+                names.push_back(item->getComponentInChildren<Text>()->text());
+            }
+        }
+        return names;
+    };
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_filterContent")->activeSelf());
+    tap("ProfileWindow/_filterButton");
+    runFrames(2);
+    EXPECT_EQ(listed(), (std::vector<std::string>{"General", "Voyages", "Rivals", "Defenders"}));
+    tap("_filterContent/PvP");
+    runFrames(2);
+    EXPECT_EQ(window->shownTab(), ProfileTab::PvP);
+    EXPECT_EQ(textAt("ProfileWindow/_filterButton/_label"), "Rivals");
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_filterContent")->activeSelf())
+        << "a choice closes the list";
+    EXPECT_TRUE(objectAt("ProfileWindow")->findDescendant("_pvpContainer")->activeSelf());
+    EXPECT_FALSE(objectAt("ProfileWindow")->findDescendant("_generalContainer")->activeSelf());
+}
+
+TEST_F(ProfileWindowTest, APieWithNothingToChartSaysSo) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    const Ptr<Chart> nothing = make<Chart>(Color::white(), 1.0f, std::string(), List<Chart::ChartDetail>());
+    nothing->dummy = true;
+    List<Ptr<Chart>> empty{nothing};
+    window->showChart(empty);
+    runFrames(2);
+    EXPECT_TRUE(showsText("No battles to chart yet"));
+    List<Ptr<Chart>> some = chartsOf({0.4f, 0.6f});
+    window->showChart(some);
+    runFrames(2);
+    EXPECT_FALSE(showsText("No battles to chart yet"));
 }
 
 TEST_F(ProfileWindowTest, TheInviteAndChatRefusalsSayWhatThePlayerLacks) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/battle/entry/preview/GOHeroUnknown.h"
 #include "game/core/ioc/GlobalBuffer.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/BattleEnums.h"
@@ -17,6 +18,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/gui/core/views/GUIView.h"
 #include "game/quest/tutorial/TutorialArrow.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
@@ -34,13 +36,19 @@ class Chart : public GUIDialog {
 };
 TW_TABLE(Chart) {}
 
+/// A hero card that the preparation's list closes when it is rebuilt.
+class Portrait : public GUIView {
+    TW_CLASS(Portrait, GUIView);
+};
+TW_TABLE(Portrait) {}
+
 const List<std::string> kEnded = {"a", "n"};
 
 /// A button on the stage, "Helm", and a window, "Chart", with a button of its own.
 class PointersTest : public KindTest {
 protected:
     PointersTest() {
-        ComponentClasses::add<Chart>();
+        ComponentClasses::add<Chart, Portrait>();
         addContent({{"GUI/Dialogs/Chart.yaml", "{extends: Kit/Dialog, Chart: {}, children: [{name: Compass, "
                                                "use: Kit/Button, size: [400, 136]}]}"}});
         helm = spawn("{name: Helm, anchor: [0.3, 0.3], size: [320, 160], Image: {}, Button: {}}",
@@ -64,6 +72,31 @@ protected:
             }
         }
         return named.count();
+    }
+
+    /// A hero of the player who hates `hated`, or who hates no faction at all.
+    void addHero(const std::string& id, std::optional<GOHeroFaction> hated) {
+        const auto hero = make<PlayerHero>();
+        hero->id = id;
+        hero->goHero = make<GOHero>();
+        if (hated) {
+            const auto hate = make<GOHeroAbility>();
+            hate->AbilityType = AbilityType::Faction;
+            hate->target_faction = *hated;
+            hero->goHero->HeroAbilities = {hate};
+        }
+        Ptr<PlayerHeroes>& heroes = service<IPlayerState>()->state()->heroes;
+        heroes = heroes ? heroes : make<PlayerHeroes>();
+        heroes->by_id.set(id, hero);
+    }
+
+    void setEnemies(const List<Ptr<GOHero>>& enemies) {
+        service<IGlobalBuffer>()->setDataOfType(GlobalBufferType::LastEnemyParty, enemies);
+    }
+
+    Ref<SceneObject> addPortrait(const std::string& name) {
+        return spawn("{name: " + name + ", size: 200, Image: {}, Portrait: {}}",
+                     GUICanvasGlobalContainer::windowsContainer());
     }
 
     Ref<Button> helm;
@@ -221,17 +254,8 @@ TEST_F(PointersTest, TheLockLetsOnlyItsElementBeTappedAndThenHandsItTheTap) {
 TEST_F(PointersTest, TheHateHandWaitsForThePortraitOfAHeroWhoHatesTheEnemy) {
     const auto enemy = make<GOHero>();
     enemy->Faction = GOHeroFaction::skeleton;
-    service<IGlobalBuffer>()->setDataOfType(GlobalBufferType::LastEnemyParty, List<Ptr<GOHero>>{enemy});
-    const auto hate = make<GOHeroAbility>();
-    hate->AbilityType = AbilityType::Faction;
-    hate->target_faction = GOHeroFaction::skeleton;
-    const auto hero = make<PlayerHero>();
-    hero->id = "bram";
-    hero->goHero = make<GOHero>();
-    hero->goHero->HeroAbilities = {hate};
-    Ptr<PlayerHeroes>& heroes = service<IPlayerState>()->state()->heroes;
-    heroes = heroes ? heroes : make<PlayerHeroes>();
-    heroes->by_id.set("bram", hero);
+    setEnemies({enemy});
+    addHero("bram", GOHeroFaction::skeleton);
 
     run("{'prepare_hate_hand': ['hate', 'LongClick', '0;0']}, {'node_end': 'a'}, {'neverend': []}");
     runSeconds(0.5f);
@@ -246,6 +270,62 @@ TEST_F(PointersTest, TheHateHandWaitsForThePortraitOfAHeroWhoHatesTheEnemy) {
     raise("hand_remove", "hate");
     runFrames(1);
     EXPECT_EQ(countOf("hate"), 0);
+}
+
+TEST_F(PointersTest, TheHateHandTakesTheFirstHaterWithACardAndReportsAgainForEachNewCard) {
+    addHero("ash", std::nullopt);
+    addHero("bram", GOHeroFaction::spanish);
+    addHero("cole", GOHeroFaction::skeleton);
+    addHero("dale", GOHeroFaction::skeleton);
+    addHero("eli", GOHeroFaction::skeleton);
+    for (const char* card : {"HeroPortrait_ash", "HeroPortrait_bram", "HeroPortrait_dale", "HeroPortrait_eli"}) {
+        addPortrait(card);
+    }
+
+    // A party hidden from the preview gives away no faction: no hand, and the list waits.
+    setEnemies(GOHeroUnknown::getThree());
+    run("{'prepare_hate_hand': ['hate', 'Click', '0;10']}, {'node_end': 'a'}, {'neverend': []}");
+    runSeconds(0.5f);
+    EXPECT_THAT(completed, IsEmpty());
+    EXPECT_EQ(countOf("hate"), 0);
+
+    // Cole hates the skeletons first but has no card in the list; Dale comes before Eli.
+    const auto eng = make<GOHero>();
+    eng->Faction = GOHeroFaction::eng;
+    const auto skeleton = make<GOHero>();
+    skeleton->Faction = GOHeroFaction::skeleton;
+    setEnemies({eng, skeleton});
+    runFrames(3);
+    EXPECT_THAT(completed, ElementsAre("a"));
+    const Ref<TutorialHand> hand = objectAt("HeroPortrait_dale/hate")->getComponent<TutorialHand>();
+    EXPECT_EQ(hand->rectTransform()->anchoredPosition(), Vec2(0, 10));
+    EXPECT_EQ(countOf("hate"), 1);
+
+    // The list is rebuilt: the old cards close with the hand on one, and the new card gets a new hand, reported again.
+    objectAt("HeroPortrait_dale")->getComponent<Portrait>()->close();
+    objectAt("HeroPortrait_eli")->getComponent<Portrait>()->close();
+    runFrames(3);
+    EXPECT_THAT(completed, ElementsAre("a"));
+    addPortrait("HeroPortrait_eli_2");
+    addPortrait("HeroPortrait_dale_2");
+    runFrames(3);
+    EXPECT_TRUE(objectAt("HeroPortrait_dale_2/hate")->getComponent<TutorialHand>());
+    EXPECT_THAT(completed, ElementsAre("a", "a"));
+    EXPECT_EQ(endsLogged("BattlePrepareHateHandAction"), 2);
+
+    raise("hand_remove", "other");
+    runFrames(1);
+    EXPECT_EQ(countOf("hate"), 1);
+    raise("hand_remove", "hate");
+    runFrames(1);
+    EXPECT_EQ(countOf("hate"), 0);
+
+    // Removed, the hand follows no further rebuild and reports nothing more.
+    objectAt("HeroPortrait_dale_2")->getComponent<Portrait>()->close();
+    addPortrait("HeroPortrait_dale_3");
+    runFrames(3);
+    EXPECT_EQ(countOf("hate"), 0);
+    EXPECT_THAT(completed, ElementsAre("a", "a"));
 }
 
 TEST_F(PointersTest, AGestureLessonHoldsItsLockUntilTheNextOneTakesOver) {

@@ -30,6 +30,15 @@ Ptr<OnScreenKeyboard> OnScreenKeyboard::visible() {
     return current() && current()->status() == KeyboardStatus::Visible ? current() : nullptr;
 }
 
+Event<float, float>& OnScreenKeyboard::onSizeChanged() {
+    static Event<float, float> sizeChanged;
+    return sizeChanged;
+}
+
+void OnScreenKeyboard::reportSize(float height, float width) {
+    onSizeChanged()(height, width);
+}
+
 OnScreenKeyboard::OnScreenKeyboard(KeyboardType type, int characterLimit)
     : _type(type), _characterLimit(characterLimit) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "base/Record.h"
 #include "engine/input/Input.h"
 
@@ -21,6 +22,12 @@ public:
                                       int characterLimit = 0);
     /// The keyboard that is open, if any.
     static Ptr<OnScreenKeyboard> visible();
+
+    /// Raised with the device keyboard's height and width, in screen pixels, whenever its size changes. A desktop's
+    /// keyboard covers nothing of the screen and reports nothing.
+    static Event<float, float>& onSizeChanged();
+    /// The device's side: its keyboard now has this size.
+    static void reportSize(float height, float width);
 
     OnScreenKeyboard(KeyboardType type, int characterLimit);
 

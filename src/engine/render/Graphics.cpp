@@ -19,6 +19,8 @@ namespace {
 
 constexpr Rect kWholeTarget{0, 0, 1, 1};
 constexpr int kFramesBetweenPoolTrims = 120;
+/// A picture that takes longer is the driver's fault, and waiting longer would freeze the game.
+constexpr GLuint64 kLongestPictureNanoseconds = 2'000'000'000;
 
 struct State {
     bool rasterizing = true;
@@ -30,6 +32,8 @@ struct State {
     /// Targets are bound by their first draw, so that frames that are not rasterised touch no GL.
     bool targetBound = false;
     Ptr<Material> copyMaterial;
+    /// Signalled when the last picture shown is drawn.
+    GLsync lastPicture = nullptr;
 };
 
 State& state() {
@@ -178,6 +182,9 @@ void attachDevice() {
 }
 
 void detachDevice() {
+    if (state().lastPicture) {
+        glDeleteSync(state().lastPicture);
+    }
     state() = {};
     gl::setDeviceAttached(false);
 }
@@ -213,6 +220,17 @@ void renderFrame() {
     if (Time::frameCount() % kFramesBetweenPoolTrims == 0) {
         RenderTexture::trimPool();
     }
+}
+
+void pacePictures() {
+    if (!hasDevice()) {
+        return;
+    }
+    if (const GLsync previous = std::exchange(state().lastPicture, nullptr)) {
+        glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestPictureNanoseconds);
+        glDeleteSync(previous);
+    }
+    state().lastPicture = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 DrawStatistics& statistics() {

@@ -66,6 +66,10 @@ private:
 
 /// Draws every enabled camera in order of depth, then the overlay.
 void renderFrame();
+/// Call when a picture has been shown: it waits until the one before it is drawn. A display's swap does so itself, but
+/// a window without one (offscreen, or a software rasteriser) queues pictures faster than it draws them, and then the
+/// next change of a texture that they read waits for the whole queue.
+void pacePictures();
 /// Counted since the last `renderFrame` began.
 DrawStatistics& statistics();
 

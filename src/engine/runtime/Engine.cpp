@@ -88,6 +88,7 @@ void Engine::run() {
             runFrame(shown);
             if (shown) {
                 _window.present();
+                Graphics::pacePictures();
                 nextPicture = std::max(nextPicture + pictureInterval(), start);
             }
         }

@@ -5,6 +5,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/SvgDocument.h"
 
+#include <vector>
+
 namespace tw {
 namespace {
 
@@ -15,25 +17,64 @@ constexpr float kLargestRaster = 2560;
 
 std::uint64_t lastSpriteId = 0;
 
-/// The mean of the pixels under an area, each counting by how much of it is covered and by its alpha.
-Color32 meanOver(const Bitmap& source, const Rect& area) {
-    Color sum = Color::clear();
-    for (int y = int(area.y); float(y) < std::min(area.yMax(), float(source.height())); ++y) {
-        for (int x = int(area.x); float(x) < std::min(area.xMax(), float(source.width())); ++x) {
-            const Rect covered = area.intersection({float(x), float(y), 1, 1});
-            const Color pixel = source.at(x, y);
-            sum = sum + pixel.withAlpha(1) * (pixel.a * covered.width * covered.height);
+/// How much each source pixel of a row or column covers of one pixel of the result.
+struct Footprint {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+/// Pixel `i` of the result covers [i * step, (i + 1) * step) of the source.
+std::vector<Footprint> footprints(int sourceLength, int length) {
+    const float step = float(sourceLength) / float(length);
+    std::vector<Footprint> result(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const float start = float(i) * step;
+        const float end = std::min(start + step, float(sourceLength));
+        Footprint& footprint = result[std::size_t(i)];
+        footprint.first = int(start);
+        for (int source = footprint.first; float(source) < end; ++source) {
+            footprint.weights.push_back(std::min(end, float(source + 1)) - std::max(start, float(source)));
         }
     }
-    return sum.a > 0 ? (sum * (1 / sum.a)).withAlpha(sum.a / (area.width * area.height)).toBytes() : Color32();
+    return result;
 }
 
+/// The mean of the pixels under each pixel of the result, each counting by how much of it is covered and by its alpha,
+/// so that clear pixels darken nothing. The mean is taken along the rows first and then down the columns.
 Bitmap resampled(const Bitmap& source, int width, int height) {
-    const Vec2 step(float(source.width()) / float(width), float(source.height()) / float(height));
+    const std::vector<Footprint> across = footprints(source.width(), width);
+    const std::vector<Footprint> down = footprints(source.height(), height);
+
+    std::vector<Color> weighted(std::size_t(source.width()));
+    std::vector<Color> rows(std::size_t(width) * std::size_t(source.height()), Color::clear());
+    for (int y = 0; y < source.height(); ++y) {
+        const Color32* row = &source.at(0, y);
+        for (int x = 0; x < source.width(); ++x) {
+            const Color pixel = row[x];
+            weighted[std::size_t(x)] = pixel.withAlpha(1) * pixel.a;
+        }
+        Color* target = &rows[std::size_t(y) * std::size_t(width)];
+        for (int x = 0; x < width; ++x) {
+            const Footprint& footprint = across[std::size_t(x)];
+            for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
+                target[x] = target[x] + weighted[std::size_t(footprint.first) + i] * footprint.weights[i];
+            }
+        }
+    }
+
+    const float area = float(source.width()) / float(width) * float(source.height()) / float(height);
     Bitmap result(width, height);
     for (int y = 0; y < height; ++y) {
+        const Footprint& footprint = down[std::size_t(y)];
         for (int x = 0; x < width; ++x) {
-            result.at(x, y) = meanOver(source, {Vec2(float(x), float(y)) * step, step});
+            Color sum = Color::clear();
+            for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
+                const std::size_t row = std::size_t(footprint.first) + i;
+                sum = sum + rows[row * std::size_t(width) + std::size_t(x)] * footprint.weights[i];
+            }
+            if (sum.a > 0) {
+                result.at(x, y) = (sum * (1 / sum.a)).withAlpha(sum.a / area).toBytes();
+            }
         }
     }
     return result;

@@ -12,6 +12,7 @@
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -207,7 +208,7 @@ void ProfilePresenter::fill(const Ptr<ProfileDetailed>& profile) {
     updatePrivateMessageButtonState();
     revisibleClanItems();
     if (profile->clan && !profile->clan->name.empty()) {
-        _profileView->setClanData(profile->clan->id, profile->clan->name, profile->clan->region,
+        _profileView->setClanData(profile->clan->id, profile->clan->name, profile->clan->avatar, profile->clan->region,
                                   ClanGOHelper::isClanInWar(), profile->clan->league);
     }
     if (!profile->clan_info) {
@@ -404,7 +405,9 @@ void ProfilePresenter::showChangeError(const std::string& error) {
 // The clan
 
 void ProfilePresenter::leaveClan() {
+    // The window blocked the input before it asked; with no warning to end the block, end it here.
     if (!isCurrent()) {
+        _profileView->setBlockInput(false);
         return;
     }
     _deleteWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::DeleteClanLead);
@@ -431,7 +434,13 @@ void ProfilePresenter::lookAtShip() {
     if (!isCurrent()) {
         return;
     }
+    // The ship carries the player's defence team.
     List<Ptr<IHero>> heroes;
+    if (const Ptr<ProfileDefenders> defenders = _showingProfile->defenders) {
+        for (const Ptr<GOMissionHero>& hero : defenders->defenders->team) {
+            heroes.push_back(hero);
+        }
+    }
     const Ptr<GOTechTree> techTree = _showingProfile->tech_tree;
     const bool readOnly = !isMe();
     _gui->openScreen<TechTreeScreen>(techTree->ident, [techTree, heroes, readOnly](Ref<TechTreeScreen> screen) {

@@ -2,6 +2,8 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/core/lifecycle/IGameController.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/settings/SettingsRecords.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/data/settings/IGameSettingsServer.h"
@@ -69,7 +71,8 @@ SettingsWindowPresenter::SettingsWindowPresenter(Ptr<IGameController> gameContro
     addSwitch("blood_active", _changingSettings->blood_active,
               bind(this, [this](bool isOn) { _changingSettings->blood_active = isOn; }));
     _view->showFooter();
-    _view->setUserAgrVisible(serverSettings->settings()->show_user_agr_in_settings == 1);
+    _view->setUserAgrVisible(serverSettings->settings()->show_user_agr_in_settings == 1,
+                             service<ISettings>()->serviceSettings()->legalUrl);
     _view->show();
 }
 

@@ -15,8 +15,6 @@
 namespace tw::WeeklyQuestHelper {
 namespace {
 
-constexpr char kWeeklyId[] = "weekly";
-
 List<Ptr<QuestTemplate>> weeklyDays() {
     return service<IQuestLibrary>()->getQuests([](const Ptr<QuestTemplate>& quest) { return isWeeklyDay(quest->id); });
 }
@@ -76,18 +74,6 @@ std::optional<Faction> getCurrentWeeklyFaction(const List<Faction>& weeklyFactio
 std::optional<Faction> getCurrentWeeklyFaction() {
     bool finished = false;
     return getCurrentWeeklyFaction(getOrderedWeeklyFactions(), finished);
-}
-
-Ptr<MapObjectWeekly> currentWeekly() {
-    const auto weekly = make<MapObjectWeekly>();
-    bool finished = false;
-    if (!getCurrentWeeklyFaction(getOrderedWeeklyFactions(), finished)) {
-        weekly->state = MapObjectWeekly::State::Locked;
-        return weekly;
-    }
-    weekly->id = kWeeklyId;
-    weekly->state = finished ? MapObjectWeekly::State::Finished : MapObjectWeekly::State::Active;
-    return weekly;
 }
 
 void showWeekly(const Ptr<MapObjectWeekly>& data) {

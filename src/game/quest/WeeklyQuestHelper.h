@@ -13,6 +13,9 @@ namespace WeeklyQuestHelper {
 
 using Faction = GOHeroFactionWithRandom;
 
+/// The name of the weekly point among the map's objects.
+inline constexpr char WeeklyId[] = "weekly";
+
 bool isWeeklyDay(std::string_view id);
 /// Monday first.
 List<std::string> getOrderedWeekDays();
@@ -24,10 +27,6 @@ Faction getFactionNameFromQuest(const std::string& questName, const List<Faction
 /// The faction of the running day, or else of the last finished one, which sets `finished`.
 std::optional<Faction> getCurrentWeeklyFaction(const List<Faction>& weeklyFactionsOrdered, bool& finished);
 std::optional<Faction> getCurrentWeeklyFaction();
-
-/// The weekly point as the player's quests have it, away from the map: the running day, else the last finished one,
-/// else locked.
-Ptr<MapObjectWeekly> currentWeekly();
 
 /// What a tap on the weekly point of the map does.
 void showWeekly(const Ptr<MapObjectWeekly>& data);

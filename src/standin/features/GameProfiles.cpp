@@ -244,12 +244,13 @@ Json ownStatistics(const Call& call) {
           {"holding", share(heldSites(call),
                             static_cast<std::int64_t>(valueAt(call.data("pvp_buildings.json"), "buildings").size()))}}},
         {"tour", {{"successful_attacks", duelsWon}, {"successful_defends", 0}}}};
-    Json defenders = {
-        {"pie", pie({{"tour", {{"battles", 0}, {"victory", 0}}},
-                     {"ship", {{"battles", 0}, {"victory", 0}}},
-                     {"clan_wars", {{"battles", 0}, {"victory", 0}}}})},
-        {"battles", {{"all", 0}, {"victory", 0}}},
-        {"defenders", {{"weight", call.number("heroes.total_hero_weight") * 0.25}, {"team", Json::array()}}}};
+    Json defenders = {{"pie", pie({{"tour", {{"battles", 0}, {"victory", 0}}},
+                                   {"ship", {{"battles", 0}, {"victory", 0}}},
+                                   {"clan_wars", {{"battles", 0}, {"victory", 0}}}})},
+                      {"battles", {{"all", 0}, {"victory", 0}}},
+                      {"defenders",
+                       {{"weight", call.number("heroes.total_hero_weight") * 0.25},
+                        {"team", call.has("defenders.team") ? call.get("defenders.team") : Json::array()}}}};
     return {{"general", general}, {"pve", pve}, {"pvp", pvp}, {"defenders", defenders}};
 }
 
@@ -285,6 +286,8 @@ Json ownProfile(const Call& call) {
                 {"level", call.number("level", 1)},
                 {"rating", call.number(profile + ".rating")},
                 {"locked", call.get(profile + ".locked") == true}});
+    if (call.has("tech_tree"))
+        own["tech_tree"] = call.get("tech_tree");
     if (const Json clan = userInfo(call, call.userId()); clan.contains("clan")) {
         own["clan"] = clanOf(call, clan);
         own["clan_info"] = ownClanStatistics(call);

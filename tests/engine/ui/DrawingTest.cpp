@@ -170,6 +170,32 @@ TEST_F(CanvasDrawing, APngSpriteIsAveragedDownWithoutDarkFringes) {
     EXPECT_NEAR(pixel.a, 128, 1);
 }
 
+TEST_F(CanvasDrawing, APngSpriteAtAnUnevenScaleWeighsEachPixelByHowMuchOfItIsCovered) {
+    // Red, blue and a clear pixel, over two rows; halved across, each result pixel covers one and a half of them.
+    Bitmap row(3, 2);
+    for (int y = 0; y < 2; ++y) {
+        row.at(0, y) = Color::red().toBytes();
+        row.at(1, y) = Color::blue().toBytes();
+    }
+    const struct {
+        int width, height, x;
+        Color32 expected;
+    } cases[] = {
+        {2, 1, 0, {170, 0, 85, 255}}, {2, 1, 1, {0, 0, 255, 85}},  {3, 2, 1, {0, 0, 255, 255}},
+        {6, 4, 5, {0, 0, 0, 0}},      {6, 4, 3, {0, 0, 255, 255}},
+    };
+    const Ptr<Sprite> sprite = make<Sprite>(row);
+    for (const auto& sample : cases) {
+        const Bitmap result = sprite->rasterize(sample.width, sample.height);
+        for (int y = 0; y < sample.height; ++y) {
+            const Color32 pixel = result.at(sample.x, y);
+            EXPECT_NEAR(pixel.r, sample.expected.r, 1) << sample.width << "x" << sample.height << " at " << sample.x;
+            EXPECT_NEAR(pixel.b, sample.expected.b, 1) << sample.width << "x" << sample.height << " at " << sample.x;
+            EXPECT_NEAR(pixel.a, sample.expected.a, 1) << sample.width << "x" << sample.height << " at " << sample.x;
+        }
+    }
+}
+
 TEST_F(CanvasDrawing, BatchingNeverPutsALaterGraphicUnderAnEarlierOne) {
     show(R"(
 - {size: 300, Image: {color: black}}

@@ -17,12 +17,12 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/map/sites/IPvPBuildingModel.h"
 #include "game/map/sites/PvPBuildingHelper.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/map/sites/PvPBuildingWrapper.h"
-#include "game/map/sites/SitesPresenter.h"
 #include "game/map/sites/windows/PVPBuildingWindow.h"
 #include "game/map/sites/windows/SiteCountdown.h"
 
@@ -215,7 +215,7 @@ void PvPBuildingPresenter::onCameraReturned() {
     _bus->removeEventListener(GlobalEventsName::CameraAnimated, bind(this, &PvPBuildingPresenter::onCameraReturned));
     _homeThread->execute([gui = _gui] {
         if (!gui->currentWindow()) {
-            IoCHelper::instantiate<SitesPresenter>();
+            service<IFeatureEntries>()->open("sites");
         }
     });
 }

@@ -2,7 +2,9 @@
 
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/localization/StringInjectExtension.h"
 #include "game/gui/controls/messages/OutsidePage.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIDialog.h"
@@ -47,9 +49,10 @@ void SettingsWindow::showFooter() {
     _footer->setAsLastSibling();
 }
 
-void SettingsWindow::setUserAgrVisible(bool visible) {
+void SettingsWindow::setUserAgrVisible(bool visible, const std::string& legalUrl) {
     _userAgr->setActive(visible);
     _userAgr->setAsLastSibling();
+    StringInjectExtension::format(_userAgr->getComponent<Text>(), legalUrl);
 }
 
 void SettingsWindow::show() {

@@ -19,7 +19,8 @@ class SettingsWindow : public GUIDialog {
     void showButton(const SettingsButton::ButtonParameters& parameters);
     void showDropdown(const SettingsDropdown::DropdownParameters& parameters);
     void showFooter();
-    void setUserAgrVisible(bool visible);
+    /// The agreement's words link to its pages, which lie below `legalUrl`.
+    void setUserAgrVisible(bool visible, const std::string& legalUrl);
 
     using GUIDialog::show;
     void show() override;

@@ -26,7 +26,8 @@
 namespace tw {
 
 TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerTextReach, _outerButton);
-TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPositionRight, _raycast, _chart);
+TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPositionRight, _raycast, _chart,
+          _emptyText);
 
 namespace {
 
@@ -213,6 +214,7 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
     for (int layer = count; layer < Layers; ++layer) {
         _material->setFloat(layerParameter("_Progress", layer), 0);
     }
+    _emptyText->object()->setActive(!charts.any([](const Ptr<Chart>& chart) { return !chart->dummy; }));
     _raycast->object()->setAsLastSibling();
 }
 

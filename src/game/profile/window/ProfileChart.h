@@ -120,6 +120,8 @@ private:
     Ref<RectTransform> _infoPositionRight;
     Ref<RectTransform> _raycast;
     Ref<Image> _chart;
+    /// Says that there is nothing to chart yet, under a pie that only stands in.
+    Ref<Text> _emptyText;
 
     Ptr<Material> _material;
     List<Ref<ChartPart>> _parts;

@@ -8,23 +8,33 @@
 #include "engine/ui/Text.h"
 #include "game/chat/ChatHelper.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanImages.h"
 #include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/catalogue/IClanHelper.h"
+#include "game/clan/widgets/ClanInfoView.h"
 #include "game/core/Utils.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/StringInjectExtension.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/data/profile/ProfileDetailed.h"
+#include "game/data/quests/IQuestLibrary.h"
+#include "game/data/requirements/RequirementsHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
-#include "game/gui/controls/tabs/TabPanel.h"
+#include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/navigation/TransitionSubbutton.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/platform/PhoneUtility.h"
 #include "game/profile/ProfileModel.h"
 #include "game/profile/window/ProfileChart.h"
+#include "game/server/IServerTime.h"
 
 namespace tw {
 
@@ -33,14 +43,16 @@ TW_ENUM_VALUES(ProfileButtonState, Invisible, Avalible, Unavalible, Blocked);
 TW_FIELDS(ProfileStat, _statIconContainer, _statText);
 TW_FIELDS(ProfileStatWithSeparateValue, _valueText);
 TW_FIELDS(ProfileWindow, _level, _levelBlock, _profileName, _avatar, _score, _ratingIcon, _bunText, _bunReasonButton,
-          _topClanName, _generalContainer, _pveContainer, _pvpContainer, _clanContainer, _shipContainer, _contentBlock,
-          _buttonsBlock, _statsPanelTemplate, _statImagesContainer, _chart, _mainProgress, _regionTemplate,
-          _mainProgressText, _clanName, _clanAvatar, _clanCountryText, _clanLeague, _defaultImg, _editButton,
-          _leaveButton, _leaveButtonImg, _inviteButton, _inviteButtonImg, _lookAtShipButton, _lookAtShipButtonImg,
-          _privateChatButton, _privateChatButtonImg, _privateChatButtonText);
+          _topClanName, _filterButton, _filterLabel, _filterContent, _filterItemTemplate, _generalContainer,
+          _pveContainer, _pvpContainer, _clanContainer, _shipContainer, _contentBlock, _buttonsBlock,
+          _statsPanelTemplate, _statImagesContainer, _chart, _mainProgress, _regionTemplate, _mainProgressText,
+          _clanInfoView, _clanName, _clanAvatar, _clanCountry, _clanCountryText, _defaultImg, _editButton, _leaveButton,
+          _leaveButtonImg, _inviteButton, _inviteButtonImg, _lookAtShipButton, _lookAtShipButtonImg, _privateChatButton,
+          _privateChatButtonImg, _privateChatButtonText);
 
 namespace {
 
+constexpr char TabKey[] = "dialog/profile/tab/{0}";
 constexpr char StatKey[] = "dialog/profile/stat/{0}";
 constexpr char NoClanKey[] = "dialog/profile/no_clan";
 constexpr char CountryKey[] = "dialog/clan_profile/country/{0}";
@@ -51,7 +63,9 @@ constexpr char Placeholder[] = "...";
 constexpr char ChatUnavailableReason[] = "chat_unavailable";
 constexpr char YouOnBlacklistReason[] = "you_on_blacklist";
 constexpr char TimedPath[] = "timed";
-constexpr int SecondsInDay = 24 * 60 * 60;
+constexpr char ShipLockedState[] = "transition_requirements";
+constexpr char ShipPath[] = "ship";
+constexpr char CountKey[] = "count";
 
 std::string localized(std::string_view key) {
     return service<ILocalization>()->localizedOrKey(key);
@@ -89,12 +103,22 @@ std::optional<std::string> ProfileStat::singleNumber(const List<std::string>& va
     return GUIUtils::formatNumber(*number);
 }
 
+std::string ProfileStat::countedFormat(const List<std::string>& values) const {
+    if (values.empty()) {
+        return _formatString;
+    }
+    const std::optional<std::int64_t> number = text::tryParseLong(values.front());
+    return StringInjectExtension::InjectSingleValue(_formatString, CountKey,
+                                                    number ? Json(*number) : Json(values.front()));
+}
+
 void ProfileStat::update(const List<std::string>& values) {
+    const std::string pattern = countedFormat(values);
     if (const std::optional<std::string> number = singleNumber(values)) {
-        _statText->setText(joinedValues(_formatString, {*number}));
+        _statText->setText(joinedValues(pattern, {*number}));
         return;
     }
-    _statText->setText(joinedValues(_formatString, values));
+    _statText->setText(joinedValues(pattern, values));
 }
 
 void ProfileStatWithSeparateValue::update(const List<std::string>& values) {
@@ -115,13 +139,8 @@ void ProfileWindow::whenCreated() {
     }
     _statImagesContainer->object()->setActive(false);
 
-    const Ptr<TypedTabPanel<ProfileTab>> tabs = TabPanel::createAfterDivider(this)->init<ProfileTab>();
-    tabs->onSelected += bind(this, [this](ProfileTab tab) {
-        if (_shownTab != tab) {
-            onTabChanged(tab);
-        }
-    });
-    _tabPanel = tabs;
+    _filterButton->onClick += bind(this, [this] { _filterContent->setActive(!_filterContent->activeSelf()); });
+    createFilterItems();
 
     _editButton->onClick += bind(this, [this] { onOpenPortraits(); });
     _leaveButton->onClick += bind(this, &ProfileWindow::leaveClick);
@@ -132,6 +151,24 @@ void ProfileWindow::whenCreated() {
     // The pie opens its gaps again each time the window comes back into view.
     onReady += bind(this, [this](const Ref<IGUIView>&) { _chart->animateAppear(); });
     showDefaultElements(false);
+}
+
+void ProfileWindow::createFilterItems() {
+    _filterItemTemplate->object()->setActive(false);
+    for (const ProfileTab tab : enumValues<ProfileTab>()) {
+        const Ref<TransitionSubbutton> item = GUIUtils::dupe(_filterItemTemplate);
+        item->object()->setName(enumName(tab));
+        item->object()->setActive(true);
+        item->translate({text::toLower(enumName(tab))});
+        item->object()->getComponent<ButtonExtended>()->onClick += bind(this, [this, tab] {
+            _filterContent->setActive(false);
+            onTabChanged(tab);
+        });
+        item->changeSelected(false);
+        item->initMonoChromeEffect();
+        _filterButtons[tab] = item;
+    }
+    _filterContent->setActive(false);
 }
 
 void ProfileWindow::showDefaultElements(bool shown) {
@@ -213,7 +250,7 @@ void ProfileWindow::showTab(ProfileTab tab) {
     for (const ProfileTab each : enumValues<ProfileTab>()) {
         container(each)->object()->setActive(each == tab);
     }
-    _tabPanel->setCurrentTab(tab);
+    _filterLabel->setText(localized(format(TabKey, text::toLower(enumName(tab)))));
 }
 
 void ProfileWindow::showChart(List<Ptr<Chart>>& charts) {
@@ -222,7 +259,9 @@ void ProfileWindow::showChart(List<Ptr<Chart>>& charts) {
 }
 
 void ProfileWindow::disableTabButton(ProfileTab tab) {
-    _tabPanel->tabButton(tab)->setIsEnabled(false);
+    if (const auto item = _filterButtons.find(tab); item != _filterButtons.end()) {
+        item->second->object()->setActive(false);
+    }
 }
 
 Ref<RectTransform> ProfileWindow::createStatsPanel(ProfileTab tab) {
@@ -286,14 +325,19 @@ void ProfileWindow::setMainProgress(float, const List<float>& regions) {
 
 // The clan
 
-void ProfileWindow::setClanData(const std::string&, const std::string& clanName, const std::string& clanCountry,
-                                bool clanInWar, const std::string& league) {
-    _clanName->setText(clanName);
+void ProfileWindow::setClanData(const std::string& clanId, const std::string& clanName, const std::string& clanAvatar,
+                                const std::string& clanCountry, bool clanInWar, const std::string& league) {
+    _clanInfoView->update(clanId, clanName, clanAvatar, -1, false);
+    _clanInfoView->setLeagueInfo(league);
     _topClanName->setText("[" + clanName + "]");
-    _clanCountryText->setText(localized(format(CountryKey, clanCountry.empty() ? WorldWide : clanCountry)));
-    _clanLeague->setText(league.empty() ? std::string() : localized(format("dialog/hover/league/{0}/name", league)));
+    showCountry(clanCountry.empty() ? WorldWide : clanCountry);
     _defaultImg->setActive(false);
     refreshLeaveBtn(clanInWar);
+}
+
+void ProfileWindow::showCountry(const std::string& countryCode) {
+    _clanCountryText->setText(localized(format(CountryKey, countryCode)));
+    _clanCountry->setSprite(service<IClanHelper>()->getFlagSprite(countryCode));
 }
 
 void ProfileWindow::refreshLeaveBtn(bool inWar) {
@@ -305,7 +349,8 @@ void ProfileWindow::revisibleClanItems(bool isMe, bool personInClan) {
     _leaveButton->object()->setActive(personInClan);
     _clanAvatar->setActive(personInClan);
     _defaultImg->setActive(!personInClan);
-    _topClanName->object()->setActive(personInClan);
+    // The clan's card names the clan; the tag under the player's name would only repeat it.
+    _topClanName->object()->setActive(false);
     // A member keeps the clan that setClanData wrote; only a player without one gets the defaults.
     if (!personInClan) {
         setDefaultBottomData(isMe);
@@ -317,8 +362,17 @@ void ProfileWindow::revisibleClanItems(bool isMe, bool personInClan) {
 
 void ProfileWindow::setDefaultBottomData(bool isMe) {
     _clanName->setText(localized(NoClanKey));
-    _clanLeague->setText({});
-    _clanCountryText->setText(isMe ? localized(format(CountryKey, WorldWide)) : _clanName->text());
+    const std::string region = isMe ? PhoneUtility::getRegion() : std::string();
+    const bool clanCountry = !region.empty() && service<ClanCountries>()->countries.contains(region);
+    const std::string country = clanCountry ? region : WorldWide;
+    _clanInfoView->setLeagueInfo({});
+    _clanInfoView->initEmptyClanName = false;
+    if (isMe) {
+        showCountry(country);
+        return;
+    }
+    _clanCountryText->setText(_clanName->text());
+    _clanCountry->setSprite(service<IClanHelper>()->getFlagSprite(country));
 }
 
 void ProfileWindow::setInviteClan(InviteReason reason) {
@@ -362,12 +416,12 @@ void ProfileWindow::leaveClick() {
 }
 
 void ProfileWindow::showTooltip(const Ref<ButtonExtended>& button, const std::string& state,
-                                const List<std::string>& injections) {
+                                const List<std::string>& injections, const std::string& path) {
     FormatArgs args;
     for (const std::string& injection : injections) {
         args.push_back(FormatArg(injection));
     }
-    Tooltip::show(Tooltip::Settings(button, state, {}, std::move(args)), button);
+    Tooltip::show(Tooltip::Settings(button, state, path, std::move(args)), button);
 }
 
 // The buttons of another player's profile
@@ -433,24 +487,48 @@ void ProfileWindow::setOpenShipButtonState(ProfileButtonState state) {
         return;
     }
     _lookAtShipButtonImg->setSprite(GUIConstant::ButtonLocked());
-    _lookAtShipButton->onClick += bind(this, [this] { showTooltip(_lookAtShipButton, "transition_requirements"); });
+    // Where no level lifts the lock, the tooltip only says that the ship lies further along.
+    _lookAtShipButton->onClick += bind(this, [this] {
+        const int level =
+            RequirementsHelper::level(service<IQuestLibrary>()->requirements(GlobalFlags::tech_tree_lock));
+        if (level <= 0) {
+            showTooltip(_lookAtShipButton, ShipLockedState);
+            return;
+        }
+        showTooltip(_lookAtShipButton, ShipLockedState, {std::to_string(level)}, ShipPath);
+    });
 }
 
 void ProfileWindow::setBunStatus(bool banned, const Ptr<BanProfileInfo>& banInfo) {
     _bunReasonButton->onClick.clear();
     _bunText->object()->setActive(banned);
+    service<IGUITimer>()->tryRemoveTimer(_bunText);
     if (!banned || !banInfo) {
         return;
     }
     if (banInfo->is_permanent) {
         _bunText->setText(localized(format(BanKey, "banned_permanent")));
-    } else {
-        _bunText->setText(localized(format(BanKey, "banned_temporary")));
+    } else if (banInfo->expired_at > service<IServerTime>()->nowTimestamp()) {
+        showBanEnd(banInfo->expired_at);
     }
     const std::string reason = banInfo->reason.empty() ? "cheat" : banInfo->reason;
     _bunReasonButton->onClick += bind(this, [this, reason] {
         Tooltip::show(Tooltip::Settings(_bunText, format("ban_reason_{0}", reason)), _bunText);
     });
+}
+
+// A ban of a day or more reads in one word; the last day counts down.
+void ProfileWindow::showBanEnd(std::int64_t expiredAt) {
+    const std::string pattern = localized(format(BanKey, "banned_temporary"));
+    const TimeSpan left = DateTime::fromUnixSeconds(expiredAt) - service<IServerTime>()->now();
+    if (left.totalDays() >= 1) {
+        _bunText->setText(format(pattern, TimeFormatter::formatTimeOneWord(left)));
+        return;
+    }
+    const auto describe = [pattern](TimeSpan left) {
+        return format(pattern, TimeFormatter::formatTimeShortTimer(left));
+    };
+    service<IGUITimer>()->createUpdateTimer(GUITimerSettings::fromStop(_bunText, expiredAt).apply(describe));
 }
 
 } // namespace tw

@@ -2,17 +2,18 @@
 
 #include "game/gui/core/views/GUIDialog.h"
 
+#include <map>
 #include <optional>
 
 namespace tw {
 
 class ButtonExtended;
+class ClanInfoView;
 class Image;
 class ProfileChart;
 class RectTransform;
 class Text;
-template <class T>
-class TypedTabPanel;
+class TransitionSubbutton;
 struct BanProfileInfo;
 struct Chart;
 enum class InviteReason;
@@ -36,6 +37,8 @@ public:
 protected:
     /// The integer with digit groups when there is one value that is a whole number other than 0.
     static std::optional<std::string> singleNumber(const List<std::string>& values);
+    /// The row's text with its "{count:...}" words chosen for the first value.
+    std::string countedFormat(const List<std::string>& values) const;
 
     Ref<RectTransform> _statIconContainer;
     Ref<Text> _statText;
@@ -80,8 +83,8 @@ public:
     void showTab(ProfileTab tab);
     void showChart(List<Ptr<Chart>>& charts);
     void setMainProgress(float overall, const List<float>& regions);
-    void setClanData(const std::string& clanId, const std::string& clanName, const std::string& clanCountry,
-                     bool clanInWar, const std::string& league);
+    void setClanData(const std::string& clanId, const std::string& clanName, const std::string& clanAvatar,
+                     const std::string& clanCountry, bool clanInWar, const std::string& league);
     void setInviteClan(InviteReason reason);
     void revisibleClanItems(bool isMe, bool personInClan);
     void disableTabButton(ProfileTab tab);
@@ -106,8 +109,11 @@ private:
     void setDefaultBottomData(bool isMe);
     void inviteClick();
     void leaveClick();
+    void createFilterItems();
     void showTooltip(const Ref<ButtonExtended>& button, const std::string& state,
-                     const List<std::string>& injections = {});
+                     const List<std::string>& injections = {}, const std::string& path = {});
+    void showCountry(const std::string& countryCode);
+    void showBanEnd(std::int64_t expiredAt);
     Ref<ProfileStat> addStatFrom(const Ref<ProfileStat>& rowTemplate, const Ref<RectTransform>& parent,
                                  const std::string& statKey);
     Ref<RectTransform> container(ProfileTab tab) const;
@@ -132,7 +138,11 @@ private:
     Ref<RectTransform> _shipContainer;
     Ref<SceneObject> _contentBlock;
     Ref<SceneObject> _buttonsBlock;
-    Ptr<TypedTabPanel<ProfileTab>> _tabPanel;
+    Ref<ButtonExtended> _filterButton;
+    Ref<Text> _filterLabel;
+    Ref<SceneObject> _filterContent;
+    Ref<TransitionSubbutton> _filterItemTemplate;
+    std::map<ProfileTab, Ref<TransitionSubbutton>> _filterButtons;
     std::optional<ProfileTab> _shownTab;
 
     // The statistics
@@ -148,10 +158,11 @@ private:
     Ref<Text> _mainProgressText;
 
     // The clan
+    Ref<ClanInfoView> _clanInfoView;
     Ref<Text> _clanName;
     Ref<SceneObject> _clanAvatar;
+    Ref<Image> _clanCountry;
     Ref<Text> _clanCountryText;
-    Ref<Text> _clanLeague;
     Ref<SceneObject> _defaultImg;
 
     // The buttons

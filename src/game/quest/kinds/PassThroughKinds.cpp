@@ -34,10 +34,20 @@ struct TemplateActionData : BaseActionData {
 };
 TW_FIELDS(TemplateActionData, templateFieldName);
 
-struct PassThroughAction final : BaseAction {
+/// Ends at once, without a start of its own in the log.
+struct PassThroughAction : BaseAction {
     using BaseAction::BaseAction;
 
     void Execute(const Ptr<BaseActionData>&) override { actionEnd(); }
+};
+
+// Each kind has a class of its own, whose name its log lines carry.
+struct QuestActiveModeTrigger final : PassThroughAction {
+    using PassThroughAction::PassThroughAction;
+};
+
+struct StartMissionOnClientAction final : PassThroughAction {
+    using PassThroughAction::PassThroughAction;
 };
 
 struct ToggleQuestActiveModeAction final : BaseAction {
@@ -57,9 +67,9 @@ struct TemplateAction final : BaseAction {
 } // namespace
 
 void addPassThroughKinds(QuestKinds& kinds) {
-    kinds.client<QuestActiveModeTriggerData, PassThroughAction>("quest_active_mode_trigger");
+    kinds.client<QuestActiveModeTriggerData, QuestActiveModeTrigger>("quest_active_mode_trigger");
     kinds.client<ToggleQuestActiveModeActionData, ToggleQuestActiveModeAction>("quest_active_mode");
-    kinds.client<StartMissionOnClientActionData, PassThroughAction>("start_mission_clent");
+    kinds.client<StartMissionOnClientActionData, StartMissionOnClientAction>("start_mission_clent");
     kinds.client<TemplateActionData, TemplateAction>("template");
 }
 

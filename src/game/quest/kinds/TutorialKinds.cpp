@@ -569,12 +569,16 @@ private:
         const Conversation& talk = conversation();
         const int missed = talk.talkCount < 1 ? 0 : static_cast<int>(100.0 * talk.talkSkipped / talk.talkCount);
         const auto seconds = (service<IClock>()->localNow() - talk.startTalkTime).totalSeconds();
-        service<IStat>()->sendEvent({StatEventType::cutscenes,
-                                     {{"id", EventFieldType::pd, id},
-                                      {"reason", EventFieldType::pd, "dialog"},
-                                      {"missed_percent", EventFieldType::ui8, missed},
-                                      {"duration", EventFieldType::ui8, static_cast<int>(seconds)}}},
-                                    {FieldGroups::Global});
+        try {
+            service<IStat>()->sendEvent({StatEventType::cutscenes,
+                                         {{"id", EventFieldType::pd, id},
+                                          {"reason", EventFieldType::pd, "dialog"},
+                                          {"missed_percent", EventFieldType::ui8, missed},
+                                          {"duration", EventFieldType::ui8, static_cast<int>(seconds)}}},
+                                        {FieldGroups::Global});
+        } catch (const std::exception&) {
+            // The report must not keep the conversation from ending.
+        }
     }
 
     Ptr<IGUIManager> _guiManager;

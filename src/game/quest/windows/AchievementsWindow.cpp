@@ -20,6 +20,7 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/quest/windows/QuestItemStatic.h"
 
 namespace tw {
@@ -32,7 +33,8 @@ TW_FIELDS(AchievementItem, qName, qDesc, qGoalCount, rewardPanel, claimBtn, imag
 namespace {
 
 constexpr char Pictures[] = "GUI/Sprites/achievements";
-constexpr char CounterFormat[] = "  <b><size=54><color=#CD9353FF>({0}/{1})</color></size></b>";
+// The counter comes after the end of any epic part of the description, so that it never shimmers with it.
+constexpr char CounterFormat[] = "  <b><size=54><color=#CD9353FF>{0}({1}/{2})</color></size></b>";
 
 bool belongsTo(AchievementsWindow::Tabs tab, const Ptr<QuestWrapper>& achievement) {
     return achievement->isComplete() == (tab == AchievementsWindow::Tabs::Completed);
@@ -127,6 +129,7 @@ void AchievementItem::Init(const Ptr<QuestWrapper>& data) {
     if (goal.totalCount >= 2) {
         setGoalCount(goal.totalCount, goal.counterName);
     }
+    GUIUtils::updateEpicCopy(qDesc);
 }
 
 void AchievementItem::setImages() {
@@ -163,7 +166,7 @@ void AchievementItem::setGoalCount(int goalCount, const std::string& goalName) {
         current = static_cast<int>(QuestItemStatic::getPlayerCounterFloat(player, goalName) * 1000);
         goal = goalCount * 1000;
     }
-    qDesc->setText(qDesc->text() + format(CounterFormat, std::min(current, goal), goal));
+    qDesc->setText(qDesc->text() + format(CounterFormat, GUIUtils::EpicOffTag, std::min(current, goal), goal));
 }
 
 void AchievementItem::claim() {

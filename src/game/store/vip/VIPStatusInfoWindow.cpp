@@ -8,12 +8,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/store/VIPStatusSettings.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -58,6 +58,10 @@ void VIPStatusInfoViewItem::updateType(bool payment, bool current, int level) {
             _headImage->setSprite(head);
         }
     }
+}
+
+void VIPStatusInfoViewItem::Init(const Ptr<VIPStatusCardData>& card) {
+    Init(card->element, card->data);
 }
 
 void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info) {
@@ -117,12 +121,20 @@ void VIPStatusInfoWindow::whenStarted() {
     fitContentMargins();
 }
 
+void VIPStatusInfoWindow::whenDestroyed() {
+    if (_carousel) {
+        _carousel->Clear();
+    }
+    clearData();
+    GUIDialog::whenDestroyed();
+}
+
 // The cards scroll under the whole width of the screen, but the first and the last stop in line with the frame.
 void VIPStatusInfoWindow::fitContentMargins() {
-    if (!_content || !_scrollRect->content()) {
+    if (!_content) {
         return;
     }
-    const Ref<LayoutGroup> layout = _scrollRect->content()->getComponent<LayoutGroup>();
+    const Ref<LayoutGroup> layout = _scrollRect->Content()->getComponent<LayoutGroup>();
     if (!layout) {
         return;
     }
@@ -151,45 +163,68 @@ void VIPStatusInfoWindow::clearData() {
 }
 
 void VIPStatusInfoWindow::updateData() {
+    applyTrackStyle();
+    if (_info && _carousel && !_cards.empty()) {
+        _carousel->UpdateCurrentItems();
+        return;
+    }
+    createCarousel();
+}
+
+void VIPStatusInfoWindow::applyTrackStyle() {
     if (!_info) {
         return;
     }
     const bool collection = _info->type == GOVIPStatusType::Collection;
     setWindowSpecialized(collection ? WindowSpecialized::Collection : WindowSpecialized::Shop);
-    if (_collectionWeightGO) {
-        _collectionWeightGO->setActive(collection);
-        if (collection && _collectionWeightText) {
-            _collectionWeightText->setText(GUIUtils::formatNumber(_info->progressValue));
-            _collectionWeightText->setColor(GUIConstant::ColorAttention());
-        }
-        if (collection && _collectionWeightIcon) {
-            if (const Ref<Image> icon = _collectionWeightIcon->getComponent<Image>()) {
-                icon->setColor(GUIConstant::ColorAttention());
-            }
-            _collectionWeightIcon->onClick.removeAll(this);
-            _collectionWeightIcon->onClick +=
-                bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon->object()); });
-        }
+    if (!_collectionWeightGO) {
+        return;
     }
-    clearData();
-    const int levels = _info->settings ? _info->settings->levelsCount() : 0;
-    for (int level = 1; level <= levels; ++level) {
-        const Ref<VIPStatusInfoViewItem> card = GUIUtils::dupe(_cardTemplate);
-        card->object()->setActive(true);
-        card->Init(VIPStatusInfoHelper::elementAt(_info->settings, level), *_info);
-        _cards.push_back(card);
+    _collectionWeightGO->setActive(collection);
+    if (collection && _collectionWeightText) {
+        _collectionWeightText->setText(GUIUtils::formatNumber(_info->progressValue));
+        _collectionWeightText->setColor(GUIConstant::ColorAttention());
     }
-    startRoutine(centreCurrentLevel());
+    if (collection && _collectionWeightIcon) {
+        if (const Ref<Image> icon = _collectionWeightIcon->getComponent<Image>()) {
+            icon->setColor(GUIConstant::ColorAttention());
+        }
+        _collectionWeightIcon->onClick.removeAll(this);
+        _collectionWeightIcon->onClick +=
+            bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon->object()); });
+    }
 }
 
-// The row is measured in the next frame; then the player's own level comes to the middle, as far as the row allows.
-Routine VIPStatusInfoWindow::centreCurrentLevel() {
-    co_await nextFrame;
-    if (!_info || _cards.count() < 2) {
-        co_return;
+Ref<ICarouselItem<Ptr<VIPStatusCardData>>> VIPStatusInfoWindow::Create(const Ref<RectTransform>& parent) {
+    const Ref<VIPStatusInfoViewItem> card = instantiate(_cardTemplate, parent);
+    card->object()->setActive(true);
+    _cards.push_back(card);
+    return card;
+}
+
+// A carousel that starts far enough along that the player's own level can be brought to the middle.
+void VIPStatusInfoWindow::createCarousel() {
+    if (_carousel) {
+        _carousel->Clear();
     }
-    const float place = static_cast<float>(std::clamp(_info->currentLevel - 1, 0, _cards.count() - 1));
-    _scrollRect->setHorizontalNormalizedPosition(place / static_cast<float>(_cards.count() - 1));
+    clearData();
+    _carousel = make<Carousel<Ptr<VIPStatusCardData>>>(_scrollRect, this);
+    _carousel->ResetScroller();
+    List<Ptr<VIPStatusCardData>> levels;
+    const int count = _info && _info->settings ? _info->settings->levelsCount() : 0;
+    for (int level = 1; level <= count; ++level) {
+        levels.push_back(make<VIPStatusCardData>(VIPStatusInfoHelper::elementAt(_info->settings, level), *_info));
+    }
+    const int centre = GUIUtils::getCenterElementNumber(_scrollRect, _cardTemplate->rectTransform());
+    const int current = _info ? _info->currentLevel : 0;
+    if (current - 1 >= centre) {
+        _carousel->Init(
+            std::move(levels), false,
+            bind(this, [this] { GUIUtils::scrollInitCallback(_scrollRect, _cardTemplate->rectTransform()); }),
+            current - centre - 1);
+    } else {
+        _carousel->Init(std::move(levels));
+    }
 }
 
 } // namespace tw

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "base/Routine.h"
 #include "game/data/store/GOVIPStatus.h"
+#include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/store/vip/VIPStatusRewardsView.h"
 
 namespace tw {
 
 class Button;
+class CarouselHorizontalScroller;
 class Grayscaler;
-class ScrollRect;
 class Image;
 class RectTransform;
 class Slider;
@@ -24,11 +24,21 @@ struct VIPStatusInfo {
     Ptr<VIPStatusDataElement> settings;
 };
 
+/// One card of the carousel: a level, and the track that it belongs to.
+struct VIPStatusCardData : Object {
+    VIPStatusCardData(VIPStatusElementInfo element, VIPStatusInfo data) : element(element), data(std::move(data)) {}
+
+    VIPStatusElementInfo element;
+    VIPStatusInfo data;
+};
+
 /// One level of a track: what it needs, how far the player is, and what it gives.
-class VIPStatusInfoViewItem : public GUIView {
+class VIPStatusInfoViewItem : public GUIView, public ICarouselItem<Ptr<VIPStatusCardData>> {
     TW_CLASS(VIPStatusInfoViewItem, GUIView);
 
+    void Init(const Ptr<VIPStatusCardData>& card) override;
     void Init(const VIPStatusElementInfo& element, const VIPStatusInfo& info);
+    Ref<RectTransform> Rect() const override { return ICarouselView::Rect(); }
 
 private:
     /// The header shows the level's own emblem of its track, on a plate that marks the current level.
@@ -60,32 +70,36 @@ private:
     std::string _progressPattern;
 };
 
-/// Every level of one VIP track, the current one marked.
-class VIPStatusInfoWindow : public GUIDialog {
+/// Every level of one VIP track in a carousel, the current one marked and brought to the middle.
+class VIPStatusInfoWindow : public GUIDialog, public ICarouselFactory<Ptr<VIPStatusCardData>> {
     TW_CLASS(VIPStatusInfoWindow, GUIDialog);
 
     void init(const std::string& titleState);
     void setData(const VIPStatusInfo& info);
     void updateData();
+    Ref<ICarouselItem<Ptr<VIPStatusCardData>>> Create(const Ref<RectTransform>& parent) override;
 
 protected:
     void whenCreated() override;
     void whenStarted() override;
+    void whenDestroyed() override;
 
 private:
     void clearData();
     void fitContentMargins();
-    Routine centreCurrentLevel();
+    void applyTrackStyle();
+    void createCarousel();
 
     Ref<Text> _vipTitle;
     Ref<SceneObject> _collectionWeightGO;
     Ref<Text> _collectionWeightText;
     Ref<Button> _collectionWeightIcon;
     Ref<VIPStatusInfoViewItem> _cardTemplate;
-    Ref<ScrollRect> _scrollRect;
+    Ref<CarouselHorizontalScroller> _scrollRect;
     Ref<RectTransform> _content; ///< the dialog's content frame, whose inset the first and last cards keep
 
     std::optional<VIPStatusInfo> _info;
+    Ptr<Carousel<Ptr<VIPStatusCardData>>> _carousel;
     List<Ref<VIPStatusInfoViewItem>> _cards;
 };
 

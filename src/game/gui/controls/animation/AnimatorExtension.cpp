@@ -1,8 +1,8 @@
 #include "game/gui/controls/animation/AnimatorExtension.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/core/scene/SceneUtils.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 
 namespace tw::AnimatorExtension {
@@ -37,7 +37,14 @@ void broadcast(ObjectArg target, const AnimatorParameter& parameter) {
     if (!target) {
         return;
     }
-    SceneUtils::sendMessageUp<Animator>(target, [&](const Ref<Animator>& above) { set(above, parameter); });
+    // Only the animators that wrap the object without a break: a window's parameters stay off the screen beneath it.
+    for (Ref<SceneObject> above = target->parent(); above; above = above->parent()) {
+        const Ref<Animator> animator = above->getComponent<Animator>();
+        if (!animator) {
+            break;
+        }
+        set(animator, parameter);
+    }
     for (const Ref<Animator>& below : target->getComponentsInChildren<Animator>()) {
         set(below, parameter);
     }

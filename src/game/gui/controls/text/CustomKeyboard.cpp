@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "engine/device/Screen.h"
+#include "engine/input/OnScreenKeyboard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
@@ -25,6 +26,7 @@ Ref<CustomKeyboard> CustomKeyboard::ShowKeyboard() {
 }
 
 void CustomKeyboard::whenStarted() {
+    OnScreenKeyboard::onSizeChanged() += bind(this, &CustomKeyboard::trySizeChange);
     _closeSendBtn->onClick += bind(this, &CustomKeyboard::closeSend);
     _sendMessageBtn->onClick += bind(this, &CustomKeyboard::send);
 }

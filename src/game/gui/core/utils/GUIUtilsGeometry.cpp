@@ -51,6 +51,8 @@ void fillParent(RectRef rect, bool byScale, Vec2 offset, Slouch at) {
         return;
     }
     rect->setLocalScale(Vec3::one());
+    // Only the depth of this stays: the offsets below place the rectangle.
+    rect->setLocalPosition(Vec3::one());
     rect->setAnchors(Vec2::zero(), Vec2::one());
     if (at == Slouch::Beginning) {
         rect->setOffsets({}, offset);

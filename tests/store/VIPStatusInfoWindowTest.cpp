@@ -1,0 +1,66 @@
+#include "game/store/vip/VIPStatusInfoWindow.h"
+#include "base/Format.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/data/store/VIPStatusSettings.h"
+#include "game/gui/core/IGUIManager.h"
+#include "store/StoreTest.h"
+
+namespace tw {
+namespace {
+
+using VIPStatusInfoWindowTest = StoreTest;
+
+/// A payment track of ten levels, the player at `level`.
+VIPStatusInfo paymentTrack(int level) {
+    VIPStatusInfo info;
+    info.currentLevel = level;
+    info.settings = make<VIPStatusDataElement>();
+    for (int each = 1; each <= 10; ++each) {
+        info.settings->level_reqs.push_back({});
+        info.settings->currency_bonus.push_back(0.05f * static_cast<float>(each));
+        info.settings->card_bonus.push_back(0);
+        info.settings->stamina_regen_bonus.push_back(0);
+        info.settings->hero_task_bonus.push_back(0);
+    }
+    return info;
+}
+
+float centreX(const Ref<SceneObject>& object) {
+    const std::array<Vec3, 4> corners = object->getComponent<RectTransform>()->worldCorners();
+    return (corners[0].x + corners[2].x) / 2;
+}
+
+TEST_F(VIPStatusInfoWindowTest, ThePlayersLevelComesToTheMiddleOfARecyclingRow) {
+    for (const int level : {7, 1}) {
+        const Ref<VIPStatusInfoWindow> window = gui()->loadWindow<VIPStatusInfoWindow>();
+        window->show();
+        window->setData(paymentTrack(level));
+        window->updateData();
+        waitForInterface();
+        runFrames(3);
+        const List<Ref<VIPStatusInfoViewItem>> cards = SceneObject::findAllOfType<VIPStatusInfoViewItem>().filter(
+            [](const Ref<VIPStatusInfoViewItem>& card) { return card->object()->activeInHierarchy(); });
+        EXPECT_LT(cards.count(), 10) << "the views are reused, not one made for every level";
+        const Ref<VIPStatusInfoViewItem> own = cards.find([&](const Ref<VIPStatusInfoViewItem>& card) {
+            return card->object()->findDescendant("_levelText")->getComponent<Text>()->text() ==
+                   format("Level {0}", level);
+        });
+        ASSERT_TRUE(own) << level;
+        const Ref<SceneObject> viewport = window->object()->findDescendant("_viewport");
+        const float width = own->object()->getComponent<RectTransform>()->worldCorners()[2].x -
+                            own->object()->getComponent<RectTransform>()->worldCorners()[0].x;
+        if (level == 7) {
+            EXPECT_NEAR(centreX(own->object()), centreX(viewport), width * 0.05f)
+                << "the own level stands in the middle";
+        } else {
+            EXPECT_LT(centreX(own->object()), centreX(viewport) - width) << "the first level starts the row";
+        }
+        window->close(true, false);
+        runFrames(3);
+    }
+}
+
+} // namespace
+} // namespace tw
