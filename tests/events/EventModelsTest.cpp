@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/data/events/GOFactionEvent.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
@@ -107,6 +108,24 @@ TEST_F(Events, FactionMilestonesCountAsFarAsTheCountersReach) {
     change("{'scheduler_events.coupling.id': 'c'}");
     EXPECT_EQ(updates, 5);
     EXPECT_EQ(event->getCurrentSettings()->milestones[0].at("hero_dodge")->hero_id, "teko");
+}
+
+// The rewards on offer are those of the last stage done: every stage keeps its entry in the tier's list.
+TEST_F(Events, TheFactionRewardsOnOfferFollowTheStagesDone) {
+    change("{'scheduler_events.faction': {'faction': 'native', 'status': 'run', 'free_reward': [['gold', 5]], 'tier': "
+           "{'tier': 1, 'rewards': [{'offer_for_prem': {'is_buyed': true}}, {'offer_for_prem': {'is_buyed': false}}, "
+           "{}]}}}");
+    const std::tuple<int, int, bool> cases[] = {
+        {0, 0, false}, {1, 0, false}, {2, 0, true}, {1, 1, true}, {3, 0, false}};
+    for (const auto& [completed, current, premium] : cases) {
+        change(format("{{'scheduler_events.faction': {{'completed_milestone': {0}, 'cur_milestone': {1}}}}}", completed,
+                      current));
+        const Ptr<GOFactionEvent> event = service<IFactionEventModel>()->faction_event();
+        const int stage = std::max(completed + (current > 0) - 1, 0);
+        EXPECT_EQ(event->getCurrentReward(), event->tier->rewards[stage]) << completed << current;
+        EXPECT_EQ(event->premRewardAvalible(), premium) << completed << current;
+        EXPECT_TRUE(event->freeRewardAvalible());
+    }
 }
 
 TEST_F(Events, APairIsFoundByItsHeroesNotByItsKey) {

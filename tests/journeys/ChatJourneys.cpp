@@ -17,6 +17,7 @@
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -412,6 +413,14 @@ TEST_F(ChatJourney, ALostChatConnectionComesBackWithWhatWasSaidMeanwhile) {
     standin().setDown(standin::Service::Chat);
     runSeconds(30);
     EXPECT_TRUE(objectAt("ChatWindow")->findDescendant("_troubleMsg")->activeSelf());
+    // Locked, the action buttons still answer a tap with why.
+    for (const char* button : {"_writeMessageBtn", "_muteChanelBtn"}) {
+        Tooltip::currentTooltip = {};
+        tap(std::string("ChatWindow/") + button);
+        waitUntil([] { return Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy(); }, 5);
+        EXPECT_TRUE(showsText("Chat closed")) << button;
+        runSeconds(3);
+    }
     saveShot("ChatUnavailable");
     runSeconds(130);
     standin().setDown(standin::Service::Chat, false);

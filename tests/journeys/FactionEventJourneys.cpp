@@ -157,6 +157,33 @@ TEST_F(FactionEventJourney, WithoutVipBonusDataTheItemsShowThePlainReward) {
     EXPECT_TRUE(isActive(kBuy));
 }
 
+// The battles since the last visit reached the first stage's goals: the window opens on a completed first stage whose
+// rewards wait, and on a second stage in progress whose rewards are shown as ahead.
+TEST_F(FactionEventJourney, AStageWhoseGoalsAreReachedIsDoneAndTheNextOneBegins) {
+    standin().editPlayer(
+        {{"scheduler_events",
+          {{"faction", {{"-free_reward", nullptr}, {"counters", {{"hero_faction_crit", 4}, {"hero_dodge", 2}}}}}}}});
+    openEvent();
+    EXPECT_EQ(standin().player("scheduler_events.faction.completed_milestone"), 1);
+    EXPECT_TRUE(isActive("FactionEventWindow/_tabPanel/Stage 1/Badge/_doneIcon"));
+    EXPECT_TRUE(isActive("FactionEventWindow/_tabPanel/Stage 2/Badge/_number"));
+
+    // The first stage's rewards are the ones to take.
+    EXPECT_TRUE(isActive(kClaim));
+    const int before = premium();
+    press(kBuy);
+    waitUntil([&] { return isActive("FactionEventWindow/Premium/_claimed"); });
+    EXPECT_EQ(premium(), before - 40);
+
+    tap("FactionEventWindow/_tabPanel/Stage 2");
+    waitForInterface();
+    for (const char* item : {"Free", "Premium", "Offer"}) {
+        EXPECT_TRUE(isActive(std::string("FactionEventWindow/") + item + "/_lockBtn")) << item;
+    }
+    EXPECT_FALSE(isActive(kBuy)) << "the second stage's reward is not for sale yet";
+    saveShot("FactionEventSecondStage");
+}
+
 TEST_F(FactionEventJourney, AnEventThatEndsUnderTheWindowSaysSoOnceAndCloses) {
     openEvent();
     standin().push("faction_event_over", {{"scheduler_events", {{"faction", {{"status", "finished"}}}}}});

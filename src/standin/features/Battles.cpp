@@ -101,6 +101,7 @@ void finishBattle(Call& call) {
     const Json battle = runningBattle(call);
     forgetBattle(call);
     call.signal(kFinish + textAt(battle, "type"), battle.at("target"));
+    call.signal(signals::kBattleFinished, {{"type", textAt(battle, "type")}});
 }
 
 void cancelBattle(Call& call) {

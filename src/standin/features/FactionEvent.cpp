@@ -1,6 +1,7 @@
-// The faction event: the player's tier sets goals per milestone, which battles count. The free reward waits in
-// "free_reward" until claimed; the premium reward of the current stage is bought once. Every answer touches the
-// event, so that a client waiting for its fresh view of it always gets one.
+// The faction event: the player's tier sets goals per milestone, which battles count. A milestone whose goals are all
+// done is completed: its free reward waits in "free_reward" until claimed, and its premium and real-money rewards go
+// on sale, each bought once, until the next milestone is completed. Every answer touches the event, so that a client
+// waiting for its fresh view of it always gets one.
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -19,24 +20,87 @@ std::string path(std::string_view field) {
     return std::string(kEvent) + "." + std::string(field);
 }
 
-/// Marks the goals of the current milestone that the counters reach.
+/// The index of the milestone in progress. The client adds one for a "cur_milestone" above 0, which this server
+/// never sets: it counts every completed milestone in "completed_milestone" alone.
+std::size_t milestoneInProgress(const Call& call) {
+    const std::int64_t completed = call.number(path("completed_milestone"));
+    return static_cast<std::size_t>(std::max<std::int64_t>(0, completed + (call.number(path("cur_milestone")) > 0)));
+}
+
+/// The milestone whose rewards are on sale: the last completed one, or the first before any is.
+std::size_t stageOnSale(const Call& call) {
+    const std::size_t inProgress = milestoneInProgress(call);
+    return inProgress > 0 ? inProgress - 1 : 0;
+}
+
+/// Marks the goals that the counters reach, milestone after milestone, and completes each milestone whose goals are
+/// all done. The counters run over the whole event, so one battle can complete more than one.
 void markReachedGoals(Call& call) {
-    const std::size_t milestone = static_cast<std::size_t>(call.number(path("completed_milestone")));
     Json milestones = call.get(path("tier.milestones"));
-    if (!milestones.is_array() || milestone >= milestones.size()) {
+    if (!milestones.is_array()) {
         return;
     }
     const Json counters = call.get(path("counters"));
+    const Json rewards = call.get(path("tier.rewards"));
+    Json waiting = call.get(path("free_reward"));
+    std::size_t milestone = milestoneInProgress(call);
     bool changed = false;
-    for (auto& [key, goal] : milestones.at(milestone).items()) {
-        const std::int64_t counted = numberAt(counters, key);
-        if (!goal.value("done", false) && counted >= numberAt(goal, "goal")) {
-            goal["done"] = true;
-            changed = true;
+    bool completed = false;
+    for (; milestone < milestones.size(); ++milestone) {
+        bool allDone = true;
+        for (auto& [key, goal] : milestones.at(milestone).items()) {
+            if (!goal.value("done", false) && numberAt(counters, key) >= numberAt(goal, "goal")) {
+                goal["done"] = true;
+                changed = true;
+            }
+            allDone = allDone && goal.value("done", false);
+        }
+        if (!allDone) {
+            break;
+        }
+        completed = true;
+        const Json free =
+            rewards.is_array() && milestone < rewards.size() ? rewards.at(milestone).value("free", Json()) : Json();
+        if (free.is_array()) {
+            // A free reward left unclaimed is kept: the next one joins it.
+            waiting = waiting.is_array() ? waiting : Json::array();
+            waiting.insert(waiting.end(), free.begin(), free.end());
         }
     }
     if (changed) {
         call.set(path("tier.milestones"), milestones);
+    }
+    if (completed) {
+        call.set(path("completed_milestone"), static_cast<std::int64_t>(milestone));
+        call.set(path("cur_milestone"), 0);
+        call.set(path("free_reward"), waiting.is_array() ? waiting : Json());
+    }
+}
+
+/// The feats that a battle counted for the goals of the milestone in progress; the client counts no others.
+void countFeats(Call& call, const Json&) {
+    if (!call.has(kEvent) || !isRunning(call)) {
+        return;
+    }
+    const Json counted =
+        call.arg("extended_params").is_object() ? call.arg("extended_params").value("counters", Json()) : Json();
+    const Json milestones = call.get(path("tier.milestones"));
+    const std::size_t milestone = milestoneInProgress(call);
+    if (!counted.is_object() || !milestones.is_array() || milestone >= milestones.size()) {
+        return;
+    }
+    Json counters = call.has(path("counters")) ? call.get(path("counters")) : Json::object();
+    bool changed = false;
+    for (const auto& [key, goal] : milestones.at(milestone).items()) {
+        const std::int64_t feats = numberAt(counted, key);
+        if (feats > 0) {
+            counters[key] = numberAt(counters, key) + feats;
+            changed = true;
+        }
+    }
+    if (changed) {
+        call.set(path("counters"), counters);
+        markReachedGoals(call);
     }
 }
 
@@ -61,9 +125,10 @@ void buyForPremium(Call& call) {
     require(isRunning(call), "faction_event_over");
     // Paths do not reach into lists, so the tier's rewards are rewritten whole.
     Json rewards = call.get(path("tier.rewards"));
-    require(rewards.is_array() && !rewards.empty() && rewards.at(0).contains("offer_for_prem"),
+    const std::size_t stage = stageOnSale(call);
+    require(rewards.is_array() && stage < rewards.size() && rewards.at(stage).contains("offer_for_prem"),
             "faction_event_no_offer");
-    Json& offer = rewards.at(0).at("offer_for_prem");
+    Json& offer = rewards.at(stage).at("offer_for_prem");
     require(!offer.value("is_buyed", false), "faction_event_already_bought");
     pay(call, offer.at("price"));
     grant(call, offer.at("reward"));
@@ -88,6 +153,7 @@ void checkOffer(Call& call, const Json& details) {
     const int stage = offerStage(rewards, byIdent ? "ident" : "id", textAt(details, byIdent ? "ident" : "id"));
     require(stage >= 0, "offer_not_found");
     require(isRunning(call), "faction_event_over");
+    require(static_cast<std::size_t>(stage) == stageOnSale(call), "offer_not_on_sale");
     const Json& offer = rewards.at(static_cast<std::size_t>(stage)).at("offer_for_real");
     require(!offer.value("is_buyed", false), "bought_already");
     if (!byIdent) {
@@ -112,6 +178,7 @@ void addFactionEventRules(Rules& rules) {
     rules.command("faction_event_check", check);
     rules.command("faction_event_claim", claimFree);
     rules.command("faction_event_buy_for_prem", buyForPremium);
+    rules.on(signals::kBattleFinished, countFeats);
     rules.on("offer_request/foreign", checkOffer);
     rules.on("offer_paid/foreign", deliverOffer);
 }

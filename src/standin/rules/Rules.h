@@ -19,6 +19,8 @@ inline constexpr const char* kCallDone = "call_done";
 inline constexpr const char* kCheck = "check/";
 /// A battle of any kind has ended in the player's victory; the details hold its "type".
 inline constexpr const char* kBattleWon = "battle_won";
+/// A battle of any kind has ended, won or lost; the details hold its "type". The call's arguments hold the result.
+inline constexpr const char* kBattleFinished = "battle_finished";
 } // namespace signals
 
 /// The table of everything that the stand-in can answer; each file of features/ adds its rows.

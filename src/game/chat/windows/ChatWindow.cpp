@@ -44,6 +44,9 @@ constexpr char RequestCooldownBtnLoc[] = "dialog/general/button/restarting";
 constexpr char BanTimedPath[] = "timed";
 /// A room muted on the device goes after every room that is not.
 constexpr int MutedOrder = 100;
+/// Places in ChatWindow::actionButtons().
+constexpr std::size_t WriteButton = 0;
+constexpr std::size_t RequestButton = 4;
 
 int orderOf(const RoomInfo& room) {
     return int(room.type) + (room.isIgnore ? MutedOrder : 0);
@@ -68,7 +71,9 @@ void ChatWindow::whenCreated() {
     _mutePlayerBtn->onClick += bind(this, &ChatWindow::onMutePlayerClick);
     _leaveBtn->onClick += bind(this, &ChatWindow::onLeaveClick);
     _writeMessageBtn->onClick += bind(this, &ChatWindow::writeMessage);
-    _writeSprite = _writeMessageBtn->targetGraphic().as<Image>()->sprite();
+    for (const Ref<Button>& button : actionButtons()) {
+        _ownSprites.push_back(button->targetGraphic().as<Image>()->sprite());
+    }
 
     _chatView->onDataEnd = bind(this, [this] {
         if (onMessagesStartReached) {
@@ -312,8 +317,7 @@ void ChatWindow::updateRequestsCount(int count, bool) {
 void ChatWindow::setRequestStatus(bool avalible) {
     _requestAvalible = avalible;
     _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestAvalibleBtnLoc));
-    _requestBtn->targetGraphic().as<Image>()->setSprite(avalible ? GUIConstant::ButtonInfo()
-                                                                 : GUIConstant::ButtonLocked());
+    showButtonSprites();
 }
 
 void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
@@ -330,7 +334,7 @@ void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
     _cooldownTimer->showBack(GUIConstant::ColorCooldown());
     // The presenter follows the cooldown in every room, but the ring stands beside the clan's request button.
     _cooldownTimer->object()->setActive(_currentRoomType == RoomType::clan && _buttonsActive);
-    _requestBtn->targetGraphic().as<Image>()->setSprite(GUIConstant::ButtonRecharge());
+    showButtonSprites();
     _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestCooldownBtnLoc));
 }
 
@@ -441,11 +445,38 @@ void ChatWindow::showChatEmpty() {
     _chatView->setSeenEmptyHistory(_currentChannel);
 }
 
+std::array<Ref<Button>, 5> ChatWindow::actionButtons() const {
+    return {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn, _requestBtn};
+}
+
+// Each flow that locks a button only changes its state here, so that no flow unlocks what another one locked.
+void ChatWindow::showButtonSprites() {
+    if (_ownSprites.size() != actionButtons().size()) {
+        return;
+    }
+    std::array<Ptr<Sprite>, 5> sprites;
+    std::copy(_ownSprites.begin(), _ownSprites.end(), sprites.begin());
+    if (_writeLocked) {
+        sprites[WriteButton] = GUIConstant::ButtonLocked();
+    }
+    if (_requestCoolDown) {
+        sprites[RequestButton] = GUIConstant::ButtonRecharge();
+    } else {
+        sprites[RequestButton] = _requestAvalible ? GUIConstant::ButtonInfo() : GUIConstant::ButtonLocked();
+    }
+    if (!_buttonsActive) {
+        sprites.fill(GUIConstant::ButtonLocked());
+    }
+    const std::array<Ref<Button>, 5> buttons = actionButtons();
+    for (std::size_t index = 0; index < sprites.size(); ++index) {
+        buttons[index]->targetGraphic().as<Image>()->setSprite(sprites[index]);
+    }
+}
+
+// Locked buttons still take a tap: each answers with why it is locked.
 void ChatWindow::changeActiveBtnsState(bool active) {
     _buttonsActive = active;
-    for (const Ref<Button>& button : {_writeMessageBtn, _muteChanelBtn, _mutePlayerBtn, _leaveBtn, _requestBtn}) {
-        button->setInteractable(active);
-    }
+    showButtonSprites();
     if (active && _requestCoolDown) {
         lockBtnOnCooldown(_cooldownEnd);
     } else if (!active) {
@@ -460,8 +491,8 @@ void ChatWindow::isRoomBan(const Ptr<BanInfo>& ban) {
     _canAddMessage = !ban;
     _messageInput->setInteractable(_buttonsActive && _canAddMessage);
     // Locked, the button still answers a tap, with how long the ban lasts.
-    const bool locked = ban && currentTab();
-    _writeMessageBtn->targetGraphic().as<Image>()->setSprite(locked ? GUIConstant::ButtonLocked() : _writeSprite);
+    _writeLocked = ban && currentTab();
+    showButtonSprites();
 }
 
 // Actions

@@ -5,6 +5,8 @@
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/views/GUIDialog.h"
 
+#include <array>
+
 namespace tw {
 
 class Button;
@@ -93,6 +95,8 @@ private:
     void showStatus(const std::string& state);
     void isRoomBan(const Ptr<BanInfo>& ban);
     void changeActiveBtnsState(bool active);
+    std::array<Ref<Button>, 5> actionButtons() const;
+    void showButtonSprites();
     void reorderTabs();
     void messageHeightChanged(float height);
     void showGeneral();
@@ -148,7 +152,9 @@ private:
     bool _onScrolling = false;
     float _scrollHeight = 0;
     Ptr<BanInfo> _currentBan;
-    Ptr<Sprite> _writeSprite;
+    bool _writeLocked = false;
+    /// The sprites the template gives the action buttons, in the order of actionButtons().
+    List<Ptr<Sprite>> _ownSprites;
     Ref<SimpleWarningWindow> _leaveWarning;
     Ref<SimpleWarningWindow> _lockUserWarning;
     ChatView::ReportQuery _getIsMyReportFunc;

@@ -24,7 +24,8 @@ bool GOFactionEvent::isRun() const {
 }
 
 Ptr<GOFactionRewardData> GOFactionEvent::getCurrentReward() const {
-    return tier && !tier->rewards.empty() ? tier->rewards.front() : nullptr;
+    const int stage = rewardStage(currentMilestone());
+    return tier && tier->rewards.hasIndex(stage) ? tier->rewards[stage] : nullptr;
 }
 
 bool GOFactionEvent::freeRewardAvalible() const {

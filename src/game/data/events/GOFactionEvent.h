@@ -70,8 +70,11 @@ struct GOFactionEvent : Record {
 
     std::int64_t duration() const { return expired_at - started_at; }
     int currentMilestone() const { return completed_milestone + (cur_milestone > 0 ? 1 : 0); }
+    /// The stage whose rewards are on offer: the last one done, or the first before any is.
+    static int rewardStage(int milestone) { return milestone > 0 ? milestone - 1 : 0; }
     GOHeroFaction getFaction() const;
     bool isRun() const;
+    /// The rewards of that stage; every stage keeps its entry in the tier's list.
     Ptr<GOFactionRewardData> getCurrentReward() const;
     bool freeRewardAvalible() const;
     bool premRewardAvalible() const;

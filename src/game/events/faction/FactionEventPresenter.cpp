@@ -147,34 +147,29 @@ void FactionEventPresenter::onBuy() {
     }));
 }
 
-// A chest of the store among the first stage's rewards shows its drop chances and its ribbons as soon as it is known.
+// A chest of the store among the rewards on offer shows its drop chances and its ribbons as soon as it is known.
 void FactionEventPresenter::getProductRewards() {
     const Ptr<GOFactionEvent> event = _model->faction_event();
-    if (!event || !event->tier || event->tier->rewards.empty() || !_storeScreenModel) {
+    const Ptr<GOFactionRewardData> offered = event ? event->getCurrentReward() : nullptr;
+    if (!offered || !_storeScreenModel) {
         return;
     }
-    _storeScreenModel->getStoreItems(
-        ProductCategory::heroes,
-        bind(this,
-             [this, first = event->tier->rewards.front()](const List<ProductWrapper>& items) {
-                 _products->rewardProducts.clear();
-                 if (!first) {
-                     return;
-                 }
-                 const Ptr<RecompenseHelper> parts[] = {
-                     first->free, first->offer_for_prem ? first->offer_for_prem->reward : nullptr,
-                     first->offer_for_real ? first->offer_for_real->rewards : nullptr};
-                 const char* names[] = {"free", "offer_for_prem", "offer_for_real"};
-                 for (const ProductWrapper& item : items) {
-                     for (std::size_t part = 0; part < std::size(names); ++part) {
-                         if (parts[part] && parts[part]->inventory.contains(item.id)) {
-                             _products->rewardProducts.insert_or_assign(names[part], item);
-                         }
-                     }
-                 }
-                 updateRewards();
-             }),
-        {}, true);
+    const auto found = [this, offered](const List<ProductWrapper>& items) {
+        _products->rewardProducts.clear();
+        const Ptr<RecompenseHelper> parts[] = {offered->free,
+                                               offered->offer_for_prem ? offered->offer_for_prem->reward : nullptr,
+                                               offered->offer_for_real ? offered->offer_for_real->rewards : nullptr};
+        const char* names[] = {"free", "offer_for_prem", "offer_for_real"};
+        for (const ProductWrapper& item : items) {
+            for (std::size_t part = 0; part < std::size(names); ++part) {
+                if (parts[part] && parts[part]->inventory.contains(item.id)) {
+                    _products->rewardProducts.insert_or_assign(names[part], item);
+                }
+            }
+        }
+        updateRewards();
+    };
+    _storeScreenModel->getStoreItems(ProductCategory::heroes, bind(this, found), {}, true);
 }
 
 // A stage without a known store item has nothing to buy. A refused purchase closes the window; a granted one changes

@@ -203,6 +203,11 @@ void FactionEventWindow::updateRewardOffers() {
         return;
     }
     const Ptr<GOFactionRewardData>& reward = _data->rewards[_currentTab];
+    // The availability flags are those of the stage on offer. A later stage's rewards are shown locked, as a goal
+    // ahead; an earlier one's as taken. Their buttons would otherwise take or buy the rewards on offer instead.
+    const int onOffer = GOFactionEvent::rewardStage(_data->milestone);
+    const bool later = _currentTab > onOffer;
+    const bool earlier = _currentTab < onOffer;
 
     // The chests are those of the first stage's rewards; another stage shows one only where its own reward holds it.
     const std::map<std::string, ProductWrapper>& chests = _data->products->rewardProducts;
@@ -213,7 +218,7 @@ void FactionEventWindow::updateRewardOffers() {
     };
     RewardItemWrapper free{.reward = BonusesHelper::withBonuses(reward->free, true), .isFree = true};
     free.storeProduct = storeProduct("free", reward->free);
-    _claimButton->setData(free, !_rewardsState.freeAvalible, false, true, true);
+    _claimButton->setData(free, earlier || !_rewardsState.freeAvalible, later, !later, true);
 
     RewardItemWrapper premium;
     if (reward->offer_for_prem) {
@@ -221,19 +226,19 @@ void FactionEventWindow::updateRewardOffers() {
         premium.reward = BonusesHelper::withBonuses(reward->offer_for_prem->reward, true);
         premium.storeProduct = storeProduct("offer_for_prem", reward->offer_for_prem->reward);
     }
-    _premButton->setData(premium, !_rewardsState.premAvalible, false, true, true);
+    _premButton->setData(premium, earlier || !_rewardsState.premAvalible, later, !later, true);
 
     RewardItemWrapper real;
     real.reward = reward->offer_for_real ? reward->offer_for_real->rewards : nullptr;
     real.storeProduct = storeProduct("offer_for_real", real.reward);
     const auto product = _data->products->offerProducts.find(_currentTab);
-    if (product != _data->products->offerProducts.end()) {
+    if (product != _data->products->offerProducts.end() && !later) {
         real.product = &product->second;
-        _offerButton->setData(real, !_rewardsState.offerAvalible, false, true, false);
+        _offerButton->setData(real, earlier || !_rewardsState.offerAvalible, false, true, false);
         _offerButton->setProduct(product->second);
     } else {
         _offerButton->clearSplashes();
-        _offerButton->setData(real, !_rewardsState.offerAvalible, true, true, true);
+        _offerButton->setData(real, earlier || !_rewardsState.offerAvalible, true, !later, true);
     }
 }
 

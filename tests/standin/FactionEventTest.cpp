@@ -1,0 +1,63 @@
+#include "RulesTest.h"
+
+namespace tw::standin {
+namespace {
+
+const std::string kEvent = "scheduler_events.faction.";
+
+/// The veteran's event: three stages, each with a "hero_faction_crit" and a "hero_dodge" goal (3 and 2, then 6 and 4),
+/// whose rewards cost 40, 80 and 160 premium.
+class FactionEvent : public RulesTest {
+protected:
+    /// A won battle for a site of the map, in which the event's heroes did these feats. A site won is the player's.
+    void fightWith(const std::string& site, const Json& feats) {
+        const Json events = send("battle_preview", {{"type", "pvp_building"}, {"params", {{"ident", site}}}});
+        const std::string id = diffOf(events.at(0)).front().begin().key();
+        send("battle_start", {{"battle_id", id}, {"params", {{"is_autobattle", 1}}}});
+        send("battle_finish", {{"battle_id", id}, {"result", 1}, {"extended_params", {{"counters", feats}}}});
+    }
+
+    Json stageReward(std::size_t stage, const std::string& part) {
+        return player(kEvent + "tier.rewards").at(stage).at(part);
+    }
+};
+
+TEST_F(FactionEvent, BattlesCompleteAStageWhoseRewardsThenWaitAndGoOnSale) {
+    startAs("veteran");
+    send("faction_event_claim");
+    ASSERT_TRUE(player(kEvent + "free_reward").is_null());
+
+    // Feats for goals of no stage in progress are not counted; one goal short completes nothing.
+    fightWith("salt_pans_region_1", {{"hero_faction_crit", 1}, {"hero_oneshot", 5}});
+    EXPECT_EQ(number(kEvent + "counters.hero_faction_crit"), 3);
+    EXPECT_FALSE(player(kEvent + "counters").contains("hero_oneshot"));
+    EXPECT_EQ(number(kEvent + "completed_milestone"), 0);
+    EXPECT_TRUE(player(kEvent + "tier.milestones").at(0).at("hero_faction_crit").at("done").get<bool>());
+    EXPECT_TRUE(player(kEvent + "free_reward").is_null());
+
+    fightWith("trading_post_region_1", {{"hero_dodge", 2}});
+    EXPECT_EQ(number(kEvent + "completed_milestone"), 1);
+    EXPECT_EQ(number(kEvent + "cur_milestone"), 0);
+    EXPECT_EQ(player(kEvent + "free_reward"), stageReward(0, "free"));
+
+    // On sale is the completed stage's reward, until the next stage is completed.
+    std::int64_t premium = number("wealth.premium");
+    send("faction_event_buy_for_prem");
+    EXPECT_EQ(number("wealth.premium"), premium - 40);
+    EXPECT_EQ(refusalOf("faction_event_buy_for_prem"), "faction_event_already_bought");
+
+    // The counters run over the whole event: the second stage's goals are 6 and 4.
+    fightWith("toll_tower_region_2", {{"hero_faction_crit", 3}, {"hero_dodge", 2}});
+    EXPECT_EQ(number(kEvent + "completed_milestone"), 2);
+    Json waiting = stageReward(0, "free");
+    const Json second = stageReward(1, "free");
+    waiting.insert(waiting.end(), second.begin(), second.end());
+    EXPECT_EQ(player(kEvent + "free_reward"), waiting) << "the unclaimed reward is kept";
+    premium = number("wealth.premium");
+    send("faction_event_buy_for_prem");
+    EXPECT_EQ(number("wealth.premium"), premium - 80);
+    EXPECT_FALSE(stageReward(2, "offer_for_prem").at("is_buyed").get<bool>());
+}
+
+} // namespace
+} // namespace tw::standin
