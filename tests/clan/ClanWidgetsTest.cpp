@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
@@ -157,6 +158,17 @@ TEST_F(ClanWidgets, AnotherClansStashNamesItselfOnItsPlateAndColoursItsBonuses) 
         }
     }
     EXPECT_EQ(items, 2);
+}
+
+TEST_F(ClanWidgets, TheSeasonsEndFitsItsPlateToItsTitle) {
+    startGame();
+    const Ref<SeasonEndWindow> window = gui()->loadWindow<SeasonEndWindow>();
+    window->show();
+    waitForInterface();
+    const Ref<Text> title = window->object()->findDescendant("_title")->getComponent<Text>();
+    const Ref<RectTransform> plate = RectTransform::of(window->object()->findDescendant("TitlePlate"));
+    EXPECT_FLOAT_EQ(plate->size().x, title->preferredWidth() + 175);
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
 } // namespace
