@@ -11,8 +11,8 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/war/quest/EventMemberView.h"
+#include "game/clan/widgets/ClanInfoView.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/data/clan/LeagueRecords.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -87,17 +87,7 @@ void ClanQuestWindow::showLeague() {
     if (!_leagueLogoGO) {
         return;
     }
-    const Ptr<LeagueRibbonInfo> ribbon = ClanGOHelper::getMyLeagueInfo();
-    _leagueLogoGO->setActive(static_cast<bool>(ribbon));
-    if (!ribbon) {
-        return;
-    }
-    if (_leagueNum) {
-        _leagueNum->setText(std::to_string(ribbon->ind + 1));
-    }
-    if (_leagueLogo) {
-        _leagueLogo->setColor(GUIUtils::hexToColor(ribbon->color));
-    }
+    showLeagueBadge(_leagueLogoGO, _leagueNum, _leagueLogo, ClanGOHelper::getMyLeagueInfo());
 }
 
 void ClanQuestWindow::selectTab(Tabs tab) {
