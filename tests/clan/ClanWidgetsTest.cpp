@@ -4,11 +4,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
+#include "game/clan/windows/ClanActivityView.h"
+#include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/data/clan/GOClanInfo.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/profile/window/ProfileChart.h"
 #include "support/game/ScreenTest.h"
 
 #include <algorithm>
@@ -99,6 +106,69 @@ TEST_F(ClanWidgets, AnEmblemOfOtherThanFourPartsIsHidden) {
         emblem->object()->setActive(true);
     }
     EXPECT_EQ(spawnWidget<ClanIconItem>("ClanIconItem")->formattedId(), ";;;");
+}
+
+TEST_F(ClanWidgets, TheActivityPieNamesItsSharesOpensTheirFiguresAndGivesAnIdleClanOneBlankShare) {
+    startGame();
+    const Ref<ClanActivityView> view = spawnWidget<ClanActivityView>("ClanActivityView");
+    const auto clan = make<GOClanInfo>();
+    clan->activities = make<ClanActivities>();
+    clan->activities->pie->quest->value = 0.75f;
+    clan->activities->pie->quest->info->complete = 7;
+    clan->activities->pie->boss->value = 0.25f;
+    view->showChart(ClanActivityView::getChart(*clan));
+    runFrames(2);
+    const Ref<ProfileChart> chart = view->object()->getComponentInChildren<ProfileChart>();
+    ASSERT_TRUE(chart && chart->object()->activeInHierarchy());
+    ASSERT_EQ(chart->parts().count(), 2) << "a share of nothing is left out";
+    EXPECT_TRUE(showsText("Clan quests"));
+    EXPECT_TRUE(showsText("Bosses"));
+    tap(chart->parts().front()->object()->findDescendant("_outerText"));
+    runFrames(2);
+    ASSERT_TRUE(chart->detailsCurrent());
+    EXPECT_TRUE(showsText("won 7"));
+
+    view->showChart(ClanActivityView::getChart(*make<GOClanInfo>()));
+    runFrames(2);
+    ASSERT_EQ(chart->parts().count(), 1);
+    EXPECT_TRUE(chart->parts().front()->data->dummy);
+    EXPECT_FALSE(chart->parts().front()->object()->findDescendant("_outerText")->activeSelf());
+    tap(chart->object()->findDescendant("_raycast"));
+    EXPECT_FALSE(chart->detailsCurrent()) << "the blank share has no figures";
+    view->unFocus();
+    EXPECT_FALSE(chart->object()->activeInHierarchy());
+}
+
+TEST_F(ClanWidgets, AnotherClansStashNamesItselfOnItsPlateAndColoursItsBonuses) {
+    startGame();
+    const Ref<EnemyStashView> stash = spawnWidget<EnemyStashView>("EnemyStashView");
+    stash->setStashData(500, 29);
+    runFrames(2);
+    const Ref<Text> title = stash->object()->findDescendant("subName")->getComponent<Text>();
+    EXPECT_EQ(title->text(), "Their stash");
+    const Ref<RectTransform> plate = stash->object()->findDescendant("headBackRect")->getComponent<RectTransform>();
+    EXPECT_GT(plate->size().x, title->preferredWidth()) << "the plate is sized to its title";
+    EXPECT_TRUE(stash->object()->findDescendant("backImg")->getComponent<Image>()->sprite());
+    int items = 0;
+    for (const Ref<RewardItem>& item : stash->object()->getComponentsInChildren<RewardItem>()) {
+        if (item->object()->activeInHierarchy()) {
+            const Ref<Text> bonus = item->object()->findDescendant("_textAdditional")->getComponent<Text>();
+            EXPECT_EQ(bonus->color(), GUIConstant::ColorAction());
+            ++items;
+        }
+    }
+    EXPECT_EQ(items, 2);
+}
+
+TEST_F(ClanWidgets, TheSeasonsEndFitsItsPlateToItsTitle) {
+    startGame();
+    const Ref<SeasonEndWindow> window = gui()->loadWindow<SeasonEndWindow>();
+    window->show();
+    waitForInterface();
+    const Ref<Text> title = window->object()->findDescendant("_title")->getComponent<Text>();
+    const Ref<RectTransform> plate = RectTransform::of(window->object()->findDescendant("TitlePlate"));
+    EXPECT_FLOAT_EQ(plate->size().x, title->preferredWidth() + 175);
+    EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
 } // namespace

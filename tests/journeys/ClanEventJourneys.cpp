@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/platform/stat/IStatDataAggregator.h"
 #include "support/game/ClanQuests.h"
 #include "support/game/Journey.h"
@@ -147,6 +148,27 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     EXPECT_EQ(standin().requests("clan_event_claim_rewards").front().body.at("args").at("event_ident"), "bell_warden");
     waitUntil([&] { return !standin().player("clan.events_finished").contains(record); });
     EXPECT_EQ(standin().player("wealth.clan_points").get<int>(), points + shared);
+}
+
+TEST_F(ClanEventJourney, WithEveryBossInReachTheListHasNoTabsAndEveryEnemyOpensItsScreen) {
+    startAs("veteran");
+    openFromNavigation("clan_boss", "BossListWindow");
+    EXPECT_FALSE(objectAt("BossListWindow")->findDescendant("Tabs")->activeSelf())
+        << "with every boss within reach there are no tabs to choose from";
+    tap("bell_warden/_activateButton");
+    waitUntil([&] { return canTap("bell_warden/_showButton"); });
+    tap("bell_warden/_showButton");
+    waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().starts_with("BossWindow"); }, 60);
+    waitForInterface();
+    const List<Ref<HeroPortrait>> cards = objectAt("_enemiesList")->getComponentsInChildren<HeroPortrait>();
+    ASSERT_EQ(cards.count(), 3) << "two hidden waves and the boss";
+    tap(cards.back()->object());
+    runSeconds(0.5f);
+    press("_infoButton");
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().starts_with("BossWindow"); });
 }
 
 // Between the preparation's close and the battle screen the window queue is held; the hunt's end there frees it.

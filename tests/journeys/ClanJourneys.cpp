@@ -1,11 +1,13 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "game/chat/ChatMessage.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/widgets/ClanIconItem.h"
+#include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
@@ -404,8 +406,9 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
     waitForInterface();
     tap("ClanCreateWindow/_changeNameButton");
-    waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+    waitUntil([&] { return canTap("ClanCreateWindow/ChangeNameWindow/_clanNameInput"); });
     waitForInterface();
+    EXPECT_EQ(topWindowName(), "ClanCreateWindow") << "the rename lies under the editing window, not beside it";
     type("ChangeNameWindow/_clanNameInput", "Kraken's Fury");
     pressEnter();
     tap(objectAt("ChangeNameWindow")->getComponentInChildren<PayElement>()->object());
@@ -413,10 +416,21 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     EXPECT_EQ(standin::textAt(standin().requests("clan_change_clan_name").at(0).body, "args.new_name"),
               "Kraken's Fury");
 
-    // The same rename window comes back, without the loading sign of the first rename.
+    // The same rename window comes back with the new name, without the loading sign of the first rename.
+    const Ref<ChangeNameWindow> renameWindow =
+        objectAt("ClanCreateWindow")->getComponentInChildren<ChangeNameWindow>(true);
+    ASSERT_TRUE(renameWindow);
+    const Ref<SceneObject> rename = renameWindow->object();
+    waitUntil([&] { return !rename->activeSelf(); });
     tap("ClanCreateWindow/_changeNameButton");
-    waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
-    EXPECT_FALSE(objectAt("ChangeNameWindow")->findDescendant("_loading")->activeSelf());
+    waitUntil([&] { return canTap("ClanCreateWindow/ChangeNameWindow/_clanNameInput"); });
+    EXPECT_EQ(objectAt("ClanCreateWindow/ChangeNameWindow"), rename);
+    EXPECT_FALSE(rename->findDescendant("_loading")->activeSelf());
+    EXPECT_EQ(rename->findDescendant("_clanNameInput")->getComponent<InputField>()->text(), "Kraken's Fury");
+    pressBack();
+    waitForInterface();
+    EXPECT_FALSE(rename->activeSelf());
+    EXPECT_EQ(topWindowName(), "ClanCreateWindow") << "the back key closes the rename first";
 }
 
 TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {

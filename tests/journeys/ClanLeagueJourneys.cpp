@@ -7,6 +7,7 @@
 #include "game/clan/catalogue/IClanHelper.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/DivisionView.h"
+#include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -117,6 +118,20 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
 }
 
 // Every presenter that sent a declaration used to keep listening for its refusal, so one refusal showed a box for each.
+TEST_F(ClanLeagueJourney, APromotionTriedOnTheRibbonMovesItAndTheWindowStaysInUse) {
+    startAs("veteran");
+    openLeague();
+    const Ref<LeagueWindow> window = SceneObject::findOfType<LeagueWindow>();
+    window->testStartLeague();
+    EXPECT_TRUE(window->object()->activeSelf()) << "the window comes back after the ribbon is filled";
+    EXPECT_TRUE(window->onAnimation());
+    EXPECT_EQ(window->ribbonElements()[1]->object()->parent()->name(), "Current");
+    EXPECT_EQ(window->ribbonElements()[2]->object()->parent()->name(), "Next");
+    runSeconds(3);
+    pressBack();
+    waitUntil([&] { return topWindowName() != "LeagueWindow"; });
+}
+
 TEST_F(ClanLeagueJourney, ARefusedDeclarationShowsOneBoxHoweverOftenTheLeagueWasOpened) {
     startAs("veteran");
     standin().script("clan_init_war", [](standin::Call& call) {

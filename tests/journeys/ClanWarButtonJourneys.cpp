@@ -1,7 +1,10 @@
-// The map's war button while the war is in preparation: a tap on it, or on its ring, names the foe and the time left.
+// The map's war button: in preparation a tap on it, or on its ring, names the foe and the time left; in the battle
+// the button attacks and the ring takes no touch of its own.
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "journeys/RealStates.h"
+#include "support/game/ClanWars.h"
 
 namespace tw {
 namespace {
@@ -32,6 +35,18 @@ TEST_F(ClanWarButtonJourney, BeforeTheBattleTheButtonAndItsRingNameTheFoe) {
         tapAt({200, 200});
         waitForInterface();
     }
+}
+
+TEST_F(ClanWarButtonJourney, InTheBattleTheButtonAttacksAndTheRingTakesNoTouch) {
+    useProfile("veteran");
+    arrangeWar(standin(), {"2009", "2010", "2011", "2012"});
+    start();
+    waitUntil([&] { return canTap("_clanWarButton/Button"); });
+    const Ref<Button> ring = objectAt("_clanWarButton/timer/_fill")->getComponent<Button>();
+    EXPECT_FALSE(ring->isInteractable());
+    EXPECT_FALSE(canTap("_clanWarButton/timer/_fill"));
+    tap("_clanWarButton/Button");
+    waitUntil([&] { return screenName() == "ShipBattle"; });
 }
 
 } // namespace

@@ -63,8 +63,9 @@ protected:
 
     void rename(const std::string& name) {
         tap("ProfileAvatarWindow/_changeNameButton");
-        waitUntil([&] { return topWindowName() == "ChangeNameWindow"; });
+        waitUntil([&] { return canTap("ProfileAvatarWindow/ChangeNameWindow/_clanNameInput"); });
         waitForInterface();
+        EXPECT_EQ(topWindowName(), "ProfileAvatarWindow") << "the rename is the host's own";
         type("ChangeNameWindow/_clanNameInput", name);
         runFrames(2);
     }

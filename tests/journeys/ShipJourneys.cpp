@@ -94,6 +94,13 @@ TEST_F(ShipJourney, ACabinIsFittedOutImprovedAndFinishedAtOnceAndTheShipRenamed)
         EXPECT_TRUE(SceneUtils::findChildRecursive(line, "pass")->activeSelf());
     }
     saveShot("ShipUpgradeLocked");
+    // The buff's picture tells what its kind does.
+    tap("ShipUpgradeWindow/buffIcon");
+    waitUntil([&] {
+        return showsText("Gold cash-back") && showsText("The share of spent gold that your purser wins back.");
+    });
+    tap("ShipUpgradeWindow/buffIcon");
+    waitForInterface();
 
     // Fitting out: the step's countdown runs, and the window offers to finish it rather than to pay again.
     tap("ShipUpgradeWindow/upgrade_affordable");

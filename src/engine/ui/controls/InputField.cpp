@@ -34,6 +34,14 @@ void InputField::setTextWithoutNotify(std::string text) {
     showText();
 }
 
+void InputField::moveCaretToStart() {
+    if (_focused) {
+        _keyboard->setCaret(0);
+    }
+    _firstShown = 0;
+    showText();
+}
+
 void InputField::activate() {
     if (_focused || !acceptsInput()) {
         return;

@@ -32,6 +32,8 @@ public:
     const Ref<SceneObject>& placeholder() const { return _placeholder; }
 
     bool isFocused() const { return _focused; }
+    /// Shows the text from its first character, with the caret there while the field is focused.
+    void moveCaretToStart();
     /// Takes the focus and opens the keyboard.
     void activate();
     void deactivate();

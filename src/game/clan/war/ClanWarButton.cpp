@@ -9,29 +9,23 @@
 
 namespace tw {
 
-TW_FIELDS(ClanWarButton, clanWarButton, iconImage, imageCanvasGroup, timer, attackSprite, defenceSprite);
-
-void ClanWarButton::whenStarted() {
-    clanWarButton->onClick += bind(this, &ClanWarButton::clicked);
-    // The ring opens its own tooltip; in the battle phase a tap on it attacks, as one on the button does.
-    timer->OnPointerClick = bind(this, [this] {
-        if (_isEnabled) {
-            onAttack();
-        }
-    });
-    timer->onPreShowTooltip = bind(this, [this] { timer->preTimerInjection = _getEnemyClanName(); });
-}
+TW_FIELDS(ClanWarButton, clanWarButton, iconImage, imageCanvasGroup, timer, attackSprite, defenceSprite, iconButton);
 
 void ClanWarButton::updateState(bool isEnable, int timeLeft, int timeOverall, bool isAttack,
                                 Delegate<std::string()> getEnemyClanName) {
-    _isEnabled = isEnable;
     _getEnemyClanName = std::move(getEnemyClanName);
+    _isEnabled = isEnable;
     imageCanvasGroup->setAlpha(isEnable ? 1 : DisableAlpha);
     iconImage->setSprite(isAttack ? attackSprite : defenceSprite);
-    // In the battle the ring attacks too; its tooltip names a foe, whom the battle's state no longer carries.
-    timer->setTooltipShown(!isEnable);
+    clanWarButton->onClick.clear();
+    clanWarButton->onClick += bind(this, &ClanWarButton::clicked);
     // Whole units left, so that the ring reads as its tooltip's clock does: "1h" beside 01:04:59.
     timer->showRemaining(timeLeft, timeOverall, {}, TimerRound::Rounding::Down);
+    timer->onPreShowTooltip = bind(this, &ClanWarButton::preTooltipShown);
+    iconButton->setInteractable(!isEnable);
+    if (const Ref<Image> target = iconButton->getComponent<Image>()) {
+        target->setRaycastTarget(!isEnable);
+    }
 }
 
 void ClanWarButton::clicked() {
@@ -40,6 +34,10 @@ void ClanWarButton::clicked() {
     } else if (timer->object()->activeInHierarchy()) {
         timer->showTooltip();
     }
+}
+
+void ClanWarButton::preTooltipShown() {
+    timer->preTimerInjection = _getEnemyClanName ? _getEnemyClanName() : std::string();
 }
 
 } // namespace tw

@@ -11,7 +11,8 @@ class Image;
 class Sprite;
 class TimerRound;
 
-/// The button of a clan war beside the map. Before the battle it only tells who the enemy is.
+/// The button of a clan war beside the map. In the battle it attacks; before it, the button and its ring only tell who
+/// the enemy is and when the battle begins.
 class ClanWarButton : public Component {
     TW_CLASS(ClanWarButton, Component);
 
@@ -23,8 +24,8 @@ class ClanWarButton : public Component {
     void updateState(bool isEnable, int timeLeft, int timeOverall, bool isAttack,
                      Delegate<std::string()> getEnemyClanName);
 
-protected:
-    void whenStarted() override;
+    /// Puts the foe's name before the time of the ring's tooltip.
+    void preTooltipShown();
 
 private:
     void clicked();
@@ -33,6 +34,8 @@ private:
     Ref<Image> iconImage;
     Ref<CanvasGroup> imageCanvasGroup;
     Ref<TimerRound> timer;
+    /// The ring's own button, which takes touches only before the battle.
+    Ref<Button> iconButton;
     Ptr<Sprite> attackSprite;
     Ptr<Sprite> defenceSprite;
     Delegate<std::string()> _getEnemyClanName;

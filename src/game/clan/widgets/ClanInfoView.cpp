@@ -82,16 +82,21 @@ void ClanInfoView::setLeagueInfo(const std::string& league) {
     if (!_leagueLogoGO) {
         return;
     }
-    const Ptr<LeagueRibbonInfo> ribbon = league.empty() ? nullptr : ClanGOHelper::getLeagueInfo(league);
-    _leagueLogoGO->setActive(bool(ribbon));
+    showLeagueBadge(_leagueLogoGO, _leagueNum, _leagueLogo,
+                    league.empty() ? nullptr : ClanGOHelper::getLeagueInfo(league));
+}
+
+void showLeagueBadge(const Ref<SceneObject>& badge, const Ref<Text>& number, const Ref<Image>& logo,
+                     const Ptr<LeagueRibbonInfo>& ribbon) {
+    badge->setActive(static_cast<bool>(ribbon));
     if (!ribbon) {
         return;
     }
-    if (_leagueNum) {
-        _leagueNum->setText(std::to_string(ribbon->ind + 1));
+    if (number) {
+        number->setText(std::to_string(ribbon->ind + 1));
     }
-    if (_leagueLogo) {
-        _leagueLogo->setColor(GUIUtils::hexToColor(ribbon->color));
+    if (logo) {
+        logo->setColor(GUIUtils::hexToColor(ribbon->color));
     }
 }
 

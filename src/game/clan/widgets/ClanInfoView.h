@@ -9,6 +9,12 @@ class ClanIconItem;
 class ILocalization;
 class Image;
 class Text;
+struct LeagueRibbonInfo;
+
+/// A league's badge: shown with the league's number and colour, or hidden without a league. The number and the logo
+/// may be absent.
+void showLeagueBadge(const Ref<SceneObject>& badge, const Ref<Text>& number, const Ref<Image>& logo,
+                     const Ptr<LeagueRibbonInfo>& ribbon);
 
 /// The card of a clan, wherever one is named ("GUI/Widgets/ClanInfoView"): emblem, name, members, league ribbon, the
 /// frame of a clan in the ladder, and a button that opens the clan's window. A template may leave out all but the name.

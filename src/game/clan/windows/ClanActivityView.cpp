@@ -3,7 +3,6 @@
 #include "base/DateTime.h"
 #include "base/Fields.h"
 #include "base/Format.h"
-#include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,10 +14,11 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/profile/window/ProfileChart.h"
 
 namespace tw {
 
-TW_FIELDS(ClanActivityView, _rating, _createDate, _flag, _flagDesc, _diagram, _slices, _chartLogoBack, _chartLogo,
+TW_FIELDS(ClanActivityView, _rating, _createDate, _flag, _flagDesc, _diagram, _chart, _chartLogoBack, _chartLogo,
           _clanLogBtn);
 
 namespace {
@@ -26,24 +26,25 @@ namespace {
 constexpr char DateFormat[] = "dd.MM.yyyy";
 constexpr char RatingFormat[] = "clans/activity/rating";
 constexpr char DateLine[] = "clans/activity/created";
-constexpr char SliceKey[] = "dialog/clan_profile/chart/";
 
-PieSlice slice(std::string name, Color color, float value, List<std::pair<std::string, int>> details) {
-    for (auto& [text, count] : details) {
-        text = name + "_" + text;
+/// A share with one detail for each figure behind it, written "<share>_<figure>".
+Ptr<Chart> slice(const std::string& name, Color color, float value, List<std::pair<std::string, int>> figures) {
+    List<Chart::ChartDetail> details;
+    for (const auto& [figure, count] : figures) {
+        details.push_back({format("{0}_{1}", name, figure), Json(count)});
     }
-    return {.name = std::move(name), .color = color, .value = value, .details = std::move(details)};
+    return make<Chart>(color, value, name, std::move(details));
 }
 
 } // namespace
 
-List<PieSlice> ClanActivityView::getChart(const GOClanInfo& clan) {
+List<Ptr<Chart>> ClanActivityView::getChart(const GOClanInfo& clan) {
     const Ptr<ClanActivities> activities = clan.activities ? clan.activities : make<ClanActivities>();
     const ClanActivities::Pie& pie = *activities->pie;
     const auto& quest = *pie.quest->info;
     const auto& boss = *pie.boss->info;
     const auto& war = *pie.war->info;
-    List<PieSlice> slices{
+    List<Ptr<Chart>> slices{
         slice("events", GUIConstant::ColorInfo(), pie.quest->value,
               {{"complete", quest.complete}, {"failed", quest.failed}}),
         slice("bosses", GUIConstant::ColorWarning(), pie.boss->value,
@@ -54,8 +55,11 @@ List<PieSlice> ClanActivityView::getChart(const GOClanInfo& clan) {
                {"defends", war.defends},
                {"defends_win", war.defends_win}}),
     };
-    if (slices.all([](const PieSlice& each) { return each.value == 0; })) {
-        return {{.color = GUIConstant::ColorPaltry(), .value = 1, .dummy = true}};
+    if (slices.all([](const Ptr<Chart>& each) { return each->value == 0; })) {
+        const Ptr<Chart> nothingYet =
+            make<Chart>(GUIConstant::ColorPaltry(), 1.0f, std::string(), List<Chart::ChartDetail>());
+        nothingYet->dummy = true;
+        return {nothingYet};
     }
     return slices;
 }
@@ -78,32 +82,16 @@ void ClanActivityView::setExtraClanData(const Ptr<GOInnerClanInfo>& clanData) {
         format(localization->localizedOrKey(DateLine), created ? created->toString(DateFormat) : std::string()));
 }
 
-// Each share is a bar of its own, with the figures behind it.
-void ClanActivityView::showChart(const List<PieSlice>& parts) {
+void ClanActivityView::showChart(List<Ptr<Chart>> parts) {
     _diagram->setActive(true);
-    const Ptr<ILocalization> localization = service<ILocalization>();
-    for (int place = 0; place < _slices.count(); ++place) {
-        const Ref<SceneObject>& row = _slices[place];
-        row->setActive(place < parts.count());
-        if (place >= parts.count()) {
-            continue;
-        }
-        const PieSlice& part = parts[place];
-        const Ref<Image> bar = row->find("Bar/Fill")->getComponent<Image>();
-        bar->setColor(part.color);
-        bar->setFillAmount(part.dummy ? 0 : part.value);
-        List<std::string> figures;
-        for (const auto& [detail, count] : part.details) {
-            figures.push_back(format(localization->localizedOrKey(SliceKey + detail), count));
-        }
-        const std::string title = localization->localizedOrKey(SliceKey + (part.dummy ? "none" : part.name));
-        row->find("Label")->getComponent<Text>()->setText(
-            figures.empty() ? title : title + "   <size=-6>" + text::join(figures, "   ") + "</size>");
-    }
+    _chart->object()->setActive(true);
+    _chart->show(parts);
+    _chart->animateAppear();
 }
 
 void ClanActivityView::unFocus() {
     _diagram->setActive(false);
+    _chart->object()->setActive(false);
 }
 
 void ClanActivityView::setLogActive(bool active) {

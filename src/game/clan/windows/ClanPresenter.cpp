@@ -150,7 +150,8 @@ void ClanPresenter::requestsLoaded() {
 
 void ClanPresenter::loadCandidates(bool always) {
     _clanWindow->candidatesView()->deactivateLastContext();
-    if (!always && _candidatesLoaded) {
+    // A tab that holds rows keeps them; an empty one asks again, as there may be recruits by now.
+    if (!always && !_currentCandidates.empty()) {
         return;
     }
     setLoading(true);
@@ -170,7 +171,6 @@ void ClanPresenter::candidatesLoaded() {
         return;
     }
     _currentCandidates = _clanModel->getMyClanCandidates();
-    _candidatesLoaded = true;
     setLoading(false);
     _clanWindow->setCandidatesDataSource(_currentCandidates);
 }

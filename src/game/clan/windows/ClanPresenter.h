@@ -86,7 +86,6 @@ private:
     bool isMyClan = false;
     Ptr<GOClanInfo> _lobbyInfo;
     List<Ptr<GOClanCandidates>> _currentCandidates;
-    bool _candidatesLoaded = false;
     std::string _newLeadUserId;
     List<Ptr<IDisposable>> _busListeners;
     Ptr<IDisposable> _activityListener;

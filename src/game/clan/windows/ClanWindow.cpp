@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
@@ -20,11 +21,12 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
-TW_FIELDS(ClanWindow, _tabPanel, _tabsContent, _memberView, _requestView, _candidatesView, _clanActivity, _stashView,
-          _clanInfo, _clanSettingsBtn, _clanSettingsBtnImg, _refreshCandidatesBtn, _featureBar);
+TW_FIELDS(ClanWindow, _tabPanel, _tabsContent, _content, _memberView, _requestView, _candidatesView, _clanActivity,
+          _stashView, _clanInfo, _clanSettingsBtn, _clanSettingsBtnImg, _refreshCandidatesBtn, _featureBar);
 
 namespace {
 
@@ -137,15 +139,25 @@ void ClanWindow::setCandidatesDataSource(List<Ptr<GOClanCandidates>> candidates)
 void ClanWindow::updateRankSpecific() {
     const ClanMemberRank rank = ClanGOHelper::getUserClanRole(_clanId);
     const bool inThisClan = rank != ClanMemberRank::none;
-    _clanSettingsBtn->object()->parent()->setActive(ClanGOHelper::PlayerRights::canChangeClanSettings() && inThisClan);
+    const bool settingsShown = ClanGOHelper::PlayerRights::canChangeClanSettings() && inThisClan;
+    _clanSettingsBtn->object()->parent()->setActive(settingsShown);
+    fitMemberList(ClanGOHelper::PlayerRights::canChangeClanSettings());
     const bool leads = inThisClan && rank != ClanMemberRank::clan_member;
     showTab(Tab::Request, leads);
     showTab(Tab::Candidates, leads);
     _tabPanel->refresh();
 }
 
-void ClanWindow::setActivity(const List<PieSlice>& parts) {
-    _clanActivity->showChart(parts);
+// Without the settings row the list reaches down over the room that the row would take.
+void ClanWindow::fitMemberList(bool settingsShown) {
+    const Ref<RectTransform> list = _memberView->rectTransform();
+    const float bottom = settingsShown ? 0.0f : -_content->offsetMin().y;
+    list->setOffsetMin({list->offsetMin().x, bottom});
+    GUIUtils::updateLayout(_memberView->object(), true);
+}
+
+void ClanWindow::setActivity(List<Ptr<Chart>> parts) {
+    _clanActivity->showChart(std::move(parts));
 }
 
 } // namespace tw

@@ -13,11 +13,11 @@ class Image;
 class MemberView;
 class RequestView;
 class TabPanel;
+struct Chart;
 struct GOClanCandidates;
 struct GOClanMember;
 struct GOClanRequest;
 struct GOInnerClanInfo;
-struct PieSlice;
 
 /// One clan: its card, and the tabs of its members, join requests, candidates, activity and (for another clan) the
 /// stash that a war would capture. The player's rank in the clan decides which tabs and buttons show. Other features
@@ -49,7 +49,7 @@ class ClanWindow : public GUIDialog {
     void setCandidatesDataSource(List<Ptr<GOClanCandidates>> candidates);
     /// Shows what the player's rank in this clan allows.
     void updateRankSpecific();
-    void setActivity(const List<PieSlice>& parts);
+    void setActivity(List<Ptr<Chart>> parts);
 
     Tab currentTab() const;
     const Ref<MemberView>& memberView() const { return _memberView; }
@@ -68,9 +68,11 @@ private:
     bool isTabShown(int index) const;
     void showTab(Tab tab, bool shown);
     void settingsClicked();
+    void fitMemberList(bool settingsShown);
 
     Ref<TabPanel> _tabPanel;
     List<Ref<SceneObject>> _tabsContent;
+    Ref<RectTransform> _content;
     Ref<MemberView> _memberView;
     Ref<RequestView> _requestView;
     Ref<CandidatesView> _candidatesView;

@@ -4,7 +4,9 @@
 
 namespace tw {
 
+class Image;
 class RewardPanel;
+class Text;
 
 /// Another clan's stash, and the part of it that a won war would capture.
 class EnemyStashView : public GUIView {
@@ -12,7 +14,13 @@ class EnemyStashView : public GUIView {
 
     void setStashData(int allStash, int captureStash);
 
+protected:
+    void whenStarted() override;
+
 private:
+    Ref<Text> subName;
+    Ref<RectTransform> headBackRect;
+    Ref<Image> backImg;
     Ref<RewardPanel> fillAmount;
     Ref<RewardPanel> captureAmount;
 };

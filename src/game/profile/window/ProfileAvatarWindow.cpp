@@ -16,7 +16,6 @@
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
-#include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -25,7 +24,8 @@ namespace tw {
 
 TW_FIELDS(ProfileAvatar, _back, _avatarView, _button, toggle);
 TW_FIELDS(ProfileAvatarWindow, _profileAvatar, _profileName, _portraits, _groupTitleTemplate, _groupRowTemplate,
-          _avatarTemplate, _grayscaleMaterial, _applyButton, _changeNameButton, _changeNameButtonImg);
+          _avatarTemplate, _grayscaleMaterial, _applyButton, _changeNameButton, _changeNameButtonImg,
+          _changeNameTemplate);
 
 namespace {
 
@@ -159,14 +159,21 @@ void ProfileAvatarWindow::setProfileAvatar(const std::string& avatarId) {
 
 void ProfileAvatarWindow::closeChangeName() {
     if (_changeNameWindow) {
-        _changeNameWindow->close(true, false);
-        _changeNameWindow = nullptr;
+        _changeNameWindow->hide();
     }
+}
+
+void ProfileAvatarWindow::onBackButton() {
+    if (_changeNameWindow && _changeNameWindow->isShowed()) {
+        _changeNameWindow->closeClick();
+        return;
+    }
+    GUIDialog::onBackButton();
 }
 
 void ProfileAvatarWindow::showChangeName() {
     if (!_changeNameWindow) {
-        _changeNameWindow = service<IGUIManager>()->loadWindow<ChangeNameWindow>();
+        _changeNameWindow = ChangeNameWindow::copyUnder(_changeNameTemplate, object());
     }
     onShowChangeName();
     _changeNameWindow->setCurrentName(_profileName->text());

@@ -62,8 +62,10 @@ public:
     void show(const StringMap<List<AvatarWrapper>>& avatars, bool editNameAvailable);
     using GUIDialog::show;
 
-    /// The rename window only hides itself when it confirms; this ends it, so that it leaves the stack of windows.
+    /// Hides the rename window once its rename is answered.
     void closeChangeName();
+    /// The back key closes an open rename first.
+    void onBackButton() override;
 
 protected:
     void whenCreated() override;
@@ -85,6 +87,8 @@ private:
     Ref<Image> _changeNameButtonImg;
 
     Ref<ProfileAvatar> _currentSelected;
+    /// The rename window's template; its copy lives under this window.
+    Ref<ChangeNameWindow> _changeNameTemplate;
     Ref<ChangeNameWindow> _changeNameWindow;
 };
 

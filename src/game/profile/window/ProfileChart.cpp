@@ -28,7 +28,7 @@ namespace tw {
 
 TW_FIELDS(ChartPart, _innerText, _innerTextDistance, _outerText, _outerTextDistance, _outerTextReach, _outerButton);
 TW_FIELDS(ProfileChart, _part, _details, _emptySpace, _infoPositionLeft, _infoPositionRight, _raycast, _chart,
-          _emptyText);
+          _emptyText, _nameKey, _detailKey);
 
 namespace {
 
@@ -40,8 +40,6 @@ constexpr char AppearTween[] = "appear";
 /// The pie draws back into itself while its window fades out.
 constexpr float ClosedScale = -0.5f;
 constexpr char CloseTween[] = "close";
-constexpr char ChartNameKey[] = "dialog/profile/chart/{0}";
-constexpr char ChartDetailKey[] = "dialog/profile/chart/detail/{0}";
 /// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
 constexpr float MinimalOuterTextWidth = 160;
 
@@ -52,10 +50,6 @@ std::string layerParameter(const char* name, int index) {
 /// The selection vector gives its last component to the first layer.
 int scaleComponent(int index, int count) {
     return index - count + Layers;
-}
-
-std::string localizedName(const std::string& name) {
-    return service<ILocalization>()->localizedOrKey(format(ChartNameKey, name));
 }
 
 int detailNumber(const Json& value) {
@@ -114,7 +108,7 @@ void ChartPart::init(const Ptr<Material>& material, int index, Color color, floa
         return;
     }
     _innerText->setText(innerText);
-    _outerText->setText(localizedName(outerName));
+    _outerText->setText(outerName);
 }
 
 void ChartPart::update(float share) {
@@ -225,7 +219,7 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
         part->onClick += bind(this, &ProfileChart::toggleDetails);
         part->data = chart;
         part->init(_material, i, charts[count - 1 - i]->color, start, Utils::floatToPercentString(chart->value),
-                   chart->name);
+                   chart->name.empty() ? std::string() : localizedName(chart->name));
         part->update(std::max(chart->value, ProfileChartExtension::MinimalShare));
         float fill = 0;
         for (int j = count - 1; j >= count - 1 - i; --j) {
@@ -300,11 +294,15 @@ Ref<SceneObject> ProfileChart::createDetails(const std::string& title, const Lis
     const Ref<Text> lineTemplate = popup->find("Detail")->getComponent<Text>();
     for (const Chart::ChartDetail& detail : details) {
         const Ref<Text> line = GUIUtils::dupe(lineTemplate);
-        const std::string pattern = service<ILocalization>()->localizedOrKey(format(ChartDetailKey, detail.text));
+        const std::string pattern = service<ILocalization>()->localizedOrKey(format(_detailKey, detail.text));
         line->setText(format(pattern, GUIUtils::formatNumber(detailNumber(detail.value))));
         line->object()->setActive(true);
     }
     return popup;
+}
+
+std::string ProfileChart::localizedName(const std::string& name) const {
+    return service<ILocalization>()->localizedOrKey(format(_nameKey, name));
 }
 
 float ProfileChart::outline() const {

@@ -56,6 +56,7 @@ public:
     Event<Ref<ChartPart>> onClick;
     Ptr<Chart> data;
 
+    /// An empty `outerName` (a stand-in slice) shows no labels.
     void init(const Ptr<Material>& material, int index, Color color, float start, const std::string& innerText,
               const std::string& outerName);
     /// Places the labels in the middle of a slice of this share.
@@ -116,6 +117,7 @@ protected:
 private:
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
     void animateClose();
+    std::string localizedName(const std::string& name) const;
 
     Ref<ChartPart> _part;
     Ref<SceneObject> _details;
@@ -126,6 +128,10 @@ private:
     Ref<Image> _chart;
     /// Says that there is nothing to chart yet, under a pie that only stands in.
     Ref<Text> _emptyText;
+    /// The keys of a slice's name and of one line of its popup, each with the state in `{0}`: every chart names its
+    /// slices in its own table.
+    std::string _nameKey = "dialog/profile/chart/{0}";
+    std::string _detailKey = "dialog/profile/chart/detail/{0}";
 
     Ptr<Material> _material;
     List<Ref<ChartPart>> _parts;

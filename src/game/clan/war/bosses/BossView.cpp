@@ -16,12 +16,16 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/lists/ItemsListViewModel.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/heroes/roster/cards/HeroPortraitInfoMenu.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
+#include "game/heroes/roster/cards/HeroPortraitSettings.h"
 
 namespace tw {
 namespace {
@@ -52,11 +56,12 @@ void showClanPoints(const Ref<RewardPanel>& panel, int amount) {
 } // namespace
 
 TW_TABLE(BossView) {
-    TW_MEMBERS(_battleName, _clanRewardText, _clanReward, _clanShareRewardText, _clanShareReward, _failDescription);
+    TW_MEMBERS(_battleName, _clanRewardText, _clanReward, _clanShareRewardText, _clanShareReward);
     TW_MEMBERS(_fightButton, _activateButton, _claimButton, _continueButton, _progressContainer, _progressText);
     TW_MEMBERS(_playerProgressText, _progress, _progressFill, _progressAdditional, _timerText, _waitForActivate);
-    TW_MEMBERS(_activateText, _bossImage, _frameImage, _cooldownTimer);
-    TW_OPTIONAL(_statButton, _enemiesList, _regionName, _lockedImage);
+    TW_MEMBERS(_activateText, _bossImage, _backImage, _frameImage, _cooldownTimer);
+    TW_OPTIONAL(_statButton, _enemiesList, _regionName, _lockedImage, _failDescription1, _failDescription2,
+                _titleBackRect, _titleBack);
 }
 TW_FIELDS(BossViewItem, showButton);
 TW_TABLE(BossViewWindow) {}
@@ -73,6 +78,9 @@ void BossView::whenCreated() {
         _waitForActivate->object()->setActive(false);
     }
     _cooldownTimer->showBack(GUIConstant::ColorCooldown());
+    if (_enemiesList) {
+        _enemiesList->onSetData = bind(this, &BossView::fillEnemy);
+    }
 }
 
 void BossView::setRewards(bool clanRewardVisible, bool clanShareRewardVisible, bool isShowFailDescription,
@@ -87,7 +95,11 @@ void BossView::setRewards(bool clanRewardVisible, bool clanShareRewardVisible, b
     }
     _clanRewardText->setActive(clanRewardVisible);
     _clanShareRewardText->setActive(clanShareRewardVisible);
-    _failDescription->setActive(isShowFailDescription);
+    for (const Ref<SceneObject>& description : {_failDescription1, _failDescription2}) {
+        if (description) {
+            description->setActive(isShowFailDescription);
+        }
+    }
 }
 
 // The boss's cards: the two hidden waves and the boss.
@@ -95,14 +107,23 @@ void BossView::setEnemies(const List<Ptr<GOHero>>& enemies) {
     if (!_enemiesList) {
         return;
     }
-    _enemiesList->setActive(!enemies.empty());
-    const List<Ref<HeroPortrait>> cards = _enemiesList->getComponentsInChildren<HeroPortrait>(true);
-    for (std::ptrdiff_t i = 0; i < cards.count(); ++i) {
-        cards[i]->object()->setActive(i < enemies.count());
-        if (i < enemies.count()) {
-            HeroPortraitInitializingExtension::initFrom(cards[i], enemies[i]);
-        }
+    _enemiesList->object()->setActive(!enemies.empty());
+    if (enemies.empty()) {
+        return;
     }
+    _enemies = make<ItemsListViewModel<Ptr<GOHero>>>();
+    _enemies->replace(enemies);
+    _enemiesList->setViewModel(_enemies);
+}
+
+void BossView::fillEnemy(const Payload& hero, const Ref<SceneObject>& item) {
+    const Ref<HeroPortrait> card = item->getComponent<HeroPortrait>();
+    item->setActive(true);
+    HeroPortraitInitializingExtension::initFromCast(card, hero.object<GOHero>(), HeroPortraitSize::Medium);
+    if (!_heroInfoMenu) {
+        _heroInfoMenu = HeroPortraitInfoMenu::load(card);
+    }
+    HeroPortraitInfoMenu::append(card, _heroInfoMenu);
 }
 
 void BossView::updateButtons(bool fightButton, bool activateButton, bool claimButton, bool continueButton) {
@@ -174,6 +195,9 @@ void BossView::setBoss(const std::string& bossName, const std::string& regionNam
         _bossImage->setSprite(picture);
     }
     _battleName->setText(service<ILocalization>()->localizedOrKey("dialog/boss/title", bossName));
+    if (_titleBackRect) {
+        GUIUtils::updateTitleSize(_titleBackRect, _battleName, 0);
+    }
     if (_regionName) {
         _regionName->setText(
             service<ILocalization>()->localizedOrKey(format("dialog/region_info/sc_{0}/name", regionName)));
@@ -187,6 +211,9 @@ void BossView::setProgressColor(Color color, Color colorAdditional) {
 
 void BossView::setBackColor(Color color) {
     _frameImage->setColor(color);
+    if (_titleBack) {
+        GUIUtils::updateTitleColor(_titleBack, color);
+    }
 }
 
 void BossView::setCooldownTimer(std::int64_t cooldownRemainTime, std::int64_t cooldownDuration) {
@@ -210,7 +237,7 @@ void BossView::lockMe(const std::string& lockedText, LockReason reason) {
     _timerText->setColor(GUIConstant::ColorPaltry());
     List<Ref<Image>> dulled;
     if (reason == LockReason::Requirement) {
-        dulled = {_bossImage, _frameImage};
+        dulled = {_bossImage, _backImage};
     }
     _locker->lockMe(object(), _fightButton->object()->parent(), service<ILocalization>()->localizedOrKey(lockedText),
                     dulled, reason);

@@ -8,12 +8,18 @@
 namespace tw {
 
 class Button;
+class HeroPortraitInfoMenu;
 class Image;
+class ItemsListView;
+class Payload;
+class RectTransform;
 class RewardPanel;
 class Slider;
 class Text;
 class TimerRound;
 struct GOHero;
+template <class T>
+class ItemsListViewModel;
 
 /// A clan boss as a row of the boss list or as the body of the boss window: its picture and title, the clan's
 /// progress with the player's own part, the rewards, the time left and the buttons. It shows what its presenter passes
@@ -57,6 +63,7 @@ protected:
 
 private:
     Routine showProgress(int current, int max, int player);
+    void fillEnemy(const Payload& hero, const Ref<SceneObject>& card);
 
     Ref<Text> _battleName;
     Ref<Text> _regionName;
@@ -64,8 +71,9 @@ private:
     Ref<RewardPanel> _clanReward;
     Ref<SceneObject> _clanShareRewardText;
     Ref<RewardPanel> _clanShareReward;
-    Ref<SceneObject> _failDescription;
-    Ref<SceneObject> _enemiesList;
+    Ref<SceneObject> _failDescription1;
+    Ref<SceneObject> _failDescription2;
+    Ref<ItemsListView> _enemiesList;
     Ref<Button> _fightButton;
     Ref<Button> _activateButton;
     Ref<Button> _claimButton;
@@ -81,11 +89,17 @@ private:
     Ref<Text> _waitForActivate;
     Ref<Text> _activateText;
     Ref<Image> _bossImage;
+    Ref<Image> _backImage;
     Ref<Image> _frameImage;
+    Ref<RectTransform> _titleBackRect;
+    Ref<Image> _titleBack;
     Ref<TimerRound> _cooldownTimer;
     Ref<SceneObject> _lockedImage;
 
     Ptr<LockableContainer> _locker;
+    Ptr<ItemsListViewModel<Ptr<GOHero>>> _enemies;
+    /// One for all the cards of the enemies, loaded with the first.
+    Ref<HeroPortraitInfoMenu> _heroInfoMenu;
     std::string _playerProgressTemplate;
     bool _isWaitSet = false;
 };

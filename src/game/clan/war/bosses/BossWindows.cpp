@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/clan/events/ClanEventWrapper.h"
 #include "game/clan/war/bosses/BossView.h"
 #include "game/clan/war/quest/EventMemberView.h"
@@ -15,11 +16,12 @@
 #include "game/gui/controls/lists/ItemsListViewModel.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/core/style/GUIConstant.h"
 
 namespace tw {
 namespace {
 
-constexpr char kTimeLeft[] = "dialog/event/time_left";
+constexpr char kCooldownLeft[] = "dialog/pvp_building/progress";
 
 } // namespace
 
@@ -49,6 +51,28 @@ void BossListWindow::init(const Ptr<ItemsListViewModel<Ptr<ClanEventWrapper>>>& 
     _unavailableBossList->setViewModel(_unavailable);
     _tabs->setCurrentTab(Tabs::Active);
     _tabs->refresh();
+    if (_unavailable->count() == 0) {
+        hideTabs();
+        return;
+    }
+    for (const Ptr<ItemsListViewModel<Ptr<ClanEventWrapper>>>& model : {_available, _unavailable}) {
+        model->onRefresh += bind(this, [this] { _tabs->refresh(); });
+    }
+}
+
+// With every boss within reach there is nothing to choose: the list takes the tabs' room under the title.
+void BossListWindow::hideTabs() {
+    const Ref<SceneObject> bar = _tabs->object();
+    bar->setActive(false);
+    const Ref<LayoutGroup> list = _availableBossList->getComponent<LayoutGroup>();
+    Insets listPadding = list->padding();
+    listPadding.top = GUIConstant::TopTitlePadding;
+    list->setPadding(listPadding);
+    if (const Ref<VerticalLayoutGroup> column = bar->parent()->getComponent<VerticalLayoutGroup>()) {
+        Insets columnPadding = column->padding();
+        columnPadding.top = -GUIConstant::TopTitlePadding;
+        column->setPadding(columnPadding);
+    }
 }
 
 void BossListWindow::selectTab(Tabs tab) {
@@ -66,7 +90,7 @@ void BossStatWindow::setData(const std::string& bossName, std::int64_t cooldownS
     }
     _timerText->object()->setActive(true);
     const auto show = [](TimeSpan left) {
-        return format(service<ILocalization>()->localizedOrKey(kTimeLeft), TimeFormatter::formatTimeLong(left));
+        return format(service<ILocalization>()->localizedOrKey(kCooldownLeft), TimeFormatter::formatTimeLong(left));
     };
     timers->createUpdateTimer(GUITimerSettings::fromDuration(_timerText, cooldownStop).apply(show));
 }

@@ -35,6 +35,7 @@ protected:
 
 private:
     void selectTab(Tabs tab);
+    void hideTabs();
 
     Ref<ItemsListView> _availableBossList;
     Ref<ItemsListView> _unavailableBossList;

@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/math/Scalar.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -17,6 +19,7 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/topbar/Currency.h"
 #include "game/gui/controls/topbar/CurrencyItem.h"
+#include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/MathHelper.h"
 
@@ -34,8 +37,22 @@ int roundedToInt(float value) {
 
 } // namespace
 
-TW_FIELDS(ClanWarStartWindow, startTime, startSlider, startPrice, stashAmount, stashFightFor, myClanStash, ratingOnWin,
-          ratingOnLoose, cancelButton, attackButton);
+TW_TABLE(ClanWarStartWindow) {
+    TW_MEMBERS(startTime, subName, backImg, startSlider, startPrice, stashAmount, stashFightFor, myClanStash);
+    TW_MEMBERS(ratingOnWin, ratingOnLoose, cancelButton, attackButton);
+    TW_OPTIONAL(headBackRect);
+}
+
+void ClanWarStartWindow::whenStarted() {
+    GUIDialog::whenStarted();
+    backImg->setSprite(GUIUtils::getBundledSprite("Stash", "Stash_bkg"));
+    if (const Ref<GUILocalized>& table = localization()) {
+        table->translate("enemy", subName);
+        if (headBackRect) {
+            GUIUtils::updateTitleSize(headBackRect, subName, 0);
+        }
+    }
+}
 
 void ClanWarStartWindow::whenCreated() {
     GUIDialog::whenCreated();

@@ -7,6 +7,7 @@ namespace tw {
 
 class Button;
 class CurrencyItem;
+class Image;
 class PayElement;
 class RewardPanel;
 class Slider;
@@ -34,6 +35,8 @@ class ClanWarStartWindow : public GUIDialog {
 
 protected:
     void whenCreated() override;
+    /// The stash's backdrop, and the title of the target's stash on a plate fitted to it.
+    void whenStarted() override;
 
 private:
     void confirm();
@@ -41,6 +44,9 @@ private:
     static void showAmount(const Ref<RewardPanel>& panel, Recompense type, int amount, const std::string& format);
 
     Ref<Text> startTime;
+    Ref<Text> subName;
+    Ref<RectTransform> headBackRect;
+    Ref<Image> backImg;
     Ref<Slider> startSlider;
     Ref<CurrencyItem> startPrice;
     Ref<RewardPanel> stashAmount;

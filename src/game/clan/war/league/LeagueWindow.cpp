@@ -12,6 +12,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/war/ILeagueModel.h"
 #include "game/clan/war/league/DivisionView.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/LeagueRecords.h"
@@ -55,8 +56,9 @@ FormatArgs cardLimits(const std::string& leagueId) {
 } // namespace
 
 TW_FIELDS(RibbonElement, image, leagueName, bkg_dis, bkg_en, button, tooltipAnchor);
-TW_FIELDS(LeagueWindow, timerTextLabel, infoText, ribbon, leagueRibbonElements, divisionView, animator);
-TW_FIELDS(SeasonEndWindow, _picture, _rewardText, _rewardPanel, _continueButton);
+TW_FIELDS(LeagueWindow, timerTextLabel, infoText, ribbon, leagueRibbonElements, divisionView, animator,
+          testStartLeague);
+TW_FIELDS(SeasonEndWindow, _headText, headRect, _picture, _rewardText, _rewardPanel, _continueButton);
 
 void LeagueWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -93,6 +95,8 @@ void LeagueWindow::initStartLeague(int currentLeague, int changeLeague, const Li
     const bool wasActive = object()->activeSelf();
     timerTextLabel->object()->setActive(true);
     ribbon->object()->setActive(true);
+    // The emblems and their slots change out of sight, so that the ribbon's layout and animator take them at once.
+    object()->setActive(false);
 
     _currentLeague = currentLeague;
     if (changeLeague != 0) {
@@ -104,7 +108,9 @@ void LeagueWindow::initStartLeague(int currentLeague, int changeLeague, const Li
     for (std::ptrdiff_t i = leagueOrder.count(); i < leagueRibbonElements.count(); ++i) {
         leagueRibbonElements[i]->object()->parent()->setActive(false);
     }
-    if (!wasActive) {
+    if (wasActive) {
+        object()->setActive(true);
+    } else {
         _defferedCurrentLeague = currentLeague;
         _defferedChangeLeague = changeLeague;
         _defferedLeagueOrder = leagueOrder;
@@ -240,6 +246,11 @@ void LeagueWindow::setTimer(std::int64_t stopTime) {
         GUITimerSettings::fromStop(timerTextLabel, stopTime).apply(bind(this, &LeagueWindow::timerText)));
 }
 
+void LeagueWindow::testStartLeague() {
+    service<IGUITimer>()->tryRemoveTimer(timerTextLabel);
+    initStartLeague(1, 1, service<ILeagueModel>()->leagueOrder(), false);
+}
+
 void LeagueWindow::setLadderDataSource(const List<Ptr<GOClanMeta>>& clans) {
     divisionView->SetupPoolItem(clans);
 }
@@ -255,6 +266,13 @@ void SeasonEndWindow::whenCreated() {
     const Ptr<Sprite> picture = GUIUtils::getBundledSprite("Leagues", PictureName);
     _picture->setSprite(picture);
     _picture->object()->setActive(static_cast<bool>(picture));
+}
+
+void SeasonEndWindow::whenStarted() {
+    GUIDialog::whenStarted();
+    if (headRect) {
+        GUIUtils::updateTitleSize(headRect, _headText, 0);
+    }
 }
 
 void SeasonEndWindow::init(int place, const Ptr<RecompenseHelper>& reward) {

@@ -52,6 +52,8 @@ class LeagueWindow : public GUIDialog {
     void setReshufflingState(bool isFastReshuffling);
     void setCurrentLeagueParam(int leagueId, bool isCurrentLeague);
     void changeRibbonGONames();
+    /// Replays a promotion on the ribbon, without the season's timer: for trying the animation from the inspector.
+    void testStartLeague();
 
     bool onAnimation() const { return _onAnimation; }
     const List<Ref<RibbonElement>>& ribbonElements() const { return leagueRibbonElements; }
@@ -91,11 +93,15 @@ class SeasonEndWindow : public GUIDialog {
 
 protected:
     void whenCreated() override;
+    void whenStarted() override;
 
 private:
     /// Behind the podium, from the leagues' sprites; without that sprite it stays hidden.
     static constexpr char PictureName[] = "ClansSeasonWin_background";
 
+    Ref<Text> _headText;
+    /// The title's plate, fitted to it.
+    Ref<RectTransform> headRect;
     Ref<Image> _picture;
     Ref<Text> _rewardText;
     Ref<RewardPanel> _rewardPanel;

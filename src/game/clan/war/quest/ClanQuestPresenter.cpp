@@ -86,6 +86,7 @@ void ClanQuestPresenter::updateView() {
     const bool finished = state == State::finished;
     const bool won = finished && quest.getStageId() > 0;
     _view->changeLoading(false);
+    _view->layoutParts();
     const ClanEventTemplateClient& client = *quest.eventTemplate->client;
     _view->setData(client.title, client.description, client.goal_title);
     int stage = quest.getStageId() + 1;

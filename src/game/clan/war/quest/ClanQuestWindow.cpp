@@ -9,7 +9,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/war/quest/EventMemberView.h"
+#include "game/clan/widgets/ClanInfoView.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
@@ -26,29 +28,33 @@ namespace {
 constexpr char kStage[] = "dialog/event/stage";
 constexpr char kCount[] = "dialog/event/count";
 constexpr char kContribution[] = "dialog/event/contribution";
-constexpr char kTimeLeft[] = "dialog/event/time_left";
+constexpr char kTimeLeft[] = "dialog/pvp_building/progress";
 
 std::string localized(std::string_view key) {
     return service<ILocalization>()->localizedOrKey(key);
 }
 
-void showClanPoints(const Ref<RewardPanel>& panel, int amount, bool showZero) {
+void showClanPoints(const Ref<RewardPanel>& panel, int amount, bool showZero,
+                    const RewardPanel::ItemAction& look = {}) {
     const auto reward = make<RecompenseHelper>();
     reward->clan_points = amount;
     panel->showZero = showZero;
     panel->showZeroForType = Recompense::clan_points;
     panel->showedTypes = {Recompense::clan_points};
-    panel->setRewards(reward);
+    panel->setRewards(reward, look);
 }
 
 } // namespace
 
 TW_ENUM_VALUES(ClanQuestWindow::Tabs, Description, Top);
 TW_FIELDS(ClanQuestProgressPart, slider, sliderFill, additionalProgress, rewardText, check);
-TW_FIELDS(ClanQuestWindow, _content, _questTitle, _description, _reward, _shareReward, _claimButton, _continueButton,
-          _stage, _progressText, _playerProgressText, _timerText, _progressPart, _members, _rewardsContainer,
-          _firstStageContainer, _descriptionContainer, _membersContainer, _backImage, _questImage, _normalImagePosition,
-          _endImagePosition);
+TW_TABLE(ClanQuestWindow) {
+    TW_MEMBERS(_content, _questTitle, _description, _reward, _shareReward, _claimButton, _continueButton);
+    TW_MEMBERS(_claimButtonImg, _continueButtonImg, _stage, _progressText, _playerProgressText, _timerText);
+    TW_MEMBERS(_progressPart, _members, _rewardsContainer, _firstStageContainer, _descriptionContainer);
+    TW_MEMBERS(_membersContainer, _backImage, _questImage, _normalImagePosition, _endImagePosition);
+    TW_OPTIONAL(_titleBackRect, _titleBack, _leagueLogoGO, _leagueNum, _leagueLogo);
+}
 
 void ClanQuestProgressPart::setProgress(int max, int main, int additional, std::optional<int> reward) {
     slider->setMaxValue(static_cast<float>(std::max(max, 1)));
@@ -67,13 +73,21 @@ void ClanQuestProgressPart::setProgressColor(Color color, Color additionalColor)
 
 void ClanQuestWindow::whenCreated() {
     GUIDialog::whenCreated();
-    _claimButton->onClick += bind(this, [this] { claim(_claimButton); });
-    _continueButton->onClick += bind(this, [this] { claim(_continueButton); });
+    _claimButton->onClick += bind(this, [this] { claim(_claimButtonImg); });
+    _continueButton->onClick += bind(this, [this] { claim(_continueButtonImg); });
     _tabs = TabPanel::createInViewContaner(this)->init<Tabs>();
     _tabs->onSelected += bind(this, &ClanQuestWindow::selectTab);
     _tabs->setCurrentTab(Tabs::Description);
     _progressPart->object()->setActive(false);
+    showLeague();
     changeLoading(true);
+}
+
+void ClanQuestWindow::showLeague() {
+    if (!_leagueLogoGO) {
+        return;
+    }
+    showLeagueBadge(_leagueLogoGO, _leagueNum, _leagueLogo, ClanGOHelper::getMyLeagueInfo());
 }
 
 void ClanQuestWindow::selectTab(Tabs tab) {
@@ -81,10 +95,8 @@ void ClanQuestWindow::selectTab(Tabs tab) {
     _membersContainer->setActive(tab == Tabs::Top);
 }
 
-void ClanQuestWindow::claim(const Ref<Button>& pressed) {
-    if (const Ref<Image> image = pressed->getComponentInChildren<Image>()) {
-        image->setSprite(GUIConstant::ButtonLocked());
-    }
+void ClanQuestWindow::claim(const Ref<Image>& pressed) {
+    pressed->setSprite(GUIConstant::ButtonLocked());
     if (onClaim) {
         onClaim();
     }
@@ -99,6 +111,9 @@ void ClanQuestWindow::setData(const std::string& name, const std::string& descri
     _questTitle->setText(localized(name));
     _description->setText(localized(description));
     _goalTitle = goalTitle;
+    if (_titleBackRect) {
+        GUIUtils::updateTitleSize(_titleBackRect, _questTitle, 0);
+    }
 }
 
 // Before the first stage there is no reward to show, only the way to it.
@@ -110,7 +125,8 @@ void ClanQuestWindow::setRewards(int reward, int playerReward, bool eventComplet
         return;
     }
     showClanPoints(_reward, reward, eventComplete);
-    showClanPoints(_shareReward, playerReward, eventComplete);
+    showClanPoints(_shareReward, playerReward, eventComplete,
+                   [](const Ref<RewardItem>& item) { item->setAdditionalTextColor(GUIConstant::ColorAction()); });
 }
 
 std::string ClanQuestWindow::amountText(int amount) const {
@@ -141,6 +157,13 @@ void ClanQuestWindow::setMembers(const List<Ptr<EventMemberInfo>>& eventMembers)
 
 void ClanQuestWindow::setBackColor(Color backColor) {
     _backImage->setColor(backColor);
+    if (_titleBack) {
+        GUIUtils::updateTitleColor(_titleBack, backColor);
+    }
+}
+
+void ClanQuestWindow::layoutParts() {
+    GUIUtils::updateLayout(_progressPart->object()->parent(), true);
 }
 
 void ClanQuestWindow::updateButtons(bool claimButton, bool continueButton) {

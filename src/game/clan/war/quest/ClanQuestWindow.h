@@ -58,13 +58,16 @@ class ClanQuestWindow : public GUIDialog {
     /// A finished quest moves its picture aside for the buttons.
     void updateImagePosition(bool isNormal);
     void changeLoading(bool value);
+    /// Lays the stage bars out again at once.
+    void layoutParts();
     Ref<ClanQuestProgressPart> dupeProgressPart();
 
 protected:
     void whenCreated() override;
 
 private:
-    void claim(const Ref<Button>& pressed);
+    void claim(const Ref<Image>& pressed);
+    void showLeague();
     void selectTab(Tabs tab);
     std::string amountText(int amount) const;
 
@@ -75,6 +78,8 @@ private:
     Ref<RewardPanel> _shareReward;
     Ref<Button> _claimButton;
     Ref<Button> _continueButton;
+    Ref<Image> _claimButtonImg;
+    Ref<Image> _continueButtonImg;
     Ref<Text> _stage;
     Ref<Text> _progressText;
     Ref<Text> _playerProgressText;
@@ -87,6 +92,13 @@ private:
     Ref<SceneObject> _membersContainer;
     Ref<Image> _backImage;
     Ref<Image> _questImage;
+    /// The title's plate, fitted to it and coloured with the quest's state.
+    Ref<RectTransform> _titleBackRect;
+    Ref<Image> _titleBack;
+    /// The clan's league, when it has one.
+    Ref<SceneObject> _leagueLogoGO;
+    Ref<Text> _leagueNum;
+    Ref<Image> _leagueLogo;
     Vec2 _normalImagePosition;
     Vec2 _endImagePosition;
     std::string _goalTitle;

@@ -41,9 +41,17 @@ void ChangeNameWindow::setStateLoc(const std::string& state) {
     localization()->translate(state, _titleText);
 }
 
+Ref<ChangeNameWindow> ChangeNameWindow::copyUnder(const Ref<ChangeNameWindow>& original, ObjectArg host) {
+    const Ref<ChangeNameWindow> copy = instantiate(original, host);
+    copy->object()->setAsLastSibling();
+    copy->object()->setActive(false);
+    return copy;
+}
+
 void ChangeNameWindow::show() {
     setLoadingActive(false);
     GUIDialog::show();
+    _clanNameInput->moveCaretToStart();
 }
 
 bool ChangeNameWindow::isNameAcceptable() const {

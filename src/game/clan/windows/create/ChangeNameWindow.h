@@ -12,7 +12,8 @@ class Text;
 struct RecompenseHelper;
 
 /// The paid rename of a clan or of a player: an input with the current name and a pay button. It only collects the
-/// name; its host sends it. A host keeps one and shows it again for each rename.
+/// name; its host sends it. A host makes its own copy under itself on first use (`copyUnder`), and shows it again for
+/// each rename; the interface manager never sees it.
 class ChangeNameWindow : public GUIDialog {
     TW_CLASS(ChangeNameWindow, GUIDialog);
 
@@ -23,12 +24,13 @@ class ChangeNameWindow : public GUIDialog {
     void setPrice(const Ptr<RecompenseHelper>& price);
     /// "clan" or "profile": picks the title and the description.
     void setStateLoc(const std::string& state);
-    /// Starts without the loading sign of an earlier rename.
+    /// A copy of the template, on top of the host's other children.
+    static Ref<ChangeNameWindow> copyUnder(const Ref<ChangeNameWindow>& original, ObjectArg host);
+
+    /// Starts without the loading sign of an earlier rename, with the name shown from its start.
     void show() override;
     using GUIDialog::show;
     void closeClick() { hide(); }
-    /// It lies over its host, which stays in view.
-    bool hidePrevious() const override { return false; }
 
     /// Differs from the name it opened with and is not blank.
     bool isNameAcceptable() const;

@@ -27,9 +27,9 @@ namespace tw {
 
 TW_FIELDS(ClanCreateWindow, _windowName, _currentLogo, _clanNameInput, _clanName, _changeNameButton, _clanEditGO,
           _chaneItem, _createButton, _lockCreateButton, _lockButtonText, _lockButtonIcon, _editButton, _deleteButton,
-          _deleteButtonImg, _tabPanel, _tabsContent, _gridItem, _backImgContainer, _colorBackImgContainer,
-          _emblemImgContainer, _colorEmblemImgContainer, _accessToggle, _ratingInput, _powerInput, _ratingIcon,
-          _powerIcon, _countryFlags);
+          _deleteButtonImg, _tabPanel, _tabsContent, _gridItem, _changeNameTemplate, _backImgContainer,
+          _colorBackImgContainer, _emblemImgContainer, _colorEmblemImgContainer, _accessToggle, _ratingInput,
+          _powerInput, _ratingIcon, _powerIcon, _countryFlags);
 
 namespace {
 
@@ -282,9 +282,17 @@ void ClanCreateWindow::remove() {
     warning->onClosing += bind(this, [this](const Ref<IGUIDialog>&) { _isBtnPress = false; });
 }
 
+void ClanCreateWindow::onBackButton() {
+    if (_changeNameWindow && _changeNameWindow->isShowed()) {
+        _changeNameWindow->closeClick();
+        return;
+    }
+    GUIDialog::onBackButton();
+}
+
 void ClanCreateWindow::showChangeName() {
     if (!_changeNameWindow) {
-        _changeNameWindow = guiManager->loadWindow<ChangeNameWindow>();
+        _changeNameWindow = ChangeNameWindow::copyUnder(_changeNameTemplate, object());
     }
     _changeNameWindow->setCurrentName(_clanName->text());
     _changeNameWindow->setStateLoc("clan");

@@ -43,6 +43,8 @@ class ClanCreateWindow : public GUIDialog {
     /// The text of the emblem that the preview shows.
     std::string emblem() const { return _currentLogo->formattedId(); }
     std::string selectedCountry() const;
+    /// The back key closes an open rename first.
+    void onBackButton() override;
 
 protected:
     void whenCreated() override;
@@ -96,6 +98,8 @@ private:
     ClanType _selectedClanType = ClanType::tpublic;
     bool _priceKnown = false;
     bool _isBtnPress = false;
+    /// The rename window's template; its copy lives under this window.
+    Ref<ChangeNameWindow> _changeNameTemplate;
     Ref<ChangeNameWindow> _changeNameWindow;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
@@ -22,6 +23,7 @@
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 #include <cmath>
 
@@ -29,8 +31,11 @@ namespace tw {
 
 TW_ENUM_VALUES(StashState, normal, filled, empty);
 TW_FIELDS(ClanStashWindow, timerText);
-TW_FIELDS(StashDataView, subName, manage, claim, log, continueBtn, frameImage, fillAmount, currentShare, allReawardGO,
-          fillEmpty, shareEmpty);
+TW_TABLE(StashDataView) {
+    TW_MEMBERS(subName, backImg, manage, claim, log, continueBtn, frameImage, fillAmount, currentShare);
+    TW_MEMBERS(allReawardGO, fillEmpty, shareEmpty);
+    TW_OPTIONAL(headBackRect, titleBack);
+}
 TW_FIELDS(ClanStashItem, color_factor, reward, slider, point, sliderBackColor, percent, lockIcon);
 TW_FIELDS(ManageStashView, leader, first_assistant, officier, member, apply);
 
@@ -42,6 +47,11 @@ Ptr<RecompenseHelper> clanPoints(int amount) {
     const auto points = make<RecompenseHelper>();
     points->clan_points = amount;
     return points;
+}
+
+void showClanPoints(const Ref<RewardPanel>& panel, int amount) {
+    panel->setRewards(clanPoints(amount),
+                      [](const Ref<RewardItem>& item) { item->setAdditionalTextColor(GUIConstant::ColorAction()); });
 }
 
 } // namespace
@@ -67,6 +77,18 @@ void ClanStashWindow::setTimer() {
 
 void ClanStashWindow::setTimerActive(bool active) {
     timerText->object()->setActive(active);
+}
+
+void StashDataView::whenStarted() {
+    ClanStashWindow::whenStarted();
+    backImg->setSprite(GUIUtils::getBundledSprite("Stash", "Stash_bkg"));
+    fitTitle();
+}
+
+void StashDataView::fitTitle() {
+    if (headBackRect) {
+        GUIUtils::updateTitleSize(headBackRect, subName, 0);
+    }
 }
 
 void StashDataView::whenCreated() {
@@ -119,8 +141,8 @@ void StashDataView::setStashData(int allStash, int myStash, const Ptr<Recompense
         continueBtn->object()->setActive(false);
     }
     recompense = activeClaim;
-    fillAmount->setRewards(clanPoints(allStash));
-    currentShare->setRewards(clanPoints(myStash));
+    showClanPoints(fillAmount, allStash);
+    showClanPoints(currentShare, myStash);
     // A reward panel shows nothing of a zero amount, so an empty stash or share says so in words.
     fillAmount->object()->setActive(allStash > 0);
     fillEmpty->setActive(allStash <= 0);
@@ -141,7 +163,11 @@ void StashDataView::changeStashState(StashState state) {
         claim->object()->setActive(true);
     }
     frameImage->setColor(colour);
+    if (titleBack) {
+        GUIUtils::updateTitleColor(titleBack, colour);
+    }
     localization()->translate(enumName(state), subName);
+    fitTitle();
 }
 
 void StashDataView::setClaimActive(bool active) {
@@ -204,7 +230,7 @@ void ClanStashItem::calculateReward() {
         return;
     }
     const int share = static_cast<int>(std::trunc(_currentValue * static_cast<float>(_stash)));
-    reward->setRewards(clanPoints(share / _countMember));
+    showClanPoints(reward, share / _countMember);
 }
 
 void ManageStashView::whenStarted() {

@@ -48,12 +48,18 @@ class StashDataView : public ClanStashWindow {
 
 protected:
     void whenCreated() override;
+    /// The stash's backdrop, and the state's title fitted to its plate.
+    void whenStarted() override;
 
 private:
     void claimPressed();
+    void fitTitle();
     void continuePressed();
 
     Ref<Text> subName;
+    Ref<RectTransform> headBackRect;
+    Ref<Image> titleBack;
+    Ref<Image> backImg;
     Ref<Button> manage;
     Ref<Button> claim;
     Ref<Button> log;

@@ -36,9 +36,6 @@ void TimerRound::showTooltip() {
 }
 
 void TimerRound::openTooltip() {
-    if (!_tooltipShown) {
-        return;
-    }
     onPreShowTooltip.callIfSet();
     const Ref<SceneObject> target = _tooltipObject ? _tooltipObject : _fill->object();
     Tooltip::Settings settings(target, _tooltipState);

@@ -21,8 +21,6 @@ class TimerRound : public Component {
 
     /// As if the ring were tapped.
     void showTooltip();
-    /// While off, a tap on the ring only runs `OnPointerClick`: for an owner whose tap means something else for a time.
-    void setTooltipShown(bool shown) { _tooltipShown = shown; }
     void showBack(Color color);
     /// A fixed time, without a countdown.
     void showDuration(std::int64_t duration);
@@ -60,7 +58,6 @@ private:
     TimeSpan _value;
     Ref<Tooltip> _toolTip;
     bool _showingTooltip = false;
-    bool _tooltipShown = true;
     LazyInjection<IGUITimer> _guiTimer;
 };
 

@@ -59,7 +59,8 @@ void GUILocalized::update(Localizable& item, bool force) {
     } else if (paths.front().value.empty()) {
         _log->LogErrorFormat(LogTag, "missing localization path on '{0}'", item.object()->name());
     } else {
-        translate(item.getComponent<Text>());
+        // A label of one named state shows that state.
+        translateWith(paths.front().state, item.getComponent<Text>(), {});
     }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/ships/TechTree.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
@@ -34,7 +36,7 @@ constexpr char kDescriptionKey[] = "player_tech_tree/cabin/{0}/description";
 constexpr char kLevelKey[] = "player_tech_tree/cabin/level";
 constexpr char kRequirementKey[] = "player_tech_tree/cabin/requirements/{0}";
 constexpr char kHighlight[] = "<color=#06B1E0FF>{0}</color>";
-constexpr char kBuffKeyFormat[] = "item/buff/{0}/{1}";
+constexpr char kBuffKeyFormat[] = "{0}/{1}/{2}";
 
 void setShown(const Ref<SceneObject>& object, bool shown) {
     object->setActive(shown);
@@ -50,7 +52,6 @@ void ShipUpgradeWindow::whenCreated() {
     preUpgrade->onClick += bind(this, [this] { setUpgradeActive(true); });
     cancelUpgrade->onClick.removeAll(this);
     cancelUpgrade->onClick += bind(this, [this] { setUpgradeActive(false); });
-    _toolTipButton->onClickSingle += bind(this, &ShipUpgradeWindow::showTooltip);
     requement->object()->setActive(false);
 }
 
@@ -73,6 +74,7 @@ void ShipUpgradeWindow::update(const std::string& buffId, int lvl, int buffBonus
     _nextBuffBonus = nextBuffBonus;
     showValues(false);
     buffIcon->setSprite(BuffIconHelper::getSprite(buffId));
+    attachTooltip(true);
 }
 
 void ShipUpgradeWindow::updateCardBonus(const std::string& buffId, int lvl, float cardBonus, float nextCardBonus) {
@@ -81,6 +83,7 @@ void ShipUpgradeWindow::updateCardBonus(const std::string& buffId, int lvl, floa
     _cardBonusValue = cardBonus;
     _cardNextBonusValue = nextCardBonus;
     showValues(false);
+    attachTooltip(false);
 }
 
 void ShipUpgradeWindow::setMode(BuffModes mode) {
@@ -181,10 +184,31 @@ void ShipUpgradeWindow::clickSkip() {
     skipUpgrade->button()->setInteractable(false);
 }
 
+void ShipUpgradeWindow::attachTooltip(bool attached) {
+    _tooltipTitle.clear();
+    _tooltipDescription.clear();
+    _toolTipButton->onClickSingle.removeAll(this);
+    if (attached) {
+        _toolTipButton->onClickSingle += bind(this, &ShipUpgradeWindow::showTooltip);
+    }
+}
+
+// The tooltip tells what the buff's kind does, in the words that the heroes' and the store's texts use for it.
 void ShipUpgradeWindow::showTooltip() {
+    if (_tooltipDescription.empty()) {
+        const Ptr<Buff> buff = service<ISimpleLibrary<Buff>>()->itemById(_currentBuffId);
+        if (!buff) {
+            return;
+        }
+        const std::string folder = BuffExtentions::getBuffLocalizationFolderID(*buff);
+        const std::string id = BuffExtentions::getBuffLocalizationID(*buff);
+        const Ptr<ILocalization> texts = service<ILocalization>();
+        _tooltipTitle = texts->localizedOrKey(format(kBuffKeyFormat, folder, id, "name"));
+        _tooltipDescription = texts->localizedOrKey(format(kBuffKeyFormat, folder, id, "description"));
+    }
     Tooltip::Settings settings;
-    settings.title = localization()->localized(format(kBuffKeyFormat, _currentBuffId, "name"));
-    settings.description = localization()->localized(format(kBuffKeyFormat, _currentBuffId, "description"));
+    settings.title = _tooltipTitle;
+    settings.description = _tooltipDescription;
     Tooltip::show(std::move(settings), buffIcon->object());
 }
 

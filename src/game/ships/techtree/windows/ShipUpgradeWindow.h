@@ -50,6 +50,7 @@ private:
     void setUpgradeActive(bool isActive);
     void clickUpgrade();
     void clickSkip();
+    void attachTooltip(bool attached);
     void showTooltip();
 
     Ref<Text> shipName;
@@ -73,6 +74,9 @@ private:
     Ref<SceneObject> requementFailed;
     Ref<Animator> animator;
     Ref<ButtonExtended> _toolTipButton;
+    /// The texts of the buff's kind, read on the first tooltip.
+    std::string _tooltipTitle;
+    std::string _tooltipDescription;
     Ref<CardBonuses> _cardBonuses;
     Ref<RectTransform> _buffsContent;
 
