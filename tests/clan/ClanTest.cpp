@@ -5,11 +5,13 @@
 #include "game/clan/IPlayersSearchModel.h"
 #include "game/clan/catalogue/ClanImages.h"
 #include "game/clan/catalogue/IClanHelper.h"
+#include "game/clan/events/ClanEventLibrary.h"
 #include "game/clan/events/ClanEventWrapper.h"
 #include "game/clan/events/IClanEventsModel.h"
 #include "game/clan/log/IClanLogModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/stash/IClanStashModel.h"
+#include "game/core/storage/IWritableStorage.h"
 #include "game/data/chat/Message.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -217,6 +219,30 @@ TEST_F(Clan, TheLogIsNewestFirstAndLoadsDespiteADissolvedRival) {
     EXPECT_EQ(lines[0]->eventName, "The Bell Warden");
     EXPECT_FALSE(lines[1]->enemyClan);
     EXPECT_EQ(lines[2]->memberInfo->memberInfo->rank, ClanMemberRank::clan_first_assistant);
+}
+
+// An event is known by its file's name; its own table serves every league, else each league has its own.
+TEST_F(Clan, TheEventCatalogueKeysByFileAndPicksTheLeaguesTable) {
+    const auto storage = service<IWritableStorage>();
+    storage->writeText("clans.json", "{'events': {'dir': 'ev'}}");
+    storage->writeText("ev/tide_boss.json", "{'ident': 'other', 'type': 'boss', 'ranges': [[0, 0, 1, 2], [9, 0, 3, 4]],"
+                                            " 'league_tiers': {'gold': {'ranges': [[0, 0, 5, 6]]}}}");
+    storage->writeText("ev/reef_quest.json", "{'type': 2, 'league_tiers': {'gold': {'ranges': [[0, 0, 7, 8]]},"
+                                             " 'iron': {'ranges': [[0, 0, 1, 1], [5, 0, 2, 2]]}}}");
+    storage->writeText("ev/torn.json", "{'type': ");
+    const auto library = service<ISimpleLibrary<ClanEventTemplate>>();
+    library->update();
+
+    EXPECT_THAT(library->keys(), testing::UnorderedElementsAre("tide_boss", "reef_quest"));
+    EXPECT_THAT(takeErrors(), testing::Contains(testing::HasSubstr("Can't read data from file ev/torn.json")));
+    const Ptr<ClanEventTemplate> boss = library->itemById("tide_boss");
+    const Ptr<ClanEventTemplate> quest = library->itemById("reef_quest");
+    EXPECT_EQ(boss->ident, "other");
+    EXPECT_EQ(boss->type, ClanEventType::boss);
+    EXPECT_EQ(quest->type, ClanEventType::boss);
+    EXPECT_EQ(boss->getCurrentRanges("gold").count(), 2) << "its own table wins over the league's";
+    EXPECT_EQ(quest->getCurrentRanges("gold").count(), 1);
+    EXPECT_EQ(quest->getCurrentRanges("iron").count(), 2);
 }
 
 TEST_F(Clan, AnEventGoesThroughItsStatesAndStages) {

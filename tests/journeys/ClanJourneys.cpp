@@ -213,6 +213,14 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     EXPECT_TRUE(showsText("was put ashore."));
     EXPECT_TRUE(showsText("came aboard."));
     saveShot("ClanLogCrew");
+    const Ref<SceneObject> filters = objectAt("ClanLogWindow")->findDescendant("_filterItems");
+    runSeconds(0.5f);
+    tap("ClanLogWindow/_mainBtn");
+    waitForInterface();
+    ASSERT_TRUE(filters->activeSelf());
+    tap("ClanLogWindow/Frame/TitlePlate");
+    waitForInterface();
+    EXPECT_FALSE(filters->activeSelf()) << "a tap beside the filter list closes it";
 }
 
 TEST_F(ClanJourney, ADeckhandIsOfferedNothingAndTheStandInRefusesWhatIsSentAnyway) {

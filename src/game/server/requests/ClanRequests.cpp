@@ -155,12 +155,9 @@ SMClanSearch::SMClanSearch(int rating, int size, const std::optional<std::string
 SMCPlayersSearch::SMCPlayersSearch(int page, int rating, int power, int isNotClanMember, const std::string& playerName)
     : SMUserInfo(CommandName) {
     setArg("page", page);
-    if (rating > 0)
-        setArg("rating", rating);
-    if (power > 0)
-        setArg("power", power);
-    if (isNotClanMember > 0)
-        setArg("is_not_clan_member", isNotClanMember);
+    setArg("rating", rating);
+    setArg("power", power);
+    setArg("is_not_clan_member", isNotClanMember);
     if (!playerName.empty())
         setArg("name", playerName);
 }

@@ -11,6 +11,7 @@
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -115,7 +116,9 @@ void ClanLogElement::showChange(int change) {
 void ClanLogElement::showStashPart(const GOClanLog& line) {
     clanRating->object()->setActive(false);
     stashData->object()->setActive(true);
-    stashData->setRewards(clanPoints(line.stash));
+    stashData->setRewards(clanPoints(line.stash), [](const Ref<RewardItem>& item) {
+        item->setAdditionalTextColor(GUIConstant::ColorAction());
+    });
     eventInfo->setActive(true);
     showChange(line.stash_change);
     eventName->setText(titleOf(line));
@@ -188,6 +191,10 @@ void ClanLogWindow::whenCreated() {
     for (int index = 0; index < _filterBtns.count(); ++index) {
         _filterBtns[index]->onClick += bind(this, [this, index] { filterChange(index); });
     }
+}
+
+void ClanLogWindow::onPointerClick(PointerEventData&) {
+    _filterItems->setActive(false);
 }
 
 void ClanLogWindow::setLogFilter(ClanLogFilter filter) {

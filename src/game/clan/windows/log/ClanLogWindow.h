@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/events/PointerHandlers.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/gui/controls/players/UserView.h"
 #include "game/gui/core/views/GUIDialog.h"
@@ -54,8 +55,9 @@ private:
     Ref<ClanLogElement> _row;
 };
 
-/// The log of the player's clan under one of three filters: the stash, the rating, the members.
-class ClanLogWindow : public GUIDialog {
+/// The log of the player's clan under one of three filters: the stash, the rating, the members. A tap anywhere on it
+/// closes the open filter list.
+class ClanLogWindow : public GUIDialog, public IPointerClickHandler {
     TW_CLASS(ClanLogWindow, GUIDialog);
 
     ClanLogFilter logFilter() const { return _logFilter; }
@@ -65,6 +67,7 @@ class ClanLogWindow : public GUIDialog {
     void setLogs(List<Ptr<GOClanLog>> list);
     void setEmptyTextVisible(bool visible);
     void changeLogsData();
+    void onPointerClick(PointerEventData& event) override;
 
 protected:
     void whenCreated() override;
