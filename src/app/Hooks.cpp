@@ -33,15 +33,16 @@ Ptr<LifecycleHooks> allHooks() {
         ShadersWarmUpHelper::init,
         InitTheGame::init,
     };
+    // The game hears of a pause or a resume last, once the reminders and the platform services have had theirs.
     hooks->applicationSuspendMethods = {
-        ApplicationBehaviour::onApplicationPauseHandler,
         GameNotificationsInitializer::onApplicationSuspendHandler,
+        ApplicationBehaviour::onApplicationPauseHandler,
     };
     hooks->applicationAwakeMethods = {
-        ApplicationBehaviour::onApplicationResumeHandler,
         GameNotificationsInitializer::onApplicationResumeHandler,
         FacebookInitialization::initFacebook,
         HelpshiftInitialization::updateNotificationCount,
+        ApplicationBehaviour::onApplicationResumeHandler,
     };
     hooks->applicationQuitMethods = {
         ApplicationBehaviour::onApplicationQuitHandler,

@@ -30,6 +30,17 @@ TEST_F(LinesTest, ARibbonsTextureRunsByLength) {
     EXPECT_EQ(line->Vertices.count(), 3 * 17);
 }
 
+TEST_F(LinesTest, ARibbonOfANewShapeWithTheSameCountsGetsItsOwnTriangles) {
+    const Ptr<LineData> line = lineThrough({0, 1});
+    line->WidthSplits = 2;
+    line->Update();
+    EXPECT_THAT(line->Indices, ElementsAre(0, 3, 1, 1, 3, 4, 1, 4, 2, 2, 4, 5));
+    line->Points.push_back(LineData::Point{{2, 0, 0}, {}, 2});
+    line->WidthSplits = 1;
+    line->Update();
+    EXPECT_THAT(line->Indices, ElementsAre(0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5));
+}
+
 TEST_F(LinesTest, TheBatchHasASubmeshForEachMaterialAndIsOneFrameBehind) {
     LineBatcher batcher;
     const Ptr<LineData> other = lineThrough({0, 1});

@@ -204,6 +204,25 @@ TEST_F(Widgets, AValueGetsOneSign) {
     }
 }
 
+TEST_F(Widgets, AnOffersRewardIconIsScaledByItsKindAndId) {
+    const auto item = place<RewardItem>("GUI/Widgets/RewardItems/RewardItem");
+    struct Case {
+        Recompense type;
+        std::string id;
+        float scale;
+    };
+    for (const Case& row :
+         {Case{Recompense::gold, "", 1.3f}, Case{Recompense::premium, "", 1.5f},
+          Case{Recompense::inventory, "booster_01", 1.6f}, Case{Recompense::inventory, "gear_helm_3", 0.9f},
+          Case{Recompense::gear_level, "bram", 1}, Case{Recompense::enhancement, "bram", 1},
+          Case{Recompense::inventory, "book_small", 0.6f}}) {
+        item->init({.itemId = row.id}, 0, RewardItem::Visual::Normal, RewardItem::Background::None);
+        item->type = row.type;
+        GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
+        EXPECT_FLOAT_EQ(item->imageRect()->localScale().x, row.scale) << row.id << " " << enumName(row.type);
+    }
+}
+
 TEST_F(Widgets, AFlyOutShowsOnlyGainsAndRemovesItself) {
     const Ref<RewardBlender> flyOut = RewardBlender::load();
     flyOut->showUI(flyOut->transform()->position(), goods(-50, 10));

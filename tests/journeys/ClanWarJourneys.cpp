@@ -23,6 +23,7 @@
 #include "game/ships/ambient/ShipAI.h"
 #include "game/ships/battle/BattleShip.h"
 #include "game/ships/battle/ShipBattleLabel.h"
+#include "game/ships/battle/ShipBattlePanel.h"
 #include "game/ships/battle/ShipRegionPresenter.h"
 #include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
@@ -44,6 +45,12 @@ protected:
     Ref<ShipsBattleController> controller() const { return SceneObject::findOfType<ShipsBattleController>(); }
 
     ClanWarPlayerState state() const { return controller()->currentState(); }
+
+    static Ref<SceneObject> seaPanel() {
+        const Ref<ShipBattlePanel> panel = SceneObject::findAllOfType<ShipBattlePanel>(true).find(
+            [](const Ref<ShipBattlePanel>& candidate) { return candidate->mainPanel; });
+        return panel ? panel->object() : nullptr;
+    }
 
     /// For the picture: the player turns the camera to a ship.
     void lookAt(const Ref<SceneObject>& ship) {
@@ -143,8 +150,10 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
     waitForInterface();
     EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 9);
+    EXPECT_FALSE(seaPanel()->activeSelf()) << "the sea's own panel gives way to the window";
     pressBack();
     waitUntil([&] { return topWindowName().empty(); });
+    waitUntil([&] { return seaPanel()->activeSelf(); });
     // Merchantmen sail by along the edges of the sea.
     const List<Ref<ShipAI>> merchantmen = SceneObject::findAllOfType<ShipAI>();
     ASSERT_EQ(merchantmen.count(), 2);

@@ -11,13 +11,17 @@ void LineData::Update() {
         return;
     }
     const int vertexCount = Points.count() * (WidthSplits + 1);
-    if (vertexCount != Vertices.count() || Indices.count() != (Points.count() - 1) * 6 * WidthSplits) {
+    if (vertexCount != Vertices.count()) {
         Vertices.resize(vertexCount);
         UV.resize(vertexCount);
         Normals.resize(vertexCount);
         Tangents.resize(vertexCount);
         Colors.resize(vertexCount);
+    }
+    if (Points.count() != _indexedPoints || WidthSplits != _indexedSplits) {
         buildIndices();
+        _indexedPoints = Points.count();
+        _indexedSplits = WidthSplits;
     }
     const float length = buildVertices();
     const int firstOfLastPoint = vertexCount - (WidthSplits + 1);

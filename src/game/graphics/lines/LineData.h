@@ -45,6 +45,11 @@ private:
     /// Returns the line's length, and leaves the distance so far in each u.
     float buildVertices();
     void buildIndices();
+
+    /// The shape the indices were built for: point count and splits, not only the array sizes,
+    /// since 2 points of 2 splits and 3 points of 1 split give the same counts.
+    int _indexedPoints = 0;
+    int _indexedSplits = 0;
 };
 
 } // namespace tw

@@ -28,6 +28,12 @@ constexpr float kDefenderTurn = 180;
 TW_FIELDS(ShipBattlePanel, showWaitTimer, mainPanel, leftPart, rightPart, attacker, defender, playersCount,
           friendClanInfo, foeClanInfo, friendClanRatingIcon, foeClanRatingIcon, friendClanRating, foeClanRating, timer);
 
+void ShipBattlePanel::applyUIMode(UIMode mode, bool letterboxed) {
+    if (mainPanel) {
+        object()->setActive(!letterboxed && hasFlags(mode, UIMode::ShipBattle_Panel));
+    }
+}
+
 void ShipBattlePanel::setSides(bool isPlayerAttacker) {
     const MiscellaniosColors& colors = GUIConstant::settings()->miscellaniosColors;
     leftPart->setColor(colors.clanWarFriendPanelColor);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/gui/core/UIMode.h"
 
 namespace tw {
 
@@ -12,8 +13,11 @@ struct GOClanInfo;
 
 /// Both clans of a war, the own on the left: their cards and ratings, the war's countdown and the ships still afloat
 /// on each side. The sea scene and the war's result and statistics windows fill it.
-class ShipBattlePanel : public Component {
+class ShipBattlePanel : public Component, public IModePanel {
     TW_CLASS(ShipBattlePanel, Component);
+
+    /// The sea screen's own panel shows only while the view on top asks for it; the windows' copies are theirs.
+    void applyUIMode(UIMode mode, bool letterboxed) override;
 
     /// The sides only, before the clans' data has come.
     void setDefault(bool isPlayerAttacker);

@@ -282,7 +282,7 @@ void GUIUtils::setParametersRewardItemsOffer(const Ref<RewardItem>& item, const 
         scale = scales.at(item->ItemId());
     } else if (text::contains(item->ItemId(), "gear")) {
         scale = scales.at("gears");
-    } else if (type != Recompense::level_up && type != Recompense::enhancement) {
+    } else if (type != Recompense::level_up && type != Recompense::enhancement && type != Recompense::gear_level) {
         scale = scales.at("books_and_gems");
     }
 
