@@ -23,6 +23,9 @@
 #include "game/battle/scene/gestures/GestureManagerView.h"
 #include "game/battle/scene/gestures/GestureMultiSelect.h"
 #include "game/battle/scene/gestures/GestureSwipe.h"
+#include "game/battle/scene/hud/BattlePortrait.h"
+#include "game/battle/scene/hud/BattleScreen.h"
+#include "game/battle/scene/hud/HeroesHealthPanel.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
@@ -76,6 +79,9 @@ protected:
     int targetsHonoured = 0;
     /// Turns whose outcome was worked out more than once: each would apply its damage again.
     int turnsResolvedTwice = 0;
+    /// Arrivals of a second wave, and those at which the portraits of all its enemies stood out as its targets.
+    int wavesPresented = 0;
+    int wavesMarked = 0;
 
     Ptr<BattleController> controller() const { return BattleController::instance(); }
     Ptr<IBattleModel> model() const { return controller()->battleModel(); }
@@ -148,6 +154,9 @@ protected:
             wavesSeen = std::max(wavesSeen, model()->getCurrentSet());
             reachedItsEnd = model()->isBattleComplete();
         }
+        if (std::exchange(_isWaveArriving, false)) {
+            checkTheArrivingWave();
+        }
         followGesture();
         if (_shotIn > 0 && --_shotIn == 0) {
             saveShot("battle_gesture_" + _kind);
@@ -207,6 +216,7 @@ protected:
 
 private:
     void noteSequence(const CutsceneSequence& sequence) {
+        _isWaveArriving = sequence.category == CutsceneSequenceCategory::PhaseEnd;
         shownCategories.insert(sequence.category);
         shownActions.insert(sequence.sequenceType);
         const Ptr<BattleStep> step = model()->currentStep();
@@ -214,6 +224,22 @@ private:
             step->ActionType() == SequenceType::Hit) {
             targetsHonoured += step->firstWithRole(HeroRole::Defender)->Id == *std::exchange(_chosen, std::nullopt);
         }
+    }
+
+    void checkTheArrivingWave() {
+        const Ref<HeroesHealthPanel> panel = SceneObject::findOfType<BattleScreen>()->initiativePanel();
+        const List<Ptr<GOHero>> heroes = model()->getHeroes();
+        bool isMarked = true;
+        for (int id = 0; id < heroes.count(); ++id) {
+            if (heroes[id]->Side == HeroSide::Enemy && heroes[id]->IsLive()) {
+                const Ref<BattlePortrait> portrait = panel->getPortraitById(id);
+                isMarked = isMarked && portrait && portrait->isActiveLook() && portrait->saturation() == 1;
+            }
+        }
+        if (wavesPresented++ == 0) {
+            saveShot("battle_wave_arrives");
+        }
+        wavesMarked += isMarked ? 1 : 0;
     }
 
     static std::string kindOf(const Ref<ISpecialGesture>& gesture) {
@@ -324,6 +350,7 @@ private:
     int _selectorFrames = 0;
     int _shotIn = 0;
     int _tacticsFrames = 0;
+    bool _isWaveArriving = false;
 };
 
 TEST_F(BattleJourney, ThePlayerPicksTacticsAndTargetsHitsAndMissesEveryKindOfGestureAndWins) {
@@ -373,6 +400,8 @@ TEST_F(BattleJourney, ThreeWavesFallToASpecialAFreeAttackAndAFatality) {
 
     EXPECT_EQ(wavesSeen, 3);
     EXPECT_TRUE(shownCategories.contains(CutsceneSequenceCategory::PhaseEnd));
+    EXPECT_GT(wavesPresented, 0);
+    EXPECT_EQ(wavesMarked, wavesPresented);
     EXPECT_GT(specialsUsed, 0);
     for (const SequenceType action : {SequenceType::Special, SequenceType::FreeAttack, SequenceType::Fatality}) {
         EXPECT_TRUE(shownActions.contains(action)) << format("{0}", action);

@@ -58,6 +58,36 @@ TEST_F(MapObjects, OnlyTheNextClosedRegionShows) {
     EXPECT_EQ(get<MapObjectRegion>("region_3")->id, "");
 }
 
+TEST_F(MapObjects, ARegionAsksForItsStoryThenItsHardModeThenItsSideEncounters) {
+    using Region = MapObjectRegion::State;
+    push("won", R"({'flags.hardmode_visible': 1, 'missions.finished': {'smugglers_cove@sc_region_1': 1,
+        'fishers_landing@sc_region_1': 1, 'whispering_reef@sc_region_1': 1, 'gullwing_light@sc_region_1': 1},
+        'missions.active': {
+            'hard_smugglers_cove@sc_region_1': {'id': 'hard_smugglers_cove@sc_region_1', 'active_episodes': ['battle_1']},
+            'rum_runners@sc_region_1': {'id': 'rum_runners@sc_region_1', 'active_episodes': ['battle_1']}}})");
+    auto region = get<MapObjectRegion>("region_1");
+    EXPECT_EQ(region->state, Region::HasMainQuest);
+    EXPECT_EQ(region->mainQuestsCompleted, 5) << "the lesson counts as one";
+
+    push("won", "{'missions.finished': {'sables_den@sc_region_1': 1}}");
+    region = get<MapObjectRegion>("region_1");
+    EXPECT_EQ(region->state, Region::HasHardMode);
+    EXPECT_EQ(region->mainQuestsCompleted, region->mainQuestsCount);
+    EXPECT_EQ(region->hardModeCount, 1);
+    EXPECT_EQ(region->sideEncountersCount, 1);
+
+    push("won", R"({'missions.active.hard_smugglers_cove@sc_region_1':
+        {'active_episodes': [], 'finished_episodes': ['battle_1']}})");
+    region = get<MapObjectRegion>("region_1");
+    EXPECT_EQ(region->state, Region::HasSideQuest);
+    EXPECT_EQ(region->hardModeCompleted, 1);
+
+    push("won",
+         R"({'missions.active.rum_runners@sc_region_1': {'active_episodes': [], 'finished_episodes': ['battle_1']}})");
+    EXPECT_EQ(get<MapObjectRegion>("region_1")->state, Region::Finished)
+        << "a side encounter on its cooldown asks for nothing";
+}
+
 TEST_F(MapObjects, ShipsSailOnlyInTheirOwnRegion) {
     using Pool = MapObjectPooled<MapObjectPvPShip>;
     EXPECT_EQ(get<Pool>("PvPShips")->pooled.count(), 3) << "one parked ship of each type";

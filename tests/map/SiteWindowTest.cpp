@@ -2,6 +2,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/profile/ProfileBase.h"
@@ -9,6 +10,7 @@
 #include "game/gui/core/UIMode.h"
 #include "game/map/sites/IPvPBuildingModel.h"
 #include "game/map/sites/PvPBuildingPresenter.h"
+#include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/map/sites/windows/PVPBuildingWindow.h"
 #include "support/game/ScreenTest.h"
 
@@ -51,6 +53,23 @@ TEST_F(SiteWindow, TheHoldersRewardCountsDownEverySecondAndARivalsStandsStill) {
     const float before = progress();
     runSeconds(3);
     EXPECT_FLOAT_EQ(progress(), before + 3);
+}
+
+TEST_F(SiteWindow, ALockedSiteThatAnotherIsToReplaceUnlocksOnTheOthersTerms) {
+    PvPBuildingPresenter::openLocked(kSite);
+    waitForInterface();
+    EXPECT_TRUE(showsText("Unlocks at level 7"));
+    pressBack();
+    waitForInterface();
+
+    const Ptr<PvPBuildingTemplate> successor =
+        service<ISimpleLibrary<PvPBuildingTemplate>>()->itemById("silver_mint_region_2");
+    successor->inheritor = kSite;
+    PvPBuildingPresenter::openLocked(kSite);
+    waitForInterface();
+    successor->inheritor.clear();
+    EXPECT_TRUE(showsText("Unlocks at level 9"));
+    EXPECT_FALSE(showsText("Unlocks at level 7"));
 }
 
 TEST_F(SiteWindow, ASubWindowHidesTheTopCurrencyAndTheButtonsUntilItCloses) {

@@ -99,6 +99,13 @@ Vec2 Label::projectedPosition() const {
     return Vec2::max(Vec2::min(_targetViewportPos, farCorner), Vec2::one() - farCorner) * containerSize();
 }
 
+const Ref<Camera>& Label::environmentCamera() {
+    if (!_environmentCamera) {
+        _environmentCamera = CameraHelper::getMainCamera();
+    }
+    return _environmentCamera;
+}
+
 bool Label::isCloseRange() const {
     return _environmentCamera && _environmentCamera->fieldOfView < CameraFOVCloseThreshold;
 }
@@ -109,10 +116,7 @@ bool Label::isTargetWithin(Vec2 farCorner) const {
 }
 
 void Label::lateUpdate() {
-    if (!_environmentCamera) {
-        _environmentCamera = CameraHelper::getMainCamera();
-    }
-    if (!_target || !_environmentCamera || !_environmentCamera->enabled()) {
+    if (!_target || !environmentCamera() || !_environmentCamera->enabled()) {
         return;
     }
     const Transform& eye = *_environmentCamera->transform();

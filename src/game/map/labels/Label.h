@@ -83,6 +83,8 @@ protected:
     static bool setShown(ObjectArg part, bool shown);
     /// Has the parts shown and placed anew in this frame, although nothing moved.
     void invalidate() { _lastView.reset(); }
+    /// The map's camera, looked up again once the scene that held it is gone.
+    const Ref<Camera>& environmentCamera();
     bool isCloseRange() const;
     /// In the container's units, however far off the screen.
     Vec2 targetPosition() const;

@@ -31,8 +31,15 @@ void LabelWithPointer::whenStarted() {
     interactor->onInteracted += bind(this, &LabelWithPointer::followInteraction);
     interactor->onStoppedInteract += bind(this, [this] { followInteraction(nullptr); });
     followInteraction(interactor->currentInteraction());
+    const Ref<Animator> animator = getComponent<Animator>();
     const bool visible = isVisibleWhileInteracting(interactor->currentInteraction());
-    AnimatorExtension::forceState(getComponent<Animator>(), visible ? "Visible" : "Invisible");
+    AnimatorExtension::forceState(animator, visible ? "Visible" : "Invisible");
+    // A label made while the map is zoomed in starts at its close size, rather than growing into it.
+    if (environmentCamera()) {
+        const bool close = isCloseRange();
+        _animatorPreserves->SetBool("IsInCloseRange", close);
+        AnimatorExtension::forceState(animator, close ? "LabelAppear" : "LabelDisappear");
+    }
 }
 
 bool LabelWithPointer::isVisibleWhileInteracting(const Ptr<MapObject>& interaction) const {

@@ -203,6 +203,7 @@ Ref<Labels::Label> RegionPresenter::createLabel(const Ref<MapSceneObject>& scene
     const Ref<Labels::Label> label = instantiate(original, SceneObjects::LabelsContainer::instance());
     label->object()->setName(sceneObject->object()->name());
     label->object()->setLayerRecursively(label->object()->parent()->layer());
+    label->transform()->setLocalScale(Vec3::one());
     label->transform()->setLocalPosition(kOffScreen);
     label->init(sceneObject);
     label->onClick += bind(this, &RegionPresenter::sceneObjectTouched);

@@ -37,21 +37,29 @@ void PvPBuildingPresenter::open(const Ptr<IPvPBuildingModel>& model) {
 }
 
 void PvPBuildingPresenter::openLocked(const std::string& buildingId) {
-    const Ptr<PvPBuildingTemplate> site = service<ISimpleLibrary<PvPBuildingTemplate>>()->itemById(buildingId);
+    const Ptr<ISimpleLibrary<PvPBuildingTemplate>> catalogue = service<ISimpleLibrary<PvPBuildingTemplate>>();
+    const Ptr<PvPBuildingTemplate> site = catalogue->itemById(buildingId);
+    // A site that is to take this one's place is what unlocks here, on its own terms.
+    const Ptr<PvPBuildingTemplate> successor =
+        catalogue->find([&](const Ptr<PvPBuildingTemplate>& it) { return it->inheritor == buildingId; });
+    const std::string titleId = site->inheritor.empty() ? buildingId : site->inheritor;
     const int period = site->rewards_duration;
     const Ref<PVPBuildingWindow> window = service<IGUIManager>()->loadWindow<PVPBuildingWindow>();
     window->onClosing +=
         [] { service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::InteractWithZoomedTargetStop); };
     window->show();
-    window->setBuildingObjectId(buildingId);
-    window->setTitle(buildingId);
+    window->setBuildingId(buildingId);
+    window->setBuildingObjectId(titleId);
+    window->setTitle(titleId);
+    window->setOwnerProfileVisible(false);
     window->setTroopList(GOHeroUnknown::getThree());
     window->setRewards(BonusesHelper::addBonuses(site->rewards, false), nullptr);
     window->setProgressMax(period);
     window->setProgressValue(0);
     window->setProgressBarText(TimeFormatter::formatTimeLong(period));
     const std::string pattern = service<ILocalization>()->localizedOrKey(LocPath::Locked::ByLevel);
-    window->lockMe(format(pattern, RequirementsHelper::level(site->requirements)), LockReason::Requirement);
+    const int level = RequirementsHelper::level((successor ? successor : site)->requirements);
+    window->lockMe(format(pattern, level), LockReason::Requirement);
 }
 
 PvPBuildingPresenter::PvPBuildingPresenter(Ptr<IEventDispatcher> bus, Ptr<IGUIManager> gui, Ref<PVPBuildingWindow> view,

@@ -8,6 +8,7 @@
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/settings/IGameSettings.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/platform/stat/IStat.h"
 #include "game/server/IServer.h"
 
@@ -86,12 +87,24 @@ TW_FIELDS(SendStatOnScroll, windowName);
 
 void SendStatOnScroll::whenStarted() {
     if (service<IGameModel>()->remoteLoad(flagName()).value_or("").empty()) {
-        getComponent<ScrollRect>()->onValueChanged += bind(this, &SendStatOnScroll::scrolled);
+        if (Event<Vec2>* valueChanged = scrollValueChanged()) {
+            *valueChanged += bind(this, &SendStatOnScroll::scrolled);
+        }
     }
 }
 
+Event<Vec2>* SendStatOnScroll::scrollValueChanged() {
+    if (const Ref<ScrollRect> scrollRect = getComponent<ScrollRect>()) {
+        return &scrollRect->onValueChanged;
+    }
+    if (const Ref<CarouselScroller> carousel = getComponent<CarouselScroller>()) {
+        return &carousel->ValueChangedEvent;
+    }
+    return nullptr;
+}
+
 void SendStatOnScroll::scrolled() {
-    getComponent<ScrollRect>()->onValueChanged -= bind(this, &SendStatOnScroll::scrolled);
+    *scrollValueChanged() -= bind(this, &SendStatOnScroll::scrolled);
     service<IStat>()->sendEvent({"client_gui_scroll", {{"window_name", EventFieldType::pd, windowName}}},
                                 {FieldGroups::Global});
     service<IGameModel>()->remoteSave(flagName(), std::string("1"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
@@ -23,7 +24,7 @@ private:
     Ptr<PerformanceSample> _sample;
 };
 
-/// Beside a scroll view: reports, once for each player and window, that the player has scrolled it.
+/// Beside a scroll view or a carousel: reports, once for each player and window, that the player has scrolled it.
 class SendStatOnScroll : public Component {
     TW_CLASS(SendStatOnScroll, Component);
 
@@ -34,6 +35,8 @@ protected:
 
 private:
     void scrolled();
+    /// The value changes of the scroll view or the carousel beside this.
+    Event<Vec2>* scrollValueChanged();
     std::string flagName() const;
 };
 

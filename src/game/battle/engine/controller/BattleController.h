@@ -28,7 +28,8 @@ struct CutsceneSequence;
 struct SequenceShot;
 
 /// Shows a battle step by step. It has no timer: each step is a cutscene, whose events call back here, and whose end
-/// starts the next step. The screen keeps it alive. The sources are split by topic; see docs/battle-flow.md.
+/// starts the next step. The screen keeps it alive. The sources are split by topic; see docs/battle-rules.md and
+/// docs/cutscenes.md.
 class BattleController final : public IBattleController {
 public:
     static constexpr char LogTag[] = "BattleController";

@@ -120,7 +120,7 @@ void BattleController::takeStep(BattleStateType state) {
 
     const SequenceType action = _battleStep->ActionType();
     _awaitsResult = state == BattleStateType::Action && (action == SequenceType::Hit || isFreeAtack(action));
-    if (!_battleModel->isWin() && actorOf(_battleStep) != lastActor) {
+    if (!_battleModel->isWin() && actorOf(_battleStep) != lastActor && onNewBattleStep) {
         updateBattleResult();
         onNewBattleStep();
     }
@@ -136,20 +136,28 @@ void BattleController::generateBattleStepWithResult(QTEResult result) {
 
 // The portraits
 
+// The steps of the other states (a wave arriving, the end) mark their heroes too, but name nothing: they are no turn,
+// and their action would read as a nameless special.
 void BattleController::showTurn() {
-    if (!isTurnOnShow()) {
-        panel()->animateNewTurn({});
+    if (!_battleModel->currentStep()) {
         return;
     }
     List<int> defenders;
-    for (const Ptr<BattleStepHero>& hero : _battleStep->Heroes) {
-        if (hero->Role == HeroRole::Defender) {
-            defenders.push_back(hero->Id);
+    if (!isState(BattleStateType::Selector)) {
+        for (const Ptr<BattleStepHero>& hero : _battleStep->Heroes) {
+            if (hero->Role == HeroRole::Defender) {
+                defenders.push_back(hero->Id);
+            }
         }
     }
     panel()->animateNewTurn(defenders);
+    if (!isTurnOnShow()) {
+        return;
+    }
     showActionName(*_battleStep);
-    showTacticOf(_battleStep->ActionType());
+    if (isState(BattleStateType::Action)) {
+        showTacticOf(_battleStep->ActionType());
+    }
 }
 
 void BattleController::showActionName(const BattleStep& step) {

@@ -96,11 +96,8 @@ public:
         SequenceQuery query = queryWithHeroes(step);
         query.actions = List<SequenceType>{step.ActionType()};
         query.arena = _controller->currentArena();
-        if (step.SpecialName == BattleStep::AttackName) {
-            query.specialName = "";
-        } else if (!step.SpecialName.empty()) {
-            query.specialName = step.SpecialName;
-        }
+        // An empty name asks for the unnamed sequences, as an ordinary attack does.
+        query.specialName = step.SpecialName == BattleStep::AttackName ? std::string() : step.SpecialName;
         return query;
     }
 

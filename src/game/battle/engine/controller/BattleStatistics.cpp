@@ -19,9 +19,14 @@ namespace {
 
 using enum EventFieldType;
 
+// A report must never stop a battle: a balance that cannot be worked out is reported as 0.
 int ratioPercent(const IBattleModel& model) {
-    const double percent = BattleUtility::getBattleDifficulty(model.getHeroesForWeight()).weightRatio * 100;
-    return percent >= 0 && percent <= INT16_MAX ? roundToInt(percent) : 0;
+    try {
+        const double percent = BattleUtility::getBattleDifficulty(model.getHeroesForWeight()).weightRatio * 100;
+        return percent >= 0 && percent <= INT16_MAX ? roundToInt(percent) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }
 
 int percentOf(int part, int whole) {

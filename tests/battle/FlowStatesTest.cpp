@@ -1,0 +1,121 @@
+#include "RulesTest.h"
+
+#include "base/Text.h"
+
+#include "game/battle/engine/controller/BattleStates.h"
+#include "game/battle/engine/controller/IBattleController.h"
+#include "game/sequences/SequenceManager.h"
+
+namespace tw::rig {
+namespace {
+
+/// What the states ask of the controller: the arena, and no chosen target.
+struct Stage final : IBattleController {
+    void addOnBattleIsStarted(Action<BattleType>) override {}
+    void removeOnBattleIsStarted(Action<BattleType>) override {}
+    void init(const Ptr<BattleFlowParameters>&, const Ptr<IBattleModel>&, const Ref<IBattleScreen>&,
+              const Ptr<BattleSettings>&, const BattleInfo&, const Ptr<BattleResult>&) override {}
+    void startBattle() override {}
+    void generateAutoBattle() override {}
+    void cancelBattle() override {}
+    void shutdown() override {}
+    const std::string& currentArena() const override { return arena; }
+    bool isAutoBattle() const override { return false; }
+    bool isBattleReady() const override { return true; }
+    bool isTreasureHuntStepIsOver() const override { return false; }
+    std::optional<int> getLastGestureData() const override { return {}; }
+    void generateBattleStepWithResult(QTEResult) override {}
+    void changeGestureEnabled(bool) override {}
+    void showDamage() override {}
+    void addRageToSide(HeroSide, float) override {}
+    void setFatalityChance(float) override {}
+    void changeSequenceSet(const std::string&) override {}
+    std::string getMaterialSoundGroupName() const override { return {}; }
+    void sendStat(const Ptr<BattleResult>&, bool) override {}
+
+    std::string arena = "Fort";
+};
+
+template <class T>
+std::string listed(const std::optional<List<T>>& values) {
+    if (!values) {
+        return "-";
+    }
+    return text::join(values->map([](const T& value) { return toString(value); }), ",");
+}
+
+/// "categories|special name|actions|arena|hero roles", with "-" for what the query leaves open.
+std::string describe(const SequenceQuery& query) {
+    const auto roles = query.heroes ? std::optional(query.heroes->map([](const HeroQuery& hero) {
+        return hero.heroRole ? toString(*hero.heroRole) : std::string("?");
+    }))
+                                    : std::nullopt;
+    return format("{0}|{1}|{2}|{3}|{4}", listed(query.categories),
+                  query.specialName ? "'" + *query.specialName + "'" : "-", listed(query.actions), query.arena,
+                  roles ? text::join(*roles, ",") : "-");
+}
+
+Ptr<BattleStep> attackBy(int attacker, int target, HeroSide side, std::string specialName) {
+    const auto step = make<BattleStep>();
+    step->SpecialName = std::move(specialName);
+    step->Heroes = {make<BattleStepHero>(attacker, HeroRole::Attacker, side),
+                    make<BattleStepHero>(target, HeroRole::Defender, getOppositeSide(side))};
+    return step;
+}
+
+class FlowStates : public Rules {
+protected:
+    std::string query(BattleStateType type, const Ptr<BattleStep>& step = nullptr) {
+        const Ptr<IBattleState> state = BattleStateHelper::makeState(type, battle.model, stage);
+        return describe(state->getSequenceQuery(step ? *step : *state->getNextStep()));
+    }
+
+    void defeat(const Heroes& wave) {
+        for (const Ptr<GOHero>& enemy : wave) {
+            enemy->setCurrentHealth(0);
+        }
+        battle.model->setIsWin(true);
+    }
+
+    Ptr<Stage> stage = make<Stage>();
+};
+
+TEST_F(FlowStates, DescribeTheirStepsForTheCutscenes) {
+    const Heroes first{hero("e1", 100, 1, 0), hero("e2", 100, 1, 0)};
+    const Heroes second{hero("e3", 100, 1, 0)};
+    const Heroes third{hero("e4", 100, 1, 0), hero("e5", 100, 1, 0)};
+    battle.start({hero("p", 100, 1, 9)}, {first, second, third});
+
+    EXPECT_EQ(query(BattleStateType::AlliesPresent), "Start|'general'|-|Fort|Attacker,Defender,Defender");
+    // An ordinary attack asks for the unnamed sequences, and so does a step without a name; others keep theirs.
+    const struct {
+        const char* specialName;
+        const char* expected;
+    } actions[] = {
+        {"attack", "-|''|Hit|Fort|Attacker,Defender"},
+        {"", "-|''|Special|Fort|Attacker,Defender"},
+        {"stun", "-|'stun'|Special|Fort|Attacker,Defender"},
+    };
+    for (const auto& [specialName, expected] : actions) {
+        EXPECT_EQ(query(BattleStateType::Action, attackBy(0, 1, HeroSide::Player, specialName)), expected)
+            << specialName;
+    }
+    EXPECT_EQ(query(BattleStateType::Dodge, attackBy(1, 0, HeroSide::Enemy, "free_attack")),
+              "Consequence|''|DodgeDefend||Attacker,Defender");
+    EXPECT_EQ(query(BattleStateType::Selector), "Selector|-|-||Attacker,Defender,Defender");
+
+    defeat(first);
+    battle.nextWave();
+    EXPECT_EQ(query(BattleStateType::PhaseEnd), "PhaseEnd|-|-|Fort|Attacker,Defender,Dead,Dead");
+    defeat(second);
+    battle.nextWave();
+    EXPECT_EQ(query(BattleStateType::PhaseEnd), "PhaseEndBoss|-|-|Fort|Attacker,Defender");
+
+    defeat(third);
+    ASSERT_TRUE(battle.model->isBattleComplete());
+    EXPECT_EQ(query(BattleStateType::End), "EndWin|''|-|Fort|Attacker,Dead,Dead");
+    EXPECT_EQ(query(BattleStateType::EndLoop), "EndWinLoop|''|-|Fort|Dead,Dead");
+}
+
+} // namespace
+} // namespace tw::rig
