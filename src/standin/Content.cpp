@@ -113,6 +113,21 @@ Json Content::mergeFolder(const std::string& folder) const {
     return merged;
 }
 
+std::string Content::fingerprint() const {
+    std::string fingerprint;
+    for (const fs::path& root : _roots) {
+        if (!fs::is_directory(root))
+            continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (entry.is_regular_file()) {
+                fingerprint += entry.path().native() + ' ' + std::to_string(entry.file_size()) + ' ' +
+                               std::to_string(entry.last_write_time().time_since_epoch().count()) + '\n';
+            }
+        }
+    }
+    return fingerprint;
+}
+
 void Content::replace(const std::string& file, std::string bytes) {
     _replaced[file] = std::move(bytes);
     _parsed.erase(file);

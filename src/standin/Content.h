@@ -30,6 +30,8 @@ public:
     Json mergeFolder(const std::string& folder) const;
 
     void replace(const std::string& file, std::string bytes);
+    /// Changes whenever a file of the folders is written, added or removed: each one's path, size and time of writing.
+    std::string fingerprint() const;
 
 private:
     std::filesystem::path locate(const std::string& file) const;

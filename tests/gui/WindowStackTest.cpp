@@ -273,6 +273,27 @@ TEST_F(WindowStackTest, ASetScreenBecomesTheOnlyOneUnlessVetoed) {
     expectError("You are trying to close the last screen in stack!");
 }
 
+TEST_F(WindowStackTest, AnEnvironmentLoadedAheadWaitsUnseenForItsScreenAndGoesWhenAnotherOpens) {
+    const Ptr<IScreenManager> screens = service<IScreenManager>();
+    screens->preloadScreenEnvironment("Deck");
+    runFrames(2);
+    const Ref<Scene> sea = Scenes::find("Sea");
+    ASSERT_TRUE(sea);
+    EXPECT_EQ(sea->drawing(), SceneDrawing::Held);
+    EXPECT_TRUE(screens->checkScreenEnvironmentLoaded("Deck"));
+    screens->setScreen("Deck");
+    waitForInterface();
+    EXPECT_EQ(Scenes::find("Sea"), sea) << "it is not loaded again";
+    EXPECT_EQ(sea->drawing(), SceneDrawing::Always);
+
+    screens->preloadScreenEnvironment("Cabin");
+    runFrames(2);
+    EXPECT_THAT(loadedScenes(), ElementsAre("Cove", "Deck", "Sea"));
+    screens->setScreen("Hold");
+    waitForInterface();
+    EXPECT_THAT(loadedScenes(), ElementsAre("Hold", "Sea"));
+}
+
 // A handler that throws half-way through opening a window has nobody left to show it or to let go of its blocks.
 TEST_F(WindowStackTest, ATouchWhoseHandlerThrowsLeavesNoBlockAndNoUnfinishedWindow) {
     const Ref<Button> button =

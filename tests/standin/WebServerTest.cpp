@@ -61,8 +61,12 @@ TEST_F(WebServerTest, ServesWhatItsListsPromiseAndNothingElse) {
     EXPECT_NE(versions.find("\n/s/bundles/Android/tutorial/sample "), std::string::npos);
     EXPECT_NE(versions.find("\n/l10n/localization/en_US/l.lng "), std::string::npos);
     EXPECT_EQ(get("/versions"), versions);
+    writeFileAtomically(overlay.path() / "data/sample.d/more.json", R"({"objects": {"b": 3}})");
+    const std::string written = get("/versions");
+    EXPECT_NE(written, versions) << "a file written on the disk counts at the next start";
+    EXPECT_EQ(get("//s/dict/sample.json"), R"({"objects":{"a":1,"b":3}})");
     standIn.setDataFile("sample.json", "{}");
-    EXPECT_NE(get("/versions"), versions);
+    EXPECT_NE(get("/versions"), written);
 }
 
 TEST_F(WebServerTest, FaultsLastUntilTheyAreMended) {

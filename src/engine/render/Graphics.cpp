@@ -11,6 +11,7 @@
 #include "engine/render/gl/MeshStorage.h"
 #include "engine/render/gl/Program.h"
 #include "engine/scene/Console.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 
 namespace tw::Graphics {
@@ -161,14 +162,24 @@ void compileByDrawing(const Material& material, int pass, std::uint32_t variant)
     setTarget(before);
 }
 
+bool isHeld(const Camera& camera) {
+    const Ref<Scene> scene = camera.object()->scene();
+    return scene && scene->drawing() == SceneDrawing::Held;
+}
+
 void renderCameras() {
     for (const Ref<Camera>& camera : Camera::all()) {
         try {
-            if (camera && camera->isActiveAndEnabled()) {
+            if (camera && camera->isActiveAndEnabled() && !isHeld(*camera)) {
                 camera->render();
             }
         } catch (const std::exception&) {
             Console::exception("Drawing a camera");
+        }
+    }
+    for (const Ref<Scene>& scene : Scenes::all()) {
+        if (scene->drawing() == SceneDrawing::Once) {
+            scene->setDrawing(SceneDrawing::Held);
         }
     }
 }

@@ -5,6 +5,15 @@
 
 namespace tw {
 
+/// Whether the cameras of a scene draw.
+enum class SceneDrawing {
+    Always,
+    /// In the next drawn frame, and then `Held`: a scene loaded before it is shown draws once behind what is shown, so
+    /// that what the device prepares on first use (programs, textures, meshes) is ready when it appears.
+    Once,
+    Held,
+};
+
 /// A named set of root objects that is loaded and unloaded as one.
 class Scene final : public virtual Object {
 public:
@@ -14,6 +23,9 @@ public:
     const std::string& name() const { return _name; }
     List<Ref<SceneObject>> roots() const;
     const std::vector<Ptr<SceneObject>>& rootList() const { return _roots; }
+
+    SceneDrawing drawing() const { return _drawing; }
+    void setDrawing(SceneDrawing drawing) { _drawing = drawing; }
 
     /// Makes the object a root of this scene, keeping its place in the world.
     void adopt(ObjectArg object);
@@ -25,6 +37,7 @@ private:
 
     std::string _name;
     std::vector<Ptr<SceneObject>> _roots;
+    SceneDrawing _drawing = SceneDrawing::Always;
 };
 
 /// The loaded scenes. Loading is always additive; loads and unloads take effect in the order asked, at the start of the

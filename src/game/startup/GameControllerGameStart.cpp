@@ -67,6 +67,11 @@ Routine GameController::startGame() {
         splash->lowerHelpButton();
         splash->setProgress(1);
     }
+    // The region's sea and islands pay for their first drawing behind the full bar.
+    if (const std::string mission = _gameModel->remoteLoad(IGameModel::CurrentMissionKey).value_or("");
+        !mission.empty()) {
+        _screens->preloadScreenEnvironment(mission);
+    }
     co_await make<WaitSeconds>(kLoadedPauseSeconds);
     _bus->executeEvent(GlobalEventsName::ExecuteAllQuests);
     openFirstRegion();

@@ -93,6 +93,13 @@ void Downloads::forget() {
     _bundles.clear();
 }
 
+void Downloads::refresh() {
+    if (std::string fingerprint = _content.fingerprint(); fingerprint != _fingerprint) {
+        forget();
+        _fingerprint = std::move(fingerprint);
+    }
+}
+
 void Downloads::index() {
     if (!_files.empty())
         return;

@@ -18,6 +18,8 @@ public:
     std::optional<std::string> file(const std::string& path);
     /// Looks at the content folders again on the next request.
     void forget();
+    /// Forgets what it made when a file of the content folders changed since the last call.
+    void refresh();
 
 private:
     void index();
@@ -29,6 +31,7 @@ private:
     std::map<std::string, std::string> _files;
     /// Bundles are large and most tests fetch none, so they are packed only on request.
     std::map<std::string, Content::Listing> _bundles;
+    std::string _fingerprint;
 };
 
 } // namespace tw::standin

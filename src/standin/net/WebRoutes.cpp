@@ -50,7 +50,7 @@ WebAnswer WebRoutes::answer(const std::string& host, const std::string& path, co
     if (path == "/event" || path == "/addlog")
         return ok({{"ok", 1}});
     if (path == "/versions") {
-        _downloads.forget(); // each start of the client sees the content as it is now
+        _downloads.refresh(); // each start of the client sees the content as it is now
         return okBytes(_downloads.versionList());
     }
     if (path == "/checksums")

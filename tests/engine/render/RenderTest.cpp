@@ -8,6 +8,7 @@
 #include "engine/render/StaticBatching.h"
 #include "engine/render/physics/Collider.h"
 #include "engine/render/physics/Physics.h"
+#include "engine/scene/Scene.h"
 
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
@@ -173,6 +174,20 @@ TEST_F(RenderTest, ASkyIsDrawnOnlyWhileALineOfSightRisesAboveTheHorizon) {
     _camera->orthographic = true;
     EXPECT_FALSE(
         RenderView(_camera.get(), _camera->worldToCameraMatrix(), _camera->projectionMatrix()).seesAboveHorizon());
+}
+
+TEST_F(RenderTest, AHeldScenesCamerasDrawOnceAndThenWaitUntilItIsShown) {
+    const Ref<Scene> scene = Scenes::createEmpty("Ahead");
+    scene->adopt(_camera->object());
+    quad("red", 0);
+    scene->setDrawing(SceneDrawing::Once);
+    for (const int drawn : {1, 0, 0}) {
+        runFrames();
+        EXPECT_EQ(Graphics::statistics().drawCalls, drawn);
+    }
+    EXPECT_EQ(scene->drawing(), SceneDrawing::Held);
+    scene->setDrawing(SceneDrawing::Always);
+    EXPECT_TRUE(isNear(middle(), Color::red()));
 }
 
 TEST_F(RenderTest, StaticBatchingKeepsThePictureWithOneDrawCall) {

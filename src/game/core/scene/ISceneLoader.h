@@ -12,6 +12,11 @@ class ISceneLoader : public virtual Object {
 public:
     virtual bool isAllWaitingScenesUnloaded() const = 0;
     virtual void loadSceneAdditive(const std::string& sceneName) = 0;
+    /// Loads a scene that a screen shows later: it draws in one frame behind what is shown, so that the device has
+    /// prepared it, and then waits for `showScene`.
+    virtual void loadSceneAhead(const std::string& sceneName) = 0;
+    /// Lets a scene loaded ahead draw again; nothing for any other.
+    virtual void showScene(const std::string& sceneName) = 0;
     /// A scene that is being unloaded already is left alone; one that is not loaded is only logged.
     virtual void unloadScene(const std::string& sceneName) = 0;
     virtual List<std::string> getAllScenes() const = 0;

@@ -8,12 +8,35 @@ namespace tw {
 
 SceneLoader::SceneLoader(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread)
     : _log(std::move(log)), _homeThread(std::move(homeThread)) {
-    Scenes::onLoaded() += bindWeak(this, &SceneLoader::processWaitingList);
+    Scenes::onLoaded() += bindWeak(this, &SceneLoader::onSceneLoaded);
     Scenes::onUnloaded() += bindWeak(this, &SceneLoader::onSceneUnloaded);
 }
 
 void SceneLoader::loadSceneAdditive(const std::string& sceneName) {
     Scenes::load(sceneName);
+}
+
+void SceneLoader::loadSceneAhead(const std::string& sceneName) {
+    _scenesAhead.push_back(sceneName);
+    Scenes::load(sceneName);
+}
+
+void SceneLoader::showScene(const std::string& sceneName) {
+    _scenesAhead.remove(sceneName);
+    if (const Ref<Scene> scene = Scenes::find(sceneName)) {
+        scene->setDrawing(SceneDrawing::Always);
+    }
+}
+
+// A scene loaded ahead is held before anyone waiting for it hears, for they may show it at once.
+void SceneLoader::onSceneLoaded(const std::string& sceneName) {
+    if (_scenesAhead.contains(sceneName)) {
+        _scenesAhead.remove(sceneName);
+        if (const Ref<Scene> scene = Scenes::find(sceneName)) {
+            scene->setDrawing(SceneDrawing::Once);
+        }
+    }
+    processWaitingList();
 }
 
 void SceneLoader::unloadScene(const std::string& sceneName) {

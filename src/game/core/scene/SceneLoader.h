@@ -17,6 +17,8 @@ public:
 
     bool isAllWaitingScenesUnloaded() const override { return _waitingUnloadedScenes.empty(); }
     void loadSceneAdditive(const std::string& sceneName) override;
+    void loadSceneAhead(const std::string& sceneName) override;
+    void showScene(const std::string& sceneName) override;
     void unloadScene(const std::string& sceneName) override;
     List<std::string> getAllScenes() const override;
     void setActiveScene(const std::string& sceneName, bool onNextUpdate) override;
@@ -29,6 +31,7 @@ private:
         Action<> onReady;
     };
 
+    void onSceneLoaded(const std::string& sceneName);
     void onSceneUnloaded(const std::string& sceneName);
     void processWaitingList();
     Routine activate(std::string sceneName, bool onNextUpdate);
@@ -37,6 +40,8 @@ private:
     Ptr<IHomeThreadHelper> _homeThread;
     List<SceneLoadedContex> _waitingLoadedList;
     List<std::string> _waitingUnloadedScenes;
+    /// Asked for ahead, and not loaded yet.
+    List<std::string> _scenesAhead;
 };
 
 } // namespace tw

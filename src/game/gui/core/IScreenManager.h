@@ -52,6 +52,9 @@ public:
     virtual void goBack(int times = 1) = 0;
 
     virtual bool checkScreenEnvironmentLoaded(const std::string& screenName) = 0;
+    /// Loads ahead the environment of the screen that `setScreen` opens next, so that its first drawing, the slow one,
+    /// happens behind what is shown now. The next `setScreen` shows it, or unloads it when it opens another screen.
+    virtual void preloadScreenEnvironment(const std::string& screenName) = 0;
 };
 
 } // namespace tw

@@ -85,6 +85,9 @@ void SceneManagerSegue::loadSecond() {
 }
 
 void SceneManagerSegue::onSecondLoaded() {
+    for (const std::string& scene : scenesOfSecond()) {
+        _services.sceneLoader->showScene(scene);
+    }
     _services.sceneLoader->setActiveScene(scenesOfSecond().front(), true);
     _services.bus->executeEvent(GlobalEventsName::ScenesLoaded, _second->logicScene);
     SceneParameters::setParameters(_second->parameters);

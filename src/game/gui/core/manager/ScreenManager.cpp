@@ -109,6 +109,11 @@ void ScreenManager::setScreen(const std::string& screenName, const std::string& 
                                   {Json("scene/pd"), Json(screenName)});
     }
     if (const Ptr<ScreenInstance> screen = getScreenInstance(screenName, condition)) {
+        for (const std::string& scene : std::exchange(_preloaded, {})) {
+            if (!screen->environments().contains(scene)) {
+                _sceneLoader->unloadScene(scene);
+            }
+        }
         _stack.set(screen);
     }
 }
@@ -141,6 +146,19 @@ void ScreenManager::loadChildScreen(const std::string& childSceneName, const Lis
 bool ScreenManager::checkScreenEnvironmentLoaded(const std::string& screenName) {
     const Ptr<ScreenInstance> screen = screenName.empty() ? nullptr : getScreenInstance(screenName, {});
     return !screen || screen->environments().empty() || _sceneLoader->checkScenesLoaded(screen->environments());
+}
+
+void ScreenManager::preloadScreenEnvironment(const std::string& screenName) {
+    const Ptr<ScreenInstance> screen = getScreenInstance(screenName, {});
+    if (!screen) {
+        return;
+    }
+    for (const std::string& scene : screen->environments()) {
+        if (!_sceneLoader->checkScenesLoaded({scene}) && !_preloaded.contains(scene)) {
+            _sceneLoader->loadSceneAhead(scene);
+            _preloaded.push_back(scene);
+        }
+    }
 }
 
 } // namespace tw

@@ -22,6 +22,7 @@ public:
     void loadChildScreen(const std::string& childSceneName, const List<std::string>& parameters) override;
     void goBack(int times) override { _stack.back(times); }
     bool checkScreenEnvironmentLoaded(const std::string& screenName) override;
+    void preloadScreenEnvironment(const std::string& screenName) override;
 
     bool isVetoed(const std::string& screenName) const override;
 
@@ -36,6 +37,7 @@ private:
     StringMap<Ptr<MappedScene>> _index;
     VisualItemStack<ScreenInstance> _stack;
     bool _sceneOpenedSended = false;
+    List<std::string> _preloaded;
 };
 
 } // namespace tw
