@@ -321,6 +321,12 @@ TEST_F(ClanJourney, ANewFilterDropsThePageOnItsWayAndAnAnswerWithoutAListEndsThe
     leaveClanQuietly(1450);
     openSearch();
     standin().delay("clan_search", 3);
+    type("ClanListWindow/_clanNameInput", "Gav");
+    tap("ClanListWindow/Frame/TitlePlate");
+    runSeconds(0.5f);
+    EXPECT_EQ(objectAt("ClanListWindow/_clanNameInput")->getComponent<InputField>()->text(), "")
+        << "a name left without its keyboard finished goes back to the one searched last";
+    EXPECT_EQ(standin().requests("clan_search").size(), 1u);
     type("ClanListWindow/_clanNameInput", "Gaviotas");
     pressEnter();
     waitUntil([&] { return standin().requests("clan_search").size() == 2; });

@@ -1,6 +1,7 @@
 #include "game/clan/windows/search/ClanListWindow.h"
 
 #include "base/Fields.h"
+#include "engine/input/OnScreenKeyboard.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
@@ -21,13 +22,23 @@ void ClanListWindow::whenCreated() {
     _tabs = _tabPanel->init<Tabs>();
     _tabs->onSelected += bind(this, [this](Tabs tab) { onTabChangedEvent(tab); });
     advancedSearchButton->onClick += bind(this, [this] { onExtendedSearch(currentTab()); });
-    _clanNameInput->onEndEdit += bind(this, &ClanListWindow::confirmChangeNameSearch);
+    _clanNameInput->onEndEdit += bind(this, &ClanListWindow::nameEditEnded);
 }
 
 // The tab bar starts with none selected, so this loads the first page.
 void ClanListWindow::whenStarted() {
     GUIDialog::whenStarted();
     _tabs->setCurrentTab(Tabs::Clans);
+}
+
+// Only a finished keyboard searches; a name left by a tap elsewhere goes back to the one searched last.
+void ClanListWindow::nameEditEnded(const std::string& text) {
+    const Ptr<OnScreenKeyboard>& keyboard = _clanNameInput->keyboard();
+    if (!keyboard || keyboard->status() == KeyboardStatus::Done) {
+        confirmChangeNameSearch(text);
+    } else if (keyboard->status() == KeyboardStatus::LostFocus) {
+        _clanNameInput->setTextWithoutNotify(_searchNameInputLastText);
+    }
 }
 
 void ClanListWindow::confirmChangeNameSearch(const std::string& text) {

@@ -41,6 +41,7 @@ protected:
     void whenStarted() override;
 
 private:
+    void nameEditEnded(const std::string& text);
     void confirmChangeNameSearch(const std::string& text);
 
     Ref<InputField> _clanNameInput;
