@@ -230,6 +230,18 @@ TEST_F(StartupJourney, ABanLastsUntilItsEnd) {
     checkLooks("journey-error-Ban");
     advance(6 * kHour * 1000);
     reconnect();
+
+    // A permanent ban holds whatever its end says.
+    standin().patchWebAnswer(
+        "/social/application",
+        {{"ban", {{"expired_at", standin().now() - kHour}, {"is_permanent", 1}, {"reason", "fraud"}}}});
+    closeClient();
+    launch();
+    waitForDialog("Reason: payment fraud");
+    EXPECT_TRUE(showsText("Time left: forever"));
+    EXPECT_FALSE(isInGame());
+    standin().patchWebAnswer("/social/application", {{"ban", {{"is_permanent", 0}}}});
+    reconnect();
 }
 
 TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
