@@ -230,6 +230,18 @@ TEST_F(StartupJourney, ABanLastsUntilItsEnd) {
     checkLooks("journey-error-Ban");
     advance(6 * kHour * 1000);
     reconnect();
+
+    // A permanent ban holds whatever its end says.
+    standin().patchWebAnswer(
+        "/social/application",
+        {{"ban", {{"expired_at", standin().now() - kHour}, {"is_permanent", 1}, {"reason", "fraud"}}}});
+    closeClient();
+    launch();
+    waitForDialog("Reason: payment fraud");
+    EXPECT_TRUE(showsText("Time left: forever"));
+    EXPECT_FALSE(isInGame());
+    standin().patchWebAnswer("/social/application", {{"ban", {{"is_permanent", 0}}}});
+    reconnect();
 }
 
 TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
@@ -275,6 +287,52 @@ TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
     EXPECT_EQ(gui()->currentWindowStackSize(), 1);
     takeErrors();
     reconnect();
+}
+
+// A resume leaves a failure of the start to the player's own reconnect, whichever stage it came from.
+TEST_F(StartupJourney, AShortSuspensionKeepsTheDialogOfAFailedStart) {
+    for (const auto& [path, body, shown] : {std::tuple{"/route", "{}", "The connection was lost."},
+                                            std::tuple{"/meta", R"({"meta": {"urls": {}}})", kDownloadFailed}}) {
+        SCOPED_TRACE(path);
+        standin().failWeb(path, 200, body);
+        launch();
+        waitForDialog(shown);
+        const std::size_t asked = standin().requests(path).size();
+        suspendFor(30);
+        runSeconds(3);
+        EXPECT_EQ(standin().requests(path).size(), asked);
+        EXPECT_TRUE(showsText(shown));
+        standin().mendWeb();
+        reconnect();
+        closeClient();
+    }
+}
+
+/// A wipe ordered by the server, or data from another server, takes the downloads and leaves the saves.
+TEST_F(StartupJourney, AWipeAndAChangeOfServerKeepTheSaves) {
+    startAs("veteran");
+    storage()->writeText(kSave, "day one");
+    takeDownloads();
+
+    standin().patchWebAnswer("/social/application", {{"user", {{"data_rewrite", 1}, {"country", "ZZ"}}}});
+    relaunch();
+    const List<std::string> wiped = takeDownloads();
+    EXPECT_THAT(wiped, Contains(HasSubstr("/s/dict.zip")));
+    EXPECT_THAT(wiped, Contains(HasSubstr("/s/bundles/Android/")));
+    EXPECT_EQ(storage()->readText(kSave), "day one");
+
+    standin().patchWebAnswer("/social/application", {{"user", {{"data_rewrite", 2}, {"country", "ZZ"}}}});
+    relaunch();
+    EXPECT_THAT(takeDownloads(), IsEmpty());
+
+    const std::string serverType = storage()->readText("localsave/resourcesSource.txt").value();
+    storage()->writeText("localsave/resourcesSource.txt", "elsewhere");
+    storage()->writeText("forgotten.json", "{}");
+    relaunch();
+    EXPECT_THAT(takeDownloads(), Contains(HasSubstr("/s/dict.zip")));
+    EXPECT_FALSE(storage()->fileExists("forgotten.json"));
+    EXPECT_EQ(storage()->readText("localsave/resourcesSource.txt"), serverType);
+    EXPECT_EQ(storage()->readText(kSave), "day one");
 }
 
 TEST_F(StartupJourney, TenRestartsLeakNothing) {

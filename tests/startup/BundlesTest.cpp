@@ -83,6 +83,23 @@ TEST_F(BundlesTest, APartHoldsTheLevelsUpToItLessTheExceptions) {
     expectError("no bundles part");
 }
 
+TEST_F(BundlesTest, AMissingLevelIsSkippedAndExceptionsLastUntilTheNextRead) {
+    service<IWritableStorage>()->writeText("bundles.json", R"({"levels": ["tutorial", "lost", "base"],
+        "bundles": {"tutorial": ["intro", "crew"], "base": ["ships", "crew"]}, "bundles_exception": {"base": ["intro"]}})");
+    catalogue->read();
+    EXPECT_THAT(catalogue->bundlesForLevel("base").value(), ElementsAre("base/crew", "base/ships", "tutorial/crew"));
+    expectError("Can't find bundles for level lost");
+    EXPECT_THAT(catalogue->bundlesForLevel("tutorial").value(), ElementsAre("tutorial/crew"));
+    catalogue->read();
+    EXPECT_THAT(catalogue->bundlesForLevel("tutorial").value(), ElementsAre("tutorial/crew", "tutorial/intro"));
+
+    service<IWritableStorage>()->writeText("bundles.json", R"(["levels"])");
+    catalogue->read();
+    expectError("Can't parse data from file bundles.json");
+    EXPECT_TRUE(catalogue->levels().empty());
+    EXPECT_FALSE(catalogue->bundlesForLevel("base"));
+}
+
 TEST_F(BundlesTest, WorkersTakeFontsThenDownloadsThenWhatIsCached) {
     bundles->cached = {"base/maps"};
     downloader->setDownloadThreads(3);

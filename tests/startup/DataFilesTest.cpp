@@ -4,6 +4,8 @@
 #include "game/core/storage/IWritableStorage.h"
 #include "game/startup/BackEndFinder.h"
 #include "game/startup/SplashScreen.h"
+#include "game/startup/downloads/BulkDownload.h"
+#include "game/startup/downloads/ResourceDownloader.h"
 #include "support/game/Journey.h"
 
 #include <filesystem>
@@ -89,6 +91,69 @@ TEST_F(DataFolderTest, NoListOrArchiveReachesOutside) {
     EXPECT_FALSE(std::filesystem::is_symlink(storage->writablePath() + "/door"));
     files->cleanDicts();
     EXPECT_EQ(std::filesystem::file_size(outside), 4u);
+}
+
+/// Keeps what it is asked to fetch; the test says how each file fares.
+struct QueuedFiles : IResourceDownloader {
+    explicit QueuedFiles(Ptr<IWritableStorage> storage) : storage(std::move(storage)) {}
+
+    void addTask(const std::string&, const std::string& fileNameOnServer, const std::string&, int) override {
+        queued.push_back(fileNameOnServer);
+    }
+    Ptr<WaitForSignalWithError> downloadFileAsync(const std::string& serverBaseDirectory,
+                                                  const std::string& fileNameOnServer,
+                                                  const std::string& fileNameOnClient, int version) override {
+        addTask(serverBaseDirectory, fileNameOnServer, fileNameOnClient, version);
+        return make<WaitForSignalWithError>();
+    }
+    std::string fileNameInStorage(const std::string& fileName) const override {
+        return storage->writablePath() + "/" + fileName;
+    }
+    bool fileExistsInStorage(const std::string& fileName) const override { return storage->fileExists(fileName); }
+    bool isIdle() const override { return queued.empty(); }
+    void Dispose() override {}
+
+    Ptr<IWritableStorage> storage;
+    List<std::string> queued;
+};
+
+TEST_F(DataFolderTest, ADownloadFetchesWhatIsMissingOrStaleAndCountsEachResultOnce) {
+    storage->writeText(IBulkDownload::CatalogFile, "\n\n/s/dict/held.json 2 1\n/s/dict/stale.json 1 1\n");
+    storage->writeText("held.json", "{}");
+    storage->writeText("stale.json", "{}");
+    const auto files = make<QueuedFiles>(storage);
+    const auto download = make<BulkDownload>(files, storage);
+    const auto progress = std::make_shared<List<float>>();
+    const auto done = std::make_shared<int>(0);
+    download->onProgress += [progress](float value) { progress->push_back(value); };
+    download->onDone += [done] { ++*done; };
+    const FolderMap folders{{"/s/dict", ""}};
+
+    const Ptr<ICoroutineInstruction> wait = download->downloadAsync({{"/s/dict/held.json", 2, 1},
+                                                                     {"/s/dict/stale.json", 2, 1},
+                                                                     {"/s/dict/new.json", 1, 1},
+                                                                     {"/s/dict/other.json", 1, 1}},
+                                                                    folders);
+    EXPECT_THAT(files->queued, ElementsAre("/s/dict/stale.json", "/s/dict/new.json", "/s/dict/other.json"));
+    files->onTaskDone("/s/dict/stale.json");
+    files->onTaskFailed("/s/dict/new.json");
+    files->onTaskDone("/s/dict/stray.json");
+    EXPECT_FALSE(wait->ready());
+    files->onTaskDone("/s/dict/other.json");
+    files->onTaskDone("/s/dict/other.json");
+    EXPECT_TRUE(wait->ready());
+    EXPECT_THAT(*progress, ElementsAre(0.0f, 1.0f / 3, 2.0f / 3, 1.0f));
+    EXPECT_EQ(*done, 1);
+    EXPECT_THAT(download->filesWithError(), ElementsAre("/s/dict/new.json"));
+    EXPECT_EQ(download->versionsList(),
+              (VersionsList{{"/s/dict/held.json", 2, 1}, {"/s/dict/stale.json", 2, 1}, {"/s/dict/other.json", 1, 1}}));
+
+    // Nothing left to fetch: the wait is ready at once, and the failure of the last run is forgotten.
+    progress->clear();
+    EXPECT_TRUE(download->downloadAsync({{"/s/dict/held.json", 2, 1}}, folders)->ready());
+    EXPECT_THAT(*progress, ElementsAre(0.0f, 1.0f));
+    EXPECT_EQ(*done, 2);
+    EXPECT_TRUE(download->filesWithError().empty());
 }
 
 TEST_F(Journey, ATestWithoutAnArchiveOfItsOwnStillGetsItsFiles) {

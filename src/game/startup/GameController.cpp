@@ -103,7 +103,7 @@ void GameController::subscribe() {
 }
 
 std::string GameController::serverConfigurationName() const {
-    const std::string& announced = _session.serverConfigurationName;
+    const std::string& announced = _session.currentServerConfiguration;
     return announced.empty() ? _settings->serverConfigurationName() : announced;
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// What start-up learns about the player and the back end.
     struct Session {
-        std::string serverConfigurationName;
+        std::string currentServerConfiguration;
         std::string userId;
         std::string version;
         int sessionNumber = 0;

@@ -204,11 +204,16 @@ void StartupRoutine::readMeta(const std::string& staticHost) {
         return failConnection();
     }
     const std::string name = meta["meta"]["configurationName"].stringOr("");
-    _controller->session().serverConfigurationName = name;
+    _controller->session().currentServerConfiguration = name;
     const Ptr<ISettings::Configuration> configuration = _backEnd->configuration();
     if (!configuration) {
+        // Like every failure before the login, this one leaves the run marked as loading, so that a resume keeps
+        // the dialog rather than starting a new run behind it.
         _log->LogError(LogTag, meta.dump());
-        return failDownload(meta.dump());
+        _failed = true;
+        _controller->onBulkDownloadFailed(meta.dump());
+        PhoneUtility::setCanSleep(true);
+        return;
     }
     const auto& packaged = _settings->serverConfigurations()->configurations;
     configuration->statProjectName = packaged.get(name, packaged.at(kAutoServer))->statProjectName;
