@@ -1,7 +1,11 @@
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 #include "game/core/lifecycle/IGameController.h"
 #include "game/core/storage/IWritableStorage.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/progress/SimpleProgressBar.h"
 #include "game/startup/SplashScreen.h"
+#include "game/startup/resources/BundlePhase.h"
 #include "game/startup/resources/BundlesDownloader.h"
 #include "game/startup/resources/IAssetsCatalogue.h"
 #include "game/startup/resources/ResourceManager.h"
@@ -29,12 +33,14 @@ struct HeldBundles : ResourceManager {
         return path.substr(std::string_view(ResourceManagerHost::BundlesBasePath).size());
     }
     bool checkBundle(const std::string& path, int) override { return cached.contains(shortPath(path)); }
-    void loadBundle(const std::string& path, int, BundleDone onDone, BundleProgress) override {
+    void loadBundle(const std::string& path, int, BundleDone onDone, BundleProgress onProgress) override {
         running.set(shortPath(path), onDone);
+        reporting.set(shortPath(path), onProgress);
     }
 
     List<std::string> cached;
     StringMap<BundleDone> running;
+    StringMap<BundleProgress> reporting;
 };
 
 class BundlesTest : public ScriptedScreenTest {
@@ -139,6 +145,34 @@ TEST_F(BundlesTest, AFailedBundleFailsThePhaseAndIsPlannedAgain) {
     EXPECT_EQ(*outcome, "error");
     EXPECT_EQ(service<IGameController>()->currentBundlesPart(), "");
     EXPECT_EQ(downloader->loadBundlesPart("tutorial"), 1);
+}
+
+// The bar runs one report behind, weighted by the sizes of the server's list; a labelled bundle names itself.
+TEST_F(BundlesTest, TheSplashScreenShowsTheLoadedShareAndTheBundlesLabel) {
+    const std::string base = std::string("/") + ResourceManagerHost::BundlesBasePath;
+    service<BundlePhase>()->setServerFiles(
+        {{base + "tutorial/intro", 1, 30}, {base + "tutorial/crew", 1, 10}, {base + "fonts/fonts/en_us", 1, 0}});
+    downloader->setDownloadThreads(3);
+    startPhase("tutorial");
+    runUntil([&] { return bundles->reporting.count() == 3; });
+    const Ref<SplashScreen> splash = SplashScreen::current();
+    ASSERT_TRUE(splash);
+    const auto report = [&](const std::string& path, float fraction, bool isLocal) {
+        bundles->reporting.at(path)(fraction, isLocal);
+        return splash->progressBar->secondValue();
+    };
+    EXPECT_FLOAT_EQ(report("tutorial/intro", 0.5f, false), 0.5f);
+    EXPECT_FLOAT_EQ(report("tutorial/crew", 3.0f, false), 0.5f + 0.45f * 15 / 40);
+    EXPECT_FLOAT_EQ(report("tutorial/intro", 0.5f, false), 0.5f + 0.45f * 25 / 40);
+
+    const std::string fonts = service<ILocalization>()->localizedOrKey("loading/fonts");
+    report("fonts/fonts/en_us", 0.5f, false);
+    EXPECT_EQ(splash->progressBarLabel->text(), " " + fonts);
+    report("fonts/fonts/en_us", 0.7f, true);
+    EXPECT_EQ(splash->progressBarLabel->text(), fonts);
+    report("tutorial/crew", 1, false);
+    EXPECT_EQ(splash->progressBarLabel->text(), fonts);
+    EXPECT_FALSE(splash->downloadedSize->object()->activeSelf());
 }
 
 TEST_F(GameTest, TheResourceManagerFindsAssetsInBundlesAndLogsAMiss) {

@@ -10,6 +10,7 @@
 #include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/log/ILog.h"
 #include "game/core/log/LocalOutputLogThread.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/LocalFaults.h"
 #include "game/core/threading/IHomeThreadHelper.h"
@@ -236,6 +237,11 @@ void GameController::onAuthenticationFailed() {
 void GameController::onBulkDownloadFailed(const std::string& error) {
     Quern::SendErrorToQuern("ResourceDownload", {"Error", error});
     showSingleFatalErrorDialog({"error/cant_download_resources", kCheckInternet});
+}
+
+void GameController::cleanBundles() {
+    _log->Log(LogTag, "Clean cache");
+    service<IResourceManager>()->clearCache();
 }
 
 void GameController::showSplashScreenWithError() {

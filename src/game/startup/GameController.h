@@ -101,6 +101,8 @@ public:
     void onAuthenticationFailed();
     void onBulkDownloadFailed(const std::string& error);
     void receiveStoreProducts();
+    /// Empties the engine's cache of downloaded bundles; what is loaded stays loaded.
+    void cleanBundles();
 
 private:
     // GameController.cpp

@@ -299,8 +299,7 @@ void StartupRoutine::applyLoginAnswer() {
     }
     if (_login->dataRewrite == 1) {
         _log->LogFormat(LogTag, "Receive data_rewrite: {0}", _login->dataRewrite);
-        _log->Log(LogTag, "Clean cache");
-        service<IResourceManager>()->clearCache();
+        _controller->cleanBundles();
         _dataFiles->cleanDicts();
     }
     _controller->session().currentBundlesPart = _login->bundlePart;

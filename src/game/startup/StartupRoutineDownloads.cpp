@@ -12,6 +12,7 @@
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/platform/InitStatHelper.h"
+#include "game/platform/stat/IStat.h"
 #include "game/server/login/SocialApplication.h"
 #include "game/startup/GameController.h"
 #include "game/startup/SplashScreen.h"
@@ -192,6 +193,7 @@ Routine StartupRoutine::loadBundles() {
     _bundles->init(BulkDownloaderTaskFilter::revisionsUnder(_filteredFiles, ResourceManagerHost::BundlesBasePath));
 
     const TimeSpan start = service<IClock>()->steady();
+    BundlePhase::sendBundlePhase(*service<IStat>(), true, _controller->currentBundlesPart(), 0);
     const auto loaded = make<WaitForSignalWithError>();
     _bundles->setDownloadThreads(kParallelBundleLoads);
     _controller->downloadBundles(
@@ -203,7 +205,10 @@ Routine StartupRoutine::loadBundles() {
         failDownload("Can't connect");
         co_return;
     }
-    _log->LogFormat(LogTag, "Overall bundle load: {0}", (service<IClock>()->steady() - start).toString());
+    const TimeSpan took = service<IClock>()->steady() - start;
+    _log->LogFormat(LogTag, "Overall bundle load: {0}", took.toString());
+    BundlePhase::sendBundlePhase(*service<IStat>(), false, _controller->currentBundlesPart(),
+                                 static_cast<int>(took.wholeMilliseconds()));
     const Ref<SplashScreen> splash = SplashScreen::show();
     splash->setLabel("loading/connecting");
     splash->downloadedSize->setText("");
