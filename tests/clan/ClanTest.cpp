@@ -4,6 +4,7 @@
 #include "game/clan/IClansLibrary.h"
 #include "game/clan/IPlayersSearchModel.h"
 #include "game/clan/catalogue/ClanImages.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/catalogue/IClanHelper.h"
 #include "game/clan/events/ClanEventLibrary.h"
 #include "game/clan/events/ClanEventWrapper.h"
@@ -17,6 +18,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/IUsersLibrary.h"
+#include "game/server/ServerType.h"
 #include "game/server/requests/ClanRequests.h"
 #include "support/game/ObservedModelTest.h"
 
@@ -61,6 +63,27 @@ TEST_F(Clan, ChangesOfTheDocumentBecomeEvents) {
     EXPECT_THAT(takeHeard(), ElementsAre("members", "destroyed"));
 }
 
+// A load that has nobody to fetch must still end, or the window that waits for it spins for ever.
+TEST_F(Clan, LoadsEndAtOnceForNobodyAndForThePlayerAndLaterForTheOthers) {
+    joinAs("clan_leader");
+    note(model()->onUsersInfoLoad, "users");
+    note(model()->onClansInfoLoad, "clans");
+    model()->loadRequestsInfo();
+    model()->getMyInvites();
+    EXPECT_THAT(takeHeard(), ElementsAre("users", "clans"));
+
+    model()->loadClanMembers(ClanGOHelper::playerClan()->members);
+    EXPECT_THAT(takeHeard(), ElementsAre("users")) << "the player's own entry";
+    cacheUsers("{'2': {'name': 'Gull'}, '3': {'name': 'Tern'}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("users"));
+
+    noteBus("user_profile_change");
+    change("{'users_info': {}}");
+    EXPECT_THAT(takeHeard(), IsEmpty());
+    change("{'users_info': {'5': {'name': 'Skua'}}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("users", "user_profile_change"));
+}
+
 TEST_F(Clan, RefusalsAreNotReportedAsSuccess) {
     joinAs("clan_leader");
     note(model()->onInviteCandidate, "invited");
@@ -82,6 +105,62 @@ TEST_F(Clan, RefusalsAreNotReportedAsSuccess) {
     model()->leaveClan("1001");
     model()->leaveClan("2");
     EXPECT_THAT(server().commands(), ElementsAre("clan_leave", "clan_kick"));
+}
+
+TEST_F(Clan, EachOperationSendsItsCommandToItsServer) {
+    joinAs("clan_leader");
+    const ClanCreateParams params("Gulls", ClanType::tprivate, "shield;navy;anchor;brass", "RU", "150", "");
+    struct Case {
+        std::function<void()> operation;
+        std::string command;
+        std::string args;
+        ServerType server = ServerType::Game;
+    };
+    const List<Case> cases{
+        {[&] { model()->changeRank("2", true); }, "clan_promote", R"({"target_id":"2"})"},
+        {[&] { model()->changeRank("2", false); }, "clan_reduce", R"({"target_id":"2"})"},
+        {[&] { model()->changeClanLead("2"); }, "clan_change_leader", R"({"target_id":"2"})"},
+        {[&] { model()->inviteUser("9"); }, "clan_invite", R"({"target_id":"9"})"},
+        {[&] { model()->applyRequest("r1"); }, "clan_apply_request", R"({"request_id":"r1"})"},
+        {[&] { model()->rejectRequest("r1"); }, "clan_reject_request", R"({"request_id":"r1"})"},
+        {[&] { model()->applyInvite("8"); }, "clan_invite_apply", R"({"clan_id":"8"})"},
+        {[&] { model()->rejectInvite("8"); }, "clan_invite_reject", R"({"clan_id":"8"})"},
+        {[&] { model()->clanJoin("8"); }, "clan_join", R"({"clan_id":"8"})"},
+        {[&] { model()->changeName("Terns"); }, "clan_change_clan_name", R"({"new_name":"Terns"})"},
+        {[&] { model()->clanEdit(params); }, "clan_edit_settings",
+         R"({"name":"Gulls","type":"tprivate","avatar":"shield;navy;anchor;brass","region":"RU","min_rating":150,)"
+         R"("min_power":0})"},
+        {[&] { model()->clansSearch(100, 30, "RU", 2, "sea", 1); }, "clan_search",
+         R"({"rating":100,"size":30,"region":"RU","page":2,"available":1,"clan_name":"sea"})", ServerType::UserInfo},
+        {[&] { model()->getClanProfile("42"); }, "clan_get_profile", R"({"clan_ids":["42"]})", ServerType::UserInfo},
+    };
+    for (const Case& sent : cases) {
+        server().clearRequests();
+        sent.operation();
+        ASSERT_THAT(server().commands(), ElementsAre(sent.command));
+        const Json request = server().lastRequest();
+        EXPECT_EQ(request["args"].dump(), sent.args) << sent.command;
+        EXPECT_EQ(request["serverType"].asInt(), static_cast<int>(sent.server)) << sent.command;
+    }
+}
+
+TEST_F(Clan, AFoundingIsCheckedForBadWordsAndItsOutcomeTold) {
+    note(model()->onClanChangeFailed, "failed");
+    const auto named = [](const std::string& name) {
+        return ClanCreateParams(name, ClanType::tpublic, "", "WW", "", "");
+    };
+    model()->clanCreate(named("Bastards of the Bay"));
+    EXPECT_THAT(takeHeard(), ElementsAre("failed dialog/message/description/bad_words_found"));
+    EXPECT_THAT(server().commands(), IsEmpty());
+
+    model()->clanCreate(named("Gulls"));
+    server().answer("clan_create", "{'service_clan.result': {'status': 'ok', 'message': 'founded'}}");
+    model()->clanCreate(named("Gulls"));
+    server().answer("clan_create", "{'service_clan.result': {'status': 'error', 'message': 'taken', 'error': 'x'}}");
+    EXPECT_THAT(takeHeard(), ElementsAre("failed taken")) << "a founding tells its failure under \"message\"";
+    model()->clanCreate(named("Gulls"));
+    server().answer("clan_create");
+    expectError("create clan result empty");
 }
 
 TEST_F(Clan, ASearchGivesEachClansJoinStateAndSkipsADissolvedOne) {
@@ -114,6 +193,23 @@ TEST_F(Clan, AFoundPageIsReportedOnceAndWholeEvenWithThePlayerInIt) {
     search->search(0, 0, 2, "", 1);
     server().answer("users_info_search", "{}", "{'users_info_search': {'count': 0}}");
     EXPECT_THAT(takeHeard(), ElementsAre("failed"));
+}
+
+TEST_F(Clan, InAClanEveryFoundClanIsMarkedAsJoinedAndItsOwnIsKnown) {
+    joinAs("clan_member");
+    const auto rows = latest(model()->onClanLadderReceived);
+    model()->clansSearch(0, 0, {}, 0, {}, 0);
+    server().answer("clan_search", "{}", "{'clan_search.result': [7, 8]}");
+    answerClans("{'7': {'id': 7}, '8': {'id': 8, 'min_rating': 999}}");
+    ASSERT_EQ(rows->count(), 2);
+    EXPECT_TRUE((*rows)[0]->isPlayerClan);
+    EXPECT_FALSE((*rows)[1]->isPlayerClan);
+    EXPECT_EQ((*rows)[1]->memberMaxSize, ClanGOHelper::maxClanSize());
+    EXPECT_TRUE(rows->all([](const auto& row) { return row->joinState == JoinReason::onclan; }));
+
+    model()->clansSearch(0, 0, {}, 1, {}, 0);
+    server().answer("clan_search", "{}", "{'clan_search.result': []}");
+    EXPECT_THAT(*rows, IsEmpty());
 }
 
 TEST_F(Clan, RequestsForClansGoOutTogetherAndSurviveALostConnection) {
@@ -168,6 +264,67 @@ TEST_F(Clan, RightsTagsAndPayoutTimes) {
     EXPECT_EQ(ClanGOHelper::getCurrentStashByTime(mondayEvening), DateTime(2024, 1, 3, 18));
 }
 
+TEST_F(Clan, EachRankHoldsItsRightsAndNoMore) {
+    namespace R = ClanGOHelper::PlayerRights;
+    const List<std::pair<std::string, bool (*)()>> rights{
+        {"kick", R::canRemoveAllButTheLeader},
+        {"settings", R::canChangeClanSettings},
+        {"stash", R::canChangeStash},
+        {"toOfficer", R::canPromoteToOfficer},
+        {"toAssistant", R::canPromoteToAssistant},
+        {"toLeader", R::canPromoteToLeader},
+        {"downToOfficer", R::canReduceToOfficer},
+        {"downToMember", R::canReduceToMember},
+        {"dissolve", R::canRemoveClan},
+        {"invite", R::canInviteToClan},
+        {"apply", R::canApplyRequest},
+        {"boss", R::canStartBoss},
+        {"war", R::canStartWar},
+        {"pin", R::canPinnedMessage},
+    };
+    const auto held = [&] {
+        List<std::string> names;
+        for (const auto& [name, right] : rights) {
+            if (right()) {
+                names.push_back(name);
+            }
+        }
+        return text::join(names, " ");
+    };
+    EXPECT_EQ(held(), "");
+    joinAs("clan_member");
+    EXPECT_EQ(held(), "");
+    joinAs("clan_officer");
+    EXPECT_EQ(held(), "invite apply");
+    joinAs("clan_first_assistant");
+    EXPECT_EQ(held(), "kick toOfficer downToMember invite apply boss war pin");
+    joinAs("clan_leader");
+    EXPECT_EQ(held(), text::join(rights.map([](const auto& right) { return right.first; }), " "));
+}
+
+TEST_F(Clan, TheCrewIsCountedByRankAndByWhoIsOnline) {
+    model(); // which puts the player into the users cache when he joins
+    EXPECT_TRUE(ClanGOHelper::playerClanCount().empty());
+    EXPECT_EQ(ClanGOHelper::onlineUsersCount(), 0);
+    joinAs("clan_leader");
+    change("{'clan.members': {'4': {'rank': 'clan_officer'}, '5': {'rank': 'clan_officer'}}}");
+    const auto counts = ClanGOHelper::playerClanCount();
+    EXPECT_EQ(format("{0} {1} {2} {3}", counts.get(ClanMemberRank::clan_leader),
+                     counts.get(ClanMemberRank::clan_first_assistant), counts.get(ClanMemberRank::clan_officer),
+                     counts.get(ClanMemberRank::clan_member)),
+              "1 0 3 1");
+    EXPECT_TRUE(ClanGOHelper::isPlayerClanOfficerLimit());
+    EXPECT_FALSE(ClanGOHelper::isPlayerClanFirstAssistantLimit());
+
+    cacheUsers("{'2': {'status': 'online'}, '3': {'status': 'offline'}, '9': {'status': 'online'}}");
+    EXPECT_EQ(ClanGOHelper::onlineUsersCount(), 2) << "the player and one officer";
+
+    change("{'clan.wars': {'w1': {'status': 'finish'}}}");
+    EXPECT_FALSE(ClanGOHelper::isClanInWar());
+    change("{'clan.wars': {'w2': {'status': 'prepared'}}}");
+    EXPECT_TRUE(ClanGOHelper::isClanInWar());
+}
+
 TEST_F(Clan, EveryChoiceOfTheCatalogueHasItsPicture) {
     const auto helper = service<IClanHelper>();
     for (const std::string& country : model()->clanCountries()) {
@@ -179,6 +336,30 @@ TEST_F(Clan, EveryChoiceOfTheCatalogueHasItsPicture) {
     EXPECT_TRUE(helper->getBackgroundSprite("shield"));
     EXPECT_FALSE(helper->getBackgroundSprite("unknown"));
     EXPECT_EQ(helper->getColor("navy"), Color::rgb(0x10232F));
+}
+
+// The catalogue as the server may send it: dotted keys, a reward list, blocks left out and the events' own key.
+TEST_F(Clan, TheCatalogueReadsItsBlocksAndTheNextPayout) {
+    service<IWritableStorage>()->writeText(
+        "clans.json", "{'settings': {'size': 30, 'name_change_price': [['premium', 150]]}, 'events': {'dir': 'ev'},"
+                      " 'hero_request.rarity.epic.limits': {'gold': 3}, 'stash': {'time': ['12:00:00', '20:00:00']},"
+                      " 'league': {'promotion': 2, 'leagues': {'gold': {'demotion': 1, 'next': ''}}}}");
+    const Ptr<ClanData> data = ClanGOHelper::playerClanData();
+    EXPECT_EQ(data->settings->size, 30);
+    ASSERT_TRUE(data->settings->name_change_price);
+    EXPECT_EQ(data->settings->name_change_price->premium, 150);
+    const Ptr<DivisionData> gold = data->league->leagues.at("gold");
+    EXPECT_EQ(gold->promotion, DivisionData::kInherited) << "left to the league's own zone";
+    EXPECT_EQ(gold->demotion, 1);
+    const CardRarity& rarities = *data->hero_request->rarity;
+    EXPECT_EQ(CardRarityExtentions::getCardRarity(rarities, "epic")->limits.get("gold"), 3);
+    EXPECT_FALSE(CardRarityExtentions::getCardRarity(rarities, "debug"));
+    EXPECT_EQ(data->cooldowns->clan_hero_exp, 0);
+
+    const DateTime afternoon(2024, 1, 1, 13, 30);
+    EXPECT_EQ(ClanGOHelper::getCurrentStashByTime(afternoon), DateTime(2024, 1, 1, 20));
+    const DateTime night(2024, 1, 1, 21);
+    EXPECT_EQ(ClanGOHelper::getCurrentStashByTime(night), night.addDays(3)) << "no payout is left today";
 }
 
 TEST_F(Clan, TheSalaryIsTheRanksShareUntilOneIsPending) {
