@@ -2,6 +2,7 @@
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/ships/ambient/ShipAI.h"
+#include "game/ships/ambient/ShipsAIController.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,21 @@ TEST(ShipMovement, ASpeedSettlesOnItsEnds) {
     EXPECT_FLOAT_EQ(ShipMovement::follow(-0.005f, 0, 0.1f), 0);
     EXPECT_FLOAT_EQ(ShipMovement::follow(0.995f, 1, 0.1f), 1);
     EXPECT_FLOAT_EQ(ShipMovement::follow(0.5f, 1, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(ShipMovement::follow(-0.5f, 0, 0.1f), 0) << "a turn the other way stops at once";
+    EXPECT_FLOAT_EQ(ShipMovement::follow(-0.5f, -1, 0.5f), -0.75f);
+}
+
+TEST(ShipsAIController, PointsLieInTheRingsBandAndARingThatDoesNotWidenHasNone) {
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::optional<Vec3> point = ShipsAIController::getPosition(100, 200);
+        ASSERT_TRUE(point);
+        const float reach = std::max(std::abs(point->x), std::abs(point->z));
+        EXPECT_GT(reach, 50);
+        EXPECT_LE(reach, 100);
+        EXPECT_EQ(point->y, 0);
+    }
+    EXPECT_FALSE(ShipsAIController::getPosition(200, 200));
+    EXPECT_FALSE(ShipsAIController::getPosition(0, 0)) << "a ship without a ring";
 }
 
 } // namespace

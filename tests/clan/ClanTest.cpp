@@ -12,6 +12,7 @@
 #include "game/clan/log/IClanLogModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/stash/IClanStashModel.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/chat/Message.h"
 #include "game/data/clan/GOClan.h"
@@ -227,6 +228,33 @@ TEST_F(Clan, RequestsForClansGoOutTogetherAndSurviveALostConnection) {
     EXPECT_THAT(server().lastRequest("get_clan_data").dump(), testing::HasSubstr(R"(["a","b","c"])"));
     answerClans("{'a': {}, 'b': {}}");
     EXPECT_EQ(answered, 2);
+}
+
+TEST_F(Clan, EveryArrivalOfAClanIsAnnouncedAndACachedOneIsAskedForAgain) {
+    const auto library = service<IClansLibrary>();
+    List<std::string> heard;
+    service<IEventDispatcher>()->addEventListener("clans_update", [&heard](const Payload& update) {
+        const Ptr<GOClanInfo> clan = update.object<GOClanInfo>();
+        heard.push_back(clan ? "record " + clan->name : update.as<std::string>());
+    });
+    library->getClans(Action<>(), {"a", "b"});
+    answerClans("{'a': {'name': 'Gulls'}, 'b': {}}");
+    settle();
+    EXPECT_THAT(heard, ElementsAre("a", "b"));
+
+    Ptr<GOClanInfo> received;
+    library->getClans(IClansLibrary::ClanReceiver([&received](const Ptr<GOClanInfo>& clan) { received = clan; }),
+                      {"a"});
+    advance(100);
+    EXPECT_EQ(server().requests("get_clan_data").count(), 2) << "the cache does not answer";
+    EXPECT_FALSE(received);
+    server().push("clan_get_profile", "{}", "{'clan_profile': {'a': {'name': 'Terns'}}}", ServerType::UserInfo);
+    settle();
+    EXPECT_THAT(heard, ElementsAre("a", "b", "record Terns"));
+    EXPECT_FALSE(received) << "a profile completes no request";
+    server().answer("get_clan_data", "{}", "{'clan_users_info': {'a': {}}}");
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->name, "Terns");
 }
 
 TEST_F(Clan, RowsAreOrderedAndInvitationsJudged) {

@@ -1,3 +1,4 @@
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
 #include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/ILadderModel.h"
@@ -83,8 +84,14 @@ TEST_F(War, PairsAreAnnouncedAsTheyChange) {
 }
 
 TEST_F(War, TheRibbonAndAChangeOfLeague) {
+    ASSERT_TRUE(league->leagueOrder().empty());
+    EXPECT_FALSE(ClanGOHelper::getMyLeagueInfo()) << "the lowest league has no ribbon";
+    ASSERT_TRUE(ClanGOHelper::getLeagueInfo("gold")) << "a lookup builds the ribbon";
+    EXPECT_FALSE(ClanGOHelper::getLeagueInfo("unknown"));
+
     pushDivision("silver");
     const auto& ribbon = league->leagueOrder();
+    EXPECT_EQ(ClanGOHelper::getMyLeagueInfo(), ribbon[1]);
     EXPECT_THAT(ribbon.map([](const auto& entry) { return format("{0} {1}", entry->id, entry->clansInDivision); }),
                 ElementsAre("bronze 6", "silver 6", "gold 7", "pearl 7"));
     EXPECT_EQ(ribbon[0]->divisionCount, 4);

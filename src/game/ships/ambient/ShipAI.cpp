@@ -24,7 +24,8 @@ TW_FIELDS(ShipAI, navMeshAgent, shipMovement, shipLinearSpeed, shipAngularSpeed)
 
 float ShipMovement::follow(float speed, float target, float step) {
     const float next = math::lerp(speed, target, step);
-    if (target == 0 && std::abs(next) < kSettled) {
+    // A turn the other way is dropped at once when the ship is to stop turning.
+    if (target == 0 && next < kSettled) {
         return 0;
     }
     return target == 1 && next > 1 - kSettled ? 1 : next;

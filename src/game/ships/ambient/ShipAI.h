@@ -23,7 +23,7 @@ class ShipMovement : public Component {
     void setLinearSpeed(float target) { _speedLinearRelTo = target; }
     void setAngularSpeed(float target) { _speedAngularRelTo = target; }
 
-    /// One step of `speed` towards `target`, settling at 0 and at 1.
+    /// One step of `speed` towards `target`, settling at 0 (from any speed below it) and at 1.
     static float follow(float speed, float target, float step);
 
 protected:

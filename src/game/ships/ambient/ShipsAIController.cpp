@@ -14,7 +14,7 @@
 namespace tw {
 namespace {
 
-/// Draws that find no place in the ring give up until the ship asks again in a later frame.
+/// Draws that find no place outside the ring's inner square give up until the ship asks again in a later frame.
 constexpr int kDrawsInAFrame = 64;
 
 } // namespace
@@ -26,7 +26,7 @@ void ShipsAIController::whenCreated() {
         _ships.set(static_cast<int>(ring), {});
     }
     if (border) {
-        _regionBorderSize = border->transform()->localScale().x / 2;
+        _regionBorderSize = border->transform()->worldScale().x / 2;
     }
     for (const Ref<ObjectsPool>& pool : pools) {
         pool->onObjectAdded += bind(this, &ShipsAIController::shipAdded);
@@ -78,9 +78,16 @@ bool ShipsAIController::isDotInSquad(Vec3 point, float halfSide) {
     return std::max(std::abs(point.x), std::abs(point.z)) <= halfSide;
 }
 
-Vec3 ShipsAIController::getPosition(float, float to) {
+std::optional<Vec3> ShipsAIController::getPosition(float from, float to) {
     Random& random = visualRandom();
-    return {math::lerp(-to / 2, to / 2, random.nextFloat()), 0, math::lerp(-to / 2, to / 2, random.nextFloat())};
+    for (int draw = 0; draw < kDrawsInAFrame; ++draw) {
+        const Vec3 point{math::lerp(-to / 2, to / 2, random.nextFloat()), 0,
+                         math::lerp(-to / 2, to / 2, random.nextFloat())};
+        if (!isDotInSquad(point, from / 2)) {
+            return point;
+        }
+    }
+    return std::nullopt;
 }
 
 void ShipsAIController::moveShipToNewPoint(const Ref<ShipAI>& ship) {
@@ -102,16 +109,10 @@ Routine ShipsAIController::findNewPoint(Ref<ShipAI> ship) {
         co_return;
     }
     while (ship && object()->activeInHierarchy()) {
-        for (int draw = 0; draw < kDrawsInAFrame; ++draw) {
-            const Vec3 point = getPosition(from, to);
-            if (isDotInSquad(point, from / 2)) {
-                continue;
-            }
-            if (isDotInSquad(point, _regionBorderSize) && ship->isReachable(point)) {
-                ship->moveToPosition(point);
-                co_return;
-            }
-            break;
+        const std::optional<Vec3> point = getPosition(from, to);
+        if (point && isDotInSquad(*point, _regionBorderSize) && ship->isReachable(*point)) {
+            ship->moveToPosition(*point);
+            co_return;
         }
         co_await nextFrame;
     }

@@ -4,6 +4,8 @@
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 
+#include <optional>
+
 namespace tw {
 
 class MapSceneObject;
@@ -30,8 +32,9 @@ class ShipsAIController : public Component {
     void shipRemoved(const Ref<MapSceneObject>& ship);
     /// -1 for a ship without a ring.
     int getShipRadius(const Ref<ShipAI>& ship) const;
-    /// A point of the ground plane within the outer square; the caller drops those inside the inner one.
-    Vec3 getPosition(float from, float to);
+    /// A random point of the ground plane between the squares of sides `from` and `to` round the origin; none when a
+    /// few draws find no such point, as for a ring that does not widen.
+    static std::optional<Vec3> getPosition(float from, float to);
     static bool isDotInSquad(Vec3 point, float halfSide);
 
 protected:

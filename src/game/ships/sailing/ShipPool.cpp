@@ -29,7 +29,8 @@ void place(ShipAgent& ship, const Position4D& position) {
     model.setEulerAngles({0, position.w, 0});
     ship.Buoyancy->TargetOceanPos = position.toVector().xz();
     ship.getComponent<NavMeshAgent>()->warp(position.toVector());
-    ship.transform()->setEulerAngles({0, position.w, 0});
+    const Vec3 control = ship.transform()->eulerAngles();
+    ship.transform()->setEulerAngles({control.x, position.w, control.z});
 }
 
 } // namespace
@@ -104,12 +105,11 @@ void ShipPool::removeFromPool(const std::string& objectName) {
             continue;
         }
         const Ref<ShipAgent> ship = control->getComponent<ShipAgent>();
-        // Nothing would ever steer such a ship home.
-        if (!ship->isActiveAndEnabled() || !ship->shipEnabled) {
+        // Nothing would ever steer such a ship home, or there is no home to go to.
+        if (!ship->isActiveAndEnabled() || !ship->shipEnabled || !goHome(*ship)) {
             homeReached(ship);
             return;
         }
-        goHome(*ship);
         for (const Ref<SceneObject>& part : point->children()) {
             part->setParent(nullptr);
         }
@@ -117,13 +117,17 @@ void ShipPool::removeFromPool(const std::string& objectName) {
     }
 }
 
-void ShipPool::goHome(ShipAgent& ship) const {
+bool ShipPool::goHome(ShipAgent& ship) const {
     List<Ref<SceneObject>> homes = points();
     homes.removeIf(isParkingGroup);
+    if (homes.empty()) {
+        return false;
+    }
     homes.sortBy([&](const Ref<SceneObject>& home) {
         return Vec3::distance(home->transform()->position(), ship.transform()->position());
     });
     ship.setDestination(homes.front()->transform()->position());
+    return true;
 }
 
 void ShipPool::homeReached(const Ref<ShipAgent>& ship) {

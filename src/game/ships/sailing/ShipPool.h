@@ -34,7 +34,8 @@ protected:
 private:
     Ptr<Position4D> parkingPlace(const SceneObject& spawnPoint) const;
     Vec3 randomSeaPoint();
-    void goHome(ShipAgent& ship) const;
+    /// False when the pool has no spawn point to go to.
+    bool goHome(ShipAgent& ship) const;
     void homeReached(const Ref<ShipAgent>& ship);
 };
 
