@@ -1,4 +1,9 @@
+#include "base/Format.h"
+#include "engine/ui/controls/Slider.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/data/player/GOUtils.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
@@ -56,6 +61,40 @@ TEST_F(Panels, TheLetterboxTakesTheTopBarsPartsButLeavesItsOffersAsTheyWere) {
         EXPECT_EQ(letterboxed(UIMode::None), std::tuple(false, false, false, offers));
         EXPECT_EQ(letterboxed(UIMode::Labels_Panels | UIMode::Offers), std::tuple(false, false, false, offers));
     }
+}
+
+TEST_F(Panels, AtTheLevelCapTheBarIsFullAndItsTooltipSaysMax) {
+    const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
+    server().push("update", "{'=exp': 30}");
+    runSeconds(3);
+    tapAndWait("StatsPanel/_experienceButton");
+    const GOUtils::PlayerLevel first = GOUtils::calculatePlayerLevel(30, bar->maxLevel());
+    EXPECT_TRUE(
+        showsText(format("Experience: {0} / {1}", 30 - first.currentLvlExp, first.nextLvlExp - first.currentLvlExp)));
+
+    server().push("update", "{'=exp': 900000000}");
+    runSeconds(3);
+    EXPECT_EQ(textAt("StatsPanel/_levelText"), toString(bar->maxLevel()));
+    EXPECT_EQ(bar->playerExpFill->value(), bar->playerExpFill->maxValue());
+    tapAt({20, 400});
+    tapAndWait("StatsPanel/_experienceButton");
+    EXPECT_TRUE(showsText(format("Level {0}", bar->maxLevel())));
+    EXPECT_TRUE(showsText(" / MAX"));
+}
+
+TEST_F(Panels, ACutsceneHidesTheTopBarAndItsEndShowsItOnlyWithItsFlag) {
+    const Ref<SceneObject> bar = SceneObjects::StatsPanel::instance()->object();
+    const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
+    bus->executeEventImmediately(GlobalEventsName::SequenceStart);
+    EXPECT_FALSE(bar->activeSelf());
+    bus->executeEventImmediately(GlobalEventsName::SequencesEnd);
+    EXPECT_TRUE(bar->activeSelf());
+
+    server().push("update", "{'=flags.top_panel': 0}");
+    runSeconds(1);
+    bus->executeEventImmediately(GlobalEventsName::SequenceStart);
+    bus->executeEventImmediately(GlobalEventsName::SequencesEnd);
+    EXPECT_FALSE(bar->activeSelf());
 }
 
 TEST_F(Panels, CountersFollowTheDocumentAndTheFlags) {

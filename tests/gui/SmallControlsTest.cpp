@@ -16,6 +16,7 @@
 #include "game/gui/controls/scrolling/Swipe.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/manager/SceneParameters.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
 
 namespace tw {
@@ -118,6 +119,19 @@ TEST_F(ControlsTest, DefaultButtonsHandTheSelectionBack) {
     EXPECT_EQ(EventSystem::current().selectedObject(), second->object());
     second->object()->destroyNow();
     EXPECT_EQ(EventSystem::current().selectedObject(), first->object());
+}
+
+TEST_F(ControlsTest, OnlyTheLandmarkParameterActsWhateverItsCaseAndBlanks) {
+    const struct {
+        std::string_view parameters;
+        bool shown;
+    } cases[] = {{"", false}, {"night, landmarks", false}, {"LANDMARK, night", true}, {"night, land mark", true}};
+    for (const auto& [parameters, shown] : cases) {
+        const Ref<SceneObject> landmark = spawn("{name: Landmark, active: false}");
+        SceneParameters::setParameters(parameters);
+        EXPECT_EQ(landmark->activeSelf(), shown) << parameters;
+        landmark->destroyNow();
+    }
 }
 
 TEST_F(ControlsTest, TheGlintSweepsUnlessItsGroupIsOff) {

@@ -59,8 +59,8 @@ void StatsPanel::whenStarted() {
     const auto listen = [&](const char* eventName, EventHandler handler) {
         _subscriptions.add(service<IEventDispatcher>()->addEventListener(eventName, std::move(handler)));
     };
-    listen(GlobalEventsName::SequenceStart, bind(this, [this] { object()->setActive(false); }));
-    listen(GlobalEventsName::SequencesEnd, bind(this, &StatsPanel::checkTopFlagAndAvatarButton));
+    listen(GlobalEventsName::SequenceStart, bind(this, &StatsPanel::cutsceneStarted));
+    listen(GlobalEventsName::SequencesEnd, bind(this, &StatsPanel::cutsceneEnded));
     listen(GlobalEventsName::ProfileUpdate, bind(this, &StatsPanel::profileUpdated));
     guiManager->onAfterScreenOpened += bind(this, &StatsPanel::checkTopFlagAndAvatarButton);
     // The first screen of a session is adopted without an "opened" event.
@@ -69,7 +69,8 @@ void StatsPanel::whenStarted() {
     _questsModel->onQuestsChanged += bind(this, &StatsPanel::updateFreeBooster);
     _profileModel->onProfileUpdated += bind(this, &StatsPanel::updateProfile);
 
-    setPlayerExp(_playerState->state()->exp - _recompenseAccruer->totalPending()->exp);
+    const std::int64_t pending = _playerState->inited() ? _recompenseAccruer->totalPending()->exp : 0;
+    setPlayerExp(_playerState->state()->exp - pending);
     updateProfile();
     updateFreeBooster();
     // The first screen may have opened before this frame.
@@ -226,6 +227,14 @@ void StatsPanel::checkTopFlagAndAvatarButton() {
     if (_freeBoosterIcon) {
         _freeBoosterIcon->setCanCooldown(true);
     }
+}
+
+void StatsPanel::cutsceneStarted() {
+    object()->setActive(false);
+}
+
+void StatsPanel::cutsceneEnded() {
+    checkTopFlagAndAvatarButton();
 }
 
 void StatsPanel::updateFreeBooster() {

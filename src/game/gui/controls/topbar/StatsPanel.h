@@ -65,6 +65,8 @@ private:
     void updateProfile();
     void profileUpdated(const Payload& userId);
     void checkTopFlagAndAvatarButton();
+    void cutsceneStarted();
+    void cutsceneEnded();
     void updateFreeBooster();
     const Ref<FreeBoosterIcon>& loadFreeBoosterIconNotExists();
 
