@@ -177,9 +177,10 @@ TEST_F(FactionEventJourney, AStageWhoseGoalsAreReachedIsDoneAndTheNextOneBegins)
 
     tap("FactionEventWindow/_tabPanel/Stage 2");
     waitForInterface();
-    for (const char* item : {"Free", "Premium", "Offer"}) {
+    for (const char* item : {"Free", "Premium"}) {
         EXPECT_TRUE(isActive(std::string("FactionEventWindow/") + item + "/_lockBtn")) << item;
     }
+    EXPECT_FALSE(isActive("FactionEventWindow/Offer")) << "the second stage makes no offer for money";
     EXPECT_FALSE(isActive(kBuy)) << "the second stage's reward is not for sale yet";
     saveShot("FactionEventSecondStage");
 }
