@@ -12,9 +12,12 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -112,6 +115,29 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
         return saved;
     };
     EXPECT_EQ(announced(), 1);
+}
+
+TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
+    start();
+    standin().push("flags_update", {{"flags", {{"holidays", 1}}}});
+    waitUntil([] { return GOPlayerExtension::getGlobalFlag(service<IPlayerState>()->state(), GlobalFlags::holidays); });
+    const std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    const std::int64_t techPoints = standin().player("wealth.tech_points").get<std::int64_t>();
+    openShop();
+    waitForInterface();
+    // The pack shows its contents on its own panel, where the chest beside it shows its picture and drop chances.
+    objectAt("ShopCategoriesWindow/regatta_crew_pack/_offerSubCategory");
+    EXPECT_EQ(objectAt("regatta_crew_pack/_primaryInventory")->getComponentsInChildren<RewardItem>().count(), 2);
+    EXPECT_EQ(textAt("regatta_crew_pack/_descriptionText"), "Gold for the race and timber for the shipyard.");
+    EXPECT_THROW(objectAt("regatta_crew_pack/_chances"), Error);
+    objectAt("chest_regatta/_chances");
+    EXPECT_THROW(objectAt("chest_regatta/_offerSubCategory"), Error);
+
+    press("regatta_crew_pack/buyButton_affordable");
+    waitUntil([&] { return standin().player("wealth.gold").get<std::int64_t>() == gold + 30000; });
+    EXPECT_EQ(standin().player("wealth.premium"), premium - 300);
+    EXPECT_EQ(standin().player("wealth.tech_points"), techPoints + 250);
 }
 
 TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
