@@ -1,7 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -20,6 +22,7 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferPresenter.h"
@@ -231,6 +234,12 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     EXPECT_EQ(image("nalu/_frameImage")->color(), Color::white());
     ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
     EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
+    // Behind the card stands a softened copy of the hero's figure, as large as the figure itself.
+    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({"Figures", "bram"}));
+    const Ptr<Sprite> backdrop = image("bram/_heroImage")->sprite();
+    ASSERT_TRUE(figure && backdrop);
+    EXPECT_NE(backdrop, figure);
+    EXPECT_EQ(backdrop->size(), figure->size());
     // The card rises from the hero as the player has it to the hero the purchase makes.
     const Ptr<PlayerHero> shown =
         objectAt("OfferPackWindow/bram")->getComponentInChildren<HeroPortrait>()->hero.as<PlayerHero>();
