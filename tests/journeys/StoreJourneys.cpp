@@ -180,6 +180,14 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     openShop();
     openCategory("premium");
     EXPECT_TRUE(showsText("Over 30 days"));
+    // A drag across the card's description turns the shop's cards, though the description scrolls on its own.
+    const auto cardX = [&] {
+        return objectAt("tide_chest_monthly")->getComponent<RectTransform>()->worldCorners()[0].x;
+    };
+    const float before = cardX();
+    drag("tide_chest_monthly/_scrollRect", {-200, 0});
+    runSeconds(1);
+    EXPECT_LT(cardX(), before - 100);
     press("tide_chest_monthly/buySubscribtionButton");
     runSeconds(6);
     waitUntil([&] { return standin().player("subscriptions.active.tide_chest.option") == "monthly"; });
