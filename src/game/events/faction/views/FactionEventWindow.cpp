@@ -227,6 +227,9 @@ void FactionEventWindow::updateRewardOffers() {
         premium.storeProduct = storeProduct("offer_for_prem", reward->offer_for_prem->reward);
     }
     _premButton->setData(premium, earlier || !_rewardsState.premAvalible, later, !later, true);
+    // A stage sells only what its reward holds: no empty frame stands for an offer it does not make.
+    _premButton->object()->setActive(reward->offer_for_prem != nullptr);
+    _offerButton->object()->setActive(reward->offer_for_real != nullptr);
 
     RewardItemWrapper real;
     real.reward = reward->offer_for_real ? reward->offer_for_real->rewards : nullptr;
