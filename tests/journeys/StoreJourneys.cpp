@@ -1,7 +1,9 @@
+#include "engine/assets/Assets.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -12,11 +14,15 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/GlobalFlags.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferPresenter.h"
@@ -114,6 +120,29 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_EQ(announced(), 1);
 }
 
+TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
+    start();
+    standin().push("flags_update", {{"flags", {{"holidays", 1}}}});
+    waitUntil([] { return GOPlayerExtension::getGlobalFlag(service<IPlayerState>()->state(), GlobalFlags::holidays); });
+    const std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    const std::int64_t techPoints = standin().player("wealth.tech_points").get<std::int64_t>();
+    openShop();
+    waitForInterface();
+    // The pack shows its contents on its own panel, where the chest beside it shows its picture and drop chances.
+    objectAt("ShopCategoriesWindow/regatta_crew_pack/_offerSubCategory");
+    EXPECT_EQ(objectAt("regatta_crew_pack/_primaryInventory")->getComponentsInChildren<RewardItem>().count(), 2);
+    EXPECT_EQ(textAt("regatta_crew_pack/_descriptionText"), "Gold for the race and timber for the shipyard.");
+    EXPECT_THROW(objectAt("regatta_crew_pack/_chances"), Error);
+    objectAt("chest_regatta/_chances");
+    EXPECT_THROW(objectAt("chest_regatta/_offerSubCategory"), Error);
+
+    press("regatta_crew_pack/buyButton_affordable");
+    waitUntil([&] { return standin().player("wealth.gold").get<std::int64_t>() == gold + 30000; });
+    EXPECT_EQ(standin().player("wealth.premium"), premium - 300);
+    EXPECT_EQ(standin().player("wealth.tech_points"), techPoints + 250);
+}
+
 TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
     start();
     waitForInterface();
@@ -151,6 +180,14 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     openShop();
     openCategory("premium");
     EXPECT_TRUE(showsText("Over 30 days"));
+    // A drag across the card's description turns the shop's cards, though the description scrolls on its own.
+    const auto cardX = [&] {
+        return objectAt("tide_chest_monthly")->getComponent<RectTransform>()->worldCorners()[0].x;
+    };
+    const float before = cardX();
+    drag("tide_chest_monthly/_scrollRect", {-200, 0});
+    runSeconds(1);
+    EXPECT_LT(cardX(), before - 100);
     press("tide_chest_monthly/buySubscribtionButton");
     runSeconds(6);
     waitUntil([&] { return standin().player("subscriptions.active.tide_chest.option") == "monthly"; });
@@ -205,6 +242,12 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     EXPECT_EQ(image("nalu/_frameImage")->color(), Color::white());
     ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
     EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
+    // Behind the card stands a softened copy of the hero's figure, as large as the figure itself.
+    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({"Figures", "bram"}));
+    const Ptr<Sprite> backdrop = image("bram/_heroImage")->sprite();
+    ASSERT_TRUE(figure && backdrop);
+    EXPECT_NE(backdrop, figure);
+    EXPECT_EQ(backdrop->size(), figure->size());
     // The card rises from the hero as the player has it to the hero the purchase makes.
     const Ptr<PlayerHero> shown =
         objectAt("OfferPackWindow/bram")->getComponentInChildren<HeroPortrait>()->hero.as<PlayerHero>();

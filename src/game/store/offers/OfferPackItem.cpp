@@ -1,5 +1,7 @@
 #include "game/store/offers/OfferPackItem.h"
 
+#include <cmath>
+
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/assets/Assets.h"
@@ -19,6 +21,7 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/graphics/effects/PictureBlur.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
@@ -181,7 +184,11 @@ void OfferPackItem::showHeroFigure() {
     if (!figure) {
         return;
     }
-    _heroImage->setSprite(figure);
+    // The card's own copy, softened, sits behind the hero card; it is made once for each filling of the card.
+    const Vec2 size = figure->size();
+    const Bitmap sharp = figure->rasterize(int(std::ceil(size.x)), int(std::ceil(size.y)));
+    _blurredFigure = make<Sprite>(PictureBlur::gaussian7x7(sharp));
+    _heroImage->setSprite(_blurredFigure);
     const int offset = _heroOffsets.findIndex([&](const HeroOffset& entry) { return entry.heroId == _heroId; });
     if (offset >= 0) {
         const Ref<RectTransform> place = _heroImage->rectTransform();
@@ -215,6 +222,10 @@ void OfferPackItem::OnPurchased() {
 }
 
 void OfferPackItem::Clear() {
+    if (_heroImage && _blurredFigure && _heroImage->sprite() == _blurredFigure) {
+        _heroImage->setSprite(nullptr);
+    }
+    _blurredFigure = nullptr;
     for (const Ref<OfferSplash>& splash : std::exchange(_splashes, {})) {
         if (splash) {
             splash->clear();

@@ -74,6 +74,7 @@ private:
     Ptr<OfferItemData> _itemData;
     std::string _heroId;
     List<Ref<OfferSplash>> _splashes;
+    Ptr<Sprite> _blurredFigure; ///< made from the hero's figure, until the card is cleared
 };
 
 TW_STRUCT(OfferPackItem::HeroOffset);

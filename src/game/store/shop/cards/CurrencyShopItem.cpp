@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -26,7 +27,7 @@ TW_TABLE(CurrencyShopItem) {
     TW_MEMBERS(_subscriptionPanel, _subscriptionRewards, _subscriptionReady, _subscriptionDescription, cooldownButton,
                buySubscribtionButton, buySubscribtionButtonText, restoreSubscribtionButton,
                subscriptionDescriptionGroup, subscribtionDescriptionText, _timer);
-    TW_OPTIONAL(_frame);
+    TW_OPTIONAL(_frame, _scrollRect);
 }
 
 namespace {
@@ -41,6 +42,7 @@ constexpr std::int64_t kAccrualSeconds = 86400;
 
 void CurrencyShopItem::whenStarted() {
     ShopIItem::whenStarted();
+    transferScrollToCarousel(_scrollRect);
     buySubscribtionButton->onClick.removeAll(this);
     buySubscribtionButton->onClick += bind(this, &CurrencyShopItem::onOKSubscribeMessage);
     restoreSubscribtionButton->onClick.removeAll(this);
@@ -72,6 +74,10 @@ void CurrencyShopItem::generateItem(const Ptr<StoreEntry>& data) {
     const bool isSubscription = item.isSubscription();
     _subscriptionDescription->setActive(isSubscription);
     subscriptionDescriptionGroup->setActive(isSubscription);
+    if (_scrollRect) {
+        _scrollRect->setEnabled(isSubscription);
+        _scrollRect->setVerticalNormalizedPosition(1); // a recycled card starts again at the top
+    }
 
     const Ptr<SubscriptionOption> option = isSubscription ? item.subscription->option() : nullptr;
     if (item.pack) {

@@ -44,6 +44,7 @@ private:
     Ref<SceneObject> subscriptionDescriptionGroup;
     Ref<Text> subscribtionDescriptionText;
     Ref<TimerRound> _timer;
+    Ref<ScrollRect> _scrollRect; ///< optional: the subscription's description, which scrolls when it is long
 };
 
 } // namespace tw

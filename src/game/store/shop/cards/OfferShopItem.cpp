@@ -10,11 +10,13 @@
 #include "game/core/resources/IResourceManager.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/offers/OfferSubCategoryInfo.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/store/catalogue/Pack.h"
 
 namespace tw {
 
@@ -22,6 +24,7 @@ TW_TABLE(OfferShopItem) {
     TW_OPTIONAL(_inventory);
 }
 TW_TABLE(SpecialShopItem) {
+    TW_OPTIONAL(_offerSubCategory);
     TW_OPTIONAL(_descriptionContainer);
 }
 
@@ -89,26 +92,49 @@ void SpecialShopItem::generateItem(const Ptr<StoreEntry>& data) {
     }
     updateChances(item, true);
     if (_image) {
+        _image->object()->setActive(true);
         _image->setSprite(resources->getResource<Sprite>(eventPath + "avatar_booster_01"));
+    }
+    if (_chances) {
+        _chances->setActive(true);
     }
     if (_background) {
         _background->setColor(Color::white());
         _background->setSprite(resources->getResource<Sprite>(eventPath + "small_back"));
     }
+    if (_backgroundGlow) {
+        _backgroundGlow->object()->setActive(true);
+    }
     if (_headerBack) {
         _headerBack->setColor(Color::white());
         _headerBack->setSprite(resources->getResource<Sprite>(eventPath + "title"));
     }
+    if (_offerSubCategory) {
+        _offerSubCategory->object()->setActive(false); // a recycled card may have shown a pack
+    }
     if (text::contains(item.id, "_pack")) {
-        if (_image) {
-            _image->object()->setActive(false);
-        }
-        if (_chances) {
-            _chances->setActive(false);
-        }
-        if (_background) {
-            _background->setSprite(resources->getResource<Sprite>(eventPath + "big_back"));
-        }
+        showAvatarPack(item, client->event_folder);
+    }
+}
+
+void SpecialShopItem::showAvatarPack(const ProductWrapper& item, const std::string& folder) {
+    if (_backgroundGlow) {
+        _backgroundGlow->object()->setActive(false);
+    }
+    if (_image) {
+        _image->object()->setActive(false);
+    }
+    if (_chances) {
+        _chances->setActive(false);
+    }
+    if (_background) {
+        _background->setSprite(service<IResourceManager>()->getResource<Sprite>(EventPath + folder + "/big_back"));
+    }
+    if (_offerSubCategory && item.pack) {
+        const Ptr<ClientOnly> client = item.client();
+        const std::string description = client->l10n ? client->l10n->description : std::string();
+        _offerSubCategory->object()->setActive(true);
+        _offerSubCategory->init(item.id, description, folder, item.pack->items);
     }
 }
 

@@ -4,6 +4,8 @@
 
 namespace tw {
 
+class OfferSubCategoryInfo;
+
 /// A timed offer at the head of the shop, with its rewards and its price in the device's store. It hides itself when
 /// the offer ends.
 class OfferShopItem : public ShopIItem {
@@ -18,7 +20,8 @@ private:
     Ref<RewardPanel> _inventory;
 };
 
-/// An event avatar chest or avatar pack, drawn with the event's own art.
+/// An event avatar chest or avatar pack, drawn with the event's own art. A pack shows its contents on its own panel
+/// in place of the chest's picture and drop chances.
 class SpecialShopItem : public ShopIItem {
     TW_CLASS(SpecialShopItem, ShopIItem);
 
@@ -28,6 +31,9 @@ protected:
     void generateItem(const Ptr<StoreEntry>& data) override;
 
 private:
+    void showAvatarPack(const ProductWrapper& item, const std::string& folder);
+
+    Ref<OfferSubCategoryInfo> _offerSubCategory;
     Ref<SceneObject> _descriptionContainer;
 };
 

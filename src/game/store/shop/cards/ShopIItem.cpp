@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/log/ILog.h"
 #include "game/core/resources/IResourceManager.h"
@@ -24,9 +25,11 @@
 #include "game/graphics/particles/ParticleAnimator.h"
 #include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
+#include "game/gui/controls/scrolling/ScrollTransfer.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
@@ -405,6 +408,23 @@ void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std
     _chance->setText(chanceId == kAlwaysChance
                          ? std::string()
                          : text::toUpper(texts->localizedOrKey("dialog/shop/chances/chance", chanceId)));
+}
+
+// The inner view would otherwise swallow every drag that starts on it, and the shop's cards could not be turned there.
+void ShopIItem::transferScrollToCarousel(const Ref<ScrollRect>& inner) {
+    if (!inner) {
+        return;
+    }
+    const Ref<CarouselScroller> scroller = object()->getComponentInParent<CarouselScroller>();
+    if (!scroller) {
+        return;
+    }
+    Ref<ScrollTransfer> transfer = inner->getComponent<ScrollTransfer>();
+    if (!transfer) {
+        transfer = inner->object()->addComponent<ScrollTransfer>();
+    }
+    transfer->target = scroller->object();
+    transfer->dontTransferIfUse = true;
 }
 
 } // namespace tw

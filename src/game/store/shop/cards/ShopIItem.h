@@ -19,6 +19,7 @@ class Image;
 class LayoutElement;
 class OfferSplash;
 class ParticleAnimator;
+class ScrollRect;
 class PayElement;
 class RewardPanel;
 class Text;
@@ -75,6 +76,8 @@ protected:
     void clearSplashes();
     /// The group that the kinds show or hide: the pay button's parent.
     Ref<SceneObject> buyGroup() const;
+    /// Lets the drags that an inner view of the card does not use turn the shop's carousel, when there is one above.
+    void transferScrollToCarousel(const Ref<ScrollRect>& inner);
     std::string localized(std::string_view key) const;
     Ref<ShopIItem> self() { return this; }
 

@@ -16,10 +16,8 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
-#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
-#include "game/gui/controls/scrolling/ScrollTransfer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -54,30 +52,13 @@ constexpr char kRibbonGiftKey[] = "dialog/shop/item/subscription/ribbon_gift";
 
 void SubscriptionShopItem::whenStarted() {
     ShopIItem::whenStarted();
-    transferScrollToCarousel();
+    transferScrollToCarousel(scrollRect);
     buySubscribtionButton->onClick.removeAll(this);
     buySubscribtionButton->onClick += bind(this, &SubscriptionShopItem::onOKSubscribeMessage);
     if (claimButton) {
         claimButton->onClick.removeAll(this);
         claimButton->onClick += bind(this, [this] { _onClaimButtonClick.callIfSet(self()); });
     }
-}
-
-// The inner view would otherwise swallow every drag that starts on it, and the shop's cards could not be turned there.
-void SubscriptionShopItem::transferScrollToCarousel() {
-    if (!scrollRect) {
-        return;
-    }
-    const Ref<CarouselScroller> scroller = object()->getComponentInParent<CarouselScroller>();
-    if (!scroller) {
-        return;
-    }
-    Ref<ScrollTransfer> transfer = scrollRect->getComponent<ScrollTransfer>();
-    if (!transfer) {
-        transfer = scrollRect->object()->addComponent<ScrollTransfer>();
-    }
-    transfer->target = scroller->object();
-    transfer->dontTransferIfUse = true;
 }
 
 void SubscriptionShopItem::whenDestroyed() {

@@ -36,7 +36,6 @@ private:
     void generateClaimItem(const Ptr<StoreEntry>& data);
     void updateSubscriptionState(bool isActive);
     void updateClaimableByQuests();
-    void transferScrollToCarousel();
 
     Ref<Image> ribbonImage;
     Ref<Text> _ribbonText; ///< on the ribbon: how long a share runs, that it is running, or that a gift is free
