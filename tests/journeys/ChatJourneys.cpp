@@ -93,8 +93,8 @@ protected:
         return count;
     }
 
+    /// Through the window's own field and the device keyboard's done key.
     void write(const std::string& text) {
-        tap("ChatWindow/_writeMessageBtn");
         type("ChatWindow/_messageInput", text);
         pressEnter();
         waitUntil([&] { return bool(itemWith(text)); });
@@ -189,6 +189,52 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
     const std::optional<std::string> saved = storage->readText("localsave/storage_chat");
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(std::string("\"last_channel\":\"") + kClanRoom), std::string::npos) << *saved;
+}
+
+// The write button brings up the keyboard's entry bar: its send button and its done key both post what was typed,
+// the back key puts it away unsent, and it goes the moment the chat starts closing.
+TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const Ref<SceneObject> keyboard = objectAt("ChatWindow")->findDescendant("_customKeyb");
+    ASSERT_TRUE(keyboard);
+    const auto shown = [&] { return keyboard && keyboard->activeInHierarchy(); };
+    EXPECT_FALSE(shown());
+
+    const std::string sentByButton = "Powder is dry, casks are sealed.";
+    tap("ChatWindow/_writeMessageBtn");
+    ASSERT_TRUE(shown());
+    type("ChatWindow/_customKeyb/_field", sentByButton);
+    saveShot("ChatKeyboard");
+    tap("ChatWindow/_customKeyb/_sendMessageBtn");
+    waitUntil([&] { return bool(itemWith(sentByButton)); });
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(requestsOf("send_message"), 1);
+
+    const std::string sentByDone = "Weighing anchor at dawn.";
+    tap("ChatWindow/_writeMessageBtn");
+    type("ChatWindow/_customKeyb/_field", sentByDone);
+    pressEnter();
+    waitUntil([&] { return bool(itemWith(sentByDone)); });
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(requestsOf("send_message"), 2) << "one send for each, though the keyboard was shown twice";
+
+    tap("ChatWindow/_writeMessageBtn");
+    type("ChatWindow/_customKeyb/_field", "Never mind.");
+    pressBack();
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(topWindowName(), "ChatWindow") << "the back key closed the keyboard, not the chat";
+    runSeconds(1);
+    EXPECT_EQ(requestsOf("send_message"), 2);
+
+    tap("ChatWindow/_writeMessageBtn");
+    ASSERT_TRUE(shown());
+    tap("ChatWindow/_closeButton");
+    runFrames(1);
+    EXPECT_FALSE(shown()) << "hidden as the chat starts closing";
+    waitUntil([&] { return topWindowName() != "ChatWindow"; });
+    EXPECT_FALSE(shown());
 }
 
 // A room that is neither shown nor muted badges its tab when someone writes there; a muted one does not. The chat
@@ -304,6 +350,8 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
         tap("ChatWindow/_writeMessageBtn");
         waitUntil([&] { return showsText(left); });
         EXPECT_FALSE(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->isFocused());
+        EXPECT_FALSE(objectAt("ChatWindow")->findDescendant("_customKeyb")->activeSelf())
+            << "no keyboard comes up to write with";
         saveShot(format("ChatBanned_{0}", room));
     }
     // The clan's room has no ban, and its button looks as it always does.

@@ -23,8 +23,9 @@ public:
     /// The keyboard that is open, if any.
     static Ptr<OnScreenKeyboard> visible();
 
-    /// Raised with the device keyboard's height and width, in screen pixels, whenever its size changes. A desktop's
-    /// keyboard covers nothing of the screen and reports nothing.
+    /// Raised whenever the device keyboard's size changes, with the height and width in screen pixels of the screen
+    /// that it leaves free: its top edge counted from the top of the screen, so the screen's full height while it is
+    /// closed. A desktop's keyboard covers nothing of the screen and reports nothing.
     static Event<float, float>& onSizeChanged();
     /// The device's side: its keyboard now has this size.
     static void reportSize(float height, float width);

@@ -17,6 +17,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/text/CustomKeyboard.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/SimpleWarningWindow.h"
@@ -28,10 +29,13 @@
 
 namespace tw {
 
-TW_FIELDS(ChatWindow, _chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
-          _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO, _roomGO,
-          _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests, _requestsCount,
-          _cooldownTimer, _menuScroll);
+TW_TABLE(ChatWindow) {
+    TW_MEMBERS(_chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
+               _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO,
+               _roomGO, _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests,
+               _requestsCount, _cooldownTimer, _menuScroll);
+    TW_OPTIONAL(_customKeyb);
+}
 
 namespace {
 
@@ -91,6 +95,7 @@ void ChatWindow::whenCreated() {
     _chatFilterRequests->onClick += bind(this, &ChatWindow::showRequests);
     _requestView->object()->setActive(false);
     _cooldownTimer->object()->setActive(false);
+    hideKeyboard();
 }
 
 void ChatWindow::wireList(const Ref<ChatView>& list) {
@@ -104,7 +109,19 @@ void ChatWindow::whenDestroyed() {
     _pinnedMessage->onChangeMessageHeight.removeAll(this);
     _pinnedMessage->onUnpinned.removeAll(this);
     onDisableChat();
+    hideKeyboard();
     GUIDialog::whenDestroyed();
+}
+
+void ChatWindow::closeImpl() {
+    hideKeyboard();
+    GUIDialog::closeImpl();
+}
+
+void ChatWindow::hideKeyboard() {
+    if (_customKeyb) {
+        _customKeyb->closeSend();
+    }
 }
 
 void ChatWindow::init(ChatView::ReportQuery isMyReport) {
@@ -580,9 +597,22 @@ void ChatWindow::writeMessage() {
         Tooltip::show(UnavailableTooltip, _writeMessageBtn);
     } else if (!_canAddMessage) {
         lockedWriteClicked();
+    } else if (_customKeyb) {
+        openKeyboard();
     } else {
         _messageInput->activate();
     }
+}
+
+/// The keyboard forgets its listeners each time it goes, so the window listens again at each showing.
+void ChatWindow::openKeyboard() {
+    _customKeyb->onSendMessage += bind(this, [this](const std::string& text) {
+        if (onSendMessage) {
+            onSendMessage(text);
+        }
+    });
+    _customKeyb->object()->setActive(true);
+    _customKeyb->show();
 }
 
 void ChatWindow::lockedWriteClicked() {

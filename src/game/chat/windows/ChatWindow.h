@@ -11,6 +11,7 @@ namespace tw {
 
 class Button;
 class ChatToggle;
+class CustomKeyboard;
 class InputField;
 class PinnedMessage;
 class RectTransform;
@@ -20,7 +21,8 @@ class Text;
 class TimerRound;
 
 /// The chat: a tab per room, the room's messages, its pinned message and the line to write in. It holds no chat
-/// logic; the presenter answers its events. The keyboard's done status is the only way to send.
+/// logic; the presenter answers its events. The field's keyboard sends when it is done; a template with a keyboard
+/// panel opens that panel from the write button, and the panel's send button sends too.
 class ChatWindow : public GUIDialog {
     TW_CLASS(ChatWindow, GUIDialog);
 
@@ -86,6 +88,7 @@ class ChatWindow : public GUIDialog {
 protected:
     void whenCreated() override;
     void whenDestroyed() override;
+    void closeImpl() override;
     void frameUpdate() override;
 
 private:
@@ -110,6 +113,8 @@ private:
     static SimpleWarningWindow::Params warningParameters(Action<> onOK);
     void onLeaveClick();
     void writeMessage();
+    void openKeyboard();
+    void hideKeyboard();
     void lockedWriteClicked();
 
     Ref<ChatView> _chatView;
@@ -135,6 +140,8 @@ private:
     Ref<Text> _requestsCount;
     Ref<TimerRound> _cooldownTimer;
     Ref<ScrollRect> _menuScroll;
+    /// Optional.
+    Ref<CustomKeyboard> _customKeyb;
 
     std::string _currentChannel;
     ChatType _currentType = ChatType::General;

@@ -22,7 +22,8 @@ class CustomKeyboard : public Component {
     void show();
     void send();
     void closeSend();
-    /// The size of the device's keyboard, in pixels.
+    /// The part of the screen that the device's keyboard leaves free, in pixels (see `OnScreenKeyboard`): the bar
+    /// stands on the keyboard's top edge.
     void trySizeChange(float height, float width);
 
 protected:
