@@ -136,6 +136,30 @@ TEST_F(MercenaryWindows, TheMarketSearchesWithWhatTheKeyboardFinishedOnly) {
     EXPECT_EQ(sent->maxPrice, 0);
 }
 
+// A tap on a filter's flag marks it and puts it in the filter; a second tap takes it out again.
+TEST_F(MercenaryWindows, TheMarketsFlagsChooseTheFactionsAndRaritiesThatTheRefreshAsksFor) {
+    const Ref<MarketWindow> window = openMarket();
+    Ptr<MarketFilter> sent;
+    window->OnRefresh += [&](const Ptr<MarketFilter>& filter) { sent = filter; };
+    const auto marked = [&](const std::string& flag) {
+        return objectAt(flag)->findDescendant("selected")->activeSelf();
+    };
+
+    for (const char* flag : {"_factionGrid/skeleton", "_factionGrid/eng", "_rarityGrid/rare", "_factionGrid/eng"}) {
+        tap(flag);
+    }
+    EXPECT_TRUE(marked("_factionGrid/skeleton"));
+    EXPECT_FALSE(marked("_factionGrid/eng"));
+    EXPECT_TRUE(marked("_rarityGrid/rare"));
+    EXPECT_FALSE(marked("_rarityGrid/common"));
+    saveShot("MarketFlags");
+
+    tap("_refresh");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(sent->factions, List<std::string>{"skeleton"});
+    EXPECT_EQ(sent->rarity, List<std::string>{"rare"});
+}
+
 TEST_F(MercenaryWindows, TheMarketListHoldsStillUnderTheHerosMenuUntilFiveFramesAfterItHid) {
     const Ref<MarketWindow> window = openMarket();
     // Every faction and rarity that has a flag picture is offered, the random faction too.

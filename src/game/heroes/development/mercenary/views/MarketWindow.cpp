@@ -13,6 +13,7 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
+#include "game/gui/controls/choices/FlagItem.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -108,14 +109,19 @@ void MarketWindow::makeFlags() {
         if (!sprite) {
             return;
         }
-        const Ref<Button> flag =
+        const Ref<FlagItem> flag =
             instantiate(isFaction ? _factionFlag : _rarityFlag, isFaction ? _factionGrid : _rarityGrid);
         flag->object()->setName(name);
         flag->object()->transform()->setLocalScale(Vec3::one());
-        flag->object()->findDescendant("Icon")->getComponent<Image>()->setSprite(sprite);
+        flag->setFlagData(name, sprite);
+        flag->activateItem(false);
         flag->object()->setActive(true);
-        flag->onClick += bind(this, [this, flag, isFaction, name] {
-            toggleFlag(flag, isFaction ? _selectedFractions : _selectedRare, name);
+        flag->onSelectFlag += bind(this, [this, flag, isFaction](const std::string&) {
+            if (isFaction) {
+                factionSelect(flag);
+            } else {
+                raritySelect(flag);
+            }
         });
     };
     for (const GOHeroFactionWithRandom faction : enumValues<GOHeroFactionWithRandom>()) {
@@ -126,14 +132,23 @@ void MarketWindow::makeFlags() {
     }
 }
 
-void MarketWindow::toggleFlag(const Ref<Button>& flag, List<std::string>& selected, const std::string& name) {
+void MarketWindow::factionSelect(const Ref<FlagItem>& flag) {
+    toggleFlag(flag, _selectedFractions);
+}
+
+void MarketWindow::raritySelect(const Ref<FlagItem>& flag) {
+    toggleFlag(flag, _selectedRare);
+}
+
+void MarketWindow::toggleFlag(const Ref<FlagItem>& flag, List<std::string>& selected) {
+    const std::string& name = flag->flagId();
     const bool wasSelected = selected.contains(name);
     if (wasSelected) {
         selected.removeIf([&](const std::string& one) { return one == name; });
     } else {
         selected.push_back(name);
     }
-    flag->object()->findDescendant("Selected")->setActive(!wasSelected);
+    flag->activateItem(!wasSelected);
 }
 
 /// Only what the keyboard finished counts, and then for all three fields; a cancelled edit shows the committed value

@@ -9,6 +9,7 @@
 namespace tw {
 
 class CarouselVerticalScroller;
+class FlagItem;
 class HeroPortraitContextMenu;
 class RectTransform;
 template <class TData>
@@ -64,7 +65,9 @@ protected:
 
 private:
     void makeFlags();
-    void toggleFlag(const Ref<Button>& flag, List<std::string>& selected, const std::string& name);
+    void factionSelect(const Ref<FlagItem>& flag);
+    void raritySelect(const Ref<FlagItem>& flag);
+    void toggleFlag(const Ref<FlagItem>& flag, List<std::string>& selected);
     void onFieldEdited(const Ref<InputField>& field, int& committed);
     void commitFields();
     void refresh();
@@ -82,9 +85,9 @@ private:
     Ref<CarouselVerticalScroller> _scrollRect;
     Ref<MarketHeroCard> _heroCard;
     Ref<SceneObject> _factionGrid;
-    Ref<Button> _factionFlag;
+    Ref<FlagItem> _factionFlag;
     Ref<SceneObject> _rarityGrid;
-    Ref<Button> _rarityFlag;
+    Ref<FlagItem> _rarityFlag;
     Ref<SceneObject> _noExistingItms;
     Ref<Button> _refresh;
     Ref<InputField> _level;
