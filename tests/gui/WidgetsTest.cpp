@@ -1,6 +1,9 @@
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/input/OnScreenKeyboard.h"
+#include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,6 +20,7 @@
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/text/CustomKeyboard.h"
+#include "game/gui/controls/text/PregenerateTextStyle.h"
 #include "game/gui/controls/timers/TimerHint.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/topbar/FreeBoosterIcon.h"
@@ -405,6 +409,47 @@ TEST_F(Widgets, ABadgeCountsDistinctIdsAndGoesWithThem) {
     store->removeNotifications(NotificationType::QuestNew);
     store->removeNotifications(NotificationType::RegionNew);
     EXPECT_EQ(textsOf(container), Texts());
+}
+
+// Each listed label takes its face, size and letter style; a face that the list cannot name stops the list there.
+TEST_F(Widgets, AStyleListGivesItsLabelsTheirFacesUntilAnEntryNamesNone) {
+    const Ref<SceneObject> panel = spawn(R"({
+        PregenerateTextStyle: {_customTextItems: [
+            {target: Heading, font: ExtraSemibold, fontSize: F60, fontStyle: AllCaps},
+            {target: Aside, font: RegularItalic},
+            {target: Picture, font: CondensedBold},
+            {target: Broken, font: 15},
+            {target: After, font: CondensedBold, fontSize: F80}]},
+        children: [
+            {name: Heading, Text: {text: Heading, fontSize: 40}},
+            {name: Aside, Text: {text: Aside, fontSize: 44}},
+            {name: Picture, Image: {}},
+            {name: Broken, Text: {text: Broken}},
+            {name: After, Text: {text: After, fontSize: 40}}]})",
+                                         GUICanvasGlobalContainer::globalCanvas());
+    expectError("font: 15 names no face");
+    const auto label = [&](const char* name) { return panel->findDescendant(name)->getComponent<Text>(); };
+
+    EXPECT_EQ(label("Heading")->font(), Assets::load<Font>("GUI/Fonts/PN-Extra-Condensed-Semibold"));
+    EXPECT_EQ(label("Heading")->fontSize(), 60);
+    EXPECT_EQ(label("Heading")->letterCase(), LetterCase::AllCaps);
+    EXPECT_EQ(label("Aside")->font(), Assets::load<Font>("GUI/Fonts/PN-Condensed-Regular-Italic"));
+    EXPECT_EQ(label("Aside")->fontSize(), 44) << "no size given keeps the label's own";
+    EXPECT_EQ(label("After")->font(), Font::standard()) << "nothing after the failing entry is styled";
+    EXPECT_EQ(label("After")->fontSize(), 40);
+
+    EXPECT_THROW(PregenerateTextStyle::toFont(CustomFont(5)), std::out_of_range);
+
+    // The faces are loaded once for good: freeing the assets that nothing uses and making a second list reloads none.
+    const Font* const loaded = label("Aside")->font().get();
+    panel->destroy();
+    runFrames(1);
+    Assets::unloadUnused();
+    const Ref<SceneObject> again =
+        spawn("{PregenerateTextStyle: {_customTextItems: [{target: ., font: RegularItalic}]},"
+              " Text: {text: Again}}",
+              GUICanvasGlobalContainer::globalCanvas());
+    EXPECT_EQ(again->getComponent<Text>()->font().get(), loaded);
 }
 
 TEST_F(Widgets, TheKeyboardSendsOnceAndDropsItsListeners) {

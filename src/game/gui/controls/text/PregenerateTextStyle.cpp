@@ -5,44 +5,83 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Text.h"
 
+#include <stdexcept>
+
 namespace tw {
 
 namespace {
 
 LetterCase letterCaseOf(CustomFontStyle style) {
     switch (style) {
+    case CustomFontStyle::Normal:
+        return LetterCase::Normal;
     case CustomFontStyle::SmallCaps:
         return LetterCase::SmallCaps;
     case CustomFontStyle::AllCaps:
         return LetterCase::AllCaps;
-    default:
-        return LetterCase::Normal;
     }
-}
-
-void apply(const CustomGUITextStyle& style, Text& label) {
-    const bool heading = style.font == CustomFont::ExtraSemibold;
-    label.setFont(Assets::load<Font>(heading ? "Fonts/Title" : "Fonts/Body"));
-    label.setBold(!heading && style.font != CustomFont::RegularItalic);
-    label.setItalic(style.font == CustomFont::RegularItalic || style.font == CustomFont::SemiboldItalic);
-    label.setLetterCase(letterCaseOf(style.fontStyle));
-    if (style.fontSize != 0) {
-        label.setFontSize(style.fontSize);
-    }
+    throw std::out_of_range("fontStyle: " + std::to_string(static_cast<int>(style)) + " names no letter style");
 }
 
 } // namespace
 
 TW_ENUM_VALUES(CustomFont, CondensedSemibold, ExtraSemibold, RegularItalic, SemiboldItalic, CondensedBold);
 TW_ENUM_VALUES(CustomFontStyle, Normal, SmallCaps, AllCaps);
+TW_ENUM_VALUES(CustomFontSize, Preserve, F36, F38, F40, F44, F50, F52, F54, F55, F56, F60, F70, F72, F75, F80);
 TW_STRUCT_FIELDS(CustomGUITextStyle, target, font, fontSize, fontStyle);
 TW_FIELDS(PregenerateTextStyle, _customTextItems);
 
+Ptr<Font> PregenerateTextStyle::_semibold;
+Ptr<Font> PregenerateTextStyle::_extra;
+Ptr<Font> PregenerateTextStyle::_regularItalic;
+Ptr<Font> PregenerateTextStyle::_semiboldItalic;
+Ptr<Font> PregenerateTextStyle::_bold;
+
+void PregenerateTextStyle::singleInstance(Ptr<Font>& instance, const std::string& path) {
+    if (!instance) {
+        instance = Assets::load<Font>(path);
+    }
+}
+
+void PregenerateTextStyle::loadFonts() {
+    singleInstance(_semibold, "GUI/Fonts/PN-Condensed-Semibold");
+    singleInstance(_extra, "GUI/Fonts/PN-Extra-Condensed-Semibold");
+    singleInstance(_regularItalic, "GUI/Fonts/PN-Condensed-Regular-Italic");
+    singleInstance(_semiboldItalic, "GUI/Fonts/PN-Condensed-Semibold-Italic");
+    singleInstance(_bold, "GUI/Fonts/PN-Condensed-Bold");
+}
+
+Ptr<Font> PregenerateTextStyle::toFont(CustomFont customFont) {
+    loadFonts();
+    switch (customFont) {
+    case CustomFont::CondensedSemibold:
+        return _semibold;
+    case CustomFont::ExtraSemibold:
+        return _extra;
+    case CustomFont::RegularItalic:
+        return _regularItalic;
+    case CustomFont::SemiboldItalic:
+        return _semiboldItalic;
+    case CustomFont::CondensedBold:
+        return _bold;
+    }
+    throw std::out_of_range("font: " + std::to_string(static_cast<int>(customFont)) + " names no face");
+}
+
+// The engine has one kind of label, which reads tags as well, so a listed label takes the face, the size and the
+// letter style alike.
 void PregenerateTextStyle::whenCreated() {
+    loadFonts();
     for (const CustomGUITextStyle& style : _customTextItems) {
-        if (const Ref<Text> label = style.target->getComponent<Text>()) {
-            apply(style, *label);
+        const Ref<Text> label = style.target ? style.target->getComponent<Text>() : nullptr;
+        if (!label) {
+            continue;
         }
+        label->setFont(toFont(style.font));
+        if (style.fontSize != CustomFontSize::Preserve) {
+            label->setFontSize(static_cast<float>(style.fontSize));
+        }
+        label->setLetterCase(letterCaseOf(style.fontStyle));
     }
 }
 
