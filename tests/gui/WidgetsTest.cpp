@@ -457,7 +457,7 @@ TEST_F(Widgets, TheKeyboardSendsOnceAndDropsItsListeners) {
     CustomKeyboard::ShowKeyboard()->onSendMessage += [&](const std::string& message) { sent.push_back(message); };
     for (const char* message : {"Ahoy", "Again"}) {
         CustomKeyboard::ShowKeyboard();
-        type("CustomKeyboard/_field", message);
+        type("CustomKeyboard/testNativeEdit", message);
         pressEnter();
     }
     EXPECT_EQ(sent, Texts{"Ahoy"});

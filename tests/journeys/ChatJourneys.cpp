@@ -205,7 +205,7 @@ TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     const std::string sentByButton = "Powder is dry, casks are sealed.";
     tap("ChatWindow/_writeMessageBtn");
     ASSERT_TRUE(shown());
-    type("ChatWindow/_customKeyb/_field", sentByButton);
+    type("ChatWindow/_customKeyb/testNativeEdit", sentByButton);
     saveShot("ChatKeyboard");
     tap("ChatWindow/_customKeyb/_sendMessageBtn");
     waitUntil([&] { return bool(itemWith(sentByButton)); });
@@ -214,14 +214,14 @@ TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
 
     const std::string sentByDone = "Weighing anchor at dawn.";
     tap("ChatWindow/_writeMessageBtn");
-    type("ChatWindow/_customKeyb/_field", sentByDone);
+    type("ChatWindow/_customKeyb/testNativeEdit", sentByDone);
     pressEnter();
     waitUntil([&] { return bool(itemWith(sentByDone)); });
     EXPECT_FALSE(shown());
     EXPECT_EQ(requestsOf("send_message"), 2) << "one send for each, though the keyboard was shown twice";
 
     tap("ChatWindow/_writeMessageBtn");
-    type("ChatWindow/_customKeyb/_field", "Never mind.");
+    type("ChatWindow/_customKeyb/testNativeEdit", "Never mind.");
     pressBack();
     EXPECT_FALSE(shown());
     EXPECT_EQ(topWindowName(), "ChatWindow") << "the back key closed the keyboard, not the chat";

@@ -12,7 +12,7 @@
 
 namespace tw {
 
-TW_FIELDS(CustomKeyboard, editTextGO, _field, _closeSendBtn, _sendMessageBtn);
+TW_FIELDS(CustomKeyboard, editTextGO, testNativeEdit, _closeSendBtn, _sendMessageBtn);
 
 Ref<CustomKeyboard> CustomKeyboard::ShowKeyboard() {
     static Ref<CustomKeyboard> instance;
@@ -39,26 +39,26 @@ void CustomKeyboard::whenEnabled() {
 }
 
 void CustomKeyboard::frameUpdate() {
-    if (!_field->isFocused()) {
+    if (!testNativeEdit->isFocused()) {
         return;
     }
-    if (_field->keyboard()->status() == KeyboardStatus::Done) {
-        _field->setTextWithoutNotify(_field->keyboard()->text());
+    if (testNativeEdit->keyboard()->status() == KeyboardStatus::Done) {
+        testNativeEdit->setTextWithoutNotify(testNativeEdit->keyboard()->text());
         send();
-    } else if (_field->keyboard()->status() == KeyboardStatus::Canceled) {
+    } else if (testNativeEdit->keyboard()->status() == KeyboardStatus::Canceled) {
         closeSend();
     }
 }
 
 void CustomKeyboard::show() {
     editTextGO->object()->setActive(true);
-    _field->activate();
+    testNativeEdit->activate();
 }
 
 void CustomKeyboard::send() {
-    onSendMessage(std::string(_field->text()));
+    onSendMessage(std::string(testNativeEdit->text()));
     closeSend();
-    _field->setText({});
+    testNativeEdit->setText({});
 }
 
 void CustomKeyboard::closeSend() {

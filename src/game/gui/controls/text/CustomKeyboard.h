@@ -38,7 +38,8 @@ private:
     void setSizes(float height, float width);
 
     Ref<RectTransform> editTextGO;
-    Ref<InputField> _field;
+    /// The edit box over the device keyboard: its done status sends, and the back key (its cancel) closes the bar.
+    Ref<InputField> testNativeEdit;
     Ref<Button> _closeSendBtn;
     Ref<Button> _sendMessageBtn;
     float _lastHeight = kNoHeight;
