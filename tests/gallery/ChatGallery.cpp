@@ -30,6 +30,19 @@ GALLERY_VARIANT(ChatWindow, ClanRoom) {
     runSeconds(2);
 }
 
+// Writing: the keyboard's entry bar over the bottom of the window.
+GALLERY_VARIANT(ChatWindow, Writing) {
+    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
+    const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
+    presenter->showChat();
+    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
+    waitForInterface();
+    tap("ChatWindow/Room_clan_302");
+    runSeconds(1);
+    tap("ChatWindow/_writeMessageBtn");
+    runSeconds(0.5f);
+}
+
 GALLERY(RequestHeroWindow) {
     IoCHelper::instantiate<RequestHeroPresenter>()->showRequestWindow();
     runSeconds(1);
