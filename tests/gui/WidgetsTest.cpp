@@ -411,7 +411,7 @@ TEST_F(Widgets, ABadgeCountsDistinctIdsAndGoesWithThem) {
     EXPECT_EQ(textsOf(container), Texts());
 }
 
-// Each listed label takes its face, size and letter style; a face that the list cannot name stops the list there.
+// Each listed label of the screen takes its face and size; a face that the list cannot name stops the list there.
 TEST_F(Widgets, AStyleListGivesItsLabelsTheirFacesUntilAnEntryNamesNone) {
     const Ref<SceneObject> panel = spawn(R"({
         PregenerateTextStyle: {_customTextItems: [
@@ -432,13 +432,22 @@ TEST_F(Widgets, AStyleListGivesItsLabelsTheirFacesUntilAnEntryNamesNone) {
 
     EXPECT_EQ(label("Heading")->font(), Assets::load<Font>("GUI/Fonts/PN-Extra-Condensed-Semibold"));
     EXPECT_EQ(label("Heading")->fontSize(), 60);
-    EXPECT_EQ(label("Heading")->letterCase(), LetterCase::AllCaps);
+    EXPECT_EQ(label("Heading")->letterCase(), LetterCase::Normal) << "a label of the screen takes no letter style";
     EXPECT_EQ(label("Aside")->font(), Assets::load<Font>("GUI/Fonts/PN-Condensed-Regular-Italic"));
     EXPECT_EQ(label("Aside")->fontSize(), 44) << "no size given keeps the label's own";
     EXPECT_EQ(label("After")->font(), Font::standard()) << "nothing after the failing entry is styled";
     EXPECT_EQ(label("After")->fontSize(), 40);
 
     EXPECT_THROW(PregenerateTextStyle::toFont(CustomFont(5)), std::out_of_range);
+
+    // A sign in the world keeps its face and takes the size and the letter style.
+    const Ref<SceneObject> sign = spawn(R"({Canvas: {mode: World},
+        PregenerateTextStyle: {_customTextItems: [{target: Name, font: ExtraSemibold, fontSize: F60, fontStyle: AllCaps}]},
+        children: [{name: Name, Text: {text: Landmark, fontSize: 40}}]})");
+    const Ref<Text> name = sign->findDescendant("Name")->getComponent<Text>();
+    EXPECT_EQ(name->font(), Font::standard());
+    EXPECT_EQ(name->fontSize(), 60);
+    EXPECT_EQ(name->letterCase(), LetterCase::AllCaps);
 
     // The faces are loaded once for good: freeing the assets that nothing uses and making a second list reloads none.
     const Font* const loaded = label("Aside")->font().get();

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/assets/Assets.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 #include <stdexcept>
@@ -68,8 +69,8 @@ Ptr<Font> PregenerateTextStyle::toFont(CustomFont customFont) {
     throw std::out_of_range("font: " + std::to_string(static_cast<int>(customFont)) + " names no face");
 }
 
-// The engine has one kind of label, which reads tags as well, so a listed label takes the face, the size and the
-// letter style alike.
+// A label of a world canvas keeps the face that it was made with for the world and takes the letter style; any other
+// takes the face. Both take the size.
 void PregenerateTextStyle::whenCreated() {
     loadFonts();
     for (const CustomGUITextStyle& style : _customTextItems) {
@@ -77,11 +78,17 @@ void PregenerateTextStyle::whenCreated() {
         if (!label) {
             continue;
         }
-        label->setFont(toFont(style.font));
+        const Ref<Canvas> canvas = label->canvas();
+        const bool inWorld = canvas && canvas->mode() == CanvasMode::World;
+        if (!inWorld) {
+            label->setFont(toFont(style.font));
+        }
         if (style.fontSize != CustomFontSize::Preserve) {
             label->setFontSize(static_cast<float>(style.fontSize));
         }
-        label->setLetterCase(letterCaseOf(style.fontStyle));
+        if (inWorld) {
+            label->setLetterCase(letterCaseOf(style.fontStyle));
+        }
     }
 }
 

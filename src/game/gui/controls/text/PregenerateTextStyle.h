@@ -47,8 +47,9 @@ struct CustomGUITextStyle {
 };
 TW_STRUCT(CustomGUITextStyle);
 
-/// Gives the labels that its template lists one of the interface's five type faces, a size and a letter style, when
-/// it is created. The five faces are loaded by the first one made and shared by all after.
+/// Gives the labels that its template lists one of the interface's five type faces and a size when it is created; a
+/// label in the world takes a size and a letter style instead. The five faces are loaded by the first one made and
+/// shared by all after.
 class PregenerateTextStyle : public Component {
     TW_CLASS(PregenerateTextStyle, Component);
 
