@@ -30,8 +30,8 @@
 namespace tw {
 
 TW_TABLE(ChatWindow) {
-    TW_MEMBERS(_chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteLabel,
-               _mutePlayerBtn, _blockLabel, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO,
+    TW_MEMBERS(_chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteChanelText,
+               _mutePlayerBtn, _mutePlayerText, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO,
                _roomGO, _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests,
                _requestsCount, _cooldownTimer, _menuScroll);
     TW_OPTIONAL(_customKeyb);
@@ -245,8 +245,8 @@ void ChatWindow::activateAnotherChannel(RoomType type, const std::string& channe
     const bool muted = tab && tab->isMute();
     _currentChMuteState = muted;
     _curretPrivateMuteState = muted;
-    localization()->translate(muted ? "unmute" : "mute", _muteLabel);
-    localization()->translate(muted ? "unblock" : "block", _blockLabel);
+    localization()->translate(muted ? "unmute" : "mute", _muteChanelText);
+    localization()->translate(muted ? "unblock" : "block", _mutePlayerText);
     isRoomBan(banInfo);
 }
 
@@ -524,7 +524,7 @@ void ChatWindow::onMuteChannelClick() {
     tab->muteChannel(false);
     _currentChMuteState = !_currentChMuteState;
     tab->oderId += _currentChMuteState ? MutedOrder : -MutedOrder;
-    localization()->translate(_currentChMuteState ? "unmute" : "mute", _muteLabel);
+    localization()->translate(_currentChMuteState ? "unmute" : "mute", _muteChanelText);
     reorderTabs();
 }
 
@@ -538,7 +538,7 @@ void ChatWindow::onMutePlayerClick() {
             tab->muteChannel(false);
             onUnMutePlayer();
             _curretPrivateMuteState = false;
-            localization()->translate("block", _blockLabel);
+            localization()->translate("block", _mutePlayerText);
         }
         return;
     }
@@ -572,7 +572,7 @@ void ChatWindow::block(int duration) {
     if (const Ref<ChatToggle> tab = currentTab()) {
         tab->muteChannel(true);
     }
-    localization()->translate("unblock", _blockLabel);
+    localization()->translate("unblock", _mutePlayerText);
 }
 
 void ChatWindow::onLeaveClick() {

@@ -123,9 +123,9 @@ private:
     Ref<InputField> _messageInput;
     Ref<Text> _sampleText;
     Ref<Button> _muteChanelBtn;
-    Ref<Text> _muteLabel;
+    Ref<Text> _muteChanelText;
     Ref<Button> _mutePlayerBtn;
-    Ref<Text> _blockLabel;
+    Ref<Text> _mutePlayerText;
     Ref<Button> _leaveBtn;
     Ref<Button> _writeMessageBtn;
     Ref<PinnedMessage> _pinnedMessage;
