@@ -337,6 +337,14 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
     });
     relaunch();
     openChat();
+    // The keyboard is up in the clan's room; it goes when the player switches to a room where he may not write.
+    openRoom(kClanRoom);
+    tap("ChatWindow/_writeMessageBtn");
+    const Ref<SceneObject> keyboard = objectAt("ChatWindow")->findDescendant("_customKeyb");
+    ASSERT_TRUE(keyboard->activeSelf());
+    openRoom("global");
+    EXPECT_FALSE(keyboard->activeSelf());
+
     const auto writeButtonLook = [&] {
         return objectAt("ChatWindow/_writeMessageBtn")->getComponent<Button>()->targetGraphic().as<Image>()->sprite();
     };
@@ -350,8 +358,7 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
         tap("ChatWindow/_writeMessageBtn");
         waitUntil([&] { return showsText(left); });
         EXPECT_FALSE(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->isFocused());
-        EXPECT_FALSE(objectAt("ChatWindow")->findDescendant("_customKeyb")->activeSelf())
-            << "no keyboard comes up to write with";
+        EXPECT_FALSE(keyboard->activeSelf()) << "no keyboard comes up to write with";
         saveShot(format("ChatBanned_{0}", room));
     }
     // The clan's room has no ban, and its button looks as it always does.

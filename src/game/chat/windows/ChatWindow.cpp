@@ -118,6 +118,13 @@ void ChatWindow::closeImpl() {
     GUIDialog::closeImpl();
 }
 
+void ChatWindow::allowWriting(bool allowed) {
+    _messageInput->setInteractable(allowed);
+    if (!allowed) {
+        hideKeyboard();
+    }
+}
+
 void ChatWindow::hideKeyboard() {
     if (_customKeyb) {
         _customKeyb->closeSend();
@@ -500,13 +507,13 @@ void ChatWindow::changeActiveBtnsState(bool active) {
         _cooldownTimer->hide();
         _requestLabel->setText(service<ILocalization>()->localizedOrKey(RequestAvalibleBtnLoc));
     }
-    _messageInput->setInteractable(active && _canAddMessage);
+    allowWriting(active && _canAddMessage);
 }
 
 void ChatWindow::isRoomBan(const Ptr<BanInfo>& ban) {
     _currentBan = ban;
     _canAddMessage = !ban;
-    _messageInput->setInteractable(_buttonsActive && _canAddMessage);
+    allowWriting(_buttonsActive && _canAddMessage);
     // Locked, the button still answers a tap, with how long the ban lasts.
     _writeLocked = ban && currentTab();
     showButtonSprites();

@@ -114,6 +114,8 @@ private:
     void onLeaveClick();
     void writeMessage();
     void openKeyboard();
+    /// A lost connection or a ban also puts the keyboard away.
+    void allowWriting(bool allowed);
     void hideKeyboard();
     void lockedWriteClicked();
 
