@@ -349,7 +349,7 @@ protected:
         waitForInterface();
         EXPECT_GE(sent("get_history"), 1U);
         tap("ChatWindow/_writeMessageBtn");
-        type("ChatWindow/_messageInput", text);
+        type("ChatWindow/_customKeyb/testNativeEdit", text);
         pressEnter();
         waitUntil([&] { return showsText(text); });
         backToTheMap();
