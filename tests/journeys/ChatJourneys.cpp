@@ -21,6 +21,7 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
+#include "support/engine/TapPoint.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -235,6 +236,47 @@ TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     EXPECT_FALSE(shown()) << "hidden as the chat starts closing";
     waitUntil([&] { return topWindowName() != "ChatWindow"; });
     EXPECT_FALSE(shown());
+}
+
+// The clan's filter fades the messages out for its requests and back; the list left out takes no touch, and one
+// over the other lets touches through to it. Closing empties both lists as the window fades away.
+TEST_F(ChatJourney, TheListLeftOutTakesNoTouchAndClosingEmptiesBothLists) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const Ref<ChatWindow> chat = window();
+    const auto shownItems = [&](const Ref<ChatView>& list) {
+        int shown = 0;
+        for (const Ref<ChatMessage>& item : list->object()->getComponentsInChildren<ChatMessage>()) {
+            shown += item->object()->activeInHierarchy() && item->Data() ? 1 : 0;
+        }
+        return shown;
+    };
+    const auto reachable = [&](const Ref<ChatMessage>& item) {
+        return item && tapPoint(item->object()->findDescendant("_messageButton")).has_value();
+    };
+    const Ref<ChatMessage> message = itemWith("After supper.");
+    ASSERT_TRUE(reachable(message));
+
+    tap("ChatWindow/_chatFilterRequests");
+    waitUntil([&] { return shownItems(chat->requestView()) > 0; });
+    runSeconds(0.5f);
+    EXPECT_FALSE(showsText("After supper."));
+    EXPECT_FALSE(reachable(message)) << "the messages are faded out";
+
+    tap("ChatWindow/_chatFilterGeneral");
+    runFrames(1);
+    EXPECT_TRUE(showsText("After supper.")) << "kept, not made anew";
+    EXPECT_TRUE(reachable(message)) << "through the faded requests";
+    tap(message->object()->findDescendant("_messageButton"));
+    waitUntil([&] { return message->object()->findDescendant("_reportButton")->activeInHierarchy(); }, 5);
+
+    tap("ChatWindow/_closeButton");
+    runFrames(1);
+    ASSERT_TRUE(chat && chat->object()->activeSelf()) << "still fading away";
+    EXPECT_EQ(shownItems(chat->chatView()), 0);
+    EXPECT_EQ(shownItems(chat->requestView()), 0);
+    waitUntil([&] { return !chat; });
 }
 
 // A room that is neither shown nor muted badges its tab when someone writes there; a muted one does not. The chat

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/input/OnScreenKeyboard.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -30,10 +31,10 @@
 namespace tw {
 
 TW_TABLE(ChatWindow) {
-    TW_MEMBERS(_chatView, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn, _muteChanelText,
-               _mutePlayerBtn, _mutePlayerText, _leaveBtn, _writeMessageBtn, _pinnedMessage, _loadingRooms, _roomsGO,
-               _roomGO, _requestView, _requestBtn, _requestLabel, _chatFilterGeneral, _chatFilterRequests,
-               _requestsCount, _cooldownTimer, _menuScroll);
+    TW_MEMBERS(_chatView, _chatGroup, _rectScroll, _troubleMsg, _messageInput, _sampleText, _muteChanelBtn,
+               _muteChanelText, _mutePlayerBtn, _mutePlayerText, _leaveBtn, _writeMessageBtn, _pinnedMessage,
+               _loadingRooms, _roomsGO, _roomGO, _requestView, _requestGroup, _requestBtn, _requestLabel,
+               _chatFilterGeneral, _chatFilterRequests, _requestsCount, _cooldownTimer, _menuScroll);
     TW_OPTIONAL(_customKeyb);
 }
 
@@ -54,6 +55,11 @@ constexpr std::size_t RequestButton = 4;
 
 int orderOf(const RoomInfo& room) {
     return int(room.type) + (room.isIgnore ? MutedOrder : 0);
+}
+
+/// The rooms with a mute button; a private room has the block button instead.
+bool canMuteRoom(RoomType type) {
+    return type == RoomType::global || type == RoomType::region || type == RoomType::clan || type == RoomType::noob;
 }
 
 int banDuration(int setting) {
@@ -93,7 +99,7 @@ void ChatWindow::whenCreated() {
     _requestBtn->onClick += bind(this, &ChatWindow::requestClick);
     _chatFilterGeneral->onClick += bind(this, &ChatWindow::showGeneral);
     _chatFilterRequests->onClick += bind(this, &ChatWindow::showRequests);
-    _requestView->object()->setActive(false);
+    showGroup(_requestGroup, false);
     _cooldownTimer->object()->setActive(false);
     hideKeyboard();
 }
@@ -114,6 +120,7 @@ void ChatWindow::whenDestroyed() {
 }
 
 void ChatWindow::closeImpl() {
+    emptyLists();
     hideKeyboard();
     GUIDialog::closeImpl();
 }
@@ -241,7 +248,7 @@ void ChatWindow::activateAnotherChannel(RoomType type, const std::string& channe
     _requestView->currentRoom = type;
     const bool isPrivate = type == RoomType::private_;
     const bool isClan = type == RoomType::clan;
-    _muteChanelBtn->object()->setActive(!isPrivate && type != RoomType::division);
+    _muteChanelBtn->object()->setActive(canMuteRoom(type));
     _mutePlayerBtn->object()->setActive(isPrivate);
     _leaveBtn->object()->setActive(isPrivate);
     _requestBtn->object()->setActive(isClan);
@@ -329,7 +336,7 @@ void ChatWindow::updateRequest(const Ptr<RequestMessage>& request) {
 }
 
 void ChatWindow::setRequestsMessage(const Messages& requests) {
-    _requestView->object()->setActive(true);
+    showGroup(_requestGroup, true);
     _requestView->SetHistoryPoolItem(requests, ChatType::Request, _currentChannel);
 }
 
@@ -380,8 +387,8 @@ void ChatWindow::requestClick() {
 
 void ChatWindow::showGeneral() {
     _currentType = ChatType::General;
-    _chatView->object()->setActive(true);
-    _requestView->object()->setActive(false);
+    showGroup(_chatGroup, true);
+    showGroup(_requestGroup, false);
     const bool isClan = _currentRoomType == RoomType::clan;
     _chatFilterGeneral->object()->setActive(false);
     _chatFilterRequests->object()->setActive(isClan);
@@ -394,7 +401,7 @@ void ChatWindow::showGeneral() {
 
 void ChatWindow::showRequests() {
     _currentType = ChatType::Request;
-    _chatView->object()->setActive(false);
+    showGroup(_chatGroup, false);
     onRequestsTabShow();
     _chatFilterGeneral->object()->setActive(true);
     _chatFilterRequests->object()->setActive(false);
@@ -403,6 +410,17 @@ void ChatWindow::showRequests() {
     } else {
         _troubleMsg->object()->setActive(false);
     }
+}
+
+void ChatWindow::showGroup(const Ref<CanvasGroup>& group, bool shown) {
+    group->setAlpha(shown ? 1 : 0);
+    group->setBlocksRaycasts(shown);
+    group->setInteractable(shown);
+}
+
+void ChatWindow::emptyLists() {
+    _chatView->UpdatePoolItem({}, _currentChannel);
+    _requestView->UpdatePoolItem({}, _currentChannel);
 }
 
 void ChatWindow::updateMessage(const Message& change) {
@@ -456,6 +474,10 @@ void ChatWindow::showChatTrouble(bool isTrouble) {
     } else {
         _troubleMsg->object()->setActive(false);
     }
+    if (_currentType != ChatType::General) {
+        return;
+    }
+    _chatGroup->setAlpha(isTrouble ? 0 : 1);
     setLoadingActive(false);
     _loadingRooms->setActive(true);
     _chatView->UpdatePoolItem({}, _currentChannel);

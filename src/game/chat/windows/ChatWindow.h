@@ -10,6 +10,7 @@
 namespace tw {
 
 class Button;
+class CanvasGroup;
 class ChatToggle;
 class CustomKeyboard;
 class InputField;
@@ -104,6 +105,9 @@ private:
     void messageHeightChanged(float height);
     void showGeneral();
     void showRequests();
+    /// A hidden list stays laid out and filled, so that it comes back at once; it only takes no touch.
+    static void showGroup(const Ref<CanvasGroup>& group, bool shown);
+    void emptyLists();
     void requestClick();
     void wireList(const Ref<ChatView>& list);
 
@@ -120,6 +124,7 @@ private:
     void lockedWriteClicked();
 
     Ref<ChatView> _chatView;
+    Ref<CanvasGroup> _chatGroup;
     Ref<RectTransform> _rectScroll;
     Ref<Text> _troubleMsg;
     Ref<InputField> _messageInput;
@@ -135,6 +140,7 @@ private:
     Ref<RectTransform> _roomsGO;
     Ref<ChatToggle> _roomGO;
     Ref<ChatView> _requestView;
+    Ref<CanvasGroup> _requestGroup;
     Ref<Button> _requestBtn;
     Ref<Text> _requestLabel;
     Ref<Button> _chatFilterGeneral;
