@@ -160,6 +160,44 @@ TEST_F(MercenaryWindows, TheMarketsFlagsChooseTheFactionsAndRaritiesThatTheRefre
     EXPECT_EQ(sent->rarity, List<std::string>{"rare"});
 }
 
+// Each flag's whole cell is its target, at least 130 units each way, clear of the others and inside the filter column
+// on either shape; a tap in the gap beside the drawn flag still chooses it.
+TEST_F(MercenaryWindows, EveryMarketFlagIsAFingersTargetInsideTheColumn) {
+    openMarket();
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
+        SCOPED_TRACE(width);
+        resizeScreen(width, height);
+        runFrames(2);
+        const Rect column = objectAt("Filters")->getComponent<RectTransform>()->screenRect();
+        List<Rect> targets;
+        for (const char* grid : {"_factionGrid", "_rarityGrid"}) {
+            for (const Ref<SceneObject>& flag : objectAt(grid)->children()) {
+                if (!flag->activeSelf()) {
+                    continue;
+                }
+                SCOPED_TRACE(flag->name());
+                const Ref<RectTransform> cell = flag->getComponent<RectTransform>();
+                EXPECT_GE(cell->rect().width, 130);
+                EXPECT_GE(cell->rect().height, 130);
+                const Rect target = cell->screenRect();
+                EXPECT_EQ(column.intersection(target), target) << "inside the column";
+                EXPECT_FALSE(targets.any([&](const Rect& other) { return other.overlaps(target); }));
+                targets.push_back(target);
+            }
+        }
+        EXPECT_EQ(targets.size(), 13u) << "seven factions and six rarities";
+        EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+    }
+
+    const Rect cell = objectAt("_rarityGrid/rare")->getComponent<RectTransform>()->screenRect();
+    const Rect drawn = objectAt("_rarityGrid/rare/back")->getComponent<RectTransform>()->screenRect();
+    const Vec2 beside{cell.xMin() + 2, cell.center().y};
+    ASSERT_FALSE(drawn.contains(beside));
+    tapAt(beside);
+    EXPECT_TRUE(objectAt("_rarityGrid/rare/selected")->activeSelf());
+    saveShot("MarketFlagsChosen");
+}
+
 TEST_F(MercenaryWindows, TheMarketListHoldsStillUnderTheHerosMenuUntilFiveFramesAfterItHid) {
     const Ref<MarketWindow> window = openMarket();
     // Every faction and rarity that has a flag picture is offered, the random faction too.
