@@ -206,7 +206,9 @@ TEST_F(MercenaryWindows, TheMarketListHoldsStillUnderTheHerosMenuUntilFiveFrames
 
     tap("_mainBtn");
     const Ref<SceneObject> sortList = objectAt("_filterItems");
-    tap("Filters");
+    // A tap on the column's empty foot, below its controls.
+    const Rect column = objectAt("Filters")->getComponent<RectTransform>()->screenRect();
+    tapAt({column.center().x, column.yMin() + 8});
     EXPECT_FALSE(sortList->activeSelf());
 
     const Ref<CarouselScroller> scroller = objectAt("Offers")->getComponent<CarouselScroller>();
