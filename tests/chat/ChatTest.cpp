@@ -1,4 +1,5 @@
 #include "engine/text/RichText.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/chat/ChatHelper.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/IChatModel.h"
@@ -207,6 +208,28 @@ TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
     settle();
     EXPECT_THAT(takeHeard(), ElementsAre("seen_message_notif_gui p"));
     EXPECT_EQ(ChatHelper::lastSeenMessages().at("p"), (MessageID{1, 10}));
+}
+
+// The chat fades out the list it does not show; what stands in a faded list is not read until it shows again.
+TEST_F(Chat, AFadedOutListMarksNothingRead) {
+    const auto view = spawn(R"(
+        Canvas: {}
+        CanvasGroup: {alpha: 0}
+        ChatView: {}
+        children:
+          - {name: _scrollRect, use: Kit/ChatCarousel, size: [800, 600]}
+          - {name: _chatMessage, use: GUI/Widgets/ChatMessageItem, active: false, size: [800, 100]}
+    )")
+                          ->getComponent<ChatView>();
+    pushHistory("p", chunkOf(1, 10));
+    view->SetHistoryPoolItem(history("p"), ChatType::General, "p");
+    const auto seen = [] { return ChatHelper::lastSeenMessages().contains("p"); };
+    runSeconds(5);
+    EXPECT_FALSE(seen());
+
+    view->getComponent<CanvasGroup>()->setAlpha(1);
+    runSeconds(5);
+    EXPECT_TRUE(seen());
 }
 
 // Players' text goes into a label that obeys tags: every tag they type must still show, and change nothing.

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/text/RichText.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -244,7 +245,8 @@ void ChatMessage::frameUpdate() {
     if (_isSeen || !Data() || !_environment.scrollRect) {
         return;
     }
-    if (!GUIUtils::include(_environment.scrollRect, rectTransform())) {
+    // A list that the chat has faded out keeps its items but shows them to nobody.
+    if (!GUIUtils::include(_environment.scrollRect, rectTransform()) || CanvasGroup::alphaOf(*object()) <= 0) {
         _seenTimer.reset();
         return;
     }
