@@ -182,6 +182,12 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
     EXPECT_EQ(requestsOf("clan_pin_message"), 1);
     EXPECT_EQ(textAt("ChatWindow/_pinnedMessage/rect/pinnedText"), text);
     saveShot("ChatClanPinned");
+    // Both lists make room for the pin, the requests too.
+    const Rect pin = objectAt("ChatWindow/_pinnedMessage/rect")->getComponent<RectTransform>()->screenRect();
+    for (const char* list : {"_rectScroll", "_requestRect"}) {
+        const Rect area = objectAt(std::string("ChatWindow/") + list)->getComponent<RectTransform>()->screenRect();
+        EXPECT_LE(area.yMax(), pin.yMin() + 1) << list;
+    }
 
     tap("ChatWindow/_closeButton");
     waitUntil([&] { return topWindowName() != "ChatWindow"; });

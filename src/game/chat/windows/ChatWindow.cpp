@@ -448,8 +448,11 @@ void ChatWindow::setPinnedMsg(const std::string& text) {
     }
 }
 
+// The request list lies over the messages, so it makes the same room for the pin.
 void ChatWindow::messageHeightChanged(float height) {
-    _rectScroll->setSize({_rectScroll->size().x, _scrollHeight - height});
+    for (const Ref<RectTransform>& area : {_rectScroll, _requestView->rectTransform()}) {
+        area->setSize({area->size().x, _scrollHeight - height});
+    }
 }
 
 // States
