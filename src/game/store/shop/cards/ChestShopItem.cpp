@@ -222,8 +222,11 @@ void ChestShopItem::showFreeSplash(bool claimable) {
         data->color = SplashColorSet::Warning;
         data->anchor = {0, 0};
         data->scale = 0.8f;
+        // One of the card's ribbons, so that a new binding or the card's end frees it with the others.
+        _splashItms.push_back(_freeSplash);
         _freeSplash->init(data, 1);
     } else if (!claimable && _freeSplash) {
+        _splashItms.remove(_freeSplash);
         _freeSplash->clear();
         SceneUtils::disableDestroyAndReset(_freeSplash);
     }
