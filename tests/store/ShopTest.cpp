@@ -1,7 +1,9 @@
 #include "base/Json.h"
+#include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/clan/GOClan.h"
@@ -12,7 +14,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
-#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "game/server/IServerTime.h"
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
@@ -180,8 +182,9 @@ TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     const auto text = [&](std::string_view path) { return card->object()->find(path)->getComponent<Text>()->text(); };
     card->Init(good("[['hero_exp', 'pip', 20]]")); // the player has no heroes at all
     EXPECT_TRUE(shown("_heroPortrait"));
-    EXPECT_TRUE(card->object()->find("_heroPortrait")->getComponentInChildren<HeroPortrait>());
-    EXPECT_TRUE(card->object()->find("_rarityImage")->getComponent<Image>()->sprite()) << "no rarity back";
+    EXPECT_EQ(card->object()->find("_heroPortrait")->getComponent<HeroPortraitExtension>()->id(), "pip");
+    const Ptr<Sprite> back = card->object()->find("_rarityImage")->getComponent<Image>()->sprite();
+    EXPECT_TRUE(back && text::contains(back->name(), "common")) << "no rarity back";
     EXPECT_EQ(text("_heroExpObj/_heroExpText"), "20");
     EXPECT_EQ(text("_headerBack/_nameText"), "Pip Flintlock");
     card->Init(good("[['inventory', 'bag_sailor', 1]]"));
