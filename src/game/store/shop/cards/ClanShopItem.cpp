@@ -93,15 +93,16 @@ void ClanShopItem::showHero(const std::string& heroId, int cards) {
 }
 
 void ClanShopItem::showBag(const std::string& boosterId) {
+    const Ptr<Booster> booster = service<ISimpleLibrary<Booster>>()->itemById(boosterId);
+    if (!booster) {
+        showNothing(); // a bag that the catalogue lacks has no picture nor name to show
+        return;
+    }
     _heroPortrait->object()->setActive(false);
     _rarityImage->object()->setActive(false);
     _heroExpObj->setActive(false);
     _descriptionContainer->setActive(true);
     _gearBooster->object()->setActive(true);
-    const Ptr<Booster> booster = service<ISimpleLibrary<Booster>>()->itemById(boosterId);
-    if (!booster) {
-        return;
-    }
     const std::string& imitate = booster->client ? booster->client->imitate : std::string();
     const std::string shown = imitate.empty() ? boosterId : imitate;
     _gearBooster->init(shown);
