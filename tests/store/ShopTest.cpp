@@ -185,7 +185,7 @@ TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     EXPECT_EQ(card->object()->find("_heroPortrait")->getComponent<HeroPortraitExtension>()->id(), "pip");
     const Ptr<Sprite> back = card->object()->find("_rarityImage")->getComponent<Image>()->sprite();
     EXPECT_TRUE(back && text::contains(back->name(), "common")) << "no rarity back";
-    EXPECT_EQ(text("_heroExpObj/_heroExpText"), "20");
+    EXPECT_EQ(text("_heroExpObj/_heroExpText"), "+20");
     EXPECT_EQ(text("_headerBack/_nameText"), "Pip Flintlock");
     card->Init(good("[['inventory', 'bag_sailor', 1]]"));
     EXPECT_FALSE(shown("_heroPortrait"));

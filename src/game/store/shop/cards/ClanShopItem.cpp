@@ -89,7 +89,7 @@ void ClanShopItem::showHero(const std::string& heroId, int cards) {
     if (_nameText) {
         _nameText->setText(localized(LocPath::Hero::Name(heroId)));
     }
-    _heroExpText->setText(std::to_string(cards));
+    _heroExpText->setText("+" + std::to_string(cards)); // a gain, written as the offers write theirs
 }
 
 void ClanShopItem::showBag(const std::string& boosterId) {
