@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "base/Type.h"
@@ -7,12 +8,15 @@
 #include "engine/assets/Templates.h"
 #include "engine/device/Device.h"
 #include "engine/scene/ComponentClasses.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/Locale.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/UIMode.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/gui/core/views/GUIScreen.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
 
@@ -67,6 +71,41 @@ bool isWindow(const ClassType& type, const List<const ClassType*>& classes) {
     const bool isBase =
         &type == &GameplayWindow::staticType() || &type == &BulkyWindow::staticType() || classes.any(buildsOnIt);
     return type.derivesFrom(GUIDialog::staticType()) && (!isBase || Templates::find("GUI/Dialogs/" + type.name()));
+}
+
+/// The card, or other item of a row or a grid, that a ribbon is laid over: its nearest view that is no window.
+Ref<SceneObject> itemUnder(const OfferSplash& ribbon) {
+    for (Ref<SceneObject> node = ribbon.object()->parent(); node; node = node->parent()) {
+        const Ref<GUIView> view = node->getComponent<GUIView>();
+        if (view && !view.as<GUIDialog>() && !view.as<GUIScreen>()) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+/// A ribbon may reach out of its own card, but not over the card beside it, whose title it would hide.
+List<std::string> ribbonsOverNeighbours() {
+    constexpr float kTolerance = 2;
+    List<std::string> faults;
+    for (const Ref<OfferSplash>& ribbon : SceneObject::findAllOfType<OfferSplash>()) {
+        const Ref<SceneObject> item = itemUnder(*ribbon);
+        if (!ribbon->object()->activeInHierarchy() || !item || !item->parent()) {
+            continue;
+        }
+        const Rect drawn = RectTransform::of(ribbon->object())->screenRect();
+        for (const Ref<SceneObject>& other : item->parent()->children()) {
+            if (other == item || !other->activeInHierarchy() || !other->getComponent<GUIView>()) {
+                continue;
+            }
+            const Rect overlap = drawn.intersection(RectTransform::of(other)->screenRect());
+            if (overlap.width > kTolerance && overlap.height > kTolerance) {
+                faults.push_back(format("{0} reaches {1} pixels over {2}", ribbon->object()->path(), int(overlap.width),
+                                        other->path()));
+            }
+        }
+    }
+    return faults;
 }
 
 } // namespace
@@ -150,6 +189,9 @@ void Gallery::TestBody() {
     waitForInterface();
     runSeconds(kSettlingSeconds);
     EXPECT_TRUE(isShowing(_className));
+    for (const std::string& fault : ribbonsOverNeighbours()) {
+        ADD_FAILURE() << _shotName << ": " << fault;
+    }
     checkLooks(_shotName);
 }
 

@@ -1,11 +1,20 @@
+#include "base/Json.h"
+#include "base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/clan/GOClan.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/rewards/RecompenseParser.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "game/server/IServerTime.h"
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
@@ -14,6 +23,7 @@
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenItemsViewModel.h"
 #include "game/store/shop/cards/ChestShopItem.h"
+#include "game/store/shop/cards/ClanShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "store/StoreTest.h"
 
@@ -133,6 +143,56 @@ TEST_F(Shop, ADragAcrossAShareDescriptionTurnsTheCardsAndOneAlongItDoesNot) {
     EXPECT_NEAR(cardX(), before, 1) << "an upward drag belongs to the description";
     dragBetween(from, from + Vec2{-300, 10}, 0.2f, 0.5f);
     EXPECT_LT(cardX(), before - 100) << "the description swallowed a drag across it";
+}
+
+TEST_F(Shop, APackOfChestsSaysWhatItHoldsWhereAChestNamesItsDropsAndARebindRestoresTheChest) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ChestShopItem> card = window->cards().front().as<ChestShopItem>();
+    const Ref<SceneObject> picture = card->object()->find("_image");
+    const Vec2 chestPicture = RectTransform::of(picture)->sizeDelta();
+    const auto shown = [&](std::string_view path) { return card->object()->find(path)->activeSelf(); };
+    tolerateErrors("chest_brass_pack_01"); // the catalogue sells no such pack: it has no texts and no picture
+    card->Init(entryOf("chest_brass_pack_01", "heroes"));
+    EXPECT_TRUE(shown("_descriptionContainer"));
+    EXPECT_FALSE(shown("_chancesContainer/Title"));
+    EXPECT_FALSE(shown("_glowImage"));
+    EXPECT_GT(RectTransform::of(picture)->sizeDelta().y, chestPicture.y) << "a pack shows its picture larger";
+    card->Init(entryOf("chest_brass", "heroes"));
+    EXPECT_FALSE(shown("_descriptionContainer"));
+    EXPECT_TRUE(shown("_chancesContainer/Title"));
+    EXPECT_TRUE(shown("_glowImage"));
+    EXPECT_EQ(RectTransform::of(picture)->sizeDelta(), chestPicture);
+}
+
+TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ClanShopItem> card =
+        service<IGUILoader>()->load("ClanShopItem", "GUI/Widgets/Shop", window->object())->getComponent<ClanShopItem>();
+    const auto good = [](const std::string& item) {
+        const auto product = make<ClanStoreProduct>();
+        product->price = RecompenseParser::parse(Json::parse("[['clan_points', 120]]"));
+        product->item = RecompenseParser::parse(Json::parse(item));
+        const auto entry = make<StoreEntry>();
+        entry->itemId = "clan_good";
+        entry->wrapperRef = ProductWrapper{.id = "clan_good", .clanProduct = product};
+        entry->isAvailableOnStart = true;
+        return entry;
+    };
+    const auto shown = [&](std::string_view path) { return card->object()->find(path)->activeSelf(); };
+    const auto text = [&](std::string_view path) { return card->object()->find(path)->getComponent<Text>()->text(); };
+    card->Init(good("[['hero_exp', 'pip', 20]]")); // the player has no heroes at all
+    EXPECT_TRUE(shown("_heroPortrait"));
+    EXPECT_EQ(card->object()->find("_heroPortrait")->getComponent<HeroPortraitExtension>()->id(), "pip");
+    const Ptr<Sprite> back = card->object()->find("_rarityImage")->getComponent<Image>()->sprite();
+    EXPECT_TRUE(back && text::contains(back->name(), "common")) << "no rarity back";
+    EXPECT_EQ(text("_heroExpObj/_heroExpText"), "+20");
+    EXPECT_EQ(text("_headerBack/_nameText"), "Pip Flintlock");
+    card->Init(good("[['inventory', 'bag_sailor', 1]]"));
+    EXPECT_FALSE(shown("_heroPortrait"));
+    EXPECT_TRUE(shown("_gearBooster"));
+    card->Init(good("[]"));
+    EXPECT_FALSE(shown("_heroPortrait"));
+    EXPECT_FALSE(shown("_gearBooster")) << "the bag of the good before stayed";
 }
 
 TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {

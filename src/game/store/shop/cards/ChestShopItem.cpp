@@ -5,8 +5,10 @@
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"
@@ -25,7 +27,7 @@
 namespace tw {
 
 TW_TABLE(ChestShopItem) {
-    TW_OPTIONAL(_glowImage, _descriptionText);
+    TW_OPTIONAL(_glowImage, _chancesContainer, _descriptionContainer, _descriptionText);
 }
 
 namespace {
@@ -33,6 +35,15 @@ namespace {
 constexpr char kBoosterName[] = "item/booster/{0}/name";
 constexpr char kBoosterDescription[] = "item/booster/{0}/description";
 constexpr char kFreeText[] = "<size=65>FREE!</size>";
+constexpr char kChancesTitle[] = "Title";
+constexpr char kDescriptionBack[] = "Back";
+
+// A pack of several chests shows a larger picture, and says what it holds where a chest lists its drops.
+constexpr Vec2 kPackPictureSize{500, 320};
+constexpr float kPackPictureY = -142;
+constexpr float kPackDescriptionHeight = 180;
+constexpr float kPackDescriptionTextTop = -20;
+constexpr float kPackDescriptionBackTop = -8;
 
 } // namespace
 
@@ -40,6 +51,21 @@ void ChestShopItem::whenCreated() {
     ShopIItem::whenCreated();
     if (_timerText) {
         _timerFormat = localization()->localized(_timerText);
+    }
+    if (_image) {
+        _originImageSize = _image->rectTransform()->sizeDelta();
+        _originImageAnchoredPosition = _image->rectTransform()->anchoredPosition();
+    }
+    if (_descriptionContainer) {
+        if (const Ref<LayoutElement> layout = _descriptionContainer->getComponent<LayoutElement>()) {
+            _originDescriptionPreferredHeight = layout->preferredHeight();
+        }
+        if (const Ref<SceneObject> back = _descriptionContainer->find(kDescriptionBack)) {
+            _originBackOffsetMax = RectTransform::of(back)->offsetMax();
+        }
+    }
+    if (_descriptionText) {
+        _originDescriptionOffsetMax = _descriptionText->rectTransform()->offsetMax();
     }
     _questsModel->onQuestsChanged += bind(this, &ChestShopItem::updateClaimableByQuests);
 }
@@ -84,6 +110,13 @@ void ChestShopItem::generateItem(const Ptr<StoreEntry>& data) {
         _descriptionText->setText(isMultiplePack ? localized(format(kBoosterDescription, item.id)) : std::string());
     }
     updateChances(item, false);
+    // A name or a description may mark a part as epic, as the heroes' names do.
+    if (_nameText) {
+        GUIUtils::updateEpicCopy(_nameText, false);
+    }
+    if (_descriptionText) {
+        GUIUtils::updateEpicCopy(_descriptionText, false);
+    }
     // A rebound card starts from a clean claim state: nothing of the previous entry's cooldown may run later.
     _deferredCooldownState = nullptr;
     _canCooldown = true;
@@ -95,11 +128,34 @@ void ChestShopItem::updateLayout(bool isMultiplePack) {
     if (_glowImage) {
         _glowImage->object()->setActive(!isMultiplePack);
     }
-    if (_descriptionText) {
-        _descriptionText->object()->setActive(isMultiplePack);
+    if (_image) {
+        const Ref<RectTransform> picture = _image->rectTransform();
+        picture->setSizeDelta(isMultiplePack ? kPackPictureSize : _originImageSize);
+        picture->setAnchoredPosition(
+            {_originImageAnchoredPosition.x, isMultiplePack ? kPackPictureY : _originImageAnchoredPosition.y});
     }
-    if (_chances) {
-        _chances->setActive(!isMultiplePack);
+    if (_descriptionContainer) {
+        _descriptionContainer->setActive(isMultiplePack);
+        const float height = isMultiplePack ? kPackDescriptionHeight : _originDescriptionPreferredHeight;
+        if (const Ref<LayoutElement> layout = _descriptionContainer->getComponent<LayoutElement>()) {
+            layout->setPreferredHeight(height);
+        }
+        GUIUtils::setHeight(RectTransform::of(_descriptionContainer), height);
+        if (const Ref<SceneObject> back = _descriptionContainer->find(kDescriptionBack)) {
+            const Ref<RectTransform> rect = RectTransform::of(back);
+            rect->setOffsetMax(
+                {rect->offsetMax().x, isMultiplePack ? kPackDescriptionBackTop : _originBackOffsetMax.y});
+        }
+    }
+    if (_descriptionText) {
+        const Ref<RectTransform> rect = _descriptionText->rectTransform();
+        rect->setOffsetMax(
+            {rect->offsetMax().x, isMultiplePack ? kPackDescriptionTextTop : _originDescriptionOffsetMax.y});
+    }
+    if (_chancesContainer) {
+        if (const Ref<SceneObject> title = _chancesContainer->find(kChancesTitle)) {
+            title->setActive(!isMultiplePack);
+        }
     }
 }
 
@@ -166,8 +222,11 @@ void ChestShopItem::showFreeSplash(bool claimable) {
         data->color = SplashColorSet::Warning;
         data->anchor = {0, 0};
         data->scale = 0.8f;
+        // One of the card's ribbons, so that a new binding or the card's end frees it with the others.
+        _splashItms.push_back(_freeSplash);
         _freeSplash->init(data, 1);
     } else if (!claimable && _freeSplash) {
+        _splashItms.remove(_freeSplash);
         _freeSplash->clear();
         SceneUtils::disableDestroyAndReset(_freeSplash);
     }

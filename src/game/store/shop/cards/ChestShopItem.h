@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vec.h"
 #include "game/store/shop/cards/ShopIItem.h"
 
 namespace tw {
@@ -30,6 +31,8 @@ private:
     void showFreeSplash(bool claimable);
 
     Ref<Image> _glowImage;
+    Ref<SceneObject> _chancesContainer;
+    Ref<SceneObject> _descriptionContainer;
     Ref<Text> _descriptionText;
 
     std::string questForFree;
@@ -37,6 +40,12 @@ private:
     bool _canCooldown = true;
     Action<> _deferredCooldownState;
     std::string _timerFormat;
+    // The template's layout, which a single chest keeps and a pack of chests leaves.
+    Vec2 _originImageSize;
+    Vec2 _originImageAnchoredPosition;
+    float _originDescriptionPreferredHeight = 0;
+    Vec2 _originDescriptionOffsetMax;
+    Vec2 _originBackOffsetMax;
     bool _listensToScreens = false;
     LazyInjection<IPlayerState> _playerState;
     LazyInjection<IQuestsModel> _questsModel;

@@ -17,6 +17,7 @@ protected:
 private:
     void showHero(const std::string& heroId, int cards);
     void showBag(const std::string& boosterId);
+    void showNothing();
 
     Ref<Text> _descriptionText;
     Ref<HeroPortraitExtension> _heroPortrait;

@@ -5,6 +5,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/rewards/BonusesHelper.h"
 #include "game/data/ships/ITechTreeModel.h"
 #include "game/data/ships/TechTree.h"
 #include "game/gui/controls/offers/ShipSubCategoryInfo.h"
@@ -31,12 +32,16 @@ void ShipShopItem::generateItem(const Ptr<StoreEntry>& data) {
     if (_image) {
         _image->object()->setActive(!isShip);
     }
+    // Only the two kinds that the shipyard sells have a name of their own.
+    std::string titleKey;
     if (isShip) {
+        titleKey = format(Shop_Locale_Path, item.id, "name");
         if (const Ptr<TechTree> ship = _techTree->getShipById(item.id); ship && _shipSubCategory) {
             _shipSubCategory->init(ship->buffs, item.id);
         }
         setRewards(nullptr);
     } else if (category == enumName(ProductCategory::tech_points)) {
+        titleKey = format(Shop_Locale_Path, item.id, "name");
         if (_image) {
             const std::string picture = item.client()->img_id;
             _image->setSprite(GUIUtils::getBundledSprite("Shop", picture.empty() ? item.id : picture));
@@ -47,10 +52,11 @@ void ShipShopItem::generateItem(const Ptr<StoreEntry>& data) {
         } else if (item.pack) {
             rewards = item.pack->items;
         }
-        setRewards(rewards);
+        // What the player's current bonuses add to the pack, in round tens.
+        setRewards(BonusesHelper::withBonuses(rewards, true));
     }
     if (_nameText) {
-        _nameText->setText(localized(format(Shop_Locale_Path, item.id, "name")));
+        _nameText->setText(localized(titleKey));
     }
 }
 
