@@ -36,6 +36,9 @@
 namespace tw {
 namespace {
 
+/// In interface units, as the screen is 1536 high.
+constexpr float kSmallestText = 34;
+
 class StoreJourney : public Journey {
 protected:
     StoreJourney() { useProfile("veteran"); }
@@ -131,7 +134,17 @@ TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
     waitForInterface();
     // The pack shows its contents on its own panel, where the chest beside it shows its picture and drop chances.
     objectAt("ShopCategoriesWindow/regatta_crew_pack/_offerSubCategory");
-    EXPECT_EQ(objectAt("regatta_crew_pack/_primaryInventory")->getComponentsInChildren<RewardItem>().count(), 2);
+    const List<Ref<RewardItem>> contents =
+        objectAt("regatta_crew_pack/_primaryInventory")->getComponentsInChildren<RewardItem>();
+    EXPECT_EQ(contents.count(), 2);
+    // The panel is drawn at 0.6, and its amounts still read as the game's smallest text.
+    const float windowScale = objectAt("ShopCategoriesWindow")->transform()->worldScale().x;
+    for (const Ref<RewardItem>& item : contents) {
+        const Ref<Text> amount = item->object()->findDescendant("_text")->getComponent<Text>();
+        const float shown = amount->fittedFontSize() * amount->transform()->worldScale().x / windowScale;
+        EXPECT_GE(shown, kSmallestText) << amount->text();
+    }
+    saveShot("HolidayPackContents");
     EXPECT_EQ(textAt("regatta_crew_pack/_descriptionText"), "Gold for the race and timber for the shipyard.");
     EXPECT_THROW(objectAt("regatta_crew_pack/_chances"), Error);
     objectAt("chest_regatta/_chances");
