@@ -256,7 +256,7 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
     EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
     // Behind the card stands a softened copy of the hero's figure, as large as the figure itself.
-    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({"Figures", "bram"}));
+    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({"HeroesViews", "bram"}));
     const Ptr<Sprite> backdrop = image("bram/_heroImage")->sprite();
     ASSERT_TRUE(figure && backdrop);
     EXPECT_NE(backdrop, figure);
@@ -278,10 +278,17 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     waitUntil([&] { return topWindowName() == "OfferPackWindow"; });
     waitForInterface();
     press("OfferPackWindow/bram/_buyButton_affordable");
+    waitUntil([&] { return count("/social/payment/request") == 1; });
+    runSeconds(1);
+    saveShot("PackOptionBought");
+    // Until the goods come, the card shows that it is sold, and keeps the figure behind it.
+    EXPECT_FALSE(canTap("OfferPackWindow/bram/_buyButton_affordable"));
+    EXPECT_TRUE(image("bram/_heroImage")->sprite()) << "a bare box where the figure stood";
     runSeconds(6);
     waitUntil([&] { return standin().player("offers.current.heroes_pack.options.bram.is_buyed") == 1; });
     waitForInterface();
     EXPECT_TRUE(objectAt("OfferPackWindow/bram/_gotIt"));
+    saveShot("PackOptionArrived");
     EXPECT_TRUE(canTap("OfferPackWindow/nalu/_buyButton_affordable"));
     EXPECT_EQ(count("offer_request"), 1U);
     EXPECT_EQ(count("/social/payment/request"), 1U);
