@@ -228,7 +228,7 @@ void OfferPackItem::OnPurchased() {
 // A cleared ribbon has lost its coloured material, so the card builds its ribbons anew rather than keep them bare.
 void OfferPackItem::Clear() {
     service<IHeroCollectionModel>()->onHeroUpdated -= bind(this, &OfferPackItem::OnHeroUpdated);
-    if (const Ref<HeroPortrait>& card = _heroPortrait->heroPortrait()) {
+    if (const Ref<HeroPortrait> card = _heroPortrait ? _heroPortrait->heroPortrait() : nullptr) {
         card->clearPortraitMaterial();
         card->clearRibbonMaterial();
         _heroPortrait->Clear();
