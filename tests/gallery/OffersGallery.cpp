@@ -52,6 +52,13 @@ GALLERY(OfferPackWindow) {
     openOffer(pushOffer(*this, "heroes_pack", "current"), OfferPresenter::Types::Pack);
 }
 
+// The countdown has run out: no close button, and one that refuses the offer for good.
+GALLERY_VARIANT(OfferPackWindow, LastChance) {
+    const Ptr<OfferData> offer = pushOffer(*this, "heroes_pack", "current");
+    offer->is_last_chance = 1;
+    openOffer(offer, OfferPresenter::Types::Pack);
+}
+
 GALLERY(OfferPowerUpWindow) {
     openOffer(pushOffer(*this, "power_up_nalu", "power_up"), OfferPresenter::Types::PowerUp);
 }

@@ -110,6 +110,42 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
     saveShot("NewsArticle");
 }
 
+// A tournament's end leaves its prize in the feed, from which the captain claims it; the news stays, greyed.
+TEST_F(NewsJourney, ATournamentsPrizeWaitsInTheFeedAndIsPaidWhenClaimed) {
+    startAs("veteran");
+    tap("TransitionPanel/pvp");
+    waitForInterface();
+    tap("_subPanel/tournaments");
+    waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    tap("TournamentPreviewWindow/_enterButton_affordable");
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    // The server's clock moves on to the tournament's end, where the captain stands last.
+    standin().advance(8 * 3600);
+    waitUntil([&] { return newsBadge(); });
+
+    openNews();
+    chooseFilter("Reward");
+    const std::string prize = "tournaments_1";
+    ASSERT_TRUE(item(prize));
+    EXPECT_TRUE(showsText("You finished in place 5."));
+    EXPECT_FALSE(greyed(item(prize)));
+    saveShot("NewsFeedTournamentPrize");
+
+    const int gold = standin().player("wealth.gold").get<int>();
+    tap(item(prize)->object()->findDescendant("claimButton"));
+    waitUntil([&] { return standin().player("wealth.gold").get<int>() > gold; });
+    EXPECT_TRUE(standin().player("tournaments.rewards").empty());
+    waitUntil([&] { return item(prize) && item(prize)->object()->findDescendant("doneTitle")->activeSelf(); });
+    EXPECT_TRUE(RewardBlender::load()) << "the prize flies out";
+    EXPECT_TRUE(greyed(item(prize)));
+    EXPECT_FALSE(item(prize)->object()->findDescendant("claimButton")->activeSelf());
+    EXPECT_EQ(standin().requests("tournament_claim_rewards").size(), 1U);
+}
+
 /// A news that names a hero or a chest opens it as the rest of the game does, with what the news carries.
 TEST_F(NewsJourney, AHeroNewsOpensTheHerosCardAndAChestsNewsOpensTheChest) {
     useProfile("veteran");

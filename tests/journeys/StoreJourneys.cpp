@@ -36,6 +36,9 @@
 namespace tw {
 namespace {
 
+/// In interface units, as the screen is 1536 high.
+constexpr float kSmallestText = 34;
+
 class StoreJourney : public Journey {
 protected:
     StoreJourney() { useProfile("veteran"); }
@@ -131,7 +134,17 @@ TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
     waitForInterface();
     // The pack shows its contents on its own panel, where the chest beside it shows its picture and drop chances.
     objectAt("ShopCategoriesWindow/regatta_crew_pack/_offerSubCategory");
-    EXPECT_EQ(objectAt("regatta_crew_pack/_primaryInventory")->getComponentsInChildren<RewardItem>().count(), 2);
+    const List<Ref<RewardItem>> contents =
+        objectAt("regatta_crew_pack/_primaryInventory")->getComponentsInChildren<RewardItem>();
+    EXPECT_EQ(contents.count(), 2);
+    // The panel is drawn at 0.6, and its amounts still read as the game's smallest text.
+    const float windowScale = objectAt("ShopCategoriesWindow")->transform()->worldScale().x;
+    for (const Ref<RewardItem>& item : contents) {
+        const Ref<Text> amount = item->object()->findDescendant("_text")->getComponent<Text>();
+        const float shown = amount->fittedFontSize() * amount->transform()->worldScale().x / windowScale;
+        EXPECT_GE(shown, kSmallestText) << amount->text();
+    }
+    saveShot("HolidayPackContents");
     EXPECT_EQ(textAt("regatta_crew_pack/_descriptionText"), "Gold for the race and timber for the shipyard.");
     EXPECT_THROW(objectAt("regatta_crew_pack/_chances"), Error);
     objectAt("chest_regatta/_chances");
@@ -243,7 +256,7 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     ASSERT_TRUE(image("bram/_background")->sprite() && image("nalu/_background")->sprite());
     EXPECT_NE(image("bram/_background")->sprite(), image("nalu/_background")->sprite());
     // Behind the card stands a softened copy of the hero's figure, as large as the figure itself.
-    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({"Figures", "bram"}));
+    const Ptr<Sprite> figure = Assets::find<Sprite>(GUIConstant::spritePathBundles({"HeroesViews", "bram"}));
     const Ptr<Sprite> backdrop = image("bram/_heroImage")->sprite();
     ASSERT_TRUE(figure && backdrop);
     EXPECT_NE(backdrop, figure);
@@ -265,10 +278,17 @@ TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     waitUntil([&] { return topWindowName() == "OfferPackWindow"; });
     waitForInterface();
     press("OfferPackWindow/bram/_buyButton_affordable");
+    waitUntil([&] { return count("/social/payment/request") == 1; });
+    runSeconds(1);
+    saveShot("PackOptionBought");
+    // Until the goods come, the card shows that it is sold, and keeps the figure behind it.
+    EXPECT_FALSE(canTap("OfferPackWindow/bram/_buyButton_affordable"));
+    EXPECT_TRUE(image("bram/_heroImage")->sprite()) << "a bare box where the figure stood";
     runSeconds(6);
     waitUntil([&] { return standin().player("offers.current.heroes_pack.options.bram.is_buyed") == 1; });
     waitForInterface();
     EXPECT_TRUE(objectAt("OfferPackWindow/bram/_gotIt"));
+    saveShot("PackOptionArrived");
     EXPECT_TRUE(canTap("OfferPackWindow/nalu/_buyButton_affordable"));
     EXPECT_EQ(count("offer_request"), 1U);
     EXPECT_EQ(count("/social/payment/request"), 1U);

@@ -1,10 +1,17 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/server/IServerTime.h"
 #include "game/store/offers/OfferIcon.h"
+#include "game/store/offers/OfferPackItem.h"
+#include "game/store/offers/OfferPackWindow.h"
 #include "store/StoreTest.h"
 
 namespace tw {
@@ -71,6 +78,114 @@ TEST_F(Offers, ThePackCountdownFillsFromItsStartToTheOffersEnd) {
     advance(1800 * 1000);
     runFrames(2);
     EXPECT_NEAR(shown->timerFill(), 0.5, 0.01);
+}
+
+/// A pack of one option for each of the heroes, the first at 10 %, the next at 30 %, then 20 %, none of them owned.
+class OfferPackWindowTest : public Offers {
+protected:
+    static Ptr<OfferData> pack(std::string_view extra = "") {
+        const std::int64_t now = service<IServerTime>()->nowTimestamp();
+        return offer("{'id': 'crew', 'duration': 7200, 'started_at': " + std::to_string(now) + std::string(extra) +
+                     ", 'options': {'a': {'rewards': [['level_up', 'nalu', 40]]}, 'b': {'rewards': [['level_up', "
+                     "'bram', 40]]}, 'c': {'rewards': [['level_up', 'marlow', 40]]}}, 'client': {'icon': 'hero_pack', "
+                     "'title_loc': 'offer/heroes_pack/title', 'options': {'a': {'discount_rate': 10}, 'b': "
+                     "{'discount_rate': 30}, 'c': {'discount_rate': 20}}}}");
+    }
+
+    Ref<OfferPackWindow> open(const Ptr<OfferData>& data) {
+        StringMap<Ptr<OfferItemData>> items;
+        for (const std::string& key : data->options->keys()) {
+            const auto item = make<OfferItemData>();
+            item->formatedPrice = "$4.99";
+            items.set(key, item);
+        }
+        const Ref<OfferPackWindow> window = gui()->loadWindow<OfferPackWindow>();
+        window->showPack(true, data, items);
+        waitForInterface();
+        return window;
+    }
+
+    static bool shown(const Ref<OfferPackItem>& card, const std::string& part) {
+        return card->object()->findDescendant(part)->activeSelf();
+    }
+
+    /// One of the card's own labels, not those of the hero card on it.
+    static std::string label(const Ref<OfferPackItem>& card, const std::string& name) {
+        return card->object()
+            ->children()
+            .find([&](const Ref<SceneObject>& child) { return child->name() == name; })
+            ->getComponent<Text>()
+            ->text();
+    }
+};
+
+TEST_F(OfferPackWindowTest, TheBestDealComesFirstAndEachOtherCardTakesTheRibbonOfItsPlace) {
+    const Ptr<OfferData> data = pack();
+    const Ref<OfferPackWindow> window = open(data);
+    List<std::string> order;
+    for (const Ref<OfferPackItem>& card : window->getComponentsInChildren<OfferPackItem>()) {
+        order.push_back(card->object()->name());
+    }
+    EXPECT_EQ(order, (List<std::string>{"b", "c", "a"}));
+
+    const Ref<OfferPackItem> first = window->cards().at("b");
+    EXPECT_TRUE(shown(first, "_glowImage"));
+    EXPECT_NE(first->object()->findDescendant("_frameImage")->getComponent<Image>()->color(), Color::white());
+    EXPECT_FALSE(shown(window->cards().at("c"), "_glowImage"));
+    EXPECT_EQ(window->cards().at("a")->object()->findDescendant("_frameImage")->getComponent<Image>()->color(),
+              Color::white());
+    struct Ribbon {
+        std::string option;
+        SplashColorSet color;
+        float scale;
+    };
+    for (const Ribbon& expected : {Ribbon{"b", SplashColorSet::Action, 1}, Ribbon{"c", SplashColorSet::Warning, 0.8f},
+                                   Ribbon{"a", SplashColorSet::Action, 1}}) {
+        SCOPED_TRACE(expected.option);
+        const List<Ptr<SplashData>>& ribbons = data->client->options.at(expected.option)->splashes;
+        ASSERT_EQ(ribbons.count(), 1);
+        EXPECT_EQ(ribbons[0]->color, expected.color);
+        EXPECT_FLOAT_EQ(ribbons[0]->scale, expected.scale);
+        EXPECT_TRUE(window->cards().at(expected.option)->getComponentInChildren<OfferSplash>());
+    }
+    // None of the heroes is aboard yet: each comes in with its purchase.
+    EXPECT_TRUE(shown(first, "_tapeImage"));
+    EXPECT_TRUE(label(first, "_upgradeText").starts_with("Hero cards: 0/"));
+    EXPECT_EQ(label(first, "_levelText"), "Takes the hero to level 5");
+}
+
+TEST_F(OfferPackWindowTest, AnOptionBoughtBeforeShowsSoAndTheLastPurchaseClosesTheWindow) {
+    const Ptr<OfferData> data = pack();
+    data->options->at("a")->is_buyed = 1;
+    data->options->at("c")->is_buyed = 1;
+    const Ref<OfferPackWindow> window = open(data);
+    EXPECT_TRUE(shown(window->cards().at("a"), "_gotIt"));
+    EXPECT_FALSE(shown(window->cards().at("a"), "_activeLayout"));
+    EXPECT_TRUE(shown(window->cards().at("b"), "_activeLayout"));
+    window->onPurchaseComplete("b");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(OfferPackWindowTest, ALastChanceHasNoCloseButtonAndItsRefusalIsForGood) {
+    const Ref<OfferPackWindow> window = open(pack(", 'is_last_chance': 1"));
+    EXPECT_FALSE(objectAt("OfferPackWindow")->findDescendant("_closeButton")->activeSelf());
+    const Ref<GridLayoutGroup> grid = objectAt("OfferPackWindow/_packContent")->getComponent<GridLayoutGroup>();
+    EXPECT_LT(grid->cellSize().y, 900) << "the cards make room for the refusal";
+    tap("OfferPackWindow/_denyForeverButton");
+    EXPECT_EQ(server().lastRequest("offer_disable")["args"]["id"], "crew");
+    EXPECT_EQ(topWindowName(), "OfferPackWindow") << "until the server has taken it";
+    server().answer("offer_disable");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(OfferPackWindowTest, ACountdownThatStartsLaterStaysHiddenUntilThen) {
+    open(pack(", 'no_timer_duration': 3600"));
+    EXPECT_FALSE(objectAt("OfferPackWindow")->findDescendant("_packDuration")->activeSelf());
+    advance(3600 * 1000);
+    runFrames(2);
+    EXPECT_TRUE(objectAt("OfferPackWindow")->findDescendant("_packDuration")->activeSelf());
 }
 
 } // namespace

@@ -41,7 +41,7 @@ void writePictures(const Look& look, const Figure& figure, const path& output) {
     const Pose guard = stances().find([&](const Stance& stance) { return stance.name == look.stance; }).guard;
     Picture fullLength(320, 400);
     fullLength.draw(figure.posed(guard, true).turned(0, 28, 0).turned(6, 0, 0), {0, 1.06f}, 2.35f);
-    fullLength.savePng(output / kSprites / "Figures" / (look.id + ".png"));
+    fullLength.savePng(output / kSprites / "HeroesViews" / (look.id + ".png"));
 }
 
 /// Gives one of a stance's clips the name under which the game asks for it.

@@ -4,6 +4,7 @@
 #include "standin/features/Mercenary.h"
 
 #include "standin/features/Heroes.h"
+#include "standin/features/News.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Stamina.h"
 #include "standin/rules/Rules.h"
@@ -225,6 +226,7 @@ void claim(Call& call) {
     require(reward.is_object() && numberAt(reward, "event_id") != 0, "nothing_to_claim");
     grant(call, valueAt(reward, "reward"));
     call.set("merc_reward", {{"event_id", 0}});
+    closeRewardNews(call, "mercenary");
 }
 
 void finishIfOver(Call& call, const Json&) {
@@ -256,6 +258,8 @@ void finishMercenaryEvent(Call& call) {
                              {"hire_count", static_cast<std::int64_t>(detail.size())},
                              {"comission", static_cast<std::int64_t>(std::lround((1 - share) * 100))},
                              {"reward_detail", Json::array({detail})}});
+    if (earned > 0)
+        postRewardNews(call, "mercenary", Json::array({Json::array({"premium", earned})}));
     call.clear(kEvent);
 }
 

@@ -1,6 +1,7 @@
 // Tournaments: each runs again and again, open for entry to those who meet its requirements; entering one fills its
 // table with invented rivals and the player last; at its end the place is kept under "rewards" until the player claims
 // what it brings, and the next run opens then.
+#include "standin/features/News.h"
 #include "standin/features/Requirements.h"
 #include "standin/features/Rewards.h"
 #include "standin/features/Users.h"
@@ -77,11 +78,14 @@ void finish(Call& call, const Json& details) {
     if (textAt(entry, "instance_id") != textAt(details, "instance_id"))
         return;
     const std::int64_t place = numberAt(entry, "users." + call.userId() + ".place");
+    const Json prize = rewardOfPlace(valueAt(entry, "rewards"), place);
     call.remove(active);
     call.set("tournaments.rewards." + id, {{"instance_id", textAt(entry, "instance_id")},
                                            {"place", place},
                                            {"rating", numberAt(entry, "users." + call.userId() + ".score")},
-                                           {"rewards", rewardOfPlace(valueAt(entry, "rewards"), place)}});
+                                           {"rewards", prize}});
+    if (!prize.empty())
+        postRewardNews(call, "tournaments", prize, std::to_string(place));
 }
 
 /// A run's table of place rewards, one row to a place: the template's ranges of places are spelled out.
@@ -120,6 +124,7 @@ void claim(Call& call) {
     require(call.has(path), "nothing_to_claim");
     grant(call, call.get(path + ".rewards"));
     call.remove(path);
+    closeRewardNews(call, "tournaments");
     keepTournamentsRunning(call);
 }
 

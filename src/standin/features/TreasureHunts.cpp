@@ -2,6 +2,7 @@
 // episodes of its mission under the mission's turn limit. The last episode won leaves the event's rewards waiting in
 // "thunt" and puts the player into the hunt's log. At the hunt's end its events are withdrawn.
 #include "standin/features/Missions.h"
+#include "standin/features/News.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -61,6 +62,7 @@ void claimRewards(Call& call) {
     require(waiting.is_array() && !waiting.empty(), "nothing_to_claim");
     grant(call, waiting);
     call.remove("thunt.rewards");
+    closeRewardNews(call, "treasure_hunt");
 }
 
 // A hunt battle is one of the picked event's episodes, and says how many turns are left to it.
@@ -98,7 +100,10 @@ void finishHuntBattle(Call& call, const Json& target) {
     }
     const std::string ident = call.text("thunt.active.ident");
     call.set("thunt.active.status", "complete");
-    call.set("thunt.rewards", {{"ident", ident}, {"rewards", valueAt(huntTemplate(call, ident), "rewards")}});
+    const Json& rewards = valueAt(huntTemplate(call, ident), "rewards");
+    call.set("thunt.rewards", {{"ident", ident}, {"rewards", rewards}});
+    if (rewards.is_array() && !rewards.empty())
+        postRewardNews(call, "treasure_hunt", rewards);
     call.append("thunt.log", {{"ident", ident}, {"user_id", call.userId()}, {"team", call.get("heroes.team")}});
 }
 

@@ -30,11 +30,17 @@ void TauntBubble::whenCreated() {
     }
 }
 
+void TauntBubble::whenEnabled() {
+    GUIView::whenEnabled();
+    place();
+}
+
+// A bubble asked for while its captain's view is out of sight, as when the map closes for another screen, has no
+// canvas above it to find its side of the screen by; it is placed once it comes into sight.
 void TauntBubble::show(const std::string& localeId) {
     hide();
     localization()->translate(_text, localeId);
     show();
-    place();
 }
 
 // On the left half the bubble is mirrored, and its text mirrored back. On the upper half it hangs below its captain,

@@ -18,6 +18,8 @@ class TauntBubble : public GUIView {
 
 protected:
     void whenCreated() override;
+    /// Each time the bubble comes into sight.
+    void whenEnabled() override;
 
 private:
     void place();

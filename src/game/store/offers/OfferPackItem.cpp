@@ -49,7 +49,7 @@ constexpr float kDefaultSplashSize[] = {280, 200};
 
 constexpr char kLevelUp[] = "dialog/offer_double/description_levelup";
 constexpr char kCardsAmount[] = "dialog/offer_double/cards_amounth";
-constexpr char kHeroViewsFolder[] = "Figures";
+constexpr char kHeroViewsFolder[] = "HeroesViews";
 constexpr char kRarityFolder[] = "ShopRarityBack";
 constexpr char kNoLevelUp[] = "dialog/offer_double/description_no_levelup";
 constexpr char kBackgroundPrefix[] = "background_";
@@ -74,7 +74,6 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
     const Ptr<PlayerHero> hero = service<IHeroCollectionModel>()->allHeroes().find(
         [&](const Ptr<PlayerHero>& candidate) { return candidate->id == _heroId; });
     _heroNameText->setText(service<ILocalization>()->localizedOrKey(LocPath::Hero::Name(_heroId)));
-    _expText->setText("+" + std::to_string(cards));
     const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();
     const Ptr<GOHeroTemplate> heroTemplate = library->heroById(_heroId);
     const int before = hero ? hero->level() : 0;
@@ -85,13 +84,17 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
         library->calculateLevel(_heroId, level, exp);
     }
     showHeroes(hero, held, level, exp, bought);
-    _levelText->setText(level > before ? format(localization()->localized(kLevelUp), level)
-                                       : localization()->localized(kNoLevelUp));
-    const List<Ptr<GOHeroTemplateGradeLevel>>& levels =
-        heroTemplate ? heroTemplate->levels : List<Ptr<GOHeroTemplateGradeLevel>>();
-    const int needed = levels.hasIndex(before + 1) ? levels[before + 1]->exp - levels[before]->exp : 0;
-    _upgradeText->setText(format(localization()->localized(kCardsAmount), held, needed));
+    // Once bought, the counts of cards would be those after the purchase: the card keeps what it sold instead.
     _upgradeText->object()->setActive(!bought);
+    if (!bought) {
+        const List<Ptr<GOHeroTemplateGradeLevel>>& levels =
+            heroTemplate ? heroTemplate->levels : List<Ptr<GOHeroTemplateGradeLevel>>();
+        const int needed = levels.hasIndex(before + 1) ? levels[before + 1]->exp - levels[before]->exp : 0;
+        _upgradeText->setText(format(localization()->localized(kCardsAmount), held, needed));
+        _expText->setText("+" + std::to_string(cards));
+        _levelText->setText(level > before ? format(localization()->localized(kLevelUp), level)
+                                           : localization()->localized(kNoLevelUp));
+    }
     showHeroFigure();
     showRarity();
     if (_tapeImage) {
@@ -214,14 +217,22 @@ void OfferPackItem::updateSplashes(List<Ptr<SplashData>>& splashes) {
     }
 }
 
+// The goods follow a few seconds later, with the hero update that builds the card again; until then the card shows
+// the bought state already, so that its button does not sell the option twice.
 void OfferPackItem::OnPurchased() {
     _option->is_buyed = 1;
     _activeLayout->setActive(false);
     _gotIt->setActive(true);
-    Clear();
 }
 
+// A cleared ribbon has lost its coloured material, so the card builds its ribbons anew rather than keep them bare.
 void OfferPackItem::Clear() {
+    service<IHeroCollectionModel>()->onHeroUpdated -= bind(this, &OfferPackItem::OnHeroUpdated);
+    if (const Ref<HeroPortrait> card = _heroPortrait ? _heroPortrait->heroPortrait() : nullptr) {
+        card->clearPortraitMaterial();
+        card->clearRibbonMaterial();
+        _heroPortrait->Clear();
+    }
     if (_heroImage && _blurredFigure && _heroImage->sprite() == _blurredFigure) {
         _heroImage->setSprite(nullptr);
     }
@@ -242,7 +253,6 @@ void OfferPackItem::OnHeroUpdated(const Ptr<PlayerHero>& prevHero, const Ptr<Pla
 }
 
 void OfferPackItem::whenDestroyed() {
-    service<IHeroCollectionModel>()->onHeroUpdated -= bind(this, &OfferPackItem::OnHeroUpdated);
     Clear();
     GUIView::whenDestroyed();
 }

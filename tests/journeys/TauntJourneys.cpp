@@ -1,0 +1,101 @@
+// The rivals' taunts on the map, as the map gives way to another screen.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/SceneObject.h"
+#include "game/chat/taunts/ITauntMessageModel.h"
+#include "game/chat/taunts/TauntBubble.h"
+#include "game/chat/taunts/TauntMessenger.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/settings/IGameSettingsServer.h"
+#include "game/map/RegionScreen.h"
+#include "standin/Options.h"
+#include "standin/StandIn.h"
+#include "standin/rules/Call.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+using standin::Json;
+
+constexpr char kRivalsTaunt[] = "Ahoy! Mind the paintwork.";
+constexpr int kFramesOfAChange = 600;
+
+class TauntJourney : public Journey {
+protected:
+    TauntJourney() { useProfile("veteran"); }
+
+    /// The game's settings with the rivals' ships taunting only after so many seconds, so that no bubble comes up
+    /// before the test asks for one.
+    void delayShipTaunts(int seconds) {
+        for (const std::filesystem::path& root : standin::defaultContentRoots()) {
+            std::ifstream file(root / "data/settings.json");
+            if (!file) {
+                continue;
+            }
+            std::stringstream text;
+            text << file.rdbuf();
+            Json settings = Json::parse(text.str());
+            settings["custom_messages"]["delay"]["pvpship"] = {seconds, seconds};
+            standin().setDataFile("settings.json", settings.dump());
+            return;
+        }
+        FAIL() << "no settings.json among the content folders";
+    }
+
+    /// The map closed for the next screen, and not yet gone with its labels.
+    static bool mapClosing() {
+        const Ref<RegionScreen> map = SceneObject::findOfType<RegionScreen>(true);
+        return map && !map->object()->activeSelf();
+    }
+
+    static List<Ref<TauntBubble>> shownBubbles() {
+        return SceneObject::findAllOfType<TauntBubble>().filter(
+            [](const Ref<TauntBubble>& bubble) { return bubble->object()->activeInHierarchy(); });
+    }
+};
+
+// The chest screen takes the map's place: the map closes, and its labels go with it a frame later. A rival's taunt
+// asked for in that frame has no canvas to stand on; it waits, unplaced, and goes with its label, and the rivals taunt
+// again once the map is back.
+TEST_F(TauntJourney, ATauntDueAsTheChestScreenReplacesTheMapWaitsForTheMap) {
+    delayShipTaunts(1000);
+    start();
+    standin().push("flags_update", {{"flags", {{"holidays", 1}}}});
+    runSeconds(3);
+    ASSERT_FALSE(SceneObject::findAllOfType<TauntMessenger>().empty()) << "the rivals' ships are on the map";
+    EXPECT_TRUE(shownBubbles().empty());
+
+    press("TransitionPanel/shop");
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    waitForInterface();
+    service<IGameSettingsServer>()->settings()->custom_messages->delay = {{"pvpship", {0}}};
+    tap("chest_regatta/buyButton_affordable");
+    int frames = 0;
+    while (!mapClosing() && frames++ < kFramesOfAChange) {
+        runFrames(1);
+    }
+    ASSERT_TRUE(mapClosing()) << "the chest screen never took the map's place";
+    // The model's wait for the ships' taunts ends just then.
+    service<ITauntMessageModel>()->onMessagesUpdated(MessageSource::PvPShip);
+    waitUntil([&] { return screenName() == "BoosterScreen"; }, 60);
+
+    for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
+        if (canTap("BoosterScreen/_continueButton")) {
+            tap("BoosterScreen/_continueButton");
+        } else if (canTap("BoosterScreen/_closeButton")) {
+            tap("BoosterScreen/_closeButton");
+        }
+        runSeconds(1.5f);
+    }
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; }, 60);
+    pressBack();
+    waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().empty(); });
+    waitUntil([&] { return showsText(kRivalsTaunt); });
+    EXPECT_FALSE(shownBubbles().empty());
+}
+
+} // namespace
+} // namespace tw
