@@ -106,5 +106,19 @@ TEST_F(TournamentPreview, TheClosingButtonOpensTheTimersTooltip) {
     EXPECT_TRUE(Tooltip::currentTooltip->object()->activeInHierarchy());
 }
 
+// The entry waits for the level that the tournament asks, and opens when the player reaches it under the window.
+TEST_F(TournamentPreview, TheLevelLockLiftsWhenThePlayerReachesTheLevel) {
+    standin().editPlayer({{"=level", 7}, {"=exp", 0}});
+    startGame();
+    open();
+    EXPECT_TRUE(showsText("Unlocks at level 8"));
+    EXPECT_FALSE(canTap("TournamentPreviewWindow/_enterButton_affordable"));
+
+    standin().push("level_up", {{"level", 8}});
+    runSeconds(0.5f);
+    EXPECT_FALSE(showsText("Unlocks at level 8"));
+    EXPECT_TRUE(canTap("TournamentPreviewWindow/_enterButton_affordable"));
+}
+
 } // namespace
 } // namespace tw
