@@ -12,6 +12,7 @@
 #include "game/clan/log/IClanLogModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/stash/IClanStashModel.h"
+#include "game/clan/war/ILeagueModel.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/chat/Message.h"
@@ -364,6 +365,20 @@ TEST_F(Clan, EveryChoiceOfTheCatalogueHasItsPicture) {
     EXPECT_TRUE(helper->getBackgroundSprite("shield"));
     EXPECT_FALSE(helper->getBackgroundSprite("unknown"));
     EXPECT_EQ(helper->getColor("navy"), Color::rgb(0x10232F));
+}
+
+// A league that gives no promotion zone, or -1, takes the section's; one whose zone holds no number, as a null does,
+// has none. Absent and null are told apart on purpose.
+TEST_F(Clan, ALeaguesPromotionZoneIsItsOwnTheSectionsOrNone) {
+    service<IWritableStorage>()->writeText(
+        "clans.json", "{'league': {'default': 'reef', 'promotion': 2, 'size': 10, 'leagues': {'reef': {'next': 'a'},"
+                      " 'a': {'next': 'b'}, 'b': {'promotion': -1, 'next': 'c'}, 'c': {'promotion': null, 'next': 'd'},"
+                      " 'd': {'promotion': 3}}}}");
+    const Ptr<ILeagueModel> league = service<ILeagueModel>();
+    for (const auto& [id, promotion] : List<std::pair<std::string, int>>{{"a", 2}, {"b", 2}, {"c", 0}, {"d", 3}}) {
+        server().push("clan_division_info", "{}", "{'meta': {'league': '" + id + "', 'division': 'x'}}");
+        EXPECT_EQ(league->promotion(), promotion) << id;
+    }
 }
 
 // The catalogue as the server may send it: dotted keys, a reward list, blocks left out and the events' own key.

@@ -106,5 +106,24 @@ TEST_F(TournamentPreview, TheClosingButtonOpensTheTimersTooltip) {
     EXPECT_TRUE(Tooltip::currentTooltip->object()->activeInHierarchy());
 }
 
+// The entry waits for the level that the tournament asks: its lock only shakes. It opens when the player reaches the
+// level under the window.
+TEST_F(TournamentPreview, TheLevelLockLiftsWhenThePlayerReachesTheLevel) {
+    standin().editPlayer({{"=level", 7}, {"=exp", 0}});
+    startGame();
+    open();
+    EXPECT_TRUE(showsText("Unlocks at level 8"));
+    EXPECT_FALSE(canTap("TournamentPreviewWindow/_enterButton_affordable"));
+    tap("TournamentPreviewWindow/_levelLock");
+    runSeconds(1);
+    EXPECT_TRUE(standin().requests("tournament_enter").empty());
+    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
+
+    standin().push("level_up", {{"level", 8}});
+    runSeconds(0.5f);
+    EXPECT_FALSE(showsText("Unlocks at level 8"));
+    EXPECT_TRUE(canTap("TournamentPreviewWindow/_enterButton_affordable"));
+}
+
 } // namespace
 } // namespace tw

@@ -158,13 +158,15 @@ TEST_F(FactionEventJourney, WithoutVipBonusDataTheItemsShowThePlainReward) {
 }
 
 // The battles since the last visit reached the first stage's goals: the window opens on a completed first stage whose
-// rewards wait, and on a second stage in progress whose rewards are shown as ahead.
+// rewards wait, and on a second stage in progress whose rewards are shown as ahead. The free reward that waited from
+// the start is that stage's, and waits alone.
 TEST_F(FactionEventJourney, AStageWhoseGoalsAreReachedIsDoneAndTheNextOneBegins) {
+    const standin::Json waiting = standin().player("scheduler_events.faction.free_reward");
     standin().editPlayer(
-        {{"scheduler_events",
-          {{"faction", {{"-free_reward", nullptr}, {"counters", {{"hero_faction_crit", 4}, {"hero_dodge", 2}}}}}}}});
+        {{"scheduler_events", {{"faction", {{"counters", {{"hero_faction_crit", 4}, {"hero_dodge", 2}}}}}}}});
     openEvent();
     EXPECT_EQ(standin().player("scheduler_events.faction.completed_milestone"), 1);
+    EXPECT_EQ(standin().player("scheduler_events.faction.free_reward"), waiting);
     EXPECT_TRUE(isActive("FactionEventWindow/_tabPanel/Stage 1/Badge/_doneIcon"));
     EXPECT_TRUE(isActive("FactionEventWindow/_tabPanel/Stage 2/Badge/_number"));
 

@@ -6,6 +6,7 @@
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentUserRow.h"
 #include "game/events/tournaments/TournamentWrapper.h"
+#include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "standin/StandIn.h"
@@ -36,6 +37,28 @@ protected:
 
     int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
 
+    /// Only objects in view are found.
+    bool shown(const std::string& path) {
+        try {
+            return bool(objectAt(path));
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    /// The server opens the next run of the regatta.
+    void newRun() {
+        standin().act("next run",
+                      [](standin::Call& call) { call.set("tournaments.available.regatta.start", call.now()); });
+        runSeconds(0.5f);
+    }
+
+    bool rowBadged(const std::string& row) {
+        const List<Ref<NotificationWidget>> badges =
+            objectAt("_subPanel/" + row)->getComponentsInChildren<NotificationWidget>();
+        return badges.any([](const Ref<NotificationWidget>& badge) { return badge->object()->activeInHierarchy(); });
+    }
+
     /// The rows of the standings, top first, as "<user id>" with a "*" on the one that can be attacked.
     List<std::string> standings() {
         List<std::string> rows;
@@ -49,22 +72,41 @@ protected:
     }
 };
 
-// The world runs its tournament by itself: a newcomer finds it open, and learns what entering it takes: the level in
-// the place of the enter button, which the stand-in asks too.
-TEST_F(TournamentJourney, ANewcomerFindsTheTournamentRunningAndTheLevelItAsks) {
+// The world runs its tournament by itself, but a newcomer is not let in before the level that it asks: the row is
+// locked and says which level opens it, and a new run calls nobody there. At that level the row opens, and the next
+// run is announced.
+TEST_F(TournamentJourney, ANewcomerFindsTheTournamentsLockedUntilTheLevelTheyAsk) {
     pastTheLessons();
     start();
     EXPECT_TRUE(standin().player("tournaments.available").contains("regatta"));
-    openTournaments();
-    saveShot("TournamentNewcomer");
-    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
-    EXPECT_FALSE(showsText("There is no tournament just now."));
-    EXPECT_TRUE(showsText("Unlocks at level 8"));
-    EXPECT_FALSE(canTap(kEnter));
-    tap("TournamentPreviewWindow/_levelLock");
+    newRun();
+    tap("TransitionPanel/pvp");
+    waitForInterface();
+    EXPECT_FALSE(rowBadged("tournaments"));
+    tap("_subPanel/tournaments");
     runSeconds(1);
-    EXPECT_EQ(requestsOf("tournament_enter"), 0);
-    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
+    saveShot("TournamentNewcomer");
+    EXPECT_TRUE(showsText("Unlocks at level 8."));
+    EXPECT_FALSE(topWindowName().starts_with("Tournament"));
+
+    standin().editPlayer({{"=level", 8}});
+    relaunch();
+    waitUntil([&] { return standin().player("flags").value("pvp_tournaments_lock", 1) == 0; });
+    waitForInterface();
+    for (int presses = 0; presses < 5 && !topWindowName().empty(); ++presses) {
+        pressBack(); // the level's news
+        waitForInterface();
+    }
+    newRun();
+    tap("TransitionPanel/pvp");
+    waitForInterface();
+    EXPECT_TRUE(rowBadged("tournaments"));
+    tap("_subPanel/tournaments");
+    waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    EXPECT_FALSE(showsText("Unlocks at level 8"));
+    EXPECT_TRUE(shown("TournamentPreviewWindow/_enterButton_affordable") ||
+                shown("TournamentPreviewWindow/_enterButton_unaffordable"));
 }
 
 // A refused entry gives the button back at once, so the player may try again.

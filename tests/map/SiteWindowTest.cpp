@@ -7,6 +7,8 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/profile/ProfileBase.h"
 #include "game/data/pvp/PvPBuildings.h"
+#include "game/data/store/GOVIPStatus.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/UIMode.h"
 #include "game/map/sites/IPvPBuildingModel.h"
 #include "game/map/sites/PvPBuildingPresenter.h"
@@ -109,6 +111,24 @@ TEST_F(SiteWindow, AChosenTauntLocksTheMessageButtonForTenSeconds) {
     EXPECT_FALSE(button->interactable());
     runSeconds(1.5f);
     EXPECT_TRUE(button->interactable());
+}
+
+// The bonuses go on top of the site's reward: a player without VIP bonus data still sees the reward itself.
+TEST_F(SiteWindow, WithoutVipBonusDataTheWindowsShowThePlainReward) {
+    const auto rewardsShown = [&] {
+        return objectAt("PVPBuildingWindow/_rewardPanel")
+            ->getComponentsInChildren<RewardItem>()
+            .countIf([](const auto& item) { return item->object()->activeInHierarchy(); });
+    };
+    open();
+    const int withBonus = rewardsShown();
+    ASSERT_GT(withBonus, 0);
+    pressBack();
+    waitForInterface();
+
+    service<IPlayerState>()->state()->vip_status->bonus_data = nullptr;
+    open();
+    EXPECT_EQ(rewardsShown(), withBonus);
 }
 
 } // namespace

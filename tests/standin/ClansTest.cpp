@@ -141,5 +141,31 @@ TEST_F(ClansTest, ACardRequestIsFilledByTheCrewAndAGivenCardCarriesTheRequestWit
     EXPECT_EQ(number("heroes.by_id.pip.exp"), 1);
 }
 
+// The league's war rows carry the end of the war's phase, from which the league counts its times.
+TEST_F(ClansTest, TheDivisionsWarRowsCarryTheEndOfTheWarsPhase) {
+    startAs("veteran");
+    const auto warOf = [](const Json& events, const std::string& clanId) {
+        Json war;
+        for (const Json& event : events) {
+            if (textAt(event, "name") == "clan_division_info")
+                war = valueAt(event, "=divisions.1.clans." + clanId + ".war");
+        }
+        return war;
+    };
+    const std::int64_t preparation = 600;
+    const Json declared = send("clan_init_war", {{"clan_id", "304"}, {"time", preparation}});
+    EXPECT_EQ(warOf(declared, "304"), Json({{"target", "302"},
+                                            {"side", "defenders"},
+                                            {"status", "prepared"},
+                                            {"ended_at", kStartTime + preparation}}));
+
+    const Json fought = advance(preparation);
+    const std::int64_t duration = 1800;
+    EXPECT_EQ(warOf(fought, "302"), Json({{"target", "304"},
+                                          {"side", "attackers"},
+                                          {"status", "battle"},
+                                          {"ended_at", kStartTime + preparation + duration}}));
+}
+
 } // namespace
 } // namespace tw::standin

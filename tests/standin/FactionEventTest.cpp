@@ -1,5 +1,7 @@
 #include "RulesTest.h"
 
+#include "standin/features/Rewards.h"
+
 namespace tw::standin {
 namespace {
 
@@ -35,10 +37,11 @@ TEST_F(FactionEvent, BattlesCompleteAStageWhoseRewardsThenWaitAndGoOnSale) {
     EXPECT_TRUE(player(kEvent + "tier.milestones").at(0).at("hero_faction_crit").at("done").get<bool>());
     EXPECT_TRUE(player(kEvent + "free_reward").is_null());
 
+    // The first stage's free reward was taken while it waited from the start: completing the stage gives no other.
     fightWith("trading_post_region_1", {{"hero_dodge", 2}});
     EXPECT_EQ(number(kEvent + "completed_milestone"), 1);
     EXPECT_EQ(number(kEvent + "cur_milestone"), 0);
-    EXPECT_EQ(player(kEvent + "free_reward"), stageReward(0, "free"));
+    EXPECT_TRUE(player(kEvent + "free_reward").is_null());
 
     // On sale is the completed stage's reward, until the next stage is completed.
     std::int64_t premium = number("wealth.premium");
@@ -49,14 +52,38 @@ TEST_F(FactionEvent, BattlesCompleteAStageWhoseRewardsThenWaitAndGoOnSale) {
     // The counters run over the whole event: the second stage's goals are 6 and 4.
     fightWith("toll_tower_region_2", {{"hero_faction_crit", 3}, {"hero_dodge", 2}});
     EXPECT_EQ(number(kEvent + "completed_milestone"), 2);
-    Json waiting = stageReward(0, "free");
-    const Json second = stageReward(1, "free");
-    waiting.insert(waiting.end(), second.begin(), second.end());
-    EXPECT_EQ(player(kEvent + "free_reward"), waiting) << "the unclaimed reward is kept";
+    EXPECT_EQ(player(kEvent + "free_reward"), stageReward(1, "free"));
     premium = number("wealth.premium");
     send("faction_event_buy_for_prem");
     EXPECT_EQ(number("wealth.premium"), premium - 80);
     EXPECT_FALSE(stageReward(2, "offer_for_prem").at("is_buyed").get<bool>());
+}
+
+// The veteran starts with the first stage's free reward waiting. Left there until the stage is done, it is still the
+// one reward of that stage: the next stage's joins it, and a claim gives both once.
+TEST_F(FactionEvent, AFreeRewardWaitingFromTheStartIsGivenOnce) {
+    startAs("veteran");
+    const Json first = stageReward(0, "free");
+    ASSERT_EQ(player(kEvent + "free_reward"), first);
+    const std::int64_t chests = number(inventoryPath("chest_brass"));
+
+    fightWith("salt_pans_region_1", {{"hero_faction_crit", 1}, {"hero_dodge", 2}});
+    EXPECT_EQ(number(kEvent + "completed_milestone"), 1);
+    EXPECT_EQ(player(kEvent + "free_reward"), first);
+
+    fightWith("trading_post_region_1", {{"hero_faction_crit", 3}, {"hero_dodge", 2}});
+    EXPECT_EQ(number(kEvent + "completed_milestone"), 2);
+    Json waiting = first;
+    const Json second = stageReward(1, "free");
+    waiting.insert(waiting.end(), second.begin(), second.end());
+    EXPECT_EQ(player(kEvent + "free_reward"), waiting) << "the unclaimed reward is kept";
+
+    const std::int64_t experience = number("heroes.by_id.teko.exp");
+    send("faction_event_claim");
+    EXPECT_EQ(number(inventoryPath("chest_brass")), chests + 1);
+    EXPECT_EQ(number("heroes.by_id.teko.exp"), experience + 15);
+    EXPECT_TRUE(player(kEvent + "free_reward").is_null());
+    EXPECT_EQ(refusalOf("faction_event_claim"), "nothing_to_claim");
 }
 
 } // namespace

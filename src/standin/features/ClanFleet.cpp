@@ -134,4 +134,10 @@ std::string serverTimeText(std::int64_t seconds) {
     return text;
 }
 
+std::int64_t serverTimeSeconds(const std::string& text) {
+    std::tm parts{};
+    const char* end = strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &parts);
+    return end && *end == '\0' ? timegm(&parts) : 0;
+}
+
 } // namespace tw::standin

@@ -320,9 +320,12 @@ Json divisionWarOf(const Call& call, const std::string& clanId) {
     if (clanId != attacker && clanId != defender)
         return Json::object();
     const bool isAttacker = clanId == attacker;
+    // The end of the phase: the league counts a preparation down to it, and a battle up from its start, the end less
+    // the war's duration.
     return {{"target", isAttacker ? defender : attacker},
             {"side", isAttacker ? "attackers" : "defenders"},
-            {"status", textAt(war, "status") == "battle" ? "battle" : "prepared"}};
+            {"status", textAt(war, "status") == "battle" ? "battle" : "prepared"},
+            {"ended_at", serverTimeSeconds(textAt(war, "ended_at"))}};
 }
 
 void addClanWarsRules(Rules& rules) {

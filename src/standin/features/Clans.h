@@ -24,6 +24,8 @@ Json sailorInfo(const Call& call, const std::string& userId);
 std::vector<std::string> sailorIds();
 /// How the clan records write a time: "yyyy-MM-dd HH:mm:ss".
 std::string serverTimeText(std::int64_t seconds);
+/// The seconds of such a text; 0 for a text of another form.
+std::int64_t serverTimeSeconds(const std::string& text);
 
 /// A clan's public data, as "clan_users_info" carries it; null for an unknown id.
 Json clanInfo(const Call& call, const std::string& clanId);

@@ -1,7 +1,9 @@
 // The faction event: the player's tier sets goals per milestone, which battles count. A milestone whose goals are all
 // done is completed: its free reward waits in "free_reward" until claimed, and its premium and real-money rewards go
 // on sale, each bought once, until the next milestone is completed. Every answer touches the event, so that a client
-// waiting for its fresh view of it always gets one.
+// waiting for its fresh view of it always gets one. A stage's free reward goes to the player once: the notes remember
+// how many stages have handed theirs out, which a profile may set ahead of the completed ones when it starts the
+// player with a reward waiting.
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -9,6 +11,8 @@ namespace tw::standin {
 namespace {
 
 constexpr char kEvent[] = "scheduler_events.faction";
+/// {"event": the event's id, "stages": how many stages, from the first, have handed out their free reward}.
+constexpr char kFreeGivenNote[] = "faction_free_given";
 
 bool isRunning(const Call& call) {
     const std::string status = call.text(std::string(kEvent) + ".status");
@@ -33,6 +37,14 @@ std::size_t stageOnSale(const Call& call) {
     return inProgress > 0 ? inProgress - 1 : 0;
 }
 
+/// The stages of this event, from the first, whose free reward has gone to the player: at least every completed one.
+std::size_t stagesWithFreeGiven(const Call& call) {
+    const std::int64_t completed = call.number(path("completed_milestone"));
+    const Json& note = valueAt(call.notes(), kFreeGivenNote);
+    const bool sameEvent = numberAt(note, "event", -1) == call.number(path("id"));
+    return static_cast<std::size_t>(std::max<std::int64_t>({0, completed, sameEvent ? numberAt(note, "stages") : 0}));
+}
+
 /// Marks the goals that the counters reach, milestone after milestone, and completes each milestone whose goals are
 /// all done. The counters run over the whole event, so one battle can complete more than one.
 void markReachedGoals(Call& call) {
@@ -44,6 +56,7 @@ void markReachedGoals(Call& call) {
     const Json rewards = call.get(path("tier.rewards"));
     Json waiting = call.get(path("free_reward"));
     std::size_t milestone = milestoneInProgress(call);
+    const std::size_t freeGiven = stagesWithFreeGiven(call);
     bool changed = false;
     bool completed = false;
     for (; milestone < milestones.size(); ++milestone) {
@@ -61,7 +74,7 @@ void markReachedGoals(Call& call) {
         completed = true;
         const Json free =
             rewards.is_array() && milestone < rewards.size() ? rewards.at(milestone).value("free", Json()) : Json();
-        if (free.is_array()) {
+        if (free.is_array() && milestone >= freeGiven) {
             // A free reward left unclaimed is kept: the next one joins it.
             waiting = waiting.is_array() ? waiting : Json::array();
             waiting.insert(waiting.end(), free.begin(), free.end());
@@ -74,6 +87,8 @@ void markReachedGoals(Call& call) {
         call.set(path("completed_milestone"), static_cast<std::int64_t>(milestone));
         call.set(path("cur_milestone"), 0);
         call.set(path("free_reward"), waiting.is_array() ? waiting : Json());
+        call.notes()[kFreeGivenNote] = {{"event", call.number(path("id"))},
+                                        {"stages", std::max<std::int64_t>(freeGiven, milestone)}};
     }
 }
 

@@ -34,9 +34,12 @@ void accrue(Call& call, const std::string& id, const Json& held) {
     if (days > 0) {
         const Json& option = call.data("subscriptions.json", "objects." + id + ".options." + textAt(held, "option"));
         Json rewards = held.value("rewards", Json::array());
+        // Only the daily part: the time-limited content, such as a mate for the bot, came once with the purchase.
         for (std::int64_t day = 0; day < days; ++day) {
-            for (const Json& entry : valueAt(option, "rewards"))
-                rewards.push_back(entry);
+            for (const Json& entry : valueAt(option, "rewards")) {
+                if (!entry.is_array() || entry.empty() || entry.at(0) != "temporary")
+                    rewards.push_back(entry);
+            }
         }
         call.set(path + ".rewards", rewards);
         call.set(path + ".last_accure", last + days * kDay);

@@ -2,6 +2,8 @@
 
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/mediators/GUIPVPMediator.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
@@ -46,6 +48,8 @@ void TournamentPresenter::start() {
             _preview->updateCollectionWeight(_heroCollection->collectionWeight());
         }
     });
+    _levelUps =
+        service<IEventDispatcher>()->addEventListener(GlobalEventsName::LevelUp, bind(this, [this] { levelUp(); }));
     update();
     if (!_current) {
         MessageBoxWindow::showError(UnavailableMessage);
@@ -134,6 +138,12 @@ void TournamentPresenter::setPreliminaryEnd() {
                                                    showPreview(wrapper);
                                                }
                                            }));
+}
+
+void TournamentPresenter::levelUp() {
+    if (_preview && _current && _current->status != TournamentStatus::Active) {
+        showPreview(_current);
+    }
 }
 
 // Windows
@@ -242,6 +252,9 @@ void TournamentPresenter::shutdown() {
     }
     _model->onTournamentChange.removeAll(this);
     _heroCollection->onHeroUpdated.removeAll(this);
+    if (_levelUps) {
+        std::exchange(_levelUps, {})->Dispose();
+    }
     _scheduler->remove(_preliminaryEnd);
     _notifications->removeNotifications(NotificationType::TournamentPlaceDown);
     saveUserPlace();

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class IDisposable;
 class IGUIManager;
 class IGUINotificationAggregator;
 class IHeroCollectionModel;
@@ -46,6 +47,8 @@ private:
     void loadPreview();
     void loadInfo();
     void setPreliminaryEnd();
+    /// A level gained under the preview may be the one that its entry waits for.
+    void levelUp();
     void enter(const std::string& id);
     void enterRefused(const std::string& error);
     void claim(const std::string& id);
@@ -67,6 +70,7 @@ private:
     Ref<TournamentInfoWindow> _info;
     Ptr<TournamentWrapper> _current;
     Ptr<ISchedulerTask> _preliminaryEnd;
+    Ptr<IDisposable> _levelUps;
     bool _shutDown = false;
 };
 

@@ -53,7 +53,7 @@ void PvPBuildingPresenter::openLocked(const std::string& buildingId) {
     window->setTitle(titleId);
     window->setOwnerProfileVisible(false);
     window->setTroopList(GOHeroUnknown::getThree());
-    window->setRewards(BonusesHelper::addBonuses(site->rewards, false), nullptr);
+    window->setRewards(BonusesHelper::withBonuses(site->rewards, false), nullptr);
     window->setProgressMax(period);
     window->setProgressValue(0);
     window->setProgressBarText(TimeFormatter::formatTimeLong(period));
@@ -106,7 +106,7 @@ void PvPBuildingPresenter::updatePreviewPage() {
         _view->setOwnerProfile(site->userIsOwner(), site->hasReward(), data->message, data->owner);
         updateProgress(*site, *data);
     }
-    _view->setRewards(BonusesHelper::addBonuses(site->template_->rewards, false), nullptr);
+    _view->setRewards(BonusesHelper::withBonuses(site->template_->rewards, false), nullptr);
     updateButtons(*site, *data);
     _view->updateName(site->userIsOwner(), data->locked);
 

@@ -70,7 +70,7 @@ void EncounterPresenter::init(const std::string& encounterId, const List<Ptr<GOH
     _window->setFightButtonActive(!enemies.empty());
     _window->setEnemies(enemies);
     _window->setProgress(progress);
-    _window->setRewards(BonusesHelper::addBonuses(rewards, false));
+    _window->setRewards(BonusesHelper::withBonuses(rewards, false));
     if (isMain) {
         _window->setName(_window->name() + (*isMain ? "(Main)" : "(Side)"));
     }

@@ -80,7 +80,7 @@ void RegionCompleteWindow::fill(const QuestTemplate& quest) {
     _questId = quest.id;
     SceneUtils::destroyChildren(_unlocks, true,
                                 [this](SceneObject& child) { return &child != _unlockTemplate->object().get(); });
-    _rewardsPanel->setRewards(BonusesHelper::addBonuses(quest.rewards, false));
+    _rewardsPanel->setRewards(BonusesHelper::withBonuses(quest.rewards, false));
     _regionImage->setSprite(achievementPicture(quest.picture));
     localization()->translate(_regionName, quest.region);
 

@@ -122,7 +122,7 @@ void AchievementItem::Init(const Ptr<QuestWrapper>& data) {
     claimBtn->setInteractable(data->isFinished());
     rewardPanel->object()->setActive(!data->isComplete());
     if (!data->isComplete()) {
-        rewardPanel->setRewards(BonusesHelper::addBonuses(data->template_->rewards, false));
+        rewardPanel->setRewards(BonusesHelper::withBonuses(data->template_->rewards, false));
     }
     qGoalCount->object()->setActive(false);
     const QuestItemStatic::Goal goal = QuestItemStatic::getGoal(*data);

@@ -79,7 +79,7 @@ void QuestsWindow::progress(const Ptr<QuestWrapper>& progressQuest, float progre
     if (const Ref<Text> count = SceneUtils::findChild<Text>(_progressSlider->object(), "_label")) {
         count->setText(total > 0 ? format("{0}/{1}", done, total) : std::string());
     }
-    _progressReward->setRewards(BonusesHelper::addBonuses(progressQuest->template_->rewards, false));
+    _progressReward->setRewards(BonusesHelper::withBonuses(progressQuest->template_->rewards, false));
     const bool complete = progressQuest->isComplete();
     for (const Ref<SceneObject>& child : _progressContainer->children()) {
         child->setActive(!complete);
@@ -153,7 +153,7 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
     localization()->translate(_questDescription, _questId);
     _claimButton->object()->setActive(data->isFinished());
     _claimButton->setInteractable(data->isFinished());
-    rewardPanel->setRewards(BonusesHelper::addBonuses(data->template_->rewards, false));
+    rewardPanel->setRewards(BonusesHelper::withBonuses(data->template_->rewards, false));
     _showButton->object()->setActive(data->transportAvailable);
     showCounter();
 }

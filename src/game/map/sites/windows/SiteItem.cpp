@@ -29,7 +29,7 @@ void SiteItem::setData(const Ptr<SiteWrapper>& site) {
     _siteName->setText(site->title);
     _description->setText(site->description);
     _siteImage->setSprite(GUIUtils::getBundledSprite("Sites", site->placeId()));
-    _rewardPanel->setRewards(BonusesHelper::addBonuses(site->template_->rewards, false));
+    _rewardPanel->setRewards(BonusesHelper::withBonuses(site->template_->rewards, false));
 }
 
 void SiteItem::paint(Color color) {
