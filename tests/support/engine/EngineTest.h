@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Clock.h"
+#include "engine/math/Rect.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Transform.h"
 
@@ -12,6 +13,7 @@
 namespace tw {
 
 class Engine;
+class Text;
 
 struct EngineTestOptions {
     int width = 1024;
@@ -68,6 +70,10 @@ public:
     bool showsText(std::string_view part) const;
     /// The path and text of each visible label that leaves its box or is cut by the screen's edge.
     List<std::string> overflowingLabels();
+    /// The labels that show: active, with text, not transparent, and under enabled canvases.
+    static List<Ref<Text>> visibleLabels();
+    /// The box round a label's lines as drawn, in screen pixels, cut to the masks above it.
+    static Rect shownBoxOf(const Text& label);
 
     /// Draws a frame in which no time passes.
     Bitmap screenshot();

@@ -104,13 +104,25 @@ void play(EngineTest& test, const List<Stroke>& fingers, float seconds, float re
     report(&Input::releaseTouch, 1);
 }
 
-List<Ref<Text>> visibleLabels() {
+} // namespace
+
+List<Ref<Text>> EngineTest::visibleLabels() {
     return SceneObject::findAllOfType<Text>().filter([](const Ref<Text>& label) {
         const auto canvases = label->object()->getComponentsInParent<Canvas>();
         const float alpha = label->color().a * label->tint().a * CanvasGroup::alphaOf(*label->object());
         return label->isActiveAndEnabled() && !label->text().empty() && alpha > 0 && !canvases.empty() &&
                canvases.all([](const Ref<Canvas>& canvas) { return canvas->enabled(); });
     });
+}
+
+namespace {
+
+Rect onScreen(const UiComponent& component, Rect local) {
+    const auto point = [&](Vec2 corner) {
+        return Rect(
+            screenPointOf(component.transform()->transformPoint(Vec3(corner)), component.canvas()->eventCamera()), {});
+    };
+    return point(local.min()).united(point(local.max()));
 }
 
 /// Labels in the world and in scrolling lists pass the edge as a matter of course.
@@ -128,6 +140,16 @@ bool isCutByScreenEdge(const Text& label) {
 }
 
 } // namespace
+
+Rect EngineTest::shownBoxOf(const Text& label) {
+    Rect box = onScreen(label, label.drawnRect());
+    for (const Ref<RectMask>& mask : label.object()->getComponentsInParent<RectMask>()) {
+        if (mask->isActiveAndEnabled()) {
+            box = box.intersection(onScreen(*mask, mask->area()));
+        }
+    }
+    return box;
+}
 
 std::optional<Vec2> tapPoint(const Ref<SceneObject>& object) {
     try {

@@ -1,14 +1,21 @@
 #include "support/game/InterfaceChecks.h"
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGUIView.h"
+#include "game/gui/core/views/GUIDialog.h"
 #include "support/engine/EngineTest.h"
 
 #include <algorithm>
@@ -18,6 +25,8 @@ namespace tw::InterfaceChecks {
 namespace {
 
 constexpr const char* kRovingLabels[] = {"RewardBlender/", "SceneObjectLabels/"};
+/// Besides the roving ones, labels that stand over others by design: a speech bubble over a list of players.
+constexpr const char* kFloatingLabels[] = {"RewardBlender/", "SceneObjectLabels/", "TauntBubble/"};
 
 std::string describe(const UiComponent& component) {
     const Ref<RectTransform> rect = component.rectTransform();
@@ -40,6 +49,115 @@ std::string describe(const UiComponent& component) {
         value += control->isInteractable() ? " interactable" : " idle";
     }
     return value;
+}
+
+/// The box of a line stands above and below its letters; this much of a line's height on either side is only room.
+constexpr float kLineRoom = 0.2f;
+/// Screen pixels by which two boxes may touch: a letter's side bearing.
+constexpr float kTouchPixels = 2;
+/// How far, in screen pixels, two boxes must reach into each other to be seen to: less is a near miss.
+constexpr float kDepthPixels = 4;
+/// The opacity from which a picture hides what lies under it.
+constexpr float kSolid = 0.5f;
+/// The part of the screen above which a control is a ground rather than a button.
+constexpr float kGroundShare = 0.25f;
+/// The part of a control's box on each side that its rounded corners and shadow take.
+constexpr float kCornerShare = 0.08f;
+
+bool laidOut(const Text& label) {
+    return label.canvas() && label.canvas()->rootCanvas()->mode() != CanvasMode::World &&
+           std::none_of(std::begin(kFloatingLabels), std::end(kFloatingLabels),
+                        [&](const char* roving) { return text::contains(label.object()->path(), roving); });
+}
+
+/// The part of a label's box that its letters take.
+Rect lettersOf(const Text& label) {
+    const Rect box = EngineTest::shownBoxOf(label);
+    const float room = box.height / float(std::max(1, label.lineCount())) * kLineRoom;
+    return {box.x + kTouchPixels, box.y + room, box.width - 2 * kTouchPixels, box.height - 2 * room};
+}
+
+std::string describeLabel(const Text& label) {
+    return format("{0} '{1}'", label.object()->path(), label.shownText());
+}
+
+/// A label or a control as the overlap check sees it.
+struct Shown {
+    Ref<SceneObject> object;
+    Ref<SceneObject> window;
+    Rect box;
+    std::string description;
+    bool isLabel = false;
+};
+
+Ref<SceneObject> windowOf(const UiComponent& component) {
+    const Ref<GUIDialog> window = component.getComponentInParent<GUIDialog>();
+    return window ? window->object() : nullptr;
+}
+
+/// A control that a player sees and may tap, by the box of its picture less the rounding of its corners. A name that
+/// takes taps is its own label, and a control as large as a good part of the screen is a ground that closes on a tap,
+/// which things stand on by design.
+std::optional<Shown> shownControl(const Selectable& control) {
+    const Ref<Image> picture = control.targetGraphic().as<Image>();
+    if (!control.isActiveAndEnabled() || !control.isInteractable() || !picture || !picture->isActiveAndEnabled() ||
+        picture->color().a * picture->tint().a * CanvasGroup::alphaOf(*picture->object()) < kSolid ||
+        !picture->canvas() || picture->canvas()->rootCanvas()->mode() == CanvasMode::World) {
+        return std::nullopt;
+    }
+    Rect box = picture->rectTransform()->screenRect();
+    for (const Ref<RectMask>& mask : picture->object()->getComponentsInParent<RectMask>()) {
+        if (mask->isActiveAndEnabled()) {
+            box = box.intersection(mask->rectTransform()->screenRect());
+        }
+    }
+    const Vec2 screen = Screen::size();
+    if (box.width * box.height > kGroundShare * screen.x * screen.y) {
+        return std::nullopt;
+    }
+    const Vec2 corner = box.size() * kCornerShare;
+    box = {box.x + corner.x, box.y + corner.y, box.width - 2 * corner.x, box.height - 2 * corner.y};
+    return Shown{control.object(), windowOf(control), box, format("the control {0}", control.object()->path()), false};
+}
+
+/// Whether a solid picture on the way from `top` up to `common` hides the box, as a confirmation laid over a list hides
+/// the list below it.
+bool hidden(const Rect& box, const Ref<SceneObject>& top, const Ref<SceneObject>& common) {
+    for (Ref<SceneObject> step = top->parent(); step && step != common; step = step->parent()) {
+        const Ref<Image> picture = step->getComponent<Image>();
+        if (picture && picture->isActiveAndEnabled() && picture->color().a * picture->tint().a >= kSolid) {
+            const Rect cover = picture->rectTransform()->screenRect();
+            if (cover.intersection(box) == box) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Ref<SceneObject> commonAncestor(const Ref<SceneObject>& one, const Ref<SceneObject>& other) {
+    for (Ref<SceneObject> step = one; step; step = step->parent()) {
+        if (other->isChildOf(step)) {
+            return step;
+        }
+    }
+    return nullptr;
+}
+
+/// Labels and controls of one window only: what stands outside windows (the top bar, a screen's own labels) is laid out
+/// once for all. A label beside its control under one parent is its caption, laid on it by design.
+bool runInto(const Shown& one, const Shown& other) {
+    if (!one.window || one.window != other.window || one.object->isChildOf(other.object) ||
+        other.object->isChildOf(one.object) || one.object->parent() == other.object->parent() ||
+        !one.box.overlaps(other.box)) {
+        return false;
+    }
+    const Rect both = one.box.intersection(other.box);
+    if (both.width < kDepthPixels || both.height < kDepthPixels) {
+        return false;
+    }
+    const Ref<SceneObject> common = commonAncestor(one.object, other.object);
+    return !hidden(both, other.object, common) && !hidden(both, one.object, common);
 }
 
 } // namespace
@@ -111,6 +229,33 @@ std::set<std::string> differences(const Snapshot& before, const Snapshot& after)
         }
     }
     return keys;
+}
+
+List<std::string> overlappingLabels() {
+    Canvas::forceUpdateCanvases();
+    List<Shown> shown;
+    for (const Ref<Text>& label : EngineTest::visibleLabels()) {
+        if (laidOut(*label)) {
+            shown.push_back({label->object(), windowOf(*label), lettersOf(*label), describeLabel(*label), true});
+        }
+    }
+    for (const Ref<Selectable>& control : SceneObject::findAllOfType<Selectable>()) {
+        if (const std::optional<Shown> seen = shownControl(*control)) {
+            shown.push_back(*seen);
+        }
+    }
+    shown = shown.filter([](const Shown& one) { return !one.box.empty(); });
+    List<std::string> faults;
+    for (int first = 0; first < shown.count(); ++first) {
+        for (int second = first + 1; second < shown.count(); ++second) {
+            const Shown& one = shown[first];
+            const Shown& other = shown[second];
+            if ((one.isLabel || other.isLabel) && runInto(one, other)) {
+                faults.push_back(one.description + " runs into " + other.description);
+            }
+        }
+    }
+    return faults;
 }
 
 List<std::string> faultsShown(EngineTest& test) {

@@ -33,6 +33,10 @@ Snapshot snapshot(IGUIManager& gui);
 /// The keys whose values differ, or that only one of the two has.
 std::set<std::string> differences(const Snapshot& before, const Snapshot& after);
 
+/// One line for each label of a window whose letters run into another label or under a control of the same window,
+/// as a long word does under its neighbour's button; what a solid panel laid over them hides does not count.
+List<std::string> overlappingLabels();
+
 /// One line for each raw text key or unfilled place that shows and each label that leaves its box, but for the labels
 /// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
 /// islands).

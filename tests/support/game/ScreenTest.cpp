@@ -9,6 +9,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/SampleData.h"
 
 namespace tw {
@@ -70,6 +71,9 @@ template <class Fixture>
 void WithScreens<Fixture>::checkLooks(const std::string& shotName) {
     for (const std::string& label : this->overflowingLabels()) {
         ADD_FAILURE() << shotName << ": a label leaves its box: " << label;
+    }
+    for (const std::string& labels : InterfaceChecks::overlappingLabels()) {
+        ADD_FAILURE() << shotName << ": a label runs into another: " << labels;
     }
     this->saveShot(shotName);
 }

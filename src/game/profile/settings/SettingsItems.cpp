@@ -5,9 +5,11 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/gui/controls/tabs/TabButton.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -16,6 +18,12 @@
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
+namespace {
+
+/// Between a row's texts and its control.
+constexpr float kGapBeforeControl = 32;
+
+} // namespace
 
 TW_FIELDS(SettingsItem, _name, _description);
 TW_FIELDS(SettingsToggle, _tabPanel);
@@ -32,12 +40,22 @@ void SettingsItem::showRow(const Parameters& parameters) {
     }
 }
 
+void SettingsItem::giveWayTo(float controlWidth) {
+    const Ref<RectTransform> texts = RectTransform::of(_name->object()->parent());
+    texts->setOffsetMax({-(controlWidth + kGapBeforeControl), texts->offsetMax().y});
+}
+
 void SettingsToggle::show(const ToogleParameters& parameters) {
     showRow(parameters);
     const List<Ref<TabButton>> tabs = _tabPanel->init(parameters.toggleValues);
+    const float spacing = _tabPanel->getComponent<HorizontalLayoutGroup>()->spacing();
+    float tabsWidth = -spacing;
     for (int index = 0; index < tabs.count(); ++index) {
         _tabPanel->localization()->translate(tabs[index]->text, parameters.toggleValues[index]);
+        tabsWidth += RectTransform::of(tabs[index]->object())->size().x + spacing;
     }
+    // The panel stands in from the row's right edge by its position.
+    giveWayTo(tabsWidth - _tabPanel->rectTransform()->anchoredPosition().x);
     _tabPanel->onSelected += parameters.onSelected;
     _tabPanel->setCurrent(parameters.current);
 }

@@ -27,6 +27,8 @@ class SettingsItem : public GUIView {
 
 protected:
     void showRow(const Parameters& parameters);
+    /// Ends the texts short of the row's control, whose width depends on how many values it offers.
+    void giveWayTo(float controlWidth);
 
 private:
     Ref<Text> _name;
