@@ -1,6 +1,7 @@
 #include "FirstLesson.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/scene/Application.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/lifecycle/IGameController.h"
@@ -12,6 +13,8 @@
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace tw {
 namespace {
@@ -91,15 +94,22 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     tap("GDPRWindow/apply");
 
     List<float> progress{0};
+    std::set<int> pictureRatesBehindSplash;
     waitUntil([&] {
         const Ref<SplashScreen> splash = SplashScreen::current();
         if (splash && splash->progressBar->secondValue() != progress.back()) {
             progress.push_back(splash->progressBar->secondValue());
         }
+        if (splash) {
+            pictureRatesBehindSplash.insert(Application::pictureRate());
+        }
         return isInGame();
     });
     EXPECT_TRUE(progress.count() > 3 && std::is_sorted(progress.begin(), progress.end()) && progress.back() == 1)
         << testing::PrintToString(progress);
+    // Loading draws fewer pictures than the display could show; the game draws as many as it likes again.
+    EXPECT_TRUE(pictureRatesBehindSplash.contains(30)) << testing::PrintToString(pictureRatesBehindSplash);
+    EXPECT_EQ(Application::pictureRate(), 0);
     // The first lesson opens with its cutscene.
     passTheIntro(*this);
     EXPECT_EQ(screenName(), "sc_region_1");

@@ -17,6 +17,7 @@
 #include "engine/tween/Install.h"
 #include "engine/ui/Install.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -101,8 +102,12 @@ void Engine::run() {
 // Unpaced frames come faster than any display shows them: those between two of its pictures are not drawn, which
 // leaves the processor to the frames' own work, such as loading behind the splash screen.
 SteadyClock::duration Engine::pictureInterval() const {
-    const int rate = _window.refreshRate();
-    return SteadyClock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kUnknownDisplayRate);
+    const int display = _window.refreshRate();
+    int rate = display > 0 ? display : kUnknownDisplayRate;
+    if (const int cap = Application::pictureRate(); cap > 0) {
+        rate = std::min(rate, cap);
+    }
+    return SteadyClock::duration(std::chrono::seconds(1)) / rate;
 }
 
 void Engine::runFrame(bool shown) {

@@ -13,6 +13,7 @@ struct State {
     bool paused = false;
     bool quitting = false;
     int targetFrameRate = 60;
+    int pictureRate = 0;
 } state;
 
 } // namespace
@@ -54,6 +55,14 @@ int targetFrameRate() {
 
 void setTargetFrameRate(int framesPerSecond) {
     state.targetFrameRate = framesPerSecond;
+}
+
+int pictureRate() {
+    return state.pictureRate;
+}
+
+void setPictureRate(int picturesPerSecond) {
+    state.pictureRate = picturesPerSecond;
 }
 
 void internal::raiseQuit() {

@@ -20,5 +20,9 @@ bool isQuitting();
 /// Frames a second that the program does not exceed; 0 or less leaves the pace to the display.
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
+/// Pictures a second that unpaced frames show at most, when that is fewer than the display shows; 0 or less leaves
+/// it to the display. The frames between two pictures run all the same, without drawing.
+int pictureRate();
+void setPictureRate(int picturesPerSecond);
 
 } // namespace tw::Application

@@ -75,6 +75,7 @@ private:
     List<std::string> _hints;
     List<std::string> _hintsShown;
     int _frameRateBefore = 0;
+    int _pictureRateBefore = 0;
     bool _started = false;
     bool _prevShotPaused = false;
     bool _isHelpOpen = false;
