@@ -14,8 +14,6 @@
 
 #include <gmock/gmock.h>
 
-#include <set>
-
 namespace tw {
 namespace {
 
@@ -94,25 +92,23 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     tap("GDPRWindow/apply");
 
     List<float> progress{0};
-    std::set<int> pictureRatesBehindSplash;
+    bool loadingBehindSplash = false;
     waitUntil([&] {
         const Ref<SplashScreen> splash = SplashScreen::current();
         if (splash && splash->progressBar->secondValue() != progress.back()) {
             progress.push_back(splash->progressBar->secondValue());
         }
-        if (splash) {
-            pictureRatesBehindSplash.insert(Application::pictureRate());
-        }
+        loadingBehindSplash = loadingBehindSplash || (splash && Application::isLoading());
         return isInGame();
     });
     EXPECT_TRUE(progress.count() > 3 && std::is_sorted(progress.begin(), progress.end()) && progress.back() == 1)
         << testing::PrintToString(progress);
-    // Loading draws fewer pictures than the display could show; the game draws as many as it likes again.
-    EXPECT_TRUE(pictureRatesBehindSplash.contains(30)) << testing::PrintToString(pictureRatesBehindSplash);
-    EXPECT_EQ(Application::pictureRate(), 0);
+    // Behind the splash screen frames run at the pace of loading, which ends with it.
+    EXPECT_TRUE(loadingBehindSplash);
     // The first lesson opens with its cutscene.
     passTheIntro(*this);
     EXPECT_EQ(screenName(), "sc_region_1");
+    EXPECT_FALSE(Application::isLoading());
     saveShot("journey-first-region");
     for (const standin::Service server : standin::kPacketServices) {
         EXPECT_TRUE(standin().isConnected(server));

@@ -13,7 +13,7 @@ struct State {
     bool paused = false;
     bool quitting = false;
     int targetFrameRate = 60;
-    int pictureRate = 0;
+    int loading = 0;
 } state;
 
 } // namespace
@@ -57,12 +57,16 @@ void setTargetFrameRate(int framesPerSecond) {
     state.targetFrameRate = framesPerSecond;
 }
 
-int pictureRate() {
-    return state.pictureRate;
+LoadingPace::LoadingPace() {
+    ++state.loading;
 }
 
-void setPictureRate(int picturesPerSecond) {
-    state.pictureRate = picturesPerSecond;
+LoadingPace::~LoadingPace() {
+    --state.loading;
+}
+
+bool isLoading() {
+    return state.loading > 0;
 }
 
 void internal::raiseQuit() {
@@ -75,7 +79,10 @@ void internal::raiseQuit() {
 }
 
 void internal::reset() {
+    // The holders of a loading pace release it themselves, perhaps later.
+    const int loading = state.loading;
     state = {};
+    state.loading = loading;
 }
 
 } // namespace tw::Application

@@ -20,9 +20,18 @@ bool isQuitting();
 /// Frames a second that the program does not exceed; 0 or less leaves the pace to the display.
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
-/// Pictures a second that unpaced frames show at most, when that is fewer than the display shows; 0 or less leaves
-/// it to the display. The frames between two pictures run all the same, without drawing.
-int pictureRate();
-void setPictureRate(int picturesPerSecond);
+
+/// While one of these lives, something loads behind a still picture (the splash screen, a covering fader): every
+/// answer takes a few frames to reach whoever waits for it, so frames run as fast as they come, whatever the target
+/// rate, and only a few of them are drawn.
+class LoadingPace {
+public:
+    LoadingPace();
+    ~LoadingPace();
+    LoadingPace(const LoadingPace&) = delete;
+    LoadingPace& operator=(const LoadingPace&) = delete;
+};
+
+bool isLoading();
 
 } // namespace tw::Application

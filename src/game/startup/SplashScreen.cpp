@@ -31,13 +31,6 @@ namespace {
 constexpr char kHelpButtonFlag[] = "localsave/flag_helpButtonShown";
 constexpr char kPlatformWord[] = "android";
 constexpr float kWideAspect = 2;
-/// Every answer takes a few frames to reach whoever waits for it, so the frame rate sets the pace of loading: behind
-/// the splash screen the frames are not paced at all.
-constexpr int kLoadingFrameRate = 0;
-/// Only some of those frames are drawn. A picture of the splash screen costs a software rasteriser about as much as the
-/// loading behind it, and each one that is drawn makes the next frame wait for it: at the game's own rate the bar and
-/// the rolling ship still move smoothly, and the frames in between run without waiting.
-constexpr int kLoadingPictureRate = 30;
 /// Above the splash screen, below message boxes.
 constexpr int kLoweredHelpOrder = 95;
 
@@ -76,10 +69,7 @@ void SplashScreen::whenCreated() {
 
 void SplashScreen::whenStarted() {
     _started = true;
-    _frameRateBefore = Application::targetFrameRate();
-    Application::setTargetFrameRate(kLoadingFrameRate);
-    _pictureRateBefore = Application::pictureRate();
-    Application::setPictureRate(kLoadingPictureRate);
+    _loadingPace.emplace();
     _bus->addEventListener(GlobalEventsName::PreviousShotPausedState, bind(this, &SplashScreen::onPrevShotPaused));
     AudioHelper::fireAudioEvent(AudioHelper::MuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::ShotPaused);
@@ -98,8 +88,7 @@ void SplashScreen::whenDestroyed() {
     if (!_started) {
         return;
     }
-    Application::setTargetFrameRate(_frameRateBefore);
-    Application::setPictureRate(_pictureRateBefore);
+    _loadingPace.reset();
     _bus->removeEventListener(GlobalEventsName::PreviousShotPausedState, bind(this, &SplashScreen::onPrevShotPaused));
     AudioHelper::fireAudioEvent(AudioHelper::UnmuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::GestureShow);
