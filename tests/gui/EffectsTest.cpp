@@ -1,5 +1,6 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -38,8 +39,10 @@ TEST_F(EffectsTest, TheVignetteClosesFromTheCornersAndInputReturnsWithThePicture
     EXPECT_GT(screenshot().at(512, 384).r, 240);
     EXPECT_LT(screenshot().at(4, 4).r, 20);
     EXPECT_TRUE(calls->empty());
+    EXPECT_FALSE(Application::isLoading());
     runSeconds(0.7f);
     EXPECT_LT(screenshot().at(512, 384).r, 20);
+    EXPECT_TRUE(Application::isLoading()) << "what loads behind the cover sets the pace";
     const Ref<SceneObject> icon = SceneObject::findActive("SystemLoadIcon");
     ASSERT_TRUE(icon) << "the system's icon is drawn above the fader";
     EXPECT_EQ(icon->parent(), GUICanvasGlobalContainer::toppingContainer()->object());
@@ -51,6 +54,7 @@ TEST_F(EffectsTest, TheVignetteClosesFromTheCornersAndInputReturnsWithThePicture
     EXPECT_THAT(service<ServiceJournal>()->calls(), testing::Contains("phone.showLoadIcon 200 80x80 at 80,80"));
 
     effects->hideFaders({}, note("clear"));
+    EXPECT_FALSE(Application::isLoading()) << "the fade out is drawn at the game's own pace";
     runSeconds(0.3f);
     EXPECT_TRUE(effects->inputBlocked());
     runSeconds(0.4f);
@@ -67,6 +71,7 @@ TEST_F(EffectsTest, AFadeTurnedRoundBeforeItBeganStillEnds) {
     runSeconds(1);
     EXPECT_THAT(*calls, testing::ElementsAre("covered", "clear"));
     EXPECT_FALSE(effects->inputBlocked());
+    EXPECT_FALSE(Application::isLoading());
     EXPECT_FALSE(SceneObject::findActive("faderScreen"));
 }
 

@@ -1,6 +1,7 @@
 #include "FirstLesson.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/scene/Application.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/lifecycle/IGameController.h"
@@ -91,18 +92,23 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     tap("GDPRWindow/apply");
 
     List<float> progress{0};
+    bool loadingBehindSplash = false;
     waitUntil([&] {
         const Ref<SplashScreen> splash = SplashScreen::current();
         if (splash && splash->progressBar->secondValue() != progress.back()) {
             progress.push_back(splash->progressBar->secondValue());
         }
+        loadingBehindSplash = loadingBehindSplash || (splash && Application::isLoading());
         return isInGame();
     });
     EXPECT_TRUE(progress.count() > 3 && std::is_sorted(progress.begin(), progress.end()) && progress.back() == 1)
         << testing::PrintToString(progress);
+    // Behind the splash screen frames run at the pace of loading, which ends with it.
+    EXPECT_TRUE(loadingBehindSplash);
     // The first lesson opens with its cutscene.
     passTheIntro(*this);
     EXPECT_EQ(screenName(), "sc_region_1");
+    EXPECT_FALSE(Application::isLoading());
     saveShot("journey-first-region");
     for (const standin::Service server : standin::kPacketServices) {
         EXPECT_TRUE(standin().isConnected(server));

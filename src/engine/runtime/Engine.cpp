@@ -17,6 +17,7 @@
 #include "engine/tween/Install.h"
 #include "engine/ui/Install.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -31,6 +32,10 @@ constexpr int kPausedPollMilliseconds = 250;
 constexpr int kFastestFrameRate = 240;
 /// The pictures a second of a display that does not say.
 constexpr int kUnknownDisplayRate = 60;
+/// A picture behind which something loads costs a software rasteriser about as much as the loading itself, and each
+/// one drawn makes the next frame wait for it. At this rate a progress bar, a rolling ship or a loading icon still
+/// move smoothly, and the frames in between run without waiting.
+constexpr int kLoadingPictureRate = 30;
 
 /// Within a phase of the frame, systems run in this order.
 void installSystems() {
@@ -46,8 +51,13 @@ void installSystems() {
     installTimeline();
 }
 
+/// Loading runs unpaced frames.
+int pacedFrameRate() {
+    return Application::isLoading() ? 0 : Application::targetFrameRate();
+}
+
 SteadyClock::duration frameInterval() {
-    const int rate = Application::targetFrameRate();
+    const int rate = pacedFrameRate();
     return SteadyClock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kFastestFrameRate);
 }
 
@@ -84,7 +94,7 @@ void Engine::run() {
         _window.pumpEvents(Application::isPaused() ? kPausedPollMilliseconds : 0);
         if (!Application::isPaused()) {
             const SteadyClock::time_point start = SteadyClock::now();
-            const bool shown = Application::targetFrameRate() > 0 || start >= nextPicture;
+            const bool shown = pacedFrameRate() > 0 || start >= nextPicture;
             runFrame(shown);
             if (shown) {
                 _window.present();
@@ -101,8 +111,12 @@ void Engine::run() {
 // Unpaced frames come faster than any display shows them: those between two of its pictures are not drawn, which
 // leaves the processor to the frames' own work, such as loading behind the splash screen.
 SteadyClock::duration Engine::pictureInterval() const {
-    const int rate = _window.refreshRate();
-    return SteadyClock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kUnknownDisplayRate);
+    const int display = _window.refreshRate();
+    int rate = display > 0 ? display : kUnknownDisplayRate;
+    if (Application::isLoading()) {
+        rate = std::min(rate, kLoadingPictureRate);
+    }
+    return SteadyClock::duration(std::chrono::seconds(1)) / rate;
 }
 
 void Engine::runFrame(bool shown) {

@@ -13,6 +13,7 @@ struct State {
     bool paused = false;
     bool quitting = false;
     int targetFrameRate = 60;
+    int loading = 0;
 } state;
 
 } // namespace
@@ -56,6 +57,18 @@ void setTargetFrameRate(int framesPerSecond) {
     state.targetFrameRate = framesPerSecond;
 }
 
+LoadingPace::LoadingPace() {
+    ++state.loading;
+}
+
+LoadingPace::~LoadingPace() {
+    --state.loading;
+}
+
+bool isLoading() {
+    return state.loading > 0;
+}
+
 void internal::raiseQuit() {
     quit();
     try {
@@ -66,7 +79,10 @@ void internal::raiseQuit() {
 }
 
 void internal::reset() {
+    // The holders of a loading pace release it themselves, perhaps later.
+    const int loading = state.loading;
     state = {};
+    state.loading = loading;
 }
 
 } // namespace tw::Application

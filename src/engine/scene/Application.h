@@ -21,4 +21,17 @@ bool isQuitting();
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
 
+/// While one of these lives, something loads behind a still picture (the splash screen, a covering fader): every
+/// answer takes a few frames to reach whoever waits for it, so frames run as fast as they come, whatever the target
+/// rate, and only a few of them are drawn.
+class LoadingPace {
+public:
+    LoadingPace();
+    ~LoadingPace();
+    LoadingPace(const LoadingPace&) = delete;
+    LoadingPace& operator=(const LoadingPace&) = delete;
+};
+
+bool isLoading();
+
 } // namespace tw::Application

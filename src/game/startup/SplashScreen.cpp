@@ -31,10 +31,6 @@ namespace {
 constexpr char kHelpButtonFlag[] = "localsave/flag_helpButtonShown";
 constexpr char kPlatformWord[] = "android";
 constexpr float kWideAspect = 2;
-/// Every answer takes a few frames to reach whoever waits for it, so the frame rate sets the pace of loading: behind
-/// the splash screen it is left to the display, whose refresh is the only cap, instead of idling out the game's own
-/// rate.
-constexpr int kLoadingFrameRate = 0;
 /// Above the splash screen, below message boxes.
 constexpr int kLoweredHelpOrder = 95;
 
@@ -73,8 +69,7 @@ void SplashScreen::whenCreated() {
 
 void SplashScreen::whenStarted() {
     _started = true;
-    _frameRateBefore = Application::targetFrameRate();
-    Application::setTargetFrameRate(kLoadingFrameRate);
+    _loadingPace.emplace();
     _bus->addEventListener(GlobalEventsName::PreviousShotPausedState, bind(this, &SplashScreen::onPrevShotPaused));
     AudioHelper::fireAudioEvent(AudioHelper::MuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::ShotPaused);
@@ -93,7 +88,7 @@ void SplashScreen::whenDestroyed() {
     if (!_started) {
         return;
     }
-    Application::setTargetFrameRate(_frameRateBefore);
+    _loadingPace.reset();
     _bus->removeEventListener(GlobalEventsName::PreviousShotPausedState, bind(this, &SplashScreen::onPrevShotPaused));
     AudioHelper::fireAudioEvent(AudioHelper::UnmuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::GestureShow);

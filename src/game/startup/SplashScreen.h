@@ -1,8 +1,11 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Component.h"
+
 #include "game/core/ioc/TheGame.h"
+#include <optional>
 
 namespace tw {
 
@@ -74,7 +77,7 @@ private:
     Ptr<ITimerTask> _hintTimer;
     List<std::string> _hints;
     List<std::string> _hintsShown;
-    int _frameRateBefore = 0;
+    std::optional<Application::LoadingPace> _loadingPace;
     bool _started = false;
     bool _prevShotPaused = false;
     bool _isHelpOpen = false;

@@ -83,14 +83,24 @@ void GameEffects::showFader(bool simple, std::optional<float> duration, Action<>
     blockInput(true, {}, BlockSender::ScreenTransition);
     if (exists(fader())) {
         const FadeMode mode = simple ? FadeMode::Simple : FadeMode::Vignette;
-        _fader->faderScreen->fadeIn(mode, duration.value_or(FaderDuration), std::move(onFadeIn), useLoadIcon);
+        const Action<> covered = bind(this, [this, onFadeIn] {
+            if (!_loadingBehindCover) {
+                _loadingBehindCover.emplace();
+            }
+            onFadeIn.callIfSet();
+        });
+        _fader->faderScreen->fadeIn(mode, duration.value_or(FaderDuration), covered, useLoadIcon);
     } else {
         onFadeIn.callIfSet();
     }
 }
 
 void GameEffects::hideFaders(std::optional<float> duration, Action<> onFadeOut) {
+    // The fade out is drawn at the game's own pace. A fade in that it overtakes still reports that it covered, which
+    // takes the loading pace again until the fade out ends.
+    _loadingBehindCover.reset();
     const Action<> release = bind(this, [this, onFadeOut] {
+        _loadingBehindCover.reset();
         unblockInput(BlockSender::ScreenTransition);
         onFadeOut.callIfSet();
     });
@@ -103,6 +113,7 @@ void GameEffects::hideFaders(std::optional<float> duration, Action<> onFadeOut) 
 
 void GameEffects::setFaderValue(float value) {
     if (value <= 0) {
+        _loadingBehindCover.reset();
         unblockInput(BlockSender::ScreenTransition);
     }
     if (exists(fader())) {

@@ -2,7 +2,10 @@
 
 #include "base/List.h"
 #include "base/Weak.h"
+#include "engine/scene/Application.h"
 #include "game/gui/core/IGameEffects.h"
+
+#include <optional>
 
 namespace tw {
 
@@ -53,6 +56,8 @@ private:
     List<std::optional<BlockSender>> _blocksOfTouch;
     Ref<FadePanel> _fader;
     Ref<LetterBox> _letterBox;
+    /// Held while the screen cover hides what the next screen loads.
+    std::optional<Application::LoadingPace> _loadingBehindCover;
 };
 
 } // namespace tw
