@@ -127,9 +127,8 @@ private:
             play(frame);
             const double start = threadMilliseconds();
             runFrames();
-            for (const Ref<Canvas>& canvas : SceneObject::findAllOfType<Canvas>()) {
-                canvas->updateBatches();
-            }
+            // What a drawn frame would add; a search of the scenes for the canvases would be the bench's own work.
+            Canvas::updateAllBatches();
             processor.push_back(threadMilliseconds() - start);
         }
         // In turns, so that both meet the same load of the machine.

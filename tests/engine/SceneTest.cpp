@@ -228,6 +228,19 @@ TEST_F(SceneTest, SearchesPassOverInactiveObjectsUnlessAsked) {
     EXPECT_EQ(parent->getComponentsInChildren<INoted>(true).count(), 2);
 }
 
+// Each class's answer to a search is remembered: a question by one type must not answer one by another.
+TEST_F(SceneTest, SearchesByClassAndByInterfaceKeepTheirOwnAnswers) {
+    const auto [parent, child] = family();
+    const Ref<SceneObject> bare = SceneObject::create("bare");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(SceneObject::findAllOfType<INoted>(true).count(), 2);
+        EXPECT_EQ(SceneObject::findAllOfType<Transform>(true).count(), 3);
+        EXPECT_EQ(SceneObject::findAllOfType<Probe>(true).count(), 2);
+        EXPECT_EQ(bare->getComponent<INoted>(), nullptr);
+        EXPECT_EQ(parent->object()->getComponent<INoted>(), parent);
+    }
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseOrTheLocalOne) {
     const Ref<SceneObject> ship = spawn("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}");
     const Ref<SceneObject> sailor = spawn("{position: [0, 0, 1]}");

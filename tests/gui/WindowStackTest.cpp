@@ -100,6 +100,20 @@ protected:
 
 } // namespace
 
+TEST_F(WindowStackTest, ModePanelsOfTheScenesHearTheModeWhileInactiveAndThoseOfTemplatesDoNot) {
+    const Ref<ModeProbe> hidden = SceneObject::create("Hidden")->addComponent<ModeProbe>();
+    hidden->object()->setActive(false);
+    const Ptr<SceneObject> original = SceneObject::createTemplate("Original");
+    const Ref<ModeProbe> unplaced = original->addComponent<ModeProbe>();
+    const Ref<ModeProbe> gone = SceneObject::create("Gone")->addComponent<ModeProbe>();
+    gone->object()->destroy();
+
+    effects->letterboxing(0);
+    effects->unLetterboxing(0);
+    EXPECT_TRUE(hidden->shown);
+    EXPECT_FALSE(unplaced->shown);
+}
+
 TEST_F(WindowStackTest, AWindowHidesTheOneBelowAndPausesTheGameUntilTheLastIsGone) {
     const Ref<ModeProbe> panel = SceneObject::create("Panel")->addComponent<ModeProbe>();
     Time::setTimeScale(2);

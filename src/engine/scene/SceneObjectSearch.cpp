@@ -2,9 +2,49 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneInternals.h"
 
+#include <typeinfo>
+#include <unordered_map>
+
 namespace tw {
 
 namespace {
+
+/// A test is a cast to a class or an interface, whose answer depends on the component's class alone. A cast compares
+/// class names along the hierarchy, which over every component of the scenes costs as much as a whole frame's work, so
+/// each answer is remembered by the test and the component's class.
+class KnownCasts {
+public:
+    bool passes(bool (*test)(Component*), Component* component) {
+        const Key key{test, &typeid(*component)};
+        const auto [entry, isNew] = _answers.try_emplace(key, false);
+        if (isNew) {
+            entry->second = test(component);
+        }
+        return entry->second;
+    }
+
+private:
+    struct Key {
+        bool (*test)(Component*);
+        const std::type_info* type;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            constexpr std::size_t kMultiplier = 1000003;
+            return std::hash<const void*>()(reinterpret_cast<const void*>(key.test)) * kMultiplier +
+                   std::hash<const void*>()(key.type);
+        }
+    };
+
+    std::unordered_map<Key, bool, KeyHash> _answers;
+};
+
+bool passes(bool (*test)(Component*), Component* component) {
+    thread_local KnownCasts known;
+    return known.passes(test, component);
+}
 
 /// Depth first, parents before children, until `visit` returns true.
 template <class Visit>
@@ -97,7 +137,7 @@ Ref<SceneObject> SceneObject::findDescendant(std::string_view name) const {
 
 Component* SceneObject::ownComponent(Test test) const {
     for (const Ptr<Component>& component : _components) {
-        if (test(component.get())) {
+        if (passes(test, component.get())) {
             return component.get();
         }
     }
@@ -109,7 +149,7 @@ SceneObject::Found SceneObject::search(const SceneObject* start, Reach reach, bo
     Found found;
     const auto visit = [&](const SceneObject& object) {
         for (const Ptr<Component>& component : object._components) {
-            if (test(component.get())) {
+            if (passes(test, component.get())) {
                 found.push_back(component.get());
             }
         }

@@ -45,9 +45,13 @@ void Canvas::prepareFrame() {
     forceUpdateCanvases();
     if (Graphics::isRasterizing()) {
         UiAtlas::instance().trim();
-        for (Canvas* root : rootCanvases()) {
-            root->updateBatches();
-        }
+        updateAllBatches();
+    }
+}
+
+void Canvas::updateAllBatches() {
+    for (Canvas* root : rootCanvases()) {
+        root->updateBatches();
     }
 }
 

@@ -33,6 +33,8 @@ public:
     static void forceUpdateCanvases();
     /// The canvas that shows the object must be painted anew.
     static void markDirty(const SceneObject& object);
+    /// `updateBatches` of every root canvas, as before a rasterised frame.
+    static void updateAllBatches();
 
     Canvas();
     ~Canvas() override;

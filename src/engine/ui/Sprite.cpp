@@ -5,6 +5,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/SvgDocument.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tw {
@@ -39,41 +40,61 @@ std::vector<Footprint> footprints(int sourceLength, int length) {
     return result;
 }
 
+/// A byte of the result, from a value in byte units.
+std::uint8_t toByte(float value) {
+    constexpr float kLargest = 255;
+    return value > 0 ? static_cast<std::uint8_t>(std::min(value, kLargest) + 0.5f) : 0;
+}
+
 /// The mean of the pixels under each pixel of the result, each counting by how much of it is covered and by its alpha,
-/// so that clear pixels darken nothing. The mean is taken along the rows first and then down the columns.
+/// so that clear pixels darken nothing. The mean is taken along the rows first and then down the columns. Portraits
+/// are shrunk while a battle plays, so the sums stay in byte units, and the pixels are reached without bounds checks,
+/// which cost more than the sums.
 Bitmap resampled(const Bitmap& source, int width, int height) {
     const std::vector<Footprint> across = footprints(source.width(), width);
     const std::vector<Footprint> down = footprints(source.height(), height);
+    const auto sourceWidth = std::size_t(source.width());
+    const auto targetWidth = std::size_t(width);
 
-    std::vector<Color> weighted(std::size_t(source.width()));
-    std::vector<Color> rows(std::size_t(width) * std::size_t(source.height()), Color::clear());
-    for (int y = 0; y < source.height(); ++y) {
-        const Color32* row = &source.at(0, y);
-        for (int x = 0; x < source.width(); ++x) {
-            const Color pixel = row[x];
-            weighted[std::size_t(x)] = pixel.withAlpha(1) * pixel.a;
+    // Colours are weighted by alpha: in units of a byte squared, and alpha in units of a byte.
+    std::vector<Color> weighted(sourceWidth);
+    std::vector<Color> rows(targetWidth * std::size_t(source.height()), Color::clear());
+    for (std::size_t y = 0; y < std::size_t(source.height()); ++y) {
+        const Color32* row = &source.pixels()[y * sourceWidth];
+        for (std::size_t x = 0; x < sourceWidth; ++x) {
+            const auto alpha = float(row[x].a);
+            weighted[x] = Color(float(row[x].r) * alpha, float(row[x].g) * alpha, float(row[x].b) * alpha, alpha);
         }
-        Color* target = &rows[std::size_t(y) * std::size_t(width)];
-        for (int x = 0; x < width; ++x) {
-            const Footprint& footprint = across[std::size_t(x)];
+        Color* target = &rows[y * targetWidth];
+        for (std::size_t x = 0; x < targetWidth; ++x) {
+            const Footprint& footprint = across[x];
+            const Color* covered = &weighted[std::size_t(footprint.first)];
+            Color sum = Color::clear();
             for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
-                target[x] = target[x] + weighted[std::size_t(footprint.first) + i] * footprint.weights[i];
+                sum = sum + covered[i] * footprint.weights[i];
             }
+            target[x] = sum;
         }
     }
 
     const float area = float(source.width()) / float(width) * float(source.height()) / float(height);
     Bitmap result(width, height);
-    for (int y = 0; y < height; ++y) {
-        const Footprint& footprint = down[std::size_t(y)];
-        for (int x = 0; x < width; ++x) {
-            Color sum = Color::clear();
-            for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
-                const std::size_t row = std::size_t(footprint.first) + i;
-                sum = sum + rows[row * std::size_t(width) + std::size_t(x)] * footprint.weights[i];
+    std::vector<Color> sums(targetWidth);
+    for (std::size_t y = 0; y < std::size_t(height); ++y) {
+        const Footprint& footprint = down[y];
+        std::fill(sums.begin(), sums.end(), Color::clear());
+        for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
+            const Color* row = &rows[(std::size_t(footprint.first) + i) * targetWidth];
+            const float weight = footprint.weights[i];
+            for (std::size_t x = 0; x < targetWidth; ++x) {
+                sums[x] = sums[x] + row[x] * weight;
             }
+        }
+        Color32* target = &result.pixels()[y * targetWidth];
+        for (std::size_t x = 0; x < targetWidth; ++x) {
+            const Color& sum = sums[x];
             if (sum.a > 0) {
-                result.at(x, y) = (sum * (1 / sum.a)).withAlpha(sum.a / area).toBytes();
+                target[x] = {toByte(sum.r / sum.a), toByte(sum.g / sum.a), toByte(sum.b / sum.a), toByte(sum.a / area)};
             }
         }
     }

@@ -7,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/draw/UiAtlas.h"
 
+#include <array>
+
 namespace tw {
 namespace {
 
@@ -204,6 +206,51 @@ TEST_F(CanvasDrawing, APngSpriteAtAnUnevenScaleWeighsEachPixelByHowMuchOfItIsCov
             EXPECT_NEAR(pixel.r, sample.expected.r, 1) << sample.width << "x" << sample.height << " at " << sample.x;
             EXPECT_NEAR(pixel.b, sample.expected.b, 1) << sample.width << "x" << sample.height << " at " << sample.x;
             EXPECT_NEAR(pixel.a, sample.expected.a, 1) << sample.width << "x" << sample.height << " at " << sample.x;
+        }
+    }
+}
+
+// Against the mean worked out pixel by pixel, on a picture of sharp changes, at even and uneven scales.
+TEST_F(CanvasDrawing, APngSpriteShrunkIsTheMeanOfWhatEachPixelCovers) {
+    Bitmap picture(64, 48);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const auto level = [](int value) { return std::uint8_t(value % 256); };
+            picture.at(x, y) = {level(x * 37 + y * 11), level(x * 5), level(y * 23), level((x * 13 + y * 7) % 9 * 30)};
+        }
+    }
+    // The alpha-weighted mean over [x0, x1) x [y0, y1), with parts of pixels counting by their part.
+    const auto mean = [&](double x0, double x1, double y0, double y1) {
+        double r = 0, g = 0, b = 0, a = 0;
+        for (int y = int(y0); y < y1; ++y) {
+            for (int x = int(x0); x < x1; ++x) {
+                const double cover = (std::min(x1, x + 1.0) - std::max(x0, double(x))) *
+                                     (std::min(y1, y + 1.0) - std::max(y0, double(y)));
+                const Color32 pixel = picture.at(x, y);
+                r += pixel.r * pixel.a * cover;
+                g += pixel.g * pixel.a * cover;
+                b += pixel.b * pixel.a * cover;
+                a += pixel.a * cover;
+            }
+        }
+        const double area = (x1 - x0) * (y1 - y0);
+        return std::array<double, 4>{r / a, g / a, b / a, a / area};
+    };
+    const Ptr<Sprite> sprite = make<Sprite>(picture);
+    for (const auto& [width, height] : {std::pair{32, 24}, {16, 12}, {13, 7}, {7, 5}, {21, 11}}) {
+        const Bitmap result = sprite->rasterize(width, height);
+        const double stepX = 64.0 / width;
+        const double stepY = 48.0 / height;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::array<double, 4> expected = mean(x * stepX, (x + 1) * stepX, y * stepY, (y + 1) * stepY);
+                const Color32 pixel = result.at(x, y);
+                const std::array<int, 4> got{pixel.r, pixel.g, pixel.b, pixel.a};
+                for (std::size_t channel = 0; channel < got.size(); ++channel) {
+                    EXPECT_NEAR(got[channel], expected[channel], 3)
+                        << width << "x" << height << " at " << x << "," << y << " channel " << channel;
+                }
+            }
         }
     }
 }

@@ -45,8 +45,17 @@ constexpr bool hasFlags(UIMode mode, UIMode flags) {
 /// panel. The interface manager tells every one in the loaded scenes, active or not.
 class IModePanel : public virtual Object {
 public:
+    /// Those on objects of the loaded scenes, active or not; not those of templates.
+    static List<Ref<IModePanel>> inLoadedScenes();
+
     /// While `letterboxed`, panels stay hidden whatever the mode.
     virtual void applyUIMode(UIMode mode, bool letterboxed) = 0;
+
+protected:
+    IModePanel();
+    IModePanel(const IModePanel& other);
+    IModePanel& operator=(const IModePanel& other) = default;
+    ~IModePanel() override;
 };
 
 } // namespace tw

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,22 @@
 #include "game/map/scene/MapSceneObject.h"
 
 namespace tw {
+namespace {
+
+/// Where the top bar stands this frame. Every label asks, and working it out for each costs a quarter of a map frame.
+const List<Rect>& topBarThisFrame(const StatsPanel& bar) {
+    static std::int64_t frame = -1;
+    static Ref<const StatsPanel> measured;
+    static List<Rect> rects;
+    if (frame != Time::frameCount() || measured != &bar) {
+        frame = Time::frameCount();
+        measured = &bar;
+        rects = bar.shownScreenRects();
+    }
+    return rects;
+}
+
+} // namespace
 
 TW_FIELDS(IconMaterialWrapper, _labelMaterial);
 
@@ -135,7 +152,7 @@ void Label::keepClearOfTopBar() {
     const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
     float covered = 0;
     if (bar && mayGoUnderTopBar()) {
-        for (const Rect& part : bar->shownScreenRects()) {
+        for (const Rect& part : topBarThisFrame(*bar)) {
             if (part.overlaps(shown)) {
                 covered = std::max(covered, shown.yMax() - part.yMin());
             }

@@ -66,7 +66,7 @@ void GUIManager::togglePanels(UIMode mode) {
     const bool letterboxed = _effects->letterboxed();
     const auto shownFor = [&](UIMode flags) { return !letterboxed && hasFlags(mode, flags); };
 
-    for (const Ref<IModePanel>& panel : SceneObject::findAllOfType<IModePanel>(true)) {
+    for (const Ref<IModePanel>& panel : IModePanel::inLoadedScenes()) {
         if (panel) {
             panel->applyUIMode(mode, letterboxed);
         }
