@@ -184,6 +184,20 @@ TEST_F(Widgets, AMessageBoxJoinsItsParagraphsAndStaysWhereOkMustNotCloseIt) {
     EXPECT_EQ(topWindowName(), "MessageBoxWindow");
 }
 
+TEST_F(Widgets, ATooltipRisesAboveTheDialogThatHoldsIt) {
+    const auto showAt = [&](ObjectArg target) {
+        const Ref<Tooltip> tooltip = Tooltip::show({Tooltip::Type::reward_stat, "gold", target}, target);
+        runFrames(3);
+        return tooltip->getComponent<Canvas>()->sortingOrder();
+    };
+    const auto box = MessageBoxWindow::showMessage("user_is_banned");
+    waitForInterface();
+    EXPECT_EQ(showAt(box->okButton->object()), 101);
+    box->close(true, false);
+    runFrames(3);
+    EXPECT_EQ(showAt(place<RectTransform>("Kit/BodyText")->object()), 60);
+}
+
 TEST_F(Widgets, AClosedWarningGivesUpItsOwnPlaceOnTheStack) {
     const auto lower = SimpleWarningWindow::show(Warning::NoGold);
     EXPECT_FALSE(SimpleWarningWindow::show(Warning::NoGold));
