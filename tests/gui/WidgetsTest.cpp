@@ -12,6 +12,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/UsersLibrary.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -138,6 +139,63 @@ TEST_F(Widgets, AMessageBoxWaitsBeforeItAnswersAndTheBackKeyCancelsOnce) {
     waitForInterface();
     EXPECT_EQ(answers.back(), "only");
     EXPECT_EQ(topWindowName(), "");
+}
+
+TEST_F(Widgets, AMessageBoxJoinsItsParagraphsAndStaysWhereOkMustNotCloseIt) {
+    const std::string gold = "Pays for training and equipping your heroes.";
+    const std::string exp = "Raises your captain's level.";
+    const auto box = MessageBoxWindow::showError(List<std::string>{"dialog/hover/gold/description", "user_is_banned"});
+    EXPECT_EQ(box->descriptionLabel->text(), gold + "\n\nThis captain has been banned.");
+    EXPECT_FALSE(box->cancelButton->object()->activeSelf());
+    box->close(true, false);
+
+    MessageBoxWindow::Params single;
+    single.descriptionLocale = "dialog/hover/exp/description";
+    single.descriptionLocales = {"dialog/hover/gold/description"};
+    const auto alone = MessageBoxWindow::showWith(single);
+    EXPECT_EQ(alone->descriptionLabel->text(), exp);
+    alone->close(true, false);
+
+    // Without a cancel action the last flag decides; with one the box always offers it.
+    for (const bool withCancel : {false, true}) {
+        const auto asked = MessageBoxWindow::showMessage("user_is_banned", "dialog/button/ok", {},
+                                                         withCancel ? Action<>([] {}) : Action<>(), false);
+        EXPECT_EQ(asked->cancelButton->object()->activeSelf(), withCancel);
+        asked->close(true, false);
+    }
+    runFrames(3);
+
+    int answers = 0;
+    const auto kept = MessageBoxWindow::showError(
+        "user_is_banned", "dialog/button/ok", [&] { ++answers; }, false);
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    tap("MessageBoxWindow/okButton");
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    kept->close(true, false);
+    runFrames(3);
+
+    const auto locked = MessageBoxWindow::showMessage("user_is_banned", [&] { ++answers; });
+    locked->setLockedOkBtn(true);
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    EXPECT_EQ(answers, 2);
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+}
+
+TEST_F(Widgets, ATooltipRisesAboveTheDialogThatHoldsIt) {
+    const auto showAt = [&](ObjectArg target) {
+        const Ref<Tooltip> tooltip = Tooltip::show({Tooltip::Type::reward_stat, "gold", target}, target);
+        runFrames(3);
+        return tooltip->getComponent<Canvas>()->sortingOrder();
+    };
+    const auto box = MessageBoxWindow::showMessage("user_is_banned");
+    waitForInterface();
+    EXPECT_EQ(showAt(box->okButton->object()), 101);
+    box->close(true, false);
+    runFrames(3);
+    EXPECT_EQ(showAt(place<RectTransform>("Kit/BodyText")->object()), 60);
 }
 
 TEST_F(Widgets, AClosedWarningGivesUpItsOwnPlaceOnTheStack) {
