@@ -139,6 +139,19 @@ TEST_F(ImageEffectsTest, ColourCorrectionFollowsItsCurvesAtRunTime) {
     EXPECT_TRUE(pixels::isNear(pixels::average(shot("effect_correction")), {mean.r, mean.g / 2, mean.b}));
 }
 
+// The curves live in one texture that every bake fills again, so a change must show, and so must its undoing.
+TEST_F(ImageEffectsTest, GradingCurvesAreBakedAgainOnEachChange) {
+    const Color mean = pixels::average(screenshot());
+    ColorGradingSettings grading;
+    grading.enabled = true;
+    grading.curves.red = AnimationCurve::linear(0, 0, 1, 0.5f);
+    effects()->setColorGrading(grading);
+    const Color halved = pixels::average(screenshot());
+    EXPECT_TRUE(pixels::isNear(halved, {mean.r / 2, mean.g, mean.b}, 0.01f));
+    effects()->setColorGrading({.enabled = true});
+    EXPECT_TRUE(pixels::isNear(pixels::average(screenshot()), mean, 0.01f));
+}
+
 TEST_F(ImageEffectsTest, WaterDropsRunDownTheLens) {
     effects()->waterDrops.enabled = true;
     runSeconds(3);

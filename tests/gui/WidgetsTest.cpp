@@ -2,6 +2,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/input/OnScreenKeyboard.h"
+#include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/prices/PriceElement.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
@@ -28,6 +30,7 @@
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ScreenTest.h"
@@ -453,6 +456,66 @@ TEST_F(Widgets, ACardAsksAfterItsPlayersStatusOnlyWhileItSyncs) {
     EXPECT_EQ(asked(), 1) << "and again half a minute later";
     card->isStatusSync = false;
     EXPECT_EQ(asked(), 0);
+}
+
+TEST_F(Widgets, ACardSaysHowLongAnOfflinePlayerHasBeenAway) {
+    const auto card = place<ProfileView>("GUI/Widgets/ProfileView");
+    const auto status = [this] { return textAt("Subject/Lines/StatusLine/_status"); };
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    ProfileViewData data;
+    data.userId = 7;
+    data.nickName = "Ann";
+    data.status = ProfileStatus::offline;
+    data.last_online = now - 3 * 3600 - 60;
+    card->update(data);
+    EXPECT_EQ(status(), "Offline") << "without the full status";
+
+    card->setShowFullStatus(true);
+    card->update(data);
+    runSeconds(1.5f);
+    EXPECT_THAT(status(), testing::MatchesRegex("3 .* ago"));
+    data.last_online = 0;
+    card->update(data);
+    runSeconds(1.5f);
+    EXPECT_THAT(status(), testing::MatchesRegex("3 .* ago")) << "an answer without the time keeps the one shown";
+
+    data.last_online = now + 60;
+    card->update(data);
+    EXPECT_EQ(status(), "Offline") << "a time still to come";
+    runSeconds(1.5f);
+    EXPECT_EQ(status(), "Offline") << "and the count has stopped";
+    data.status = ProfileStatus::banned;
+    card->update(data);
+    EXPECT_EQ(status(), "Banned");
+    data.userId = service<IPlayerState>()->playerId();
+    card->update(data);
+    EXPECT_EQ(status(), "Online") << "the player himself";
+}
+
+TEST_F(Widgets, AVipRibbonGrowsWithItsLevelAndTakesAColourForEveryTwo) {
+    const auto card = place<ProfileView>("GUI/Widgets/ProfileView");
+    const List<LabelColorSet>& colors = GUIConstant::settings()->vipRibbonColors;
+    ProfileViewData data;
+    data.userId = 7;
+    data.nickName = "Ann";
+    data.showVIP = true;
+    const auto ribbon = [&](int level) {
+        data.vipStatusLevels = {level};
+        card->update(data);
+        return card->getComponentInChildren<ProfileViewVIPStatus>()->firstRibbon();
+    };
+    const float designed = ribbon(1)->rectTransform()->size().y - 1;
+    for (const auto& [level, set] :
+         List<std::pair<int, int>>{{1, 0}, {2, 0}, {3, 1}, {5, 2}, {40, colors.count() - 1}}) {
+        const Ref<Image> shown = ribbon(level);
+        EXPECT_TRUE(shown->object()->parent()->activeSelf());
+        EXPECT_FLOAT_EQ(shown->rectTransform()->size().y, designed + static_cast<float>(level));
+        EXPECT_EQ(shown->material()->getColor("_StrokeColor"), colors[set].strokeColor) << "level " << level;
+    }
+    EXPECT_FALSE(ribbon(0)->object()->parent()->activeSelf());
+    data.showVIP = false;
+    card->update(data);
+    EXPECT_FALSE(card->getComponentInChildren<ProfileViewVIPStatus>()->firstRibbon()->object()->parent()->activeSelf());
 }
 
 TEST_F(Widgets, ABadgeCountsDistinctIdsAndGoesWithThem) {

@@ -18,16 +18,6 @@ float curveAt(const AnimationCurve& curve, int step) {
     return math::clamp01(curve.evaluate(static_cast<float>(step) / (kCurveSteps - 1)));
 }
 
-Ptr<Texture> GenCurveTexture(const CurvesSettings& curves) {
-    Bitmap pixels(kCurveSteps, 1);
-    for (int i = 0; i < kCurveSteps; ++i) {
-        pixels.at(i, 0) =
-            Color(curveAt(curves.red, i), curveAt(curves.green, i), curveAt(curves.blue, i), curveAt(curves.master, i))
-                .toBytes();
-    }
-    return make<Texture>(std::move(pixels));
-}
-
 Vec4 lookupParameters(const Texture& table, float contribution) {
     const Vec2 size = table.size();
     return {1 / size.x, 1 / size.y, size.y - 1, contribution};
@@ -81,6 +71,24 @@ const Ptr<RenderTexture>& ColorTables::internalLutRt(int lutSize) {
         _internalLut->setName("Internal LUT");
     }
     return _internalLut;
+}
+
+const Ptr<Texture>& ColorTables::curveTexture() {
+    if (!_curveTexture) {
+        _curveTexture = make<Texture>(Bitmap(kCurveSteps, 1));
+        _curveTexture->setName("Curve texture");
+    }
+    return _curveTexture;
+}
+
+void ColorTables::GenCurveTexture(const CurvesSettings& curves) {
+    Bitmap pixels(kCurveSteps, 1);
+    for (int i = 0; i < kCurveSteps; ++i) {
+        pixels.at(i, 0) =
+            Color(curveAt(curves.red, i), curveAt(curves.green, i), curveAt(curves.blue, i), curveAt(curves.master, i))
+                .toBytes();
+    }
+    curveTexture()->setBitmap(std::move(pixels));
 }
 
 Bitmap ColorTables::BakeLUT(int lutSize) {
@@ -143,6 +151,7 @@ void ColorTables::bake(Material& material, const ColorGradingSettings& grading, 
                        float contribution) {
     const BasicsSettings& basics = grading.basics;
     const LiftGammaGain wheels = GenerateLiftGammaGain(grading.colorWheels);
+    GenCurveTexture(grading.curves);
     material.setTexture(Property::_UserLutTex, userLut);
     material.setVector(Property::_UserLutParams, lookupParameters(*userLut, contribution));
     material.setVector(Property::_WhiteBalance, {GetWhiteBalance(basics), 0});
@@ -155,7 +164,7 @@ void ColorTables::bake(Material& material, const ColorGradingSettings& grading, 
     material.setVector(Property::_ChannelMixerRed, {grading.channelMixer.channels[0], 0});
     material.setVector(Property::_ChannelMixerGreen, {grading.channelMixer.channels[1], 0});
     material.setVector(Property::_ChannelMixerBlue, {grading.channelMixer.channels[2], 0});
-    material.setTexture(Property::_CurveTex, GenCurveTexture(grading.curves));
+    material.setTexture(Property::_CurveTex, curveTexture());
 
     const int lutSize = static_cast<int>(grading.precision);
     Graphics::blit(identityLut(lutSize).get(), internalLutRt(lutSize), material, EffectPass::kBakeLut);

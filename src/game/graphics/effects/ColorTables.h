@@ -25,6 +25,8 @@ public:
 
     const Ptr<Texture>& identityLut(int lutSize);
     const Ptr<RenderTexture>& internalLutRt(int lutSize);
+    /// The grading curves, one texel for each of 256 steps: red, green, blue and the master curve.
+    const Ptr<Texture>& curveTexture();
     /// The baked grading's pixels, for tools that save one.
     Bitmap BakeLUT(int lutSize);
 
@@ -39,11 +41,13 @@ public:
 private:
     bool CheckUserLut(const Texture& texture);
     void bake(Material& material, const ColorGradingSettings& grading, const Ptr<Texture>& userLut, float contribution);
+    void GenCurveTexture(const CurvesSettings& curves);
     void UpdateColorCorrectionRamp(const CurvesSettings& curves);
 
     bool _dirty = true;
     Ptr<Texture> _identityLut;
     Ptr<RenderTexture> _internalLut;
+    Ptr<Texture> _curveTexture;
     Ptr<Texture> _colorCorrectionRamp;
     CurvesSettings _rampCurves;
 };

@@ -9,7 +9,10 @@
 
 namespace tw {
 
-TW_FIELDS(Unlock, _unlockName, _unlockIcon, _icons);
+TW_TABLE(Unlock) {
+    TW_MEMBERS(_unlockName, _icons);
+    TW_OPTIONAL(_unlockIcon);
+}
 
 void Unlock::whenCreated() {
     _unlockName->setColor(GUIConstant::ColorAttention());
@@ -20,7 +23,12 @@ void Unlock::setUnlockName(const std::string& name) {
 }
 
 void Unlock::setIcon(const UnlockItemInfo& info) {
-    if (const int index = static_cast<int>(info.type); _icons.hasIndex(index) && _icons[index]) {
+    // A type without a sprite of its own counts as a plain unlock.
+    int index = static_cast<int>(info.type);
+    if (!_icons.hasIndex(index)) {
+        index = static_cast<int>(UnlockItemInfo::ListItemTypes::Unlock);
+    }
+    if (_unlockIcon && _icons.hasIndex(index) && _icons[index]) {
         _unlockIcon->setSprite(_icons[index]);
     }
 }

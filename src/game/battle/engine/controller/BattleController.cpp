@@ -382,7 +382,7 @@ void BattleController::loadSoundGroups() {
     load(SFXBattle, nullptr);
     load(SFXBattle2D, nullptr);
     if (const std::string material = groundMaterial(); !material.empty()) {
-        load("Steps" + material, _battleScreen);
+        load(format(StepsSoundGroup, material), _battleScreen);
         load(getMaterialSoundGroupName(), _battleScreen);
     }
 }

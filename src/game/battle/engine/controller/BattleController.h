@@ -38,6 +38,8 @@ public:
     static constexpr char SequenceIndexFileName[] = "index.txt";
     static constexpr char SFXBattle[] = "SFXBattle";
     static constexpr char SFXBattle2D[] = "SFXBattle_2D";
+    /// The footsteps on the arena's ground, by the name of its material.
+    static constexpr char StepsSoundGroup[] = "Steps{0}";
     static constexpr float FaderBlinkTime = 0.5f;
     /// Suspensions that are reported within so many frames are one.
     static constexpr int FrameCountSuspendMinDiff = 2;

@@ -38,7 +38,8 @@ void ProfileViewVIPStatus::showLevel(Item& item, int level) {
     item._status->setText(toString(level));
     GUIUtils::setHeight(item._ribbon->rectTransform(), item._ribbonOrgHeight + level);
 
-    const LabelColorSet colors = GUISettingsExtension::GetVipRibbonColors(GUIConstant::settings(), level);
+    // Two levels to a colour, counted from level 1: levels 1 and 2 share the first.
+    const LabelColorSet colors = GUISettingsExtension::GetVipRibbonColors(GUIConstant::settings(), level - 1);
     const Ptr<Material> material = GUIUtils::materialSingleCopy(item._ribbon, item.material);
     material->setColor("_StrokeColor", colors.strokeColor);
     material->setColor("_EncounterColor", colors.encounterColor);

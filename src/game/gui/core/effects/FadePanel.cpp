@@ -14,6 +14,8 @@ void FadePanel::whenCreated() {
     faderBlock->init();
     faderBackground->setActive(false);
     faderBackground->getComponent<Button>()->onClick += bind(this, [this] { onBackgroundFaderClick.callIfSet(); });
+    GUIUtils::fixDiagramOverlap(badConnectionIndicator);
+    GUIUtils::fixDiagramOverlap(activityIndicator);
 }
 
 void FadePanel::blockInput(bool silent, std::optional<bool> activityIcon) {

@@ -105,6 +105,7 @@ void FadePanelElement::setFade(float value, bool ignoreMinimal, bool showIcon) {
     if (_isAnimate) {
         return;
     }
+    value = math::clamp01(value);
     writeValue(math::lerp(look().fadeFrom, look().fadeTo, value), showIcon);
     if (value == 0 || value == 1) {
         _isFadeIn = value == 1;
