@@ -82,6 +82,12 @@ TEST_F(InterfaceHelpersTest, LabelsTakeTheirKeysFromTheTemplateAndItsFile) {
     service<ILocalization>()->setLocale("ru_RU", true, true);
     EXPECT_EQ(labelOf(root, "Plain")->text(), service<ILocalization>()->localizedOrKey("loading/done"));
     EXPECT_NE(labelOf(root, "Plain")->text(), "Ready to sail!");
+
+    const Ref<SceneObject> unfiled =
+        show("{GUILocalized: {file: missing.json}, children: [{name: Plain, use: Kit/BodyText, loc: loading/done}]}");
+    expectError("Error during load from file <localization-objects/missing.json>: empty json");
+    EXPECT_EQ(labelOf(unfiled, "Plain")->text(), service<ILocalization>()->localizedOrKey("loading/done"))
+        << "the template's own keys still work";
 }
 
 TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {

@@ -1,6 +1,12 @@
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/controls/ScrollRect.h"
+#include "engine/ui/events/Raycaster.h"
+#include "game/data/Position.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "support/game/ScreenTest.h"
@@ -83,13 +89,24 @@ TEST_F(Placement, ACornerPutsTheBoxOutsideAndFillingInsetsItOnTheChosenSides) {
         EXPECT_EQ(_box->localScale(), Vec3::one());
         EXPECT_FLOAT_EQ(_box->localPosition().z, 1);
     }
+}
 
-    _box->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    _box->setSizeDelta({100, 50});
-    _box->setPivot({0.5f, 0.5f});
+TEST_F(Placement, FillingByScaleCentresTheBoxAtTheParentsWidthAndKeepsWorldPlacementBelowIt) {
+    _box->setAnchors({0, 1}, {0, 1});
+    _box->setAnchoredPosition({30, -40});
     fillParent(_box, true);
     EXPECT_FLOAT_EQ(_box->localScale().x, 4) << "as wide as the panel";
+    EXPECT_FLOAT_EQ(_box->localScale().y, 4);
+    EXPECT_EQ(_box->anchorMin(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(_box->anchorMax(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(_box->anchoredPosition(), Vec2());
     EXPECT_EQ(boxInPanel(), Rect(-200, -100, 400, 200));
+
+    // A tooltip or a fly-out is often put under such a box by its place in the world.
+    const Ref<RectTransform> pin = RectTransform::create("Pin", _box->object());
+    const Vec3 wanted = _panel->transformPoint({120, 60, 0});
+    pin->setPosition(wanted);
+    EXPECT_NEAR(Vec3::distance(pin->position(), wanted), 0, 0.01f);
 }
 
 TEST_F(Placement, ResizingKeepsTheEdgesAtThePivot) {
@@ -121,6 +138,86 @@ TEST_F(Placement, AreasHoldTheirLeftAndBottomEdgesButNotTheOthers) {
     _box->setAnchoredPosition({300, 0});
     EXPECT_FALSE(overlaps(_panel, _box));
     EXPECT_EQ(GetCanvasRect(_box, GUICanvasGlobalContainer::globalCanvas()), Rect(250, -25, 100, 50));
+}
+
+TEST_F(Placement, ScrollViewsJudgeCornersAgainstTheirViewportInTheCallersBuffer) {
+    const Ref<SceneObject> list = spawn(R"(
+        name: List
+        size: [400, 300]
+        ScrollRect: {}
+        children:
+          - name: _viewport
+            fill: 0
+            children:
+              - {name: _content, fill: 0, children: [{name: Item, size: [100, 50]}]})",
+                                        GUICanvasGlobalContainer::globalCanvas());
+    const Ref<ScrollRect> scroll = list->getComponent<ScrollRect>();
+    const Ref<RectTransform> item = RectTransform::of(list->findDescendant("Item"));
+    struct Case {
+        Vec2 position;
+        bool any;
+        bool all;
+    };
+    // The viewport spans -200 to 200 across and -150 to 150 up; the item is 100 by 50 round its centre.
+    for (const Case& c : {Case{{0, 0}, true, true},
+                          {{200, 0}, true, false},
+                          {{250, 0}, false, false},
+                          {{-250, 0}, true, false},
+                          {{0, 175}, false, false},
+                          {{0, -175}, true, false}}) {
+        item->setAnchoredPosition(c.position);
+        Corners buffer{};
+        EXPECT_EQ(containsAny(scroll, item, buffer), c.any) << c.position.x << ", " << c.position.y;
+        EXPECT_EQ(buffer, item->worldCorners()) << "the buffer is left with the item's corners";
+        EXPECT_EQ(containsAll(scroll, item, buffer), c.all) << c.position.x << ", " << c.position.y;
+    }
+}
+
+TEST_F(Placement, SmallHelpersPlaceFromSpritesAndPositionsAndLeaveMissingArgumentsAlone) {
+    const Ref<Image> image = _box->object()->addComponent<Image>();
+    image->setSprite(
+        Sprite::fromSvg(R"(<svg width="40" height="80" data-pivot="0.25 0.75"><rect width="40" height="80"/></svg>)"));
+    updatePivotFromSprite(image);
+    EXPECT_EQ(_box->pivot(), Vec2(0.25f, 0.75f));
+    updatePivotFromSprite(nullptr);
+    image->setSprite(nullptr);
+    updatePivotFromSprite(image);
+    EXPECT_EQ(_box->pivot(), Vec2(0.25f, 0.75f)) << "no sprite leaves the pivot";
+
+    const Ptr<Position2D> position = make<Position2D>(12, -34);
+    setAnchoredPosition(image, position);
+    EXPECT_EQ(_box->anchoredPosition(), Vec2(12, -34));
+    setAnchoredPosition(image, nullptr);
+    setAnchoredPosition(nullptr, position);
+    EXPECT_EQ(_box->anchoredPosition(), Vec2(12, -34));
+
+    fixDiagramOverlap(_box->object());
+    EXPECT_EQ(_box->anchoredPosition(), Vec2(12, -34)) << "only the depth moves";
+    EXPECT_FLOAT_EQ(_box->localPosition().z, -10);
+}
+
+TEST_F(Placement, RaycastPointerTestsLookOnlyAtFingersThatAreDown) {
+    const Ref<Raycaster> raycaster =
+        GUICanvasGlobalContainer::globalCanvas()->object()->getOrAddComponent<GraphicRaycaster>();
+    _box->object()->addComponent<Image>();
+    const Ref<SceneObject> box = _box->object();
+    const Vec2 onBox = pointOn(box);
+
+    Input::moveTouch(0, onBox);
+    runFrames(1);
+    EXPECT_TRUE(isPointerOver(_box)) << "the rectangle test follows the hovering mouse";
+    EXPECT_FALSE(isPointerOver(raycaster, [&](SceneObject& hit) { return &hit == box.get(); }));
+
+    Input::pressTouch(0, onBox);
+    runFrames(1);
+    EXPECT_TRUE(isPointerOver(raycaster, [&](SceneObject& hit) { return &hit == box.get(); }));
+    EXPECT_FALSE(isPointerOver(raycaster, [](SceneObject&) { return false; }));
+    EXPECT_FALSE(isPointerOver(Ref<Raycaster>(), [](SceneObject&) { return true; }));
+    EXPECT_TRUE(isPointerOver(List<Ref<Raycaster>>{nullptr, raycaster}, _panel->object()))
+        << "a hit on a descendant counts for the target";
+    EXPECT_FALSE(isPointerOver(List<Ref<Raycaster>>{raycaster}, spawn("{name: Elsewhere, size: 10}")));
+    Input::releaseTouch(0, onBox);
+    runFrames(2);
 }
 
 } // namespace tw

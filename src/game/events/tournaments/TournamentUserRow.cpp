@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/ScrollRect.h"
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/pvp/GOTournaments.h"
@@ -69,17 +70,12 @@ void TournamentUserRow::frameUpdate() {
     if (!_messenger) {
         return;
     }
-    if (!_scrollArea) {
-        for (Ref<SceneObject> above = object()->parent(); above; above = above->parent()) {
-            if (above->name() == "_viewport") {
-                _scrollArea = RectTransform::of(above);
-                break;
-            }
-        }
+    if (!_scroll) {
+        _scroll = getComponentInParent<ScrollRect>();
     }
     const bool inSight =
         _profile->object()->activeInHierarchy() &&
-        (!_scrollArea || GUIUtils::include(_scrollArea, RectTransform::of(_profile->avatar->object())));
+        (!_scroll || GUIUtils::containsAll(_scroll, RectTransform::of(_profile->avatar->object()), _corners));
     if (_messenger->canShow() != inSight) {
         _messenger->setCanShow(inSight);
     }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/math/Vec.h"
 #include "game/gui/core/views/GUIView.h"
+
+#include <array>
 
 namespace tw {
 
@@ -8,6 +11,7 @@ class Button;
 class Image;
 class ProfileView;
 class RewardPanel;
+class ScrollRect;
 class TauntMessenger;
 class Text;
 struct UserWrapper;
@@ -43,7 +47,8 @@ private:
 
     Ptr<UserWrapper> _data;
     Ref<TauntMessenger> _messenger;
-    Ref<RectTransform> _scrollArea;
+    Ref<ScrollRect> _scroll;
+    std::array<Vec3, 4> _corners;
     Tab _tab = Tab::Players;
 };
 

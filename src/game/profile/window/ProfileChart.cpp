@@ -118,6 +118,9 @@ void ChartPart::update(float share) {
     const Vec2 outerPosition = direction * Radius * _outerTextDistance;
     const Ref<RectTransform> outer = _outerText->rectTransform();
     outer->setAnchoredPosition(outerPosition);
+    // In front of the chart's own layers.
+    GUIUtils::fixDiagramOverlap(_innerText->object());
+    GUIUtils::fixDiagramOverlap(_outerText->object());
     _rightSide = direction.x > 0;
     _outerText->setAlignment(_rightSide ? Alignment::Left : Alignment::Right);
     outer->setPivot({_rightSide ? 0.0f : 1.0f, 0.5f});

@@ -49,10 +49,6 @@ Placement placementOf(TutorialTip::ScreenPosition position) {
     return placement;
 }
 
-bool containsPoint(const std::array<Vec3, 4>& area, Vec3 point) {
-    return point.x >= area[0].x && point.x <= area[2].x && point.y >= area[0].y && point.y <= area[2].y;
-}
-
 } // namespace
 
 void TutorialTip::removeAll() {
@@ -111,9 +107,7 @@ void TutorialTip::fixTutorialHandOverlap(const Ref<ITutorialObject>& tutorialObj
         return;
     }
     Canvas::forceUpdateCanvases();
-    const std::array<Vec3, 4> area = rectTransform()->worldCorners();
-    const std::array<Vec3, 4> frame = hand->handFrame->worldCorners();
-    if (!std::any_of(frame.begin(), frame.end(), [&](Vec3 corner) { return containsPoint(area, corner); })) {
+    if (!GUIUtils::overlaps(rectTransform(), hand->handFrame)) {
         return;
     }
     const Ref<SceneObject> parent = object()->parent();

@@ -95,7 +95,7 @@ float slideLength(const Ref<RectTransform>& rect, const SlidingSettings& setting
     const float gap = settings.offset != 0 ? settings.offset : std::abs(rect->anchoredPosition()[axis]);
     const float length = std::abs(gap + rect->size()[axis] * (1 - rect->pivot()[axis]));
     const ScreenPart part = GUIUtils::getScreenPart(rect);
-    const bool inFarHalf = settings.horizontal ? GUIUtils::isRight(part) : GUIUtils::isUp(part);
+    const bool inFarHalf = settings.horizontal ? GUIUtils::isRight(part) : !GUIUtils::isDown(part);
     return inFarHalf == settings.slideIn ? -length : length;
 }
 

@@ -12,6 +12,9 @@ TW_FIELDS(FadePanel, faderScreen, faderBlock, faderBackground, badConnectionIndi
 void FadePanel::whenCreated() {
     faderScreen->init();
     faderBlock->init();
+    // In front of the faders' layers, whatever their order.
+    GUIUtils::fixDiagramOverlap(badConnectionIndicator);
+    GUIUtils::fixDiagramOverlap(activityIndicator);
     faderBackground->setActive(false);
     faderBackground->getComponent<Button>()->onClick += bind(this, [this] { onBackgroundFaderClick.callIfSet(); });
     GUIUtils::fixDiagramOverlap(badConnectionIndicator);

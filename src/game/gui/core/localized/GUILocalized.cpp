@@ -132,7 +132,13 @@ void GUILocalized::loadFile() {
     if (file.empty()) {
         return;
     }
-    const std::string json = service<IWritableStorage>()->readText(fullFilePath()).value_or("");
+    const Ptr<IWritableStorage> storage = service<IWritableStorage>();
+    const std::optional<std::string> read = storage->readText(fullFilePath());
+    if (!read && storage->fileExists(fullFilePath())) {
+        reportFileFault("read file error");
+        return;
+    }
+    const std::string json = read.value_or("");
     if (json.empty()) {
         reportFileFault("empty json");
         return;

@@ -41,8 +41,10 @@ void SceneManagerSegue::jump() {
 
 Routine SceneManagerSegue::runSegue(Action<> onDone) {
     _services.log->LogFormat(LogTag, "Segue screen from {0} to {1}", _first->logicScene, _second->logicScene);
+    _services.log->Log(LogLevels::Debug, LogTag, "eventDispatcher");
     _services.bus->executeEventImmediately(GlobalEventsName::OnBeforeReplacingScene, _first->logicScene);
     co_await unloadFirst();
+    _services.log->Log(LogLevels::Debug, LogTag, "actions");
     loadSecond();
     _services.log->Log(LogTag, "unload assets");
     _services.platform->unloadUnusedAssets();
@@ -56,9 +58,11 @@ Routine SceneManagerSegue::runJump() {
 
 Routine SceneManagerSegue::unloadFirst() {
     // The logic goes first, while the environment that it refers to is still there.
+    _services.log->Log(LogLevels::Debug, LogTag, "unload");
     const List<std::string> logic{_first->logicScene};
     co_await unload(logic);
 
+    _services.log->Log(LogLevels::Debug, LogTag, "collect states");
     _services.log->Log(LogTag, "unload scenes");
     List<std::string> unshared = _first->environments();
     unshared.removeIf([this](const std::string& scene) { return scenesOfSecond().contains(scene); });
@@ -67,6 +71,7 @@ Routine SceneManagerSegue::unloadFirst() {
 
 Routine SceneManagerSegue::unload(List<std::string> scenes) {
     for (const std::string& scene : scenes) {
+        _services.log->LogFormat(LogLevels::Debug, LogTag, "unload scene {0}", scene);
         _services.sceneLoader->unloadScene(scene);
     }
     while (!_services.sceneLoader->isAllWaitingScenesUnloaded()) {
@@ -81,6 +86,7 @@ void SceneManagerSegue::loadSecond() {
     for (const std::string& scene : missing) {
         _services.sceneLoader->loadSceneAdditive(scene);
     }
+    _services.log->Log(LogLevels::Debug, LogTag, "wait for scenes");
     _services.sceneLoader->waitForScenes(missing, bind(this, &SceneManagerSegue::onSecondLoaded));
 }
 
@@ -88,6 +94,7 @@ void SceneManagerSegue::onSecondLoaded() {
     for (const std::string& scene : scenesOfSecond()) {
         _services.sceneLoader->showScene(scene);
     }
+    _services.log->Log(LogLevels::Debug, LogTag, "get active scene");
     _services.sceneLoader->setActiveScene(scenesOfSecond().front(), true);
     _services.bus->executeEvent(GlobalEventsName::ScenesLoaded, _second->logicScene);
     SceneParameters::setParameters(_second->parameters);

@@ -99,8 +99,10 @@ Rect toRect(const Corners& corners);
 Rect GetCanvasRect(RectRef rect, const Ref<Canvas>& canvas);
 bool containsAny(const Rect& area, const Corners& corners);
 bool containsAll(const Rect& area, const Corners& corners);
-bool containsAny(const Ref<ScrollRect>& scroll, RectRef target);
-bool containsAll(const Ref<ScrollRect>& scroll, RectRef target);
+/// Against the scroll view's viewport. `corners` is the caller's scratch space, overwritten, so that a list can test
+/// all its items without allocating.
+bool containsAny(const Ref<ScrollRect>& scroll, RectRef target, Corners& corners);
+bool containsAll(const Ref<ScrollRect>& scroll, RectRef target, Corners& corners);
 /// Whether any corner of `two` lies in `one`, and whether all do.
 bool overlaps(RectRef one, RectRef two);
 bool include(RectRef one, RectRef two);

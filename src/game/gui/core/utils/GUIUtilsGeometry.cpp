@@ -46,6 +46,8 @@ void positionCorner(RectRef rect, Vec2 part) {
 void fillParent(RectRef rect, bool byScale, Vec2 offset, Slouch at) {
     if (byScale) {
         const float scale = RectTransform::of(rect->object()->parent())->size().x / rect->size().x;
+        // A flat depth would leave no inverse, and everything placed below by its place in the world would land at the
+        // origin.
         rect->setLocalScale({scale, scale, 1});
         positionCenter(rect);
         return;
@@ -68,7 +70,8 @@ void setAnchoredPosition(const Ref<Image>& image, const Ptr<Position2D>& positio
 }
 
 void updatePivotFromSprite(const Ref<Image>& image) {
-    if (image && image->sprite()) {
+    // A sprite's pivot is already a fraction of its size; one of no size has none worth taking.
+    if (image && image->sprite() && image->sprite()->size().x != 0 && image->sprite()->size().y != 0) {
         image->rectTransform()->setPivot(image->sprite()->pivot());
     }
 }
@@ -113,12 +116,26 @@ bool containsAll(const Rect& area, const Corners& corners) {
     return std::all_of(corners.begin(), corners.end(), [&](Vec3 corner) { return area.contains(corner.xy()); });
 }
 
-bool containsAny(const Ref<ScrollRect>& scroll, RectRef target) {
-    return overlaps(scroll->viewport(), target);
+namespace {
+
+/// Leaves the target's corners in `corners`.
+Rect viewportArea(const Ref<ScrollRect>& scroll, RectRef target, Corners& corners) {
+    corners = scroll->viewport()->worldCorners();
+    const Rect area = toRect(corners);
+    corners = target->worldCorners();
+    return area;
 }
 
-bool containsAll(const Ref<ScrollRect>& scroll, RectRef target) {
-    return include(scroll->viewport(), target);
+} // namespace
+
+bool containsAny(const Ref<ScrollRect>& scroll, RectRef target, Corners& corners) {
+    const Rect area = viewportArea(scroll, target, corners);
+    return containsAny(area, corners);
+}
+
+bool containsAll(const Ref<ScrollRect>& scroll, RectRef target, Corners& corners) {
+    const Rect area = viewportArea(scroll, target, corners);
+    return containsAll(area, corners);
 }
 
 bool overlaps(RectRef one, RectRef two) {
