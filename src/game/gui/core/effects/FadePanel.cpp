@@ -17,8 +17,6 @@ void FadePanel::whenCreated() {
     GUIUtils::fixDiagramOverlap(activityIndicator);
     faderBackground->setActive(false);
     faderBackground->getComponent<Button>()->onClick += bind(this, [this] { onBackgroundFaderClick.callIfSet(); });
-    GUIUtils::fixDiagramOverlap(badConnectionIndicator);
-    GUIUtils::fixDiagramOverlap(activityIndicator);
 }
 
 void FadePanel::blockInput(bool silent, std::optional<bool> activityIcon) {
