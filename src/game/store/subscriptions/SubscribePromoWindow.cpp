@@ -21,7 +21,7 @@
 
 namespace tw {
 
-TW_FIELDS(SubscribePromoWindow, _buyBtn, _splashGo, _contentBackground, _bigIcon, _promoTitle, _description,
+TW_FIELDS(SubscribePromoWindow, _buyBtn, _splashGo, _contentBackground, _bigIcon, _titleBackRect, _title, _description,
           _buyButtonText, _rewardPanel);
 
 namespace {
@@ -36,6 +36,18 @@ void SubscribePromoWindow::whenCreated() {
     _buyBtn->onClickedCheckSuccess = bind(this, [this] { onClickBuy(); });
     _contentBackground->setSprite(GUIUtils::getBundledSprite("Shop", "subscription_promo_back"));
     _contentBackground->object()->setActive(true);
+}
+
+void SubscribePromoWindow::whenEnabled() {
+    GUIDialog::whenEnabled();
+    startRoutine(fitTitleBack());
+}
+
+Routine SubscribePromoWindow::fitTitleBack() {
+    co_await nextFrame;
+    if (_titleBackRect && _title) {
+        GUIUtils::updateTitleSize(_titleBackRect, _title, 0);
+    }
 }
 
 void SubscribePromoWindow::init(const SubscribePromoWrapper& info) {
@@ -55,7 +67,7 @@ void SubscribePromoWindow::init(const SubscribePromoWrapper& info) {
                 }
             }
         }));
-    localization()->translate(_promoTitle, info.subscriptionId + "_" + info.optionId);
+    localization()->translate(_title, info.subscriptionId + "_" + info.optionId);
     std::string description = localization()->localized(_description, "android");
     if (description.empty()) {
         description = "{0}";
