@@ -13,7 +13,7 @@
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/heroes/PlayerHero.h"
-#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -112,18 +112,6 @@ Ptr<Chart> placeholderChart() {
     const Ptr<Chart> chart = make<Chart>(GUIConstant::ColorPaltry(), 1.0f, std::string(), List<Chart::ChartDetail>());
     chart->dummy = true;
     return chart;
-}
-
-/// Hours and minutes, or minutes and seconds below an hour, with the locale's letters for the units.
-std::string shortDuration(int seconds) {
-    const Ptr<ILocalization> texts = service<ILocalization>();
-    const auto amount = [&](int count, const char* unitKey) {
-        return format("{0}{1}", count, texts->localizedOrKey(unitKey));
-    };
-    const int hours = seconds / 3600;
-    const int minutes = seconds % 3600 / 60;
-    return hours > 0 ? amount(hours, "time.short.hour") + " " + amount(minutes, "time.short.minute")
-                     : amount(minutes, "time.short.minute") + " " + amount(seconds % 60, "time.short.second");
 }
 
 } // namespace
@@ -237,7 +225,8 @@ void ProfilePresenter::fillStatistics() {
 
     if (const Ptr<ProfilePvP> pvp = profile.pvp) {
         panel = _profileView->createStatsPanel(ProfileTab::PvP);
-        _profileView->addStat(panel, "ownership_time")->update({shortDuration(pvp->pvp_building->total_owned_time)});
+        _profileView->addStat(panel, "ownership_time")
+            ->update({TimeFormatter::formatTimeShort(pvp->pvp_building->total_owned_time, true)});
         _profileView->addStat(panel, "holding")
             ->update({toString(pvp->pvp_building->holding->value), toString(pvp->pvp_building->holding->total)});
         panel = _profileView->createStatsPanel(ProfileTab::PvP);
