@@ -17,6 +17,7 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
@@ -28,13 +29,17 @@ namespace {
 
 constexpr char kRewardItemsFolder[] = "GUI/Widgets/RewardItems/";
 constexpr char kFirstMateWidget[] = "FirstMateDescriptionBig";
+constexpr char kShopFolder[] = "Shop";
+constexpr char kBigIcon[] = "subscription_promo_{0}";
+/// The crest of an option that has none of its own.
+constexpr char kBigIconFallback[] = "subscription_promo_tier5";
 
 } // namespace
 
 void SubscribePromoWindow::whenCreated() {
     GUIDialog::whenCreated();
     _buyBtn->onClickedCheckSuccess = bind(this, [this] { onClickBuy(); });
-    _contentBackground->setSprite(GUIUtils::getBundledSprite("Shop", "subscription_promo_back"));
+    _contentBackground->setSprite(GUIUtils::getBundledSprite(kShopFolder, "subscription_promo_back"));
     _contentBackground->object()->setActive(true);
 }
 
@@ -74,9 +79,11 @@ void SubscribePromoWindow::init(const SubscribePromoWrapper& info) {
     }
     _description->setText(text::replace(format(description, info.price), "\n", ""));
     _buyButtonText->setText(format(localization()->localized(BuyLoc), info.price));
-    const List<Ptr<Sprite>> icons = Assets::findAll<Sprite>("Sprites/Shop/subscription_promo");
-    const Ptr<Sprite> icon = icons.find([&](const Ptr<Sprite>& sprite) { return sprite->name() == info.optionId; });
-    _bigIcon->setSprite(icon ? icon : icons.find([](const Ptr<Sprite>& sprite) { return sprite->name() == "tier5"; }));
+    const auto shopSprite = [](const std::string& name) {
+        return Assets::find<Sprite>(GUIConstant::spritePathBundles({kShopFolder, name}));
+    };
+    const Ptr<Sprite> icon = shopSprite(format(kBigIcon, info.optionId));
+    _bigIcon->setSprite(icon ? icon : shopSprite(kBigIconFallback));
 }
 
 void SubscribePromoWindow::addPromoSplash() {
