@@ -13,6 +13,7 @@
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/localization/ProfanityFilter.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -472,6 +473,8 @@ void ProfilePresenter::shutDown() {
         listener->Dispose();
     }
     _busListeners.clear();
+    // The rename's word list is large and rarely wanted; it is read again when next needed.
+    ProfanityFilter::Dispose();
     // Both the first load and the one after an unblock may still be on their way.
     _profileModel->removeProfileRequest(_userId, bind(this, &ProfilePresenter::fill));
     _profileModel->removeProfileRequest(_userId, bind(this, &ProfilePresenter::unblocked));
