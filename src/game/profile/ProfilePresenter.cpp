@@ -49,6 +49,8 @@ constexpr char ChatUnavailable[] = "chat_unavailable";
 constexpr char InYourBlacklist[] = "in_your_blacklist";
 constexpr char YouOnBlacklist[] = "you_on_blacklist";
 constexpr char RenameCounter[] = "user_change_name";
+constexpr char ChatWindowName[] = "ChatWindow";
+constexpr char DonatorsWindowName[] = "DonatorsWindow";
 
 struct ChartSource {
     std::string name;
@@ -445,6 +447,12 @@ void ProfilePresenter::openPrivateChat() {
         return;
     }
     _profileView->close(true, true);
+    // The private room takes the place of a chat or a list of donors that the profile was opened from.
+    for (const Ref<IGUIDialog>& window : _gui->openWindows()) {
+        if (window && (window->name() == ChatWindowName || window->name() == DonatorsWindowName)) {
+            window->close(true, true);
+        }
+    }
     service<IFeatureEntries>()->open("chat", {.id = std::to_string(_showingProfile->id)});
 }
 
