@@ -15,7 +15,7 @@ protected:
         Waiter(WaitersTest& test, int rank)
             : GameModeWatcherInstance(service<IGameModeWatcher>()), test(test), rank(rank) {}
 
-        int order() const override { return rank; }
+        Order order() const override { return static_cast<Order>(rank); }
         bool needUpdates() override { return !done; }
         bool momentCame() override { return !test.busy; }
         void onMomentCame() override {

@@ -5,6 +5,8 @@
 #include "game/data/heroes/IHero.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/core/IFeatureEntries.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "game/profile/window/ProfileWindow.h"
@@ -213,6 +215,22 @@ TEST_F(ProfileJourney, ARecruitsCardOpensTheLogWithAnInvitationAndAPrivateChat) 
 
     tap("ProfileWindow/_privateChatButton");
     waitUntil([&] { return !SceneObject::findOfType<ProfileWindow>(); });
+}
+
+// A writer's log opened over the chat leads to her private room in that one chat, not in a second one above it.
+TEST_F(ProfileJourney, AMessageFromALogOpenedOverTheChatTakesThatChatsPlace) {
+    startAs("veteran");
+    tap("_chatButton/_chatBtn");
+    waitUntil([&] { return topWindowName() == "ChatWindow"; });
+    waitForInterface();
+    service<IFeatureEntries>()->open("profile", {.id = "2001"});
+    waitForProfile();
+    tap("ProfileWindow/_privateChatButton");
+    waitUntil([&] { return !SceneObject::findOfType<ProfileWindow>() && topWindowName() == "ChatWindow"; });
+    waitForInterface();
+    const auto chats = service<IGUIManager>()->openWindows().filter(
+        [](const Ref<IGUIDialog>& window) { return window && window->name() == "ChatWindow"; });
+    EXPECT_EQ(chats.count(), 1);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "game/store/vip/VIPStatusInfoWindow.h"
 #include "base/Format.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/store/VIPStatusSettings.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "store/StoreTest.h"
 
 namespace tw {
@@ -25,6 +28,12 @@ VIPStatusInfo paymentTrack(int level) {
         info.settings->hero_task_bonus.push_back(0);
     }
     return info;
+}
+
+/// A card above the player's level is drawn grey, its back and all.
+bool greyed(const Ref<VIPStatusInfoViewItem>& card) {
+    const Ptr<Material> material = card->object()->findDescendant("_back")->getComponent<Image>()->material();
+    return material && material->shader() == GUIConstant::Materials::grayscale()->shader();
 }
 
 float centreX(const Ref<SceneObject>& object) {
@@ -48,6 +57,12 @@ TEST_F(VIPStatusInfoWindowTest, ThePlayersLevelComesToTheMiddleOfARecyclingRow) 
                    format("Level {0}", level);
         });
         ASSERT_TRUE(own) << level;
+        EXPECT_FALSE(greyed(own)) << level;
+        for (const Ref<VIPStatusInfoViewItem>& card : cards) {
+            const std::string label = card->object()->findDescendant("_levelText")->getComponent<Text>()->text();
+            const int shown = std::stoi(label.substr(label.find(' ') + 1));
+            EXPECT_EQ(greyed(card), shown > level) << "level " << shown << " for a player at " << level;
+        }
         const Ref<SceneObject> viewport = window->object()->findDescendant("_viewport");
         const float width = own->object()->getComponent<RectTransform>()->worldCorners()[2].x -
                             own->object()->getComponent<RectTransform>()->worldCorners()[0].x;

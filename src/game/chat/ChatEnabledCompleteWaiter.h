@@ -13,7 +13,7 @@ public:
     ChatEnabledCompleteWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IEventDispatcher> eventDispatcher);
     void Dispose() override;
 
-    int order() const override { return 7; }
+    Order order() const override { return Order::RequestHeroComplete; }
 
 private:
     bool needUpdates() override { return true; }

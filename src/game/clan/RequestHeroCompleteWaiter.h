@@ -14,7 +14,7 @@ public:
     RequestHeroCompleteWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IRequestHeroModel> requestHeroModel,
                               Ptr<IPlayerState> playerState);
 
-    int order() const override { return 7; }
+    Order order() const override { return Order::RequestHeroComplete; }
     void Dispose() override;
 
 private:

@@ -21,7 +21,7 @@ public:
     RatingChangedWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGUILoader> guiLoader,
                         Ptr<IEventDispatcher> eventDispatcher, Ptr<IHomeThreadHelper> homeThread);
 
-    int order() const override { return 11; }
+    Order order() const override { return Order::RaitingChanges; }
     void Dispose() override;
 
     const std::optional<int>& initialValue() const { return _initialValue; }

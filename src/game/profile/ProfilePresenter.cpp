@@ -13,7 +13,8 @@
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/heroes/PlayerHero.h"
-#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/ProfanityFilter.h"
+#include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -48,6 +49,8 @@ constexpr char ChatUnavailable[] = "chat_unavailable";
 constexpr char InYourBlacklist[] = "in_your_blacklist";
 constexpr char YouOnBlacklist[] = "you_on_blacklist";
 constexpr char RenameCounter[] = "user_change_name";
+constexpr char ChatWindowName[] = "ChatWindow";
+constexpr char DonatorsWindowName[] = "DonatorsWindow";
 
 struct ChartSource {
     std::string name;
@@ -112,18 +115,6 @@ Ptr<Chart> placeholderChart() {
     const Ptr<Chart> chart = make<Chart>(GUIConstant::ColorPaltry(), 1.0f, std::string(), List<Chart::ChartDetail>());
     chart->dummy = true;
     return chart;
-}
-
-/// Hours and minutes, or minutes and seconds below an hour, with the locale's letters for the units.
-std::string shortDuration(int seconds) {
-    const Ptr<ILocalization> texts = service<ILocalization>();
-    const auto amount = [&](int count, const char* unitKey) {
-        return format("{0}{1}", count, texts->localizedOrKey(unitKey));
-    };
-    const int hours = seconds / 3600;
-    const int minutes = seconds % 3600 / 60;
-    return hours > 0 ? amount(hours, "time.short.hour") + " " + amount(minutes, "time.short.minute")
-                     : amount(minutes, "time.short.minute") + " " + amount(seconds % 60, "time.short.second");
 }
 
 } // namespace
@@ -237,7 +228,8 @@ void ProfilePresenter::fillStatistics() {
 
     if (const Ptr<ProfilePvP> pvp = profile.pvp) {
         panel = _profileView->createStatsPanel(ProfileTab::PvP);
-        _profileView->addStat(panel, "ownership_time")->update({shortDuration(pvp->pvp_building->total_owned_time)});
+        _profileView->addStat(panel, "ownership_time")
+            ->update({TimeFormatter::formatTimeShort(pvp->pvp_building->total_owned_time, true)});
         _profileView->addStat(panel, "holding")
             ->update({toString(pvp->pvp_building->holding->value), toString(pvp->pvp_building->holding->total)});
         panel = _profileView->createStatsPanel(ProfileTab::PvP);
@@ -455,6 +447,12 @@ void ProfilePresenter::openPrivateChat() {
         return;
     }
     _profileView->close(true, true);
+    // The private room takes the place of a chat or a list of donors that the profile was opened from.
+    for (const Ref<IGUIDialog>& window : _gui->openWindows()) {
+        if (window && (window->name() == ChatWindowName || window->name() == DonatorsWindowName)) {
+            window->close(true, true);
+        }
+    }
     service<IFeatureEntries>()->open("chat", {.id = std::to_string(_showingProfile->id)});
 }
 
@@ -483,6 +481,8 @@ void ProfilePresenter::shutDown() {
         listener->Dispose();
     }
     _busListeners.clear();
+    // The rename's word list is large and rarely wanted; it is read again when next needed.
+    ProfanityFilter::Dispose();
     // Both the first load and the one after an unblock may still be on their way.
     _profileModel->removeProfileRequest(_userId, bind(this, &ProfilePresenter::fill));
     _profileModel->removeProfileRequest(_userId, bind(this, &ProfilePresenter::unblocked));

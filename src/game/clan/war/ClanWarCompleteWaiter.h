@@ -17,7 +17,7 @@ public:
                           Ptr<IClansLibrary> clansLibrary, Ptr<IUsersLibrary> usersLibrary,
                           Ptr<IHomeThreadHelper> homeThread);
 
-    int order() const override { return 4; }
+    Order order() const override { return Order::ClanWarComplete; }
     void Dispose() override;
 
     /// The war whose result waits to be shown; empty when none does.

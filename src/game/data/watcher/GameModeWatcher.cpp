@@ -46,7 +46,7 @@ void GameModeWatcher::add(const Waiter& subscriber) {
         attachListeners();
     }
     _activeWatchers.push_back(subscriber);
-    _activeWatchers.sortBy([](const Waiter& waiter) { return waiter->order(); });
+    _activeWatchers.sortBy([](const Waiter& waiter) { return static_cast<int>(waiter->order()); });
     _log->LogFormat(LogTag, "subscriber '{1}' added, current count '{0}'", _activeWatchers.count(),
                     nameOf(*subscriber));
     updateWatchers();
@@ -68,7 +68,7 @@ void GameModeWatcher::updateWatchers() {
     _inUpdateProcess = true;
     const ScopeExit done([this] { _inUpdateProcess = false; });
     for (const Waiter& waiter : _activeWatchers.snapshot()) {
-        if (waiter->runWhenPossible() && waiter->order() >= 0) {
+        if (waiter->runWhenPossible() && static_cast<int>(waiter->order()) >= 0) {
             break;
         }
     }

@@ -39,7 +39,7 @@ public:
           _regionMissionId(std::move(regionMissionId)),
           _regionObjectId(std::move(regionObjectId)) {}
 
-    int order() const override { return 10; }
+    Order order() const override { return Order::Transporter; }
 
 private:
     bool needUpdates() override { return true; }

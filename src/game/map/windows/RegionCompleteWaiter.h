@@ -10,7 +10,7 @@ public:
     RegionCompleteWaiter(const Ptr<IGameModeWatcher>& watcher, Ptr<IRecompenseAccruer> recompenseAccruer,
                          Ptr<IGUIManager> guiManager);
 
-    int order() const override { return 3; }
+    Order order() const override { return Order::RegionComplete; }
 
 protected:
     bool needUpdates() override;

@@ -29,7 +29,7 @@ public:
     }
 
     /// A negative order does not hold back the other waiters.
-    int order() const override { return -1; }
+    Order order() const override { return Order::Ignore; }
 
     void Dispose() override {
         if (_model) {

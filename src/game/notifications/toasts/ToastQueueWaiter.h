@@ -14,7 +14,7 @@ class RectTransform;
 /// that it came, and a reset when its container is disabled, since the toast then goes with it and never says so.
 class ToastQueueWaiter : public GameModeWatcherInstance {
 public:
-    int order() const override { return 12; }
+    Order order() const override { return Order::NotificationQueue; }
 
 protected:
     ToastQueueWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGUILoader> loader,

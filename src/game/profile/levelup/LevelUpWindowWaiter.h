@@ -11,7 +11,7 @@ public:
     LevelUpWindowWaiter(const Ptr<IGameModeWatcher>& watcher, Ptr<IRecompenseAccruer> recompenseAccruer,
                         Ptr<IGUIManager> guiManager);
 
-    int order() const override { return 1; }
+    Order order() const override { return Order::LevelUp; }
 
 protected:
     bool needUpdates() override;

@@ -542,7 +542,7 @@ public:
         GameModeWatcherInstance::init();
     }
 
-    int order() const override { return 5; }
+    Order order() const override { return Order::RateUs; }
 
 private:
     bool needUpdates() override { return true; }

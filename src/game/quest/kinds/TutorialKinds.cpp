@@ -408,7 +408,7 @@ public:
         GameModeWatcherInstance::init();
     }
 
-    int order() const override { return 2; }
+    Order order() const override { return Order::CutsceneTalk; }
 
 private:
     bool needUpdates() override { return true; }

@@ -349,7 +349,7 @@ public:
         GameModeWatcherInstance::init();
     }
 
-    int order() const override { return 8; }
+    Order order() const override { return Order::CameraFly; }
 
 private:
     bool needUpdates() override { return true; }

@@ -21,7 +21,7 @@ public:
     OffersWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IOfferModel> offerModel, Ptr<IGUILoader> guiLoader,
                  Ptr<ILog> log, Ptr<IServerTime> serverTime);
 
-    int order() const override { return 6; }
+    Order order() const override { return Order::Offers; }
     void Dispose() override;
 
     void toggleOfferIconShown(bool show);

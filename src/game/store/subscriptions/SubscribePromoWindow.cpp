@@ -17,25 +17,42 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
-TW_FIELDS(SubscribePromoWindow, _buyBtn, _splashGo, _contentBackground, _bigIcon, _promoTitle, _description,
+TW_FIELDS(SubscribePromoWindow, _buyBtn, _splashGo, _contentBackground, _bigIcon, _titleBackRect, _title, _description,
           _buyButtonText, _rewardPanel);
 
 namespace {
 
 constexpr char kRewardItemsFolder[] = "GUI/Widgets/RewardItems/";
 constexpr char kFirstMateWidget[] = "FirstMateDescriptionBig";
+constexpr char kShopFolder[] = "Shop";
+constexpr char kBigIcon[] = "subscription_promo_{0}";
+/// The crest of an option that has none of its own.
+constexpr char kBigIconFallback[] = "subscription_promo_tier5";
 
 } // namespace
 
 void SubscribePromoWindow::whenCreated() {
     GUIDialog::whenCreated();
     _buyBtn->onClickedCheckSuccess = bind(this, [this] { onClickBuy(); });
-    _contentBackground->setSprite(GUIUtils::getBundledSprite("Shop", "subscription_promo_back"));
+    _contentBackground->setSprite(GUIUtils::getBundledSprite(kShopFolder, "subscription_promo_back"));
     _contentBackground->object()->setActive(true);
+}
+
+void SubscribePromoWindow::whenEnabled() {
+    GUIDialog::whenEnabled();
+    startRoutine(fitTitleBack());
+}
+
+Routine SubscribePromoWindow::fitTitleBack() {
+    co_await nextFrame;
+    if (_titleBackRect && _title) {
+        GUIUtils::updateTitleSize(_titleBackRect, _title, 0);
+    }
 }
 
 void SubscribePromoWindow::init(const SubscribePromoWrapper& info) {
@@ -55,16 +72,18 @@ void SubscribePromoWindow::init(const SubscribePromoWrapper& info) {
                 }
             }
         }));
-    localization()->translate(_promoTitle, info.subscriptionId + "_" + info.optionId);
+    localization()->translate(_title, info.subscriptionId + "_" + info.optionId);
     std::string description = localization()->localized(_description, "android");
     if (description.empty()) {
         description = "{0}";
     }
     _description->setText(text::replace(format(description, info.price), "\n", ""));
     _buyButtonText->setText(format(localization()->localized(BuyLoc), info.price));
-    const List<Ptr<Sprite>> icons = Assets::findAll<Sprite>("Sprites/Shop/subscription_promo");
-    const Ptr<Sprite> icon = icons.find([&](const Ptr<Sprite>& sprite) { return sprite->name() == info.optionId; });
-    _bigIcon->setSprite(icon ? icon : icons.find([](const Ptr<Sprite>& sprite) { return sprite->name() == "tier5"; }));
+    const auto shopSprite = [](const std::string& name) {
+        return Assets::find<Sprite>(GUIConstant::spritePathBundles({kShopFolder, name}));
+    };
+    const Ptr<Sprite> icon = shopSprite(format(kBigIcon, info.optionId));
+    _bigIcon->setSprite(icon ? icon : shopSprite(kBigIconFallback));
 }
 
 void SubscribePromoWindow::addPromoSplash() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/core/views/GUIDialog.h"
 
@@ -8,6 +9,7 @@ namespace tw {
 class Image;
 class OfferSplash;
 class PayElement;
+class RectTransform;
 class RewardPanel;
 class Text;
 struct RecompenseHelper;
@@ -33,15 +35,19 @@ class SubscribePromoWindow : public GUIDialog {
 
 protected:
     void whenCreated() override;
+    void whenEnabled() override;
 
 private:
     void addPromoSplash();
+    /// The title's plate fits its text once the text has been laid out.
+    Routine fitTitleBack();
 
     Ref<PayElement> _buyBtn;
     Ref<SceneObject> _splashGo;
     Ref<Image> _contentBackground;
     Ref<Image> _bigIcon;
-    Ref<Text> _promoTitle;
+    Ref<RectTransform> _titleBackRect;
+    Ref<Text> _title;
     Ref<Text> _description;
     Ref<Text> _buyButtonText;
     Ref<RewardPanel> _rewardPanel;

@@ -14,7 +14,7 @@ public:
     SubscribtionPromoWaiter(const Ptr<IGameModeWatcher>& watcher, Ptr<IGUIManager> guiManager,
                             Ptr<ISubscriptionPromoModel> model);
 
-    int order() const override { return 9; }
+    Order order() const override { return Order::SubscribePromo; }
 
 protected:
     bool needUpdates() override;

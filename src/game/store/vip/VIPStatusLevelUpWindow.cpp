@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/Utils.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -15,8 +16,6 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/store/vip/VIPStatusRewardsView.h"
-
-#include <cmath>
 
 namespace tw {
 
@@ -73,7 +72,7 @@ void VIPStatusLevelUpWindow::update(GOVIPStatusType track) {
             _currencyBonusPanel->setRewards(currencies, [](const Ref<RewardItem>& item) { item->setText({}); });
             _currencyFilled = true;
         }
-        _currencyBonusText->setText(format("+{0}%", static_cast<int>(std::lround(element.currency_bonus * 100))));
+        _currencyBonusText->setText(format("+{0}%", Utils::floatToPercent(element.currency_bonus)));
     }
 }
 

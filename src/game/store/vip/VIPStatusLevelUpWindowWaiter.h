@@ -18,7 +18,7 @@ public:
                                  Ptr<IGUIManager> guiManager, Ptr<IHomeThreadHelper> homeThread,
                                  Ptr<IGameEffects> gameEffects);
 
-    int order() const override { return 1; }
+    Order order() const override { return Order::LevelUp; }
     void Dispose() override;
 
 protected:

@@ -5,10 +5,9 @@
 #include "base/Numbers.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/Utils.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/data/store/VIPStatusSettings.h"
-
-#include <cmath>
 
 namespace tw {
 
@@ -19,10 +18,6 @@ TW_TABLE(VIPStatusRewardsView) {
 }
 
 namespace {
-
-std::string percentOf(float share) {
-    return std::to_string(static_cast<int>(std::lround(share * 100))) + "%";
-}
 
 template <class T>
 T at(const List<T>& values, int index) {
@@ -39,7 +34,7 @@ void VIPBonusViewItem::whenCreated() {
 void VIPBonusViewItem::SetPercent(float value) {
     object()->setActive(value > 0);
     if (value != 0) {
-        _valueText->setText(format(_pattern, percentOf(value)));
+        _valueText->setText(format(_pattern, Utils::floatToPercentString(value)));
     }
 }
 

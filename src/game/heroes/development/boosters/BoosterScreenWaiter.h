@@ -13,7 +13,7 @@ class BoosterScreenWaiter final : public GameModeWatcherInstance {
 public:
     BoosterScreenWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGameEffects> gameEffects);
 
-    int order() const override { return 0; }
+    Order order() const override { return Order::Boosters; }
 
     /// Lifts the booster screen's input block when it cannot start at once.
     void init(List<Ptr<BoosterWrapper>> boosters);

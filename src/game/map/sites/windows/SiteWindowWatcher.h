@@ -13,7 +13,7 @@ class SiteWindowWatcher final : public GameModeWatcherInstance {
 public:
     SiteWindowWatcher(Ptr<IEventDispatcher> bus, Ptr<IGUIManager> gui, const Ptr<IGameModeWatcher>& watcher);
 
-    int order() const override { return 13; }
+    Order order() const override { return Order::OpenSitesWindow; }
     void Dispose() override;
 
 protected:
