@@ -284,6 +284,29 @@ TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
     EXPECT_THAT(takeDownloads(), IsEmpty());
 }
 
+// Help is in reach while the game cannot start: ten seconds into the first start of an installation, at once later.
+TEST_F(StartupJourney, TheSplashScreensHelpButtonWaitsOnlyOnTheFirstStart) {
+    constexpr char kHelp[] = "SplashScreen/_helpButton";
+    constexpr char kNoDesk[] = "The support desk is not on this device";
+    standin().failWeb("/route", 200, "{}");
+    launch();
+    waitForDialog("The connection was lost.");
+    EXPECT_FALSE(canTap(kHelp));
+    runSeconds(SplashScreen::HelpButtonFirstShowDuration / 1000.0f);
+    tap(kHelp);
+    waitForDialog(kNoDesk);
+    pressBack();
+    waitUntil([&] { return !showsText(kNoDesk); });
+    EXPECT_TRUE(showsText("The connection was lost."));
+
+    closeClient();
+    launch();
+    waitForDialog("The connection was lost.");
+    EXPECT_TRUE(canTap(kHelp));
+    standin().mendWeb();
+    reconnect();
+}
+
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
     pastTheFirstLesson(*this);
     start();
