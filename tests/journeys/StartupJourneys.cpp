@@ -278,7 +278,13 @@ TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
     EXPECT_EQ(standin().requests("ping").size(), 3u);
     EXPECT_THAT(standin().requests("game_start"), IsEmpty());
 
-    suspendFor(130);
+    // Two minutes are still a short suspension; a second more is not.
+    suspendFor(120);
+    runSeconds(3);
+    EXPECT_EQ(standin().requests("ping").size(), 4u);
+    EXPECT_THAT(standin().requests("game_start"), IsEmpty());
+
+    suspendFor(121);
     waitForRestart();
     EXPECT_EQ(standin().requests("game_start").size(), 1u);
     EXPECT_THAT(takeDownloads(), IsEmpty());
