@@ -10,9 +10,11 @@
 #include "game/gui/controls/progress/SimpleProgressBar.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/startup/SplashScreen.h"
+#include "game/startup/resources/ResourceManagerHost.h"
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace tw {
 namespace {
@@ -172,6 +174,25 @@ TEST_F(StartupJourney, ATruncatedArchiveIsAFailedDownload) {
     standin().mendWeb();
     relaunch();
     EXPECT_EQ(storage()->readText(kSave), "day one");
+}
+
+// A bundle that the file server refuses is asked for twice more before the start gives up.
+TEST_F(StartupJourney, ARefusedBundleIsTriedThreeTimes) {
+    standin().failWeb("/s/bundles/", 503);
+    launch();
+    waitForDialog(kDownloadFailed);
+    std::map<std::string, int> tries;
+    for (const std::string& path : takeDownloads()) {
+        if (path.find("/s/bundles/") != std::string::npos) {
+            ++tries[path];
+        }
+    }
+    ASSERT_FALSE(tries.empty());
+    for (const auto& [path, count] : tries) {
+        EXPECT_EQ(count, ResourceManagerHost::TryCount) << path;
+    }
+    standin().mendWeb();
+    reconnect();
 }
 
 struct Obstacle {
