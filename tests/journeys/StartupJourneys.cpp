@@ -1,6 +1,7 @@
 #include "FirstLesson.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/device/services/OutsideServices.h"
 #include "engine/scene/Application.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -332,6 +333,50 @@ TEST_F(StartupJourney, TheSplashScreensHelpButtonWaitsOnlyOnTheFirstStart) {
     EXPECT_TRUE(canTap(kHelp));
     standin().mendWeb();
     reconnect();
+}
+
+/// The device's games service, slower than the five seconds that the start waits for it, and quick once it has
+/// answered.
+struct LateSignIn : IGamesSignIn {
+    void signIn(Action<const std::optional<Account>&> onResult) override {
+        if (answered) {
+            onResult(account);
+        } else {
+            waiting = std::move(onResult);
+        }
+    }
+    bool isSignedIn() const override { return answered; }
+    void signOut() override { answered = false; }
+    void answer() {
+        answered = true;
+        std::exchange(waiting, {}).callIfSet(account);
+    }
+
+    Account account{"games-captain", "Captain", "identity-of-the-captain"};
+    Action<const std::optional<Account>&> waiting;
+    bool answered = false;
+};
+
+// The games sign-in comes too late for the login, and its saved game is another one than the device's: the player is
+// asked, and a yes restarts the game into that one.
+TEST_F(StartupJourney, ALateGamesSignInOffersItsOwnSavedGame) {
+    useProfile("veteran");
+    const auto signIn = make<LateSignIn>();
+    ioc().replace<IGamesSignIn>(signIn);
+    standin().bindPlayerToGamesAccount(signIn->account.id, signIn->account.identityToken);
+    const std::string saved = standin().userId();
+    launch();
+    waitUntil([&] { return !standin().requests("/social/application").empty(); });
+    ASSERT_TRUE(signIn->waiting);
+    signIn->answer();
+    waitForGame();
+    EXPECT_NE(service<IGameController>()->userId(), saved);
+    waitForDialog("This account has another saved game");
+    tap("MessageBoxWindow/okButton");
+    waitForRestart();
+    EXPECT_EQ(service<IGameController>()->userId(), saved);
+    runSeconds(3);
+    EXPECT_FALSE(showsText("This account has another saved game"));
 }
 
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
