@@ -379,6 +379,22 @@ TEST_F(StartupJourney, ALateGamesSignInOffersItsOwnSavedGame) {
     EXPECT_FALSE(showsText("This account has another saved game"));
 }
 
+// A start that is suspended while it waits for the games sign-in goes on where it was when it comes back.
+TEST_F(StartupJourney, AStartSuspendedOnTheWayGoesOn) {
+    ioc().replace<IGamesSignIn>(make<LateSignIn>());
+    const auto suspended = std::make_shared<double>();
+    service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::SuspendApplication,
+        [suspended](const Payload& seconds) { *suspended = seconds.as<double>(); });
+    launch();
+    waitUntil([&] { return logText().find("Waiting for social authentication") != std::string::npos; });
+    suspendFor(30);
+    waitForGame();
+    EXPECT_EQ(*suspended, 30);
+    EXPECT_THAT(standin().requests("ping"), IsEmpty());
+    EXPECT_EQ(standin().requests("game_start").size(), 1u);
+}
+
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {
     pastTheFirstLesson(*this);
     start();
