@@ -331,6 +331,7 @@ TEST_F(StartupJourney, TheSplashScreensHelpButtonWaitsOnlyOnTheFirstStart) {
     launch();
     waitForDialog("The connection was lost.");
     EXPECT_TRUE(canTap(kHelp));
+    checkLooks("journey-splash-help");
     standin().mendWeb();
     reconnect();
 }
@@ -372,6 +373,7 @@ TEST_F(StartupJourney, ALateGamesSignInOffersItsOwnSavedGame) {
     waitForGame();
     EXPECT_NE(service<IGameController>()->userId(), saved);
     waitForDialog("This account has another saved game");
+    saveShot("journey-switch-account");
     tap("MessageBoxWindow/okButton");
     waitForRestart();
     EXPECT_EQ(service<IGameController>()->userId(), saved);
