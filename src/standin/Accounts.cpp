@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t kFirstUserId = 1001;
 const std::string kProfiles = "standin/profiles/";
+constexpr char kGamesId[] = "games_id";
+/// Only its digest is kept, as a server keeps no secret that it does not need.
+constexpr char kGamesTokenDigest[] = "games_token_md5";
 
 Json fillText(const std::string& text, const std::string& userId, std::int64_t now) {
     constexpr std::string_view kNow = "$now";
@@ -66,6 +69,23 @@ Account& Accounts::ofDevice(const std::string& deviceId, std::int64_t now) {
     Account& account = first(now).deviceId.empty() ? first(now) : create(now);
     account.deviceId = deviceId;
     return account;
+}
+
+Account* Accounts::ofGamesAccount(const std::string& gamesId) {
+    for (Account& account : _accounts) {
+        if (!gamesId.empty() && textAt(account.notes, kGamesId) == gamesId)
+            return &account;
+    }
+    return nullptr;
+}
+
+void Accounts::bindGamesAccount(Account& account, const std::string& gamesId, const std::string& gamesToken) {
+    account.notes[kGamesId] = gamesId;
+    account.notes[kGamesTokenDigest] = md5Hex(gamesToken);
+}
+
+bool Accounts::isGamesTokenOf(const Account& account, const std::string& gamesToken) {
+    return !gamesToken.empty() && textAt(account.notes, kGamesTokenDigest) == md5Hex(gamesToken);
 }
 
 Account* Accounts::byToken(const std::string& token) {

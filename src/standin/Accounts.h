@@ -34,6 +34,11 @@ public:
 
     Account& first(std::int64_t now);
     Account& ofDevice(const std::string& deviceId, std::int64_t now);
+    /// The account that a games sign-in is bound to, if any.
+    Account* ofGamesAccount(const std::string& gamesId);
+    /// Binds a games sign-in, with its token, to the account; the binding then outweighs the device.
+    static void bindGamesAccount(Account& account, const std::string& gamesId, const std::string& gamesToken);
+    static bool isGamesTokenOf(const Account& account, const std::string& gamesToken);
     /// These give null when nothing matches.
     Account* byToken(const std::string& token);
     Account* byUserOrDevice(const std::string& id);

@@ -69,6 +69,17 @@ void StandIn::setProfile(const std::string& profile) {
     accounts.setProfile(profile);
 }
 
+void StandIn::bindPlayerToGamesAccount(const std::string& gamesId, const std::string& gamesToken) {
+    const auto lock = _servers->backend.lock();
+    Accounts& accounts = _servers->backend.accounts();
+    if (!accounts.all().empty())
+        throw std::logic_error("The player exists already, so it is too late to bind it");
+    Account& player = accounts.first(_servers->backend.now());
+    player.deviceId = "another-device";
+    Accounts::bindGamesAccount(player, gamesId, gamesToken);
+    accounts.save(player);
+}
+
 std::string StandIn::userId() {
     const auto lock = _servers->backend.lock();
     return _servers->backend.player().userId;

@@ -31,6 +31,9 @@ public:
 
     /// Changes what new accounts start with. Throws once the player exists.
     void setProfile(const std::string& profile);
+    /// Makes the player an account that was played on another device and is bound to this games sign-in, so that
+    /// a device that logs in without the sign-in gets an account of its own. Throws once the player exists.
+    void bindPlayerToGamesAccount(const std::string& gamesId, const std::string& gamesToken);
     std::string userId();
     /// The token that the web login hands out.
     std::string authToken();

@@ -12,6 +12,8 @@ GALLERY(SplashScreen) {
     runFrames(2);
     splash->setProgress(0.7f);
     splash->setLabel("loading/regions");
+    splash->showHelpButtonWithDelay();
+    runSeconds(SplashScreen::HelpButtonFirstShowDuration / 1000.0f);
 }
 
 GALLERY(GDPRWindow) {

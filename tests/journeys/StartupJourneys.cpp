@@ -1,6 +1,7 @@
 #include "FirstLesson.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
+#include "engine/device/services/OutsideServices.h"
 #include "engine/scene/Application.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -10,9 +11,11 @@
 #include "game/gui/controls/progress/SimpleProgressBar.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/startup/SplashScreen.h"
+#include "game/startup/resources/ResourceManagerHost.h"
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
+#include <map>
 
 namespace tw {
 namespace {
@@ -174,6 +177,25 @@ TEST_F(StartupJourney, ATruncatedArchiveIsAFailedDownload) {
     EXPECT_EQ(storage()->readText(kSave), "day one");
 }
 
+// A bundle that the file server refuses is asked for twice more before the start gives up.
+TEST_F(StartupJourney, ARefusedBundleIsTriedThreeTimes) {
+    standin().failWeb("/s/bundles/", 503);
+    launch();
+    waitForDialog(kDownloadFailed);
+    std::map<std::string, int> tries;
+    for (const std::string& path : takeDownloads()) {
+        if (path.find("/s/bundles/") != std::string::npos) {
+            ++tries[path];
+        }
+    }
+    ASSERT_FALSE(tries.empty());
+    for (const auto& [path, count] : tries) {
+        EXPECT_EQ(count, ResourceManagerHost::TryCount) << path;
+    }
+    standin().mendWeb();
+    reconnect();
+}
+
 struct Obstacle {
     const char* name;
     const char* path;
@@ -278,10 +300,101 @@ TEST_F(StartupJourney, AShortSuspensionPingsAndALongOneRestarts) {
     EXPECT_EQ(standin().requests("ping").size(), 3u);
     EXPECT_THAT(standin().requests("game_start"), IsEmpty());
 
-    suspendFor(130);
+    // Two minutes are still a short suspension; a second more is not.
+    suspendFor(120);
+    runSeconds(3);
+    EXPECT_EQ(standin().requests("ping").size(), 4u);
+    EXPECT_THAT(standin().requests("game_start"), IsEmpty());
+
+    suspendFor(121);
     waitForRestart();
     EXPECT_EQ(standin().requests("game_start").size(), 1u);
     EXPECT_THAT(takeDownloads(), IsEmpty());
+}
+
+// Help is in reach while the game cannot start: ten seconds into the first start of an installation, at once later.
+TEST_F(StartupJourney, TheSplashScreensHelpButtonWaitsOnlyOnTheFirstStart) {
+    constexpr char kHelp[] = "SplashScreen/_helpButton";
+    constexpr char kNoDesk[] = "The support desk is not on this device";
+    standin().failWeb("/route", 200, "{}");
+    launch();
+    waitForDialog("The connection was lost.");
+    EXPECT_FALSE(canTap(kHelp));
+    runSeconds(SplashScreen::HelpButtonFirstShowDuration / 1000.0f);
+    tap(kHelp);
+    waitForDialog(kNoDesk);
+    pressBack();
+    waitUntil([&] { return !showsText(kNoDesk); });
+    EXPECT_TRUE(showsText("The connection was lost."));
+
+    closeClient();
+    launch();
+    waitForDialog("The connection was lost.");
+    EXPECT_TRUE(canTap(kHelp));
+    checkLooks("journey-splash-help");
+    standin().mendWeb();
+    reconnect();
+}
+
+/// The device's games service, slower than the five seconds that the start waits for it, and quick once it has
+/// answered.
+struct LateSignIn : IGamesSignIn {
+    void signIn(Action<const std::optional<Account>&> onResult) override {
+        if (answered) {
+            onResult(account);
+        } else {
+            waiting = std::move(onResult);
+        }
+    }
+    bool isSignedIn() const override { return answered; }
+    void signOut() override { answered = false; }
+    void answer() {
+        answered = true;
+        std::exchange(waiting, {}).callIfSet(account);
+    }
+
+    Account account{"games-captain", "Captain", "identity-of-the-captain"};
+    Action<const std::optional<Account>&> waiting;
+    bool answered = false;
+};
+
+// The games sign-in comes too late for the login, and its saved game is another one than the device's: the player is
+// asked, and a yes restarts the game into that one.
+TEST_F(StartupJourney, ALateGamesSignInOffersItsOwnSavedGame) {
+    useProfile("veteran");
+    const auto signIn = make<LateSignIn>();
+    ioc().replace<IGamesSignIn>(signIn);
+    standin().bindPlayerToGamesAccount(signIn->account.id, signIn->account.identityToken);
+    const std::string saved = standin().userId();
+    launch();
+    waitUntil([&] { return !standin().requests("/social/application").empty(); });
+    ASSERT_TRUE(signIn->waiting);
+    signIn->answer();
+    waitForGame();
+    EXPECT_NE(service<IGameController>()->userId(), saved);
+    waitForDialog("This account has another saved game");
+    saveShot("journey-switch-account");
+    tap("MessageBoxWindow/okButton");
+    waitForRestart();
+    EXPECT_EQ(service<IGameController>()->userId(), saved);
+    runSeconds(3);
+    EXPECT_FALSE(showsText("This account has another saved game"));
+}
+
+// A start that is suspended while it waits for the games sign-in goes on where it was when it comes back.
+TEST_F(StartupJourney, AStartSuspendedOnTheWayGoesOn) {
+    ioc().replace<IGamesSignIn>(make<LateSignIn>());
+    const auto suspended = std::make_shared<double>();
+    service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::SuspendApplication,
+        [suspended](const Payload& seconds) { *suspended = seconds.as<double>(); });
+    launch();
+    waitUntil([&] { return logText().find("Waiting for social authentication") != std::string::npos; });
+    suspendFor(30);
+    waitForGame();
+    EXPECT_EQ(*suspended, 30);
+    EXPECT_THAT(standin().requests("ping"), IsEmpty());
+    EXPECT_EQ(standin().requests("game_start").size(), 1u);
 }
 
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {

@@ -74,8 +74,9 @@ void SplashScreen::whenStarted() {
     AudioHelper::fireAudioEvent(AudioHelper::MuteSounds, AudioHelper::AudioEventType::General);
     _bus->executeEvent(GlobalEventsName::ShotPaused);
     _bus->executeEvent(GlobalEventsName::GestureHide);
+    // A change of locale updates the texts first: answering both notices would change the hint twice at once, and
+    // could bring back the one that was showing.
     _localization->onUpdated += bind(this, &SplashScreen::updateHints);
-    _localization->onLocaleChanged += bind(this, &SplashScreen::updateHints);
     GUIUtils::sort(_canvas, GUIConstant::Sorting::SplashScreen);
     updateHints();
     if (Screen::aspect() > kWideAspect) {
@@ -96,7 +97,6 @@ void SplashScreen::whenDestroyed() {
         _bus->executeEvent(GlobalEventsName::ShotPlayed);
     }
     _localization->onUpdated.removeAll(this);
-    _localization->onLocaleChanged.removeAll(this);
     service<ITimer>()->remove(std::exchange(_hintTimer, nullptr));
 }
 

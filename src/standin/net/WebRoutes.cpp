@@ -72,7 +72,15 @@ WebAnswer WebRoutes::registration(const Json& fields) {
     if (device.empty() || textAt(fields, "sig") != md5Hex(signedText + _backend.options().clientKey))
         return error(403, "bad_signature");
 
-    Account& account = _backend.accounts().ofDevice(device, _backend.now());
+    // A games sign-in that is bound to an account leads there from any device, once its token proves it.
+    const std::string gamesId = textAt(fields, "google_id");
+    const std::string gamesToken = textAt(fields, "google_token");
+    Account* bound = _backend.accounts().ofGamesAccount(gamesId);
+    if (bound && !Accounts::isGamesTokenOf(*bound, gamesToken))
+        return error(403, "bad_games_token");
+    Account& account = bound ? *bound : _backend.accounts().ofDevice(device, _backend.now());
+    if (!gamesId.empty() && !gamesToken.empty() && !bound)
+        Accounts::bindGamesAccount(account, gamesId, gamesToken);
     if (textAt(fields, "is_additional_auth") != "1")
         ++account.sessionCount;
     _backend.accounts().save(account);

@@ -52,6 +52,10 @@ void ResourceManagerHost::readDefaultVersions() {
         BulkDownloaderTaskFilter::revisionsUnder(BulkDownloaderTaskParser::deserialize(list), BundlesBasePath);
 }
 
+std::string ResourceManagerHost::localBundlePath(const std::string& bundlePath) {
+    return "file://" + bundlePath;
+}
+
 bool ResourceManagerHost::isPacked(const std::string& bundlePath, int version) const {
     const int* packed = _defaultBundles.find(bundlePath);
     return packed && *packed == version && _streamingAssets->fileExists(bundlePath);
@@ -68,7 +72,7 @@ void ResourceManagerHost::dropOutdatedPackedVersion(const std::string& bundlePat
 
 std::string ResourceManagerHost::getBundleURL(const std::string& bundlePath, int version) const {
     if (isPacked(bundlePath, version)) {
-        const std::string url = "file://" + bundlePath;
+        const std::string url = localBundlePath(bundlePath);
         _log->LogFormat(LogTag, "Loading local bundle {0}", url);
         return url;
     }
@@ -84,7 +88,7 @@ bool ResourceManagerHost::checkBundleCaching(const std::string& bundlePath, int 
 
 void ResourceManagerHost::loadBundle(const std::string& bundlePath, int version, Callback callback,
                                      Progress onProgress) {
-    _log->Log(LogTag, "Bundle path: " + bundlePath);
+    _log->LogFormat(LogTag, "Bundle path: {0} Local bundle path: {1}", bundlePath, localBundlePath(bundlePath));
     const auto load = make<Load>();
     load->bundlePath = bundlePath;
     load->version = version;
@@ -167,6 +171,9 @@ void ResourceManagerHost::indexResources(const std::string& key) {
         if (!_resourceToBundle.tryAdd(name, key)) {
             _log->LogFormat(LogTag, "Warning: asset with name {0} is already linked to {1}", name,
                             _assetBundles.at(_resourceToBundle.at(name)).name);
+        } else {
+            // One line for each asset of each bundle: below the usual level, so that it costs nothing unless asked for.
+            _log->LogFormat(LogLevels::Debug, LogTag, "Resource with name {0} has been indexed", name);
         }
     }
 }

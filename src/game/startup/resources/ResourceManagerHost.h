@@ -46,6 +46,8 @@ private:
     };
     struct Load;
 
+    /// Where a bundle that is packed with the application is read from.
+    static std::string localBundlePath(const std::string& bundlePath);
     void readDefaultVersions();
     bool isPacked(const std::string& bundlePath, int version) const;
     void dropOutdatedPackedVersion(const std::string& bundlePath, int version);
