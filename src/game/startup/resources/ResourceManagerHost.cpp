@@ -172,7 +172,7 @@ void ResourceManagerHost::indexResources(const std::string& key) {
             _log->LogFormat(LogTag, "Warning: asset with name {0} is already linked to {1}", name,
                             _assetBundles.at(_resourceToBundle.at(name)).name);
         } else {
-            // One line for each asset of each bundle: below the usual level, so that it costs nothing unless asked for.
+            // One line for each asset of each bundle: below the usual level, so that it is written only when asked for.
             _log->LogFormat(LogLevels::Debug, LogTag, "Resource with name {0} has been indexed", name);
         }
     }
