@@ -110,8 +110,7 @@ void OfferWindow::show(bool isModal, const Ptr<OfferData>& offer, const Ptr<Offe
     _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
     showRewards(offer->rewards);
     if (!offer->is_pack() && offer->is_buyed) {
-        // Its icon still opens it until it ends: it shows what it brought, and sells it no more.
-        lockMe(kBoughtKey, LockReason::Requirement);
+        lockAsBought(); // its icon still opens it until it ends
     } else if (!_buyButton->requiredMoney().empty() || _buyButton->required()) {
         unlockMe();
     } else {
@@ -133,11 +132,16 @@ void OfferWindow::showPrice(const Ref<PayElement>& button, const Ptr<OfferItemDa
 }
 
 void OfferWindow::showRewards(const Ptr<RecompenseHelper>& rewards) {
+    // The main list shows the big pictures of an offer; the second one keeps the items' own scale.
+    const auto fitBig = [](const Ref<RewardItem>& item) {
+        GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
+    };
+    const auto fitPlain = [](const Ref<RewardItem>& item) { GUIUtils::setParametersRewardItemsOffer(item, {}); };
     if (_inventory) {
-        _primaryInventory->setRewardsWithoutLoot(rewards);
-        _inventory->setRewards(rewards);
+        _primaryInventory->setRewardsWithoutLoot(rewards, fitBig);
+        _inventory->setRewards(rewards, fitPlain);
     } else {
-        _primaryInventory->setRewards(rewards);
+        _primaryInventory->setRewards(rewards, fitBig);
     }
 }
 
@@ -148,6 +152,10 @@ void OfferWindow::lockMe(const std::string& lockedText, LockReason reason) {
     _locker->init({}, {_buyButton->object()});
     _locker->lockMe(object(), _buyButton->object()->parent(), lockedText, {}, reason);
     isLocked = true;
+}
+
+void OfferWindow::lockAsBought() {
+    lockMe(kBoughtKey, LockReason::Requirement);
 }
 
 void OfferWindow::unlockMe() {
