@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -12,6 +13,7 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSubCategoryInfo.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -31,6 +33,8 @@ TW_TABLE(SpecialShopItem) {
 namespace {
 
 constexpr char kOfferGlow[] = "00C1FFFF";
+constexpr int kBackChannel = 2;
+constexpr char kBackColor[] = "00ADDB28";
 constexpr char kBoosterName[] = "item/booster/{0}/name";
 
 } // namespace
@@ -42,6 +46,12 @@ void OfferShopItem::generateItem(const Ptr<StoreEntry>& data) {
     }
     if (_backgroundGlow) {
         _backgroundGlow->setColor(GUIUtils::hexToColor(kOfferGlow));
+    }
+    // A back drawn by a material of its own shows one channel of it; the plain material has none to choose.
+    if (_background && _background->material()) {
+        _background->setMaterial(_background->material()->clone());
+        GUIUtils::channelize(_background, kBackChannel);
+        _background->setColor(GUIUtils::hexToColor(kBackColor));
     }
     if (_timerText) {
         _timerText->setColor(GUIConstant::ColorAttention());
@@ -55,11 +65,16 @@ void OfferShopItem::generateItem(const Ptr<StoreEntry>& data) {
         _image->setSprite(GUIUtils::getBundledSprite("Offers", offer->client->picture));
         GUIUtils::applyBundledEffect(_image, "Offers/Effects", offer->client->picture);
     }
+    // The main list has the offer's big pictures; a second one keeps the items' own scale.
+    const auto fitBig = [](const Ref<RewardItem>& item) {
+        GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
+    };
+    const auto fitPlain = [](const Ref<RewardItem>& item) { GUIUtils::setParametersRewardItemsOffer(item, {}); };
     if (_inventory) {
-        _rewardContent->setRewardsWithoutLoot(offer->rewards);
-        _inventory->setRewards(offer->rewards);
+        _rewardContent->setRewardsWithoutLoot(offer->rewards, fitBig);
+        _inventory->setRewards(offer->rewards, fitPlain);
     } else if (_rewardContent) {
-        _rewardContent->setRewards(offer->rewards);
+        _rewardContent->setRewards(offer->rewards, fitBig);
     }
 }
 
