@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "game/server/IServerTime.h"
 #include "game/store/AutobattleBuyHelper.h"
@@ -193,6 +195,32 @@ TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     card->Init(good("[]"));
     EXPECT_FALSE(shown("_heroPortrait"));
     EXPECT_FALSE(shown("_gearBooster")) << "the bag of the good before stayed";
+}
+
+TEST_F(Shop, AGoodTheLeagueHoldsBackIsGreyedWholeWhereAPricelessOneIsNot) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ClanShopItem> card =
+        service<IGUILoader>()->load("ClanShopItem", "GUI/Widgets/Shop", window->object())->getComponent<ClanShopItem>();
+    const auto good = [](std::optional<std::string> lockReason, const char* price) {
+        const auto product = make<ClanStoreProduct>();
+        product->price = RecompenseParser::parse(Json::parse(price));
+        product->item = RecompenseParser::parse(Json::parse("[['inventory', 'bag_sailor', 1]]"));
+        const auto entry = make<StoreEntry>();
+        entry->itemId = "clan_good";
+        entry->wrapperRef = ProductWrapper{.id = "clan_good", .clanProduct = product, .lockReason = lockReason};
+        entry->isAvailableOnStart = true;
+        return entry;
+    };
+    const auto grey = [&](std::string_view path) {
+        const Ptr<Material>& material = card->object()->find(path)->getComponent<Image>()->material();
+        return material && material->shader() == GUIConstant::Materials::grayscale()->shader();
+    };
+    card->Init(good("league_store_slots", "[['clan_points', 120]]"));
+    EXPECT_TRUE(grey("_background"));
+    EXPECT_TRUE(grey("_headerBack"));
+    card->Init(good(std::nullopt, "[]"));
+    EXPECT_FALSE(grey("_background")) << "a good that merely has no price yet looks like one for sale";
+    EXPECT_FALSE(grey("_headerBack"));
 }
 
 TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
