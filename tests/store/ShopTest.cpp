@@ -20,7 +20,9 @@
 #include "game/server/IServerTime.h"
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/catalogue/Pack.h"
+#include "game/store/purchases/IStoreBinding.h"
 #include "game/store/shop/ShopPresenter.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenItemsViewModel.h"
@@ -131,6 +133,30 @@ TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) 
     EXPECT_TRUE(ribbon() == "Active" || ribbon() == "30 days") << "the ribbon says " << ribbon();
     server().push("quests_update", "{'quests': {'current': {'ach_chests_2': {'status': 2}}}}");
     EXPECT_TRUE(card->object()->activeSelf());
+}
+
+TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) {
+    const std::string now = std::to_string(service<IServerTime>()->nowTimestamp());
+    server().push("sync", "{'subscriptions.active.tide_chest': {'option': 'monthly', 'status': 'active', 'rewards': "
+                          "[['premium', 40]], 'last_accure': " +
+                              now + ", 'expired_at': " + now + "0}}");
+    StringMap<bool> products;
+    for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+        products.set(id, false);
+    }
+    service<IStoreBinding>()->fetchProducts(products, {});
+    const Ref<ShopWindow> window = openShop(ProductCategory::premium);
+    const Ref<ShopIItem> card = window->cards().find(
+        [](const Ref<ShopIItem>& shown) { return shown->claimButton && shown->claimButton->object()->activeSelf(); });
+    ASSERT_TRUE(card) << "no subscription shows its rewards to claim";
+    const std::string button = card->claimButton->object()->path();
+    tap(button);
+    tap(button);
+    EXPECT_EQ(server().requests("subscription_claim").count(), 1);
+    server().refuse("subscription_claim", "nothing_to_claim");
+    tolerateErrors("nothing_to_claim");
+    waitForInterface();
+    EXPECT_TRUE(card->claimButton->interactable()) << "after a refusal it could never be claimed again";
 }
 
 TEST_F(Shop, ADragAcrossAShareDescriptionTurnsTheCardsAndOneAlongItDoesNot) {

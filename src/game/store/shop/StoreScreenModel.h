@@ -86,7 +86,8 @@ public:
                   Action<> onPurchaseError = {});
     /// Exactly one of the two is called. An item that is no offer passes at once.
     void checkOffer(const ProductWrapper& item, Action<> onDone, Action<> onError);
-    void claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense);
+    /// `onAnswered` comes once, with the answer or the error.
+    void claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onAnswered = {});
     /// Input is blocked until the device's store has restored the earlier purchases.
     void restore();
 
