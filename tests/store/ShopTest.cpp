@@ -12,6 +12,7 @@
 #include "game/data/rewards/RecompenseParser.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
@@ -23,11 +24,13 @@
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/catalogue/Pack.h"
 #include "game/store/purchases/IStoreBinding.h"
+#include "game/store/shop/ShopCategoriesWindow.h"
 #include "game/store/shop/ShopPresenter.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenItemsViewModel.h"
 #include "game/store/shop/cards/ChestShopItem.h"
 #include "game/store/shop/cards/ClanShopItem.h"
+#include "game/store/shop/cards/OfferShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "store/StoreTest.h"
 
@@ -157,6 +160,32 @@ TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) 
     tolerateErrors("nothing_to_claim");
     waitForInterface();
     EXPECT_TRUE(card->claimButton->interactable()) << "after a refusal it could never be claimed again";
+}
+
+TEST_F(Shop, AnOfferBoughtAlreadyStaysOnTheFrontPageSoldOut) {
+    StringMap<bool> products;
+    for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+        products.set(id, false);
+    }
+    service<IStoreBinding>()->fetchProducts(products, {});
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "for sale");
+        const std::string started = std::to_string(service<IServerTime>()->nowTimestamp());
+        server().push("sync", std::string("{'service_options': {'client_extra': {'store_show_offer': true}}, ") +
+                                  "'offers': {'current': {'offer_salvage': {'id': 'offer_salvage', 'ident': "
+                                  "'salvage', 'product_id': 'tidewell.offer_salvage.5', 'duration': 3600, "
+                                  "'started_at': " +
+                                  started + ", 'is_buyed': " + (bought ? "true" : "false") +
+                                  ", 'client': {'picture': 'chest', 'title_loc': 'offer/start_chest/title'}}}}}");
+        StoreHelper::showAnyCategoryStore();
+        waitForInterface();
+        const Ref<ShopIItem> card = objectAt("ShopCategoriesWindow")->getComponentInChildren<OfferShopItem>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->buyButton->object()->activeInHierarchy(), !bought)
+            << "a second sale of an offer bought once would be refused";
+        topWindow<ShopCategoriesWindow>()->close(true, false);
+        waitForInterface();
+    }
 }
 
 TEST_F(Shop, ADragAcrossAShareDescriptionTurnsTheCardsAndOneAlongItDoesNot) {

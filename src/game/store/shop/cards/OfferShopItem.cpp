@@ -36,6 +36,7 @@ constexpr char kOfferGlow[] = "00C1FFFF";
 constexpr int kBackChannel = 2;
 constexpr char kBackColor[] = "00ADDB28";
 constexpr char kBoosterName[] = "item/booster/{0}/name";
+constexpr char kBoughtKey[] = "dialog/offer_double/bought";
 
 } // namespace
 
@@ -90,6 +91,15 @@ void OfferShopItem::updatePrice() {
     } else {
         buyButton->setDiscountPrice(price->formatedPrice, *price->beforeDiscountFormatedPrice);
     }
+}
+
+void OfferShopItem::updateLocked(bool allowed) {
+    const Ptr<OfferData>& offer = Data()->offerData;
+    if (offer && offer->is_buyed && buyButton) {
+        lockMe(kBoughtKey, LockReason::Requirement);
+        return;
+    }
+    ShopIItem::updateLocked(allowed);
 }
 
 void SpecialShopItem::generateItem(const Ptr<StoreEntry>& data) {
