@@ -15,6 +15,7 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
@@ -286,6 +287,10 @@ TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
     box->okHandle();
     EXPECT_EQ(server().requests("pack_buy").count(), 1);
     EXPECT_EQ(server().requests("pack_buy").front()["id"].text(), "tickets_few");
+    runSeconds(1);
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked()) << "the tickets could be bought again before they came";
+    server().answer("pack_buy", "{'+wealth.autobattle_points': 10}");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 TEST_F(Shop, CardsComeByCategoryGroupThenOrderThenShownIdAndOnlyTheIdTurnsRound) {
