@@ -189,6 +189,20 @@ TEST_F(Shop, AnOfferBoughtAlreadyStaysOnTheFrontPageSoldOut) {
     }
 }
 
+TEST_F(Shop, ARefusedCashBackClaimCanBeTriedAgain) {
+    server().push("sync", "{'quests.current.quest_cashback': {}, 'stash.by_name': {'buff_stash_gold': [['gold', 7]]}}");
+    StoreHelper::showAnyCategoryStore();
+    waitForInterface();
+    // The tile stands beyond the screen's edge: pressed where it is.
+    const auto press = [&] { objectAt("ShopCategoriesWindow/cash_back/_claimBtn")->getComponent<Button>()->onClick(); };
+    press();
+    tolerateErrors("cooling_down");
+    server().refuse("quest_claim_rewards", "cooling_down");
+    waitForInterface();
+    press();
+    EXPECT_EQ(server().requests("quest_claim_rewards").count(), 2) << "the tile could not be claimed again";
+}
+
 TEST_F(Shop, ADragAcrossAShareDescriptionTurnsTheCardsAndOneAlongItDoesNot) {
     const Ref<ShopWindow> window = openShop(ProductCategory::prem_subscription);
     const Ref<SubscriptionShopItem> card = window->cards().front().as<SubscriptionShopItem>();
