@@ -160,11 +160,13 @@ void ShopIItem::updateSize() {
     GUIUtils::setWidth(rectTransform(), std::ceil(width));
 }
 
-/// A card of another width moves the cards beside it: the row is laid out at once, not at the next frame.
+/// A new card's width moves the cards beside it: its row is laid out at once, not at the next frame. Later bindings
+/// leave it to the next frame, since a carousel rebinds its cards while it scrolls.
 void ShopIItem::relayoutRow() {
-    if (!_commonLayout && object()->parent()) {
-        _commonLayout = object()->parent()->getComponent<HorizontalLayoutGroup>();
+    if (_commonLayout || !object()->parent()) {
+        return;
     }
+    _commonLayout = object()->parent()->getComponent<HorizontalLayoutGroup>();
     if (_commonLayout) {
         LayoutRebuilder::forceRebuild(_commonLayout->object());
     }
