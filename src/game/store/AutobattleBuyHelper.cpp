@@ -2,13 +2,13 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-
 #include "engine/ui/Text.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/store/catalogue/Pack.h"
 #include "game/store/shop/StoreScreenModel.h"
+
 #include <memory>
 
 namespace tw::AutobattleBuyHelper {
