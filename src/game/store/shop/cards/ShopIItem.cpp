@@ -101,6 +101,7 @@ void ShopIItem::SetEnvironment(CardAction onClaimButtonClick, CardAction onClick
 void ShopIItem::Init(const Ptr<StoreEntry>& data) {
     setData(data);
     unlockMe();
+    setGrey(false); // a recycled card may have shown a good held back
     clearEffect();
     // Particles over every card cost too much on the weakest devices.
     if (_image && _qualityManager->quality() > Quality::Low) {
