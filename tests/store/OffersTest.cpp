@@ -12,6 +12,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/server/IServerTime.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
+#include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferIcon.h"
 #include "game/store/offers/OfferPackItem.h"
 #include "game/store/offers/OfferPackWindow.h"
@@ -245,10 +246,11 @@ TEST_F(OfferWindowTest, TheDefaultRibbonIsTheKindsOwnAndStaysOneOnTheRecord) {
         SplashColorSet color;
         std::string text;
     };
+    // The chest comes first: only a current offer marks itself seen, and a chest must not.
     for (const Case& kind :
-         {Case{OfferPresenter::Types::Simple, SplashColorSet::Action, "<size=+20>25%\n<size=-10>OFF!"},
-          Case{OfferPresenter::Types::Chest, SplashColorSet::Warning,
-               "<line-height=100%><size=42>ONE-TIME \n OFFER!</size>"}}) {
+         {Case{OfferPresenter::Types::Chest, SplashColorSet::Warning,
+               "<line-height=100%><size=42>ONE-TIME \n OFFER!</size>"},
+          Case{OfferPresenter::Types::Simple, SplashColorSet::Action, "<size=+20>25%\n<size=-10>OFF!"}}) {
         SCOPED_TRACE(windowOf(kind.type));
         const Ptr<OfferData> data = salvage();
         for (int showing = 0; showing < 2; ++showing) {
@@ -265,6 +267,8 @@ TEST_F(OfferWindowTest, TheDefaultRibbonIsTheKindsOwnAndStaysOneOnTheRecord) {
                     .find([](const Ref<RewardItem>& item) { return item->type == Recompense::premium; });
             ASSERT_TRUE(diamonds);
             EXPECT_TRUE(diamonds->image()->sprite()->name().ends_with("gold_pack_1"));
+            const Ptr<OfferSaveData> seen = service<IOfferModel>()->userSeenOffer();
+            EXPECT_EQ(seen && seen->shownOfferId == "offer_salvage", kind.type == OfferPresenter::Types::Simple);
             advance(600);
             presenter->close();
             waitForInterface();
