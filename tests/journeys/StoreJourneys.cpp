@@ -339,6 +339,8 @@ TEST_F(StoreJourney, AOneItemOfferBoughtInItsWindowSaysSoWhileItsGoodsArrive) {
     EXPECT_FALSE(canTap(topWindowName() + "/_buyButton_affordable"));
     EXPECT_TRUE(showsText("BOUGHT"));
     saveShot("OneItemOfferBought");
+    tap("OfferWindow_locked/Button");
+    waitUntil([&] { return showsText("You bought this offer. It stays on show until it ends."); });
     runSeconds(6);
     waitUntil([&] { return standin().player("offers.current.offer_salvage.is_buyed") == true; });
     EXPECT_GT(standin().player("wealth.premium").get<int>(), premium);

@@ -14,6 +14,7 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -39,6 +40,7 @@ constexpr int kBackChannel = 2;
 constexpr char kBackColor[] = "00ADDB28";
 constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
 constexpr char kBoughtKey[] = "dialog/offer_double/bought";
+constexpr char kBoughtTooltip[] = "offer_bought";
 /// A chest offer must not close under a tap meant for the window beneath.
 constexpr int kChestSafeCloseMs = 1500;
 
@@ -156,6 +158,10 @@ void OfferWindow::lockMe(const std::string& lockedText, LockReason reason) {
 
 void OfferWindow::lockAsBought() {
     lockMe(kBoughtKey, LockReason::Requirement);
+    if (_locker->lockButton()) {
+        const Ref<SceneObject> target = _locker->lockButton()->object();
+        _locker->onButtonClicked([target] { Tooltip::show(kBoughtTooltip, target); });
+    }
 }
 
 void OfferWindow::unlockMe() {

@@ -11,11 +11,13 @@
 #include "game/core/resources/IResourceManager.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/offers/OfferSubCategoryInfo.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/store/catalogue/Pack.h"
@@ -37,6 +39,7 @@ constexpr int kBackChannel = 2;
 constexpr char kBackColor[] = "00ADDB28";
 constexpr char kBoosterName[] = "item/booster/{0}/name";
 constexpr char kBoughtKey[] = "dialog/offer_double/bought";
+constexpr char kBoughtTooltip[] = "offer_bought";
 
 } // namespace
 
@@ -97,6 +100,10 @@ void OfferShopItem::updateLocked(bool allowed) {
     const Ptr<OfferData>& offer = Data()->offerData;
     if (offer && offer->is_buyed && buyButton) {
         lockMe(kBoughtKey, LockReason::Requirement);
+        if (locker() && locker()->lockButton()) {
+            const Ref<SceneObject> target = locker()->lockButton()->object();
+            locker()->onButtonClicked([target] { Tooltip::show(kBoughtTooltip, target); });
+        }
         return;
     }
     ShopIItem::updateLocked(allowed);
