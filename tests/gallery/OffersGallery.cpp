@@ -4,6 +4,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGUILoader.h"
@@ -67,6 +68,19 @@ GALLERY_VARIANT(ShopCategoriesWindow, WithAnOffer) {
     standin().push("offers_update", {{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}},
                                      {"service_options", {{"client_extra", {{"store_show_offer", true}}}}}});
     runUntil([] { return !service<IOfferModel>()->getOfferData()->is_buyed; });
+    Gallery::fetchStoreProducts();
+    StoreHelper::showAnyCategoryStore();
+}
+
+// Bought once, the offer stays on the front page until it ends, sold out.
+GALLERY_VARIANT(ShopCategoriesWindow, WithABoughtOffer) {
+    standin().push("offers_update", {{"offers", {{"current", {{"offer_salvage", {{"is_buyed", true}}}}}}},
+                                     {"service_options", {{"client_extra", {{"store_show_offer", true}}}}}});
+    runUntil([] {
+        const Ptr<ServiceOptions>& options = service<IPlayerState>()->state()->service_options;
+        return options && options->client_extra.contains("store_show_offer") &&
+               service<IOfferModel>()->getOfferData()->is_buyed;
+    });
     Gallery::fetchStoreProducts();
     StoreHelper::showAnyCategoryStore();
 }

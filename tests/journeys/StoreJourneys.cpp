@@ -322,6 +322,32 @@ TEST_F(StoreJourney, AOneItemLastChanceOpensByItselfOncePerStart) {
     waitUntil([&] { return topWindowName() == "OfferWindow"; });
 }
 
+TEST_F(StoreJourney, AOneItemOfferBoughtInItsWindowSaysSoWhileItsGoodsArrive) {
+    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
+    start();
+    waitForInterface();
+    if (topWindowName() != "OfferWindow") {
+        press("OfferIcon/offerButton");
+        waitUntil([&] { return topWindowName() == "OfferWindow"; });
+    }
+    waitForInterface();
+    const int premium = standin().player("wealth.premium").get<int>();
+    press("OfferWindow/_buyButton_affordable");
+    waitUntil([&] { return count("/social/payment/request") == 1; });
+    runSeconds(1);
+    EXPECT_TRUE(topWindowName().starts_with("OfferWindow")) << "a one-item offer stays open after its sale";
+    EXPECT_FALSE(canTap(topWindowName() + "/_buyButton_affordable"));
+    EXPECT_TRUE(showsText("BOUGHT"));
+    saveShot("OneItemOfferBought");
+    tap("OfferWindow_locked/Button");
+    waitUntil([&] { return showsText("You bought this offer. It stays on show until it ends."); });
+    runSeconds(6);
+    waitUntil([&] { return standin().player("offers.current.offer_salvage.is_buyed") == true; });
+    EXPECT_GT(standin().player("wealth.premium").get<int>(), premium);
+    EXPECT_EQ(count("offer_request"), 1U);
+    EXPECT_EQ(count("payment_check"), 1U);
+}
+
 TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
     standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}, {"product_id", ""}}}}}}}});
     start();

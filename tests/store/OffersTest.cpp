@@ -1,17 +1,23 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/server/IServerTime.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
+#include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferIcon.h"
 #include "game/store/offers/OfferPackItem.h"
 #include "game/store/offers/OfferPackWindow.h"
+#include "game/store/offers/OfferPresenter.h"
+#include "game/store/purchases/IStoreBinding.h"
 #include "store/StoreTest.h"
 
 namespace tw {
@@ -186,6 +192,133 @@ TEST_F(OfferPackWindowTest, ACountdownThatStartsLaterStaysHiddenUntilThen) {
     advance(3600 * 1000);
     runFrames(2);
     EXPECT_TRUE(objectAt("OfferPackWindow")->findDescendant("_packDuration")->activeSelf());
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+/// A one-item or chest offer opened by its presenter, priced by the device's store.
+class OfferWindowTest : public StoreTest {
+protected:
+    OfferWindowTest() {
+        StringMap<bool> products;
+        for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+            products.set(id, false);
+        }
+        service<IStoreBinding>()->fetchProducts(products, {});
+    }
+
+    static Ptr<OfferData> salvage() {
+        return MergeObjectUtility::asObject<OfferData>(Json::parse(
+            "{'id': 'offer_salvage', 'ident': 'salvage', 'type': 'chest', 'product_id': 'tidewell.offer_salvage.5', "
+            "'duration': 3600, 'started_at': " +
+            std::to_string(service<IServerTime>()->nowTimestamp()) +
+            ", 'rewards': [['premium', 300]], 'client': {'picture': 'chest', 'discount_rate': 25, 'title_loc': "
+            "'offer/start_chest/title'}}"));
+    }
+
+    /// Unsettled, the window is still in the first moments that guard it against stray taps.
+    Ptr<OfferPresenter> open(const Ptr<OfferData>& data, OfferPresenter::Types type, bool settled = true) {
+        const Ptr<OfferPresenter> presenter = IoCHelper::instantiate<OfferPresenter>(data);
+        presenter->showView(type, false, "widget");
+        if (settled) {
+            waitForInterface();
+        }
+        return presenter;
+    }
+
+    static std::string windowOf(OfferPresenter::Types type) {
+        return type == OfferPresenter::Types::Chest ? "OfferChestWindow" : "OfferWindow";
+    }
+
+    std::string ribbonText(OfferPresenter::Types type) const {
+        const Ref<SceneObject> ribbon = objectAt(windowOf(type) + "/_splashGo")->findDescendant("_splashText");
+        return ribbon ? ribbon->getComponent<Text>()->text() : std::string();
+    }
+};
+
+TEST_F(OfferWindowTest, TheDefaultRibbonIsTheKindsOwnAndStaysOneOnTheRecord) {
+    struct Case {
+        OfferPresenter::Types type;
+        SplashColorSet color;
+        std::string text;
+    };
+    // The chest comes first: only a current offer marks itself seen, and a chest must not.
+    for (const Case& kind :
+         {Case{OfferPresenter::Types::Chest, SplashColorSet::Warning,
+               "<line-height=100%><size=42>ONE-TIME \n OFFER!</size>"},
+          Case{OfferPresenter::Types::Simple, SplashColorSet::Action, "<size=+20>25%\n<size=-10>OFF!"}}) {
+        SCOPED_TRACE(windowOf(kind.type));
+        const Ptr<OfferData> data = salvage();
+        for (int showing = 0; showing < 2; ++showing) {
+            const Ptr<OfferPresenter> presenter = open(data, kind.type);
+            ASSERT_EQ(topWindowName(), windowOf(kind.type));
+            ASSERT_EQ(data->client->splashes.count(), 1) << "a second showing adds a second ribbon";
+            EXPECT_EQ(data->client->splashes[0]->color, kind.color);
+            EXPECT_EQ(data->client->splashes[0]->text, kind.text);
+            EXPECT_EQ(objectAt(windowOf(kind.type) + "/_splashGo")->getComponentsInChildren<OfferSplash>().count(), 1);
+            // The offer look draws diamonds as the shop's diamond pack.
+            const Ref<RewardItem> diamonds =
+                objectAt(windowOf(kind.type) + "/_primaryInventory")
+                    ->getComponentsInChildren<RewardItem>()
+                    .find([](const Ref<RewardItem>& item) { return item->type == Recompense::premium; });
+            ASSERT_TRUE(diamonds);
+            EXPECT_TRUE(diamonds->image()->sprite()->name().ends_with("gold_pack_1"));
+            const Ptr<OfferSaveData> seen = service<IOfferModel>()->userSeenOffer();
+            EXPECT_EQ(seen && seen->shownOfferId == "offer_salvage", kind.type == OfferPresenter::Types::Simple);
+            advance(600);
+            presenter->close();
+            waitForInterface();
+            EXPECT_EQ(topWindowName(), "");
+        }
+    }
+}
+
+TEST_F(OfferWindowTest, AChestOfferKeepsItsFirstMomentsAndClosesWhenItsTimeRunsOut) {
+    const Ptr<OfferData> data = salvage();
+    open(data, OfferPresenter::Types::Chest, false);
+    runSeconds(1);
+    tap("OfferChestWindow/_closeButton");
+    runSeconds(0.2f);
+    EXPECT_EQ(topWindowName(), "OfferChestWindow") << "a tap meant for the window beneath closed it";
+    waitForInterface();
+    tap("OfferChestWindow/_closeButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+
+    open(data, OfferPresenter::Types::Simple);
+    advance(3600 * 1000);
+    runFrames(2);
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "") << "the window outlived its offer";
+}
+
+TEST_F(OfferWindowTest, ABoughtOneItemOfferStaysOpenAndSellsNoMoreWhereAChestCloses) {
+    for (const OfferPresenter::Types type : {OfferPresenter::Types::Simple, OfferPresenter::Types::Chest}) {
+        SCOPED_TRACE(windowOf(type));
+        const Ptr<OfferPresenter> presenter = open(salvage(), type);
+        advance(1600);
+        tap(windowOf(type) + "/_buyButton_affordable");
+        server().answer("offer_request");
+        tick();
+        http().answer("/social/payment/request", 200, "{}");
+        tick();
+        _bridge->onPurchased("t1", "tidewell.offer_salvage.5", "");
+        waitForInterface();
+        EXPECT_TRUE(presenter->hasPurchased());
+        if (type == OfferPresenter::Types::Chest) {
+            EXPECT_EQ(topWindowName(), "");
+            continue;
+        }
+        ASSERT_TRUE(topWindowName().starts_with("OfferWindow")) << "the goods are shown where they were bought";
+        EXPECT_FALSE(canTap("OfferWindow/_buyButton_affordable"))
+            << "a second tap would pay for a sale the server refuses";
+        presenter->close();
+        waitForInterface();
+    }
 }
 
 } // namespace

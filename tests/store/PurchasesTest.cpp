@@ -1,10 +1,12 @@
 #include "engine/device/services/LocalServices.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/server/http/AsyncHttpRequest.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
+#include "game/store/shop/PurchaseProgress.h"
 #include "store/StoreTest.h"
 
 namespace tw {
@@ -105,6 +107,10 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
         } else if (outcome == std::string("refused")) {
             tolerateErrors("refused the payment");
             server().refuse("payment_check", "bad_receipt");
+            settle();
+            EXPECT_EQ(topWindowName(), "MessageBoxWindow") << "the player paid and got nothing, and is not told";
+            topWindow<MessageBoxWindow>()->close(true, false);
+            waitForInterface();
         } else {
             server().answer("payment_check", "{'wealth': {'+premium': 550}}");
         }
@@ -134,6 +140,35 @@ TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {
     _bridge->onPurchased("t2", kCasket, "");
     _bridge->onPurchased("t2", kCasket, "");
     EXPECT_EQ(_completed, 1);
+}
+
+TEST_F(Purchases, EveryEndOfASaleEndsTheWaitForItsGoods) {
+    const Ptr<PurchaseProgress> progress = IoCHelper::instantiate<PurchaseProgress>();
+    // The device's store sold it, and the server refuses its receipt: no goods will come.
+    progress->start(nullptr);
+    buyUpToTheDevice("premium_casket");
+    _bridge->onPurchased("t1", kCasket, "signature");
+    progress->awaitGoods();
+    advance(5100);
+    tolerateErrors("refused the payment");
+    server().refuse("payment_check", "bad_receipt");
+    settle();
+    EXPECT_FALSE(progress->underWay()) << "the card would say for ever that its goods are coming";
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_TRUE(_bridge->calls.contains(std::string("finish ") + kCasket));
+    topWindow<MessageBoxWindow>()->close(true, false);
+    waitForInterface();
+
+    // A second tap while the first sale waits for its check: the device's store refuses it, and the first goes on.
+    _bridge->calls.clear();
+    progress->start(nullptr);
+    buyUpToTheDevice("premium_pouch");
+    _bridge->onError("t2", kPouch, "DuplicateTransaction");
+    settle();
+    EXPECT_FALSE(progress->underWay());
+    EXPECT_FALSE(blocked());
+    EXPECT_EQ(topWindowName(), "") << "nothing went wrong";
+    EXPECT_FALSE(_bridge->calls.contains(std::string("finish ") + kPouch)) << "the first sale lost its goods";
 }
 
 TEST_F(Purchases, AnotherOptionOfARunningSubscriptionReplacesIt) {

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -11,19 +12,26 @@
 #include "game/data/rewards/RecompenseParser.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "game/server/IServerTime.h"
 #include "game/store/AutobattleBuyHelper.h"
 #include "game/store/StoreHelper.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/catalogue/Pack.h"
+#include "game/store/purchases/IStoreBinding.h"
+#include "game/store/shop/ShopCategoriesWindow.h"
 #include "game/store/shop/ShopPresenter.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenItemsViewModel.h"
 #include "game/store/shop/cards/ChestShopItem.h"
 #include "game/store/shop/cards/ClanShopItem.h"
+#include "game/store/shop/cards/OfferShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "store/StoreTest.h"
 
@@ -131,6 +139,70 @@ TEST_F(Shop, AGiftCardBoundAgainAsASubscriptionShowsAndStopsFollowingTheQuests) 
     EXPECT_TRUE(card->object()->activeSelf());
 }
 
+TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) {
+    const std::string now = std::to_string(service<IServerTime>()->nowTimestamp());
+    server().push("sync", "{'subscriptions.active.tide_chest': {'option': 'monthly', 'status': 'active', 'rewards': "
+                          "[['premium', 40]], 'last_accure': " +
+                              now + ", 'expired_at': " + now + "0}}");
+    StringMap<bool> products;
+    for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+        products.set(id, false);
+    }
+    service<IStoreBinding>()->fetchProducts(products, {});
+    const Ref<ShopWindow> window = openShop(ProductCategory::premium);
+    const Ref<ShopIItem> card = window->cards().find(
+        [](const Ref<ShopIItem>& shown) { return shown->claimButton && shown->claimButton->object()->activeSelf(); });
+    ASSERT_TRUE(card) << "no subscription shows its rewards to claim";
+    const std::string button = card->claimButton->object()->path();
+    tap(button);
+    tap(button);
+    EXPECT_EQ(server().requests("subscription_claim").count(), 1);
+    server().refuse("subscription_claim", "nothing_to_claim");
+    tolerateErrors("nothing_to_claim");
+    waitForInterface();
+    EXPECT_TRUE(card->claimButton->interactable()) << "after a refusal it could never be claimed again";
+}
+
+TEST_F(Shop, AnOfferBoughtAlreadyStaysOnTheFrontPageSoldOut) {
+    StringMap<bool> products;
+    for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+        products.set(id, false);
+    }
+    service<IStoreBinding>()->fetchProducts(products, {});
+    for (const bool bought : {false, true}) {
+        SCOPED_TRACE(bought ? "bought" : "for sale");
+        const std::string started = std::to_string(service<IServerTime>()->nowTimestamp());
+        server().push("sync", std::string("{'service_options': {'client_extra': {'store_show_offer': true}}, ") +
+                                  "'offers': {'current': {'offer_salvage': {'id': 'offer_salvage', 'ident': "
+                                  "'salvage', 'product_id': 'tidewell.offer_salvage.5', 'duration': 3600, "
+                                  "'started_at': " +
+                                  started + ", 'is_buyed': " + (bought ? "true" : "false") +
+                                  ", 'client': {'picture': 'chest', 'title_loc': 'offer/start_chest/title'}}}}}");
+        StoreHelper::showAnyCategoryStore();
+        waitForInterface();
+        const Ref<ShopIItem> card = objectAt("ShopCategoriesWindow")->getComponentInChildren<OfferShopItem>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->buyButton->object()->activeInHierarchy(), !bought)
+            << "a second sale of an offer bought once would be refused";
+        topWindow<ShopCategoriesWindow>()->close(true, false);
+        waitForInterface();
+    }
+}
+
+TEST_F(Shop, ARefusedCashBackClaimCanBeTriedAgain) {
+    server().push("sync", "{'quests.current.quest_cashback': {}, 'stash.by_name': {'buff_stash_gold': [['gold', 7]]}}");
+    StoreHelper::showAnyCategoryStore();
+    waitForInterface();
+    // The tile stands beyond the screen's edge: pressed where it is.
+    const auto press = [&] { objectAt("ShopCategoriesWindow/cash_back/_claimBtn")->getComponent<Button>()->onClick(); };
+    press();
+    tolerateErrors("cooling_down");
+    server().refuse("quest_claim_rewards", "cooling_down");
+    waitForInterface();
+    press();
+    EXPECT_EQ(server().requests("quest_claim_rewards").count(), 2) << "the tile could not be claimed again";
+}
+
 TEST_F(Shop, ADragAcrossAShareDescriptionTurnsTheCardsAndOneAlongItDoesNot) {
     const Ref<ShopWindow> window = openShop(ProductCategory::prem_subscription);
     const Ref<SubscriptionShopItem> card = window->cards().front().as<SubscriptionShopItem>();
@@ -195,6 +267,32 @@ TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     EXPECT_FALSE(shown("_gearBooster")) << "the bag of the good before stayed";
 }
 
+TEST_F(Shop, AGoodTheLeagueHoldsBackIsGreyedWholeWhereAPricelessOneIsNot) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ClanShopItem> card =
+        service<IGUILoader>()->load("ClanShopItem", "GUI/Widgets/Shop", window->object())->getComponent<ClanShopItem>();
+    const auto good = [](std::optional<std::string> lockReason, const char* price) {
+        const auto product = make<ClanStoreProduct>();
+        product->price = RecompenseParser::parse(Json::parse(price));
+        product->item = RecompenseParser::parse(Json::parse("[['inventory', 'bag_sailor', 1]]"));
+        const auto entry = make<StoreEntry>();
+        entry->itemId = "clan_good";
+        entry->wrapperRef = ProductWrapper{.id = "clan_good", .clanProduct = product, .lockReason = lockReason};
+        entry->isAvailableOnStart = true;
+        return entry;
+    };
+    const auto grey = [&](std::string_view path) {
+        const Ptr<Material>& material = card->object()->find(path)->getComponent<Image>()->material();
+        return material && material->shader() == GUIConstant::Materials::grayscale()->shader();
+    };
+    card->Init(good("league_store_slots", "[['clan_points', 120]]"));
+    EXPECT_TRUE(grey("_background"));
+    EXPECT_TRUE(grey("_headerBack"));
+    card->Init(good(std::nullopt, "[]"));
+    EXPECT_FALSE(grey("_background")) << "a good that merely has no price yet looks like one for sale";
+    EXPECT_FALSE(grey("_headerBack"));
+}
+
 TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
     AutobattleBuyHelper::showDialog();
     waitForInterface();
@@ -203,6 +301,10 @@ TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
     box->okHandle();
     EXPECT_EQ(server().requests("pack_buy").count(), 1);
     EXPECT_EQ(server().requests("pack_buy").front()["id"].text(), "tickets_few");
+    runSeconds(1);
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked()) << "the tickets could be bought again before they came";
+    server().answer("pack_buy", "{'+wealth.autobattle_points': 10}");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 TEST_F(Shop, CardsComeByCategoryGroupThenOrderThenShownIdAndOnlyTheIdTurnsRound) {

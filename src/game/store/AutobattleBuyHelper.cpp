@@ -9,6 +9,8 @@
 #include "game/store/catalogue/Pack.h"
 #include "game/store/shop/StoreScreenModel.h"
 
+#include <memory>
+
 namespace tw::AutobattleBuyHelper {
 
 void showDialog() {
@@ -35,8 +37,18 @@ void showDialog() {
             const int tickets = product.pack->items ? product.pack->items->autobattle_points : 0;
             const std::string description = window->descriptionLabel->text();
             window->descriptionLabel->setText(text::replace(description, "{0}", std::to_string(tickets)));
-            window->onOk += bind(model, [model, product] { model->purchase(product); });
-            window->onClosed += bind(model, [model] { model->Dispose(); });
+            // A purchase keeps its model, and with it the input block, until the server has answered: a box that
+            // closes at once would otherwise let the player buy the tickets again before the first ones came.
+            const auto buying = std::make_shared<bool>(false);
+            window->onOk += bind(model, [model, product, buying] {
+                *buying = true;
+                model->purchase(product, bind(model, [model](const Ptr<RecompenseHelper>&) { model->Dispose(); }));
+            });
+            window->onClosed += bind(model, [model, buying] {
+                if (!*buying) {
+                    model->Dispose();
+                }
+            });
         },
         {}, true);
 }

@@ -47,12 +47,14 @@ void updateStoreContent(const Ref<ShopWindow>& window) {
     model->getStoreItems(window->category, bind(model, onDone), bind(model, onError), true);
 }
 
+// A refusal comes as no reward, so that the tile can be claimed again.
 void claimCash(Action<const Ptr<RecompenseHelper>&> onDone) {
     const Ptr<StoreScreenModel> model = IoCHelper::instantiate<StoreScreenModel>();
-    model->claimCashBack(bind(model, [model, onDone](const Ptr<RecompenseHelper>& reward) {
+    const auto answered = [model, onDone](const Ptr<RecompenseHelper>& reward) {
         model->Dispose();
         onDone.callIfSet(reward);
-    }));
+    };
+    model->claimCashBack(bind(model, answered), bind(model, [answered] { answered(nullptr); }));
 }
 
 std::int64_t getTimer(std::int64_t serverTimeStamp) {

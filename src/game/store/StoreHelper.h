@@ -24,7 +24,7 @@ void showAnyCategoryStore();
 /// Fetches the window's category again and rebuilds its cards.
 void updateStoreContent(const Ref<ShopWindow>& window);
 
-/// Claims the cash-back; the callback gets the reward.
+/// Claims the cash-back; the callback gets the reward, or none after a refusal.
 void claimCash(Action<const Ptr<RecompenseHelper>&> onDone);
 /// From the server's now to the stamp, in seconds; negative once it has passed.
 std::int64_t getTimer(std::int64_t serverTimeStamp);

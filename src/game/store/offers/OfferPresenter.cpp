@@ -105,6 +105,9 @@ void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool 
             _hasPurchased = true;
             if (_window && _window->closeOnPurchase()) {
                 close();
+            } else if (_window) {
+                // The window stays open while the goods arrive; a second sale of the same offer would be refused.
+                _window->lockAsBought();
             }
         };
         _storeModel->purchase(item, {}, bind(this, completed), bind(this, &OfferPresenter::close));

@@ -14,6 +14,7 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -39,6 +40,7 @@ constexpr int kBackChannel = 2;
 constexpr char kBackColor[] = "00ADDB28";
 constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
 constexpr char kBoughtKey[] = "dialog/offer_double/bought";
+constexpr char kBoughtTooltip[] = "offer_bought";
 /// A chest offer must not close under a tap meant for the window beneath.
 constexpr int kChestSafeCloseMs = 1500;
 
@@ -110,8 +112,7 @@ void OfferWindow::show(bool isModal, const Ptr<OfferData>& offer, const Ptr<Offe
     _buyButton->onClickedCheckSuccess = itemData->purchaseAction;
     showRewards(offer->rewards);
     if (!offer->is_pack() && offer->is_buyed) {
-        // Its icon still opens it until it ends: it shows what it brought, and sells it no more.
-        lockMe(kBoughtKey, LockReason::Requirement);
+        lockAsBought(); // its icon still opens it until it ends
     } else if (!_buyButton->requiredMoney().empty() || _buyButton->required()) {
         unlockMe();
     } else {
@@ -133,11 +134,16 @@ void OfferWindow::showPrice(const Ref<PayElement>& button, const Ptr<OfferItemDa
 }
 
 void OfferWindow::showRewards(const Ptr<RecompenseHelper>& rewards) {
+    // The main list shows the big pictures of an offer; the second one keeps the items' own scale.
+    const auto fitBig = [](const Ref<RewardItem>& item) {
+        GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
+    };
+    const auto fitPlain = [](const Ref<RewardItem>& item) { GUIUtils::setParametersRewardItemsOffer(item, {}); };
     if (_inventory) {
-        _primaryInventory->setRewardsWithoutLoot(rewards);
-        _inventory->setRewards(rewards);
+        _primaryInventory->setRewardsWithoutLoot(rewards, fitBig);
+        _inventory->setRewards(rewards, fitPlain);
     } else {
-        _primaryInventory->setRewards(rewards);
+        _primaryInventory->setRewards(rewards, fitBig);
     }
 }
 
@@ -148,6 +154,14 @@ void OfferWindow::lockMe(const std::string& lockedText, LockReason reason) {
     _locker->init({}, {_buyButton->object()});
     _locker->lockMe(object(), _buyButton->object()->parent(), lockedText, {}, reason);
     isLocked = true;
+}
+
+void OfferWindow::lockAsBought() {
+    lockMe(kBoughtKey, LockReason::Requirement);
+    if (_locker->lockButton()) {
+        const Ref<SceneObject> target = _locker->lockButton()->object();
+        _locker->onButtonClicked([target] { Tooltip::show(kBoughtTooltip, target); });
+    }
 }
 
 void OfferWindow::unlockMe() {

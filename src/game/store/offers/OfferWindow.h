@@ -38,6 +38,8 @@ class OfferWindow : public GUIDialog, public ILockableView {
     Ptr<LockableContainer> locker() const override { return _locker; }
     void lockMe(const std::string& lockedText, LockReason reason) override;
     void unlockMe() override;
+    /// The offer is sold once: the window shows what it brought and sells it no more.
+    void lockAsBought();
 
     using GUIDialog::close;
     /// Frees the ribbons first.

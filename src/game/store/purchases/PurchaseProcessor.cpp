@@ -108,10 +108,13 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
         return;
     }
     if (answer.error) {
-        _log->LogErrorFormat(LogTag, "The server refused the payment for '{0}': {1}", productId, answer.errorType);
-    } else {
-        reportToAttribution(productId);
+        // Nothing comes of this sale; whoever waits for its goods must hear so, or would wait for ever.
+        reportFailure(PurchaseErrorType::General,
+                      format("The server refused the payment for '{0}': {1}", productId, answer.errorType),
+                      transactionId, productId);
+        return;
     }
+    reportToAttribution(productId);
     _binding->finishTransaction(transactionId, productId);
 }
 
@@ -129,9 +132,11 @@ void PurchaseProcessor::reportToAttribution(const std::string& productId) {
 
 void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const std::string& productId,
                                        const std::string& error) {
-    // A second tap on a product whose sale is still under way: the device's store refuses it, and the first goes on.
+    // A second tap on a product whose sale is still under way: the device's store refuses it, and the first goes on
+    // to its goods. Nothing is wrong, so nothing is shown; but the second purchase ends here, and its waits with it.
     if (error == "DuplicateTransaction") {
         _log->LogFormat(LogTag, "The purchase of productId:{0} is already under way", productId);
+        _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
         return;
     }
     const bool cancelled = text::contains(text::toLower(error), "cancel");

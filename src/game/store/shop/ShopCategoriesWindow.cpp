@@ -115,18 +115,24 @@ void ShopCategoriesWindow::updateOfferProductInfo(const Ptr<StoreScreenModel>& m
     model->getOffer(offer, [card, row, offer](const StoreScreenModel::Products& products) {
         const int index =
             products.findIndex([&](const ProductWrapper& product) { return product.productId() == offer->product_id; });
-        if (index < 0 || !card) {
-            return; // no price: the card stays locked
-        }
-        const ProductWrapper& product = products[index];
-        row->wrapperRef = product;
-        row->offerItemData = make<OfferItemData>();
-        row->offerItemData->formatedPrice = product.product.formatedPrice;
-        row->offerItemData->beforeDiscountFormatedPrice = MathHelper::getBeforeDiscountFormatedPrice(
-            product.product.formatedPrice, product.product.price, offer->client->discount_rate);
-        card->updatePrice();
-        card->updateLocked(row->isAvailableOnStart);
+        if (index >= 0) {
+            updateOfferProduct(card, products[index], row);
+        } // else no price: the card stays locked
     });
+}
+
+void ShopCategoriesWindow::updateOfferProduct(const Ref<ShopIItem>& card, const ProductWrapper& product,
+                                              const Ptr<StoreEntry>& row) {
+    if (!card) {
+        return;
+    }
+    row->wrapperRef = product;
+    row->offerItemData = make<OfferItemData>();
+    row->offerItemData->formatedPrice = product.product.formatedPrice;
+    row->offerItemData->beforeDiscountFormatedPrice = MathHelper::getBeforeDiscountFormatedPrice(
+        product.product.formatedPrice, product.product.price, row->offerData->client->discount_rate);
+    card->updatePrice();
+    card->updateLocked(row->isAvailableOnStart);
 }
 
 void ShopCategoriesWindow::addCategory(ProductCategory category) {

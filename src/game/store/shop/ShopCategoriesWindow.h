@@ -41,6 +41,9 @@ private:
     void addCategory(ProductCategory category);
     void updateOfferProductInfo(const Ptr<StoreScreenModel>& model, const Ref<ShopIItem>& card,
                                 const Ptr<StoreEntry>& row);
+    /// Puts the fetched product and its prices into the entry and the card, while the card still exists.
+    static void updateOfferProduct(const Ref<ShopIItem>& card, const ProductWrapper& product,
+                                   const Ptr<StoreEntry>& row);
     void buyItem(const Ref<ShopIItem>& card);
     void claimCashBack();
     int unlockingLevel(GlobalFlags flag) const;

@@ -296,16 +296,6 @@ void ShopWindow::buyShipDone() {
 }
 
 void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
-    const ProductWrapper& item = card->entry()->wrapper();
-    if (item.subscription) {
-        model->claimSubscription(item, bind(this, [card](const Ptr<RecompenseHelper>& reward) {
-                                     if (reward && card && card->claimButton) {
-                                         RewardBlender::load()->showUI(card->claimButton->transform()->position(),
-                                                                       reward);
-                                     }
-                                 }));
-        return;
-    }
     if (!card->claimButton) {
         return;
     }
@@ -316,6 +306,16 @@ void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
             card->claimButton->setInteractable(true);
         }
     };
+    const ProductWrapper& item = card->entry()->wrapper();
+    if (item.subscription) {
+        const auto claimed = [card](const Ptr<RecompenseHelper>& reward) {
+            if (reward && card && card->claimButton) {
+                RewardBlender::load()->showUI(card->claimButton->transform()->position(), reward);
+            }
+        };
+        model->claimSubscription(item, bind(this, claimed), bind(this, release));
+        return;
+    }
     _questsModel->onClaim(item.questForFree(), bind(this, [release](const Ptr<RecompenseHelper>&) { release(); }),
                           bind(this, [release](const std::string&) { release(); }));
 }

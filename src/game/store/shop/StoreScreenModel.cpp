@@ -351,8 +351,11 @@ bool StoreScreenModel::isCashBackBuffActive(const std::string& buffName) const {
     return buff && buff->status == TechTreeBuffStatus::unlocked;
 }
 
-void StoreScreenModel::claimCashBack(RewardReceiver onDone) {
-    _questsModel->onClaim(kCashBackQuest, std::move(onDone), bind(this, &StoreScreenModel::onError));
+void StoreScreenModel::claimCashBack(RewardReceiver onDone, Action<> onRefused) {
+    _questsModel->onClaim(kCashBackQuest, std::move(onDone), bind(this, [this, onRefused](const std::string& error) {
+                              onError(error);
+                              onRefused.callIfSet();
+                          }));
 }
 
 } // namespace tw

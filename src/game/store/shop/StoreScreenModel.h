@@ -77,7 +77,8 @@ public:
     Ptr<GOPlayerCooldownQuest> getCahBackCooldownDuration() const;
     bool isPremBuffActive() const;
     bool isCashBackBuffActive(const std::string& buffName) const;
-    void claimCashBack(RewardReceiver onDone);
+    /// A refusal is logged, and then given to `onRefused` when there is one.
+    void claimCashBack(RewardReceiver onDone, Action<> onRefused = {});
 
     /// Input is blocked until the purchase ends. `onRecompense` gets the reward of a pack bought for game currency
     /// (empty after a refusal). `onPurchaseComplete` runs once, when the device's store has sold this very product.
@@ -86,7 +87,8 @@ public:
                   Action<> onPurchaseError = {});
     /// Exactly one of the two is called. An item that is no offer passes at once.
     void checkOffer(const ProductWrapper& item, Action<> onDone, Action<> onError);
-    void claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense);
+    /// `onAnswered` comes once, with the answer or the error.
+    void claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onAnswered = {});
     /// Input is blocked until the device's store has restored the earlier purchases.
     void restore();
 

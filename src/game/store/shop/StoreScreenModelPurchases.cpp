@@ -160,11 +160,12 @@ void StoreScreenModel::onPurchaseInStoreError(const std::string&, const std::str
     }
 }
 
-void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense) {
+void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onAnswered) {
     const auto claimed = [onRecompense](const std::string&, const Json& diff) {
         onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, ErrorReceiver());
+    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, ErrorReceiver(), false,
+                         std::move(onAnswered));
 }
 
 void StoreScreenModel::restore() {

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -10,10 +11,13 @@
 #include "game/core/resources/IResourceManager.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/offers/OfferSubCategoryInfo.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/store/catalogue/Pack.h"
@@ -31,7 +35,11 @@ TW_TABLE(SpecialShopItem) {
 namespace {
 
 constexpr char kOfferGlow[] = "00C1FFFF";
+constexpr int kBackChannel = 2;
+constexpr char kBackColor[] = "00ADDB28";
 constexpr char kBoosterName[] = "item/booster/{0}/name";
+constexpr char kBoughtKey[] = "dialog/offer_double/bought";
+constexpr char kBoughtTooltip[] = "offer_bought";
 
 } // namespace
 
@@ -42,6 +50,12 @@ void OfferShopItem::generateItem(const Ptr<StoreEntry>& data) {
     }
     if (_backgroundGlow) {
         _backgroundGlow->setColor(GUIUtils::hexToColor(kOfferGlow));
+    }
+    // A back drawn by a material of its own shows one channel of it; the plain material has none to choose.
+    if (_background && _background->material()) {
+        _background->setMaterial(_background->material()->clone());
+        GUIUtils::channelize(_background, kBackChannel);
+        _background->setColor(GUIUtils::hexToColor(kBackColor));
     }
     if (_timerText) {
         _timerText->setColor(GUIConstant::ColorAttention());
@@ -55,11 +69,16 @@ void OfferShopItem::generateItem(const Ptr<StoreEntry>& data) {
         _image->setSprite(GUIUtils::getBundledSprite("Offers", offer->client->picture));
         GUIUtils::applyBundledEffect(_image, "Offers/Effects", offer->client->picture);
     }
+    // The main list has the offer's big pictures; a second one keeps the items' own scale.
+    const auto fitBig = [](const Ref<RewardItem>& item) {
+        GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
+    };
+    const auto fitPlain = [](const Ref<RewardItem>& item) { GUIUtils::setParametersRewardItemsOffer(item, {}); };
     if (_inventory) {
-        _rewardContent->setRewardsWithoutLoot(offer->rewards);
-        _inventory->setRewards(offer->rewards);
+        _rewardContent->setRewardsWithoutLoot(offer->rewards, fitBig);
+        _inventory->setRewards(offer->rewards, fitPlain);
     } else if (_rewardContent) {
-        _rewardContent->setRewards(offer->rewards);
+        _rewardContent->setRewards(offer->rewards, fitBig);
     }
 }
 
@@ -75,6 +94,19 @@ void OfferShopItem::updatePrice() {
     } else {
         buyButton->setDiscountPrice(price->formatedPrice, *price->beforeDiscountFormatedPrice);
     }
+}
+
+void OfferShopItem::updateLocked(bool allowed) {
+    const Ptr<OfferData>& offer = Data()->offerData;
+    if (offer && offer->is_buyed && buyButton) {
+        lockMe(kBoughtKey, LockReason::Requirement);
+        if (locker() && locker()->lockButton()) {
+            const Ref<SceneObject> target = locker()->lockButton()->object();
+            locker()->onButtonClicked([target] { Tooltip::show(kBoughtTooltip, target); });
+        }
+        return;
+    }
+    ShopIItem::updateLocked(allowed);
 }
 
 void SpecialShopItem::generateItem(const Ptr<StoreEntry>& data) {

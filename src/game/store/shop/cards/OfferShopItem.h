@@ -12,6 +12,8 @@ class OfferShopItem : public ShopIItem {
     TW_CLASS(OfferShopItem, ShopIItem);
 
     void updatePrice() override;
+    /// An offer that the player has bought stays on show until it ends, sold out.
+    void updateLocked(bool allowed) override;
 
 protected:
     void generateItem(const Ptr<StoreEntry>& data) override;

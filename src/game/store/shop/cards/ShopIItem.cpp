@@ -11,6 +11,8 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/core/log/ILog.h"
 #include "game/core/resources/IResourceManager.h"
 #include "game/core/scene/SceneUtils.h"
@@ -26,6 +28,7 @@
 #include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
+#include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -70,6 +73,7 @@ void ShopIItem::whenCreated() {
     if (_dropChance) {
         _dropChance->object()->setActive(false);
     }
+    _grayscaler = getComponent<Grayscaler>();
 }
 
 void ShopIItem::whenDestroyed() {
@@ -97,6 +101,7 @@ void ShopIItem::SetEnvironment(CardAction onClaimButtonClick, CardAction onClick
 void ShopIItem::Init(const Ptr<StoreEntry>& data) {
     setData(data);
     unlockMe();
+    setGrey(false); // a recycled card may have shown a good held back
     clearEffect();
     // Particles over every card cost too much on the weakest devices.
     if (_image && _qualityManager->quality() > Quality::Low) {
@@ -115,6 +120,7 @@ void ShopIItem::Init(const Ptr<StoreEntry>& data) {
     }
     generateItem(data);
     updateSize();
+    relayoutRow();
     updatePrice();
     setName(data->itemId);
     updateLocked(data->isAvailableOnStart);
@@ -153,6 +159,18 @@ void ShopIItem::updateSize() {
     _layoutElement->setPreferredWidth(std::ceil(width));
     // A row that does not control its children's widths takes the card's own.
     GUIUtils::setWidth(rectTransform(), std::ceil(width));
+}
+
+/// A new card's width moves the cards beside it: its row is laid out at once, not at the next frame. Later bindings
+/// leave it to the next frame, since a carousel rebinds its cards while it scrolls.
+void ShopIItem::relayoutRow() {
+    if (_commonLayout || !object()->parent()) {
+        return;
+    }
+    _commonLayout = object()->parent()->getComponent<HorizontalLayoutGroup>();
+    if (_commonLayout) {
+        LayoutRebuilder::forceRebuild(_commonLayout->object());
+    }
 }
 
 void ShopIItem::updatePrice() {
@@ -218,12 +236,21 @@ void ShopIItem::updateLocked(bool allowed) {
         } else {
             unlockMe();
         }
+        setGrey(false);
         return;
     }
     lockMe(kUnavailableKey, LockReason::Requirement);
     if (_locker->lockButton()) {
         const Ref<SceneObject> target = _locker->lockButton()->object();
         _locker->onButtonClicked([target, reason = *item->lockReason] { Tooltip::show(reason, target); });
+    }
+    setGrey(true);
+}
+
+/// Only a good that the player cannot have yet, whatever they pay, is greyed whole.
+void ShopIItem::setGrey(bool grey) {
+    if (_grayscaler) {
+        _grayscaler->setGrayscaleMode(grey, false, true);
     }
 }
 

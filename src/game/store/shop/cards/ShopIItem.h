@@ -9,6 +9,8 @@ namespace tw {
 
 class Button;
 class DropChance;
+class Grayscaler;
+class HorizontalLayoutGroup;
 struct Booster;
 struct ClientOnly;
 class IGUITimer;
@@ -107,10 +109,14 @@ protected:
 private:
     void addGearRow(const Booster& booster, const ClientOnly& client);
     void applyCommonColors();
+    void relayoutRow();
+    void setGrey(bool grey);
 
     Ref<ParticleAnimator> _effect;
     float _originLayoutPreferredWidth = 0;
     Ptr<LockableContainer> _locker;
+    Ref<Grayscaler> _grayscaler;
+    Ref<HorizontalLayoutGroup> _commonLayout;
 };
 
 /// One row of a chest's drop chances: a rarity, how many cards and how likely.
