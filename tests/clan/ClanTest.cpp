@@ -13,6 +13,7 @@
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/clan/stash/IClanStashModel.h"
 #include "game/clan/war/ILeagueModel.h"
+#include "game/clan/widgets/SearchDataSource.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/chat/Message.h"
@@ -572,6 +573,30 @@ TEST_F(HeroRequests, OnlyARewardedDonationCallsBack) {
     donate();
     server().answerWithEvents("clan_donate_hero", {server().event("defenders_update", "{'wealth': {'+gold': 5}}")});
     EXPECT_THAT(rewards, ElementsAre(5));
+}
+
+// A list learns of a new search before it lays its rows out again, so the gaps it opened close first; a page appended
+// is only more data for the rows it has.
+TEST(ClanSearchSource, ANewSearchClosesTheGapsBeforeTheListIsRebuiltAndAPageOnlyExtendsIt) {
+    const auto source = make<SearchDataSource<int>>();
+    List<std::string> heard;
+    source->OnShowExtraSpace += [&](int index, ExtraType type) {
+        heard.push_back(format("gap {0} {1}", index, type == ExtraType::Context ? "context" : "space"));
+    };
+    source->OnUpdate += [&] { heard.push_back("update"); };
+    source->OnDataUpdate += [&] { heard.push_back("data"); };
+
+    source->UpdateLadder({1, 2}, false);
+    source->UpdateLadder({3}, true);
+    EXPECT_THAT(heard, ElementsAre("gap -1 context", "update", "data"));
+    EXPECT_EQ(source->Count(), 3);
+    EXPECT_EQ(source->GetItem(2), 3);
+
+    heard.clear();
+    source->type = ExtraType::Space;
+    source->UpdateLadder({}, false);
+    EXPECT_THAT(heard, ElementsAre("update"));
+    EXPECT_EQ(source->Count(), 0);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "game/heroes/roster/cards/PrepareCard.h"
 #include "support/game/ScreenTest.h"
 
+#include <set>
+
 namespace tw {
 namespace {
 
@@ -102,6 +104,31 @@ TEST_F(HeroCards, APlaceholderHidesEverythingUntilAHeroTakesItsPlace) {
 
     EXPECT_THROW(fill(nullptr), Error);
     EXPECT_EQ(card->name(), "HeroPortrait_pip");
+}
+
+// The book and the gems of each hero stand side by side from the left, however many of them the last hero had.
+TEST_F(HeroCards, TheSpecialGearOfEachHeroStandsInARowWithoutGaps) {
+    card->isCollectionCard = true;
+    const Ref<SceneObject> row = card->object()->findDescendant("_specialGearMainRect");
+    int rowsWithGaps = 0;
+    std::set<int> shownCounts;
+    for (const Hero& each : service<IHeroCollectionModel>()->heroes()) {
+        fill(PlayerHeroExtension::copy(each));
+        runFrames(1);
+        float left = 0;
+        int shown = 0;
+        for (const Ref<SceneObject>& slot : row->children()) {
+            if (slot->activeSelf()) {
+                const Ref<RectTransform> rect = RectTransform::of(slot);
+                rowsWithGaps += rect->anchoredPosition().x - rect->size().x / 2 != left;
+                left += rect->size().x;
+                ++shown;
+            }
+        }
+        shownCounts.insert(shown);
+    }
+    EXPECT_EQ(rowsWithGaps, 0);
+    EXPECT_GE(shownCounts.size(), 2u) << "heroes with different gear";
 }
 
 TEST_F(HeroCards, AReplacementSwapsHalfwayAndPlaysToItsEnd) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gui/controls/carousel/ICarouselItem.h"
+#include "game/gui/controls/lists/virtualized/IListViewDataSource.h"
 #include "game/gui/core/views/GUIView.h"
 
 namespace tw {
@@ -14,11 +15,11 @@ struct GOClanMeta;
 
 /// The row of one clan in a ladder, a league or a search: its place, its rating and its card, in the colours of the
 /// player's own clan where it is that. Rows with buttons derive from it.
-class ClanElement : public GUIView, public ICarouselItem<Ptr<GOClanMeta>> {
+class ClanElement : public ListViewItem<Ptr<GOClanMeta>, GUIView>, public ICarouselItem<Ptr<GOClanMeta>> {
     TW_CLASS(ClanElement, GUIView);
 
     void Init(const Ptr<GOClanMeta>& data) override { SetData(data); }
-    virtual void SetData(const Ptr<GOClanMeta>& data);
+    void SetData(const Ptr<GOClanMeta>& data) override;
 
 protected:
     Ref<ClanInfoView> clanInfo;

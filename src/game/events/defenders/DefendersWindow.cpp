@@ -3,7 +3,6 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
@@ -17,6 +16,7 @@
 #include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -38,7 +38,6 @@ namespace {
 
 using Hero = Ptr<PlayerHero>;
 
-constexpr char kWeightCount[] = "weight";
 constexpr char kPortraitGroup[] = "HeroPortraitGroup";
 constexpr float kReplaceSpeed = 0.6f;
 
@@ -106,12 +105,20 @@ void DefendersWindow::showTeam(const List<Hero>& team) {
     }
 }
 
-/// The weight counts up from nothing, as the new team takes its place.
+/// The weight counts up from nothing, as the new team takes its place. A count starts its target, so the text is put
+/// back as it was.
 void DefendersWindow::countWeight(const List<Hero>& team) {
+    const Ref<SceneObject> text = teamWeightText->object();
+    const bool shown = text->activeSelf();
+    _guiAnimation->stopAnimationRecursive(text);
     showWeight(0);
-    const auto write = bind(this, [this](float value) { showWeight(std::int64_t(std::nearbyint(value))); });
-    Tweens::value(teamWeightText->object(), 0, static_cast<float>(partyWeight(team)), write,
-                  {.name = kWeightCount, .time = GUIConstant::animationDuration(1), .ignoreTimeScale = true});
+    const auto counting = make<NumberAdditionSettings>();
+    counting->target = text;
+    counting->to = static_cast<float>(partyWeight(team));
+    counting->time = GUIConstant::animationDuration(1);
+    counting->onChange = bind(this, [this](float value) { showWeight(std::int64_t(std::nearbyint(value))); });
+    _guiAnimation->changeNumber(counting);
+    text->setActive(shown);
 }
 
 void DefendersWindow::fillCard(const Payload& hero, const Ref<SceneObject>& item) {

@@ -21,6 +21,7 @@
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroCarouselPortrait.h"
@@ -39,7 +40,6 @@ constexpr char kFullTooltip[] = "defenders_full";
 constexpr Vec3 kFullShake{15, 0, 0};
 constexpr float kFullShakeSeconds = 0.5f;
 constexpr float kWeightCountSeconds = 0.5f;
-constexpr char kWeightCount[] = "weight";
 constexpr float kAddShare = 0.4f;
 constexpr float kRemoveShare = 0.3f;
 constexpr Vec3 kRemovedScale{0.1f, 0.1f, 0.1f};
@@ -223,7 +223,7 @@ void PrepareDefendersWindow::setAcceptButtonState(const Ptr<RecompenseHelper>& p
 
 void PrepareDefendersWindow::setNextWeight(int startWeight, int nextWeight, bool isTeamChanged, bool instant) {
     oldWeight->setText(GUIUtils::formatNumber(startWeight));
-    Tweens::stop(newWeight->object(), kWeightCount);
+    _guiAnimation->stopAnimationRecursive(newWeight->object());
     if (!isTeamChanged) {
         newWeight->object()->setActive(false);
         weightArrow->setActive(false);
@@ -240,10 +240,14 @@ void PrepareDefendersWindow::setNextWeight(int startWeight, int nextWeight, bool
         newWeight->setText(GUIUtils::formatNumber(nextWeight));
         return;
     }
-    const auto write = bind(
+    const auto counting = make<NumberAdditionSettings>();
+    counting->target = newWeight->object();
+    counting->from = float(startWeight);
+    counting->to = float(nextWeight);
+    counting->time = kWeightCountSeconds;
+    counting->onChange = bind(
         this, [this](float value) { newWeight->setText(GUIUtils::formatNumber(std::int64_t(std::nearbyint(value)))); });
-    Tweens::value(newWeight->object(), float(startWeight), float(nextWeight), write,
-                  {.name = kWeightCount, .time = kWeightCountSeconds, .ignoreTimeScale = true});
+    _guiAnimation->changeNumber(counting);
 }
 
 Ref<SceneObject> PrepareDefendersWindow::toolTipButton() const {

@@ -5,7 +5,6 @@
 #include "base/Text.h"
 #include "engine/render/Material.h"
 #include "engine/text/Alignment.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +15,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIDialog.h"
@@ -36,10 +36,8 @@ constexpr int Layers = 4;
 /// The appear animation is as long as a change of the whole.
 constexpr float AppearPercent = 100;
 constexpr float OutlineAtEnd = 0.005f;
-constexpr char AppearTween[] = "appear";
 /// The pie draws back into itself while its window fades out.
 constexpr float ClosedScale = -0.5f;
-constexpr char CloseTween[] = "close";
 /// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
 constexpr float MinimalOuterTextWidth = 160;
 
@@ -189,13 +187,15 @@ void ProfileChart::whenStarted() {
 }
 
 void ProfileChart::animateClose() {
-    Tweens::stop(object(), CloseTween);
-    Tweens::value(object(), 0.0f, ClosedScale,
-                  bind(this, [this](float scale) { _material->setVector("_Scale", Vec4(scale, scale, scale, scale)); }),
-                  {.name = CloseTween,
-                   .time = GUIDialog::FadeOutTime,
-                   .ease = EaseCurveType::easeOutExpo,
-                   .ignoreTimeScale = true});
+    const auto closing = make<NumberAdditionSettings>();
+    closing->target = object();
+    closing->from = 0;
+    closing->to = ClosedScale;
+    closing->time = GUIDialog::FadeOutTime;
+    closing->easeType = EaseCurveType::easeOutExpo;
+    closing->onChange =
+        bind(this, [this](float scale) { _material->setVector("_Scale", Vec4(scale, scale, scale, scale)); });
+    _guiAnimation->changeNumber(closing);
 }
 
 float ProfileChart::closingScale() const {
@@ -316,15 +316,16 @@ void ProfileChart::animateAppear() {
     if (_parts.empty()) {
         return;
     }
-    Tweens::stop(object(), AppearTween);
-    const float end = _parts.count() == 1 ? 0.0f : OutlineAtEnd;
+    _guiAnimation->stopAnimationRecursive(object());
     _material->setFloat("_Outline", 1.0f);
-    // On unscaled time, so that a paused game does not hold the pie; the game's time scale is left alone.
-    Tweens::value(object(), 1.0f, end, bind(this, [this](float outline) { _material->setFloat("_Outline", outline); }),
-                  {.name = AppearTween,
-                   .time = GUIConstant::animationDuration(AppearPercent),
-                   .ease = EaseCurveType::easeOutExpo,
-                   .ignoreTimeScale = true});
+    const auto appearing = make<NumberAdditionSettings>();
+    appearing->target = object();
+    appearing->from = 1;
+    appearing->to = _parts.count() == 1 ? 0.0f : OutlineAtEnd;
+    appearing->time = GUIConstant::animationDuration(AppearPercent);
+    appearing->easeType = EaseCurveType::easeOutExpo;
+    appearing->onChange = bind(this, [this](float outline) { _material->setFloat("_Outline", outline); });
+    _guiAnimation->changeNumber(appearing);
 }
 
 } // namespace tw

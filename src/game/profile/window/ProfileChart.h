@@ -11,6 +11,7 @@
 namespace tw {
 
 class Button;
+class IGUIAnimation;
 class Image;
 class Material;
 class RectTransform;
@@ -134,6 +135,7 @@ private:
     std::string _detailKey = "dialog/profile/chart/detail/{0}";
 
     Ptr<Material> _material;
+    LazyInjection<IGUIAnimation> _guiAnimation;
     List<Ref<ChartPart>> _parts;
     Ref<SceneObject> _detailsCurrent;
 };

@@ -16,8 +16,11 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/timers/TimerRound.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -81,13 +84,17 @@ void ShipBattleLabel::setSimpleLblActive(bool shown) {
         return;
     }
     _simpleLblActivate = shown;
-    if (shown) {
-        _simpleLabel->setActive(true);
-    }
-    Tweens::fadeTo(_simpleLabel, shown ? 1.0f : 0.0f,
-                   {.time = FadeDuration, .ignoreTimeScale = true, .onComplete = bind(this, [this, shown] {
-                                                                       _simpleLabel->setActive(shown);
-                                                                   })});
+    // A part that has faded out is switched off, so that it costs nothing while hidden.
+    fade(_simpleLabel, shown, FadeDuration, bind(this, [this] { _simpleLabel->setActive(_simpleLblActivate); }));
+}
+
+void ShipBattleLabel::fade(const Ref<SceneObject>& part, bool in, float time, Action<> onComplete) {
+    const auto fading = make<FaderSettings>();
+    fading->target = part;
+    fading->isFadeIn = in;
+    fading->time = time;
+    fading->onComplete = std::move(onComplete);
+    _guiAnimation->fadeObject(fading);
 }
 
 void ShipBattleLabel::initMatchLbl(const std::string& friendId, const std::string& foeId, const std::string& attackerId,
@@ -127,21 +134,14 @@ void ShipBattleLabel::chageMatchLblActive(bool shown, float fadeTime) {
         return;
     }
     _matchLblActivate = false;
-    if (fadeTime <= 0) {
-        _matchLabel->setActive(false);
-        return;
-    }
-    Tweens::fadeTo(_matchLabel, 0,
-                   {.time = fadeTime, .ignoreTimeScale = true, .onComplete = bind(this, [this] {
-                                                                   _matchLabel->setActive(_matchLblActivate);
-                                                               })});
+    fade(_matchLabel, false, std::max(fadeTime, 0.0f),
+         bind(this, [this] { _matchLabel->setActive(_matchLblActivate); }));
 }
 
 void ShipBattleLabel::showMatchLbl() {
     _matchLblActivate = true;
-    _matchLabel->setActive(true);
-    Tweens::fadeTo(_matchLabel, 1, {.time = 0, .ignoreTimeScale = true});
-    Tweens::fadeTo(_profileMatchs, 0, {.time = 0, .ignoreTimeScale = true});
+    fade(_matchLabel, true, 0);
+    fade(_profileMatchs, false, 0);
     _matchIcon->transform()->setLocalScale(Vec3());
     Tweens::scaleTo(_matchIcon, Vec3::one(),
                     {.time = ScaleDuration,
@@ -154,7 +154,7 @@ void ShipBattleLabel::showOtherMatchInfo() {
     _progressIcon->transform()->setLocalScale(Vec3::one() * kOtherInfoScale);
     Tweens::scaleTo(_progressIcon, Vec3::one(),
                     {.time = 1, .ease = EaseCurveType::easeOutBack, .ignoreTimeScale = true});
-    Tweens::fadeTo(_profileMatchs, 1, {.time = FadeDuration, .ignoreTimeScale = true});
+    fade(_profileMatchs, true, FadeDuration);
 }
 
 void ShipBattleLabel::setTimer(int secondsLeft, int duration) {

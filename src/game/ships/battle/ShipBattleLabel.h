@@ -1,11 +1,13 @@
 #pragma once
 
 #include "base/Delegate.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/map/labels/Label.h"
 
 namespace tw {
 
 class Button;
+class IGUIAnimation;
 class Image;
 class ProfileView;
 class RawImage;
@@ -56,6 +58,7 @@ private:
     void scrollTrack();
     void showMatchLbl();
     void showOtherMatchInfo();
+    void fade(const Ref<SceneObject>& part, bool in, float time, Action<> onComplete = {});
     /// Fills a card, which then keeps itself current; a failed tap on it calls `onFailed`.
     void fillCard(const Ref<ProfileView>& card, const std::string& playerId, void (ShipBattleLabel::*onFailed)());
     static void shakeCard(const Ref<ProfileView>& card, const Ref<SceneObject>& description);
@@ -88,6 +91,7 @@ private:
     bool _simpleLblActivate = false;
     std::optional<DataForUpdate> _dataForNextEnabled;
     DescriptionState _descriptionState = DescriptionState::none;
+    LazyInjection<IGUIAnimation> _guiAnimation;
 };
 
 } // namespace tw

@@ -15,6 +15,7 @@
 #include "game/data/heroes/gear/GearWrapper.h"
 #include "game/graphics/scenery/MaterialRandomizer.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/layout/LightLayoutGroup.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUISettings.h"
@@ -52,7 +53,7 @@ TW_TABLE(HeroPortrait) {
                _gearSprites, _gearImage, _gear, _weight, _rarity, _geamBook, _specialGear, _specialGearMainRect, _frame,
                _ribbonBack, _levelText, _squadName, _lvlRect, _panelRect, _gearPanelRect, _footerRect, _gearBackRibbon,
                _gearBackImage);
-    TW_OPTIONAL(_mercIcon, _mercRecovery, _factionBuffIcon);
+    TW_OPTIONAL(_mercIcon, _mercRecovery, _factionBuffIcon, _specialGearLayout);
     TW_MEMBERS(changeHeroToSaved, starFinished, arrowFinished, powerUpBuyFinished);
 }
 
@@ -195,6 +196,13 @@ void HeroPortrait::showSpecialGear(const Wrappers& gems, const Wrappers& books, 
         for (const Ref<GearItem>& slot : _specialGear) {
             slot->inActiveCraftable();
         }
+    }
+    layOutSpecialGear();
+}
+
+void HeroPortrait::layOutSpecialGear() {
+    if (_specialGearLayout) {
+        _specialGearLayout->needResize = true;
     }
 }
 

@@ -13,6 +13,7 @@ class GearItem;
 class HeroPortraitExperience;
 class HeroPortraitStamina;
 class IGUITimer;
+class LightLayoutGroup;
 class Material;
 class Text;
 enum class GearStatus;
@@ -128,6 +129,7 @@ private:
     bool showGems(const Wrappers& gems);
     bool showBook(const Wrappers& books);
     void hideSpecialGear();
+    void layOutSpecialGear();
     void resizeGear(const MainCardSettings& layout);
 
     Ref<RectTransform> _enhancementContainer;
@@ -144,6 +146,8 @@ private:
     /// The book, then the gems.
     List<Ref<GearItem>> _specialGear;
     Ref<RectTransform> _specialGearMainRect;
+    /// Lays the shown slots out side by side whenever the gear changes.
+    Ref<LightLayoutGroup> _specialGearLayout;
     Ref<Image> _frame;
     Ref<Image> _ribbonBack;
     Ref<Text> _levelText;

@@ -11,6 +11,7 @@
 #include "game/data/heroes/gear/IGearCache.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/animation/AnimatorExtension.h"
+#include "game/gui/controls/animation/AnimatorParameter.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/carousel/Carousel.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
@@ -364,7 +365,7 @@ Routine HeroCollectionWindow::syncUpgradeArrowWhenMoving(Ref<HeroPortraitExperie
         return other->animator()->currentState().isName("move");
     };
     while (bar && !isMoving(bar)) {
-        if (!bar->animator()->getBool("upgradable")) {
+        if (!bar->animator()->getBool(Parameters::Upgradable)) {
             co_return;
         }
         co_await nextFrame;

@@ -29,9 +29,10 @@ public:
     virtual ItemType GetItem(int index) const = 0;
 };
 
-/// The base of an item of a `ListView`. A derived class names `Component` as the base of its field table.
-template <class DataType>
-class ListViewItem : public Component {
+/// The base of an item of a `ListView`, over the kind of component that the item is: a view, for a row that other lists
+/// show too. A derived class names `Base` as the base of its field table.
+template <class DataType, class Base = Component>
+class ListViewItem : public Base {
 public:
     virtual void SetData(const DataType& data) = 0;
     virtual void SetPreview(const DataType&) {}
