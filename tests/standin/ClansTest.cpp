@@ -167,5 +167,29 @@ TEST_F(ClansTest, TheDivisionsWarRowsCarryTheEndOfTheWarsPhase) {
                                           {"ended_at", kStartTime + preparation + duration}}));
 }
 
+TEST_F(ClansTest, APrivateClanTakesARequestLaterAndMarksItAppliedOnlyOnceThePlayerIsAboard) {
+    startAs("veteran");
+    arrange([](Call& call) {
+        call.set("clan",
+                 {{"id", ""}, {"info", Json::object()}, {"members", Json::object()}, {"invites", Json::object()}});
+        call.set("rating.player", 1500);
+    });
+    send("clan_join", {{"clan_id", "301"}});
+    EXPECT_EQ(player("clan.join_request_history.301.status"), "open");
+    EXPECT_TRUE(advance(60).empty());
+
+    const Json answer = advance(30);
+    EXPECT_EQ(player("clan.id"), "301");
+    EXPECT_EQ(player("clan.join_request_history.301.status"), "apply");
+    std::vector<std::string> names;
+    for (const Json& event : answer)
+        names.push_back(textAt(event, "name"));
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "clan_join_request_answered") << "aboard first";
+    const auto applied = std::ranges::find(names, "clan_join_request_history_update");
+    ASSERT_NE(applied, names.end());
+    EXPECT_EQ(valueAt(diffOf(answer.at(applied - names.begin())), "clan.join_request_history.301.status"), "apply");
+}
+
 } // namespace
 } // namespace tw::standin

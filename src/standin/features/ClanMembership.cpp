@@ -15,6 +15,10 @@ constexpr int kFirstAssistantLimit = 1;
 constexpr int kFirstFoundedClan = 500;
 constexpr std::size_t kCandidatesShown = 20;
 constexpr char kNameTaken[] = "dialog/message/description/clanname_is_busy";
+/// How long the officers of a private clan take to answer a request to join it.
+constexpr std::int64_t kRequestAnswerSeconds = 90;
+constexpr char kRequestAnswered[] = "clan_join_request_answered";
+constexpr char kHistoryUpdate[] = "clan_join_request_history_update";
 
 enum Rank { none = -1, member = 0, officer = 50, firstAssistant = 75, leader = 100 };
 
@@ -130,20 +134,28 @@ void leaveClanDocument(Call& call) {
     call.set("clan", {{"id", ""}, {"info", Json::object()}, {"members", Json::object()}, {"invites", Json::object()}});
 }
 
+bool hasRoomFor(const Call& call, const Json& stored) {
+    return static_cast<std::int64_t>(valueAt(stored, "members").size()) < setting(call, "size");
+}
+
 void enterClan(Call& call, const std::string& clanId) {
     Json stored = storedClan(call, clanId);
     require(stored.is_object(), "unknown_clan");
+    require(hasRoomFor(call, stored), "clan_full");
     Json members = valueAt(stored, "members");
-    require(static_cast<std::int64_t>(members.size()) < setting(call, "size"), "clan_full");
     members[call.userId()] = {{"rank", "clan_member"}};
     stored.erase("members");
     stored["size"] = members.size();
-    call.set("clan", {{"id", clanId},
-                      {"info", stored},
-                      {"members", members},
-                      {"requests", Json::object()},
-                      {"stash", {{"value", numberAt(stored, "stash")}}},
-                      {"state", {{"log", Json::array()}}}});
+    Json clan = {{"id", clanId},
+                 {"info", stored},
+                 {"members", members},
+                 {"requests", Json::object()},
+                 {"stash", {{"value", numberAt(stored, "stash")}}},
+                 {"state", {{"log", Json::array()}}}};
+    // The player's own requests stay on record, the answered one among them.
+    if (const Json history = call.get("clan.join_request_history"); history.is_object())
+        clan["join_request_history"] = history;
+    call.set("clan", clan);
     log(call, "join", {{"user_id", std::stoll(call.userId())}, {"rank", "clan_member"}});
     // The clan's division, as at the start of a game: the league, the bosses and the quests read it.
     pushDivisionInfo(call);
@@ -249,9 +261,26 @@ void joinClan(Call& call) {
     if (textAt(info, "type") == "tprivate") {
         require(!call.has("clan.join_request_history." + clanId), "clan_request_sended");
         call.set("clan.join_request_history." + clanId, {{"status", "open"}, {"init_at", serverTimeText(call.now())}});
+        call.later(kRequestAnswerSeconds, kRequestAnswered, {{"clan", clanId}});
         return;
     }
     enterClan(call, clanId);
+}
+
+/// The officers of a private clan take every request that they have room for. The player is a member before the
+/// request is marked as applied, in a packet of its own: that is how the client tells an accepted request.
+void answerRequest(Call& call, const Json& details) {
+    const std::string clanId = textAt(details, "clan");
+    const std::string request = "clan.join_request_history." + clanId;
+    if (!call.text("clan.id").empty() || call.text(request + ".status") != "open")
+        return;
+    if (const Json stored = storedClan(call, clanId); !stored.is_object() || !hasRoomFor(call, stored)) {
+        call.set(request + ".status", "reject");
+        return;
+    }
+    enterClan(call, clanId);
+    call.push(kHistoryUpdate);
+    call.set(request + ".status", "apply");
 }
 
 void leaveClan(Call& call) {
@@ -418,6 +447,7 @@ void addClanMembershipRules(Rules& rules) {
     rules.command("clan_invite_reject", [](Call& call) { answerInvite(call, false); });
     rules.command("clan_stash_claim_salary", claimSalary);
     rules.command("clan_stash_edit_settings", editStash);
+    rules.on(kRequestAnswered, answerRequest);
 }
 
 } // namespace tw::standin
