@@ -108,6 +108,21 @@ TEST_F(ToastJourney, GeneralToastsWaitForTheWindowToCloseWhileAutoBattleToastsDo
     waitUntil([&] { return generalToasts().count() == 1; }, 5);
 }
 
+/// The two queues show at the same time, so the strip of the one must never hide the stack of the other.
+TEST_F(ToastJourney, TheAutoBattleStripAndTheGeneralStackNeverCoverEachOther) {
+    startOnTheMap();
+    store()->enqueue({.type = Type::ClanInviteReceive, .id = "gulls"});
+    store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = "check"});
+    store()->enqueueAutobot({.type = Type::AutobotHasNoStamina, .id = "stamina_lose"});
+    runSeconds(1.5f);
+    ASSERT_EQ(generalToasts().count(), 2);
+    ASSERT_EQ(autobotToasts(), 1);
+    const Rect strip = RectTransform::of(provider()->AutobotQueue()->object()->children().front())->screenRect();
+    for (const Ref<NotificationQueueItem>& toast : generalToasts()) {
+        EXPECT_FALSE(RectTransform::of(toast)->screenRect().overlaps(strip));
+    }
+}
+
 /// A window that opens over a toast lets it come in and then sends it away at once, as it would cover the window's
 /// controls, which are often the ones it speaks of; the next waits for the window.
 TEST_F(ToastJourney, AToastOnScreenWhenAWindowOpensLeavesAtOnceWhileTheNextWaits) {

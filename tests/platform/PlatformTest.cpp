@@ -16,6 +16,7 @@
 #include "game/platform/NotificationBridge.h"
 #include "game/platform/PartnerHelper.h"
 #include "game/platform/SdkInitialization.h"
+#include "game/platform/reminders/INotificationCenter.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/IStatDataAggregator.h"
 #include "game/platform/store/IStoreKitBridge.h"
@@ -159,14 +160,14 @@ TEST_F(Platform, MilestonesLeaveOnlyFromTheProductionServer) {
 }
 
 TEST_F(Platform, TheNotificationBridgeCountsWholeSecondsKeepsGroupsAndTakesOneTokenARegistration) {
-    const Ptr<NotificationBridge> bridge = service<INotificationCenter>().as<NotificationBridge>();
+    const Ptr<NotificationBridge> bridge = service<NotificationBridge>();
     EXPECT_EQ(bridge->dependencyStatus(), NotificationBridge::DependencyStatus::UnavailableOther);
     EXPECT_FALSE(bridge->popNotifications().has_value()) << "no list, which an empty one would not say";
     EXPECT_FALSE(bridge->peekNotifications().has_value());
 
     const DateTime now = clock()->utcNow();
     for (const auto& [milliseconds, group] : {std::pair(1900, "chest"), {-500, "chest"}, {-1500, "stamina"}}) {
-        bridge->scheduleNotificationUtc(now + TimeSpan::fromMilliseconds(milliseconds), "Wake", "Tidewell", group);
+        bridge->scheduleNotification(now + TimeSpan::fromMilliseconds(milliseconds), "Wake", "Tidewell", group, "wake");
     }
     bridge->cancelAllLocalNotificationsInGroup("unknown");
     bridge->cancelAllLocalNotificationsInGroup("chest");
@@ -184,6 +185,22 @@ TEST_F(Platform, TheNotificationBridgeCountsWholeSecondsKeepsGroupsAndTakesOneTo
     EXPECT_THAT(tokens, ElementsAre("push-" + Device::id()));
     bridge->registerForRemoteNotifications();
     EXPECT_EQ(tokens.count(), 2);
+}
+
+TEST_F(Platform, TheNotificationCentreHandsTheBridgeUtcAndPassesOnItsToken) {
+    const Ptr<INotificationCenter> centre = service<INotificationCenter>();
+    clock()->setUtcOffset(TimeSpan::fromHours(5));
+    centre->scheduleNotification(clock()->localNow() + TimeSpan::fromHours(2), "Wake", "Tidewell", "chest", "wake");
+    centre->scheduleNotificationUtc(clock()->utcNow() + TimeSpan::fromHours(3), "Wake", "Tidewell", "chest", "wake");
+    centre->cancelAllLocalNotificationsInGroup("chest");
+    EXPECT_THAT(calls(), ElementsAre("alarms.schedule 0 in 7200000 ms", "alarms.schedule 1 in 10800000 ms",
+                                     "alarms.cancel 0", "alarms.cancel 1"));
+
+    List<std::string> tokens;
+    centre->onRemoteNotificationRegistered += [&](const std::string& token) { tokens.push_back(token); };
+    centre->registerForRemoteNotifications();
+    EXPECT_THAT(tokens, ElementsAre("push-" + Device::id()));
+    EXPECT_EQ(centre->remoteNotificationToken(), tokens.front());
 }
 
 TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {

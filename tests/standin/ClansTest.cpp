@@ -1,4 +1,5 @@
 #include "RulesTest.h"
+#include "standin/features/Rewards.h"
 
 namespace tw::standin {
 namespace {
@@ -165,6 +166,61 @@ TEST_F(ClansTest, TheDivisionsWarRowsCarryTheEndOfTheWarsPhase) {
                                           {"side", "attackers"},
                                           {"status", "battle"},
                                           {"ended_at", kStartTime + preparation + duration}}));
+}
+
+TEST_F(ClansTest, APrivateClanTakesARequestLaterAndMarksItAppliedOnlyOnceThePlayerIsAboard) {
+    startAs("veteran");
+    arrange([](Call& call) {
+        call.set("clan",
+                 {{"id", ""}, {"info", Json::object()}, {"members", Json::object()}, {"invites", Json::object()}});
+        call.set("rating.player", 1500);
+    });
+    send("clan_join", {{"clan_id", "301"}});
+    EXPECT_EQ(player("clan.join_request_history.301.status"), "open");
+    EXPECT_TRUE(advance(60).empty());
+
+    const Json answer = advance(30);
+    EXPECT_EQ(player("clan.id"), "301");
+    EXPECT_EQ(player("clan.join_request_history.301.status"), "apply");
+    std::vector<std::string> names;
+    for (const Json& event : answer)
+        names.push_back(textAt(event, "name"));
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "clan_join_request_answered") << "aboard first";
+    const auto applied = std::ranges::find(names, "clan_join_request_history_update");
+    ASSERT_NE(applied, names.end());
+    EXPECT_EQ(valueAt(diffOf(answer.at(applied - names.begin())), "clan.join_request_history.301.status"), "apply");
+}
+
+TEST_F(ClansTest, APlayerWithoutAClanIsInvitedOnceOnReachingTheLevelAtWhichClansTakeNotice) {
+    startAs("newcomer");
+    const auto invitations = [&] { return player("clan.invites").is_object() ? player("clan.invites").size() : 0U; };
+    while (number("level") < 12) {
+        EXPECT_EQ(invitations(), number("level") < 10 ? 0U : 1U) << "at level " << number("level");
+        arrange([](Call& call) { grant(call, Json::parse(R"([["exp", 500]])")); });
+    }
+    ASSERT_EQ(invitations(), 1U);
+    const std::string clanId = player("clan.invites").begin().key();
+    EXPECT_EQ(player("clan.invites." + clanId + ".status"), "open");
+    send("clan_invite_apply", {{"clan_id", clanId}});
+    EXPECT_EQ(player("clan.id"), clanId);
+}
+
+// The clock starts on a Friday at 08:00; the catalogue pays on Mondays, Wednesdays and Fridays at 18:00.
+TEST_F(ClansTest, ThePaydayGivesEachRankItsShareInEqualPartsAndThePlayersWaitsUntilClaimed) {
+    startAs("veteran");
+    EXPECT_TRUE(advance(10 * 3600 - 1).empty());
+    advance(1);
+    // Of 3,600: the leader's 6 % alone, the first mate's 4 %, the officer's 10 %, and the two deckhands' 30 %.
+    EXPECT_EQ(player("clan.stash.salary"), Json::parse(R"([["clan_points", 216]])"));
+    EXPECT_EQ(number("clan.stash.value"), 3600 - 216 - 144 - 360 - 1080);
+
+    advance(3 * 24 * 3600);
+    EXPECT_EQ(player("clan.stash.salary"), Json::parse(R"([["clan_points", 324]])")) << "Monday's adds to Friday's";
+    const std::int64_t before = number("wealth.clan_points");
+    send("clan_stash_claim_salary");
+    EXPECT_EQ(number("wealth.clan_points"), before + 324);
+    EXPECT_EQ(refusalOf("clan_stash_claim_salary"), "no_salary");
 }
 
 } // namespace

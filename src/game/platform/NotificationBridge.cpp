@@ -38,13 +38,8 @@ void NotificationBridge::OnTokenReceived(const std::string& token) {
     onRemoteNotificationRegistered(token);
 }
 
-void NotificationBridge::scheduleNotification(DateTime time, const std::string& message, const std::string& title,
-                                              const std::string& group) {
-    scheduleNotificationUtc(time - _clock->utcOffset(), message, title, group);
-}
-
-void NotificationBridge::scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title,
-                                                 const std::string& group) {
+void NotificationBridge::scheduleNotification(DateTime utcTime, const std::string& message, const std::string& title,
+                                              const std::string& group, const std::string& /*tag*/) {
     // Counted, not drawn: an alarm with the id of another would replace it.
     const std::string id = std::to_string(_notificationsGroup.count());
     _alarms->ScheduleNotification({id, title, message, (utcTime - _clock->utcNow()).wholeSeconds() * kMsPerSecond});

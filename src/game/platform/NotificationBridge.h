@@ -1,7 +1,12 @@
 #pragma once
 
+#include "base/DateTime.h"
+#include "base/Event.h"
+#include "base/List.h"
 #include "base/OrderedMap.h"
-#include "game/platform/reminders/INotificationCenter.h"
+
+#include <optional>
+#include <string>
 
 namespace tw {
 
@@ -9,34 +14,39 @@ class IAlarmService;
 class IClock;
 class IPushMessaging;
 
-/// The notification centre over the device's alarms and its push service.
-class NotificationBridge final : public INotificationCenter {
+/// The bridge to the device's alarms and its push service. The game reaches it only through the notification centre,
+/// which also turns local times into the UTC that the bridge takes.
+class NotificationBridge final : public virtual Object {
 public:
     /// What the push service's check of its dependencies found.
     enum class DependencyStatus { Available, UnavailableMissing, UnavailableOther };
 
     NotificationBridge(Ptr<IClock> clock, Ptr<IAlarmService> alarms, Ptr<IPushMessaging> messaging);
 
-    std::string remoteNotificationToken() const override { return _token; }
+    /// With the push token, once for each registration.
+    Event<const std::string&> onRemoteNotificationRegistered;
+    /// A player's tap on one of the game's notifications. This device never tells of one.
+    Event<> onNotificationTapped;
+
+    std::string remoteNotificationToken() const { return _token; }
     /// Unavailable for another reason until the check has answered.
     DependencyStatus dependencyStatus() const { return _dependencyStatus; }
 
     // The device's alarms need no permission, keep no list of delivered notifications and draw no badge.
-    void registerLocalNotificationSettings() override {}
-    std::optional<List<std::string>> popNotifications() override { return std::nullopt; }
-    std::optional<List<std::string>> peekNotifications() const override { return std::nullopt; }
-    void removeAppIconBadgeNumber() override {}
+    void registerLocalNotificationSettings() {}
+    std::optional<List<std::string>> popNotifications() { return std::nullopt; }
+    std::optional<List<std::string>> peekNotifications() const { return std::nullopt; }
+    void removeAppIconBadgeNumber() {}
 
-    void registerForRemoteNotifications() override;
-    void unregisterForNotifications() override;
-    bool isNotificationsDisabled() const override { return false; }
+    void registerForRemoteNotifications();
+    void unregisterForNotifications();
+    bool isNotificationsDisabled() const { return false; }
 
-    void scheduleNotification(DateTime time, const std::string& message, const std::string& title,
-                              const std::string& group) override;
-    void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title,
-                                 const std::string& group) override;
-    void cancelAllLocalNotifications() override;
-    void cancelAllLocalNotificationsInGroup(const std::string& group) override;
+    /// The alarm goes off after the whole seconds from now to the moment; the tag only names it to the caller.
+    void scheduleNotification(DateTime utcTime, const std::string& message, const std::string& title,
+                              const std::string& group, const std::string& tag);
+    void cancelAllLocalNotifications();
+    void cancelAllLocalNotificationsInGroup(const std::string& group);
 
 private:
     void onDependenciesChecked(const std::string& missing);

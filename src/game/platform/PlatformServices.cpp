@@ -43,7 +43,7 @@ void PlatformServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IAuthenticationProvider, GooglePlayGameServices>();
     ioc.registerClass<IAppsFlyerTidewell, AppsFlyerTidewell>();
     ioc.registerClass<IStoreKitBridge, StoreKitBridge>();
-    ioc.registerClass<INotificationCenter, NotificationBridge>();
+    ioc.registerClass<NotificationBridge>();
 }
 
 void installPlatformComponents() {

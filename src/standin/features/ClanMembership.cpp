@@ -6,6 +6,7 @@
 #include "standin/rules/Rules.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace tw::standin {
 namespace {
@@ -15,6 +16,19 @@ constexpr int kFirstAssistantLimit = 1;
 constexpr int kFirstFoundedClan = 500;
 constexpr std::size_t kCandidatesShown = 20;
 constexpr char kNameTaken[] = "dialog/message/description/clanname_is_busy";
+/// How long the officers of a private clan take to answer a request to join it.
+constexpr std::int64_t kRequestAnswerSeconds = 90;
+constexpr char kRequestAnswered[] = "clan_join_request_answered";
+constexpr char kHistoryUpdate[] = "clan_join_request_history_update";
+/// The level at which clans take notice of a player who sails without one.
+constexpr std::int64_t kInvitedAtLevel = 10;
+constexpr char kPayday[] = "clan_salary_payday";
+/// The payday that a job is planned for; a planned job is not planned again.
+constexpr char kPaydayNote[] = "clan_payday";
+constexpr std::int64_t kDaySeconds = 86400;
+constexpr std::int64_t kWeekSeconds = 7 * kDaySeconds;
+/// 1970-01-05, the first Monday of the clock.
+constexpr std::int64_t kFirstMonday = 4 * kDaySeconds;
 
 enum Rank { none = -1, member = 0, officer = 50, firstAssistant = 75, leader = 100 };
 
@@ -130,20 +144,28 @@ void leaveClanDocument(Call& call) {
     call.set("clan", {{"id", ""}, {"info", Json::object()}, {"members", Json::object()}, {"invites", Json::object()}});
 }
 
+bool hasRoomFor(const Call& call, const Json& stored) {
+    return static_cast<std::int64_t>(valueAt(stored, "members").size()) < setting(call, "size");
+}
+
 void enterClan(Call& call, const std::string& clanId) {
     Json stored = storedClan(call, clanId);
     require(stored.is_object(), "unknown_clan");
+    require(hasRoomFor(call, stored), "clan_full");
     Json members = valueAt(stored, "members");
-    require(static_cast<std::int64_t>(members.size()) < setting(call, "size"), "clan_full");
     members[call.userId()] = {{"rank", "clan_member"}};
     stored.erase("members");
     stored["size"] = members.size();
-    call.set("clan", {{"id", clanId},
-                      {"info", stored},
-                      {"members", members},
-                      {"requests", Json::object()},
-                      {"stash", {{"value", numberAt(stored, "stash")}}},
-                      {"state", {{"log", Json::array()}}}});
+    Json clan = {{"id", clanId},
+                 {"info", stored},
+                 {"members", members},
+                 {"requests", Json::object()},
+                 {"stash", {{"value", numberAt(stored, "stash")}}},
+                 {"state", {{"log", Json::array()}}}};
+    // The player's own requests stay on record, the answered one among them.
+    if (const Json history = call.get("clan.join_request_history"); history.is_object())
+        clan["join_request_history"] = history;
+    call.set("clan", clan);
     log(call, "join", {{"user_id", std::stoll(call.userId())}, {"rank", "clan_member"}});
     // The clan's division, as at the start of a game: the league, the bosses and the quests read it.
     pushDivisionInfo(call);
@@ -249,9 +271,26 @@ void joinClan(Call& call) {
     if (textAt(info, "type") == "tprivate") {
         require(!call.has("clan.join_request_history." + clanId), "clan_request_sended");
         call.set("clan.join_request_history." + clanId, {{"status", "open"}, {"init_at", serverTimeText(call.now())}});
+        call.later(kRequestAnswerSeconds, kRequestAnswered, {{"clan", clanId}});
         return;
     }
     enterClan(call, clanId);
+}
+
+/// The officers of a private clan take every request that they have room for. The player is a member before the
+/// request is marked as applied, in a packet of its own: that is how the client tells an accepted request.
+void answerRequest(Call& call, const Json& details) {
+    const std::string clanId = textAt(details, "clan");
+    const std::string request = "clan.join_request_history." + clanId;
+    if (!call.text("clan.id").empty() || call.text(request + ".status") != "open")
+        return;
+    if (const Json stored = storedClan(call, clanId); !stored.is_object() || !hasRoomFor(call, stored)) {
+        call.set(request + ".status", "reject");
+        return;
+    }
+    enterClan(call, clanId);
+    call.push(kHistoryUpdate);
+    call.set(request + ".status", "apply");
 }
 
 void leaveClan(Call& call) {
@@ -374,7 +413,85 @@ void answerInvite(Call& call, bool accept) {
         enterClan(call, clanId);
 }
 
+/// Captains look for hands among those who have sailed a while on their own: the first clan with room invites such a
+/// player, once, and never one who already holds an invitation.
+void inviteAtLevel(Call& call, const Json& details) {
+    if (numberAt(details, "level") != kInvitedAtLevel || !call.text("clan.id").empty())
+        return;
+    if (const Json invites = call.get("clan.invites"); invites.is_object() && !invites.empty())
+        return;
+    for (const std::string& id : searchableClanIds(call)) {
+        if (const Json stored = storedClan(call, id); stored.is_object() && hasRoomFor(call, stored)) {
+            call.set("clan.invites." + id, {{"status", "open"}});
+            return;
+        }
+    }
+}
+
 // The stash
+
+/// The first of the catalogue's weekly paydays ("Friday 18:00:00", on the server's clock) after `now`; 0 without any.
+std::int64_t nextPayday(const Call& call) {
+    static const std::vector<std::string> days = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                  "Friday", "Saturday", "Sunday"};
+    const std::int64_t weekStart = call.now() - (call.now() - kFirstMonday) % kWeekSeconds;
+    std::int64_t next = 0;
+    for (const Json& entry : call.data(kCatalogue, "stash.time")) {
+        const std::string text = entry.is_string() ? entry.get<std::string>() : std::string();
+        const auto day = std::ranges::find(days, text.substr(0, text.find(' ')));
+        int hours = 0;
+        int minutes = 0;
+        int seconds = 0;
+        if (day == days.end() || std::sscanf(text.c_str() + day->size(), " %d:%d:%d", &hours, &minutes, &seconds) != 3)
+            continue;
+        std::int64_t at = weekStart + (day - days.begin()) * kDaySeconds + hours * 3600 + minutes * 60 + seconds;
+        if (at <= call.now())
+            at += kWeekSeconds;
+        next = next == 0 ? at : std::min(next, at);
+    }
+    return next;
+}
+
+void planPayday(Call& call) {
+    const std::int64_t next = nextPayday(call);
+    if (call.text("clan.id").empty() || next == 0 || numberAt(call.notes(), kPaydayNote) == next)
+        return;
+    call.notes()[kPaydayNote] = next;
+    call.later(next - call.now(), kPayday);
+}
+
+/// Each rank's share of the stash goes to its members in equal parts; the player's part waits in the stash to be
+/// claimed, added to any part not claimed yet.
+void payday(Call& call, const Json&) {
+    call.notes().erase(kPaydayNote);
+    if (call.text("clan.id").empty()) {
+        return;
+    }
+    const std::int64_t value = call.number("clan.stash.value");
+    const Json settings = call.get("clan.stash.settings.salary");
+    std::int64_t paid = 0;
+    std::int64_t own = 0;
+    for (const auto& [rank, limit] : call.data(kCatalogue, "stash.limits").items()) {
+        const int members = countOf(call, rankNamed(rank));
+        if (members == 0)
+            continue;
+        const double share = settings.contains(rank) ? settings[rank].get<double>() : limit["default"].get<double>();
+        const auto each = static_cast<std::int64_t>(static_cast<double>(value) * share / members);
+        paid += each * members;
+        if (rankOf(call, call.userId()) == rankNamed(rank))
+            own = each;
+    }
+    if (own > 0) {
+        std::int64_t waiting = 0;
+        for (const Json& entry : call.get("clan.stash.salary")) {
+            if (entry.is_array() && entry.size() == 2 && entry[0] == "clan_points" && entry[1].is_number_integer())
+                waiting += entry[1].get<std::int64_t>();
+        }
+        call.set("clan.stash.salary", Json::array({Json::array({"clan_points", waiting + own})}));
+    }
+    call.add("clan.stash.value", -std::min(paid, value));
+    planPayday(call);
+}
 
 void claimSalary(Call& call) {
     sender(call);
@@ -418,6 +535,11 @@ void addClanMembershipRules(Rules& rules) {
     rules.command("clan_invite_reject", [](Call& call) { answerInvite(call, false); });
     rules.command("clan_stash_claim_salary", claimSalary);
     rules.command("clan_stash_edit_settings", editStash);
+    rules.on(kRequestAnswered, answerRequest);
+    rules.on("level_up", inviteAtLevel);
+    rules.on(signals::kGameStart, [](Call& call, const Json&) { planPayday(call); });
+    rules.on(signals::kCallDone, [](Call& call, const Json&) { planPayday(call); });
+    rules.on(kPayday, payday);
 }
 
 } // namespace tw::standin

@@ -4,10 +4,12 @@
 #include "game/notifications/messages/DirectMessageWindow.h"
 #include "game/notifications/messages/RebootHintModel.h"
 #include "game/notifications/reminders/GameNotifications.h"
+#include "game/notifications/reminders/NotificationCenter.h"
 
 namespace tw {
 
 void MessageServices::registerServices(IIoC& ioc) {
+    ioc.registerClass<INotificationCenter, NotificationCenter>();
     ioc.registerClass<IGameNotifications, GameNotifications>();
     ioc.registerClass<IRebootHintModel, RebootHintModel>();
 }

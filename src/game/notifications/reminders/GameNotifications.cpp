@@ -33,36 +33,86 @@
 
 namespace tw {
 
-/// One kind of reminder.
-struct NotificationInfo {
-    const char* tag;
-    const char* group;
-    const char* messageLoc;
-};
-
 namespace {
+
+/// Where a kind of reminder is filed and what it says.
+struct NotificationInfo {
+    std::string group;
+    std::string messageLoc;
+};
 
 constexpr char LogTag[] = "GameNotifications";
 constexpr char GameTitle[] = "Saltmarch";
 constexpr char DefaultPushLocalization[] = "push/default";
 constexpr char WeeklySundayEntrySavePath[] = "weekly_sunday_entry.json";
 
-constexpr NotificationInfo kNotPlay3{"not_play_3", "ComeBack", "push/not_play"};
-constexpr NotificationInfo kNotPlay7{"not_play_7", "ComeBack", "push/not_play"};
-constexpr NotificationInfo kHeroesRecovered{"heroes_recovered", "Heroes", "push/stamina_fully_recovered"};
-constexpr NotificationInfo kCabinUpgraded{"tech_tree_buff_upgraded", "TechTree", "push/cabin_upgraded"};
-constexpr NotificationInfo kSubscription{"get_subscribe", "Subscribe", "push/subscription_profits"};
-constexpr NotificationInfo kTournamentEnd{"tournament_end", "Tournament", "push/tournament_end"};
-constexpr NotificationInfo kPreTournamentEnd{"pre_tournament_end", "Tournament", "push/pre_tournament_end_60"};
-constexpr NotificationInfo kWeekly{"weekly_sunday", "Weekly", "push/confrontation_sunday"};
-constexpr NotificationInfo kTask{"task_complete", "Task", "push/task_comleted"};
-constexpr NotificationInfo kFreeCurrency{"free_currency_booster", "FreeBooster", "push/free_currency_booster"};
-constexpr NotificationInfo kFreeBooster{"free_booster", "FreeBooster", "push/free_booster"};
-constexpr NotificationInfo kClanShop{"clan_shop", "Clan", "push/clan_shop_refresh"};
-constexpr NotificationInfo kClanStash{"clan_stash", "Clan", "push/clan_salary_available"};
-constexpr NotificationInfo kCardRequest{"card_request_available", "Clan", "push/card_request_available"};
-constexpr NotificationInfo kCoupling{"coupling_task_completed", "Event", "push/coupling_task_completed"};
-constexpr NotificationInfo kBattlePass{"vip_battle_pass_completed", "BattlePass", "push/vip_battle_pass_completed"};
+constexpr char ComeBackGroup[] = "ComeBack";
+constexpr char HeroesGroup[] = "Heroes";
+constexpr char TechTreeGroup[] = "TechTree";
+constexpr char SubscribeGroup[] = "Subscribe";
+constexpr char TournamentGroup[] = "Tournament";
+constexpr char WeeklyGroup[] = "Weekly";
+constexpr char TaskGroup[] = "Task";
+constexpr char FreeBoosterGroup[] = "FreeBooster";
+constexpr char ClanGroup[] = "Clan";
+constexpr char EventGroup[] = "Event";
+constexpr char BattlePassGroup[] = "BattlePass";
+
+constexpr char PlayerDidntStartTheGameForLongTimeKey[] = "push/not_play";
+constexpr char StaminaFullyRecoveredKey[] = "push/stamina_fully_recovered";
+constexpr char TechTreeBuffUpgraded[] = "push/cabin_upgraded";
+constexpr char GetSubscribe[] = "push/subscription_profits";
+constexpr char TournamentEndedKey[] = "push/tournament_end";
+constexpr char PreTournamentEndedKey60[] = "push/pre_tournament_end_60";
+constexpr char WeeklyKey[] = "push/confrontation_sunday";
+constexpr char TaskKey[] = "push/task_comleted";
+constexpr char FreeCurrencyBoosterKey[] = "push/free_currency_booster";
+constexpr char FreeBoosterKey[] = "push/free_booster";
+constexpr char ClanShopKey[] = "push/clan_shop_refresh";
+constexpr char ClanStashKey[] = "push/clan_salary_available";
+constexpr char ClanRequestCooldownKey[] = "push/card_request_available";
+constexpr char CouplingKey[] = "push/coupling_task_completed";
+constexpr char BattlePassVIPKey[] = "push/vip_battle_pass_completed";
+
+// The reminders' tags, which name them in the log and to the notification centre.
+constexpr char kNotPlay3[] = "not_play_3";
+constexpr char kNotPlay7[] = "not_play_7";
+constexpr char kHeroesRecovered[] = "heroes_recovered";
+constexpr char kCabinUpgraded[] = "tech_tree_buff_upgraded";
+constexpr char kSubscription[] = "get_subscribe";
+constexpr char kTournamentEnd[] = "tournament_end";
+constexpr char kPreTournamentEnd[] = "pre_tournament_end";
+constexpr char kWeekly[] = "weekly_sunday";
+constexpr char kTask[] = "task_complete";
+constexpr char kFreeCurrency[] = "free_currency_booster";
+constexpr char kFreeBooster[] = "free_booster";
+constexpr char kClanShop[] = "clan_shop";
+constexpr char kClanStash[] = "clan_stash";
+constexpr char kCardRequest[] = "card_request_available";
+constexpr char kCoupling[] = "coupling_task_completed";
+constexpr char kBattlePass[] = "vip_battle_pass_completed";
+
+const StringMap<NotificationInfo>& NotificationInfoes() {
+    static const StringMap<NotificationInfo> infoes{
+        {kNotPlay3, {ComeBackGroup, PlayerDidntStartTheGameForLongTimeKey}},
+        {kNotPlay7, {ComeBackGroup, PlayerDidntStartTheGameForLongTimeKey}},
+        {kHeroesRecovered, {HeroesGroup, StaminaFullyRecoveredKey}},
+        {kCabinUpgraded, {TechTreeGroup, TechTreeBuffUpgraded}},
+        {kSubscription, {SubscribeGroup, GetSubscribe}},
+        {kTournamentEnd, {TournamentGroup, TournamentEndedKey}},
+        {kPreTournamentEnd, {TournamentGroup, PreTournamentEndedKey60}},
+        {kWeekly, {WeeklyGroup, WeeklyKey}},
+        {kTask, {TaskGroup, TaskKey}},
+        {kFreeCurrency, {FreeBoosterGroup, FreeCurrencyBoosterKey}},
+        {kFreeBooster, {FreeBoosterGroup, FreeBoosterKey}},
+        {kClanShop, {ClanGroup, ClanShopKey}},
+        {kClanStash, {ClanGroup, ClanStashKey}},
+        {kCardRequest, {ClanGroup, ClanRequestCooldownKey}},
+        {kCoupling, {EventGroup, CouplingKey}},
+        {kBattlePass, {BattlePassGroup, BattlePassVIPKey}},
+    };
+    return infoes;
+}
 
 /// A reminder comes this long after its moment, so that the server has surely got there.
 constexpr int kMarginSeconds = 60;
@@ -153,20 +203,22 @@ DateTime GameNotifications::getWeeklySundayPushTime(DateTime pushDate) {
 }
 
 void GameNotifications::rescheduleComeBackNotifications() {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(ComeBackGroup);
     scheduleNotification(false, _platform->now().addDays(3), kNotPlay3, 0);
     scheduleNotification(false, _platform->now().addDays(7), kNotPlay7, 0);
 }
 
 void GameNotifications::rescheduleFreeBooster(const GOPlayer& player) {
-    for (const auto& [questId, info] :
+    for (const auto& [questId, tag] :
          {std::pair("quest_free_reward", kFreeCurrency), {"quest_free_booster", kFreeBooster}}) {
         if (const auto quest = player.quests ? player.quests->on_cooldown.get(questId) : nullptr) {
-            scheduleIfAhead(quest->cooldown_end_at(), info);
+            scheduleIfAhead(quest->cooldown_end_at(), tag);
         }
     }
 }
 
 void GameNotifications::rescheduleClan(const GOPlayer& player) {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(ClanGroup);
     if (!player.clan || !service<IClanModel>()->isDataReceived() || !ClanGOHelper::isPlayerInClan()) {
         return;
     }
@@ -186,6 +238,7 @@ void GameNotifications::rescheduleTournamentNotifications(const GOPlayer& player
     if (!player.tournaments) {
         return;
     }
+    _notificationCenter->cancelAllLocalNotificationsInGroup(TournamentGroup);
     for (const auto& [id, tournament] : player.tournaments->active) {
         const Ptr<TournamentTemplate> rules = service<ISimpleLibrary<TournamentTemplate>>()->itemById(id);
         if (!tournament || !rules) {
@@ -222,6 +275,7 @@ void GameNotifications::rescheduleTask(const GOPlayer& player) {
 }
 
 void GameNotifications::rescheduleHeroesRecoverNotification(const GOPlayer& player) {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(HeroesGroup);
     std::int64_t longest = 0;
     for (const auto& [id, hero] : player.heroes->by_id) {
         longest = std::max(longest, service<IHeroCollectionModel>()->timeUntilFullStamina(hero));
@@ -230,6 +284,7 @@ void GameNotifications::rescheduleHeroesRecoverNotification(const GOPlayer& play
 }
 
 void GameNotifications::rescheduleTechTreeUpgradingBuff() {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(TechTreeGroup);
     std::int64_t completion = 0;
     if (!service<ITechTreeModel>()->getUpgradingBuff(completion).empty() && completion > 0) {
         scheduleAfter(completion, kCabinUpgraded);
@@ -237,6 +292,7 @@ void GameNotifications::rescheduleTechTreeUpgradingBuff() {
 }
 
 void GameNotifications::rescheduleCouplingTask(const GOPlayer& player) {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(EventGroup);
     const Ptr<Coupling> coupling = player.scheduler_events ? player.scheduler_events->coupling : nullptr;
     if (coupling && coupling->sended) {
         scheduleIfAhead(coupling->sended->ending_at, kCoupling);
@@ -244,12 +300,14 @@ void GameNotifications::rescheduleCouplingTask(const GOPlayer& player) {
 }
 
 void GameNotifications::rescheduleBattlePassTask(const GOPlayer& player) {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(BattlePassGroup);
     if (player.battle_pass && player.battle_pass->vip) {
         scheduleIfAhead(player.battle_pass->vip->expire_at, kBattlePass);
     }
 }
 
 void GameNotifications::rescheduleSubscriptionNotification(const GOPlayer& player) {
+    _notificationCenter->cancelAllLocalNotificationsInGroup(SubscribeGroup);
     const auto isRunning = [this](const Ptr<GOSubscription>& subscription) {
         return subscription && subscription->isActive() && subscription->expired_at > _serverTime->nowTimestamp();
     };
@@ -260,31 +318,36 @@ void GameNotifications::rescheduleSubscriptionNotification(const GOPlayer& playe
     }
 }
 
-void GameNotifications::scheduleAfter(std::int64_t serverTimestamp, const NotificationInfo& info) {
+void GameNotifications::scheduleAfter(std::int64_t serverTimestamp, const std::string& tag) {
     const auto remaining = static_cast<double>(serverTimestamp - _serverTime->nowTimestamp());
-    scheduleNotification(false, _platform->now().addSeconds(remaining), info, kMarginSeconds);
+    scheduleNotification(false, _platform->now().addSeconds(remaining), tag, kMarginSeconds);
 }
 
-void GameNotifications::scheduleIfAhead(std::int64_t serverTimestamp, const NotificationInfo& info) {
+void GameNotifications::scheduleIfAhead(std::int64_t serverTimestamp, const std::string& tag) {
     if (serverTimestamp > _serverTime->nowTimestamp()) {
-        scheduleAfter(serverTimestamp, info);
+        scheduleAfter(serverTimestamp, tag);
     }
 }
 
-void GameNotifications::scheduleNotification(bool isUTCTime, DateTime time, const NotificationInfo& info,
-                                             int addSeconds) {
+void GameNotifications::scheduleNotification(bool isUTCTime, DateTime time, const std::string& tag, int addSeconds) {
     time = time.addSeconds(addSeconds);
     if (isNight(time, isUTCTime)) {
         return;
     }
-    const std::string message = getLocalization(info.messageLoc);
-    if (isUTCTime) {
-        _notificationCenter->scheduleNotificationUtc(time, message, GameTitle, info.group);
+    std::string group;
+    std::string message;
+    if (const NotificationInfo* info = NotificationInfoes().find(tag)) {
+        group = info->group;
+        message = getLocalization(info->messageLoc);
     } else {
-        _notificationCenter->scheduleNotification(time, message, GameTitle, info.group);
+        _log->LogErrorFormat(LogTag, "There are no notification info for <{0}> tag", tag);
     }
-    _log->LogFormat(LogTag, "Scheduled notification at {0}{1} for: {2}", time.toString(), isUTCTime ? " UTC" : "",
-                    info.tag);
+    if (isUTCTime) {
+        _notificationCenter->scheduleNotificationUtc(time, message, GameTitle, group, tag);
+    } else {
+        _notificationCenter->scheduleNotification(time, message, GameTitle, group, tag);
+    }
+    _log->LogFormat(LogTag, "Scheduled notification at {0}{1} for: {2}", time.toString(), isUTCTime ? " UTC" : "", tag);
 }
 
 bool GameNotifications::isNight(DateTime datetime, bool isUTC) {
@@ -297,8 +360,8 @@ bool GameNotifications::isNight(DateTime datetime, bool isUTC) {
     return night;
 }
 
-std::string GameNotifications::getLocalization(const char* key) {
-    for (const char* candidate : {key, DefaultPushLocalization}) {
+std::string GameNotifications::getLocalization(const std::string& key) {
+    for (const std::string& candidate : {key, std::string(DefaultPushLocalization)}) {
         if (const std::optional<std::string> text = _localization->tryLocalize(candidate)) {
             return *text;
         }

@@ -14,7 +14,6 @@ class INotificationCenter;
 class IPlatformTime;
 class IServerTime;
 struct GOPlayer;
-struct NotificationInfo;
 
 /// Works out the reminders from the player document. They exist only while the game is in the background, and none
 /// comes at night unless the player has allowed that.
@@ -47,11 +46,11 @@ private:
     void rescheduleSubscriptionNotification(const GOPlayer& player);
 
     /// A minute after a server time stamp, counted from now so that a wrong device clock does not shift it.
-    void scheduleAfter(std::int64_t serverTimestamp, const NotificationInfo& info);
-    void scheduleIfAhead(std::int64_t serverTimestamp, const NotificationInfo& info);
-    void scheduleNotification(bool isUTCTime, DateTime time, const NotificationInfo& info, int addSeconds);
+    void scheduleAfter(std::int64_t serverTimestamp, const std::string& tag);
+    void scheduleIfAhead(std::int64_t serverTimestamp, const std::string& tag);
+    void scheduleNotification(bool isUTCTime, DateTime time, const std::string& tag, int addSeconds);
     bool isNight(DateTime datetime, bool isUTC);
-    std::string getLocalization(const char* key);
+    std::string getLocalization(const std::string& key);
 
     Ptr<ILog> _log;
     Ptr<INotificationCenter> _notificationCenter;

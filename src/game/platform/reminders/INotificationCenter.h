@@ -12,12 +12,10 @@ namespace tw {
 /// The device's notifications: local reminders and remote pushes.
 class INotificationCenter : public virtual Object {
 public:
+    /// A player's tap on one of the game's notifications. Devices that do not tell of it, as this one, never raise it.
+    Event<> onNotificationTapped;
     /// With the push token, once for each registration.
     Event<const std::string&> onRemoteNotificationRegistered;
-    /// A player's tap on one of the game's notifications, and a refused registration. Devices that tell neither, as
-    /// this one, never raise them.
-    Event<> onNotificationTapped;
-    Event<const std::string&> onRemoteNotificationRegisterError;
 
     /// The last push token received; empty when there is none.
     virtual std::string remoteNotificationToken() const = 0;
@@ -32,15 +30,16 @@ public:
     /// such list, which is not the same as an empty one.
     virtual std::optional<List<std::string>> popNotifications() = 0;
     virtual std::optional<List<std::string>> peekNotifications() const = 0;
-    virtual void removeAppIconBadgeNumber() = 0;
 
-    /// A reminder at a local time of the device. Its group can be cancelled as a whole.
+    /// A reminder at a local time of the device. Its group can be cancelled as a whole; the tag is the caller's name
+    /// for it.
     virtual void scheduleNotification(DateTime time, const std::string& message, const std::string& title,
-                                      const std::string& group) = 0;
+                                      const std::string& group, const std::string& tag) = 0;
     virtual void scheduleNotificationUtc(DateTime utcTime, const std::string& message, const std::string& title,
-                                         const std::string& group) = 0;
+                                         const std::string& group, const std::string& tag) = 0;
     virtual void cancelAllLocalNotifications() = 0;
     virtual void cancelAllLocalNotificationsInGroup(const std::string& group) = 0;
+    virtual void removeAppIconBadgeNumber() = 0;
 };
 
 } // namespace tw
