@@ -30,7 +30,12 @@ void ShadersWarmUpHelper::instantiateHelper() {
         service<ILog>()->LogError(LogTag, "Failed =(");
         return;
     }
-    instantiate(helperTemplate)->getComponent<ShadersWarmUpHelper>()->WarmUp();
+    const Ref<SceneObject> helper = instantiate(helperTemplate);
+    helper->getComponent<ShadersWarmUpHelper>()->WarmUp();
+    // It is made in the permanent objects at each restart: one that has nothing to do, or no longer, must go.
+    if (!working || working->object() != helper) {
+        helper->destroy();
+    }
 }
 
 void ShadersWarmUpHelper::WarmUp() {
@@ -58,6 +63,7 @@ Routine ShadersWarmUpHelper::warmUpInSteps() {
     }
     working = nullptr;
     service<ILog>()->LogFormat(LogTag, "Shaders were warmed. ({0} ms)", spent * 1000);
+    object()->destroy();
 }
 
 } // namespace tw

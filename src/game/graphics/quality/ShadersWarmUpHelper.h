@@ -7,7 +7,7 @@ namespace tw {
 class ShaderVariantCollection;
 
 /// Compiles the game's shaders while the splash screen is still up, so that no later frame stalls on one. The helper
-/// stays in the scene while it works, a few programs a frame.
+/// stays in the scene while it works, a few programs a frame, and then goes.
 class ShadersWarmUpHelper : public Component {
     TW_CLASS(ShadersWarmUpHelper, Component);
 
