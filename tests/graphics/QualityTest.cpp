@@ -59,6 +59,7 @@ TEST_F(QualityTest, ShadersAreWarmedOnceWhenLoadingHasFinished) {
     ShadersWarmUpHelper::init();
     for (int start = 0; start < 2; ++start) {
         service<IEventDispatcher>()->executeEventImmediately("GameController.FinishedLoading");
+        runFrames(2);
     }
     const std::string log = logText();
     ASSERT_THAT(log, HasSubstr("Shaders were warmed."));

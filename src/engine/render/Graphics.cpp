@@ -33,6 +33,8 @@ struct State {
     /// Targets are bound by their first draw, so that frames that are not rasterised touch no GL.
     bool targetBound = false;
     Ptr<Material> copyMaterial;
+    /// What a warm-up draws into: one for them all, for each target costs the driver as much as a small program.
+    Ptr<RenderTexture> warmUpTarget;
     /// Signalled when the last picture shown is drawn.
     GLsync lastPicture = nullptr;
 };
@@ -157,7 +159,10 @@ void compileByDrawing(const Material& material, int pass, std::uint32_t variant)
         return;
     }
     const Ptr<RenderTexture> before = target();
-    setTarget(make<RenderTexture>(1, 1, true));
+    if (!state().warmUpTarget) {
+        state().warmUpTarget = make<RenderTexture>(1, 1, true);
+    }
+    setTarget(state().warmUpTarget);
     submit(material.shader()->program(pass, variant), fullScreenQuad(), {0, 3}, {state().view, material, {}, {}});
     setTarget(before);
 }
@@ -324,6 +329,10 @@ void blit(Texture* source, const Ptr<RenderTexture>& destination) {
 
 void warmUp(const Material& material, int pass) {
     compileByDrawing(material, pass, variantFor({state().view, material, {}, {}}));
+}
+
+void warmUpVariant(const Material& material, int pass, std::uint32_t variant) {
+    compileByDrawing(material, pass, variant);
 }
 
 void warmUpAllVariants(const Material& material) {

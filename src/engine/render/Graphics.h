@@ -6,6 +6,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Mesh.h"
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -92,6 +93,8 @@ void blit(Texture* source, const Ptr<RenderTexture>& destination);
 
 /// Compiles the variant that the keywords now select, so that no frame has to.
 void warmUp(const Material& material, int pass);
+/// `variant` holds a bit for each of the shader's keywords, in their order.
+void warmUpVariant(const Material& material, int pass, std::uint32_t variant);
 void warmUpAllVariants(const Material& material);
 
 /// The pixels of the active target; transparent black without a device.

@@ -21,10 +21,30 @@ ShaderVariantCollection::ShaderVariantCollection(const ContentNode& file) {
 ShaderVariantCollection::~ShaderVariantCollection() = default;
 
 void ShaderVariantCollection::warmUp() {
-    for (const Ptr<Shader>& shader : _shaders) {
-        Graphics::warmUpAllVariants(Material(shader));
+    while (warmUpNext()) {
     }
-    _warmedUp = true;
+}
+
+bool ShaderVariantCollection::warmUpNext() {
+    if (isWarmedUp()) {
+        return false;
+    }
+    Graphics::warmUpVariant(Material(_shaders[_nextShader]), _nextPass, _nextVariant);
+    advance();
+    return !isWarmedUp();
+}
+
+void ShaderVariantCollection::advance() {
+    const Shader& shader = *_shaders[_nextShader];
+    if (++_nextVariant < 1u << shader.keywords().size()) {
+        return;
+    }
+    _nextVariant = 0;
+    if (++_nextPass < shader.passCount()) {
+        return;
+    }
+    _nextPass = 0;
+    ++_nextShader;
 }
 
 } // namespace tw

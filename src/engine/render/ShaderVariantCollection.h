@@ -3,6 +3,8 @@
 #include "base/List.h"
 #include "engine/assets/Asset.h"
 
+#include <cstdint>
+
 namespace tw {
 
 class ContentNode;
@@ -15,13 +17,20 @@ public:
     explicit ShaderVariantCollection(const ContentNode& file);
     ~ShaderVariantCollection() override;
 
-    bool isWarmedUp() const { return _warmedUp; }
+    bool isWarmedUp() const { return _nextShader >= _shaders.count(); }
     void warmUp();
+    /// Compiles the next program not yet compiled, so that a warm-up can be spread over frames; false once none is
+    /// left.
+    bool warmUpNext();
 
 private:
+    void advance();
+
     /// Held so that they are not unloaded with their compiled programs.
     List<Ptr<Shader>> _shaders;
-    bool _warmedUp = false;
+    int _nextShader = 0;
+    int _nextPass = 0;
+    std::uint32_t _nextVariant = 0;
 };
 
 } // namespace tw

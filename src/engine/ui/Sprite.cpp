@@ -1,11 +1,14 @@
 #include "engine/ui/Sprite.h"
 
+#include "base/Error.h"
 #include "base/ScopeExit.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/SvgDocument.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace tw {
@@ -15,6 +18,9 @@ constexpr int kTexturesKept = 4;
 constexpr int kDeepestAlias = 8;
 
 constexpr float kLargestRaster = 2560;
+/// Below this a picture is drawn faster than threads are started.
+constexpr std::int64_t kSmallestBandedPixels = 256 * 256;
+constexpr int kMostBands = 4;
 
 std::uint64_t lastSpriteId = 0;
 
@@ -115,6 +121,36 @@ Ptr<Sprite> fromDocument(SvgDocument document) {
     return make<Sprite>(*Assets::load<Sprite>(document.sameAs), std::move(document.id));
 }
 
+/// The SVG rasteriser draws on one thread, and a picture as large as the screen, such as the splash screen's, takes
+/// it long enough to hold up the first frame: such a picture is drawn in bands of rows, one to a thread.
+Bitmap rasterizeInBands(const SvgDocument& document, int width, int height) {
+    const int bands =
+        std::min(std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMostBands), height);
+    if (static_cast<std::int64_t>(width) * height < kSmallestBandedPixels || bands == 1 ||
+        !document.isDrawnAlikeInBands()) {
+        return Bitmap::rasterizeSvg(document.stretchedTo(width, height), width, height);
+    }
+    std::vector<std::future<Bitmap>> parts;
+    for (int band = 0; band < bands; ++band) {
+        const int first = height * band / bands;
+        const int count = height * (band + 1) / bands - first;
+        parts.push_back(std::async(std::launch::async, [text = document.rowsOf(width, height, first, count), width,
+                                                        count] { return Bitmap::rasterizeSvg(text, width, count); }));
+    }
+    // A bitmap's first row is its bottom one, and the first band the top one.
+    Bitmap whole(width, height);
+    int top = height;
+    for (std::future<Bitmap>& part : parts) {
+        const Bitmap band = part.get();
+        if (band.width() != width || band.height() > top) {
+            throw Error("The rasteriser drew a band of another size than asked");
+        }
+        top -= band.height();
+        std::copy_n(&band.at(0, 0), std::size_t(band.width()) * std::size_t(band.height()), &whole.at(0, top));
+    }
+    return whole;
+}
+
 } // namespace
 
 List<Ptr<Sprite>> Sprite::load(const AssetFile& file) {
@@ -186,8 +222,7 @@ Vec2 Sprite::largestRaster() const {
 }
 
 Bitmap Sprite::rasterize(int width, int height) const {
-    return _bitmap ? resampled(*_bitmap, width, height)
-                   : Bitmap::rasterizeSvg(_document->stretchedTo(width, height), width, height);
+    return _bitmap ? resampled(*_bitmap, width, height) : rasterizeInBands(*_document, width, height);
 }
 
 Ptr<Texture> Sprite::texture() const {

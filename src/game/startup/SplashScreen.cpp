@@ -83,6 +83,12 @@ void SplashScreen::whenStarted() {
         back->setSprite(wideBack);
         back->rectTransform()->setSizeOnAxis(0, static_cast<float>(wideBackWidth));
     }
+    // Navy fills only what the sea leaves bare; under the sea it would cost a software rasteriser a layer a picture,
+    // while loading goes on behind it.
+    if (back->rectTransform()->sizeDelta().x >= Canvas::kReferenceHeight * Screen::aspect()) {
+        const Ref<Image> navy = getComponent<Image>();
+        navy->setColor(navy->color().withAlpha(0));
+    }
 }
 
 void SplashScreen::whenDestroyed() {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/draw/SvgDocument.h"
 #include "engine/ui/draw/UiAtlas.h"
 
 #include <array>
@@ -172,6 +173,36 @@ TEST_F(CanvasDrawing, GradientsInFractionsSpanTheirShapeHoweverItIsStretched) {
     EXPECT_NEAR(redAt("radialGradient", 150, 50), 128, 8);
     EXPECT_NEAR(redAt("radialGradient", 100, 75), 128, 8);
     EXPECT_NEAR(redAt(R"(radialGradient cx="0" cy="1" r="1")", 100, 0), 128, 8);
+}
+
+// A picture as large as this one is drawn in bands of rows at once: no seam may show where they meet, and lengths in
+// percent, which each band would measure on itself, keep it from being banded.
+TEST_F(CanvasDrawing, ALargeSpriteIsTheSamePictureWhetherDrawnInBandsOrWhole) {
+    constexpr int kWidth = 700;
+    constexpr int kHeight = 501;
+    const std::string shapes = R"svg(
+        <defs><linearGradient id="sky" x1="0%" y1="0%" x2="0%" y2="100%">
+            <stop offset="0" stop-color="#143A57"/><stop offset="1" stop-color="#FBA55C"/></linearGradient></defs>
+        <rect width="3072" height="932" fill="url(#sky)"/>
+        <circle cx="1666" cy="860" r="520" fill="#FFF3C9" opacity="0.4"/>
+        <polygon points="-44,470 1334,422 2257,1417 180,1347" fill="#12506A" opacity="0.85"/>)svg";
+    for (const std::string& extra : {std::string(), std::string(R"(<rect y="40%" width="50%" height="3%"/>)")}) {
+        const std::string svg =
+            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 3072 1536">)" + shapes + extra + "</svg>";
+        const Bitmap whole =
+            Bitmap::rasterizeSvg(SvgDocument::parse(svg).stretchedTo(kWidth, kHeight), kWidth, kHeight);
+        const Bitmap drawn = Sprite::fromSvg(svg)->rasterize(kWidth, kHeight);
+        ASSERT_EQ(drawn.height(), kHeight);
+        // Edges may fall on the other side of one of the rasteriser's subsamples, and no more.
+        int edgesMoved = 0;
+        for (std::size_t i = 0; i < whole.pixels().size(); ++i) {
+            const Color32 a = whole.pixels()[i];
+            const Color32 b = drawn.pixels()[i];
+            edgesMoved +=
+                std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) > 1;
+        }
+        EXPECT_LT(edgesMoved, kWidth * kHeight / 200) << (extra.empty() ? "in bands" : "lengths in percent");
+    }
 }
 
 TEST_F(CanvasDrawing, APngSpriteIsAveragedDownWithoutDarkFringes) {

@@ -1,5 +1,8 @@
 #include "engine/ui/draw/SvgDocument.h"
 
+#include <charconv>
+#include <iterator>
+
 #include "base/Error.h"
 #include "base/Format.h"
 #include "base/Text.h"
@@ -161,6 +164,43 @@ std::vector<SvgDocument> SvgDocument::children() const {
 std::string SvgDocument::stretchedTo(int width, int height) const {
     return format(R"(<svg width="{0}" height="{1}" viewBox="{2} {3} {4} {5}" preserveAspectRatio="none">)", width,
                   height, viewBox.x, viewBox.y, viewBox.width, viewBox.height) +
+           withMendedGradients(content) + std::string(kClose);
+}
+
+bool SvgDocument::isDrawnAlikeInBands() const {
+    if (text::contains(content, "userSpaceOnUse")) {
+        return false;
+    }
+    std::string outside = content;
+    for (const std::string_view element : {"linearGradient", "radialGradient"}) {
+        const std::string open = "<" + std::string(element);
+        const std::string close = "</" + std::string(element) + ">";
+        for (std::size_t at = outside.find(open); at != kNone; at = outside.find(open, at)) {
+            const std::size_t tagEnd = outside.find('>', at);
+            if (tagEnd == kNone) {
+                return false;
+            }
+            const bool isEmpty = outside[tagEnd - 1] == '/';
+            const std::size_t closing = isEmpty ? tagEnd : outside.find(close, at);
+            if (closing == kNone) {
+                return false;
+            }
+            outside.erase(at, (isEmpty ? tagEnd + 1 : closing + close.size()) - at);
+        }
+    }
+    return !text::contains(outside, "%");
+}
+
+std::string SvgDocument::rowsOf(int width, int height, int first, int count) const {
+    // The band's edges fall on whole pixels of the picture only when its view box is written to the last digit.
+    const auto exact = [](double value) {
+        char digits[32];
+        return std::string(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+    };
+    const double rowHeight = double(viewBox.height) / height;
+    return format(R"(<svg width="{0}" height="{1}" viewBox="{2} {3} {4} {5}" preserveAspectRatio="none">)", width,
+                  count, exact(viewBox.x), exact(viewBox.y + rowHeight * first), exact(viewBox.width),
+                  exact(rowHeight * count)) +
            withMendedGradients(content) + std::string(kClose);
 }
 

@@ -17,6 +17,11 @@ struct SvgDocument {
     std::vector<SvgDocument> children() const;
     /// A file that draws this one stretched to exactly this size.
     std::string stretchedTo(int width, int height) const;
+    /// A file that draws only the rows [first, first + count) of it at that size, from the top.
+    std::string rowsOf(int width, int height, int first, int count) const;
+    /// Whether `rowsOf` draws what the whole picture has in those rows: lengths in percent, outside the gradients,
+    /// and gradients in the user's space would be measured on the band instead.
+    bool isDrawnAlikeInBands() const;
 
     std::string id;
     /// `data-same-as`: the name of the sprite that this one stands for.

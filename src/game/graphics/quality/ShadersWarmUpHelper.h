@@ -6,7 +6,8 @@ namespace tw {
 
 class ShaderVariantCollection;
 
-/// Compiles the game's shaders while the splash screen is still up, so that no later frame stalls on one.
+/// Compiles the game's shaders while the splash screen is still up, so that no later frame stalls on one. The helper
+/// stays in the scene while it works, a few programs a frame, and then goes.
 class ShadersWarmUpHelper : public Component {
     TW_CLASS(ShadersWarmUpHelper, Component);
 
@@ -21,6 +22,11 @@ public:
     void WarmUp();
 
     Ptr<ShaderVariantCollection> Shaders;
+
+private:
+    static constexpr float kSecondsPerFrame = 0.004f;
+
+    Routine warmUpInSteps();
 };
 
 } // namespace tw
