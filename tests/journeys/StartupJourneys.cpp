@@ -111,7 +111,8 @@ TEST_F(StartupJourney, TheFirstStartAsksAndDownloadsAndLaterOnesFetchOnlyWhatIsD
     // The first lesson opens with its cutscene.
     passTheIntro(*this);
     EXPECT_EQ(screenName(), "sc_region_1");
-    EXPECT_FALSE(Application::isLoading());
+    // The last fade out of the start may still be on its way; the loading pace ends with it.
+    waitUntil([] { return !Application::isLoading(); }, 5);
     saveShot("journey-first-region");
     for (const standin::Service server : standin::kPacketServices) {
         EXPECT_TRUE(standin().isConnected(server));
