@@ -52,14 +52,24 @@ children:
   - {use: GUI/Widgets/RewardPanel, name: Loot, anchor: bottom, width: 1700}
 )";
 
-constexpr char kStorePanels[] = R"(
+// Each store panel on a sheet of its own, at the size that the store's cards give it: two side by side had to be
+// shown smaller than a player ever sees them.
+constexpr char kShipPanel[] = R"(
 extends: Kit/Dialog
 override:
-  Frame: {size: [2000, 1200]}
-  _title: {Text: {text: Store panels}}
+  Frame: {size: [1400, 1200]}
+  _title: {Text: {text: Ship panel}}
 children:
-  - {use: GUI/Widgets/ShipSubCategoryInfo, anchor: left, position: [0, 0], scale: 0.88}
-  - {use: GUI/Widgets/OfferSubCategoryInfo, anchor: right, position: [0, 0], scale: 0.88}
+  - {use: GUI/Widgets/ShipSubCategoryInfo, anchor: center}
+)";
+
+constexpr char kOfferPanel[] = R"(
+extends: Kit/Dialog
+override:
+  Frame: {size: [1400, 1200]}
+  _title: {Text: {text: Offer panel}}
+children:
+  - {use: GUI/Widgets/OfferSubCategoryInfo, anchor: center}
 )";
 
 Ptr<RecompenseHelper> goods(int gold, int premium) {
@@ -142,13 +152,19 @@ GALLERY_VARIANT(TransitionPanel, More) {
 
 GALLERY(ShipSubCategoryInfo) {
     putPanelsAway();
-    const Ref<SceneObject> sheet = spawn(kStorePanels, GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet = spawn(kShipPanel, GUICanvasGlobalContainer::windowsContainer());
     const auto ship = sheet->getComponentInChildren<ShipSubCategoryInfo>();
     for (const char* id : {"ship_brig", "ship_frigate"}) {
         const auto& cabins = service<ISimpleLibrary<TechTree>>()->itemById(id)->buffs;
         ship->init(cabins, id);
         EXPECT_EQ(ship->object()->getComponentsInChildren<ShipBuffItem>().size(), cabins.size());
     }
+    runSeconds(1);
+}
+
+GALLERY(OfferSubCategoryInfo) {
+    putPanelsAway();
+    const Ref<SceneObject> sheet = spawn(kOfferPanel, GUICanvasGlobalContainer::windowsContainer());
     sheet->getComponentInChildren<OfferSubCategoryInfo>()->init("chest_brass", "", "regatta", goods(5000, 40));
     runSeconds(1);
 }

@@ -13,8 +13,12 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGUIView.h"
+#include "game/gui/core/localized/GUIFontLocalized.h"
+#include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "support/engine/EngineTest.h"
 
@@ -258,6 +262,57 @@ List<std::string> overlappingLabels() {
     return faults;
 }
 
+namespace {
+
+/// The least size of type, in the units of the interface, that a player reads at arm's length.
+constexpr float kLeastFontSize = 34;
+/// Rounding to whole sizes of glyphs may take this much off.
+constexpr float kFontSizeRounding = 0.5f;
+
+/// Labels known to shrink past the least size until their window makes room for them: the shop's header squeezes three
+/// currencies into room for two. Each entry is a fault to mend, not a label that may stay small.
+constexpr const char* kAwaitingRoom[] = {"ShopWindow/Header/_currency/"};
+
+/// The least size in the current locale: a script whose glyphs fill more of the em may draw every size smaller by the
+/// factor that its fonts' settings give, and is held to the same share of it.
+float leastFontSize() {
+    const Ptr<FontsLocalizationSettingsGroup> fonts =
+        GUIFontLocalized::getSettings(service<ILocalization>()->currentLocale());
+    return kLeastFontSize * std::min(1.0f, fonts ? fonts->fontSize : 1.0f);
+}
+
+/// The size at which a label's letters are drawn, in the interface's units: its fitted size through whatever scales
+/// its parents add.
+float shownFontSize(const Text& label) {
+    const Ref<RectTransform> rect = label.rectTransform();
+    const float localHeight = rect->rect().height;
+    const float scaleFactor = label.canvas()->rootCanvas()->scaleFactor();
+    if (localHeight <= 0 || scaleFactor <= 0) {
+        return label.fittedFontSize();
+    }
+    return label.fittedFontSize() * rect->screenRect().height / localHeight / scaleFactor;
+}
+
+} // namespace
+
+List<std::string> labelsTooSmall() {
+    Canvas::forceUpdateCanvases();
+    const float least = leastFontSize();
+    List<std::string> faults;
+    for (const Ref<Text>& label : EngineTest::visibleLabels()) {
+        const auto awaitsRoom = [&](const char* path) { return text::contains(label->object()->path(), path); };
+        if (!laidOut(*label) || !windowOf(*label) || !hasSize(*label) ||
+            std::any_of(std::begin(kAwaitingRoom), std::end(kAwaitingRoom), awaitsRoom)) {
+            continue;
+        }
+        const float size = shownFontSize(*label);
+        if (size < least - kFontSizeRounding) {
+            faults.push_back(format("{0} is drawn at {1} units", describeLabel(*label), int(std::lround(size))));
+        }
+    }
+    return faults;
+}
+
 List<std::string> faultsShown(EngineTest& test) {
     List<std::string> faults;
     for (const Ref<Text>& label : SceneObject::findAllOfType<Text>()) {
@@ -273,6 +328,9 @@ List<std::string> faultsShown(EngineTest& test) {
                          [&](const char* roving) { return text::contains(label, roving); })) {
             faults.push_back("a label leaves its box: " + label);
         }
+    }
+    for (const std::string& label : labelsTooSmall()) {
+        faults.push_back("a label is too small to read: " + label);
     }
     return faults;
 }

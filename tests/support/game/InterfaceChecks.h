@@ -37,9 +37,13 @@ std::set<std::string> differences(const Snapshot& before, const Snapshot& after)
 /// as a long word does under its neighbour's button; what a solid panel laid over them hides does not count.
 List<std::string> overlappingLabels();
 
-/// One line for each raw text key or unfilled place that shows and each label that leaves its box, but for the labels
+/// One line for each label of a window drawn smaller than the interface's least size of type, as a text that a best
+/// fit shrank past it or a card scaled down to fit a row.
+List<std::string> labelsTooSmall();
+
+/// One line for each raw text key or unfilled place that shows, each label that leaves its box, but for the labels
 /// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
-/// islands).
+/// islands), and each label of a window too small to read.
 List<std::string> faultsShown(EngineTest& test);
 
 } // namespace InterfaceChecks

@@ -75,6 +75,9 @@ void WithScreens<Fixture>::checkLooks(const std::string& shotName) {
     for (const std::string& labels : InterfaceChecks::overlappingLabels()) {
         ADD_FAILURE() << shotName << ": a label runs into another: " << labels;
     }
+    for (const std::string& label : InterfaceChecks::labelsTooSmall()) {
+        ADD_FAILURE() << shotName << ": a label is too small to read: " << label;
+    }
     this->saveShot(shotName);
 }
 

@@ -31,7 +31,7 @@ constexpr char kDiscountRibbon[] = "discount";
 constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>OFF!";
 constexpr float kDiscountAnchor = -40;
 constexpr float kDiscountSize[] = {280, 200}; // two lines
-constexpr float kOfferRibbonScale = 0.5f;
+constexpr float kOfferRibbonScale = 0.75f;
 
 // A currency keeps its amount, even an amount of one.
 bool isSingleItem(const RewardItem& item) {
