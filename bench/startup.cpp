@@ -1,6 +1,7 @@
 // Real time from the start of a client's process to the first drawn frame of its region, with an empty data folder and
 // then with the one that this left, and the moments on the way: the window open, the first picture of the splash
-// screen, the region's scene loaded. The client is this program again, run with arguments.
+// screen, the end of loading, the game server's start, the region's scene loaded. The client is this program again, run
+// with arguments.
 #include "app/Components.h"
 #include "app/Modules.h"
 #include "base/Format.h"
@@ -9,7 +10,10 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/Scene.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/lifecycle/IGameController.h"
 #include "game/core/scheduling/ITimer.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IScreenManager.h"
@@ -74,6 +78,10 @@ void quitInRegion() {
     installGameComponents();
     TheGame::setModules(allModules());
     backEnd.applyTo(TheGame::ioc());
+    // The subscriptions last as long as the process.
+    const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
+    bus->addEventListener(IGameController::EventFinishedLoading, [moments] { moments.print("loaded"); });
+    bus->addEventListener(GlobalEventsName::GameStart, [moments] { moments.print("game_start"); });
     Scenes::loadNow(GameController::BootstrapScreen);
     service<ITimer>()->create(1, true, [] { quitInRegion(); });
     engine.run();
