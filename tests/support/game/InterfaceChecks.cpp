@@ -13,6 +13,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
+#include "game/gui/controls/topbar/CurrencyItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGUIView.h"
 #include "game/gui/core/views/GUIDialog.h"
@@ -253,6 +254,27 @@ List<std::string> overlappingLabels() {
             if ((one.isLabel || other.isLabel) && runInto(one, other)) {
                 faults.push_back(one.description + " runs into " + other.description);
             }
+        }
+    }
+    return faults;
+}
+
+List<std::string> amountsUnderTheSmallestText() {
+    Canvas::forceUpdateCanvases();
+    const float pixelsPerUnit = Screen::size().y / Canvas::kReferenceHeight;
+    List<std::string> faults;
+    for (const Ref<CurrencyItem>& counter : SceneObject::findAllOfType<CurrencyItem>()) {
+        const Ref<SceneObject> value = counter->object()->findDescendant("_value");
+        const Ref<Text> amount = value ? value->getComponent<Text>() : nullptr;
+        if (!amount || !amount->object()->activeInHierarchy() || amount->shownText().empty()) {
+            continue;
+        }
+        const Ref<RectTransform> box = amount->rectTransform();
+        const float drawnScale = box->screenRect().height / box->rect().height;
+        const float shown = amount->fittedFontSize() * drawnScale / pixelsPerUnit;
+        if (shown < kSmallestText - 0.5f) {
+            faults.push_back(format("{0}: '{1}' is drawn {2} units high", amount->object()->path(), amount->shownText(),
+                                    std::lround(shown)));
         }
     }
     return faults;

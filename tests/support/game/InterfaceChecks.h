@@ -37,6 +37,12 @@ std::set<std::string> differences(const Snapshot& before, const Snapshot& after)
 /// as a long word does under its neighbour's button; what a solid panel laid over them hides does not count.
 List<std::string> overlappingLabels();
 
+/// The design's smallest text, in interface units (the screen is 1536 of them high).
+inline constexpr float kSmallestText = 34;
+/// One line for each amount of a currency counter that shows, as drawn, under the smallest text: a bar too narrow for
+/// its counters shrinks them below it.
+List<std::string> amountsUnderTheSmallestText();
+
 /// One line for each raw text key or unfilled place that shows and each label that leaves its box, but for the labels
 /// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
 /// islands).
