@@ -19,6 +19,7 @@
 #include "game/gui/core/views/GUIScreen.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
+#include "support/game/InterfaceChecks.h"
 
 #include <fstream>
 #include <sstream>
@@ -191,6 +192,9 @@ void Gallery::TestBody() {
     EXPECT_TRUE(isShowing(_className));
     for (const std::string& fault : ribbonsOverNeighbours()) {
         ADD_FAILURE() << _shotName << ": " << fault;
+    }
+    for (const std::string& fault : InterfaceChecks::amountsUnderTheSmallestText()) {
+        ADD_FAILURE() << _shotName << ": an amount is too small to read: " << fault;
     }
     checkLooks(_shotName);
 }

@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "base/Format.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -19,6 +20,7 @@
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/ships/sailing/ShipAgent.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
@@ -210,6 +212,43 @@ TEST_F(MapJourney, AVeteranVisitsEveryRegionAndIsTakenToASideEncounter) {
     EXPECT_EQ(screenName(), "sc_region_1");
     EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, "pearl_beds@sc_region_1");
 }
+
+struct MapShape {
+    const char* name;
+    EngineTestOptions screen;
+};
+
+/// The region views at the shapes of a tablet and of a wide phone, where a marker near the sea's edge meets the
+/// screen's.
+class MapShapeJourney : public Journey, public testing::WithParamInterface<MapShape> {
+protected:
+    MapShapeJourney() : Journey(GetParam().screen) {}
+
+    void waitForScreen(const std::string& name) {
+        waitUntil([&] { return screenName() == name && !service<IGameEffects>()->inputBlocked(); });
+        waitForInterface();
+    }
+};
+
+TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
+    startAs("veteran");
+    for (const char* region : {"region_1", "region_2", "region_3"}) {
+        tap("StatsPanel/backButton");
+        waitForScreen("GlobalMapScreen");
+        tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
+        waitForInterface();
+        tap("RegionInfoWindow/_enterRegionButton");
+        waitForScreen(std::string("sc_") + region);
+        runSeconds(2);
+        checkLooks(format("MapRegion_{0}_{1}", region, GetParam().name));
+        EXPECT_THAT(InterfaceChecks::amountsUnderTheSmallestText(), testing::IsEmpty()) << "the top bar's counters";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachShape, MapShapeJourney,
+                         testing::Values(MapShape{"tablet", {.width = 1024, .height = 768}},
+                                         MapShape{"phone", {.width = 1560, .height = 720}}),
+                         [](const testing::TestParamInfo<MapShape>& shape) { return std::string(shape.param.name); });
 
 } // namespace
 } // namespace tw

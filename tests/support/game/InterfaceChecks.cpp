@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Toggle.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/topbar/CurrencyItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGUIView.h"
 #include "game/gui/core/localized/GUIFontLocalized.h"
@@ -269,10 +270,6 @@ constexpr float kLeastFontSize = 34;
 /// Rounding to whole sizes of glyphs may take this much off.
 constexpr float kFontSizeRounding = 0.5f;
 
-/// Labels known to shrink past the least size until their window makes room for them: the shop's header squeezes three
-/// currencies into room for two. Each entry is a fault to mend, not a label that may stay small.
-constexpr const char* kAwaitingRoom[] = {"ShopWindow/Header/_currency/"};
-
 /// The least size in the current locale: a script whose glyphs fill more of the em may draw every size smaller by the
 /// factor that its fonts' settings give, and is held to the same share of it.
 float leastFontSize() {
@@ -300,14 +297,33 @@ List<std::string> labelsTooSmall() {
     const float least = leastFontSize();
     List<std::string> faults;
     for (const Ref<Text>& label : EngineTest::visibleLabels()) {
-        const auto awaitsRoom = [&](const char* path) { return text::contains(label->object()->path(), path); };
-        if (!laidOut(*label) || !windowOf(*label) || !hasSize(*label) ||
-            std::any_of(std::begin(kAwaitingRoom), std::end(kAwaitingRoom), awaitsRoom)) {
+        if (!laidOut(*label) || !windowOf(*label) || !hasSize(*label)) {
             continue;
         }
         const float size = shownFontSize(*label);
         if (size < least - kFontSizeRounding) {
             faults.push_back(format("{0} is drawn at {1} units", describeLabel(*label), int(std::lround(size))));
+        }
+    }
+    return faults;
+}
+
+List<std::string> amountsUnderTheSmallestText() {
+    Canvas::forceUpdateCanvases();
+    const float pixelsPerUnit = Screen::size().y / Canvas::kReferenceHeight;
+    List<std::string> faults;
+    for (const Ref<CurrencyItem>& counter : SceneObject::findAllOfType<CurrencyItem>()) {
+        const Ref<SceneObject> value = counter->object()->findDescendant("_value");
+        const Ref<Text> amount = value ? value->getComponent<Text>() : nullptr;
+        if (!amount || !amount->object()->activeInHierarchy() || amount->shownText().empty()) {
+            continue;
+        }
+        const Ref<RectTransform> box = amount->rectTransform();
+        const float drawnScale = box->screenRect().height / box->rect().height;
+        const float shown = amount->fittedFontSize() * drawnScale / pixelsPerUnit;
+        if (shown < kLeastFontSize - kFontSizeRounding) {
+            faults.push_back(format("{0}: '{1}' is drawn {2} units high", amount->object()->path(), amount->shownText(),
+                                    std::lround(shown)));
         }
     }
     return faults;

@@ -41,6 +41,10 @@ List<std::string> overlappingLabels();
 /// fit shrank past it or a card scaled down to fit a row.
 List<std::string> labelsTooSmall();
 
+/// One line for each amount of a currency counter that shows, as drawn, under the least size of type, windows or not:
+/// a bar too narrow for its counters shrinks them below it.
+List<std::string> amountsUnderTheSmallestText();
+
 /// One line for each raw text key or unfilled place that shows, each label that leaves its box, but for the labels
 /// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
 /// islands), and each label of a window too small to read.

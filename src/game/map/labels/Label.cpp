@@ -1,5 +1,6 @@
 #include "game/map/labels/Label.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
@@ -140,6 +141,57 @@ void Label::lateUpdate() {
     follow();
     // In every frame, since the top bar comes and goes without the map moving.
     keepClearOfTopBar();
+    // And since the plate grows with its name, and with the zoom's animation.
+    keepPlateOnScreen();
+}
+
+Ref<RectTransform> Label::plate() {
+    if (!_plateHome) {
+        if (const Ref<SceneObject> found = object()->findDescendant(PlateName)) {
+            _plate = RectTransform::of(found);
+            _plateHome = _plate->anchoredPosition();
+        } else {
+            _plateHome = Vec2();
+        }
+    }
+    return _plate;
+}
+
+void Label::keepPlateOnScreen() {
+    const Ref<RectTransform> name = plate();
+    if (!name || !name->object()->activeInHierarchy()) {
+        return;
+    }
+    const Vec2 placed = name->anchoredPosition();
+    const Rect drawn = name->screenRect();
+    const Vec2 units = name->rect().size() * name->localScale().xy();
+    if (drawn.width <= 0 || drawn.height <= 0 || units.x <= 0 || units.y <= 0) {
+        return;
+    }
+    // In pixels: where the plate would stand at home, and how far it must go from there to be on the screen.
+    const Vec2 pixelsPerUnit = drawn.size() / units;
+    const Vec2 homeMin = drawn.min() + (*_plateHome - placed) * pixelsPerUnit;
+    const Vec2 screen = Screen::size();
+    Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float high = homeMin[axis] + drawn.size()[axis];
+        if (high > screen[axis]) {
+            shift[axis] = screen[axis] - high;
+        }
+        // One wider than the screen keeps its start in view.
+        if (homeMin[axis] + shift[axis] < 0) {
+            shift[axis] = -homeMin[axis];
+        }
+    }
+    const Vec2 wanted = *_plateHome + shift / pixelsPerUnit;
+    if ((wanted - placed).length() <= PlateStillness) {
+        return;
+    }
+    // A plate that leaves its marker may pass over a neighbour's: it draws last, so that its name is not hidden.
+    if (placed == *_plateHome) {
+        object()->setAsLastSibling();
+    }
+    name->setAnchoredPosition(wanted);
 }
 
 void Label::keepClearOfTopBar() {

@@ -76,6 +76,10 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     virtual Ref<SceneObject> markerPart() const { return object(); }
     virtual Ref<SceneObject> fadingPart() const { return object(); }
 
+    /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
+    /// name reads whole for as long as it shows.
+    void keepPlateOnScreen();
+
 protected:
     /// Shows the state of a map object of the label's kind.
     virtual void display(const Ptr<MapObject>&) {}
@@ -112,13 +116,22 @@ private:
 
     /// How much of the marker's height it takes to fade out under the top bar.
     static constexpr float FadeUnderTopBar = 0.4f;
+    static constexpr char PlateName[] = "Plate";
+    /// A move of the plate smaller than this, in the label's units, is not worth a new layout.
+    static constexpr float PlateStillness = 0.5f;
 
     void lateUpdate() override;
     void follow();
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
 
+    /// The child named "Plate", where the name stands.
+    Ref<RectTransform> plate();
+
     Ref<MapSceneObject> _target;
+    Ref<RectTransform> _plate;
+    /// Where the template put the plate.
+    std::optional<Vec2> _plateHome;
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
