@@ -388,6 +388,55 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     waitUntil([&] { return topWindowName().empty(); });
 }
 
+/// Each star that the offer adds lands on the card on its own, one after the other, and the card ends on the hero
+/// after.
+TEST_F(StoreJourney, APowerUpOfferLandsEveryNewStarInTurn) {
+    start();
+    for (const int stars : {1, 2}) {
+        const std::string id = "power_up_stars_" + std::to_string(stars);
+        const int owned = service<IHeroCollectionModel>()
+                              ->allHeroes()
+                              .find([](const Ptr<PlayerHero>& hero) { return hero->id == "nalu"; })
+                              ->enhancement;
+        standin().act("offers_update", [&](standin::Call& call) {
+            standin::Json offer = call.serverData("offers.json", "power_up_nalu");
+            offer["id"] = id;
+            offer["started_at"] = call.now();
+            offer["rewards"] = standin::Json::array({standin::Json::array({"level_up", "nalu", 60}),
+                                                     standin::Json::array({"enhancement", "nalu", owned + stars})});
+            call.set("offers.power_up." + id, offer);
+        });
+        waitUntil([&] {
+            const Ptr<PlayerOffers>& offers = service<IPlayerState>()->state()->offers;
+            return offers && offers->power_up.contains(id);
+        });
+        const Ptr<OfferData> offer = service<IPlayerState>()->state()->offers->power_up.at(id);
+        IoCHelper::instantiate<OfferPresenter>(offer)->showView(OfferPresenter::Types::PowerUp, false, "widget");
+        waitUntil([&] { return topWindowName() == "OfferPowerUpWindow"; });
+        const Ref<OfferPowerUpWindow> window = gui()->getAllWindows<OfferPowerUpWindow>()[0];
+        const auto litStars = [&] {
+            return window->object()->findDescendant("_enhancementContainer")->children().countIf([](const auto& star) {
+                return star->activeSelf();
+            });
+        };
+        List<int> seen;
+        waitUntil([&] {
+            if (seen.empty() || seen.back() != litStars()) {
+                seen.push_back(litStars());
+            }
+            return window->cardAnimationDone();
+        });
+        ASSERT_TRUE(window->cardAnimationDone()) << stars << " stars: the card rises to the end";
+        EXPECT_EQ(litStars(), owned + stars) << "the card shows the stars of the hero after";
+        for (int star = owned + 1; star <= owned + stars; ++star) {
+            EXPECT_TRUE(seen.contains(star)) << "star " << star << " lands on its own";
+        }
+        runSeconds(1.5f); // the window takes no taps in its first moments
+        window->close();
+        waitUntil([&] { return topWindowName().empty(); });
+    }
+}
+
 /// A lone reward that raises no level sits at the top of the reward row; a level-up or a second reward keeps the row
 /// centred.
 TEST_F(StoreJourney, APowerUpOfferPutsALoneRewardWithoutALevelUpAtTheTop) {

@@ -40,6 +40,8 @@ namespace {
 
 constexpr int kSafeCloseMs = 1500;
 constexpr Vec2 kLevelUpImageSize{125, 100};
+/// Far longer than a star takes to land on the card.
+constexpr std::int64_t kStarLandingBoundMs = 3000;
 
 } // namespace
 
@@ -181,15 +183,14 @@ Routine OfferPowerUpWindow::animateCard() {
     const Ref<HeroPortrait> card = _heroPortrait->heroPortrait();
     const Ref<HeroPortraitExperience> experience = card->experience;
     _arrows = isLevelUp() && experience;
-    // The card lands all new stars in one flash of its upgrade, and reports the end of that flash once.
-    _stars = _after->enhancement > _before->enhancement ? 1 : 0;
+    // The card lands each new star on its own and reports each landing.
+    _stars = _after->enhancement - _before->enhancement;
     if (experience) {
         experience->onExperienceAnimationComplete += bind(this, &OfferPowerUpWindow::onExperienceAnimationComplete);
         experience->animatePowerUp = true;
         experience->animateWithLevels = true;
     }
     card->onHeroChanged += bind(this, &OfferPowerUpWindow::onHeroChanged);
-    card->onStarAnimationFinished += bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
     HeroPortraitAnimationExtension::animateOfferUpgraded(card, _before, _after, true);
     if (experience) {
         experience->hideExceptLock();
@@ -202,14 +203,19 @@ Routine OfferPowerUpWindow::animateCard() {
     if (experience) {
         experience->onExperienceAnimationComplete -= bind(this, &OfferPowerUpWindow::onExperienceAnimationComplete);
     }
-    card->onHeroChanged -= bind(this, &OfferPowerUpWindow::onHeroChanged);
     if (_stars > 0) {
+        card->onStarAnimationFinished += bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
         card->animator->setTrigger("StartArrowLayer");
+        // A card switched off mid-flight loses its landings; the window still ends on the hero after.
+        _scheduler->schedule(kStarLandingBoundMs * _stars, bind(this, [this] { _stars = 0; }));
     }
     while (_stars >= 1) {
         co_await nextFrame;
     }
 
+    // The card may swap in the hero after only now, when the bar was quicker than its flash: its stars still wait for
+    // their landings.
+    card->onHeroChanged -= bind(this, &OfferPowerUpWindow::onHeroChanged);
     card->onStarAnimationFinished -= bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
     card->animator->setTrigger("OfferHighlight");
     HeroPortraitInitializingExtension::updateGear(card, _after, false, true);
