@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
@@ -32,6 +33,8 @@
 #include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
+
+#include <map>
 
 namespace tw {
 namespace {
@@ -367,6 +370,21 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     EXPECT_GT(after->goHero->Weight, before->goHero->Weight);
     EXPECT_NE(objectAt("OfferPowerUpWindow/_rarityCard")->getComponent<Image>()->sprite(), nullptr);
     EXPECT_TRUE(showsText(std::to_string(after->l))) << "the card ends on the hero after the purchase";
+    // Every reward takes the offer look: the gem and the book a little smaller in their frames, the rest whole; the
+    // row keeps the height of its tiles, laid out once.
+    const Ref<SceneObject> row = objectAt("OfferPowerUpWindow/_primaryInventory");
+    std::map<Recompense, float> scales;
+    for (const Ref<SceneObject>& tile : row->children()) {
+        if (const Ref<RewardItem> item = tile->getComponent<RewardItem>(); item && tile->activeSelf()) {
+            scales[item->type] = item->imageRect()->localScale().x;
+        }
+    }
+    EXPECT_FLOAT_EQ(scales.at(Recompense::inventory), GUIConstant::BoosterScale().at("books_and_gems"));
+    EXPECT_FLOAT_EQ(scales.at(Recompense::enhancement), 1);
+    EXPECT_FALSE(row->getComponent<LayoutGroup>()->enabled());
+    EXPECT_FLOAT_EQ(row->getComponent<LayoutElement>()->preferredHeight(),
+                    RectTransform::of(row->children().front())->size().y +
+                        row->getComponent<LayoutGroup>()->padding().total().y);
 
     // Bought, the offer makes the hero that its card showed: the gem and the book are worn, not stowed.
     runSeconds(1); // the window takes no taps in its first moments

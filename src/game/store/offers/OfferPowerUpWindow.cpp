@@ -6,7 +6,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
@@ -239,9 +242,9 @@ void OfferPowerUpWindow::showRewards(const Ptr<RecompenseHelper>& rewards) {
     _primaryInventory->setRewards(rewards, bind(this, &OfferPowerUpWindow::rewardItemAction));
 }
 
-// A level-up reads as so many cards, and says the level they reach. The other tiles keep the kit's look: the shop's
-// scales would shrink a gem or a book to half its tile.
+// Every item takes the offer look; a level-up reads as so many cards, and says the level they reach.
 void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
+    GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
     if (item->type != Recompense::level_up) {
         return;
     }
@@ -259,19 +262,35 @@ void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
     GUIUtils::updateLayout(_primaryInventory->object(), true);
 }
 
+// The group keeps the height of all its items, so that nothing round it moves while they come up. A column stacks
+// them; a row holds them side by side at the height of one.
+void OfferPowerUpWindow::fixGroupHeight(LinearLayoutGroup& layout, int count) {
+    const List<Ref<SceneObject>> children = layout.object()->children();
+    if (count == 0 || children.empty()) {
+        return;
+    }
+    const float itemHeight = RectTransform::of(children.front())->size().y;
+    const bool column = dynamic_cast<VerticalLayoutGroup*>(&layout) != nullptr;
+    const int stacked = column ? count : 1;
+    const float height = layout.padding().top + layout.padding().bottom + layout.spacing() * float(stacked - 1) +
+                         itemHeight * float(stacked);
+    layout.object()->getOrAddComponent<LayoutElement>()->setPreferredHeight(height);
+}
+
 // The rewards come up one after another, each in the place it will keep; a window closed meanwhile shows none of the
 // rest.
 void OfferPowerUpWindow::animateRewards() {
-    if (const Ref<LayoutGroup> layout = _primaryInventory->getComponent<LayoutGroup>()) {
-        GUIUtils::updateLayout(_primaryInventory->object(), true);
-        layout->setEnabled(false);
-    }
     List<Ref<RewardItem>> items;
     _primaryInventory->forEach([&](const Ref<RewardItem>& item) {
         if (item->object()->activeSelf()) {
             items.push_back(item);
         }
     });
+    if (const Ref<LinearLayoutGroup> layout = _primaryInventory->getComponent<LinearLayoutGroup>()) {
+        fixGroupHeight(*layout, items.count());
+        GUIUtils::updateLayout(_primaryInventory->object(), true);
+        layout->setEnabled(false);
+    }
     for (int index = 0; index < items.count(); ++index) {
         const Ref<RewardItem> item = items[index];
         item->object()->setActive(false);
