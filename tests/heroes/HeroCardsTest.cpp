@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -159,6 +160,38 @@ TEST_F(HeroCards, AnUpgradeShowsItsOverlayAndReportsItsEnd) {
     EXPECT_EQ(shownParts(), 0);
     EXPECT_EQ(label("_levelText"), "16");
     EXPECT_EQ(finished, 2);
+}
+
+// An offer's new stars wait for the arrow layer's start, then land one by one, each lighting its place and reported.
+TEST_F(HeroCards, AnOffersStarsLandOneByOneOnceTheArrowLayerStarts) {
+    const Hero before = hero("pip");
+    before->enhancement = 1;
+    const Hero after = hero("pip");
+    after->enhancement = 3;
+    int landed = 0;
+    card->onStarAnimationFinished += [&] { ++landed; };
+    const auto litStars = [&] {
+        return card->object()->findDescendant("_enhancementContainer")->children().countIf([](const auto& star) {
+            return star->activeSelf();
+        });
+    };
+    HeroPortraitAnimationExtension::animateOfferUpgraded(card, before, after, true);
+    card->onHeroChanged += [&] { card->setEnhancement(before->enhancement, before->goHero->Rarity); };
+    runSeconds(2);
+    EXPECT_EQ(landed, 0) << "the flash itself reports nothing, and the stars wait";
+    EXPECT_EQ(litStars(), 1);
+    card->animator->setTrigger("StartArrowLayer");
+    List<int> seen{litStars()};
+    for (int frame = 0; frame < 240 && landed < 2; ++frame) {
+        runFrames(1);
+        if (seen.back() != litStars()) {
+            seen.push_back(litStars());
+        }
+    }
+    EXPECT_EQ(landed, 2);
+    EXPECT_EQ(seen, (List<int>{1, 2, 3}));
+    runSeconds(2);
+    EXPECT_EQ(landed, 2) << "once each";
 }
 
 TEST_F(HeroCards, AGainOfExperienceRunsThroughLevels) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
@@ -32,6 +33,8 @@
 #include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
+
+#include <map>
 
 namespace tw {
 namespace {
@@ -393,6 +396,21 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     EXPECT_GT(after->goHero->Weight, before->goHero->Weight);
     EXPECT_NE(objectAt("OfferPowerUpWindow/_rarityCard")->getComponent<Image>()->sprite(), nullptr);
     EXPECT_TRUE(showsText(std::to_string(after->l))) << "the card ends on the hero after the purchase";
+    // Every reward takes the offer look: the gem and the book a little smaller in their frames, the rest whole; the
+    // row keeps the height of its tiles, laid out once.
+    const Ref<SceneObject> row = objectAt("OfferPowerUpWindow/_primaryInventory");
+    std::map<Recompense, float> scales;
+    for (const Ref<SceneObject>& tile : row->children()) {
+        if (const Ref<RewardItem> item = tile->getComponent<RewardItem>(); item && tile->activeSelf()) {
+            scales[item->type] = item->imageRect()->localScale().x;
+        }
+    }
+    EXPECT_FLOAT_EQ(scales.at(Recompense::inventory), GUIConstant::BoosterScale().at("books_and_gems"));
+    EXPECT_FLOAT_EQ(scales.at(Recompense::enhancement), 1);
+    EXPECT_FALSE(row->getComponent<LayoutGroup>()->enabled());
+    EXPECT_FLOAT_EQ(row->getComponent<LayoutElement>()->preferredHeight(),
+                    RectTransform::of(row->children().front())->size().y +
+                        row->getComponent<LayoutGroup>()->padding().total().y);
 
     // Bought, the offer makes the hero that its card showed: the gem and the book are worn, not stowed.
     runSeconds(1); // the window takes no taps in its first moments
@@ -412,6 +430,55 @@ TEST_F(StoreJourney, APowerUpOfferRaisesItsHeroOnTheCardStepByStep) {
     EXPECT_EQ(standin().player("inventory.by_type.gear.gem_ruby:1"), rubies);
     EXPECT_EQ(standin().player("heroes.by_id.nalu.enhancement"), enhancement);
     waitUntil([&] { return topWindowName().empty(); });
+}
+
+/// Each star that the offer adds lands on the card on its own, one after the other, and the card ends on the hero
+/// after.
+TEST_F(StoreJourney, APowerUpOfferLandsEveryNewStarInTurn) {
+    start();
+    for (const int stars : {1, 2}) {
+        const std::string id = "power_up_stars_" + std::to_string(stars);
+        const int owned = service<IHeroCollectionModel>()
+                              ->allHeroes()
+                              .find([](const Ptr<PlayerHero>& hero) { return hero->id == "nalu"; })
+                              ->enhancement;
+        standin().act("offers_update", [&](standin::Call& call) {
+            standin::Json offer = call.serverData("offers.json", "power_up_nalu");
+            offer["id"] = id;
+            offer["started_at"] = call.now();
+            offer["rewards"] = standin::Json::array({standin::Json::array({"level_up", "nalu", 60}),
+                                                     standin::Json::array({"enhancement", "nalu", owned + stars})});
+            call.set("offers.power_up." + id, offer);
+        });
+        waitUntil([&] {
+            const Ptr<PlayerOffers>& offers = service<IPlayerState>()->state()->offers;
+            return offers && offers->power_up.contains(id);
+        });
+        const Ptr<OfferData> offer = service<IPlayerState>()->state()->offers->power_up.at(id);
+        IoCHelper::instantiate<OfferPresenter>(offer)->showView(OfferPresenter::Types::PowerUp, false, "widget");
+        waitUntil([&] { return topWindowName() == "OfferPowerUpWindow"; });
+        const Ref<OfferPowerUpWindow> window = gui()->getAllWindows<OfferPowerUpWindow>()[0];
+        const auto litStars = [&] {
+            return window->object()->findDescendant("_enhancementContainer")->children().countIf([](const auto& star) {
+                return star->activeSelf();
+            });
+        };
+        List<int> seen;
+        waitUntil([&] {
+            if (seen.empty() || seen.back() != litStars()) {
+                seen.push_back(litStars());
+            }
+            return window->cardAnimationDone();
+        });
+        ASSERT_TRUE(window->cardAnimationDone()) << stars << " stars: the card rises to the end";
+        EXPECT_EQ(litStars(), owned + stars) << "the card shows the stars of the hero after";
+        for (int star = owned + 1; star <= owned + stars; ++star) {
+            EXPECT_TRUE(seen.contains(star)) << "star " << star << " lands on its own";
+        }
+        runSeconds(1.5f); // the window takes no taps in its first moments
+        window->close();
+        waitUntil([&] { return topWindowName().empty(); });
+    }
 }
 
 /// A lone reward that raises no level sits at the top of the reward row; a level-up or a second reward keeps the row

@@ -135,6 +135,43 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayInTheRoomBesideTheFigures) {
     EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 
+// Small slices side by side would put their names on top of each other.
+TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    waitForInterface();
+    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    const char* names[] = {"general_pve", "general_tour", "general_pvpbuilding", "general_pvpship"};
+    const List<float> cases[] = {
+        {0.66f, 0.20f, 0.09f, 0.05f},
+        {0.05f, 0.06f, 0.04f, 0.85f},
+        {0.7f, 0.1f, 0.1f, 0.1f},
+        {0.02f, 0.9f, 0.03f, 0.05f},
+    };
+    for (const List<float>& values : cases) {
+        List<Ptr<Chart>> charts;
+        for (int i = 0; i < values.count(); ++i) {
+            charts.push_back(make<Chart>(Color::white(), values[i], names[i], List<Chart::ChartDetail>()));
+        }
+        chart->show(charts);
+        runFrames(2);
+        List<Ref<Text>> shown;
+        for (const Ref<ChartPart>& part : chart->parts()) {
+            shown.push_back(part->object()->findDescendant("_outerText")->getComponent<Text>());
+        }
+        for (int a = 0; a < shown.count(); ++a) {
+            for (int b = a + 1; b < shown.count(); ++b) {
+                const std::array<Vec3, 4> one = shown[a]->rectTransform()->worldCorners();
+                const std::array<Vec3, 4> other = shown[b]->rectTransform()->worldCorners();
+                const bool apart = one[2].x <= other[0].x || other[2].x <= one[0].x || one[2].y <= other[0].y ||
+                                   other[2].y <= one[0].y;
+                EXPECT_TRUE(apart) << shown[a]->text() << " overlaps " << shown[b]->text() << " at " << values[0];
+            }
+        }
+    }
+}
+
 TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {
     const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
     window->show();

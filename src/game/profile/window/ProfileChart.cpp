@@ -40,6 +40,8 @@ constexpr float OutlineAtEnd = 0.005f;
 constexpr float ClosedScale = -0.5f;
 /// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
 constexpr float MinimalOuterTextWidth = 160;
+/// Between two names on one side of the pie.
+constexpr float NameSpacing = 8;
 
 std::string layerParameter(const char* name, int index) {
     return format("{0}{1}", name, index + 1);
@@ -134,6 +136,8 @@ void ChartPart::update(float share) {
         const float room = _outerTextReach - std::abs(outerPosition.x);
         outer->setSize({std::clamp(room, std::min(widestWord, _outerTextWidth), _outerTextWidth), outer->size().y});
     }
+    // As tall as its lines, so that the names beside each other can be kept apart.
+    outer->setSize({outer->size().x, _outerText->preferredHeight()});
     if (!_buttonHooked && _outerButton) {
         _buttonHooked = true;
         _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });
@@ -239,8 +243,31 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
     for (int layer = count; layer < Layers; ++layer) {
         _material->setFloat(layerParameter("_Progress", layer), 0);
     }
+    separateNames();
     _emptyText->object()->setActive(!charts.any([](const Ptr<Chart>& chart) { return !chart->dummy; }));
     _raycast->object()->setAsLastSibling();
+}
+
+// Small slices side by side put their names closer than a line apart: on each side, a name that would touch the one
+// above it moves down just clear of it.
+void ProfileChart::separateNames() {
+    for (const bool right : {true, false}) {
+        List<Ref<RectTransform>> names;
+        for (const Ref<ChartPart>& part : _parts) {
+            if (part->rightSide() == right && part->outerText()->object()->activeSelf()) {
+                names.push_back(part->outerText()->rectTransform());
+            }
+        }
+        names.sortBy([](const Ref<RectTransform>& name) { return -name->anchoredPosition().y; });
+        for (int i = 1; i < names.count(); ++i) {
+            const Ref<RectTransform>& above = names[i - 1];
+            const Ref<RectTransform>& name = names[i];
+            const float lowest = above->anchoredPosition().y - (above->size().y + name->size().y) / 2 - NameSpacing;
+            if (name->anchoredPosition().y > lowest) {
+                name->setAnchoredPosition({name->anchoredPosition().x, lowest});
+            }
+        }
+    }
 }
 
 void ProfileChart::onPointerDown(PointerEventData& event) {

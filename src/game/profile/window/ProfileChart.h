@@ -69,6 +69,7 @@ public:
     void toggleOuterText(bool shown);
     float start() const { return _start; }
     bool rightSide() const { return _rightSide; }
+    const Ref<Text>& outerText() const { return _outerText; }
 
 private:
     Ref<Text> _innerText;
@@ -118,6 +119,7 @@ protected:
 private:
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
     void animateClose();
+    void separateNames();
     std::string localizedName(const std::string& name) const;
 
     Ref<ChartPart> _part;

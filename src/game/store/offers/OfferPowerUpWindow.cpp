@@ -6,7 +6,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
@@ -40,6 +43,8 @@ namespace {
 
 constexpr int kSafeCloseMs = 1500;
 constexpr Vec2 kLevelUpImageSize{125, 100};
+/// Far longer than a star takes to land on the card.
+constexpr std::int64_t kStarLandingBoundMs = 3000;
 
 } // namespace
 
@@ -181,15 +186,14 @@ Routine OfferPowerUpWindow::animateCard() {
     const Ref<HeroPortrait> card = _heroPortrait->heroPortrait();
     const Ref<HeroPortraitExperience> experience = card->experience;
     _arrows = isLevelUp() && experience;
-    // The card lands all new stars in one flash of its upgrade, and reports the end of that flash once.
-    _stars = _after->enhancement > _before->enhancement ? 1 : 0;
+    // The card lands each new star on its own and reports each landing.
+    _stars = _after->enhancement - _before->enhancement;
     if (experience) {
         experience->onExperienceAnimationComplete += bind(this, &OfferPowerUpWindow::onExperienceAnimationComplete);
         experience->animatePowerUp = true;
         experience->animateWithLevels = true;
     }
     card->onHeroChanged += bind(this, &OfferPowerUpWindow::onHeroChanged);
-    card->onStarAnimationFinished += bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
     HeroPortraitAnimationExtension::animateOfferUpgraded(card, _before, _after, true);
     if (experience) {
         experience->hideExceptLock();
@@ -202,14 +206,19 @@ Routine OfferPowerUpWindow::animateCard() {
     if (experience) {
         experience->onExperienceAnimationComplete -= bind(this, &OfferPowerUpWindow::onExperienceAnimationComplete);
     }
-    card->onHeroChanged -= bind(this, &OfferPowerUpWindow::onHeroChanged);
     if (_stars > 0) {
+        card->onStarAnimationFinished += bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
         card->animator->setTrigger("StartArrowLayer");
+        // A card switched off mid-flight loses its landings; the window still ends on the hero after.
+        _scheduler->schedule(kStarLandingBoundMs * _stars, bind(this, [this] { _stars = 0; }));
     }
     while (_stars >= 1) {
         co_await nextFrame;
     }
 
+    // The card may swap in the hero after only now, when the bar was quicker than its flash: its stars still wait for
+    // their landings.
+    card->onHeroChanged -= bind(this, &OfferPowerUpWindow::onHeroChanged);
     card->onStarAnimationFinished -= bind(this, &OfferPowerUpWindow::onStarAnimationFinished);
     card->animator->setTrigger("OfferHighlight");
     HeroPortraitInitializingExtension::updateGear(card, _after, false, true);
@@ -233,9 +242,9 @@ void OfferPowerUpWindow::showRewards(const Ptr<RecompenseHelper>& rewards) {
     _primaryInventory->setRewards(rewards, bind(this, &OfferPowerUpWindow::rewardItemAction));
 }
 
-// A level-up reads as so many cards, and says the level they reach. The other tiles keep the kit's look: the shop's
-// scales would shrink a gem or a book to half its tile.
+// Every item takes the offer look; a level-up reads as so many cards, and says the level they reach.
 void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
+    GUIUtils::setParametersRewardItemsOffer(item, {.useImageScale = true, .bigPremPack = true});
     if (item->type != Recompense::level_up) {
         return;
     }
@@ -253,19 +262,35 @@ void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
     GUIUtils::updateLayout(_primaryInventory->object(), true);
 }
 
+// The group keeps the height of all its items, so that nothing round it moves while they come up. A column stacks
+// them; a row holds them side by side at the height of one.
+void OfferPowerUpWindow::fixGroupHeight(LinearLayoutGroup& layout, int count) {
+    const List<Ref<SceneObject>> children = layout.object()->children();
+    if (count == 0 || children.empty()) {
+        return;
+    }
+    const float itemHeight = RectTransform::of(children.front())->size().y;
+    const bool column = dynamic_cast<VerticalLayoutGroup*>(&layout) != nullptr;
+    const int stacked = column ? count : 1;
+    const float height = layout.padding().top + layout.padding().bottom + layout.spacing() * float(stacked - 1) +
+                         itemHeight * float(stacked);
+    layout.object()->getOrAddComponent<LayoutElement>()->setPreferredHeight(height);
+}
+
 // The rewards come up one after another, each in the place it will keep; a window closed meanwhile shows none of the
 // rest.
 void OfferPowerUpWindow::animateRewards() {
-    if (const Ref<LayoutGroup> layout = _primaryInventory->getComponent<LayoutGroup>()) {
-        GUIUtils::updateLayout(_primaryInventory->object(), true);
-        layout->setEnabled(false);
-    }
     List<Ref<RewardItem>> items;
     _primaryInventory->forEach([&](const Ref<RewardItem>& item) {
         if (item->object()->activeSelf()) {
             items.push_back(item);
         }
     });
+    if (const Ref<LinearLayoutGroup> layout = _primaryInventory->getComponent<LinearLayoutGroup>()) {
+        fixGroupHeight(*layout, items.count());
+        GUIUtils::updateLayout(_primaryInventory->object(), true);
+        layout->setEnabled(false);
+    }
     for (int index = 0; index < items.count(); ++index) {
         const Ref<RewardItem> item = items[index];
         item->object()->setActive(false);

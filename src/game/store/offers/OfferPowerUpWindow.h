@@ -11,6 +11,7 @@ class HeroPortraitExperience;
 class HeroPortraitExtension;
 class IScheduler;
 class Image;
+class LinearLayoutGroup;
 class RewardItem;
 class Sprite;
 template <typename T>
@@ -54,6 +55,7 @@ private:
     bool isLevelUp() const;
     void alignALoneReward();
     void animateRewards();
+    static void fixGroupHeight(LinearLayoutGroup& layout, int count);
     void rewardItemAction(const Ref<RewardItem>& item);
     /// The card rises from the hero before to the hero after: first the experience, then each new star.
     Routine animateCard();

@@ -54,7 +54,7 @@ TW_TABLE(HeroPortrait) {
                _ribbonBack, _levelText, _squadName, _lvlRect, _panelRect, _gearPanelRect, _footerRect, _gearBackRibbon,
                _gearBackImage);
     TW_OPTIONAL(_mercIcon, _mercRecovery, _factionBuffIcon, _specialGearLayout);
-    TW_MEMBERS(changeHeroToSaved, starFinished, arrowFinished, powerUpBuyFinished);
+    TW_MEMBERS(changeHeroToSaved, starFinished, arrowFinished, powerUpBuyFinished, setEnhancementStarOn);
 }
 
 void HeroPortrait::whenCreated() {

@@ -66,6 +66,8 @@ void animateUpgraded(Card portrait, Hero before, Hero after, bool single) {
 void animateOfferUpgraded(Card portrait, Hero before, Hero after, bool single) {
     const Ref<Animator> animator = initUpgradeReplaceAnimator(portrait, before, after, single);
     animator->setTrigger("OfferStart");
+    // Its stars land only once the arrow layer starts, each reported on its own.
+    animator->setBool("OfferStars", before->enhanceLevel() < after->enhanceLevel());
     for (int level = before->enhanceLevel() + 1; level <= after->enhanceLevel(); ++level) {
         fireStar(animator, level);
     }
