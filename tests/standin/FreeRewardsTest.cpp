@@ -53,6 +53,8 @@ TEST_F(FreeRewardsTest, FreeGiftsWaitUntilTheLessonsEnd) {
 
 TEST_F(FreeRewardsTest, TheFreeBoosterGivesItsChestOnceADay) {
     startAs("veteran");
+    EXPECT_TRUE(isCooling("quest_free_booster")) << "the veteran has taken today's";
+    afterCheck(kDay);
     ASSERT_TRUE(isClaimable("quest_free_booster"));
     const std::int64_t chests = number("inventory.by_type.booster.chest_driftwood");
     send("quest_claim_rewards", {{"id", "quest_free_booster"}});

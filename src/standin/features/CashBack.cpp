@@ -42,7 +42,8 @@ void putAside(Call& call, const Json& details) {
         if (currency != entry.currency) {
             continue;
         }
-        const auto back = static_cast<std::int64_t>(std::floor(static_cast<double>(amount) * shareOf(call, entry.buff)));
+        const auto back =
+            static_cast<std::int64_t>(std::floor(static_cast<double>(amount) * shareOf(call, entry.buff)));
         if (back < 1) {
             continue;
         }
