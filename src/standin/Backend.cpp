@@ -1,6 +1,7 @@
 #include "standin/Backend.h"
 
 #include "standin/features/Features.h"
+#include "standin/features/Restart.h"
 
 #include <cstdio>
 #include <ctime>
@@ -24,6 +25,10 @@ Backend::Backend(Options options)
       _accounts(playersFolder(_options), _content, _options.profile),
       _stoppedAt(_options.time) {
     addAllFeatures(_rules);
+    if (_options.restartIn) {
+        const std::int64_t at = now() + *_options.restartIn;
+        _rules.on(signals::kGameStart, [at](Call& call, const Json&) { announceRestart(call, at); });
+    }
 }
 
 std::int64_t Backend::now() const {

@@ -1,5 +1,6 @@
 #include "standin/StandIn.h"
 
+#include "standin/features/Restart.h"
 #include "standin/net/WebServer.h"
 #include "standin/support/Files.h"
 
@@ -114,6 +115,10 @@ void StandIn::push(const std::string& event, const Json& diff, const Json& membe
 
 void StandIn::act(const std::string& event, const std::function<void(Call&)>& build, Service service) {
     _servers->change([&] { _servers->backend.act(_servers->backend.player(), service, event, build); });
+}
+
+void StandIn::planRestart(std::int64_t seconds) {
+    act("service_options", [seconds](Call& call) { announceRestart(call, call.now() + seconds); });
 }
 
 void StandIn::script(const std::string& command, std::function<void(Call&)> rule, Service service) {

@@ -54,6 +54,8 @@ public:
     void script(const std::string& command, std::function<void(Call&)> rule, Service service = Service::Game);
     /// Answers a command with one event of its own name from now on.
     void reply(const std::string& command, const Json& diff, const Json& members = {}, Service service = Service::Game);
+    /// Plans a restart of the game server `seconds` from now and announces it to the player at once.
+    void planRestart(std::int64_t seconds);
     /// Sends the body as the next numbered packet.
     void sendPacket(Service service, const std::string& body);
     /// Sends the text as one frame, exactly as given.

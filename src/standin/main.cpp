@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "The HTTPS port (default: a free one)")->check(CLI::Range(0, 65535));
     app.add_option("--profile", options.profile, "What a new player starts with: newcomer (default) or veteran");
     app.add_option("--client-key", options.clientKey, "The key with which clients sign their registration");
+    app.add_option("--restart-in", options.restartIn,
+                   "Plans a restart of the game server this many seconds after the start, announced to the players")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
     options.dataDir = dataDir;
 

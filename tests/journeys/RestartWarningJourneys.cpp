@@ -48,5 +48,19 @@ TEST_F(RestartWarningJourney, TheCountdownOfAPlannedRestartShowsThreeTimesOnly) 
     EXPECT_EQ(service<IRebootHintModel>()->timesShown, 3);
 }
 
+/// The stand-in plans the restart as a server would: the time arrives in the document, and is withdrawn at the restart.
+TEST_F(RestartWarningJourney, ARestartThatTheServerPlansIsCountedDownUntilItComes) {
+    startAs("veteran");
+    waitForInterface();
+    standin().planRestart(30);
+    waitUntil([&] { return countdownShows(); });
+    EXPECT_NEAR(static_cast<double>(service<IRebootHintModel>()->secondsTillReboot()), 30, 2);
+    EXPECT_EQ(service<IRebootHintModel>()->timesShown, 1);
+
+    runSeconds(31);
+    waitUntil([&] { return standin().player("service_options.reboot_at") == 0; });
+    EXPECT_LE(service<IRebootHintModel>()->secondsTillReboot(), 0);
+}
+
 } // namespace
 } // namespace tw

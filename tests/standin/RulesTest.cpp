@@ -12,8 +12,7 @@ nlohmann::json comparable(const Json& document) {
 
 } // namespace
 
-void RulesTest::startAs(const std::string& profile) {
-    Options options;
+void RulesTest::startAs(const std::string& profile, Options options) {
     options.profile = profile;
     options.time = kStartTime;
     _backend = std::make_unique<Backend>(options);

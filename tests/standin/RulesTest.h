@@ -13,7 +13,7 @@ protected:
     static constexpr std::int64_t kStartTime = 1'800'000'000;
 
     /// Starts the game as a new player of this profile.
-    void startAs(const std::string& profile);
+    void startAs(const std::string& profile, Options options = {});
 
     /// Runs a command that must succeed, and returns the events of its answer and of the pushes that followed.
     Json send(const std::string& command, Json arguments = Json::object(), Service service = Service::Game);

@@ -7,6 +7,7 @@ void addAutoBotRules(Rules& rules);
 void addBattleKindsRules(Rules& rules);
 void addBattlesRules(Rules& rules);
 void addBoostersRules(Rules& rules);
+void addCashBackRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addClanEventsRules(Rules& rules);
 void addClansRules(Rules& rules);
@@ -31,6 +32,7 @@ void addGameProfileRules(Rules& rules);
 void addMissionsRules(Rules& rules);
 void addPvPShipsRules(Rules& rules);
 void addQuestsRules(Rules& rules);
+void addRestartRules(Rules& rules);
 void addRewardsRules(Rules& rules);
 void addSessionRules(Rules& rules);
 void addShipRules(Rules& rules);
@@ -50,6 +52,7 @@ void addAllFeatures(Rules& rules) {
     addBattleKindsRules(rules);
     addBattlesRules(rules);
     addBoostersRules(rules);
+    addCashBackRules(rules);
     addChatRules(rules);
     addClanEventsRules(rules);
     addClansRules(rules);
@@ -74,6 +77,7 @@ void addAllFeatures(Rules& rules) {
     // After the quests, which unlock the board.
     addHeroTaskBoardRules(rules);
     addPvPShipsRules(rules);
+    addRestartRules(rules);
     addRewardsRules(rules);
     addSessionRules(rules);
     addShipRules(rules);

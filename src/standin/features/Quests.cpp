@@ -55,6 +55,9 @@ bool itemHolds(const Call& call, const std::string& questId, const std::string& 
     if (entity == "flag" || entity == "no_flag") {
         return (call.number("flags." + name) == 1) == (entity == "flag");
     }
+    if (entity == "stash_exists") {
+        return call.has("stash.by_name." + name);
+    }
     if (entity == "quest_complete") {
         return call.has("quests.completed." + name);
     }
@@ -130,6 +133,7 @@ public:
     void complete(const std::string& id) {
         const Json& quest = questTemplate(_call, id);
         grant(_call, valueAt(quest, "rewards"));
+        payOutStash(valueAt(quest, "rewards_from_stash"));
         const std::int64_t untilItsEnd = endOf(id) - _call.now();
         announce("quest_complete");
         _call.remove(questPath(id));
@@ -153,6 +157,17 @@ public:
     }
 
 private:
+    /// A quest may pay what the player has put aside instead of, or beside, a reward of its own.
+    void payOutStash(const Json& names) {
+        for (const Json& name : names) {
+            const std::string path = "stash.by_name." + name.get<std::string>();
+            if (_call.has(path)) {
+                grant(_call, _call.get(path));
+                _call.remove(path);
+            }
+        }
+    }
+
     void announce(const std::string& event) {
         if (_changes++ == 0) {
             _call.push(event);

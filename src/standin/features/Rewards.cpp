@@ -59,6 +59,7 @@ void spend(Call& call, const std::string& currency, std::int64_t amount) {
     require(amount >= 0, "bad_price");
     require(call.number("wealth." + currency) >= amount, "not_enough_" + currency);
     call.add("wealth." + currency, -amount);
+    call.signal("spent", {{"currency", currency}, {"amount", amount}});
 }
 
 void grant(Call& call, const Json& rewards) {

@@ -1,0 +1,93 @@
+#include "engine/scene/SceneObject.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/gui/controls/topbar/FreeBoosterIcon.h"
+#include "support/game/Journey.h"
+
+namespace tw {
+namespace {
+
+constexpr std::int64_t kFreeRewardGold = 300;
+constexpr int kFreeRewardCooldown = 4 * 60 * 60;
+
+class FreeRewardJourney : public Journey {
+protected:
+    FreeRewardJourney() { useProfile("veteran"); }
+
+    std::int64_t serverGold() { return standin().player("wealth.gold").get<std::int64_t>(); }
+    static std::int64_t clientGold() { return service<IPlayerState>()->state()->wealth->gold; }
+
+    Ref<FreeBoosterIcon> icon() const {
+        return objectAt("StatsPanel/FreeBoosterIcon")->getComponent<FreeBoosterIcon>();
+    }
+    bool iconIsReady() const { return icon()->imageName() == FreeBoosterIcon::ReadyStateName; }
+
+    void openShop() {
+        press("TransitionPanel/shop");
+        waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    }
+};
+
+TEST_F(FreeRewardJourney, TheTopBarsFreeRewardPaysCountsDownAndComesBack) {
+    start();
+    waitForInterface();
+    ASSERT_TRUE(iconIsReady());
+    const std::int64_t gold = serverGold();
+    tap("StatsPanel/FreeBoosterIcon");
+    waitUntil([&] { return serverGold() == gold + kFreeRewardGold && clientGold() == serverGold(); });
+
+    press("StatsPanel/backButton");
+    waitUntil([&] { return screenName() == "GlobalMapScreen" && !iconIsReady(); });
+    EXPECT_NEAR(icon()->timeLeft(), kFreeRewardCooldown, 10);
+    tap("StatsPanel/FreeBoosterIcon");
+    runSeconds(1);
+    EXPECT_EQ(standin().requests("quest_claim_rewards").size(), 1U) << "a tap in the cooldown only tells the time";
+
+    closeClient();
+    clock()->advance(TimeSpan::fromSeconds(kFreeRewardCooldown));
+    start();
+    waitForInterface();
+    waitUntil([&] { return iconIsReady(); });
+    tap("StatsPanel/FreeBoosterIcon");
+    waitUntil([&] { return serverGold() == gold + 2 * kFreeRewardGold; });
+}
+
+TEST_F(FreeRewardJourney, TheShopsDailyChestIsClaimedByTouch) {
+    start();
+    closeClient();
+    clock()->advance(TimeSpan::fromSeconds(24 * 60 * 60));
+    start();
+    waitUntil([&] { return standin().player("quests.current.quest_free_booster.status") == 3; });
+    openShop();
+    press("ShopCategoriesWindow/heroes/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    const int chests = standin().player("inventory.by_type.booster").value("chest_driftwood", 0);
+    const std::int64_t gold = serverGold();
+    press("chest_driftwood/claimButton");
+    waitUntil([&] { return standin().player("quests.on_cooldown").contains("quest_free_booster"); });
+    const bool held = standin().player("inventory.by_type.booster").value("chest_driftwood", 0) == chests + 1;
+    EXPECT_TRUE(held || !standin().requests("booster_open").empty()) << "the chest arrives, and may be opened at once";
+    EXPECT_EQ(serverGold(), gold) << "free";
+}
+
+TEST_F(FreeRewardJourney, TheShipsCashBackIsClaimedFromTheShopsFrontPage) {
+    // What the ship's buff has put aside of earlier spending.
+    standin().editPlayer(
+        {{"tech_tree", {{"buffs", {{"ship_gold_buff", {{"status", "unlocked"}, {"current_lvl", 2}}}}}}},
+         {"stash", {{"by_name", {{"buff_stash_gold", standin::Json::parse(R"([["gold", 90]])")}}}}}});
+    start();
+    ASSERT_EQ(standin().player("quests.current.quest_cashback.status"), 3);
+    openShop();
+    const std::int64_t gold = serverGold();
+    drag("ShopCategoriesWindow/Scroll", {-2000, 0}); // the last tile of the row
+    runSeconds(1);
+    press("ShopCategoriesWindow/cash_back/_claimBtn");
+    waitUntil([&] { return serverGold() == gold + 90; });
+    EXPECT_TRUE(standin().player("quests.on_cooldown").contains("quest_cashback"));
+    EXPECT_FALSE(standin().player("stash.by_name").contains("buff_stash_gold"));
+}
+
+} // namespace
+} // namespace tw
