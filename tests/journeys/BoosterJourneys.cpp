@@ -13,6 +13,7 @@
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "journeys/FirstLesson.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -272,6 +273,23 @@ TEST_F(BoosterJourney, AConnectionCutDuringTheOpeningShowsTheBoosterOnce) {
     runSeconds(1.5f);
     continueToTheEnd();
     EXPECT_EQ(standin().requests("booster_open").size(), 1u);
+    expectWealthInStep();
+}
+
+/// A newcomer in the middle of the first lesson, whose tutorial is not finished yet.
+class FirstLessonBoosterJourney : public BoosterJourney {
+protected:
+    FirstLessonBoosterJourney() { useProfile("newcomer"); }
+};
+
+TEST_F(FirstLessonBoosterJourney, AChestWonBeforeTheFirstLessonEndsOpensAndLeadsBackToTheMap) {
+    start();
+    passTheIntro(*this);
+    listenToTheFirstTalk(*this);
+    winBoosters({"chest_brass"});
+    continueToTheEnd();
+    waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
+    EXPECT_EQ(standin().player("flags").value("tutorial_finished", 0), 0);
     expectWealthInStep();
 }
 

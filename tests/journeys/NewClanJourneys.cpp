@@ -56,5 +56,31 @@ TEST_F(NewClanJourney, TheLeagueOfANewClanShowsItsDivision) {
     EXPECT_FALSE(SceneObject::findActive("_loading")) << "the spinner stops";
 }
 
+TEST_F(NewClanJourney, ItsFounderLeavesItFromAProfileOpenedOverTheClanAndTheWindowsBelowSaySo) {
+    foundClan(*this);
+    backToTheMap();
+    openWindowWith("StatsPanel/_profile/_avatarViewContainer", "ProfileWindow");
+    openWindowWith("ProfileWindow/ClanBlock/_clanInfoView", "ClanWindow");
+    runSeconds(1);
+    openWindowWith("ClanWindow/_memberView/_scrollRect/_viewport/_content/_row(Clone)", "ProfileWindow");
+    runSeconds(1);
+    tap("ProfileWindow/_leaveButton");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return standin().requests("clan_leave").size() == 1u; });
+    waitForInterface();
+    // Back down to the first profile, opened while the clan was there: it has dropped the clan, and offers no second
+    // leave.
+    for (int press = 0; press < 3 && gui()->openWindows().count() > 1; ++press) {
+        pressBack();
+        waitForInterface();
+    }
+    ASSERT_EQ(topWindowName(), "ProfileWindow");
+    saveShot("NewClan_profile_after_leaving");
+    EXPECT_FALSE(canTap("ProfileWindow/_leaveButton"));
+    EXPECT_FALSE(showsText("Gulls of Ashfall"));
+}
+
 } // namespace
 } // namespace tw

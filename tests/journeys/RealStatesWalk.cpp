@@ -56,9 +56,12 @@ struct QuietControl {
     const char* path;
     const char* why;
 };
-/// None is, so far: every control that the walk reaches answers its tap, if only with a shake or a tooltip that says
-/// why it will not do more.
-constexpr std::array<QuietControl, 0> kQuietControls{};
+/// Every other control that the walk reaches answers its tap, if only with a shake or a tooltip that says why it will
+/// not do more.
+constexpr std::array<QuietControl, 1> kQuietControls{{
+    {"GearWindow/Frame/Content/_inventory/_grid/GearItem",
+     "the first item of the inventory is chosen as the window opens, and choosing it again shows it again"},
+}};
 
 /// Long enough for a tap's own shake or pop to have begun.
 constexpr float kResponseSeconds = 0.1f;
@@ -114,6 +117,31 @@ bool quiet(const std::string& path) {
 struct Opener {
     std::string name;
     std::function<void()> open;
+    /// How many taps from the map it takes: the map's and the navigation bar's own entries are the first.
+    int depth = 1;
+};
+
+/// Taps that the deeper walk leaves alone, though they are reached only there: those that change the state that every
+/// later entry is walked in (leaving the clan from the profile's warning, starting a battle).
+struct StateChange {
+    const char* opener;
+    const char* control;
+};
+constexpr StateChange kStateChanges[] = {
+    {"_leaveButton", "SimpleWarningWindow/Frame/Content/Buttons/okButton"},
+    // A battle, fought or left to the auto-battle, has journeys of its own; the walk would have to see it through.
+    {"", "_startButtons/"},
+};
+
+bool leavesTheState(const std::string& opener, const std::string& path) {
+    return std::any_of(std::begin(kStateChanges), std::end(kStateChanges), [&](const StateChange& change) {
+        return text::contains(opener, change.opener) && text::contains(path, change.control);
+    });
+}
+
+/// The way to a deeper window is gone: a tap on the way there changed the state (took the player to another region).
+struct NotReached : std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 bool leftAlone(const std::string& path) {
@@ -357,6 +385,9 @@ protected:
         }
         try {
             opener.open();
+        } catch (const NotReached& gone) {
+            std::cout << "[ not reached ] " << GetParam() << ": " << gone.what() << "\n";
+            return backToTheMap();
         } catch (const std::exception& failure) {
             ADD_FAILURE() << opener.name << ": " << failure.what();
             return false;
@@ -375,6 +406,9 @@ protected:
         checkFilled(opener.name, view);
         saveShot("Walk_" + GetParam() + "_" + name);
         for (const std::string& path : controlsOf(view)) {
+            if (leavesTheState(opener.name, path)) {
+                continue;
+            }
             if (!backTo(opener, name)) {
                 std::cout << "[ not reached ] " << GetParam() << ": " << name << " does not open again for " << path
                           << "\n";
@@ -393,9 +427,49 @@ protected:
             }
             if (viewName() != name && shownView()) {
                 checkFilled(step, shownView());
+                goDeeperLater(opener, name, path);
             }
         }
         return backToTheMap();
+    }
+
+    /// A window that a tap in another opened is walked in its turn, once, when the walk goes that deep.
+    void goDeeperLater(const Opener& opener, const std::string& from, const std::string& path) {
+        // One window can come from several others, each with its own content (a warning says what it warns of).
+        if (opener.depth >= _depth || !_viewsWalked.insert(from + " > " + viewName()).second) {
+            return;
+        }
+        _deeper.push_back({opener.name + " > " + path,
+                           [this, opener, path] {
+                               opener.open();
+                               runSeconds(kTapSeconds);
+                               waitForInterface();
+                               std::optional<Vec2> point;
+                               for (float waited = 0; !point && waited <= kLoadingSeconds; waited += kResponseSeconds) {
+                                   const Ref<SceneObject> control = withPath(path);
+                                   point = control ? tapPoint(control) : std::nullopt;
+                                   if (!point) {
+                                       runSeconds(kResponseSeconds);
+                                   }
+                               }
+                               if (!point) {
+                                   throw NotReached(path + " is out of reach on the way back");
+                               }
+                               tapAndExpectAChange(*point, path, path);
+                           },
+                           opener.depth + 1});
+    }
+
+    void walkAll(List<Opener> openers) {
+        while (!openers.empty()) {
+            for (const Opener& opener : openers) {
+                if (!walk(opener)) {
+                    FAIL() << "The walk stops after " << opener.name << ", on '" << viewName() << "'";
+                }
+            }
+            openers = std::move(_deeper);
+            _deeper = {};
+        }
     }
 
     /// Every row of every tab of the navigation bar that the player has now, and the bar's own targets.
@@ -454,6 +528,9 @@ protected:
 
     std::set<std::string> _faultsSeen;
     int _taps = 0;
+    int _depth = 1;
+    std::set<std::string> _viewsWalked;
+    List<Opener> _deeper;
 };
 
 TEST_P(Walk, OpensEveryEntryAndTapsWhatOpens) {
@@ -463,12 +540,21 @@ TEST_P(Walk, OpensEveryEntryAndTapsWhatOpens) {
     // The map's own buttons first: some entries of the bar lead to another region.
     List<Opener> openers = mapOpeners();
     openers.append(navigationOpeners());
-    for (const Opener& opener : openers) {
-        if (!walk(opener)) {
-            FAIL() << "The walk stops after " << opener.name << ", on '" << viewName() << "'";
-        }
-    }
+    walkAll(openers);
     std::cout << "[ walked ] " << GetParam() << ": " << openers.count() << " entries, " << _taps << " taps\n";
+}
+
+/// Players go on from what the first tap opens: each window that a tap inside another opens is walked as well.
+TEST_P(Walk, GoesOnIntoTheWindowsThatOpenFromOthers) {
+    _depth = 2;
+    startIn(*this, realState(GetParam()));
+    ASSERT_TRUE(settle("the start"));
+    ASSERT_TRUE(backToTheMap()) << "windows that open on their own close";
+    // The map's own buttons first: some entries of the bar lead to another region.
+    List<Opener> openers = mapOpeners();
+    openers.append(navigationOpeners());
+    walkAll(openers);
+    std::cout << "[ walked ] " << GetParam() << ": two windows deep, " << _taps << " taps\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(From, Walk, testing::ValuesIn(realStateNames()),

@@ -8,6 +8,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/graphics/ocean/PlaneOcean.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/ships/techtree/scene/CabinInfo.h"
 #include "game/ships/techtree/scene/ShipCameraController.h"
@@ -155,6 +156,26 @@ TEST_F(ShipJourney, ARefusedNameGivesWayToTheShipsOwn) {
     waitUntil([&] { return !standin().refusals().empty(); });
     runFrames(2);
     EXPECT_EQ(textAt("ShipInfoWindow/NameField/_label"), "Second Wind");
+}
+
+TEST_F(ShipJourney, AShipBoughtFromTheShipsWindowLeavesItsCabinsOpenToATap) {
+    startAs("veteran");
+    openShip();
+    tap("ShipInfoWindow/BuyShip");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    runSeconds(0.5f);
+    tap("ship_frigate/buyButton_affordable");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return sent("pack_buy") == 1; });
+    // The ship's screen comes again over the same ship's deck.
+    waitUntil([&] { return screenName() == "TechTreeScreen" && topWindowName() == "ShipInfoWindow"; });
+    waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    tap(cabinLabel(kLockedCabin)->object());
+    waitUntil([&] { return topWindowName() == "ShipUpgradeWindow" && !service<IGameEffects>()->inputBlocked(); });
 }
 
 } // namespace

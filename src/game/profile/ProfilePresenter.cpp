@@ -138,6 +138,7 @@ ProfilePresenter::ProfilePresenter(Ptr<IProfileModel> profileModel, Ptr<IGUIMana
     _profileView->onTabChanged += bind(this, &ProfilePresenter::showTab);
     _profileView->onOpenPortraits += bind(this, &ProfilePresenter::openPortraits);
     _profileView->onClanLeave += bind(this, &ProfilePresenter::leaveClan);
+    _clanModel->onPlayerClanUpdate += bind(this, &ProfilePresenter::ownClanChanged);
     _profileView->onClosed += bind(this, [this](const Ref<IGUIView>&) { shutDown(); });
     _profileView->onInviteToClan += bind(this, &ProfilePresenter::inviteToClan);
     _profileView->onLookAtShip += bind(this, &ProfilePresenter::lookAtShip);
@@ -320,6 +321,16 @@ void ProfilePresenter::updatePlayerProfile() {
     _profileView->setPlayerScore(_showingProfile->rating);
 }
 
+/// The player's own profile can stay open under the windows from which the player leaves the clan: it drops the clan
+/// with them, so that it offers no second leave.
+void ProfilePresenter::ownClanChanged(const Ptr<GOClan>&) {
+    if (!isMe() || ClanGOHelper::isPlayerInClan() || !_showingProfile->clan) {
+        return;
+    }
+    _showingProfile->clan = nullptr;
+    revisibleClanItems();
+}
+
 void ProfilePresenter::clanWarChanged(bool inWar) {
     revisibleClanItems();
     _profileView->refreshLeaveBtn(inWar);
@@ -477,6 +488,7 @@ void ProfilePresenter::shutDown() {
     }
     _closed = true;
     _profileModel->onProfileUpdated.removeAll(this);
+    _clanModel->onPlayerClanUpdate.removeAll(this);
     for (const Ptr<IDisposable>& listener : _busListeners) {
         listener->Dispose();
     }

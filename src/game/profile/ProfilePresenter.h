@@ -49,6 +49,7 @@ private:
     void revisibleClanItems();
     void updatePlayerProfile();
     void clanWarChanged(bool inWar);
+    void ownClanChanged(const Ptr<struct GOClan>& clan);
 
     void openPortraits();
     void changeAvatar();

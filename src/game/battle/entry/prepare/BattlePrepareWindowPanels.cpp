@@ -130,6 +130,8 @@ void BattlePrepareWindow::setBuffs(const StringMap<float>& playerBuffs, const St
     fillBuffs(_playerBuffs, playerBuffs, GUIConstant::ColorBuffPlayer, "dialog/hover/prepare_player_buff/name");
     if (isEnemyHasHeroes) {
         fillBuffs(_enemyBuffs, enemyBuffs, GUIConstant::ColorBuffEnemy, "dialog/hover/prepare_enemy_buff/name");
+    } else {
+        _enemyBuffs->setInteractable(false);
     }
 }
 
@@ -150,6 +152,8 @@ void BattlePrepareWindow::fillBuffs(const Ref<Button>& row, const StringMap<floa
         const std::string line = localization()->localized("dialog/hover/prepare_buff/" + stat);
         description += format(line, truncateToInt(value * kPercent)) + "\n";
     }
+    // A side without buffs shows none, and has nothing to explain to a tap.
+    row->setInteractable(!description.empty());
     if (!description.empty()) {
         setOnlyListener(row,
                         bind(this, [=, this] { showTooltip(row, localization()->localized(titleKey), description); }));

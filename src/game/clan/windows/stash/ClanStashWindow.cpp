@@ -209,6 +209,8 @@ void ClanStashItem::setSliderValues(float value) {
 void ClanStashItem::chekPrivacy() {
     _onlyread = !ClanGOHelper::PlayerRights::canChangeStash();
     lockIcon->setActive(_onlyread);
+    // The lock's button only explains the lock: without one there is nothing to tap beside the slider.
+    point->object()->setActive(_onlyread);
 }
 
 void ClanStashItem::valueChangeCheck(float value) {

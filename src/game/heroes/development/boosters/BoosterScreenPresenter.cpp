@@ -350,10 +350,14 @@ void BoosterScreenPresenter::finish() {
     if (GOPlayerExtension::getGlobalFlag(_playerState->state(), GlobalFlags::tutorial_finished)) {
         _guiManager->openPreviousScreen(List<std::string>{BattleScreen});
     } else {
+        // Closing the screen under the fader tells a lesson that waits for it. The screen below comes back all the
+        // same: a chest bought in the shop while the first lesson still runs has no lesson to take the player on, and
+        // would leave the fader over no screen at all.
         _gameEffects->showFader(true, {}, bind(this, [this] {
                                     if (!_viewGone) {
                                         _view->closeView();
                                     }
+                                    _guiManager->openPreviousScreen(List<std::string>{BattleScreen});
                                 }));
     }
 }

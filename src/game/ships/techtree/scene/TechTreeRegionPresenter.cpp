@@ -67,6 +67,10 @@ void TechTreeRegionPresenter::subscribe() {
                                           bind(this, &TechTreeRegionPresenter::changeCabinsVisible));
     _eventDispatcher->addEventListener(GlobalEventsName::ChangeCabinVisible,
                                        bind(this, &TechTreeRegionPresenter::changeCabinsVisible));
+    _eventDispatcher->removeEventListener(GlobalEventsName::ScreenReady,
+                                          bind(this, &TechTreeRegionPresenter::followNewScreen));
+    _eventDispatcher->addEventListener(GlobalEventsName::ScreenReady,
+                                       bind(this, &TechTreeRegionPresenter::followNewScreen));
     if (techTreeScreen) {
         techTreeScreen->onSetTechTree.removeAll(this);
         techTreeScreen->onSetTechTree += bind(this, &TechTreeRegionPresenter::onSetTechTree);
@@ -78,10 +82,27 @@ void TechTreeRegionPresenter::whenStarted() {
     _gameEffects->unblockInput(BlockSender::TechTree);
 }
 
+/// The screen's scene is loaded anew over this ship's scene when the screen is opened again for the same ship (after
+/// a ship is bought in the shop), which leaves the screen found first gone: the new one is followed in its place.
+void TechTreeRegionPresenter::followNewScreen(const Payload&) {
+    if (techTreeScreen) {
+        return;
+    }
+    techTreeScreen = SceneObject::findOfType<TechTreeScreen>();
+    if (!techTreeScreen) {
+        return;
+    }
+    subscribe();
+    if (techTreeScreen->shownTechTree()) {
+        onSetTechTree();
+    }
+}
+
 void TechTreeRegionPresenter::whenDestroyed() {
     if (const Ptr<IEventDispatcher>& bus = _eventDispatcher.safeInstance()) {
         bus->removeEventListener(GlobalEventsName::ChangeCabinVisible,
                                  bind(this, &TechTreeRegionPresenter::changeCabinsVisible));
+        bus->removeEventListener(GlobalEventsName::ScreenReady, bind(this, &TechTreeRegionPresenter::followNewScreen));
     }
     if (techTreeScreen) {
         techTreeScreen->onSetTechTree.removeAll(this);

@@ -46,6 +46,7 @@ private:
     void updateCabinsUI();
     void labelCabin(const Ref<SceneObject>& cabin);
     void changeCabinsVisible(const Payload& isShowed);
+    void followNewScreen(const Payload& screenName);
     void openUpgradeWindow(const std::string& buffName);
 
     List<Ref<SceneObject>> characters;
