@@ -41,7 +41,7 @@ children:
   - {use: GUI/ButtonPrice, name: Affordable, anchor: left, position: [0, 32]}
   - {use: GUI/ButtonPrice, name: Dear, anchor: left, position: [472, 32], width: 560}
   - {use: GUI/ButtonPrice, name: Discount, anchor: left, position: [1064, 32]}
-  - {use: GUI/Widgets/TimerRound, anchor: right, position: [-48, 32]}
+  - {use: GUI/Widgets/TimerRound, anchor: right, position: [-48, 32], size: 152}
   - {use: GUI/Panels/ProgressPanelEncounter, anchor: bottomLeft, position: [0, 320]}
   - {use: GUI/Panels/ProgressPanelSimple, anchor: bottomLeft, position: [0, 136]}
   - {use: GUI/Widgets/CardBonuses, anchor: bottomRight, position: [-400, 330]}

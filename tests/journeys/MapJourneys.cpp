@@ -84,7 +84,8 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     start();
     runSeconds(1);
     saveShot("MapRegion1");
-    EXPECT_EQ(SceneObjects::StatsPanel::instance()->shownScreenRects().count(), 3) << "profile, currencies, world";
+    EXPECT_EQ(SceneObjects::StatsPanel::instance()->shownScreenRects().count(), 4)
+        << "profile, currencies, world, and the free reward in the offers' column";
     EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
     const auto next = objectAt(label(kFirstEncounter))->getComponent<Labels::Encounter>();
     EXPECT_FALSE(next->isPointerMode());

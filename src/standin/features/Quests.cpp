@@ -61,6 +61,12 @@ bool itemHolds(const Call& call, const std::string& questId, const std::string& 
     if (entity == "quest_complete") {
         return call.has("quests.completed." + name);
     }
+    if (entity == "not_available_quest_with_tags") {
+        const std::vector<std::string>& ids = call.dataIds("quests");
+        return std::none_of(ids.begin(), ids.end(), [&](const std::string& id) {
+            return call.has(questPath(id)) && hasTag(questTemplate(call, id), name);
+        });
+    }
     if (entity == "nodes") {
         return call.number(nodePath(questId, name) + ".status") == kNodeCompleted;
     }
@@ -109,7 +115,11 @@ public:
     explicit QuestRun(Call& call) : _call(call) {}
 
     void advanceAll() {
-        const std::vector<std::string> ids = _call.dataIds("quests");
+        // The story first, and the gifts that come back after it: a gift waits for a lesson that starts in the same
+        // sweep.
+        std::vector<std::string> ids = _call.dataIds("quests");
+        std::stable_partition(ids.begin(), ids.end(),
+                              [&](const std::string& id) { return !hasTag(questTemplate(_call, id), "resurrected"); });
         for (int pass = 0, before = -1; before != _changes && pass < kMostPasses; ++pass) {
             before = _changes;
             for (const std::string& id : ids) {
