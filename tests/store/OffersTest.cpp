@@ -171,6 +171,7 @@ TEST_F(OfferPackWindowTest, AnOptionBoughtBeforeShowsSoAndTheLastPurchaseClosesT
     window->onPurchaseComplete("b");
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(countLogged("Close OfferPackWindow"), 1);
 }
 
 TEST_F(OfferPackWindowTest, ALastChanceHasNoCloseButtonAndItsRefusalIsForGood) {
@@ -184,6 +185,7 @@ TEST_F(OfferPackWindowTest, ALastChanceHasNoCloseButtonAndItsRefusalIsForGood) {
     server().answer("offer_disable");
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(countLogged("Close OfferPackWindow"), 1);
 }
 
 TEST_F(OfferPackWindowTest, ACountdownThatStartsLaterStaysHiddenUntilThen) {
