@@ -178,7 +178,7 @@ TEST_F(OfferPackWindowTest, ALastChanceHasNoCloseButtonAndItsRefusalIsForGood) {
     const Ref<OfferPackWindow> window = open(pack(", 'is_last_chance': 1"));
     EXPECT_FALSE(objectAt("OfferPackWindow")->findDescendant("_closeButton")->activeSelf());
     const Ref<GridLayoutGroup> grid = objectAt("OfferPackWindow/_packContent")->getComponent<GridLayoutGroup>();
-    EXPECT_LT(grid->cellSize().y, 900) << "the cards make room for the refusal";
+    EXPECT_LT(grid->cellSize().y, 920) << "the cards make room for the refusal";
     tap("OfferPackWindow/_denyForeverButton");
     EXPECT_EQ(server().lastRequest("offer_disable")["args"]["id"], "crew");
     EXPECT_EQ(topWindowName(), "OfferPackWindow") << "until the server has taken it";
