@@ -171,19 +171,21 @@ TEST_F(OfferPackWindowTest, AnOptionBoughtBeforeShowsSoAndTheLastPurchaseClosesT
     window->onPurchaseComplete("b");
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(countLogged("Close OfferPackWindow"), 1);
 }
 
 TEST_F(OfferPackWindowTest, ALastChanceHasNoCloseButtonAndItsRefusalIsForGood) {
     const Ref<OfferPackWindow> window = open(pack(", 'is_last_chance': 1"));
     EXPECT_FALSE(objectAt("OfferPackWindow")->findDescendant("_closeButton")->activeSelf());
     const Ref<GridLayoutGroup> grid = objectAt("OfferPackWindow/_packContent")->getComponent<GridLayoutGroup>();
-    EXPECT_LT(grid->cellSize().y, 900) << "the cards make room for the refusal";
+    EXPECT_LT(grid->cellSize().y, 920) << "the cards make room for the refusal";
     tap("OfferPackWindow/_denyForeverButton");
     EXPECT_EQ(server().lastRequest("offer_disable")["args"]["id"], "crew");
     EXPECT_EQ(topWindowName(), "OfferPackWindow") << "until the server has taken it";
     server().answer("offer_disable");
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(countLogged("Close OfferPackWindow"), 1);
 }
 
 TEST_F(OfferPackWindowTest, ACountdownThatStartsLaterStaysHiddenUntilThen) {

@@ -22,6 +22,12 @@
 
 namespace tw {
 
+namespace {
+
+constexpr char kClosingLine[] = "Close OfferPackWindow";
+
+} // namespace
+
 TW_TABLE(OfferPackWindow) {
     TW_MEMBERS(_cardTemplate, _packContent, _denyForeverButton, _mainTitle);
     TW_OPTIONAL(_packDuration);
@@ -123,7 +129,7 @@ void OfferPackWindow::onDenyForeverClicked() {
     _server->sendMessage(SMOfferDisable(_offer->id), bind(this, [this](const ServerAnswer& answer) {
                              if (!answer.error) {
                                  _cards.clear();
-                                 close(true, true);
+                                 closeNow();
                              }
                          }));
 }
@@ -137,12 +143,19 @@ void OfferPackWindow::onPurchaseComplete(const std::string& option) {
         return;
     }
     _cards.clear();
-    close(true, true);
+    closeNow();
 }
 
 void OfferPackWindow::close() {
-    Console::info("Close OfferPackWindow");
+    Console::info(kClosingLine);
     OfferWindow::close();
+}
+
+// The refusal's answer and the last purchase may come within the first moments that guard against stray taps.
+void OfferPackWindow::closeNow() {
+    Console::info(kClosingLine);
+    clearSplashes();
+    GUIDialog::close(true, true);
 }
 
 } // namespace tw

@@ -34,6 +34,8 @@ protected:
 private:
     void processTimer();
     void activateTimer();
+    /// Closes past the guard of the first moments, as `close` does otherwise.
+    void closeNow();
 
     Ref<Text> _packDuration;
     Ref<OfferPackItem> _cardTemplate;
