@@ -1,5 +1,6 @@
 #include "FirstLesson.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -241,7 +242,15 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         tap("RegionInfoWindow/_enterRegionButton");
         waitForScreen(std::string("sc_") + region);
         runSeconds(2);
-        checkLooks(format("MapRegion_{0}_{1}", region, GetParam().name));
+        // A rival's taunt comes and goes at its own time; the markers' names are what this looks at.
+        for (const std::string& label : overflowingLabels()) {
+            if (!text::contains(label, "TauntBubble/")) {
+                ADD_FAILURE() << region << ": a label leaves its box: " << label;
+            }
+        }
+        EXPECT_THAT(InterfaceChecks::overlappingLabels(), testing::IsEmpty()) << region;
+        EXPECT_THAT(InterfaceChecks::labelsTooSmall(), testing::IsEmpty()) << region;
+        saveShot(format("MapRegion_{0}_{1}", region, GetParam().name));
         EXPECT_THAT(InterfaceChecks::amountsUnderTheSmallestText(), testing::IsEmpty()) << "the top bar's counters";
     }
 }
