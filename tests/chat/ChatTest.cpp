@@ -33,6 +33,17 @@ protected:
         note(chat->onHistoryUpdate, "history");
     }
 
+    /// A list of messages as the chat window holds it; a faded one stands behind a transparent group.
+    Ref<ChatView> spawnChatView(bool faded) {
+        const std::string group = faded ? "CanvasGroup: {alpha: 0}\n" : "";
+        return spawn("Canvas: {}\n" + group + R"(ChatView: {}
+children:
+  - {name: _scrollRect, use: Kit/ChatCarousel, size: [800, 600]}
+  - {name: _chatMessage, use: GUI/Widgets/ChatMessageItem, active: false, size: [800, 100]}
+)")
+            ->getComponent<ChatView>();
+    }
+
     void receive(const std::string& name, const std::string& members) {
         server().push(name, "{}", members, ServerType::Chat);
         settle();
@@ -182,14 +193,7 @@ TEST_F(Chat, PartnersNoticesAndRequestsAreRecognised) {
 }
 
 TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
-    const auto view = spawn(R"(
-        Canvas: {}
-        ChatView: {}
-        children:
-          - {name: _scrollRect, use: Kit/ChatCarousel, size: [800, 600]}
-          - {name: _chatMessage, use: GUI/Widgets/ChatMessageItem, active: false, size: [800, 100]}
-    )")
-                          ->getComponent<ChatView>();
+    const auto view = spawnChatView(false);
     pushHistory("p", chunkOf(1, 10));
     pushMessage("p", "'chunk': 1, 'chunk_ident': 10, 'message': 'the gold is under the palm'");
     view->SetHistoryPoolItem(history("p"), ChatType::General, "p");
@@ -212,15 +216,7 @@ TEST_F(Chat, TheListShowsMessagesMarksThemSeenAndLogsNoText) {
 
 // The chat fades out the list it does not show; what stands in a faded list is not read until it shows again.
 TEST_F(Chat, AFadedOutListMarksNothingRead) {
-    const auto view = spawn(R"(
-        Canvas: {}
-        CanvasGroup: {alpha: 0}
-        ChatView: {}
-        children:
-          - {name: _scrollRect, use: Kit/ChatCarousel, size: [800, 600]}
-          - {name: _chatMessage, use: GUI/Widgets/ChatMessageItem, active: false, size: [800, 100]}
-    )")
-                          ->getComponent<ChatView>();
+    const auto view = spawnChatView(true);
     pushHistory("p", chunkOf(1, 10));
     view->SetHistoryPoolItem(history("p"), ChatType::General, "p");
     const auto seen = [] { return ChatHelper::lastSeenMessages().contains("p"); };

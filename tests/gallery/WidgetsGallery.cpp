@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
 #include "game/data/libraries/ISimpleLibrary.h"
@@ -54,23 +55,17 @@ children:
 
 // Each store panel on a sheet of its own, at the size that the store's cards give it: two side by side had to be
 // shown smaller than a player ever sees them.
-constexpr char kShipPanel[] = R"(
+std::string panelSheet(const std::string& title, const std::string& widget) {
+    return format(R"(
 extends: Kit/Dialog
 override:
-  Frame: {size: [1400, 1200]}
-  _title: {Text: {text: Ship panel}}
+  Frame: {{size: [1400, 1200]}}
+  _title: {{Text: {{text: {0}}}}}
 children:
-  - {use: GUI/Widgets/ShipSubCategoryInfo, anchor: center}
-)";
-
-constexpr char kOfferPanel[] = R"(
-extends: Kit/Dialog
-override:
-  Frame: {size: [1400, 1200]}
-  _title: {Text: {text: Offer panel}}
-children:
-  - {use: GUI/Widgets/OfferSubCategoryInfo, anchor: center}
-)";
+  - {{use: GUI/Widgets/{1}, anchor: center}}
+)",
+                  title, widget);
+}
 
 Ptr<RecompenseHelper> goods(int gold, int premium) {
     const auto amounts = make<RecompenseHelper>();
@@ -152,7 +147,8 @@ GALLERY_VARIANT(TransitionPanel, More) {
 
 GALLERY(ShipSubCategoryInfo) {
     putPanelsAway();
-    const Ref<SceneObject> sheet = spawn(kShipPanel, GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet =
+        spawn(panelSheet("Ship panel", "ShipSubCategoryInfo"), GUICanvasGlobalContainer::windowsContainer());
     const auto ship = sheet->getComponentInChildren<ShipSubCategoryInfo>();
     for (const char* id : {"ship_brig", "ship_frigate"}) {
         const auto& cabins = service<ISimpleLibrary<TechTree>>()->itemById(id)->buffs;
@@ -164,7 +160,8 @@ GALLERY(ShipSubCategoryInfo) {
 
 GALLERY(OfferSubCategoryInfo) {
     putPanelsAway();
-    const Ref<SceneObject> sheet = spawn(kOfferPanel, GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet =
+        spawn(panelSheet("Offer panel", "OfferSubCategoryInfo"), GUICanvasGlobalContainer::windowsContainer());
     sheet->getComponentInChildren<OfferSubCategoryInfo>()->init("chest_brass", "", "regatta", goods(5000, 40));
     runSeconds(1);
 }

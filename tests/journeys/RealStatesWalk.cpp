@@ -460,6 +460,19 @@ protected:
                            opener.depth + 1});
     }
 
+    /// From the real state of the test's parameter, back on the map: the map's own buttons first, as some entries of
+    /// the bar lead to another region, then the bar's.
+    void walkFromTheMap(const std::string& depth) {
+        startIn(*this, realState(GetParam()));
+        ASSERT_TRUE(settle("the start"));
+        ASSERT_TRUE(backToTheMap()) << "windows that open on their own close";
+        List<Opener> openers = mapOpeners();
+        openers.append(navigationOpeners());
+        walkAll(openers);
+        std::cout << "[ walked ] " << GetParam() << ": " << openers.count() << " entries, " << depth << ", " << _taps
+                  << " taps\n";
+    }
+
     void walkAll(List<Opener> openers) {
         while (!openers.empty()) {
             for (const Opener& opener : openers) {
@@ -534,27 +547,13 @@ protected:
 };
 
 TEST_P(Walk, OpensEveryEntryAndTapsWhatOpens) {
-    startIn(*this, realState(GetParam()));
-    ASSERT_TRUE(settle("the start"));
-    ASSERT_TRUE(backToTheMap()) << "windows that open on their own close";
-    // The map's own buttons first: some entries of the bar lead to another region.
-    List<Opener> openers = mapOpeners();
-    openers.append(navigationOpeners());
-    walkAll(openers);
-    std::cout << "[ walked ] " << GetParam() << ": " << openers.count() << " entries, " << _taps << " taps\n";
+    walkFromTheMap("one window deep");
 }
 
 /// Players go on from what the first tap opens: each window that a tap inside another opens is walked as well.
 TEST_P(Walk, GoesOnIntoTheWindowsThatOpenFromOthers) {
     _depth = 2;
-    startIn(*this, realState(GetParam()));
-    ASSERT_TRUE(settle("the start"));
-    ASSERT_TRUE(backToTheMap()) << "windows that open on their own close";
-    // The map's own buttons first: some entries of the bar lead to another region.
-    List<Opener> openers = mapOpeners();
-    openers.append(navigationOpeners());
-    walkAll(openers);
-    std::cout << "[ walked ] " << GetParam() << ": two windows deep, " << _taps << " taps\n";
+    walkFromTheMap("two windows deep");
 }
 
 INSTANTIATE_TEST_SUITE_P(From, Walk, testing::ValuesIn(realStateNames()),
