@@ -69,6 +69,15 @@ TEST_F(WebServerTest, ServesWhatItsListsPromiseAndNothingElse) {
     EXPECT_NE(get("/versions"), written);
 }
 
+TEST_F(WebServerTest, AConnectionServesRequestsInTurnAndCountsAsNoWorkBetweenThem) {
+    client.set_keep_alive(true);
+    EXPECT_TRUE(Json::accept(get("/route")));
+    EXPECT_TRUE(client.is_socket_open());
+    EXPECT_FALSE(standIn.inFlight());
+    EXPECT_EQ(textAt(Json::parse(get("/meta")), "meta.urls.lobbyServer"), standIn.url());
+    EXPECT_TRUE(client.is_socket_open());
+}
+
 TEST_F(WebServerTest, FaultsLastUntilTheyAreMended) {
     const std::string intact = get("/s/dict/sample.json");
     standIn.damageFile("/s/dict/sample");

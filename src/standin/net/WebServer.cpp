@@ -1,7 +1,9 @@
 #include "standin/net/WebServer.h"
 
 #include <httplib.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 namespace tw::standin {
 namespace {
@@ -10,6 +12,9 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kMaxBodySize = 1 << 20;
 /// Not a text type, which the library would spend time compressing.
 constexpr const char* kBytesType = "application/octet-stream";
+constexpr std::size_t kMostRequestsPerConnection = 1000;
+/// How often the shutdown wakes the workers that wait on their connections, until all have ended.
+constexpr auto kShutdownPoll = std::chrono::milliseconds(1);
 
 /// A thread per connection: none is started before it is needed, and a stalled request never starves another.
 class Workers : public httplib::TaskQueue {
@@ -39,6 +44,104 @@ private:
     std::list<Worker> _workers;
 };
 
+/// The open connections, known from their encryption, so that one kept open between two requests counts as no work and
+/// is closed at shutdown rather than waited for. A worker thread serves one connection for its whole life.
+class Connections {
+public:
+    explicit Connections(SSL_CTX* context) {
+        if (context) {
+            SSL_CTX_set_ex_data(context, contextIndex(), this);
+            SSL_CTX_set_info_callback(context, &Connections::noticeHandshake);
+        }
+    }
+
+    /// Lives while one request is answered, on the thread of its connection.
+    class Answer {
+    public:
+        Answer() { mark(true); }
+        ~Answer() { mark(false); }
+        Answer(const Answer&) = delete;
+        Answer& operator=(const Answer&) = delete;
+
+    private:
+        static void mark(bool answering) {
+            if (current) {
+                current->answering = answering;
+                current->served = current->served || !answering;
+            }
+        }
+    };
+
+    /// Those that wait for a next request, with nothing of it arrived yet.
+    int idleCount() const {
+        const std::lock_guard lock(_mutex);
+        int idle = 0;
+        for (const auto& [ssl, connection] : _open) {
+            pollfd input{connection.socket, POLLIN, 0};
+            if (connection.served && !connection.answering && SSL_is_init_finished(ssl) && poll(&input, 1, 0) == 0)
+                ++idle;
+        }
+        return idle;
+    }
+
+    /// Wakes the workers that wait on their connections, which then end.
+    void closeAll() const {
+        const std::lock_guard lock(_mutex);
+        for (const auto& [ssl, connection] : _open)
+            ::shutdown(connection.socket, SHUT_RDWR);
+    }
+
+private:
+    struct Connection {
+        int socket = -1;
+        std::atomic<bool> answering = false;
+        std::atomic<bool> served = false;
+    };
+
+    static int contextIndex() {
+        static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+        return index;
+    }
+
+    /// The library frees a connection's encryption before it closes its socket, so a known socket is always open.
+    static int connectionIndex() {
+        static const int index = SSL_get_ex_new_index(0, nullptr, nullptr, nullptr, &Connections::forget);
+        return index;
+    }
+
+    static void noticeHandshake(const SSL* ssl, int where, int) {
+        if (!(where & SSL_CB_HANDSHAKE_START))
+            return;
+        auto* self = static_cast<Connections*>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl), contextIndex()));
+        const std::lock_guard lock(self->_mutex);
+        const auto [entry, isNew] = self->_open.try_emplace(ssl);
+        if (!isNew)
+            return;
+        entry->second.socket = SSL_get_fd(ssl);
+        SSL_set_ex_data(const_cast<SSL*>(ssl), connectionIndex(), self);
+        current = &entry->second;
+    }
+
+    static void forget(void* ssl, void* owner, CRYPTO_EX_DATA*, int, long, void*) {
+        if (auto* self = static_cast<Connections*>(owner)) {
+            const std::lock_guard lock(self->_mutex);
+            const auto found = self->_open.find(static_cast<const SSL*>(ssl));
+            if (found == self->_open.end())
+                return;
+            if (current == &found->second)
+                current = nullptr;
+            self->_open.erase(found);
+        }
+    }
+
+    static thread_local Connection* current;
+
+    mutable std::mutex _mutex;
+    std::map<const SSL*, Connection> _open;
+};
+
+thread_local Connections::Connection* Connections::current = nullptr;
+
 Json fieldsOf(const httplib::Request& request) {
     Json fields = Json::parse(request.body, nullptr, false);
     if (fields.is_object())
@@ -64,7 +167,8 @@ public:
         set_socket_options(allowRebinding);
         set_tcp_nodelay(true);
         set_payload_max_length(kMaxBodySize);
-        set_keep_alive_max_count(1); // an idle connection would hold up the shutdown for seconds
+        // A connection serves the requests of a whole start, each of which would otherwise pay for its handshake.
+        set_keep_alive_max_count(kMostRequestsPerConnection);
     }
 
     int open(int port) {
@@ -78,14 +182,19 @@ public:
         return bound;
     }
 
+    /// Those accepted or waiting to be, but not those that idle between two requests.
     int connections() const {
         pollfd waiting{svr_sock_, POLLIN, 0};
         const int unaccepted = std::max(poll(&waiting, 1, 0), 0);
-        return unaccepted + _busy;
+        return unaccepted + _busy - _open.idleCount();
     }
+
+    /// A worker that waits on an idle connection would otherwise keep the shutdown waiting for seconds.
+    void closeConnections() const { _open.closeAll(); }
 
 private:
     std::atomic<int> _busy = 0;
+    Connections _open{ssl_context()};
 };
 
 WebServer::WebServer(Backend& backend, WebRoutes& routes, const Certificate& certificate)
@@ -97,7 +206,10 @@ WebServer::WebServer(Backend& backend, WebRoutes& routes, const Certificate& cer
         handle(request, response);
     };
     _listener->Get(".*", handler).Post(".*", handler);
-    _thread = std::thread([this] { _listener->listen_after_bind(); });
+    _thread = std::thread([this] {
+        _listener->listen_after_bind();
+        _isListening = false;
+    });
     // stop() does nothing to a server that has not started to run yet.
     while (!_listener->is_running())
         std::this_thread::yield();
@@ -109,6 +221,11 @@ WebServer::~WebServer() {
         clearFaults();
     }
     _listener->stop();
+    // The listener waits for its workers, and one may have gone back to waiting on its connection in the meantime.
+    while (_isListening) {
+        _listener->closeConnections();
+        std::this_thread::sleep_for(kShutdownPoll);
+    }
     _thread.join();
 }
 
@@ -122,6 +239,7 @@ void WebServer::clearFaults() {
 }
 
 void WebServer::handle(const httplib::Request& request, httplib::Response& response) {
+    const Connections::Answer answering;
     const std::string path = pathOf(request);
     const Json fields = fieldsOf(request);
     const auto lock = _backend.lock();

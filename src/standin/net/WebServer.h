@@ -52,6 +52,7 @@ private:
     int _heldRequests = 0;
     std::unique_ptr<Listener> _listener;
     int _port = 0;
+    std::atomic<bool> _isListening = true;
     std::thread _thread;
 };
 
