@@ -56,20 +56,26 @@ std::string mergeTexts(const Content::Listing& files) {
 
 std::string Downloads::versionList() {
     index();
-    std::string list = "path revision size\n";
-    for (const auto& [path, bytes] : _files)
-        list += versionLine(path, bytes, bytes.size());
-    for (const auto& [path, files] : _bundles)
-        list += bundleVersionLine(path, files);
-    return list;
+    if (!_versionList) {
+        std::string list = "path revision size\n";
+        for (const auto& [path, bytes] : _files)
+            list += versionLine(path, bytes, bytes.size());
+        for (const auto& [path, files] : _bundles)
+            list += bundleVersionLine(path, files);
+        _versionList = std::move(list);
+    }
+    return *_versionList;
 }
 
 std::string Downloads::checksumList() {
     index();
-    std::string list;
-    for (const auto& [path, bytes] : _files)
-        list += path + ' ' + md5Hex(bytes) + '\n';
-    return list;
+    if (!_checksumList) {
+        std::string list;
+        for (const auto& [path, bytes] : _files)
+            list += path + ' ' + md5Hex(bytes) + '\n';
+        _checksumList = std::move(list);
+    }
+    return *_checksumList;
 }
 
 std::optional<std::string> Downloads::file(const std::string& path) {
@@ -91,6 +97,8 @@ std::optional<std::string> Downloads::file(const std::string& path) {
 void Downloads::forget() {
     _files.clear();
     _bundles.clear();
+    _versionList.reset();
+    _checksumList.reset();
 }
 
 void Downloads::refresh() {

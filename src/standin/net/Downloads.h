@@ -31,6 +31,9 @@ private:
     std::map<std::string, std::string> _files;
     /// Bundles are large and most tests fetch none, so they are packed only on request.
     std::map<std::string, Content::Listing> _bundles;
+    /// Made once for each index: every start of the client asks for them.
+    std::optional<std::string> _versionList;
+    std::optional<std::string> _checksumList;
     std::string _fingerprint;
 };
 
