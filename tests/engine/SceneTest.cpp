@@ -7,6 +7,8 @@
 #include "engine/scene/Waits.h"
 #include "support/engine/EngineTest.h"
 
+#include <thread>
+
 namespace tw {
 namespace {
 
@@ -322,6 +324,21 @@ TEST_F(SceneTest, APauseStopsFramesAndQuittingComesBeforeDestruction) {
 
     stopEngine();
     EXPECT_EQ(takeCalls(), "paused resumed quit p.disabled c.disabled p.destroyed c.destroyed");
+}
+
+// A failure here shows as a wait of the whole patience.
+TEST_F(SceneTest, WhileLoadingWhatArrivesEndsTheWaitForTheNextFrame) {
+    constexpr auto kPatience = std::chrono::seconds(30);
+    const auto now = std::chrono::steady_clock::now;
+    Application::hurryNextFrame();
+    EXPECT_FALSE(Application::waitForNextFrame(now(), now())) << "frames keep their pace outside loading";
+
+    const Application::LoadingPace loading;
+    EXPECT_FALSE(Application::waitForNextFrame(now(), now())) << "a hurry that came outside loading is spent";
+    Application::hurryNextFrame();
+    EXPECT_TRUE(Application::waitForNextFrame(now(), now() + kPatience)) << "one that came during the frame counts";
+    std::jthread arrival([] { Application::hurryNextFrame(); });
+    EXPECT_TRUE(Application::waitForNextFrame(now(), now() + kPatience));
 }
 
 } // namespace

@@ -36,6 +36,8 @@ constexpr int kUnknownDisplayRate = 60;
 /// one drawn makes the next frame wait for it. At this rate a progress bar, a rolling ship or a loading icon still
 /// move smoothly, and the frames in between run without waiting.
 constexpr int kLoadingPictureRate = 30;
+/// The shortest time between the starts of two loading frames, however often they are hurried.
+constexpr auto kShortestHurriedFrame = std::chrono::milliseconds(1);
 
 /// Within a phase of the frame, systems run in this order.
 void installSystems() {
@@ -92,8 +94,8 @@ void Engine::run() {
     SteadyClock::time_point nextPicture = due;
     while (!Application::isQuitting()) {
         _window.pumpEvents(Application::isPaused() ? kPausedPollMilliseconds : 0);
+        const SteadyClock::time_point start = SteadyClock::now();
         if (!Application::isPaused()) {
-            const SteadyClock::time_point start = SteadyClock::now();
             const bool shown = pacedFrameRate() > 0 || start >= nextPicture;
             runFrame(shown);
             if (shown) {
@@ -104,7 +106,9 @@ void Engine::run() {
         }
         // Time lost in a slow frame is not made up with a burst of fast ones.
         due = std::max(due + frameInterval(), SteadyClock::now());
-        std::this_thread::sleep_until(due);
+        if (Application::waitForNextFrame(start + kShortestHurriedFrame, due)) {
+            due = SteadyClock::now();
+        }
     }
 }
 

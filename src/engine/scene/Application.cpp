@@ -3,6 +3,10 @@
 #include "engine/scene/Console.h"
 #include "engine/scene/SceneInternals.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace tw::Application {
 
 namespace {
@@ -15,6 +19,13 @@ struct State {
     int targetFrameRate = 60;
     int loading = 0;
 } state;
+
+/// Apart from the rest of the state, because other threads touch it and a reset must not.
+struct Hurry {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    bool isHurried = false;
+} hurry;
 
 } // namespace
 
@@ -67,6 +78,32 @@ LoadingPace::~LoadingPace() {
 
 bool isLoading() {
     return state.loading > 0;
+}
+
+void hurryNextFrame() {
+    {
+        const std::lock_guard lock(hurry.mutex);
+        hurry.isHurried = true;
+    }
+    hurry.arrived.notify_one();
+}
+
+bool waitForNextFrame(std::chrono::steady_clock::time_point earliest, std::chrono::steady_clock::time_point due) {
+    std::unique_lock lock(hurry.mutex);
+    if (!isLoading()) {
+        hurry.isHurried = false;
+        lock.unlock();
+        std::this_thread::sleep_until(due);
+        return false;
+    }
+    // What arrived before this wait, during the frame, counts too: the frame may have missed it.
+    const bool isHurried = hurry.arrived.wait_until(lock, due, [] { return hurry.isHurried; });
+    hurry.isHurried = false;
+    lock.unlock();
+    if (isHurried) {
+        std::this_thread::sleep_until(earliest);
+    }
+    return isHurried;
 }
 
 void internal::raiseQuit() {

@@ -2,6 +2,8 @@
 
 #include "base/Event.h"
 
+#include <chrono>
+
 /// The life of the program as a whole.
 namespace tw::Application {
 
@@ -33,5 +35,13 @@ public:
 };
 
 bool isLoading();
+
+/// Any thread may call this when something that a frame waits for has arrived, such as an answer from the network:
+/// while loading, the next frame then runs at once, rather than at its time, and a chain of answers costs no waits
+/// between frames.
+void hurryNextFrame();
+/// For the frame loop: waits until `due`, or while loading until `hurryNextFrame` is called, but not before `earliest`.
+/// True when hurried.
+bool waitForNextFrame(std::chrono::steady_clock::time_point earliest, std::chrono::steady_clock::time_point due);
 
 } // namespace tw::Application

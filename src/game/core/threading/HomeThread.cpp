@@ -1,5 +1,6 @@
 #include "game/core/threading/HomeThread.h"
 
+#include "engine/scene/Application.h"
 #include "game/core/log/ILog.h"
 
 namespace tw {
@@ -26,17 +27,24 @@ private:
     bool _canceled = false;
 };
 
+// Queued work runs at the next tick: while loading, that tick need not wait for its time.
 void HomeThread::execute(Action<> method) {
-    const std::lock_guard lock(_mutex);
-    _callbacks.push_back(std::move(method));
-    _hasCallbacks = true;
+    {
+        const std::lock_guard lock(_mutex);
+        _callbacks.push_back(std::move(method));
+        _hasCallbacks = true;
+    }
+    Application::hurryNextFrame();
 }
 
 Ptr<ICoroutineState> HomeThread::executeCoroutine(Routine routine, Action<> onFinish) {
     const auto coroutine = make<Coroutine>(std::move(routine), std::move(onFinish));
-    const std::lock_guard lock(_mutex);
-    _coroutines.push_back(coroutine);
-    _hasCoroutines = true;
+    {
+        const std::lock_guard lock(_mutex);
+        _coroutines.push_back(coroutine);
+        _hasCoroutines = true;
+    }
+    Application::hurryNextFrame();
     return coroutine;
 }
 
@@ -85,6 +93,8 @@ void HomeThread::stepCoroutines() {
         if (!goesOn && _cleanCount == cleanCount) {
             callLogged(coroutine->release());
             coroutine->finished = true;
+            // Those that wait for it go on at the next tick.
+            Application::hurryNextFrame();
         }
         if (_cleanCount != cleanCount)
             return;

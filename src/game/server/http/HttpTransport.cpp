@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/scene/Application.h"
 #include "game/core/storage/LocalFaults.h"
 
 #include <curl/curl.h>
@@ -188,6 +189,8 @@ void HttpTransport::finish(Job& job, std::string error) {
     transfer->_finished = true;
     transfer->_finished.notify_all();
     --_unfinished;
+    // Whoever waits for it looks at the next frame.
+    Application::hurryNextFrame();
 }
 
 } // namespace tw
