@@ -3,7 +3,7 @@
 #include "engine/assets/Asset.h"
 
 #include <memory>
-#include <string_view>
+#include <string>
 
 namespace tw {
 
@@ -14,8 +14,9 @@ class AudioClip : public Asset {
 public:
     explicit AudioClip(SoundData data);
 
-    /// Throws unless the bytes are a WAV file of 16-bit mono or stereo sound.
-    static Ptr<AudioClip> read(std::string_view bytes);
+    /// Throws unless the bytes are a WAV file of 16-bit mono or stereo sound. The samples stay in the bytes: music runs
+    /// to megabytes, and every copy of it would delay the start.
+    static Ptr<AudioClip> read(std::string bytes);
 
     const std::shared_ptr<const SoundData>& data() const { return _data; }
 

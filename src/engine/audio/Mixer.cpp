@@ -33,6 +33,11 @@ float sampleAt(const SoundData& sound, double position, int side, bool loop) {
 
 } // namespace
 
+SoundData SoundData::of(std::vector<std::int16_t> samples, int channels, int sampleRate) {
+    const auto storage = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+    return {*storage, channels, sampleRate, storage};
+}
+
 double Mixer::Voice::step() const {
     return static_cast<double>(std::max(settings.pitch, kLowestPitch)) * sound->sampleRate / kSampleRate;
 }

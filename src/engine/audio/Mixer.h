@@ -11,10 +11,13 @@ namespace tw {
 
 /// Decoded sound: one channel, or two interleaved. Shared with the sound device's thread, so it never changes.
 struct SoundData {
-    std::vector<std::int16_t> samples;
+    /// Within `storage`, which may hold more than these, such as the whole file that they were read from.
+    std::span<const std::int16_t> samples;
     int channels = 1;
     int sampleRate = 1;
+    std::shared_ptr<const void> storage;
 
+    static SoundData of(std::vector<std::int16_t> samples, int channels, int sampleRate);
     size_t frameCount() const { return samples.size() / channels; }
 };
 

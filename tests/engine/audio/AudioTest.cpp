@@ -12,7 +12,7 @@ class AudioTest : public EngineTest {
 protected:
     /// One second at half of full scale.
     Sound playSteady(const VoiceSettings& settings) {
-        const SoundData data{std::vector<std::int16_t>(8000, 16384), 1, 8000};
+        const SoundData data = SoundData::of(std::vector<std::int16_t>(8000, 16384), 1, 8000);
         return Sound(Audio::mixer().play(std::make_shared<SoundData>(data), settings));
     }
 
@@ -102,6 +102,52 @@ TEST_F(AudioTest, WithoutADeviceSoundsStillTakeTheirTime) {
 
 TEST_F(AudioTest, ADamagedFileIsAnError) {
     EXPECT_THROW(AudioClip::read("RIFF....WAVEfmt "), Error);
+}
+
+std::string littleEndian(std::uint32_t value, int width) {
+    std::string bytes;
+    for (int index = 0; index < width; ++index) {
+        bytes.push_back(static_cast<char>(value >> (8 * index) & 0xFF));
+    }
+    return bytes;
+}
+
+/// Plain, or in the extensible header's form.
+std::string formatChunk(unsigned encoding, unsigned channels, unsigned bits, bool extensible = false) {
+    std::string format = littleEndian(extensible ? 0xFFFE : encoding, 2) + littleEndian(channels, 2) +
+                         littleEndian(22050, 4) + littleEndian(22050 * channels * bits / 8, 4) +
+                         littleEndian(channels * bits / 8, 2) + littleEndian(bits, 2);
+    if (extensible) {
+        format += littleEndian(22, 2) + littleEndian(bits, 2) + littleEndian(0, 4) + littleEndian(encoding, 2);
+        format.append(14, '\x10');
+    }
+    return format;
+}
+
+/// With an odd-sized chunk of notes, padded, between the format and the samples.
+std::string waveFile(const std::string& format, const std::vector<std::int16_t>& samples) {
+    std::string data;
+    for (const std::int16_t sample : samples) {
+        data += littleEndian(static_cast<std::uint16_t>(sample), 2);
+    }
+    const std::string chunks = "fmt " + littleEndian(format.size(), 4) + format + "LIST" + littleEndian(3, 4) + "abc" +
+                               '\0' + "data" + littleEndian(data.size(), 4) + data;
+    return "RIFF" + littleEndian(4 + chunks.size(), 4) + "WAVE" + chunks;
+}
+
+TEST_F(AudioTest, AFileGivesItsSamplesAndOneOfAnotherKindIsAnError) {
+    const std::vector<std::int16_t> samples{-32768, 32767, 1, -2, 300, -400};
+    for (const bool extensible : {false, true}) {
+        const Ptr<AudioClip> clip = AudioClip::read(waveFile(formatChunk(1, 2, 16, extensible), samples));
+        const SoundData& data = *clip->data();
+        EXPECT_EQ(data.channels, 2);
+        EXPECT_EQ(data.sampleRate, 22050);
+        EXPECT_EQ(data.frameCount(), 3U);
+        EXPECT_EQ(std::vector<std::int16_t>(data.samples.begin(), data.samples.end()), samples);
+    }
+    EXPECT_THROW(AudioClip::read(waveFile(formatChunk(1, 1, 8), {0})), Error) << "8-bit";
+    EXPECT_THROW(AudioClip::read(waveFile(formatChunk(3, 1, 16), {0})), Error) << "not PCM";
+    EXPECT_THROW(AudioClip::read(waveFile(formatChunk(1, 6, 16), {0})), Error) << "surround";
 }
 
 } // namespace
