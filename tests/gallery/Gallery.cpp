@@ -21,6 +21,7 @@
 #include "game/store/purchases/IStoreBinding.h"
 #include "support/game/InterfaceChecks.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -109,6 +110,40 @@ List<std::string> ribbonsOverNeighbours() {
     return faults;
 }
 
+struct SmallTargets {
+    const char* entry;
+    const char* why;
+};
+
+constexpr const char* kPieNames = "the names around a pie of thin slices stand closer than a fingertip to each other";
+constexpr const char* kHeroStats =
+    "the five stat rows are stacked 84 high in a panel with no room for a fingertip each, and the faction's line lies "
+    "between the title and them";
+constexpr const char* kDeveloperTool = "a developer's tool, not a player's screen: its buttons keep their small sizes";
+/// The windows whose controls a finger does not yet find at its size everywhere, and why: each names what is left
+/// small. Every other entry is held to a fingertip for each control it shows.
+constexpr SmallTargets kTargetsLeftSmall[] = {
+    {"ProfileWindow", kPieNames},
+    {"ProfileWindowRival", kPieNames},
+    {"ProfileWindowFilter", kPieNames},
+    {"ProfileWindowPvE", kPieNames},
+    {"ProfileWindowPvP", kPieNames},
+    {"ProfileWindowClan", kPieNames},
+    {"ProfileWindowDefenders_Ship", kPieNames},
+    {"ClanWindowActivity", kPieNames},
+    {"HeroInfoWindow", kHeroStats},
+    {"HeroInfoWindowGear", kHeroStats},
+    {"RuntimeGraphicsSettingsMenu", kDeveloperTool},
+    {"RuntimeGraphicsSettingsMenuImageEffects", kDeveloperTool},
+    {"RuntimeGraphicsSettingsMenuOceanLayers", kDeveloperTool},
+    {"DeveloperAidsScene", kDeveloperTool},
+};
+
+bool targetsLeftSmall(const std::string& entry) {
+    return std::any_of(std::begin(kTargetsLeftSmall), std::end(kTargetsLeftSmall),
+                       [&](const SmallTargets& small) { return entry == small.entry; });
+}
+
 } // namespace
 
 List<std::string>& Gallery::classes() {
@@ -137,6 +172,7 @@ bool Gallery::add(const Entry& entry) {
                                   [entry, shape, locale, shotName] {
                                       Gallery* test = entry.create(shape.screen);
                                       test->_className = entry.className;
+                                      test->_entryName = entry.name;
                                       test->_shotName = shotName;
                                       test->_locale = locale;
                                       return test;
@@ -195,6 +231,11 @@ void Gallery::TestBody() {
     }
     for (const std::string& fault : InterfaceChecks::amountsUnderTheSmallestText()) {
         ADD_FAILURE() << _shotName << ": an amount is too small to read: " << fault;
+    }
+    if (!targetsLeftSmall(_entryName)) {
+        for (const std::string& fault : InterfaceChecks::targetsTooSmall()) {
+            ADD_FAILURE() << _shotName << ": a target is too small for a finger: " << fault;
+        }
     }
     checkLooks(_shotName);
 }

@@ -46,6 +46,7 @@ private:
     void walk();
 
     std::string _className;
+    std::string _entryName;
     std::string _shotName;
     std::string _locale;
     bool _walking = false;

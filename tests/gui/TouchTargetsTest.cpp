@@ -1,5 +1,6 @@
 #include "ControlsTest.h"
 #include "engine/ui/Graphic.h"
+#include "support/game/InterfaceChecks.h"
 
 namespace tw {
 namespace {
@@ -44,6 +45,40 @@ TEST_F(ControlsTest, SmallControlsStillTakeAFingertip) {
         EXPECT_GE(area.width, 130);
         EXPECT_GE(area.height, 130);
         widget->destroy();
+        runFrames(1);
+    }
+}
+
+struct TargetCase {
+    const char* control;
+    bool tooSmall;
+};
+
+// What the gallery's check of touch targets holds each control to: its hit area through its parents' scales, and only
+// where a finger can reach it.
+const TargetCase kTargetCases[] = {
+    {"{name: Probe, use: Kit/IconButton, size: 72}", true},
+    {"{name: Probe, use: Kit/IconButton, size: 72, children: [{name: HitArea, fill: -29, Image: {color: clear}}]}",
+     false},
+    {"{name: Probe, use: Kit/IconButton, size: 200, scale: 0.5}", true},
+    {"{name: Probe, use: Kit/Button, size: [520, 136]}", false},
+    {"{name: Probe, use: Kit/IconButton, size: 72, ButtonExtended: {_interactable: false}}", false},
+    {"{name: Probe, size: 400, CanvasGroup: {blocksRaycasts: false}, children: [{use: Kit/IconButton, size: 72}]}",
+     false},
+    {"{name: Probe, size: 400, RectMask: {}, children: [{use: Kit/Button, anchor: bottom, size: [400, 136], position: "
+     "[0, -80]}]}",
+     true},
+};
+
+TEST_F(ControlsTest, TheTouchCheckFindsTheTargetsThatAFingerMisses) {
+    for (const TargetCase& entry : kTargetCases) {
+        SCOPED_TRACE(entry.control);
+        const Ref<SceneObject> probe = spawn(entry.control, canvas);
+        runFrames(2);
+        const bool reported = InterfaceChecks::targetsTooSmall().any(
+            [](const std::string& fault) { return fault.find("/Probe") != std::string::npos; });
+        EXPECT_EQ(reported, entry.tooSmall);
+        probe->destroy();
         runFrames(1);
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -324,6 +325,173 @@ List<std::string> amountsUnderTheSmallestText() {
         if (shown < kLeastFontSize - kFontSizeRounding) {
             faults.push_back(format("{0}: '{1}' is drawn {2} units high", amount->object()->path(), amount->shownText(),
                                     std::lround(shown)));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// Rounding of the scales and of the layout's fractions of a pixel may take this much off a hit area.
+constexpr float kTargetRounding = 1;
+
+/// Whether a component hears a tap: a control that does something with it, or any other that listens for a press or a
+/// click. A control that is not interactable takes its touches and ignores them, and so do the effects beside it.
+bool takesTaps(const Component& component) {
+    if (!component.isActiveAndEnabled()) {
+        return false;
+    }
+    if (const auto* control = dynamic_cast<const Selectable*>(&component)) {
+        return control->isInteractable();
+    }
+    const Ref<Selectable> control = component.object()->getComponent<Selectable>();
+    return (!control || control->isInteractable()) && (dynamic_cast<const IPointerClickHandler*>(&component) ||
+                                                       dynamic_cast<const IPointerDownHandler*>(&component));
+}
+
+/// Whether a component would take a tap that reaches it, whether or not it does anything with it: the event stops
+/// there.
+bool catchesTaps(const Component& component) {
+    return component.isActiveAndEnabled() && (dynamic_cast<const IPointerClickHandler*>(&component) ||
+                                              dynamic_cast<const IPointerDownHandler*>(&component));
+}
+
+bool catchesTaps(const SceneObject& object) {
+    return std::any_of(object.componentList().begin(), object.componentList().end(),
+                       [](const Ptr<Component>& component) { return catchesTaps(*component); });
+}
+
+/// Whether the groups on and above an object let touches through to it.
+bool reachable(const SceneObject& object) {
+    for (const Ref<CanvasGroup>& group : object.getComponentsInParent<CanvasGroup>()) {
+        if (!group->blocksRaycasts()) {
+            return false;
+        }
+        if (group->ignoreParentGroups()) {
+            break;
+        }
+    }
+    return true;
+}
+
+/// The graphics that take touches on an object and below it, up to the controls nested in it, which take their own.
+void collectHitBoxes(const SceneObject& object, bool isControl, Rect& area) {
+    if (!isControl && catchesTaps(object)) {
+        return;
+    }
+    if (const Ref<CanvasGroup> group = object.getComponent<CanvasGroup>();
+        group && group->isActiveAndEnabled() && !group->blocksRaycasts()) {
+        return;
+    }
+    const Ref<Graphic> graphic = object.getComponent<Graphic>();
+    if (graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget()) {
+        const Rect box = graphic->rectTransform()->screenRect();
+        if (!box.empty()) {
+            area = area.empty() ? box : area.united(box);
+        }
+    }
+    for (const Ptr<SceneObject>& child : object.childList()) {
+        if (child->activeSelf()) {
+            collectHitBoxes(*child, false, area);
+        }
+    }
+}
+
+bool liesWithin(const Rect& box, const Rect& bounds) {
+    return box.x >= bounds.x - kTouchPixels && box.y >= bounds.y - kTouchPixels &&
+           box.xMax() <= bounds.xMax() + kTouchPixels && box.yMax() <= bounds.yMax() + kTouchPixels;
+}
+
+/// A list's viewport cuts off the items scrolled past its edge, which a drag brings back whole; the hit area of an item
+/// that shows whole ends at the viewport's edge all the same.
+bool scrolledPast(const SceneObject& object, const RectMask& mask) {
+    const auto drags = [](const SceneObject* holder) {
+        return holder && std::any_of(holder->componentList().begin(), holder->componentList().end(),
+                                     [](const Ptr<Component>& component) {
+                                         return component->isActiveAndEnabled() &&
+                                                dynamic_cast<const IDragHandler*>(component.get());
+                                     });
+    };
+    const SceneObject* viewport = mask.object().get();
+    if (!drags(viewport) && !drags(viewport->parentPointer())) {
+        return false;
+    }
+    // The list's item: the child of the viewport's content that holds the object.
+    const SceneObject* item = &object;
+    while (item->parentPointer() && item->parentPointer()->parentPointer() != viewport) {
+        item = item->parentPointer();
+    }
+    const Rect shown = mask.rectTransform()->screenRect();
+    const auto outside = [&](const SceneObject& part) {
+        const Ref<RectTransform> box = part.getComponent<RectTransform>();
+        return box && !liesWithin(box->screenRect(), shown);
+    };
+    return outside(*item) || outside(object);
+}
+
+/// Where a finger finds the object, in screen pixels: its hit boxes cut to the masks above it and to the screen. Empty
+/// where none of it shows.
+Rect hitArea(const SceneObject& object) {
+    Rect area;
+    collectHitBoxes(object, true, area);
+    if (area.empty()) {
+        return area;
+    }
+    const Vec2 size = Screen::size();
+    const Rect screen{0, 0, size.x, size.y};
+    const List<Ref<RectMask>> masks = object.getComponentsInParent<RectMask>().filter(
+        [](const Ref<RectMask>& mask) { return mask->isActiveAndEnabled(); });
+    for (const Ref<RectMask>& mask : masks) {
+        if (scrolledPast(object, *mask)) {
+            // Whole once dragged into view, also where the list runs on past the screen's edge; nothing, where none of
+            // it is in view yet.
+            return area.overlaps(mask->rectTransform()->screenRect().intersection(screen)) ? area : Rect{};
+        }
+    }
+    area = area.intersection(screen);
+    for (const Ref<RectMask>& mask : masks) {
+        area = area.intersection(mask->rectTransform()->screenRect());
+    }
+    return area;
+}
+
+std::string tapTakers(const SceneObject& object) {
+    List<std::string> names;
+    for (const Ptr<Component>& component : object.componentList()) {
+        if (takesTaps(*component)) {
+            names.push_back(component->fields().type->name());
+        }
+    }
+    return text::join(names, ", ");
+}
+
+} // namespace
+
+List<std::string> targetsTooSmall() {
+    Canvas::forceUpdateCanvases();
+    std::set<const SceneObject*> seen;
+    List<std::string> faults;
+    for (const Ref<Component>& component : SceneObject::findAllOfType<Component>()) {
+        const SceneObject& object = *component->object();
+        if (!takesTaps(*component) || !seen.insert(&object).second || !object.activeInHierarchy() ||
+            !reachable(object)) {
+            continue;
+        }
+        const Ref<UiComponent> ui = component.as<UiComponent>();
+        const Ref<Canvas> canvas = ui ? ui->canvas() : object.getComponentInParent<Canvas>();
+        if (!canvas || canvas->rootCanvas()->mode() == CanvasMode::World || !canvas->isActiveAndEnabled()) {
+            continue;
+        }
+        const float scale = canvas->rootCanvas()->scaleFactor();
+        const Rect area = hitArea(object);
+        if (area.empty() || scale <= 0) {
+            continue;
+        }
+        const float width = area.width / scale;
+        const float height = area.height / scale;
+        if (std::min(width, height) < kLeastTouchTarget - kTargetRounding) {
+            faults.push_back(format("{0} ({1}) takes taps on {2} x {3} units", object.path(), tapTakers(object),
+                                    int(std::lround(width)), int(std::lround(height))));
         }
     }
     return faults;

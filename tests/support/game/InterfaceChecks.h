@@ -45,6 +45,14 @@ List<std::string> labelsTooSmall();
 /// a bar too narrow for its counters shrinks them below it.
 List<std::string> amountsUnderTheSmallestText();
 
+/// The least width and height, in the interface's units, of whatever a finger taps.
+inline constexpr float kLeastTouchTarget = 130;
+
+/// One line for each control on screen that takes a tap (a button, a toggle, a field, a tile that opens a hint, a
+/// scroll bar's handle) whose hit area, as the finger finds it, is narrower or lower than a fingertip: the graphics
+/// that take touches on it and below it, through all the scales of its parents and cut to the masks and the screen.
+List<std::string> targetsTooSmall();
+
 /// One line for each raw text key or unfilled place that shows, each label that leaves its box, but for the labels
 /// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
 /// islands), and each label of a window too small to read.
