@@ -97,6 +97,20 @@ children:
     runSeconds(1);
 }
 
+// A captain whose middle lies on the left but whose right edge nears the screen's: the bubble, opening to the right,
+// slides back onto the screen.
+GALLERY_VARIANT(TauntBubble, NearTheEdge) {
+    putPanelsAway();
+    const Ref<SceneObject> sheet = spawn(R"(
+fill: true
+children:
+  - {name: Wide, anchor: [0.05, 0.5, 0.85, 0.5], height: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
+)",
+                                         GUICanvasGlobalContainer::windowsContainer());
+    sheet->getComponentInChildren<TauntBubble>(true)->show("toll");
+    runSeconds(1);
+}
+
 GALLERY(TauntMessageSubWindow) {
     putPanelsAway();
     spawnTauntChooser(*this)->initDefenders();
