@@ -6,6 +6,7 @@
 #include "game/chat/windows/ChatWindow.h"
 #include "game/clan/windows/requests/RequestHeroPresenter.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/server/IServerTime.h"
 #include "support/game/TauntChooserSheet.h"
 
 namespace tw {
@@ -28,6 +29,21 @@ GALLERY_VARIANT(ChatWindow, ClanRoom) {
     waitForInterface();
     tap("ChatWindow/Room_clan_302");
     runSeconds(2);
+}
+
+// Just after asking for cards: the ring beside the request button counts the minutes to the next time, which every
+// language writes in its own short way.
+GALLERY_VARIANT(ChatWindow, RequestCooldown) {
+    constexpr std::int64_t kCooldownSeconds = 25 * 60 + 30;
+    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
+    const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
+    presenter->showChat();
+    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
+    waitForInterface();
+    tap("ChatWindow/Room_clan_302");
+    runSeconds(1);
+    presenter->window()->lockBtnOnCooldown(service<IServerTime>()->nowTimestamp() + kCooldownSeconds);
+    runSeconds(1);
 }
 
 // Writing: the keyboard's entry bar over the bottom of the window.
@@ -78,6 +94,20 @@ children:
     for (const Ref<TauntBubble>& bubble : sheet->getComponentsInChildren<TauntBubble>(true)) {
         bubble->show(taunts[index++ % taunts.size()]);
     }
+    runSeconds(1);
+}
+
+// A captain whose middle lies on the left but whose right edge nears the screen's: the bubble, opening to the right,
+// slides back onto the screen.
+GALLERY_VARIANT(TauntBubble, NearTheEdge) {
+    putPanelsAway();
+    const Ref<SceneObject> sheet = spawn(R"(
+fill: true
+children:
+  - {name: Wide, anchor: [0.05, 0.5, 0.85, 0.5], height: 160, Image: {sprite: "GUI/Sprites/kit#rounded"}, children: [{use: GUI/Widgets/TauntBubble}]}
+)",
+                                         GUICanvasGlobalContainer::windowsContainer());
+    sheet->getComponentInChildren<TauntBubble>(true)->show("toll");
     runSeconds(1);
 }
 

@@ -1,6 +1,8 @@
 #include "game/chat/taunts/TauntBubble.h"
 
 #include "base/Fields.h"
+#include "engine/device/Screen.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +13,14 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIView.h"
 
+#include <cmath>
+
 namespace tw {
 namespace {
 
 constexpr float kGap = 30;
+/// Pixels the bubble may stand from where the screen wants it before it is moved: no nudges while its captain rests.
+constexpr float kStillness = 0.5f;
 
 } // namespace
 
@@ -53,9 +59,45 @@ void TauntBubble::place() {
     const Vec2 corner{mirrored ? 1.0f : 0.0f, hanging ? 0.0f : 1.0f};
     const Vec3 flip{mirrored ? -1.0f : 1.0f, hanging ? -1.0f : 1.0f, 1};
     rect->setAnchors(corner, corner);
-    rect->setAnchoredPosition({mirrored ? kGap : -kGap, 0});
+    _home = {mirrored ? kGap : -kGap, 0};
+    rect->setAnchoredPosition(_home);
     rect->setLocalScale(flip);
     _text->transform()->setLocalScale(flip);
+    keepOnScreen();
+}
+
+void TauntBubble::lateUpdate() {
+    keepOnScreen();
+}
+
+// As the map's name plates do: where the bubble would reach past an edge, it slides back by as much, on each axis.
+void TauntBubble::keepOnScreen() {
+    const Ref<RectTransform> rect = rectTransform();
+    const Vec2 placed = rect->anchoredPosition();
+    const Rect drawn = rect->screenRect();
+    const Vec3 scale = rect->localScale();
+    const Vec2 units = rect->rect().size() * Vec2(std::abs(scale.x), std::abs(scale.y));
+    if (drawn.width <= 0 || drawn.height <= 0 || units.x <= 0 || units.y <= 0) {
+        return;
+    }
+    // In pixels: where the bubble would stand at home, and how far it must go from there to be on the screen.
+    const Vec2 pixelsPerUnit = drawn.size() / units;
+    const Vec2 homeMin = drawn.min() + (_home - placed) * pixelsPerUnit;
+    const Vec2 screen = Screen::size();
+    Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float high = homeMin[axis] + drawn.size()[axis];
+        if (high > screen[axis]) {
+            shift[axis] = screen[axis] - high;
+        }
+        if (homeMin[axis] + shift[axis] < 0) {
+            shift[axis] = -homeMin[axis];
+        }
+    }
+    const Vec2 wanted = _home + shift / pixelsPerUnit;
+    if ((wanted - placed).length() > kStillness) {
+        rect->setAnchoredPosition(wanted);
+    }
 }
 
 } // namespace tw

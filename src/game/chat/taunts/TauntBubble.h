@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vec.h"
 #include "game/gui/core/views/GUIView.h"
 
 namespace tw {
@@ -8,7 +9,8 @@ class Button;
 class Canvas;
 class Text;
 
-/// A taunt's speech bubble ("GUI/Widgets/TauntBubble"). It opens towards the middle of the screen; a tap hides it.
+/// A taunt's speech bubble ("GUI/Widgets/TauntBubble"). It opens towards the middle of the screen, and slides back onto
+/// it where its captain stands too near an edge for the whole bubble; a tap hides it.
 class TauntBubble : public GUIView {
     TW_CLASS(TauntBubble, GUIView);
 
@@ -23,10 +25,15 @@ protected:
 
 private:
     void place();
+    /// In every frame, since its captain moves with the map and the bubble grows with its text.
+    void lateUpdate() override;
+    void keepOnScreen();
 
     Ref<Text> _text;
     Ref<Button> _button;
     Ref<Canvas> _canvas;
+    /// Where `place` stood the bubble, beside its captain; it slides from there only as far as the screen asks.
+    Vec2 _home;
 };
 
 } // namespace tw
