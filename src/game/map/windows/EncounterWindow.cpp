@@ -30,7 +30,11 @@ TW_FIELDS(EncounterWindow, _divider, _hardModeDivider, _missionName, _missionLoc
 
 void EncounterWindow::whenCreated() {
     GameplayWindow::whenCreated();
-    _closeButton->object()->setActive(service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished));
+    const bool tutorialFinished = service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished);
+    _closeButton->object()->setActive(tutorialFinished);
+    // The newcomer's way on is the fight: a tap on the map beside the window must not close it either, or the lesson
+    // that waits for the battle would be left with nothing to point at.
+    isModal = isModal || !tutorialFinished;
     fightButton->onClick += bind(this, [this] {
         fightButton->setInteractable(false);
         onAttack();
