@@ -5,8 +5,10 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/gui/controls/topbar/FreeBoosterIcon.h"
 #include "game/gui/core/IFeatureEntries.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "support/game/Journey.h"
 
@@ -100,6 +102,25 @@ TEST_F(FreeRewardJourney, TheShopsDailyChestClaimedAwayFromTheMapIsClaimedOnce) 
     tap("chest_driftwood/claimButton");
     runSeconds(1);
     EXPECT_EQ(standin().requests("quest_claim_rewards").size(), 1u);
+}
+
+// A chest that arrives while the map fades out for another screen waits for the map's return, instead of being shown
+// into that change, which would drop it and leave the input blocked for good.
+TEST_F(FreeRewardJourney, AChestArrivingAsAnotherScreenOpensWaitsForTheMap) {
+    start();
+    closeClient();
+    clock()->advance(TimeSpan::fromSeconds(24 * 60 * 60));
+    start();
+    waitUntil([&] { return standin().player("quests.current.quest_free_booster.status") == 3; });
+    waitForInterface();
+    const std::string island = screenName();
+    const auto& heroes = service<IHeroCollectionModel>()->heroes();
+    HeroInfoScreen::onHeroInfo(heroes, heroes.front());
+    service<IQuestsModel>()->onClaim("quest_free_booster", {}, {});
+    waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+    waitUntil([] { return !service<IGameEffects>()->inputBlocked(); }, 10);
+    pressBack();
+    waitUntil([&] { return screenName() == "BoosterScreen"; }, 30);
 }
 
 TEST_F(FreeRewardJourney, TheShipsCashBackIsClaimedFromTheShopsFrontPage) {
