@@ -334,6 +334,28 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
 }
 
+// A look at a foe's hero from the preparation rebuilds the sea on the way back; backing out of the preparation then
+// still gives the battle up, and the ship goes back to searching instead of offering a battle the server has dropped.
+TEST_F(ClanWarJourney, BackingOutOfAFoundBattleAfterALookAtAFoesHeroGivesItUp) {
+    startAtWar();
+    openSea();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    tap("stateButton");
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; });
+    waitForInterface();
+    tap(objectAt("BattlePrepareWindow/_enemiesList")->getComponentInChildren<HeroPortrait>()->object());
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return screenName() == "ShipBattle" && topWindowName() == "BattlePrepareWindow"; }, 30);
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting; }, 20);
+    EXPECT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
+}
+
 } // namespace
 } // namespace tw
 
