@@ -327,6 +327,10 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
     // The map is free: the cove's encounter opens, and closes again.
     tap("SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground");
     waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    waitForInterface();
+    runSeconds(1);
+    tapAt(Screen::size() * Vec2(0.93f, 0.5f)); // beside it, on the map
+    waitUntil([&] { return topWindowName().empty(); });
 
     // A skipped lesson stays skipped.
     relaunch();
