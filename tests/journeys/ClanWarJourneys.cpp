@@ -25,6 +25,7 @@
 #include "game/ships/battle/ShipBattleLabel.h"
 #include "game/ships/battle/ShipBattlePanel.h"
 #include "game/ships/battle/ShipRegionPresenter.h"
+#include "journeys/RealStates.h"
 #include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
 
@@ -332,6 +333,56 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
+}
+
+// At war, the clan's windows and the sea come and go by the back key, again and again, and each comes back filled.
+TEST_F(ClanWarJourney, AtWarTheClansWindowsAndTheSeaComeAndGoByTheBackKey) {
+    startAtWar();
+    waitForInterface();
+    const std::string island = screenName();
+    const List<std::pair<std::string, std::string>> entries = {
+        {"clan", "ClanWindow"},     {"league", "LeagueWindow"},  {"clan_boss", "BossListWindow"},
+        {"stash", "StashDataView"}, {"clan_shop", "ShopWindow"},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [row, window] : entries) {
+            SCOPED_TRACE(row);
+            openClanRow(*this, row);
+            waitUntil([&] { return topWindowName() == window; }, 10);
+            waitUntil([] { return !service<IGameEffects>()->inputBlocked(); }, 10);
+            waitForInterface();
+            runSeconds(1);
+            EXPECT_FALSE(SceneObject::findActive("_loading")) << "the spinner stops";
+            closeTheWindows(*this);
+            ASSERT_EQ(topWindowName(), "");
+        }
+        openSea();
+        pressBack();
+        waitUntil([&] { return screenName() == island && !service<IGameEffects>()->inputBlocked(); }, 30);
+        waitForInterface();
+    }
+}
+
+// A look at a foe's hero from the preparation rebuilds the sea on the way back; backing out of the preparation then
+// still gives the battle up, and the ship goes back to searching instead of offering a battle the server has dropped.
+TEST_F(ClanWarJourney, BackingOutOfAFoundBattleAfterALookAtAFoesHeroGivesItUp) {
+    startAtWar();
+    openSea();
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    tap("stateButton");
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; });
+    waitForInterface();
+    tap(objectAt("BattlePrepareWindow/_enemiesList")->getComponentInChildren<HeroPortrait>()->object());
+    waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return screenName() == "ShipBattle" && topWindowName() == "BattlePrepareWindow"; }, 30);
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting; }, 20);
+    EXPECT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "game/events/treasurehunt/views/TreasureHuntLogView.h"
 #include "game/events/treasurehunt/views/TreasureHuntWindow.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/core/IFeatureEntries.h"
+#include "game/quest/windows/QuestsWindow.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -110,6 +112,24 @@ TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
 }
 
 // The turns left are the server's count in the preview, which holds over what the client last heard of the mission.
+// The quests' go-to leads to another island, which replaces every screen: the hunt's window below the quests goes with
+// its screen, and no longer stands over the new island taking its taps.
+TEST_F(TreasureHuntJourney, AQuestsGoToAnotherIslandTakesTheHuntsWindowAlong) {
+    openHunt();
+    const std::string island = screenName();
+    service<IFeatureEntries>()->open("quests"); // as a quest's toast opens it over any window
+    waitUntil([&] { return topWindowName() == "QuestsWindow"; });
+    waitForInterface();
+    const Ref<QuestItem> row = SceneObject::findAllOfType<QuestItem>().find(
+        [](const Ref<QuestItem>& item) { return item->questId() == "dq_finish_any_encounter"; });
+    ASSERT_TRUE(row);
+    tap(row->object()->findDescendant("_showButton"));
+    waitUntil([&] { return screenName() != island && screenName().starts_with("sc_region"); }, 30);
+    waitForInterface();
+    runSeconds(2);
+    EXPECT_FALSE(SceneObject::findActive("TreasureHuntWindow"));
+}
+
 TEST_F(TreasureHuntJourney, TheTurnsLeftAreThoseThePreviewCounts) {
     openHunt();
     pickFirstEvent();

@@ -1,9 +1,15 @@
 #include "engine/scene/SceneObject.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
+#include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/quests/IQuestsModel.h"
 #include "game/gui/controls/topbar/FreeBoosterIcon.h"
+#include "game/gui/core/IFeatureEntries.h"
+#include "game/gui/core/IGameEffects.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -70,6 +76,51 @@ TEST_F(FreeRewardJourney, TheShopsDailyChestIsClaimedByTouch) {
     const bool held = standin().player("inventory.by_type.booster").value("chest_driftwood", 0) == chests + 1;
     EXPECT_TRUE(held || !standin().requests("booster_open").empty()) << "the chest arrives, and may be opened at once";
     EXPECT_EQ(serverGold(), gold) << "free";
+}
+
+// Away from the map the chest waits to be opened, and the card keeps its claim look until the next screen opens; a
+// second tap on it meanwhile claims nothing twice.
+TEST_F(FreeRewardJourney, TheShopsDailyChestClaimedAwayFromTheMapIsClaimedOnce) {
+    start();
+    closeClient();
+    clock()->advance(TimeSpan::fromSeconds(24 * 60 * 60));
+    start();
+    waitUntil([&] { return standin().player("quests.current.quest_free_booster.status") == 3; });
+    const auto& heroes = service<IHeroCollectionModel>()->heroes();
+    HeroInfoScreen::onHeroInfo(heroes, heroes.front());
+    waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+    waitForInterface();
+    service<IFeatureEntries>()->open("shop"); // as a quest's or the news' link opens it from any screen
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    waitForInterface();
+    press("ShopCategoriesWindow/heroes/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    press("chest_driftwood/claimButton");
+    waitUntil([&] { return standin().player("quests.on_cooldown").contains("quest_free_booster"); });
+    runSeconds(1);
+    ASSERT_EQ(topWindowName(), "ShopWindow");
+    tap("chest_driftwood/claimButton");
+    runSeconds(1);
+    EXPECT_EQ(standin().requests("quest_claim_rewards").size(), 1u);
+}
+
+// A chest that arrives while the map fades out for another screen waits for the map's return, instead of being shown
+// into that change, which would drop it and leave the input blocked for good.
+TEST_F(FreeRewardJourney, AChestArrivingAsAnotherScreenOpensWaitsForTheMap) {
+    start();
+    closeClient();
+    clock()->advance(TimeSpan::fromSeconds(24 * 60 * 60));
+    start();
+    waitUntil([&] { return standin().player("quests.current.quest_free_booster.status") == 3; });
+    waitForInterface();
+    const std::string island = screenName();
+    const auto& heroes = service<IHeroCollectionModel>()->heroes();
+    HeroInfoScreen::onHeroInfo(heroes, heroes.front());
+    service<IQuestsModel>()->onClaim("quest_free_booster", {}, {});
+    waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+    waitUntil([] { return !service<IGameEffects>()->inputBlocked(); }, 10);
+    pressBack();
+    waitUntil([&] { return screenName() == "BoosterScreen"; }, 30);
 }
 
 TEST_F(FreeRewardJourney, TheShipsCashBackIsClaimedFromTheShopsFrontPage) {

@@ -70,6 +70,11 @@ TEST_F(NewClanJourney, ItsFounderLeavesItFromAProfileOpenedOverTheClanAndTheWind
     tap("SimpleWarningWindow/okButton");
     waitUntil([&] { return standin().requests("clan_leave").size() == 1u; });
     waitForInterface();
+    // The clan window below the member's profile was the clan's own: it goes with the clan.
+    pressBack();
+    waitForInterface();
+    runSeconds(0.5f);
+    EXPECT_NE(topWindowName(), "ClanWindow");
     // Back down to the first profile, opened while the clan was there: it has dropped the clan, and offers no second
     // leave.
     for (int press = 0; press < 3 && gui()->openWindows().count() > 1; ++press) {

@@ -150,6 +150,20 @@ TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
     waitUntil([&] { return topBarAvatar() == "ava_parrot" && textAt("StatsPanel/_nickName") == "Salt Water"; });
 }
 
+// The log's figures may come while another window already covers it, so that its chart has never been on screen.
+TEST_F(ProfileJourney, ALogCoveredBeforeItsFiguresCameDrawsItsChartWhenUncovered) {
+    startAs("veteran");
+    waitForInterface();
+    service<IFeatureEntries>()->open("profile");
+    service<IFeatureEntries>()->open("settings"); // in the same moment, as a tap through both would
+    waitUntil([&] { return topWindowName() == "SettingsWindow"; });
+    waitForInterface();
+    runSeconds(1);
+    pressBack();
+    waitForProfile();
+    EXPECT_TRUE(chart()->object()->activeInHierarchy());
+}
+
 TEST_F(ProfileJourney, TheLogsShipButtonSailsTheShipWithItsDefenceTeamOnDeck) {
     startAs("veteran");
     openOwnProfile();

@@ -1,5 +1,6 @@
 #include "FirstLesson.h"
 #include "base/Text.h"
+#include "engine/device/Screen.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/core/scene/SceneUtils.h"
@@ -148,6 +149,21 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
     EXPECT_EQ(standin().player("flags.tutorial_finished"), 1);
     EXPECT_EQ(standin().requests("battle_start").size(), 1u);
     expectNoPointerOfTheFirstLesson();
+}
+
+TEST_F(TutorialJourney, AStrayTapBesideTheLessonsEncounterLeavesItOpenForTheLessonToGoOn) {
+    start();
+    playTheFirstLesson(*this);
+    runSeconds(1); // past the window's first half second, when a tap on the map beside it would close it
+    for (const Vec2 beside : {Screen::size() * Vec2(0.93f, 0.5f), Screen::size() * Vec2(0.9f, 0.1f)}) {
+        tapAt(beside);
+        runSeconds(0.5f);
+    }
+    pressBack();
+    runSeconds(0.5f);
+    ASSERT_TRUE(topWindowName().starts_with("EncounterWindow"));
+    winTheLessonsBattle(*this);
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
 }
 
 TEST_F(TutorialJourney, ALessonCutShortByARestartIsGivenAgainFromItsStart) {
@@ -311,6 +327,10 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
     // The map is free: the cove's encounter opens, and closes again.
     tap("SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground");
     waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    waitForInterface();
+    runSeconds(1);
+    tapAt(Screen::size() * Vec2(0.93f, 0.5f)); // beside it, on the map
+    waitUntil([&] { return topWindowName().empty(); });
 
     // A skipped lesson stays skipped.
     relaunch();

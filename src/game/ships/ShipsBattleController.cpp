@@ -195,6 +195,14 @@ void ShipsBattleController::subscribe() {
     war.onBattleCancel += bind(this, &ShipsBattleController::battleCancelPair);
     war.onPlayersChange += bind(this, &ShipsBattleController::playersCountChange);
     shipBattleScreen->onClick += bind(this, &ShipsBattleController::click);
+    // A sea built anew (after a look at another screen from the preparation) hears the battle it finds still pending:
+    // the handlers of the scene before went with it.
+    if (const Ptr<GUIClanWarMediator> mediator = classWide().mediator) {
+        mediator->onBattleStarted -= bind(this, &ShipsBattleController::battleStarted);
+        mediator->onBattleStarted += bind(this, &ShipsBattleController::battleStarted);
+        mediator->onPrepareClose -= bind(this, &ShipsBattleController::battleCancel);
+        mediator->onPrepareClose += bind(this, &ShipsBattleController::battleCancel);
+    }
 }
 
 // The class-wide mediator and time-out outlive the scene; only its handlers of this controller must go with it.

@@ -293,17 +293,38 @@ void fightEnds(Call& call, const Json& target) {
 }
 
 /// Gives up a pairing that has not been fought. A battle that has started or is no longer known changes nothing.
-void cancelWarBattle(Call& call) {
-    const Json& battle = call.notes()["battle"];
-    if (textAt(battle, "id") != call.idArg("battle_id") || textAt(battle, "type") != "clan_war" ||
-        battle.value("started", false))
-        return;
-    const std::string warId = textAt(battle, "target.war_id");
-    const std::string rival = textAt(battle, "target.rival");
+void freePair(Call& call, const std::string& warId, const std::string& rival) {
     for (const std::string& path : {playerPath(call, warId, call.userId()), playerPath(call, warId, rival)}) {
         if (!path.empty())
             setPair(call, path, "0", 0);
     }
+}
+
+/// The pairing that the player's war record still holds for a battle not begun.
+void freeOwnPendingPair(Call& call) {
+    const std::string warId = currentWar(call);
+    const std::string own = warId.empty() ? std::string() : playerPath(call, warId, call.userId());
+    if (own.empty())
+        return;
+    const Json record = call.get(own);
+    const std::string rival = textAt(record, "target");
+    if (rival.empty() || rival == "0" || numberAt(record, "is_attacker") != 1 || numberAt(record, "on_battle") != 0)
+        return;
+    freePair(call, warId, rival);
+}
+
+void cancelWarBattle(Call& call) {
+    const Json& battle = call.notes()["battle"];
+    // A client that closes the preparation cancels the battle itself first, which forgets it: the pairing is then
+    // found in the player's war record.
+    if (!battle.is_object()) {
+        freeOwnPendingPair(call);
+        return;
+    }
+    if (textAt(battle, "id") != call.idArg("battle_id") || textAt(battle, "type") != "clan_war" ||
+        battle.value("started", false))
+        return;
+    freePair(call, textAt(battle, "target.war_id"), textAt(battle, "target.rival"));
     call.notes().erase("battle");
     call.remove("battle");
 }

@@ -125,8 +125,10 @@ bool GameModeWatcher::cameraAnimated() const {
     return camera && camera->isCameraAnimated();
 }
 
+// A region that is fading out for another screen is not ready: what a waiter opened on it then, such as the booster
+// screen, would be dropped by that change, and its input block with it left on for good.
 bool GameModeWatcher::regionScreenReady() const {
-    return isReadyScreen(_guiManager->currentScreen(), ScreenKind::Region);
+    return !_guiManager->changingScreen() && isReadyScreen(_guiManager->currentScreen(), ScreenKind::Region);
 }
 
 bool GameModeWatcher::notBattle() const {

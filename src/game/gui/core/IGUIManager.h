@@ -26,6 +26,8 @@ public:
     /// Destroyed windows that are still listed count.
     virtual int currentWindowStackSize() = 0;
     virtual bool isGameOnPause() const = 0;
+    /// From a change of screen's start until its fader has covered the screen, which is still current meanwhile.
+    virtual bool changingScreen() const = 0;
 
     /// While set, closing a window reveals no other. The next screen clears it.
     virtual bool blockWindowQueue() const = 0;

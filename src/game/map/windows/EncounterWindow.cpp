@@ -30,7 +30,13 @@ TW_FIELDS(EncounterWindow, _divider, _hardModeDivider, _missionName, _missionLoc
 
 void EncounterWindow::whenCreated() {
     GameplayWindow::whenCreated();
-    _closeButton->object()->setActive(service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished));
+    const Ptr<IGameModel> game = service<IGameModel>();
+    const bool tutorialFinished = game->getGlobalFlag(GlobalFlags::tutorial_finished);
+    _closeButton->object()->setActive(tutorialFinished);
+    // In the first lesson the way on is the fight: a tap on the map beside the window must not close it either, or
+    // the lesson that waits for the battle would be left with nothing to point at. A player who skipped the lessons
+    // keeps that way out.
+    isModal = isModal || (!tutorialFinished && !game->getGlobalFlag(GlobalFlags::tutorial_skipped));
     fightButton->onClick += bind(this, [this] {
         fightButton->setInteractable(false);
         onAttack();

@@ -172,6 +172,15 @@ void ChartPart::toggleOuterText(bool shown) {
 
 void ProfileChart::whenCreated() {
     GUIView::whenCreated();
+    prepare();
+}
+
+// The figures can come before the chart was ever on screen, when another window covered its own as soon as that
+// opened: the chart is then made ready by the first drawing, ahead of its creation.
+void ProfileChart::prepare() {
+    if (_material) {
+        return;
+    }
     // Each chart has its own parameters.
     _material = _chart->material()->clone();
     _chart->setMaterial(_material);
@@ -207,6 +216,7 @@ float ProfileChart::closingScale() const {
 }
 
 void ProfileChart::show(List<Ptr<Chart>>& charts) {
+    prepare();
     clearDetails();
     for (const Ref<ChartPart>& part : _parts) {
         part->updateFill(0);

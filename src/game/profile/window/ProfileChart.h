@@ -117,6 +117,7 @@ protected:
     void whenStarted() override;
 
 private:
+    void prepare();
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
     void animateClose();
     void separateNames();

@@ -299,7 +299,8 @@ void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
     if (!card->claimButton) {
         return;
     }
-    // One claim at a time; whatever the answer, the button comes back, or the card could never be claimed again.
+    // One claim at a time. A refused claim gives the button back; a paid one leaves it off, for the card keeps its
+    // claim look until the next screen opens and then turns to its cooldown, which brings the button back itself.
     card->claimButton->setInteractable(false);
     const auto release = [card] {
         if (card && card->claimButton) {
@@ -316,8 +317,7 @@ void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
         model->claimSubscription(item, bind(this, claimed), bind(this, release));
         return;
     }
-    _questsModel->onClaim(item.questForFree(), bind(this, [release](const Ptr<RecompenseHelper>&) { release(); }),
-                          bind(this, [release](const std::string&) { release(); }));
+    _questsModel->onClaim(item.questForFree(), {}, bind(this, [release](const std::string&) { release(); }));
 }
 
 void ShopWindow::onRestoreButtonClick(const Ref<ShopIItem>&) {

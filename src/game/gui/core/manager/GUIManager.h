@@ -29,6 +29,7 @@ public:
     int screenStackSize() const override { return _screensStack.count(); }
     int currentWindowStackSize() override { return currentWindowStack().count(); }
     bool isGameOnPause() const override { return hasFlags(_currentUIMode, UIMode::Pause); }
+    bool changingScreen() const override { return _waitForScreenChanged; }
     bool blockWindowQueue() const override { return _blockWindowQueue; }
     void setBlockWindowQueue(bool block) override;
 
@@ -80,6 +81,7 @@ private:
     void adoptWhenLoaded(const std::string& screenName, ScreenHandler onCreated);
     void onBeforeScreenLoad();
     void adoptScreen(const Ref<IGUIScreen>& screen);
+    void closeWindowsOfAllScreens();
     void initScreen(const Ref<IGUIScreen>& screen);
     void toPreviousScreen(const List<std::string>& skipScreens);
     void reloadScreen(const Ptr<ScreenRef>& entry, int pops);

@@ -98,6 +98,7 @@ void GUIManager::registerScreen(const Ref<IGUIScreen>& screen) {
     setBlockWindowQueue(false);
     const List<ScreenHandler> waiters = _handlersMap.get(screen->name());
     if (waiters.empty()) {
+        closeWindowsOfAllScreens();
         _screensStack.clear();
         adoptScreen(screen);
         return;
@@ -107,6 +108,25 @@ void GUIManager::registerScreen(const Ref<IGUIScreen>& screen) {
         waiter(screen);
     }
     onAfterScreenOpened();
+}
+
+// A root screen replaces the whole stack. The windows of the screens it drops would stay on the canvas, in no stack,
+// where nothing could close them and they would take the new screen's taps: such a window under a list that led to
+// another island went on starting its battles over the next screens.
+void GUIManager::closeWindowsOfAllScreens() {
+    // No window below is shown again only to be closed a moment later.
+    const bool blocked = std::exchange(_blockWindowQueue, true);
+    for (const Ptr<ScreenRef>& entry : _screensStack.snapshot()) {
+        List<Ref<IGUIDialog>> windows =
+            entry->dialogsStack.filter([](const Ref<IGUIDialog>& window) { return bool(window); });
+        windows.reverse();
+        for (const Ref<IGUIDialog>& window : windows) {
+            if (window) {
+                window->close(true, false);
+            }
+        }
+    }
+    _blockWindowQueue = blocked;
 }
 
 void GUIManager::adoptScreen(const Ref<IGUIScreen>& screen) {
