@@ -212,6 +212,14 @@ TEST_F(ControlsTest, ThePickerSettlesOnAWholeNumber) {
         EXPECT_GT((picker->currentId() - before) * distance, 0);
         EXPECT_NEAR(picker->content->anchoredPosition().y, picker->currentId() * 110, 0.01);
     }
+    // A mouse's wheel moves the list as a drag does, and it too must leave a whole number in the window.
+    for (const float notches : {-1.0f, 2.0f}) {
+        const int before = picker->currentId();
+        turnWheel("Age", notches);
+        runSeconds(1);
+        EXPECT_LT((picker->currentId() - before) * notches, 0);
+        EXPECT_NEAR(picker->content->anchoredPosition().y, picker->currentId() * 110, 0.01);
+    }
 }
 
 TEST_F(ControlsTest, AnInnerViewPassesOnOnlyDragsAcrossIt) {

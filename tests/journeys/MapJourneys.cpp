@@ -96,6 +96,13 @@ TEST_F(MapJourney, ThePlayerPansAndPinchesARegionLeavesItAndReturnsToTheSameView
     EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
     saveShot("MapRegion1East");
     EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
+    // The wheel stands in for a pinch, which closes an open group of the navigation as any touch of the map does.
+    press("TransitionPanel/quest");
+    ASSERT_TRUE(canTap("_subPanel/daily_rewards"));
+    turnWheel("MapInput", -1);
+    runSeconds(1);
+    EXPECT_FALSE(canTap("_subPanel/daily_rewards"));
+
     const float widest = fov();
     pinch("MapInput", 1.5f);
     runSeconds(1);

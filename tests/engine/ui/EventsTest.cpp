@@ -43,6 +43,9 @@ public:
     void onEndDrag(PointerEventData&) override { note("end"); }
 };
 
+/// Zooms by two fingers, as the map does.
+class PinchLog : public DragLog, public IPinchHandler {};
+
 class DropLog : public PressLog, public IPointerEnterHandler, public IPointerExitHandler, public IDropHandler {
 public:
     void onPointerEnter(PointerEventData&) override { note("enter"); }
@@ -140,7 +143,7 @@ children:
 
 TEST_F(PointerEventsTest, TheWheelPinchesWhatDoesNotScroll) {
     show("- {name: Map, Image: {}}");
-    const Ref<DragLog> map = objectAt("Map")->addComponent<DragLog>();
+    const Ref<PinchLog> map = objectAt("Map")->addComponent<PinchLog>();
     turnWheel("Map", 2);
     runSeconds(1);
     EXPECT_EQ(map->take(), "down begin drag up end");
@@ -148,6 +151,17 @@ TEST_F(PointerEventsTest, TheWheelPinchesWhatDoesNotScroll) {
     const PointerEventData& a = *map->pointers[0];
     const PointerEventData& b = *map->pointers[1];
     EXPECT_GT(Vec2::distance(a.position, b.position), 1.2f * Vec2::distance(a.pressPosition, b.pressPosition));
+}
+
+TEST_F(PointerEventsTest, TheWheelLeavesADragHandlerThatDoesNotPinch) {
+    // Two made-up fingers would move a slider's knob to one of them, or turn a model.
+    show("- {name: Map, Image: {}, children: [{name: Knob, size: 200, Image: {}}]}");
+    objectAt("Map")->addComponent<PinchLog>();
+    const Ref<DragLog> knob = objectAt("Map/Knob")->addComponent<DragLog>();
+    turnWheel("Map/Knob", 2);
+    runSeconds(1);
+    EXPECT_EQ(knob->take(), "");
+    EXPECT_TRUE(knob->pointers.empty());
 }
 
 TEST_F(PointerEventsTest, AHandlerMayThrowOrDestroyItsObject) {

@@ -65,6 +65,20 @@ void tell(const Ref<SceneObject>& object, void (Handler::*method)()) {
     }
 }
 
+/// The nearest drag handler, when it zooms by pinching.
+Ref<SceneObject> findPinchHandler(const Ref<SceneObject>& target) {
+    const Ref<SceneObject> handler = findHandler(target, PointerEvent::Drag);
+    if (!handler) {
+        return nullptr;
+    }
+    for (const Ref<Component>& component : handler->getComponents<Component>()) {
+        if (dynamic_cast<IPinchHandler*>(component.get()) && component->isActiveAndEnabled()) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 EventSystem& EventSystem::current() {
@@ -230,8 +244,7 @@ void EventSystem::processWheel() {
         event->currentRaycast = raycast(event->position);
         const Ref<SceneObject> target = event->currentRaycast.object;
         if (!bubble(target, PointerEvent::Scroll, *event) && Input::touchCount() == 0) {
-            _wheelPinch.turn(findHandler(target, PointerEvent::Drag), event->currentRaycast, event->position,
-                             notches.y);
+            _wheelPinch.turn(findPinchHandler(target), event->currentRaycast, event->position, notches.y);
         }
     }
     Input::touchCount() == 0 ? _wheelPinch.step() : _wheelPinch.finish();

@@ -63,11 +63,16 @@ public:
     virtual void onDrop(PointerEventData& event) = 0;
 };
 
-/// The wheel. Where nobody handles it, it pinches the nearest drag handler with two fingers instead.
+/// The wheel. Where nobody handles it, it pinches the nearest drag handler with two fingers instead, when that one is
+/// an `IPinchHandler`.
 class IScrollHandler : public virtual Object {
 public:
     virtual void onScroll(PointerEventData& event) = 0;
 };
+
+/// A drag handler that zooms when two fingers spread or close on it, and so also when the wheel turns over it. Any
+/// other drag handler, such as a slider or a model that turns, would take the wheel's two fingers for a drag.
+class IPinchHandler : public virtual Object {};
 
 /// The object became the event system's selected one, or stopped being it.
 class ISelectHandler : public virtual Object {

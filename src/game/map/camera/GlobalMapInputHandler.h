@@ -7,12 +7,13 @@
 
 namespace tw {
 
-/// All that a finger can do to the map, short of a tap.
+/// All that fingers can do to the map, short of a tap.
 class IMapGestures : public IPointerDownHandler,
                      public IPointerUpHandler,
                      public IBeginDragHandler,
                      public IDragHandler,
-                     public IEndDragHandler {};
+                     public IEndDragHandler,
+                     public IPinchHandler {};
 
 /// On the map's surface. It turns the drags of a frame into one drag or one pinch for the camera.
 class GlobalMapInputHandler : public Component, public IMapGestures {

@@ -88,6 +88,11 @@ void ClampedScroll::onEndDrag(PointerEventData&) {
     _isDragEnd = true;
 }
 
+void ClampedScroll::onScroll(PointerEventData&) {
+    _isDrag = true;
+    _isDragEnd = true;
+}
+
 void ClampedScroll::settle() {
     const float speed = std::abs(_scroll->velocity.y);
     const bool atRow = pastRow() < 1 || _elementHeight - pastRow() < 1;

@@ -10,7 +10,7 @@ class ScrollRect;
 class Text;
 
 /// Makes the vertical `ScrollRect` beside it a picker of the numbers from 1 up, which settles on a whole one.
-class ClampedScroll : public Component, public IBeginDragHandler, public IEndDragHandler {
+class ClampedScroll : public Component, public IBeginDragHandler, public IEndDragHandler, public IScrollHandler {
     TW_CLASS(ClampedScroll, Component);
 
     /// With a `VerticalLayoutGroup`, whose padding puts the current number in its place.
@@ -28,6 +28,8 @@ class ClampedScroll : public Component, public IBeginDragHandler, public IEndDra
 
     void onBeginDrag(PointerEventData& event) override;
     void onEndDrag(PointerEventData& event) override;
+    /// A mouse's wheel moves the list at once, as a drag that has just ended would, and so it settles the same way.
+    void onScroll(PointerEventData& event) override;
 
 protected:
     void whenStarted() override;

@@ -235,7 +235,9 @@ void TransitionPanel::changeStateAllTypeTabs(bool selected) {
 }
 
 void TransitionPanel::frameUpdate() {
-    if (!_activeTab || _isOneElementInteractiveLock || !Input::pointerDown()) {
+    // A mouse's wheel pinches the map, as two fingers would that go down on it.
+    const bool touched = Input::pointerDown() || Input::wheelDelta() != Vec2::zero();
+    if (!_activeTab || _isOneElementInteractiveLock || !touched) {
         return;
     }
     const Ref<Camera> camera = getComponentInParent<Canvas>()->rootCanvas()->eventCamera();
