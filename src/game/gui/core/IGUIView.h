@@ -71,6 +71,8 @@ public:
     virtual bool hidePrevious() const = 0;
     /// Whether unused assets are freed once the window is gone.
     virtual bool isCleanup() const = 0;
+    /// Whether a tap on the background beside it closes it, when it is not modal either.
+    virtual bool closesOnBackgroundTap() const { return true; }
     virtual const Ptr<SafeTimeCounter>& safeTimer() const = 0;
 
     using IGUIView::close;

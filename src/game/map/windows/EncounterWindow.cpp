@@ -33,10 +33,8 @@ void EncounterWindow::whenCreated() {
     const Ptr<IGameModel> game = service<IGameModel>();
     const bool tutorialFinished = game->getGlobalFlag(GlobalFlags::tutorial_finished);
     _closeButton->object()->setActive(tutorialFinished);
-    // In the first lesson the way on is the fight: a tap on the map beside the window must not close it either, or
-    // the lesson that waits for the battle would be left with nothing to point at. A player who skipped the lessons
-    // keeps that way out.
-    isModal = isModal || (!tutorialFinished && !game->getGlobalFlag(GlobalFlags::tutorial_skipped));
+    // Modal it is not: the windows of the fight must still hide it.
+    _inFirstLesson = !tutorialFinished && !game->getGlobalFlag(GlobalFlags::tutorial_skipped);
     fightButton->onClick += bind(this, [this] {
         fightButton->setInteractable(false);
         onAttack();

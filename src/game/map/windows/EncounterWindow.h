@@ -33,6 +33,9 @@ class EncounterWindow : public GameplayWindow, public ILockableView {
     void setCooldownTimer(std::int64_t cooldownRemainTime, int cooldown);
     void setHardModeView();
 
+    /// Not in the first lesson, whose way on is the fight: a stray tap would leave the lesson nothing to point at.
+    bool closesOnBackgroundTap() const override { return !_inFirstLesson; }
+
     Ptr<LockableContainer> locker() const override { return _locker; }
     void lockMe(const std::string& lockedText, LockReason reason) override;
     void unlockMe() override;
@@ -41,6 +44,7 @@ protected:
     void whenCreated() override;
 
 private:
+    bool _inFirstLesson = false;
     Ref<SceneObject> _divider;
     Ref<SceneObject> _hardModeDivider;
     Ref<Text> _missionName;

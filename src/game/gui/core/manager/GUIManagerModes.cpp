@@ -52,7 +52,7 @@ void GUIManager::checkUIMode() {
 
 void GUIManager::closingQueue() {
     const Ref<IGUIDialog> window = currentWindow();
-    if (window && window->safeTimer()->isSafe() && !window->isModal) {
+    if (window && window->safeTimer()->isSafe() && !window->isModal && window->closesOnBackgroundTap()) {
         window->close();
     }
 }
