@@ -12,6 +12,7 @@
 #include "game/battle/scene/hud/DamageCounter.h"
 #include "game/battle/scene/hud/RageBar.h"
 #include "game/graphics/effects/ImageEffects.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "support/battle/HudStage.h"
 
 #include <gmock/gmock.h>
@@ -156,6 +157,11 @@ TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     runSeconds(0.5f);
     checkLooks("battle_hud_tactic_tooltip");
     EXPECT_TRUE(showsText("at the cost of your own health"));
+    ASSERT_TRUE(Tooltip::currentTooltip);
+    const Rect tooltip = Tooltip::currentTooltip->rectTransform()->screenRect();
+    for (const char* row : {"Tactic0", "Tactic1", "Tactic2", "Tactic3"}) {
+        EXPECT_FALSE(tooltip.overlaps(RectTransform::of(objectAt(row))->screenRect())) << "the tooltip covers " << row;
+    }
     tapAt({300, 500});
     tap("Tactic2");
     screen->tacticsTimeout();

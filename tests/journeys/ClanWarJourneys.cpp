@@ -1,3 +1,5 @@
+#include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +118,31 @@ protected:
         }
     }
 
+    /// The player drags the sea until the world point `at` stands at `wanted` on the screen, in pixels, as near as the
+    /// camera's bounds allow.
+    void dragTo(const Vec3& at, Vec2 wanted) {
+        const Ref<IPlayerCamera> camera = service<ISceneObjects>()->playerCamera();
+        const auto shownAt = [&](const Position4D& place) {
+            camera->setPosition(make<Position4D>(place));
+            runSeconds(0.1f);
+            return Camera::main()->worldToScreenPoint(at).xy();
+        };
+        constexpr float kStep = 1;
+        for (int round = 0; round < 3; ++round) {
+            const Position4D from = *camera->getPosition();
+            const Vec2 seen = shownAt(from);
+            const Vec2 alongX = shownAt(Position4D(from.x + kStep, from.y, from.z, from.w)) - seen;
+            const Vec2 alongZ = shownAt(Position4D(from.x, from.y, from.z + kStep, from.w)) - seen;
+            const Vec2 miss = wanted - seen;
+            const float determinant = alongX.x * alongZ.y - alongX.y * alongZ.x;
+            ASSERT_NE(determinant, 0);
+            const float dx = (miss.x * alongZ.y - miss.y * alongZ.x) / determinant;
+            const float dz = (alongX.x * miss.y - alongX.y * miss.x) / determinant;
+            shownAt(Position4D(from.x + dx * kStep, from.y, from.z + dz * kStep, from.w));
+        }
+        runSeconds(0.5f);
+    }
+
     int afloat(const std::string& sidePath) {
         int count = 0;
         const Json users = standin().player(std::string("clan.wars.") + kWar + ".data." + sidePath + ".users");
@@ -178,6 +205,25 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     runSeconds(0.2f);
     EXPECT_NE(track->uvRect().x, offset) << "the pairing's chevrons run along their track";
     EXPECT_GT(track->uvRect().width, 1) << "and repeat along it";
+    // Dragged to an edge of the screen, the battle point keeps the pairing's card whole on it, with its clock.
+    const Vec3 battlePoint =
+        controller()->battlePoints().get(controller()->usedBattlePoints().back())->transform()->position();
+    const Vec2 screen = Screen::size();
+    for (const auto& [edge, wanted] :
+         {std::pair{"left", Vec2{0.01f, 0.5f}}, std::pair{"bottom right", Vec2{0.99f, 0.01f}}}) {
+        SCOPED_TRACE(edge);
+        dragTo(battlePoint, wanted * screen);
+        ASSERT_LT(Vec2::distance(Camera::main()->worldToScreenPoint(battlePoint).xy(), wanted * screen),
+                  screen.y * 0.08f);
+        saveShot(std::string("sea_battle_pairing_at_the_") + (edge[0] == 'l' ? "left" : "corner"));
+        Rect card = RectTransform::of(match->object()->findDescendant("_matchLabel"))->screenRect();
+        card = card.united(RectTransform::of(match->object()->findDescendant("_timerRound"))->screenRect());
+        constexpr float kRounding = 1;
+        EXPECT_GE(card.xMin(), -kRounding);
+        EXPECT_GE(card.yMin(), -kRounding);
+        EXPECT_LE(card.xMax(), screen.x + kRounding);
+        EXPECT_LE(card.yMax(), screen.y + kRounding);
+    }
     // Each ship faces a point ahead of its own spot, away from its fleet.
     const Vec3 point =
         controller()->battlePoints().get(controller()->usedBattlePoints().back())->transform()->position();

@@ -76,6 +76,10 @@ TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
     waitUntil([&] { return screenName() == "sc_region_1" && topWindowName() == "TreasureHuntWindow"; }, 60);
     waitForInterface();
     EXPECT_EQ(shown(std::string(kFirstCard) + "/_progressText"), std::to_string(24 - usedFirst) + "/24");
+    // Back from the fight, with the won episode's crew shown, every text of the cards reads.
+    press(std::string(kFirstCard) + "/_hideShowPartiesBtn");
+    runSeconds(0.5f);
+    checkLooks("treasure_hunt_after_a_fight");
     press(std::string(kFirstCard) + "/_btnFight");
 
     waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);

@@ -147,7 +147,7 @@ void Label::lateUpdate() {
 
 Ref<RectTransform> Label::plate() {
     if (!_plateHome) {
-        if (const Ref<SceneObject> found = object()->findDescendant(PlateName)) {
+        if (const Ref<SceneObject> found = object()->findDescendant(plateName())) {
             _plate = RectTransform::of(found);
             _plateHome = _plate->anchoredPosition();
         } else {
@@ -157,19 +157,24 @@ Ref<RectTransform> Label::plate() {
     return _plate;
 }
 
+Rect Label::plateOnScreen(const RectTransform& plate) const {
+    return plate.screenRect();
+}
+
 void Label::keepPlateOnScreen() {
     const Ref<RectTransform> name = plate();
     if (!name || !name->object()->activeInHierarchy()) {
         return;
     }
     const Vec2 placed = name->anchoredPosition();
-    const Rect drawn = name->screenRect();
+    const Rect box = name->screenRect();
     const Vec2 units = name->rect().size() * name->localScale().xy();
-    if (drawn.width <= 0 || drawn.height <= 0 || units.x <= 0 || units.y <= 0) {
+    if (box.width <= 0 || box.height <= 0 || units.x <= 0 || units.y <= 0) {
         return;
     }
+    const Rect drawn = plateOnScreen(*name);
     // In pixels: where the plate would stand at home, and how far it must go from there to be on the screen.
-    const Vec2 pixelsPerUnit = drawn.size() / units;
+    const Vec2 pixelsPerUnit = box.size() / units;
     const Vec2 homeMin = drawn.min() + (*_plateHome - placed) * pixelsPerUnit;
     const Vec2 screen = Screen::size();
     Vec2 shift;

@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
+#include "engine/math/Rect.h"
 #include "game/map/camera/GlobalMapInputHandler.h"
 
 namespace tw {
@@ -91,6 +92,10 @@ protected:
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
     /// False while the label stands where the bar cannot be, such as an arrow at the screen's edge.
     virtual bool mayGoUnderTopBar() const { return true; }
+    /// The child that slides back onto the screen: the name plate by default.
+    virtual const char* plateName() const { return PlateName; }
+    /// What of the plate must stay on the screen, in pixels: its own box, unless parts of it reach out of it.
+    virtual Rect plateOnScreen(const RectTransform& plate) const;
 
     /// Gives `shown` back.
     static bool setShown(ObjectArg part, bool shown);
@@ -125,7 +130,7 @@ private:
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
 
-    /// The child named "Plate", where the name stands.
+    /// The child named by `plateName`, where the name stands.
     Ref<RectTransform> plate();
 
     Ref<MapSceneObject> _target;

@@ -157,6 +157,17 @@ void ShipBattleLabel::showOtherMatchInfo() {
     fade(_profileMatchs, true, FadeDuration);
 }
 
+Rect ShipBattleLabel::plateOnScreen(const RectTransform& plate) const {
+    Rect drawn = plate.screenRect();
+    for (const Ref<SceneObject>& part :
+         {_matchProfileFriendDescription, _matchProfileEnemyDescription, _timerRound->object()}) {
+        if (part->activeInHierarchy()) {
+            drawn = drawn.united(RectTransform::of(part)->screenRect());
+        }
+    }
+    return drawn;
+}
+
 void ShipBattleLabel::setTimer(int secondsLeft, int duration) {
     _timerRound->showRemaining(secondsLeft, duration);
 }

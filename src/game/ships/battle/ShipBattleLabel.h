@@ -40,6 +40,10 @@ class ShipBattleLabel : public Labels::Label {
 protected:
     void whenEnabled() override;
     Vec2 visibleOffset() const override { return {1.5f, 1.5f}; }
+    /// The pairing's card stays whole on the screen, as a name plate does; a ship's own card stands over its ship.
+    const char* plateName() const override { return "_matchLabel"; }
+    /// With the names under the cards and the clock below them.
+    Rect plateOnScreen(const RectTransform& plate) const override;
 
 private:
     /// Whether the names under the cards show.

@@ -104,8 +104,11 @@ void GUIInfoTactic::hideAllInfo() {
 }
 
 void GUIInfoTactic::createTooltip(const std::string& tacticId) {
+    // Beside the whole row, not over its name: above or below it would cover the neighbouring tactics.
     const Action<> showTooltip = bind(this, [this, tacticId] {
-        Tooltip::show({tacticName, "tactic_description", tacticId}, object());
+        Tooltip::Settings settings(object(), "tactic_description", tacticId);
+        settings.beside = true;
+        Tooltip::show(std::move(settings), object());
     });
     for (const Ref<Button>& button : {_infoButton, tacticName->getComponent<Button>()}) {
         if (button) {

@@ -246,8 +246,16 @@ void Tooltip::setScreenPosition(ScreenPart part, const Ref<RectTransform>& appen
 
     const bool right = GUIUtils::isRight(part);
     const bool placeDown = GUIUtils::isUp(part);
-    const Vec2 anchor(right ? 1 : 0, placeDown ? 0 : 1);
     const Ref<RectTransform> rect = rectTransform();
+    if (_settings->beside) {
+        // Tops level in the upper half, so that a growing text runs down the screen; bottoms level in the lower.
+        const Vec2 edge(right ? 0 : 1, placeDown ? 1 : 0);
+        rect->setAnchors(edge, edge);
+        rect->setPivot({1 - edge.x, edge.y});
+        rect->setAnchoredPosition(Vec2(right ? -OFFSET_X : OFFSET_X, 0));
+        return;
+    }
+    const Vec2 anchor(right ? 1 : 0, placeDown ? 0 : 1);
     rect->setAnchors(anchor, anchor);
     rect->setPivot({anchor.x, 1 - anchor.y});
     rect->setAnchoredPosition(Vec2(right ? -OFFSET_X : OFFSET_X, placeDown ? -OFFSET_Y : OFFSET_Y));
@@ -258,11 +266,13 @@ void Tooltip::setTextPivot(ScreenPart part) {
     tooltipText()->rectTransform()->setPivot({0.5f, GUIUtils::isUp(part) ? 1.0f : 0.0f});
 }
 
+// A tooltip beside its target has no corner that points at it.
 void Tooltip::setCornerArrow(ScreenPart part) {
-    _arrowUpLeft->object()->setActive(part == ScreenPart::LeftUp);
-    _arrowUpRight->object()->setActive(part == ScreenPart::RightUp);
-    _arrowDownLeft->object()->setActive(part == ScreenPart::LeftDown);
-    _arrowDownRight->object()->setActive(part == ScreenPart::RightDown);
+    const bool corner = !_settings->beside;
+    _arrowUpLeft->object()->setActive(corner && part == ScreenPart::LeftUp);
+    _arrowUpRight->object()->setActive(corner && part == ScreenPart::RightUp);
+    _arrowDownLeft->object()->setActive(corner && part == ScreenPart::LeftDown);
+    _arrowDownRight->object()->setActive(corner && part == ScreenPart::RightDown);
 }
 
 void Tooltip::checkWidthAndPosition() {

@@ -63,6 +63,9 @@ class Tooltip : public GUIView {
 
         Ref<SceneObject> appendToGO;
         std::optional<ScreenPart> ForceScreenPart;
+        /// Opens level with `appendToGO` and out to its side, towards the screen's middle, rather than above or below
+        /// it: for a target in a column of rows, whose neighbours must stay in view.
+        bool beside = false;
 
         std::optional<Type> forData;
         /// The id of what is described.
