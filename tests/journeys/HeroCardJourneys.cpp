@@ -70,6 +70,20 @@ TEST_F(HeroCardJourney, Levelling) {
     EXPECT_FALSE(card("bram")->heroTo);
 }
 
+TEST_F(HeroCardJourney, ATouchOrATurnOfTheWheelElsewhereClosesACardsMenu) {
+    openCollection();
+    // At the far end of the first row, well clear of the menu.
+    const std::string other = topWindow<HeroCollectionWindow>()->getComponentsInChildren<HeroPortrait>()[6]->name();
+    for (const bool byWheel : {false, true}) {
+        tap(card("bram")->name());
+        runSeconds(0.5f);
+        ASSERT_TRUE(canTap("portraitContextMenu/_infoButton"));
+        byWheel ? turnWheel(other, -1) : press(other);
+        runSeconds(0.5f);
+        EXPECT_FALSE(canTap("portraitContextMenu/_infoButton")) << (byWheel ? "by the wheel" : "by a touch");
+    }
+}
+
 TEST_F(HeroCardJourney, TheCollectionIsUsableAfterAVisitToTheHeroScreen) {
     openCollection();
     tap(card("bram")->name());

@@ -138,6 +138,10 @@ Vec2 Input::wheelDelta() {
     return state().wheelDelta;
 }
 
+bool Input::pointerDownOrWheel() {
+    return pointerDown() || wheelDelta() != Vec2::zero();
+}
+
 bool Input::keyDown(Key key) {
     const auto& keys = state().keysDown;
     return std::find(keys.begin(), keys.end(), key) != keys.end();

@@ -38,6 +38,9 @@ public:
     static bool pointerUp();
     /// In notches; y is positive away from the player.
     static Vec2 wheelDelta();
+    /// The primary pointer went down, or the wheel turned, which stands in for two fingers going down: what closes a
+    /// menu that any touch elsewhere closes.
+    static bool pointerDownOrWheel();
 
     /// True only in the frame the key went down. Keys that the open on-screen keyboard takes are not reported.
     static bool keyDown(Key key);

@@ -235,9 +235,7 @@ void TransitionPanel::changeStateAllTypeTabs(bool selected) {
 }
 
 void TransitionPanel::frameUpdate() {
-    // A mouse's wheel pinches the map, as two fingers would that go down on it.
-    const bool touched = Input::pointerDown() || Input::wheelDelta() != Vec2::zero();
-    if (!_activeTab || _isOneElementInteractiveLock || !touched) {
+    if (!_activeTab || _isOneElementInteractiveLock || !Input::pointerDownOrWheel()) {
         return;
     }
     const Ref<Camera> camera = getComponentInParent<Canvas>()->rootCanvas()->eventCamera();

@@ -180,7 +180,7 @@ void HeroPortraitContextMenu::setNewPosition() {
 }
 
 void HeroPortraitContextMenu::frameUpdate() {
-    if (!portrait || (Input::pointerDown() && !_oneElementInteractiveLock &&
+    if (!portrait || (Input::pointerDownOrWheel() && !_oneElementInteractiveLock &&
                       !GUIUtils::isPointerOver(getComponentsInChildren<Raycaster>(), this))) {
         hide();
         return;

@@ -124,7 +124,7 @@ void HeroPortraitInfoMenu::init(const Ref<HeroPortrait>& target) {
 }
 
 void HeroPortraitInfoMenu::frameUpdate() {
-    if (Input::pointerDown() && !GUIUtils::isPointerOver(rectTransform())) {
+    if (Input::pointerDownOrWheel() && !GUIUtils::isPointerOver(rectTransform())) {
         hide();
     }
 }
