@@ -29,6 +29,8 @@ constexpr char kHealthTween[] = "health";
 constexpr char kShowSpecial[] = "ShowSpecial";
 constexpr char kSetSpecialActive[] = "SetSpecialActive";
 constexpr char kFirstPortrait[] = "FirstPortrait";
+/// The body's scale in the clip's "acting" state, while `kFirstPortrait` is set.
+constexpr float kActingScale = 1.3f;
 constexpr char kActive[] = "Active";
 constexpr char kSaturation[] = "_Saturation";
 /// Grey enough to step back, with a trace of colour left to tell the heroes apart.
@@ -57,6 +59,20 @@ void BattlePortrait::whenCreated() {
     hateImage->setEnabled(false);
     portraitImage->setMaterial(portraitImage->material()->clone());
     button->onClick += bind(this, &BattlePortrait::buttonClick);
+}
+
+void BattlePortrait::whenStarted() {
+    ImageWidget::whenStarted();
+    startRoutine(prepareActingPicture());
+}
+
+// The acting hero's portrait grows, and each size of it is a shrinking of the whole portrait: both are made while
+// the battle opens rather than in the frame in which a hero's turn begins or ends.
+Routine BattlePortrait::prepareActingPicture() {
+    while (!portraitImage->prepareScaled(1)) {
+        co_await nextFrame;
+    }
+    portraitImage->prepareScaled(kActingScale);
 }
 
 Material& BattlePortrait::pictureMaterial() {
