@@ -42,14 +42,15 @@ public:
     /// In unscaled time; at once while the graphic is not shown.
     void crossFadeTint(Color tint, float seconds);
 
+    /// Whether a canvas has drawn it at least once.
+    bool hasBeenDrawn() const { return _rasterScale.pixelsPerUnit > 0; }
+
     void whenFieldsChanged() override;
 
 protected:
     /// Adds the quads, in the space of the rectangle and with `color` applied.
     virtual void buildMesh(UiMesh& mesh, const RasterScale& scale) = 0;
     void markMeshDirty();
-    /// The rectangle and the pixels to a unit that the mesh was last built for; no pixels before the first drawing.
-    const RasterScale& drawnScale() const { return _rasterScale; }
     /// The preferred size may have changed as well.
     void markMeshAndLayoutDirty();
 

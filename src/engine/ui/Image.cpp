@@ -131,11 +131,11 @@ LayoutSizes Image::layoutSizes(int axis) const {
 
 bool Image::prepareScaled(float scale) {
     const Ref<Canvas> canvas = this->canvas();
-    if (!(drawnScale().pixelsPerUnit > 0) || !canvas || canvas->rootCanvas()->mode() == CanvasMode::World) {
+    const Rect area = rectTransform()->rect();
+    if (area.empty() || !canvas || canvas->rootCanvas()->mode() == CanvasMode::World) {
         return false;
     }
     // As the painter reckons it; the pictures stay in the sprite's and the atlas's keeping, the mesh is thrown away.
-    const Rect area = rectTransform()->rect();
     UiMesh scratch;
     scratch.begin(area);
     buildMesh(scratch, {area.size(), canvas->rootCanvas()->scaleFactor() * CanvasPainter::steppedScale(scale)});

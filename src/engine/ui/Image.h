@@ -33,8 +33,8 @@ public:
     /// Gives the rectangle the sprite's own size.
     void setNativeSize();
     /// Makes ahead the pictures that drawing the image at `scale` times its canvas's own size will ask for, so that the
-    /// frame in which an animation brings it to that size does not pay for them. False, doing nothing, until it has
-    /// been drawn once, and on a canvas in the world, whose pixels follow the camera.
+    /// frame that first shows it at that size does not pay for them; hidden, it is made at the size laid out. False,
+    /// doing nothing, on an empty rectangle and on a canvas in the world, whose pixels follow the camera.
     bool prepareScaled(float scale);
 
     LayoutSizes layoutSizes(int axis) const override;

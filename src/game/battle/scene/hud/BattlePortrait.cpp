@@ -63,16 +63,21 @@ void BattlePortrait::whenCreated() {
 
 void BattlePortrait::whenStarted() {
     ImageWidget::whenStarted();
-    startRoutine(prepareActingPicture());
+    startRoutine(preparePictures());
 }
 
-// The acting hero's portrait grows, and each size of it is a shrinking of the whole portrait: both are made while
-// the battle opens rather than in the frame in which a hero's turn begins or ends.
-Routine BattlePortrait::prepareActingPicture() {
-    while (!portraitImage->prepareScaled(1)) {
+// The acting hero's portrait grows, the dead one's breaks in halves, and each of these pictures is a shrinking of the
+// whole portrait: they are made once the portrait is laid out and shown, rather than in the frame in which a hero's
+// turn begins or ends or in which the hero falls.
+Routine BattlePortrait::preparePictures() {
+    while (!portraitImage->hasBeenDrawn()) {
         co_await nextFrame;
     }
+    portraitImage->prepareScaled(1);
     portraitImage->prepareScaled(kActingScale);
+    for (const Ref<Image>& piece : deathAnim->getComponentsInChildren<Image>(true)) {
+        piece->prepareScaled(1);
+    }
 }
 
 Material& BattlePortrait::pictureMaterial() {

@@ -116,7 +116,7 @@ private:
     void changeIconsCount(int count, const Ref<SceneObject>& pattern, List<Ref<SceneObject>>& icons, const char* flag);
     Vec3 tilt() const { return {0, 0, _isStunned ? stunAmount : 0}; }
     Routine wiggle();
-    Routine prepareActingPicture();
+    Routine preparePictures();
 
     Ref<SceneObject> portrait;
     Ref<Image> portraitImage;
