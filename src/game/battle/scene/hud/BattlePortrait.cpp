@@ -75,6 +75,8 @@ Routine BattlePortrait::preparePictures() {
     }
     portraitImage->prepareScaled(1);
     portraitImage->prepareScaled(kActingScale);
+    // A portrait that joins in the middle of a battle spreads the work over two frames.
+    co_await nextFrame;
     for (const Ref<Image>& piece : deathAnim->getComponentsInChildren<Image>(true)) {
         piece->prepareScaled(1);
     }
