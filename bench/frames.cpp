@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kTimedFrames = 600;
 constexpr int kDrawnFrames = 40;
+/// Frames of play drawn before the measured ones: the scenes before them ran undrawn.
+constexpr int kWarmingFrames = 2;
 constexpr int kFillLayers = 4;
 
 /// Of this thread alone: the stand-in and the rasteriser have their own.
@@ -122,6 +124,12 @@ private:
 
     /// `play` is called before each frame, with its number; the figures are named `name` and what they measure.
     void measure(const char* name, const std::function<void(int)>& play) {
+        // The game draws every frame, so the interface's first pictures came with the scene; here they would all fall
+        // to the first measured frame.
+        for (int frame = 0; frame < kWarmingFrames; ++frame) {
+            runFrames();
+            Canvas::updateAllBatches();
+        }
         List<double> processor;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
             play(frame);

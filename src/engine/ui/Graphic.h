@@ -42,6 +42,9 @@ public:
     /// In unscaled time; at once while the graphic is not shown.
     void crossFadeTint(Color tint, float seconds);
 
+    /// Whether a canvas has drawn it at least once.
+    bool hasBeenDrawn() const { return _rasterScale.pixelsPerUnit > 0; }
+
     void whenFieldsChanged() override;
 
 protected:

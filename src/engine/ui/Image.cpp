@@ -3,6 +3,8 @@
 #include "base/Fields.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/draw/CanvasPainter.h"
 #include "engine/ui/draw/UiAtlas.h"
 
 namespace tw {
@@ -125,6 +127,19 @@ LayoutSizes Image::layoutSizes(int axis) const {
     }
     const bool stretches = _sliced && _sprite->border() != Insets();
     return {.preferred = stretches ? _sprite->border().total()[axis] * _borderScale : _sprite->size()[axis]};
+}
+
+bool Image::prepareScaled(float scale) {
+    const Ref<Canvas> canvas = this->canvas();
+    const Rect area = rectTransform()->rect();
+    if (area.empty() || !canvas || canvas->rootCanvas()->mode() == CanvasMode::World) {
+        return false;
+    }
+    // As the painter reckons it; the pictures stay in the sprite's and the atlas's keeping, the mesh is thrown away.
+    UiMesh scratch;
+    scratch.begin(area);
+    buildMesh(scratch, {area.size(), canvas->rootCanvas()->scaleFactor() * CanvasPainter::steppedScale(scale)});
+    return true;
 }
 
 TextureRegion Image::picture(Vec2 pixels) const {

@@ -32,6 +32,10 @@ public:
 
     /// Gives the rectangle the sprite's own size.
     void setNativeSize();
+    /// Makes ahead the pictures that drawing the image at `scale` times its canvas's own size will ask for, so that the
+    /// frame that first shows it at that size does not pay for them; hidden, it is made at the size laid out. False,
+    /// doing nothing, on an empty rectangle and on a canvas in the world, whose pixels follow the camera.
+    bool prepareScaled(float scale);
 
     LayoutSizes layoutSizes(int axis) const override;
 

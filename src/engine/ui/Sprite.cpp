@@ -52,10 +52,14 @@ std::uint8_t toByte(float value) {
     return value > 0 ? static_cast<std::uint8_t>(std::min(value, kLargest) + 0.5f) : 0;
 }
 
+/// The four channels of a pixel, summed side by side. Each lane does what a float of its own would, in the same
+/// order, so the result is the same to the bit, in fewer instructions.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
 /// The mean of the pixels under each pixel of the result, each counting by how much of it is covered and by its alpha,
 /// so that clear pixels darken nothing. The mean is taken along the rows first and then down the columns. Portraits
-/// are shrunk while a battle plays, so the sums stay in byte units, and the pixels are reached without bounds checks,
-/// which cost more than the sums.
+/// are shrunk while a battle plays, so the sums stay in byte units, four channels at once, and the pixels are reached
+/// without bounds checks, which cost more than the sums.
 Bitmap resampled(const Bitmap& source, int width, int height) {
     const std::vector<Footprint> across = footprints(source.width(), width);
     const std::vector<Footprint> down = footprints(source.height(), height);
@@ -63,19 +67,19 @@ Bitmap resampled(const Bitmap& source, int width, int height) {
     const auto targetWidth = std::size_t(width);
 
     // Colours are weighted by alpha: in units of a byte squared, and alpha in units of a byte.
-    std::vector<Color> weighted(sourceWidth);
-    std::vector<Color> rows(targetWidth * std::size_t(source.height()), Color::clear());
+    std::vector<Lanes> weighted(sourceWidth);
+    std::vector<Lanes> rows(targetWidth * std::size_t(source.height()), Lanes{});
     for (std::size_t y = 0; y < std::size_t(source.height()); ++y) {
         const Color32* row = &source.pixels()[y * sourceWidth];
         for (std::size_t x = 0; x < sourceWidth; ++x) {
             const auto alpha = float(row[x].a);
-            weighted[x] = Color(float(row[x].r) * alpha, float(row[x].g) * alpha, float(row[x].b) * alpha, alpha);
+            weighted[x] = Lanes{float(row[x].r), float(row[x].g), float(row[x].b), 1} * alpha;
         }
-        Color* target = &rows[y * targetWidth];
+        Lanes* target = &rows[y * targetWidth];
         for (std::size_t x = 0; x < targetWidth; ++x) {
             const Footprint& footprint = across[x];
-            const Color* covered = &weighted[std::size_t(footprint.first)];
-            Color sum = Color::clear();
+            const Lanes* covered = &weighted[std::size_t(footprint.first)];
+            Lanes sum{};
             for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
                 sum = sum + covered[i] * footprint.weights[i];
             }
@@ -85,12 +89,12 @@ Bitmap resampled(const Bitmap& source, int width, int height) {
 
     const float area = float(source.width()) / float(width) * float(source.height()) / float(height);
     Bitmap result(width, height);
-    std::vector<Color> sums(targetWidth);
+    std::vector<Lanes> sums(targetWidth);
     for (std::size_t y = 0; y < std::size_t(height); ++y) {
         const Footprint& footprint = down[y];
-        std::fill(sums.begin(), sums.end(), Color::clear());
+        std::fill(sums.begin(), sums.end(), Lanes{});
         for (std::size_t i = 0; i < footprint.weights.size(); ++i) {
-            const Color* row = &rows[(std::size_t(footprint.first) + i) * targetWidth];
+            const Lanes* row = &rows[(std::size_t(footprint.first) + i) * targetWidth];
             const float weight = footprint.weights[i];
             for (std::size_t x = 0; x < targetWidth; ++x) {
                 sums[x] = sums[x] + row[x] * weight;
@@ -98,9 +102,10 @@ Bitmap resampled(const Bitmap& source, int width, int height) {
         }
         Color32* target = &result.pixels()[y * targetWidth];
         for (std::size_t x = 0; x < targetWidth; ++x) {
-            const Color& sum = sums[x];
-            if (sum.a > 0) {
-                target[x] = {toByte(sum.r / sum.a), toByte(sum.g / sum.a), toByte(sum.b / sum.a), toByte(sum.a / area)};
+            const Lanes& sum = sums[x];
+            if (sum[3] > 0) {
+                target[x] = {toByte(sum[0] / sum[3]), toByte(sum[1] / sum[3]), toByte(sum[2] / sum[3]),
+                             toByte(sum[3] / area)};
             }
         }
     }

@@ -33,8 +33,7 @@ bool isUpright(const Mat4& matrix) {
 }
 
 float scaleOf(const Mat4& matrix) {
-    const float scale = std::max(matrix.columns[0].xyz().length(), matrix.columns[1].xyz().length());
-    return std::round(scale * kScaleSteps) / kScaleSteps;
+    return CanvasPainter::steppedScale(std::max(matrix.columns[0].xyz().length(), matrix.columns[1].xyz().length()));
 }
 
 void addEdges(std::vector<HalfPlane>& planes, const std::array<Vec2, 4>& corners) {
@@ -65,6 +64,10 @@ CanvasPainter::Watched CanvasPainter::Watched::of(SceneObject& object) {
 
 CanvasPainter::CanvasPainter(Canvas& canvas) : _canvas(canvas) {
     setListed(true);
+}
+
+float CanvasPainter::steppedScale(float scale) {
+    return std::round(scale * kScaleSteps) / kScaleSteps;
 }
 
 CanvasPainter::~CanvasPainter() {

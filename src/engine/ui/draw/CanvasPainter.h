@@ -23,6 +23,9 @@ public:
     explicit CanvasPainter(Canvas& canvas);
     ~CanvasPainter() override;
 
+    /// A graphic's scale as the painter rasterises it: in steps, so that a scale computed along two ways agrees.
+    static float steppedScale(float scale);
+
     void markDirty() { _dirty = true; }
     void update();
 

@@ -29,6 +29,8 @@ constexpr char kHealthTween[] = "health";
 constexpr char kShowSpecial[] = "ShowSpecial";
 constexpr char kSetSpecialActive[] = "SetSpecialActive";
 constexpr char kFirstPortrait[] = "FirstPortrait";
+/// The body's scale in the clip's "acting" state, while `kFirstPortrait` is set.
+constexpr float kActingScale = 1.3f;
 constexpr char kActive[] = "Active";
 constexpr char kSaturation[] = "_Saturation";
 /// Grey enough to step back, with a trace of colour left to tell the heroes apart.
@@ -57,6 +59,27 @@ void BattlePortrait::whenCreated() {
     hateImage->setEnabled(false);
     portraitImage->setMaterial(portraitImage->material()->clone());
     button->onClick += bind(this, &BattlePortrait::buttonClick);
+}
+
+void BattlePortrait::whenStarted() {
+    ImageWidget::whenStarted();
+    startRoutine(preparePictures());
+}
+
+// The acting hero's portrait grows, the dead one's breaks in halves, and each of these pictures is a shrinking of the
+// whole portrait: they are made once the portrait is laid out and shown, rather than in the frame in which a hero's
+// turn begins or ends or in which the hero falls.
+Routine BattlePortrait::preparePictures() {
+    while (!portraitImage->hasBeenDrawn()) {
+        co_await nextFrame;
+    }
+    portraitImage->prepareScaled(1);
+    portraitImage->prepareScaled(kActingScale);
+    // A portrait that joins in the middle of a battle spreads the work over two frames.
+    co_await nextFrame;
+    for (const Ref<Image>& piece : deathAnim->getComponentsInChildren<Image>(true)) {
+        piece->prepareScaled(1);
+    }
 }
 
 Material& BattlePortrait::pictureMaterial() {

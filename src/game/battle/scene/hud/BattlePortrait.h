@@ -107,6 +107,7 @@ class BattlePortrait : public ImageWidget {
 
 protected:
     void whenCreated() override;
+    void whenStarted() override;
     std::string spritesFolder() const override { return "HeroesPortraits"; }
     std::string imageGOName() const override { return "HeroPortrait"; }
 
@@ -115,6 +116,7 @@ private:
     void changeIconsCount(int count, const Ref<SceneObject>& pattern, List<Ref<SceneObject>>& icons, const char* flag);
     Vec3 tilt() const { return {0, 0, _isStunned ? stunAmount : 0}; }
     Routine wiggle();
+    Routine preparePictures();
 
     Ref<SceneObject> portrait;
     Ref<Image> portraitImage;
