@@ -62,7 +62,7 @@ TEST_F(NewClanJourney, ItsFounderLeavesItFromAProfileOpenedOverTheClanAndTheWind
     openWindowWith("StatsPanel/_profile/_avatarViewContainer", "ProfileWindow");
     openWindowWith("ProfileWindow/ClanBlock/_clanInfoView", "ClanWindow");
     runSeconds(1);
-    openWindowWith("ClanWindow/_memberView/_scrollRect/_viewport/_content/_row(Clone)", "ProfileWindow");
+    openWindowWith("ClanWindow/_memberView/_scrollRect/_viewport/_content/_row(Clone)/profileView", "ProfileWindow");
     runSeconds(1);
     tap("ProfileWindow/_leaveButton");
     waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
