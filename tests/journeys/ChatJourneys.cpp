@@ -304,6 +304,34 @@ TEST_F(ChatJourney, AnUnmutedRoomBadgesItsTabWhenSomeoneWritesThereAndReadingCle
     saveShot("ChatTabBadge");
 }
 
+// A message's menu left open while a writer's card opens a private room still reports the message it was opened on,
+// in that message's own room.
+TEST_F(ChatJourney, AMenuLeftOpenAsAPrivateRoomOpensReportsItsMessageInItsOwnRoom) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    const std::string advice = "Buy a better sloop.";
+    const std::string privateRoom = "private_1001_2001";
+    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    openRoom("global");
+
+    const Ref<ChatMessage> asked = itemWith("How do I stop my sloop from leaking?");
+    tap(asked->object()->findDescendant("_messageButton"));
+    waitUntil([&] { return asked->object()->findDescendant("_reportButton")->activeInHierarchy(); }, 5);
+    // Her card switches to the room with her, whose history is slow to come: the global room's messages stay, and
+    // the menu with them.
+    standin().delay("get_history", 5);
+    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    waitUntil([&] { return window()->currentChannel() == privateRoom; });
+    ASSERT_TRUE(asked && tapPoint(asked->object()->findDescendant("_reportButton")).has_value());
+    tap(asked->object()->findDescendant("_reportButton"));
+    waitUntil([&] { return requestsOf("report_chat_message") == 1; });
+    const standin::Request report = standin().requests("report_chat_message").front();
+    EXPECT_EQ(report.body.at("room_id"), "global");
+    EXPECT_EQ(report.error, "");
+}
+
 TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomThatIsBlockedAndLeft) {
     startAs("veteran");
     openChat();

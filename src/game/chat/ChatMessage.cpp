@@ -354,7 +354,7 @@ void ChatMessage::reportClicked() {
     if (canClickReportButton()) {
         _environment.onActivateContext.callIfSet(-1, -1);
         closeSubMenu();
-        _environment.onMessageReport.callIfSet(Data()->chunk, Data()->chunk_ident);
+        _environment.onMessageReport.callIfSet(Data()->room_id, Data()->chunk, Data()->chunk_ident);
     }
 }
 

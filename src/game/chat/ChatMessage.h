@@ -27,7 +27,7 @@ struct ChatMessageEnvironment {
     /// Both take a request's id.
     Action<const std::string&> onShowInfo;
     Action<const std::string&, const RewardReceiver&> onDonateHero;
-    Action<int, int> onMessageReport;
+    Action<const std::string&, int, int> onMessageReport;
     /// The item has opened its menu; (-1, -1) when it has closed it.
     Action<int, int> onActivateContext;
     /// Takes the room's id and the position.

@@ -26,7 +26,7 @@ class ChatView : public UiComponent, public ICarouselFactory<Ptr<Message>> {
     // These go to each new item; see `ChatMessageEnvironment`.
     Action<const std::string&, const ChatMessageEnvironment::RewardReceiver&> onDonateHero;
     Action<const std::string&> onShowInfo;
-    Action<int, int> onMessageReport;
+    Action<const std::string&, int, int> onMessageReport;
     Action<int, int> onPinned;
     Action<std::int64_t> onWriterClick;
     RoomType currentRoom = RoomType::global;

@@ -290,8 +290,9 @@ void ChatPresenter::sendMessage(const std::string& text) {
     sendStatMessage(ChatStatReasone::message_send, utf16Length(text));
 }
 
-void ChatPresenter::reportMessage(int chunk, int chunkIdent) {
-    _chatModel->reportMesage(_currentRoomId, chunk, chunkIdent);
+void ChatPresenter::reportMessage(const std::string& roomId, int chunk, int chunkIdent) {
+    // A message is reported in its own room: a menu left open as another room opens still names the message it shows.
+    _chatModel->reportMesage(roomId.empty() ? _currentRoomId : roomId, chunk, chunkIdent);
     const Ptr<RemoteChatStorage> storage = _chatModel->remoteChatStorage();
     ++storage->reportCount;
     if (!_chatModel->checkReportRights()) {

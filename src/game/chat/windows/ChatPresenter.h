@@ -67,7 +67,7 @@ private:
     void connectionBack();
 
     void sendMessage(const std::string& text);
-    void reportMessage(int chunk, int chunkIdent);
+    void reportMessage(const std::string& roomId, int chunk, int chunkIdent);
     void muteChannel(const std::string& roomId);
     void mutePlayer(int duration);
     void unmutePlayer();

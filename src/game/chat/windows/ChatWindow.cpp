@@ -91,7 +91,8 @@ void ChatWindow::whenCreated() {
             onMessagesStartReached();
         }
     });
-    _chatView->onMessageReport = bind(this, [this](int chunk, int ident) { onMessageReport(chunk, ident); });
+    _chatView->onMessageReport =
+        bind(this, [this](const std::string& roomId, int chunk, int ident) { onMessageReport(roomId, chunk, ident); });
     _chatView->onPinned = bind(this, [this](int chunk, int ident) { onPinned(chunk, ident); });
     _chatView->onWriterClick = bind(this, [this](std::int64_t userId) { onWriterClick(userId); });
     wireList(_chatView);

@@ -36,7 +36,7 @@ class ChatWindow : public GUIDialog {
     Event<const std::string&, RoomType> onChannelChange;
     Event<const std::string&> onMuteChannel;
     Event<const std::string&> onLeaveChannel;
-    Event<int, int> onMessageReport;
+    Event<const std::string&, int, int> onMessageReport;
     Event<int> onMutePlayer;
     Event<> onUnMutePlayer;
     Event<const std::string&> onSendMessage;
