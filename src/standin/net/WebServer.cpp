@@ -72,13 +72,13 @@ public:
         }
     };
 
-    /// Those that wait for a next request, with nothing of it arrived yet.
+    /// Those that have answered a request, and so finished their handshake, and wait for the next with none of it here.
     int idleCount() const {
         const std::lock_guard lock(_mutex);
         int idle = 0;
         for (const auto& [ssl, connection] : _open) {
             pollfd input{connection.socket, POLLIN, 0};
-            if (connection.served && !connection.answering && SSL_is_init_finished(ssl) && poll(&input, 1, 0) == 0)
+            if (connection.served && !connection.answering && poll(&input, 1, 0) == 0)
                 ++idle;
         }
         return idle;
