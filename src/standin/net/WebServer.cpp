@@ -13,6 +13,7 @@ constexpr std::size_t kMaxBodySize = 1 << 20;
 /// Not a text type, which the library would spend time compressing.
 constexpr const char* kBytesType = "application/octet-stream";
 constexpr std::size_t kMostRequestsPerConnection = 1000;
+constexpr time_t kIdleSecondsBeforeClosing = 5;
 /// How often the shutdown wakes the workers that wait on their connections, until all have ended.
 constexpr auto kShutdownPoll = std::chrono::milliseconds(1);
 
@@ -169,6 +170,8 @@ public:
         set_payload_max_length(kMaxBodySize);
         // A connection serves the requests of a whole start, each of which would otherwise pay for its handshake.
         set_keep_alive_max_count(kMostRequestsPerConnection);
+        // Longer than the client waits before it stops using a connection again, so that none closes under a request.
+        set_keep_alive_timeout(kIdleSecondsBeforeClosing);
     }
 
     int open(int port) {

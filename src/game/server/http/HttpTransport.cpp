@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kPollIntervalMs = 1000;
 constexpr long kMaxRedirects = 8;
+/// A connection kept open by the server is used again only this soon after its last answer: servers close the ones that
+/// idle a few seconds, and a request written into one as it closes fails with a broken pipe.
+constexpr long kMostSecondsToReuseAConnection = 2;
 constexpr char kAbandoned[] = "The transfer was abandoned";
 
 /// What fails for the device's own settings would fail on any network.
@@ -124,6 +127,7 @@ void HttpTransport::configure(Job& job) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Job::receive);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job.errorText.data());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXAGE_CONN, kMostSecondsToReuseAConnection);
 
     // Addresses come from servers: they must not reach local files, nor redirect away from an encrypted connection.
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
