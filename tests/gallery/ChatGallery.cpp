@@ -11,23 +11,37 @@
 
 namespace tw {
 
-// The veteran's global room holds two chunks of chatter, so the list opens on a long history.
-GALLERY(ChatWindow) {
-    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
+namespace {
+
+/// Opens the chat once the rooms are known, and waits until its messages show; the caller keeps the presenter.
+Ptr<ChatPresenter> openChat(Gallery& gallery) {
+    gallery.runUntil([] { return service<IChatModel>()->isAnyRooms(); });
     const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
     presenter->showChat();
-    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
+    gallery.runUntil(
+        [&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
+    return presenter;
+}
+
+/// Opens the chat on the clan's room.
+Ptr<ChatPresenter> openClanRoom(Gallery& gallery) {
+    const Ptr<ChatPresenter> presenter = openChat(gallery);
+    gallery.waitForInterface();
+    gallery.tap("ChatWindow/Room_clan_302");
+    return presenter;
+}
+
+} // namespace
+
+// The veteran's global room holds two chunks of chatter, so the list opens on a long history.
+GALLERY(ChatWindow) {
+    const Ptr<ChatPresenter> presenter = openChat(*this);
     runSeconds(2);
 }
 
 // The clan room, with a mate's request for cards among the messages.
 GALLERY_VARIANT(ChatWindow, ClanRoom) {
-    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
-    const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
-    presenter->showChat();
-    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
-    waitForInterface();
-    tap("ChatWindow/Room_clan_302");
+    const Ptr<ChatPresenter> presenter = openClanRoom(*this);
     runSeconds(2);
 }
 
@@ -35,12 +49,7 @@ GALLERY_VARIANT(ChatWindow, ClanRoom) {
 // language writes in its own short way.
 GALLERY_VARIANT(ChatWindow, RequestCooldown) {
     constexpr std::int64_t kCooldownSeconds = 25 * 60 + 30;
-    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
-    const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
-    presenter->showChat();
-    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
-    waitForInterface();
-    tap("ChatWindow/Room_clan_302");
+    const Ptr<ChatPresenter> presenter = openClanRoom(*this);
     runSeconds(1);
     presenter->window()->lockBtnOnCooldown(service<IServerTime>()->nowTimestamp() + kCooldownSeconds);
     runSeconds(1);
@@ -48,12 +57,7 @@ GALLERY_VARIANT(ChatWindow, RequestCooldown) {
 
 // Writing: the keyboard's entry bar over the bottom of the window.
 GALLERY_VARIANT(ChatWindow, Writing) {
-    runUntil([] { return service<IChatModel>()->isAnyRooms(); });
-    const Ptr<ChatPresenter> presenter = IoCHelper::instantiate<ChatPresenter>();
-    presenter->showChat();
-    runUntil([&] { return presenter->window() && presenter->window()->chatView()->object()->activeInHierarchy(); });
-    waitForInterface();
-    tap("ChatWindow/Room_clan_302");
+    const Ptr<ChatPresenter> presenter = openClanRoom(*this);
     runSeconds(1);
     tap("ChatWindow/_writeMessageBtn");
     runSeconds(0.5f);

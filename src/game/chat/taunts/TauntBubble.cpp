@@ -1,7 +1,6 @@
 #include "game/chat/taunts/TauntBubble.h"
 
 #include "base/Fields.h"
-#include "engine/device/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/Canvas.h"
@@ -80,21 +79,7 @@ void TauntBubble::keepOnScreen() {
     if (drawn.width <= 0 || drawn.height <= 0 || units.x <= 0 || units.y <= 0) {
         return;
     }
-    // In pixels: where the bubble would stand at home, and how far it must go from there to be on the screen.
-    const Vec2 pixelsPerUnit = drawn.size() / units;
-    const Vec2 homeMin = drawn.min() + (_home - placed) * pixelsPerUnit;
-    const Vec2 screen = Screen::size();
-    Vec2 shift;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float high = homeMin[axis] + drawn.size()[axis];
-        if (high > screen[axis]) {
-            shift[axis] = screen[axis] - high;
-        }
-        if (homeMin[axis] + shift[axis] < 0) {
-            shift[axis] = -homeMin[axis];
-        }
-    }
-    const Vec2 wanted = _home + shift / pixelsPerUnit;
+    const Vec2 wanted = GUIUtils::homeOnScreen(_home, placed, drawn, drawn.size() / units);
     if ((wanted - placed).length() > kStillness) {
         rect->setAnchoredPosition(wanted);
     }

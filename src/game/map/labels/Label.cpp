@@ -1,6 +1,5 @@
 #include "game/map/labels/Label.h"
 
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
@@ -14,6 +13,7 @@
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/map/scene/MapSceneObject.h"
 
 namespace tw {
@@ -173,22 +173,7 @@ void Label::keepPlateOnScreen() {
         return;
     }
     const Rect drawn = plateOnScreen(*name);
-    // In pixels: where the plate would stand at home, and how far it must go from there to be on the screen.
-    const Vec2 pixelsPerUnit = box.size() / units;
-    const Vec2 homeMin = drawn.min() + (*_plateHome - placed) * pixelsPerUnit;
-    const Vec2 screen = Screen::size();
-    Vec2 shift;
-    for (int axis = 0; axis < 2; ++axis) {
-        const float high = homeMin[axis] + drawn.size()[axis];
-        if (high > screen[axis]) {
-            shift[axis] = screen[axis] - high;
-        }
-        // One wider than the screen keeps its start in view.
-        if (homeMin[axis] + shift[axis] < 0) {
-            shift[axis] = -homeMin[axis];
-        }
-    }
-    const Vec2 wanted = *_plateHome + shift / pixelsPerUnit;
+    const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, box.size() / units);
     if ((wanted - placed).length() <= PlateStillness) {
         return;
     }

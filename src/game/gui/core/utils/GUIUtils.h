@@ -88,6 +88,11 @@ void setAnchoredPosition(const Ref<Image>& image, const Ptr<Position2D>& positio
 void updatePivotFromSprite(const Ref<Image>& image);
 void setWidth(RectRef rect, float width);
 void setHeight(RectRef rect, float height);
+/// Where a piece placed at `home` (an anchored position) must stand for all of it to be on the screen: `drawn` is the
+/// part that must be seen, in pixels, as it stands now at `placed`, and `pixelsPerUnit` turns pixels into its units.
+/// Where it would reach past an edge it slides back by as much, on each axis; one wider than the screen keeps its start
+/// in view.
+Vec2 homeOnScreen(Vec2 home, Vec2 placed, const Rect& drawn, Vec2 pixelsPerUnit);
 /// Brings the object in front of 3D parts of the interface.
 void fixDiagramOverlap(ObjectArg node);
 /// The canvas takes that place in the drawing order, whatever its parents', and takes touches.

@@ -1,3 +1,4 @@
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -82,6 +83,22 @@ void setWidth(RectRef rect, float width) {
 
 void setHeight(RectRef rect, float height) {
     rect->setSizeOnAxis(1, height);
+}
+
+Vec2 homeOnScreen(Vec2 home, Vec2 placed, const Rect& drawn, Vec2 pixelsPerUnit) {
+    const Vec2 homeMin = drawn.min() + (home - placed) * pixelsPerUnit;
+    const Vec2 screen = Screen::size();
+    Vec2 shift;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float high = homeMin[axis] + drawn.size()[axis];
+        if (high > screen[axis]) {
+            shift[axis] = screen[axis] - high;
+        }
+        if (homeMin[axis] + shift[axis] < 0) {
+            shift[axis] = -homeMin[axis];
+        }
+    }
+    return home + shift / pixelsPerUnit;
 }
 
 void fixDiagramOverlap(ObjectArg node) {
