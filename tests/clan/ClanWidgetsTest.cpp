@@ -11,6 +11,7 @@
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
@@ -93,6 +94,49 @@ TEST_F(ClanWidgets, AnEmptyStashAndShareSayThereIsNothingYet) {
     runFrames(2);
     EXPECT_EQ(saysNothingYet(), 1);
     EXPECT_TRUE(showsText("3 600"));
+}
+
+// The window is filled before it starts, as its presenter does: its start must not bring back what the data hid.
+TEST_F(ClanWidgets, AWaitingSalaryHidesTheStashTotalAndTheCountdownAndOffersOnlyItsOwnButton) {
+    startGame();
+    struct Case {
+        const char* name;
+        std::optional<int> salary;
+        StashState state;
+        const char* button;
+    };
+    for (const Case& c :
+         {Case{"none", std::nullopt, StashState::normal, nullptr}, Case{"paid", 240, StashState::filled, "claim"},
+          Case{"nothing", 0, StashState::empty, "continueBtn"}}) {
+        SCOPED_TRACE(c.name);
+        const Ref<StashDataView> stash = gui()->loadWindow<StashDataView>();
+        int claims = 0;
+        stash->onClaimClick += [&] { ++claims; };
+        stash->show();
+        Ptr<RecompenseHelper> salary;
+        if (c.salary) {
+            salary = make<RecompenseHelper>();
+            salary->clan_points = *c.salary;
+        }
+        stash->setStashData(1000, 240, salary);
+        waitForInterface();
+        const auto shown = [&](const char* name) { return stash->object()->findDescendant(name)->activeSelf(); };
+        EXPECT_EQ(stash->state(), c.state);
+        EXPECT_EQ(shown("timerText"), !c.salary);
+        EXPECT_EQ(shown("allReawardGO"), !c.salary);
+        for (const char* button : {"claim", "continueBtn"}) {
+            EXPECT_EQ(shown(button), c.button && std::string(c.button) == button) << button;
+        }
+        if (c.state == StashState::empty) {
+            tap(stash->object()->findDescendant("continueBtn"));
+            runFrames(2);
+            EXPECT_EQ(stash->state(), StashState::normal);
+            EXPECT_EQ(claims, 1) << "the zero salary is claimed as well";
+            EXPECT_TRUE(shown("timerText")) << "the countdown runs again once the zero salary is taken";
+        }
+        stash->close(true, false);
+        waitForInterface();
+    }
 }
 
 TEST_F(ClanWidgets, AnEmblemOfOtherThanFourPartsIsHidden) {

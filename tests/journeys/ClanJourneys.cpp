@@ -315,6 +315,39 @@ TEST_F(ClanJourney, ACaptainSearchesPastTheFirstPageFiltersAndJoins) {
     EXPECT_FALSE(standin().requests("get_clan_data").empty());
 }
 
+// A refused join is no request on its way: the row stops saying "asked already", and says why when it can.
+TEST_F(ClanJourney, AJoinThatTheServerRefusesUnlocksItsRowAndSaysWhy) {
+    tolerateErrors("non fatal server error occured");
+    startAs("veteran");
+    leaveClanQuietly(850);
+    openSearch();
+    tap("ClanListWindow/advancedSearchButton");
+    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
+    waitForInterface();
+    tap("ClanSearchWindow/clanFlags/ES");
+    tap("ClanSearchWindow/searchApplyButton");
+    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+    waitForInterface();
+
+    standin().refuse("clan_join", "unknown_clan");
+    tap(clanRow("Las Gaviotas")->findDescendant("joinButton"));
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The harbour master would not have it. Please try again."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "ClanListWindow"; });
+    waitForInterface();
+
+    standin().refuse("clan_join", "clan_full");
+    tap(clanRow("Las Gaviotas")->findDescendant("joinButton"));
+    waitUntil([&] { return !clanRow("Las Gaviotas")->findDescendant("joinButton")->activeSelf(); });
+    EXPECT_EQ(standin().requests("clan_join").size(), 2u) << "the first refusal left the row free to ask again";
+    EXPECT_TRUE(clanRow("Las Gaviotas")->findDescendant("clanReject")->activeSelf());
+    EXPECT_TRUE(showsText("Full crew"));
+    saveShot("ClanListJoinRefused");
+    EXPECT_FALSE(ClanGOHelper::isPlayerInClan());
+}
+
 // A filter chosen while a page is on its way is searched at once, and the page that was asked before is dropped.
 TEST_F(ClanJourney, ANewFilterDropsThePageOnItsWayAndAnAnswerWithoutAListEndsTheSearch) {
     startAs("veteran");

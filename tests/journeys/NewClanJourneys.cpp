@@ -1,6 +1,8 @@
 // A clan founded a moment ago, by a captain who has just left the lessons: each of its entries opens at once, filled.
 #include "base/Text.h"
+#include "engine/ui/Text.h"
 #include "game/clan/war/league/DivisionView.h"
+#include "game/clan/windows/members/MemberView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "journeys/RealStates.h"
 #include "support/game/Journey.h"
@@ -85,6 +87,55 @@ TEST_F(NewClanJourney, ItsFounderLeavesItFromAProfileOpenedOverTheClanAndTheWind
     saveShot("NewClan_profile_after_leaving");
     EXPECT_FALSE(canTap("ProfileWindow/_leaveButton"));
     EXPECT_FALSE(showsText("Gulls of Ashfall"));
+}
+
+// The question before leaving fits the rank: the founder is told that the clan loses its lead, a plain member is not.
+TEST_F(NewClanJourney, LeavingAsksWhatFitsTheRankOfTheOneWhoLeaves) {
+    const auto leaveFromOwnRow = [&](const char* question, const char* shot) {
+        SCOPED_TRACE(question);
+        waitUntil([&] { return !objectAt("ClanWindow")->findDescendant("_loading")->activeSelf(); });
+        runSeconds(1);
+        Ref<SceneObject> ownRow;
+        for (const Ref<MemberElement>& row : SceneObject::findAllOfType<MemberElement>()) {
+            if (row->object()->activeInHierarchy() && row->userId() == standin().userId()) {
+                ownRow = row->object();
+            }
+        }
+        ASSERT_TRUE(ownRow);
+        tap(ownRow->findDescendant("clickElement"));
+        waitForInterface();
+        tap(ownRow->findDescendant("_delete"));
+        waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+        waitForInterface();
+        EXPECT_TRUE(showsText(question));
+        saveShot(shot);
+        const std::size_t before = standin().requests("clan_leave").size();
+        tap("SimpleWarningWindow/okButton");
+        waitUntil([&] { return standin().requests("clan_leave").size() == before + 1; });
+        waitUntil([&] { return standin().player("clan.id") == ""; });
+        waitForInterface();
+        closeTheWindows(*this);
+    };
+
+    foundClan(*this);
+    leaveFromOwnRow("You lead this clan. Do you really want to leave it?", "NewClan_leave_leader");
+
+    openClanRow(*this, "clan_search");
+    const auto listed = [&] {
+        return topWindowName() == "ClanListWindow" &&
+               !objectAt("ClanListWindow")->findDescendant("_loading")->activeSelf();
+    };
+    waitUntil(listed);
+    waitForInterface();
+    type("ClanListWindow/_clanNameInput", "Salt and Powder");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 2; });
+    waitUntil(listed);
+    waitForInterface();
+    tap("ClanListWindow/_clanView/_content/_row(Clone)/joinButton");
+    waitUntil([&] { return topWindowName() == "ClanWindow"; });
+    waitForInterface();
+    leaveFromOwnRow("Do you really want to leave this clan?", "NewClan_leave_member");
 }
 
 } // namespace

@@ -147,6 +147,12 @@ std::int64_t secondsBetween(const std::string& start, const std::string& end) {
     return toTimestamp(end) - toTimestamp(start);
 }
 
+std::string leaveWarningKey() {
+    return PlayerRights::getPlayerRank() == ClanMemberRank::clan_leader
+               ? "dialog/warning/deleteclanlead/description"
+               : "dialog/warning/deleteclanlead/description_member";
+}
+
 std::string getTagClanName(const std::string& name) {
     return format("[{0}]", text::length(name) > MaxNameLength ? text::truncate(name, MaxNameLength) + "..." : name);
 }

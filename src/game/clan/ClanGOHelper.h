@@ -57,6 +57,10 @@ std::int64_t toTimestamp(const std::string& serverTime);
 std::int64_t secondsUntil(const std::string& serverTime);
 std::int64_t secondsBetween(const std::string& start, const std::string& end);
 
+/// The question asked before the player leaves the clan, as a text key: only a leader is told that the clan loses
+/// its lead.
+std::string leaveWarningKey();
+
 /// "[Gulls]", or "[Barna...]" for a longer name.
 std::string getTagClanName(const std::string& name);
 

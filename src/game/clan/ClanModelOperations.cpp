@@ -28,19 +28,23 @@ Json userValue(const Json& serverEvent, std::string_view path) {
 
 } // namespace
 
-// Their outcome shows as a change of the document; only a refusal needs telling.
+// Their outcome shows as a change of the document; only a refusal needs telling. The answer is heard for that alone,
+// so the send stays as plain as one without an answer: no slow-connection notice.
 void ClanModel::sendAction(const SMBase& message) {
     const std::string command = message.name;
-    _server->sendMessage(message, bind(this, [this, command](const ServerAnswer& answer) {
-                             if (answer.error) {
-                                 onClanActionFailed(command);
-                             }
-                         }));
+    _server->sendMessage(message,
+                         bind(this,
+                              [this, command](const ServerAnswer& answer) {
+                                  if (answer.error) {
+                                      onClanActionFailed(command);
+                                  }
+                              }),
+                         false, false);
 }
 
 void ClanModel::clanCreate(const ClanCreateParams& params) {
     if (ProfanityFilter::Instance(_localization->currentLocale())->IsFine(params.name)) {
-        _server->sendMessage(SMClanCreate(params), bind(this, &ClanModel::reportRefusal));
+        _server->sendMessage(SMClanCreate(params), bind(this, &ClanModel::reportRefusal), false, false);
     } else {
         onClanChangeFailed(kBadWordsKey);
     }
@@ -51,7 +55,7 @@ void ClanModel::clanCreatePrepare() {
 }
 
 void ClanModel::changeName(const std::string& name) {
-    _server->sendMessage(SMClanNameChange(name), bind(this, &ClanModel::reportRefusal));
+    _server->sendMessage(SMClanNameChange(name), bind(this, &ClanModel::reportRefusal), false, false);
 }
 
 // An answer without an error tells its outcome in "service_clan.result", which the message handlers read.
@@ -61,8 +65,17 @@ void ClanModel::reportRefusal(const ServerAnswer& answer) {
     }
 }
 
+// The list locks a row once its join is sent; a refusal must reach it, or the row would claim a request that waits.
 void ClanModel::clanJoin(const std::string& clanId) {
-    sendAction(SMClanJoin(clanId));
+    const SMClanJoin message(clanId);
+    const std::string command = message.name;
+    const auto onAnswer = [this, command, clanId](const ServerAnswer& answer) {
+        if (answer.error) {
+            onClanActionFailed(command);
+            onClanJoinRefused(clanId, answer.errorType);
+        }
+    };
+    _server->sendMessage(message, bind(this, onAnswer), false, false);
 }
 
 void ClanModel::getClanProfile(const std::string& clanId) {
@@ -109,11 +122,13 @@ void ClanModel::clanDestroy() {
 void ClanModel::clansSearch(int rating, int size, const std::optional<std::string>& region, int page,
                             const std::optional<std::string>& name, int available) {
     _server->sendMessage(SMClanSearch(rating, size, region, page, available, name),
-                         bind(this, [this](const ServerAnswer& answer) {
-                             if (answer.error) {
-                                 onClanLadderFailed();
-                             }
-                         }));
+                         bind(this,
+                              [this](const ServerAnswer& answer) {
+                                  if (answer.error) {
+                                      onClanLadderFailed();
+                                  }
+                              }),
+                         false, false);
 }
 
 void ClanModel::leaveClan(const std::string& userId) {

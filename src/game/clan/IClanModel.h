@@ -54,6 +54,8 @@ public:
     /// A change of membership, rank or request, or a load of candidates or of a clan's profile, that the server
     /// refused, or that the cut connection lost. Takes its command.
     Event<const std::string&> onClanActionFailed;
+    /// A join that the server refused: the clan's id and the server's reason (such as "clan_full").
+    Event<const std::string&, const std::string&> onClanJoinRefused;
     Event<> onClanGetDataComplete;
     Event<> onClanDestroed;
 

@@ -413,7 +413,10 @@ void ProfilePresenter::leaveClan() {
         _profileView->setBlockInput(false);
         return;
     }
-    _deleteWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::DeleteClanLead);
+    SimpleWarningWindow::Params question =
+        SimpleWarningWindow::kindParameters(SimpleWarningWindow::ResourceType::DeleteClanLead);
+    question.descriptionLocale = ClanGOHelper::leaveWarningKey();
+    _deleteWarning = SimpleWarningWindow::show(SimpleWarningWindow::ResourceType::DeleteClanLead, question);
     _profileView->setChartActive(false);
     _deleteWarning->onOk += bind(this, [this] {
         _clanModel->leaveClan(_playerState->id());

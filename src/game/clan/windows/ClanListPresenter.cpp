@@ -14,6 +14,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/profile/GOUserInfo.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 
 namespace tw {
@@ -21,6 +22,7 @@ namespace tw {
 namespace {
 
 constexpr char AllCountries[] = "ALL";
+constexpr char JoinRefusedKey[] = "dialog/message/description/clan_change_refused";
 
 } // namespace
 
@@ -53,6 +55,7 @@ void ClanListPresenter::showClanLadder() {
                                                          bind(this, &ClanListPresenter::playerStatusUpdated));
     _clanModel->onClanInvitesUpdate += bind(this, &ClanListPresenter::onClanInvitesUpdate);
     _clanModel->onClanDestroed += bind(this, &ClanListPresenter::onClanDestroed);
+    _clanModel->onClanJoinRefused += bind(this, &ClanListPresenter::joinRefused);
 
     _listWindow = _guiManager->loadWindow<ClanListWindow>();
     _listWindow->setEmptyLabel(false);
@@ -237,6 +240,13 @@ void ClanListPresenter::onClanInvitesUpdate() {
     }
 }
 
+// The row that was locked as "asked already" stops waiting; a reason it has no words for is said in a message.
+void ClanListPresenter::joinRefused(const std::string& clanId, const std::string& reason) {
+    if (_listWindow && !_listWindow->clanView()->joinRefused(clanId, reason)) {
+        MessageBoxWindow::showError(JoinRefusedKey);
+    }
+}
+
 void ClanListPresenter::onClanDestroed() {
     if (_listWindow && _listWindow->currentTab() == Tabs::Clans) {
         _listWindow->close(true, true);
@@ -258,6 +268,7 @@ void ClanListPresenter::shutdown() {
     }
     _clanModel->onClanInvitesUpdate -= bind(this, &ClanListPresenter::onClanInvitesUpdate);
     _clanModel->onClanDestroed -= bind(this, &ClanListPresenter::onClanDestroed);
+    _clanModel->onClanJoinRefused -= bind(this, &ClanListPresenter::joinRefused);
     unsubscribeResults();
     _listWindow = nullptr;
 }

@@ -54,6 +54,7 @@ private:
     void playerStatusUpdated(const Payload&);
     void onClanInvitesUpdate();
     void onClanDestroed();
+    void joinRefused(const std::string& clanId, const std::string& reason);
     void unsubscribeResults();
     void shutdown();
 

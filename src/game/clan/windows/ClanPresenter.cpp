@@ -201,7 +201,9 @@ void ClanPresenter::deleteClanMember(const std::string& userId) {
         _clanModel->leaveClan(userId);
         return;
     }
-    if (const Ref<SimpleWarningWindow> warning = SimpleWarningWindow::show(Warning::DeleteClanLead)) {
+    SimpleWarningWindow::Params question = SimpleWarningWindow::kindParameters(Warning::DeleteClanLead);
+    question.descriptionLocale = ClanGOHelper::leaveWarningKey();
+    if (const Ref<SimpleWarningWindow> warning = SimpleWarningWindow::show(Warning::DeleteClanLead, question)) {
         warning->onOk += bind(this, [this] {
             setLoading(true);
             _clanModel->leaveClan(_playerState->id());

@@ -90,6 +90,10 @@ TW_ENUM_VALUES(SimpleWarningWindow::ResourceType, NoHeroes, NotMaximumHeroes, No
                DisassembleHero, Custom);
 TW_TABLE(SimpleWarningWindow) {}
 
+SimpleWarningWindow::Params SimpleWarningWindow::kindParameters(ResourceType kind) {
+    return defaultParameters(kind);
+}
+
 Ref<SimpleWarningWindow> SimpleWarningWindow::show(ResourceType kind, const std::optional<Params>& given) {
     const Params parameters = given.value_or(defaultParameters(kind));
     if ((parameters.singleShow && !messageStack().empty()) || isDuplicateMessageBox(kind)) {

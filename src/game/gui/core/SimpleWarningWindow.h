@@ -41,6 +41,8 @@ class SimpleWarningWindow : public MessageBoxWindow {
     /// Nothing when the same kind is on top already, or with `singleShow` while any warning is open. Keys named in the
     /// parameters replace the kind's own texts, so clear `okButtonLocale` to keep its button.
     static Ref<SimpleWarningWindow> show(ResourceType kind, const std::optional<Params>& parameters = {});
+    /// What `show` takes for a kind when it is given no parameters: a start for a caller who changes one text.
+    static Params kindParameters(ResourceType kind);
     /// A free-form warning; nothing when one is on top already.
     static Ref<SimpleWarningWindow> show(const Params& parameters, Action<> onOK);
     static bool isDuplicateMessageBox(ResourceType kind);

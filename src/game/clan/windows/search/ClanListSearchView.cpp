@@ -60,24 +60,43 @@ void ClanSearchElement::SetData(const Ptr<GOClanMeta>& data) {
     case JoinReason::reject:
         break;
     }
-    bool rejected = false;
+    clanReject->object()->setActive(false);
+    joinButton->object()->setActive(true);
     if (data->joinState != JoinReason::onclan) {
         if (data->clanInfo->size >= data->memberMaxSize) {
-            localization()->translate("clan_full", clanReject);
-            clanReject->setColor(GUIConstant::DifficultyColors[1]);
-            rejected = true;
+            showRejectText("clan_full", GUIConstant::DifficultyColors[1]);
         }
         if (data->joinState == JoinReason::reject) {
-            localization()->translate("reject", clanReject);
-            clanReject->setColor(GUIConstant::ColorWarningAdditional);
-            rejected = true;
+            showRejectText("reject", GUIConstant::ColorWarningAdditional);
         }
     }
-    clanReject->object()->setActive(rejected);
-    joinButton->object()->setActive(!rejected);
     joinButton->onClick.clear();
     joinButton->onClick += bind(this, &ClanSearchElement::join);
     localization()->translate(data->clanInfo->type == ClanType::tpublic ? "join" : "request", buttonText);
+}
+
+void ClanSearchElement::showRejectText(const char* state, const Color& colour) {
+    localization()->translate(state, clanReject);
+    clanReject->setColor(colour);
+    clanReject->object()->setActive(true);
+    joinButton->object()->setActive(false);
+}
+
+bool ClanSearchElement::joinRefused(const std::string& reason) {
+    joinSprite->setSprite(GUIConstant::ButtonAction());
+    _joinFailedReason.clear();
+    _lockedJoin = false;
+    if (reason == "clan_full") {
+        showRejectText("clan_full", GUIConstant::DifficultyColors[1]);
+        return true;
+    }
+    // The server's reason may be one the row locks for; then the lock explains itself, now and on a later tap.
+    if (const std::optional<lockReason> known = enumFromName<lockReason>(reason)) {
+        lock(*known);
+        showLockTooltip();
+        return true;
+    }
+    return false;
 }
 
 void ClanSearchElement::lock(lockReason reason) {
@@ -89,17 +108,32 @@ void ClanSearchElement::lock(lockReason reason) {
 void ClanSearchElement::join() {
     const GOClanInfo& clan = *Data()->clanInfo;
     if (_lockedJoin) {
-        const std::string power = clan.min_power ? std::to_string(*clan.min_power) : std::string("0");
-        const std::string rating = std::to_string(clan.min_rating);
-        FormatArgs values =
-            Data()->joinState == JoinReason::powerfailed ? FormatArgs{power, rating} : FormatArgs{rating, power};
-        Tooltip::show(Tooltip::Settings(joinButton, _joinFailedReason, {}, std::move(values)), joinButton);
+        showLockTooltip();
         return;
     }
     if (onJoinClick) {
         onJoinClick(clan.id);
         lock(lockReason::clan_request_sended);
     }
+}
+
+void ClanSearchElement::showLockTooltip() {
+    const GOClanInfo& clan = *Data()->clanInfo;
+    const std::string power = clan.min_power ? std::to_string(*clan.min_power) : std::string("0");
+    const std::string rating = std::to_string(clan.min_rating);
+    FormatArgs values =
+        Data()->joinState == JoinReason::powerfailed ? FormatArgs{power, rating} : FormatArgs{rating, power};
+    Tooltip::show(Tooltip::Settings(joinButton, _joinFailedReason, {}, std::move(values)), joinButton);
+}
+
+bool ClanListSearchView::joinRefused(const std::string& clanId, const std::string& reason) {
+    for (const Ref<Component>& item : _items) {
+        const Ref<ClanSearchElement> row = item.as<ClanSearchElement>();
+        if (row && row->object()->activeInHierarchy() && row->Data() && row->Data()->clanInfo->id == clanId) {
+            return row->joinRefused(reason);
+        }
+    }
+    return false;
 }
 
 void ClanListSearchView::initElement(const Ref<ClanSearchElement>& row) {

@@ -6,6 +6,7 @@
 namespace tw {
 
 class Button;
+struct Color;
 class Image;
 class Text;
 
@@ -25,6 +26,9 @@ class ClanSearchElement : public ClanElement {
     Event<const std::string&> onItemClick;
 
     void SetData(const Ptr<GOClanMeta>& data) override;
+    /// The server would not take the player in: the row stops waiting and says why. False when it has no words for
+    /// the reason.
+    bool joinRefused(const std::string& reason);
 
 protected:
     void whenCreated() override;
@@ -32,6 +36,8 @@ protected:
 private:
     void lock(lockReason reason);
     void join();
+    void showLockTooltip();
+    void showRejectText(const char* state, const Color& colour);
 
     Ref<SceneObject> joinElements;
     Ref<Button> joinButton;
@@ -50,6 +56,9 @@ class ClanListSearchView : public ClanListView<Ptr<GOClanMeta>, ClanSearchElemen
 
     Event<const std::string&> onClanJoin;
     Event<const std::string&> onClanShowInfo;
+
+    /// Tells the row of the clan, when it is in sight, that its join was refused. False when no row said why.
+    bool joinRefused(const std::string& clanId, const std::string& reason);
 
 protected:
     const Ref<ClanSearchElement>& rowTemplate() const override { return _row; }

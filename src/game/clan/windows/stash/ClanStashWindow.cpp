@@ -61,14 +61,16 @@ void ClanStashWindow::whenStarted() {
     setTimer();
 }
 
+// The window starts after its first data came: a pending salary that hid the countdown keeps it hidden then.
 void ClanStashWindow::setTimer() {
     const std::int64_t seconds = ClanGOHelper::getCurrentStashTimer();
-    if (seconds <= 0) {
+    _timerRunning = seconds > 0;
+    if (!_timerRunning) {
         _guiTimer->tryRemoveTimer(timerText);
-        timerText->object()->setActive(false);
+        showTimer();
         return;
     }
-    timerText->object()->setActive(true);
+    showTimer();
     const std::string pattern = service<ILocalization>()->localizedOrKey(TimerKey);
     _guiTimer->createUpdateTimer(GUITimerSettings::fromDuration(timerText, seconds).apply([pattern](TimeSpan left) {
         return format(pattern, TimeFormatter::formatTimeShortTimer(left));
@@ -76,12 +78,25 @@ void ClanStashWindow::setTimer() {
 }
 
 void ClanStashWindow::setTimerActive(bool active) {
-    timerText->object()->setActive(active);
+    _timerWanted = active;
+    showTimer();
+}
+
+void ClanStashWindow::showTimer() {
+    timerText->object()->setActive(_timerWanted && _timerRunning);
 }
 
 void StashDataView::whenStarted() {
     ClanStashWindow::whenStarted();
     backImg->setSprite(GUIUtils::getBundledSprite("Stash", "Stash_bkg"));
+    manage->onClick.clear();
+    manage->onClick += bind(this, [this] { onManageClick(); });
+    log->onClick.clear();
+    log->onClick += bind(this, [this] { onLogClick(); });
+    claim->onClick.clear();
+    claim->onClick += bind(this, &StashDataView::claimPressed);
+    continueBtn->onClick.clear();
+    continueBtn->onClick += bind(this, &StashDataView::continuePressed);
     fitTitle();
 }
 
@@ -89,14 +104,6 @@ void StashDataView::fitTitle() {
     if (headBackRect) {
         GUIUtils::updateTitleSize(headBackRect, subName, 0);
     }
-}
-
-void StashDataView::whenCreated() {
-    ClanStashWindow::whenCreated();
-    manage->onClick += bind(this, [this] { onManageClick(); });
-    log->onClick += bind(this, [this] { onLogClick(); });
-    claim->onClick += bind(this, &StashDataView::claimPressed);
-    continueBtn->onClick += bind(this, &StashDataView::continuePressed);
 }
 
 // The salary flies to the wallet only once the claim is granted; a refusal keeps the button.
@@ -121,6 +128,7 @@ void StashDataView::continuePressed() {
     onClaimClick();
     service<IGUINotificationAggregator>()->seenNotifications(NotificationType::ClanStash);
     changeStashState(StashState::normal);
+    setTimerActive(true);
     setTimer();
 }
 

@@ -26,6 +26,13 @@ protected:
 
     Ref<Text> timerText;
     LazyInjection<IGUITimer> _guiTimer;
+
+private:
+    void showTimer();
+
+    /// Whether the window wants the countdown shown, and whether there is a countdown to show.
+    bool _timerWanted = true;
+    bool _timerRunning = false;
 };
 
 enum class StashState { normal, filled, empty };
@@ -47,8 +54,7 @@ class StashDataView : public ClanStashWindow {
     StashState state() const { return _state; }
 
 protected:
-    void whenCreated() override;
-    /// The stash's backdrop, and the state's title fitted to its plate.
+    /// The stash's backdrop, the buttons' handlers, and the state's title fitted to its plate.
     void whenStarted() override;
 
 private:
