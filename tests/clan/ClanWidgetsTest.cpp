@@ -8,6 +8,7 @@
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
+#include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
 #include "game/data/clan/GOClanInfo.h"
@@ -15,6 +16,8 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/window/ProfileChart.h"
 #include "support/game/ScreenTest.h"
@@ -137,6 +140,15 @@ TEST_F(ClanWidgets, AWaitingSalaryHidesTheStashTotalAndTheCountdownAndOffersOnly
         stash->close(true, false);
         waitForInterface();
     }
+}
+
+TEST_F(ClanWidgets, AClanShopNoticeCountsTheClanShopsBadgesAsSeen) {
+    startGame();
+    const Ptr<IGUINotificationAggregator> badges = service<IGUINotificationAggregator>();
+    badges->notificationsForType(NotificationType::ClanShop, {"100"});
+    ASSERT_EQ(badges->notificationsForType(NotificationType::ClanShop).count(), 1);
+    gui()->loadWindow<ClanShopWindow>()->show();
+    EXPECT_TRUE(badges->notificationsForType(NotificationType::ClanShop).empty());
 }
 
 TEST_F(ClanWidgets, AnEmblemOfOtherThanFourPartsIsHidden) {

@@ -5,6 +5,7 @@
 #include "game/clan/windows/ClanLogPresenter.h"
 #include "game/clan/windows/ClanPresenter.h"
 #include "game/clan/windows/ClanShopPresenter.h"
+#include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/ClanStashPresenter.h"
 #include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/CreateClanPresenter.h"
@@ -126,6 +127,10 @@ GALLERY_VARIANT(StashDataView, Salary) {
     });
     runSeconds(0.5f);
     IoCHelper::instantiate<ClanStashPresenter>();
+}
+
+GALLERY(ClanShopWindow) {
+    gui()->loadWindow<ClanShopWindow>()->show();
 }
 
 GALLERY(ManageStashView) {

@@ -20,6 +20,7 @@
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
+#include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
@@ -64,7 +65,7 @@ void installClanComponents() {
     ComponentClasses::add<ClanCreateWindow, ChangeNameWindow>();
     ComponentClasses::add<ClanInvitesWindow, ClanInvitesView, ClanInvitesElement>();
     ComponentClasses::add<ClanLogWindow, ClanLogView, ClanLogElement>();
-    ComponentClasses::add<StashDataView, ManageStashView, ClanStashItem>();
+    ComponentClasses::add<StashDataView, ManageStashView, ClanStashItem, ClanShopWindow>();
     ComponentClasses::add<RequestHeroCompleteWindow, DonatorView, DonatorsElement>();
     ComponentClasses::add<ClanListWindow, ClanSearchWindow, ClanSearchElement, ClanListSearchView, PlayerSearchElement,
                           PlayerListView>();

@@ -17,19 +17,25 @@ PlayersSearchModel::PlayersSearchModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<I
     handleMessage<&PlayersSearchModel::searchUpdate>(SMCPlayersSearch::CommandName);
 }
 
+// The page comes as the server's message. The answer is heard only to end a search that brings no page (refused, or
+// lost with the connection): no page is reported then either, but the list stops waiting for one. So the send stays as
+// plain as one without an answer: no slow-connection notice.
 void PlayersSearchModel::search(int rating, int power, int page, const std::string& name, int notMember) {
     _server->sendMessage(SMCPlayersSearch(page, rating, power, notMember, name),
-                         bind(this, [this](const ServerAnswer& answer) {
-                             if (answer.error) {
-                                 onSearchFailed();
-                             }
-                         }));
+                         bind(this,
+                              [this](const ServerAnswer& answer) {
+                                  if (answer.error) {
+                                      onSearchFailed();
+                                  }
+                              }),
+                         false, false);
 }
 
 // The users cache answers at once for the player and later for the others; the page waits for the others, so that
 // it is reported once and whole.
 void PlayersSearchModel::searchUpdate(const Json& serverEvent) {
     const Json result = ObjectUtils::firstByPath(serverEvent, "users_info_search.result");
+    // No page, but the list must stop its spinner and its paging.
     if (!result.isArray()) {
         onSearchFailed();
         return;

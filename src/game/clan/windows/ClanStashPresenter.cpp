@@ -45,6 +45,8 @@ void ClanStashPresenter::applyChanges(float leader, float firstAssistant, float 
     }
 }
 
+// The claim is heard to its answer: the button goes, and the salary flies, only once the server has paid it, so that a
+// refused claim can be tried again.
 void ClanStashPresenter::claim() {
     const Ref<StashDataView> view = _stashDataView;
     _clanStashModel->claimStash(bind(this, [view] {

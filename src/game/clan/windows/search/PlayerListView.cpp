@@ -17,6 +17,7 @@ TW_TABLE(PlayerSearchElement) {
 
 TW_FIELDS(PlayerListView, _row);
 
+// A destroyed row drops the handlers it owns, so its destruction has nothing to unsubscribe.
 void PlayerSearchElement::whenStarted() {
     PersonElement::whenStarted();
     if (context && inviteMenuItem) {
