@@ -149,6 +149,7 @@ List<Ptr<GOClanMember>> ClanModel::getLoadClanMembers(const Members& members) co
             rows.push_back(row);
         }
     }
+    // Equal ratings go by name as a reader orders names, whatever their case or accents.
     rows.sort([](const Ptr<GOClanMember>& first, const Ptr<GOClanMember>& second) {
         const GOUserInfo& a = *first->user->data;
         const GOUserInfo& b = *second->user->data;

@@ -119,6 +119,7 @@ void ClanModel::clanDestroy() {
     _server->sendMessage(SMClanDestroy(), bind(this, onAnswer));
 }
 
+// The page comes as the server's message; the answer is heard only to end a search that brings none.
 void ClanModel::clansSearch(int rating, int size, const std::optional<std::string>& region, int page,
                             const std::optional<std::string>& name, int available) {
     _server->sendMessage(SMClanSearch(rating, size, region, page, available, name),
@@ -147,6 +148,7 @@ void ClanModel::changeRank(const std::string& userId, bool isUp) {
     }
 }
 
+// A refused invitation is told apart from a sent one: the candidate's row must not go for an invitation never made.
 void ClanModel::inviteUser(const std::string& userId) {
     const auto onAnswer = [this, userId](const ServerAnswer& answer) {
         if (answer.error) {

@@ -41,6 +41,8 @@
 namespace tw {
 
 void ClanServices::registerServices(IIoC& ioc) {
+    // The container keeps the one reading of each clan file, which the helper and the model share; each file is still
+    // read once, on first use, and never again.
     ioc.registerClass<ClanSettings>();
     ioc.registerClass<ClanImages>();
     ioc.registerClass<ClanCountries>();

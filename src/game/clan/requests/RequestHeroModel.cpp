@@ -57,6 +57,7 @@ RequestHeroModel::RequestHeroModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlay
       _playerState(std::move(playerState)),
       _eventDispatcher(std::move(eventDispatcher)),
       _usersLibrary(std::move(usersLibrary)) {
+    // The base's Dispose drops these two trackers with the rest of its handlers.
     stateChangeTrack("clan.requests", bindWeak(this, &RequestHeroModel::onClanRequestUpdate),
                      bindWeak(this, &RequestHeroModel::onClanRequestAfter));
     handleUserState<&RequestHeroModel::clanCooldownUpdate>("clan.cooldowns");
@@ -226,9 +227,11 @@ void RequestHeroModel::clanStorageChange(const Json& diff) {
         }
         const int* given = limits->requests.find(request->id);
         const bool isRequestUsedUp = given && checkRarityLimit(*given, request->data->hero);
+        // An emptied map counts too: it frees every request that its counts had stopped.
         return changedCounts.isObject() &&
                disagreesWithLimit(request->id, DonateStatus::raritydonateLimit, isRequestUsedUp);
     };
+    // A request stale under both limits is refreshed once: a second refresh would tell the chat nothing new.
     for (const Request& request : heroRequests().filter(isRunning).filter(isStale)) {
         updateRequestMessage(request);
     }

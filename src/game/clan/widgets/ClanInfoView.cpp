@@ -24,6 +24,8 @@ TW_TABLE(ClanInfoView) {
                 _leagueLogo);
 }
 
+// The card takes its size from the template that embeds it, so it needs no width of its own; and its name is cut to
+// its room by the label's own ellipsis, each time the label is laid out.
 void ClanInfoView::whenCreated() {
     GUIView::whenCreated();
     if (_isDataSet) {

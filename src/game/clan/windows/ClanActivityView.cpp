@@ -73,9 +73,11 @@ void ClanActivityView::whenCreated() {
 void ClanActivityView::setExtraClanData(const Ptr<GOInnerClanInfo>& clanData) {
     const Ptr<ILocalization> localization = service<ILocalization>();
     _chartLogo->updateAvatar(clanData->avatar);
-    _chartLogoBack->setColor(_chartLogo->backColor().withAlpha(0.35f));
+    _chartLogoBack->setColor(_chartLogo->backColor());
     _flag->setSprite(service<IClanHelper>()->getFlagSprite(clanData->region));
     _flagDesc->setText(localization->localizedOrKey(FlagLocPath + clanData->region));
+    // The two lines' patterns are their template texts, read from their keys at each fill, so that a second clan's
+    // figures replace the first's.
     _rating->setText(format(localization->localizedOrKey(RatingFormat), GUIUtils::formatNumber(clanData->score)));
     const std::optional<DateTime> created = DateTime::tryParse(clanData->created_at, ClanGOHelper::TimePattern);
     _createDate->setText(

@@ -55,7 +55,7 @@ void ClanPresenter::showClanLobby(const std::string& clanId) {
 
 // A clan that is gone, or came without members, keeps the window waiting.
 void ClanPresenter::clanDataLobbyReceived(const Ptr<GOClanInfo>& clan) {
-    if (!_clanWindow || !clan) {
+    if (!_clanWindow || !clan || clan->members.empty()) {
         return;
     }
     subscribe();

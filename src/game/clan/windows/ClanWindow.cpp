@@ -113,6 +113,7 @@ void ClanWindow::setClanData(const std::string& clanId, const Ptr<GOInnerClanInf
     if (isClanInWar) {
         _clanSettingsBtnImg->setSprite(GUIConstant::ButtonLocked());
     }
+    // The tab bar shows the stash tab's change at once, and with it the tabs of the player's rank.
     updateRankSpecific();
 }
 

@@ -16,6 +16,7 @@ TW_TABLE(CandidateElement) {
 
 TW_FIELDS(CandidatesView, _row);
 
+// A destroyed row drops the handlers it owns, so its destruction has nothing to unwire.
 void CandidateElement::whenStarted() {
     ClanPersonElement::whenStarted();
     if (context) {

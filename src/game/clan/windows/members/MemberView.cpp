@@ -55,6 +55,7 @@ Offer offerFor(Rank rank, bool own) {
 
 } // namespace
 
+// A destroyed row drops the handlers it owns, so its destruction has nothing to unwire.
 void MemberElement::whenStarted() {
     ClanPersonElement::whenStarted();
     if (!context) {

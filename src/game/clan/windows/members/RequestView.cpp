@@ -20,6 +20,7 @@ TW_TABLE(RequestElement) {
 
 TW_FIELDS(RequestView, _row);
 
+// A destroyed row drops the handlers it owns, so its destruction has nothing to unwire.
 void RequestElement::whenStarted() {
     ClanPersonElement::whenStarted();
     if (context) {

@@ -70,8 +70,11 @@ struct ListColors {
 };
 TW_STRUCT(ListColors);
 
+/// The colours of the clan ranks on a player card; the settings file may give others.
 struct ClanColors {
-    Color LeaderRankColor, AssistantRankColor, MemberRankColor;
+    Color LeaderRankColor = Color32{0xFF, 0xA5, 0x00, 0xFF};
+    Color AssistantRankColor = Color32{0xFF, 0xD2, 0x6E, 0xFF};
+    Color MemberRankColor = Color32{0x96, 0x96, 0x96, 0xFF};
 };
 TW_STRUCT(ClanColors);
 
