@@ -90,6 +90,7 @@ TEST_F(NewClanJourney, ItsFounderLeavesItFromAProfileOpenedOverTheClanAndTheWind
 }
 
 // The question before leaving fits the rank: the founder is told that the clan loses its lead, a plain member is not.
+// The member gets in at the second ask, the first having been refused.
 TEST_F(NewClanJourney, LeavingAsksWhatFitsTheRankOfTheOneWhoLeaves) {
     const auto leaveFromOwnRow = [&](const char* question, const char* shot) {
         SCOPED_TRACE(question);
@@ -131,6 +132,15 @@ TEST_F(NewClanJourney, LeavingAsksWhatFitsTheRankOfTheOneWhoLeaves) {
     pressEnter();
     waitUntil([&] { return standin().requests("clan_search").size() == 2; });
     waitUntil(listed);
+    waitForInterface();
+    // A refused first ask leaves the row free: the second ask goes through.
+    tolerateErrors("non fatal server error occured 'unknown_clan'");
+    standin().refuse("clan_join", "unknown_clan");
+    tap("ClanListWindow/_clanView/_content/_row(Clone)/joinButton");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "ClanListWindow"; });
     waitForInterface();
     tap("ClanListWindow/_clanView/_content/_row(Clone)/joinButton");
     waitUntil([&] { return topWindowName() == "ClanWindow"; });

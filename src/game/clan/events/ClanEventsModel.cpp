@@ -23,6 +23,8 @@ void ClanEventsModel::claimEventReward(const std::string& eventId, Action<> onFa
         SMClanEventClaimReward(eventId), [](const std::string&, const Json&) {}, failed);
 }
 
+// The document's merge has already removed a finished event sent with the remove command, so this handler serves both
+// paths: it only tells.
 void ClanEventsModel::clanEventsUpdate(const Json& diff) {
     for (const std::string& key : diff.keys()) {
         onClanEventUpdate(std::string(MergeObject::getFieldName(key)));

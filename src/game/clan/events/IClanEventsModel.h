@@ -16,7 +16,9 @@ public:
 
     // Both take the event's catalogue key.
     virtual void activateEvent(const std::string& eventId) = 0;
-    /// `onFailed` runs when the claim is refused or the connection closes before it is answered.
+    /// `onFailed` runs when the claim is refused or the connection closes before it is answered, so that a window that
+    /// held the input while it waited can let it go; the outcome of a granted claim still comes as a change of the
+    /// document.
     virtual void claimEventReward(const std::string& eventId, Action<> onFailed) = 0;
 };
 

@@ -43,6 +43,7 @@ List<Ptr<ClanLog>> ClanLogModel::lines() const {
     if (!clan || !clan->state) {
         return {};
     }
+    // A line without its data names nobody and nothing: it is left out rather than shown blank.
     return clan->state->log.filter([](const Ptr<ClanLog>& line) { return line && line->data; });
 }
 

@@ -75,6 +75,7 @@ RequestHeroModel::Donation RequestHeroModel::checkDonateCardPossible(const std::
         return {DonateStatus::haventCard};
     }
 
+    // The two limits, the period's first; a player at both is told of the period's.
     const Ptr<RequestLimit> limits = donationLimits();
     if (limits->all && checkAllLimit(limits->all->value)) {
         return {DonateStatus::alldonateLimit, hero->exp, ClanGOHelper::playerClanData()->hero_request->limit};

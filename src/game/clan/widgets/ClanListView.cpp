@@ -8,6 +8,8 @@ namespace tw {
 
 TW_TABLE(ClanListViewCore) {}
 
+// The row templates of these lists embed their player or clan card, sized by the template, so a list loads no card into
+// its template when it is made.
 void ClanListViewCore::clearData() {
     destroyRows(_items);
 }

@@ -38,6 +38,7 @@ Ptr<Chart> slice(const std::string& name, Color color, float value, List<std::pa
 
 } // namespace
 
+// The clan window's pie of a clan's activities, kept beside the view that shows it.
 List<Ptr<Chart>> ClanActivityView::getChart(const GOClanInfo& clan) {
     const Ptr<ClanActivities> activities = clan.activities ? clan.activities : make<ClanActivities>();
     const ClanActivities::Pie& pie = *activities->pie;

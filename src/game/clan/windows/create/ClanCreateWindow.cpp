@@ -117,6 +117,7 @@ void ClanCreateWindow::initImages(const List<Ptr<ColourTemplate>>& colours, cons
     addCells(_colorBackImgContainer, _backColorIcons, ImageType::BackColor, idsOf(colours));
     addCells(_colorEmblemImgContainer, _emblemColorIcons, ImageType::EmblemColor, idsOf(colours));
     addCells(_emblemImgContainer, _emblemIcons, ImageType::Emblem, idsOf(emblems));
+    // Each grid grows to its rows of cells through its size fitter (see the template), so no height is worked out here.
     _countryFlags->updateFlagList(countries);
 
     for (const auto& [cells, type] :

@@ -63,6 +63,8 @@ void ClanInvitesView::initElement(const Ref<ClanInvitesElement>& row) {
     row->onDenyClick += bind(this, [this](const std::string& clanId) { onDenyMember(clanId); });
 }
 
+// The rows are made, recycled, relayed and destroyed by the paged clan list, as the window's own carousel would; the
+// row template there carries the clan card and the window's template the clan decor.
 void ClanInvitesWindow::whenCreated() {
     GUIDialog::whenCreated();
     _invites->setDataSource(_source);

@@ -78,6 +78,7 @@ private:
     Ref<Button> _mainBtn;
     Ref<Text> _mainTxt;
     Ref<SceneObject> _filterItems;
+    /// Plain kit buttons: none ever looks selected, so there is no selection look to reset when the window is made.
     List<Ref<Button>> _filterBtns;
     Ref<SceneObject> _emptyText;
     ClanLogFilter _logFilter = ClanLogFilter::clan_stash_log;

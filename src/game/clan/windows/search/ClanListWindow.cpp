@@ -41,6 +41,7 @@ void ClanListWindow::nameEditEnded(const std::string& text) {
     }
 }
 
+// The name searched last, confirmed again, would only bring the same first page back: it asks nothing.
 void ClanListWindow::confirmChangeNameSearch(const std::string& text) {
     if (text == _searchNameInputLastText) {
         return;

@@ -27,6 +27,7 @@ std::string withoutMergeCommand(std::string_view key) {
 
 } // namespace
 
+// Every row template embeds its player card, sized by the template, so the view has none to load under a holder.
 void UserView::whenCreated() {
     RowsView::whenCreated();
     _profileListener = _eventDispatcher->addEventListener(GlobalEventsName::UserProfileChange,
