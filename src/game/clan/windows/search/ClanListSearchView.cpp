@@ -121,8 +121,9 @@ void ClanSearchElement::showLockTooltip() {
     const GOClanInfo& clan = *Data()->clanInfo;
     const std::string power = clan.min_power ? std::to_string(*clan.min_power) : std::string("0");
     const std::string rating = std::to_string(clan.min_rating);
-    FormatArgs values =
-        Data()->joinState == JoinReason::powerfailed ? FormatArgs{power, rating} : FormatArgs{rating, power};
+    // The power lock (a row found short of power, or a join refused for it) names the power first.
+    const bool powerFirst = _joinFailedReason == enumName(lockReason::clan_requirements_power);
+    FormatArgs values = powerFirst ? FormatArgs{power, rating} : FormatArgs{rating, power};
     Tooltip::show(Tooltip::Settings(joinButton, _joinFailedReason, {}, std::move(values)), joinButton);
 }
 
