@@ -182,7 +182,8 @@ children: [{name: AnimationTrack, children: [{name: attacker, children: [{name: 
     ASSERT_TRUE(CutsceneAllocater::allocateHero(*stand, hero, "attacker"));
     runFrames();
     const Ref<SceneObject> position = CutsceneAllocater::getHeroPositionTransfrom(*stand, "attacker");
-    EXPECT_EQ(position->children(), parts) << "the placeholder has gone";
+    // They move from the last to the first, and the placeholder has gone.
+    EXPECT_EQ(position->children(), List<Ref<SceneObject>>(parts.rbegin(), parts.rend()));
     EXPECT_TRUE(hero->object()->children().empty());
 
     CutsceneAllocater::deallocateHero(*stand, hero, "attacker");
