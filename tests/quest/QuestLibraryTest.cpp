@@ -44,6 +44,7 @@ TEST_F(QuestLibraryTest, ActionDataIsReadAndWrittenByPosition) {
     EXPECT_EQ(rewrite(make<PointerData>(), R"(["7", 2])"), R"(["0;0",0,0,0])");
     EXPECT_THROW(rewrite(make<PointerData>(), R"(["7", true])"), Error);
     EXPECT_THROW(rewrite(kinds->create("delay"), "[1]"), Error);
+    EXPECT_THROW(rewrite(kinds->create("delay"), "true"), Error);
 }
 
 TEST_F(QuestLibraryTest, ABadEntryOrFileCostsOnlyItself) {

@@ -46,6 +46,7 @@ public:
 
     void Execute(const Ptr<BaseActionData>& actionData) override {
         _data = actionData.as<DialogOpenedTriggerData>();
+        keepData(actionData);
         const Ref<IGUIDialog> target = getTarget();
         if (!target || !_data->isAutoEnd) {
             BaseTrigger::Execute(actionData);
