@@ -251,6 +251,8 @@ void SequencePlayer::prepareShot(const Ptr<SequenceShot>& shot) {
     _sequenceController->prepareShotWithType(currentCutsceneObjectType);
 }
 
+// Heard also when heroes are made anew for each shot: their models stand in the ended shot's cutscene, whose copy the
+// loader may now destroy, so they come home first.
 void SequencePlayer::shotEnd() {
     heroesManager->hideAllHeroes();
     _heroesPositionsCache.clear();

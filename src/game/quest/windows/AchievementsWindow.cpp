@@ -140,6 +140,8 @@ void AchievementItem::setImages() {
         pictures().find([&](const Ptr<Sprite>& sprite) { return sprite->name() == Data->template_->picture; });
     image->setSprite(picture);
     image->object()->setActive(static_cast<bool>(picture));
+    // The shield's colour is the tint of its image, not a colour of a material of its own: our shield sprites are drawn
+    // light with their own dark ink, which is the black rim a material would paint, so the material stays shared.
     if (!episode) {
         imageBackground->setColor(shieldColor(GOHeroRarity::rare, true));
         episodesSigns->setActive(false);
