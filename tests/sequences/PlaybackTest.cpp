@@ -97,6 +97,17 @@ TEST_F(Playback, AGestureHoldsItsShotUntilItIsOverAndAPauseHoldsBoth) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(Playback, ACutsceneThatReachesItsEndStopsAlsoWhenPaused) {
+    const Ref<BattleCutscene> cutscene = spawn("BattleCutscene: {duration: 1}")->getComponent<BattleCutscene>();
+    int finished = 0;
+    cutscene->onFinished += [&] { ++finished; };
+    cutscene->play();
+    cutscene->pause();
+    cutscene->update(1, true);
+    EXPECT_EQ(cutscene->state(), Cutscene::State::Inactive);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(Playback, AnOpenChoiceOfTacticsWaitsUntilItIsMade) {
     const Delegate<bool()> isOpen = [] { return true; };
     ShowTactics::onCheckOpen += isOpen;
