@@ -10,6 +10,7 @@
 #include "game/quest/WeeklyQuestHelper.h"
 #include "game/quest/actions/ActionsDataConvertHelper.h"
 #include "game/quest/actions/QuestKinds.h"
+#include "game/quest/kinds/ServerKinds.h"
 #include "game/server/IServerTime.h"
 
 namespace tw {
@@ -43,6 +44,7 @@ TEST_F(QuestLibraryTest, ActionDataIsReadAndWrittenByPosition) {
     EXPECT_EQ(rewrite(make<PointerData>(), R"(["7", 2])"), R"(["0;0",0,0,0])");
     EXPECT_THROW(rewrite(make<PointerData>(), R"(["7", true])"), Error);
     EXPECT_THROW(rewrite(kinds->create("delay"), "[1]"), Error);
+    EXPECT_THROW(rewrite(kinds->create("delay"), "true"), Error);
 }
 
 TEST_F(QuestLibraryTest, ABadEntryOrFileCostsOnlyItself) {
@@ -109,6 +111,29 @@ TEST_F(QuestLibraryTest, AMissionIsTimedByItsQuest) {
     push("x", "{'quests.on_cooldown.timed': {'cooldown_at': 2000000000, 'cooldown_duration': 50}}");
     EXPECT_EQ(QuestHelper::questMissionCooldownTime(mission, seconds), 2000000050);
     EXPECT_EQ(seconds, 50);
+}
+
+TEST_F(QuestLibraryTest, AnActionIsSoughtNodeByNodeAndInitBeforeExit) {
+    writeQuest("q", R"('nodes': {'a': {'reqs': [['level', '>=', 3]], 'exit.server': [{'flag': ['clan_lock', 0]}]},
+        'b': {'reqs': [['level', '>=', 9]], 'init.server': [{'flag': ['clan_lock', 0]}, {'flag': ['shop_lock', 0]}]}})");
+    const Ptr<QuestTemplate> quest = library->getQuest("q");
+    const auto flag = [](std::string id) {
+        return [id](const FlagChangeActionData& change) { return change.id == id; };
+    };
+    const auto entry = [&](const char* node, bool init, int index) {
+        const QuestActionLists& lists = init ? quest->nodes.at(node)->init : quest->nodes.at(node)->exit;
+        return lists.at("server")[index].actionData.get();
+    };
+
+    List<Ptr<Requirement>> requirements;
+    EXPECT_EQ(QuestHelper::findAction<FlagChangeActionData>(quest, flag("clan_lock"), &requirements).get(),
+              entry("a", false, 0));
+    EXPECT_EQ(requirements.front()->value, 3);
+    EXPECT_FALSE(QuestHelper::findAction<FlagChangeActionData>(quest, flag("rage"), &requirements));
+    EXPECT_TRUE(requirements.empty());
+    EXPECT_EQ(QuestHelper::findAction<FlagChangeActionData>(quest->nodes.at("b")->init, flag("shop_lock")).get(),
+              entry("b", true, 1));
+    EXPECT_FALSE(QuestHelper::findAction<FlagChangeActionData>(quest->nodes.at("a")->init, flag("clan_lock")));
 }
 
 TEST_F(QuestLibraryTest, TheWeeklyFactionIsTodaysOrTheLastFinished) {

@@ -112,6 +112,11 @@ TEST_F(QuestRunnerTest, ATriggerThatLivesOnRestartsTheRestOfTheListUntilItsQuest
     EXPECT_THAT(completed, ElementsAre("a", "a"));
 }
 
+TEST_F(QuestRunnerTest, TheBattleBaseIsAKindThatNoQuestFileCanName) {
+    EXPECT_TRUE(kinds->create("battle_action").as<BattleAction>());
+    EXPECT_FALSE(make<QuestActionsDataFactory>()->create("battle_action"));
+}
+
 TEST_F(QuestRunnerTest, IgnoredAndSkippedQuestsRunNothing) {
     run("{'delay': 1}, {'node_end': 'a'}");
     runner->addQuestToIgnore("q");

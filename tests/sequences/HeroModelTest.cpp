@@ -1,11 +1,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "game/battle/scene/cutscenes/BattleCutscene.h"
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/battle/scene/heroes/HeroesFactory.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/heroes/GearData.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/sequences/CutsceneAllocater.h"
 #include "game/sequences/SequenceController.h"
 #include "game/sequences/SequencePlayer.h"
 #include "support/game/SampleData.h"
@@ -83,6 +85,27 @@ children: [{name: heroesManager, HeroesManager: {}}, {name: sequenceLoader, Sequ
     tapAt({500, 400});
     runUntil([&] { return last == "start_general"; }, 1.3f);
     subscription->Dispose();
+}
+
+TEST_F(HeroModels, AShotAloneIsCastByTheRolesOfItsPositions) {
+    Scenes::loadNow("arena_beach");
+    addContent({{"BattleScenes/Shots/lineup.yaml", R"(BattleCutscene: {duration: 5}
+children: [{name: AnimationTrack, children: [{name: attacker1}, {name: attacker2}, {name: defender}, {name: bystander}]}])"}});
+    const Ref<SceneObject> stage = spawn(R"(
+SequencePlayer: {autoPlaySequences: false}
+children: [{name: heroesManager, HeroesManager: {}}, {name: sequenceLoader, SequenceLoader: {}}])");
+    const Ref<SequencePlayer> player = stage->getComponent<SequencePlayer>();
+    player->playShot("lineup");
+    const Ref<BattleCutscene> lineup = player->sequenceController()->getCurrentCutscene();
+    ASSERT_TRUE(lineup);
+    const auto standing = [&](const char* position) {
+        return CutsceneAllocater::getHeroPositionTransfrom(*lineup, position)->childCount() > 0;
+    };
+    // The first attacker is sought as "attacker" and then as "attacker1"; a position of no role stays empty.
+    for (const char* position : {"attacker1", "attacker2", "defender"}) {
+        EXPECT_TRUE(standing(position)) << position;
+    }
+    EXPECT_FALSE(standing("bystander"));
 }
 
 } // namespace

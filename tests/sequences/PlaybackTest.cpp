@@ -97,6 +97,17 @@ TEST_F(Playback, AGestureHoldsItsShotUntilItIsOverAndAPauseHoldsBoth) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
+TEST_F(Playback, ACutsceneThatReachesItsEndStopsAlsoWhenPaused) {
+    const Ref<BattleCutscene> cutscene = spawn("BattleCutscene: {duration: 1}")->getComponent<BattleCutscene>();
+    int finished = 0;
+    cutscene->onFinished += [&] { ++finished; };
+    cutscene->play();
+    cutscene->pause();
+    cutscene->update(1, true);
+    EXPECT_EQ(cutscene->state(), Cutscene::State::Inactive);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(Playback, AnOpenChoiceOfTacticsWaitsUntilItIsMade) {
     const Delegate<bool()> isOpen = [] { return true; };
     ShowTactics::onCheckOpen += isOpen;
@@ -182,7 +193,8 @@ children: [{name: AnimationTrack, children: [{name: attacker, children: [{name: 
     ASSERT_TRUE(CutsceneAllocater::allocateHero(*stand, hero, "attacker"));
     runFrames();
     const Ref<SceneObject> position = CutsceneAllocater::getHeroPositionTransfrom(*stand, "attacker");
-    EXPECT_EQ(position->children(), parts) << "the placeholder has gone";
+    // They move from the last to the first, and the placeholder has gone.
+    EXPECT_EQ(position->children(), List<Ref<SceneObject>>(parts.rbegin(), parts.rend()));
     EXPECT_TRUE(hero->object()->children().empty());
 
     CutsceneAllocater::deallocateHero(*stand, hero, "attacker");

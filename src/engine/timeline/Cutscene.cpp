@@ -70,7 +70,7 @@ void Cutscene::update(float deltaTime, bool withRunningTime) {
             Console::exception(object()->name());
         }
     }
-    if (stops == _stops && _runningTime >= duration && _state != State::Paused) {
+    if (stops == _stops && _runningTime >= duration) {
         stop();
     }
 }

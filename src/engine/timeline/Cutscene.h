@@ -12,6 +12,8 @@ class TimelineItem;
 class Cutscene : public Component {
     TW_CLASS(Cutscene, Component);
 
+    /// There is no editor to preview or scrub a cutscene, so neither has a state, nor does an update hold back the end
+    /// for one.
     enum class State { Inactive, Playing, Paused };
 
     State state() const { return _state; }
@@ -27,10 +29,14 @@ class Cutscene : public Component {
 
     float duration = 30;
     float playbackSpeed = 1;
+    // Nothing asks a cutscene whether it may be skipped or optimised: a skip is the sequence's, and the timeline
+    // always runs whole. So neither switch is kept.
     bool isLooping = false;
     /// Swaps left and right in every `Motion`.
     bool mirrored = false;
 
+    /// Every handler is bound to the one cutscene it listens to, so the events carry no sender, and no arguments, which
+    /// would carry nothing.
     Event<> onFinished;
     Event<> onPaused;
 

@@ -72,6 +72,8 @@ void PlayAnimationEvent::Trigger() {
     if (!_playing) {
         return;
     }
+    // The clip is chosen here and keeps its length through the play, so once is as good as every frame. Only a clip
+    // played once follows its length: an act that clamps holds its last pose until the next act, as long as it lasts.
     if (wrapMode == WrapMode::Once) {
         duration = (_playing->length() - startTime) / speed;
     }

@@ -22,6 +22,7 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
+#include "game/devtools/CutsceneTestScene.h"
 #include "game/devtools/DeveloperAidsScene.h"
 #include "game/devtools/GUIEditorMediator.h"
 #include "game/devtools/HeroWeightsParametersExporter.h"
@@ -189,7 +190,7 @@ void openScreenAfterStart(const std::string& screenName) {
 
 void installDeveloperComponents() {
     ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu,
-                          DeveloperAidsScene, HeroesHealthPanelHelper, TutorialObjectsTest>();
+                          DeveloperAidsScene, HeroesHealthPanelHelper, TutorialObjectsTest, CutsceneTestScene>();
 }
 
 } // namespace tw

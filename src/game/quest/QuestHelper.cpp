@@ -38,25 +38,30 @@ int questMissionCooldownTime(const Ptr<MissionWrapper>& mission, int& cooldownTi
     return cooldown ? static_cast<int>(cooldown->cooldown_end_at()) : 0;
 }
 
+Ptr<BaseActionData> findActionData(const QuestActionLists& phaseActionsDictionary,
+                                   const Delegate<bool(const Ptr<BaseActionData>&)>& passes) {
+    for (const auto& [name, entries] : phaseActionsDictionary) {
+        for (const GOQuestActionData& entry : entries) {
+            if (passes(entry.actionData)) {
+                return entry.actionData;
+            }
+        }
+    }
+    return nullptr;
+}
+
 Ptr<BaseActionData> findActionData(const Ptr<QuestTemplate>& quest,
                                    const Delegate<bool(const Ptr<BaseActionData>&)>& passes,
                                    List<Ptr<Requirement>>* phaseRequirements) {
-    const auto searchLists = [&](const QuestActionLists& lists) -> Ptr<BaseActionData> {
-        for (const auto& [name, entries] : lists) {
-            for (const GOQuestActionData& entry : entries) {
-                if (passes(entry.actionData)) {
-                    return entry.actionData;
-                }
-            }
-        }
-        return nullptr;
-    };
+    if (phaseRequirements) {
+        phaseRequirements->clear();
+    }
     if (!quest) {
         return nullptr;
     }
     for (const auto& [id, node] : quest->nodes) {
-        const Ptr<BaseActionData> inInit = searchLists(node->init);
-        if (const Ptr<BaseActionData> found = inInit ? inInit : searchLists(node->exit)) {
+        const Ptr<BaseActionData> inInit = findActionData(node->init, passes);
+        if (const Ptr<BaseActionData> found = inInit ? inInit : findActionData(node->exit, passes)) {
             if (phaseRequirements) {
                 *phaseRequirements = node->reqs;
             }

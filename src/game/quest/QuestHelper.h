@@ -28,20 +28,32 @@ int questMissionRemainTime(const Ptr<GOMissionTemplate>& mission, const StringMa
 /// The time stamp at which the quest's cooldown ends, with its length in `cooldownTime`; both 0 without one.
 int questMissionCooldownTime(const Ptr<MissionWrapper>& mission, int& cooldownTime);
 
-/// The first action data that passes: node by node, "init" before "exit". `phaseRequirements` gets its node's.
+/// The first action data that passes: node by node, "init" before "exit". `phaseRequirements` gets its node's, and is
+/// emptied when nothing passes.
 Ptr<BaseActionData> findActionData(const Ptr<QuestTemplate>& quest,
                                    const Delegate<bool(const Ptr<BaseActionData>&)>& passes,
                                    List<Ptr<Requirement>>* phaseRequirements);
+/// The same in the lists of one phase of a node.
+Ptr<BaseActionData> findActionData(const QuestActionLists& phaseActionsDictionary,
+                                   const Delegate<bool(const Ptr<BaseActionData>&)>& passes);
+
+template <class T, class Predicate>
+Delegate<bool(const Ptr<BaseActionData>&)> ofKind(Predicate predicate) {
+    return [predicate](const Ptr<BaseActionData>& data) {
+        const Ptr<T> wanted = data.as<T>();
+        return wanted && predicate(*wanted);
+    };
+}
 
 /// The same among the records of kind `T`; the predicate takes a `const T&`.
 template <class T, class Predicate>
 Ptr<T> findAction(const Ptr<QuestTemplate>& quest, Predicate predicate,
                   List<Ptr<Requirement>>* phaseRequirements = nullptr) {
-    const auto passes = [predicate](const Ptr<BaseActionData>& data) {
-        const Ptr<T> wanted = data.as<T>();
-        return wanted && predicate(*wanted);
-    };
-    return findActionData(quest, passes, phaseRequirements).template as<T>();
+    return findActionData(quest, ofKind<T>(predicate), phaseRequirements).template as<T>();
+}
+template <class T, class Predicate>
+Ptr<T> findAction(const QuestActionLists& phaseActionsDictionary, Predicate predicate) {
+    return findActionData(phaseActionsDictionary, ofKind<T>(predicate)).template as<T>();
 }
 
 } // namespace QuestHelper

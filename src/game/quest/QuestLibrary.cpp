@@ -36,6 +36,9 @@ void QuestLibrary::update() {
 }
 
 void QuestLibrary::update(const Ptr<QuestActionsDataFactory>& factory, const Ptr<ActionsDataConvertHelper>& converter) {
+    if (!factory || !converter) {
+        return;
+    }
     const Ptr<QuestCatalogue> catalogue = _reader.readFile<QuestCatalogue>("quests.json");
     if (!catalogue) {
         return;
@@ -109,6 +112,7 @@ Ptr<QuestTemplate> QuestLibrary::itemById(std::string_view id) {
     return _quests.get(id);
 }
 
+// Answered as every library answers it, rather than refused: a caller that treats the libraries alike gets the quest.
 Ptr<QuestTemplate> QuestLibrary::find(const Delegate<bool(const Ptr<QuestTemplate>&)>& predicate, std::string* key) {
     const std::string found = keys().find([&](const std::string& id) { return predicate(_quests.at(id)); });
     if (key) {

@@ -13,8 +13,12 @@ Ref<SceneObject> getHeroPositionTransfrom(const BattleCutscene& cutscene, const 
 }
 
 void cleanTransform(const BattleCutscene& cutscene, const std::string& positionName) {
-    if (const Ref<SceneObject> position = getHeroPositionTransfrom(cutscene, positionName)) {
-        SceneUtils::destroyChildren(position, true);
+    cleanTransform(getHeroPositionTransfrom(cutscene, positionName));
+}
+
+void cleanTransform(const Ref<SceneObject>& resultTransform) {
+    if (resultTransform) {
+        SceneUtils::destroyChildren(resultTransform, true);
     }
 }
 
@@ -25,11 +29,19 @@ bool allocateHero(const BattleCutscene& cutscene, const Ref<HeroController>& her
     }
     // The hero may be standing there already, and must not be cleaned away with the rest.
     hero->hideHero();
-    SceneUtils::destroyChildren(position, true);
-    for (const Ref<SceneObject>& part : hero->object()->children()) {
-        SceneObjectExtensions::InitializeParent(part, position);
+    cleanTransform(position);
+    return allocateHero(hero->object(), position);
+}
+
+bool allocateHero(const Ref<SceneObject>& hero, const Ref<SceneObject>& resultTransform) {
+    if (!hero || !resultTransform) {
+        return false;
     }
-    for (const Ref<TrailRenderer>& trail : position->getComponentsInChildren<TrailRenderer>(true)) {
+    List<Ref<SceneObject>> parts = hero->children();
+    while (!parts.empty()) {
+        SceneObjectExtensions::InitializeParent(parts.takeLast(), resultTransform);
+    }
+    for (const Ref<TrailRenderer>& trail : resultTransform->getComponentsInChildren<TrailRenderer>(true)) {
         trail->clear();
     }
     return true;
@@ -40,8 +52,10 @@ void deallocateHero(const BattleCutscene& cutscene, const Ref<HeroController>& h
     if (!position || !hero) {
         return;
     }
-    for (const Ref<SceneObject>& part : position->children()) {
-        SceneObjectExtensions::InitializeParent(part, hero->object());
+    // From the last to the first, as they came, so that the hero has its parts back in their own order.
+    List<Ref<SceneObject>> parts = position->children();
+    while (!parts.empty()) {
+        SceneObjectExtensions::InitializeParent(parts.takeLast(), hero->object());
     }
 }
 

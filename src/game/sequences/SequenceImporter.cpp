@@ -24,6 +24,7 @@ List<std::string> linesOf(std::string_view content) {
         content.remove_prefix(kByteOrderMark.size());
     }
     List<std::string> lines = text::splitAny(text::replace(content, "\r\n", "\n"), "\r\n");
+    // A break at the very end closes the last line rather than opening an empty one, as a reader of lines sees it.
     if (lines.back().empty()) {
         lines.pop_back();
     }

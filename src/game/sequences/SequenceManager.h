@@ -16,11 +16,14 @@ struct SequenceQuery {
     std::optional<std::string> specialName;
     std::optional<List<SequenceType>> actions;
     std::optional<List<CutsceneSequenceCategory>> categories;
-    /// A `BattleArena` by name; empty for any.
+    /// A `BattleArena` by name; empty for any, as absent is.
     std::string arena;
+    /// A name that a query may carry; the selection does not look at it, and the battle leaves it unset.
+    std::optional<std::string> sequenceSubName;
 };
 
-/// Holds one set of sequences and finds those that suit a moment of a battle.
+/// Holds one set of sequences and finds those that suit a moment of a battle. It holds the set's own list, which
+/// nothing changes after the import, so the value is the same list; and it logs nothing, so it takes no log.
 class SequenceManager final : public virtual Object {
 public:
     explicit SequenceManager(List<Ptr<CutsceneSequence>> sequences) : _sequences(std::move(sequences)) {}

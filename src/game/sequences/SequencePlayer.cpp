@@ -147,6 +147,8 @@ void SequencePlayer::playQueue(List<Ptr<CutsceneSequence>> queue) {
     playNextSequence();
 }
 
+// The queue holds the sequences still to come, in place of an index into the whole queue. A queue that is empty from
+// the start, because no name was found, ends at once too, so that a quest waiting for the end does not hang.
 void SequencePlayer::playNextSequence() {
     if (_sequencesQueue.empty()) {
         sequencesEnd();
@@ -249,6 +251,8 @@ void SequencePlayer::prepareShot(const Ptr<SequenceShot>& shot) {
     _sequenceController->prepareShotWithType(currentCutsceneObjectType);
 }
 
+// Heard also when heroes are made anew for each shot: their models stand in the ended shot's cutscene, whose copy the
+// loader may now destroy, so they come home first.
 void SequencePlayer::shotEnd() {
     heroesManager->hideAllHeroes();
     _heroesPositionsCache.clear();

@@ -6,6 +6,7 @@
 namespace tw {
 
 class ActivateParticle;
+class BattleCutscene;
 class GestureManagerView;
 class HeroController;
 class HeroesManager;
@@ -99,7 +100,13 @@ private:
     void createAllHeroes();
     void prepareHeroes(const std::string& cutsceneName, const SequenceShot& shot);
     void prepareHeroesOfCutscene();
-    void prepareHero(int id, const std::string& heroName, const std::string& position, const std::string& weapons);
+    /// The cutscene's positions by role, the roles in the order in which the first of each comes.
+    static List<std::pair<HeroRole, List<std::string>>> getAllHeroes(const BattleCutscene& cutscene);
+    static List<std::string> GetAllHeroesName();
+    /// A random hero whose sounds suit the weapon's; any hero without a weapon sound.
+    static std::string getHeroName(const std::string& weaponSound);
+    /// False when the cutscene has no such position.
+    bool prepareHero(int id, const std::string& heroName, const std::string& position, const std::string& weapons);
     Arms getWeaponName(const std::string& cutsceneName, bool bySceneType, const std::string& heroName) const;
     std::string getHeroSoundGroup(const std::string& position) const;
     void playParticle(const Ref<ActivateParticle>& activator) const;

@@ -9,6 +9,7 @@
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/core/resources/IResourceManager.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/graphics/VisualRandom.h"
@@ -19,21 +20,62 @@
 namespace tw {
 namespace {
 
+constexpr char kCastLogTag[] = "Game.Sequences.SequencePlayer";
+
 std::string ownWeapons(const std::string& heroName) {
     const Ptr<GOHeroTemplate> hero = service<IHeroesLibrary>()->heroById(heroName);
     return hero ? hero->weapon_prefab : std::string();
 }
 
-/// A random hero whose sounds suit the weapon's; empty when there is none.
-std::string getHeroName(const std::string& weaponSound) {
-    const List<std::string> names = service<IHeroesLibrary>()->heroKeys.filter([&](const std::string& name) {
-        const auto model = service<IResourceManager>()->getResource<HeroController>(format("Heroes/{0}/{0}", name));
-        return model && text::contains(text::toLower(model->audioGroup), text::toLower(weaponSound));
-    });
-    return names.empty() ? std::string() : names[visualRandom().next(names.count())];
+/// The roles in the order in which a position's name is matched against them; none for a name of no role.
+std::optional<HeroRole> roleOfPosition(const std::string& position) {
+    const std::string name = text::toLower(position);
+    for (const HeroRole role : enumValues<HeroRole>()) {
+        if (text::contains(name, text::toLower(enumName(role)))) {
+            return role;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
+
+// The hero templates of our content are one for each hero of the heroes library, "Heroes/{id}/{id}", and assets are
+// found through their index by name, never by walking folders: so the library's ids are the names of the templates.
+List<std::string> SequencePlayer::GetAllHeroesName() {
+    return service<IHeroesLibrary>()->heroKeys;
+}
+
+std::string SequencePlayer::getHeroName(const std::string& weaponSound) {
+    List<std::string> names = GetAllHeroesName();
+    if (!weaponSound.empty()) {
+        names = names.filter([&](const std::string& name) {
+            const auto model = service<IResourceManager>()->getResource<HeroController>(format("Heroes/{0}/{0}", name));
+            return model && text::contains(text::toLower(model->audioGroup), text::toLower(weaponSound));
+        });
+    }
+    if (names.empty()) {
+        // A weapon sound that no hero's sounds suit is a fault of the content: the position stays empty.
+        service<ILog>()->LogErrorFormat(kCastLogTag, "No hero sounds like the weapon sound {0}", weaponSound);
+        return {};
+    }
+    return names[visualRandom().next(names.count())];
+}
+
+List<std::pair<HeroRole, List<std::string>>> SequencePlayer::getAllHeroes(const BattleCutscene& cutscene) {
+    List<std::pair<HeroRole, List<std::string>>> byRole;
+    for (const std::string& name : cutscene.getHeroesList()) {
+        if (const std::optional<HeroRole> role = roleOfPosition(name)) {
+            int group = byRole.findIndex([&](const auto& entry) { return entry.first == *role; });
+            if (group < 0) {
+                group = byRole.count();
+                byRole.push_back({*role, {}});
+            }
+            byRole[group].second.push_back(name);
+        }
+    }
+    return byRole;
+}
 
 void SequencePlayer::listenForCast() {
     using Position = const std::string&;
@@ -82,29 +124,40 @@ void SequencePlayer::createAllHeroes() {
 void SequencePlayer::prepareHeroes(const std::string& cutsceneName, const SequenceShot& shot) {
     // In the order of `HeroRole`.
     List<List<std::string>> waiting{attackers, defenders, neutrals, deads};
-    int id = 0;
-    for (const Ptr<SequenceShotHero>& slot : shot.heroes) {
-        List<std::string>& ofRole = waiting[static_cast<int>(slot->heroRole)];
+    for (int i = 0; i < shot.heroes.count(); ++i) {
+        const SequenceShotHero& slot = *shot.heroes[i];
+        List<std::string>& ofRole = waiting[static_cast<int>(slot.heroRole)];
+        // A slot beyond the names of its role stays empty.
         if (shot.useCutsceneHeroes || !ofRole.empty()) {
-            const std::string name = shot.useCutsceneHeroes ? slot->heroName : ofRole.takeFirst();
-            prepareHero(id++, name, slot->internalHeroName, getWeaponName(cutsceneName, true, name).weapons);
+            const std::string name = shot.useCutsceneHeroes ? slot.heroName : ofRole.takeFirst();
+            prepareHero(i, name, slot.internalHeroName, getWeaponName(cutsceneName, true, name).weapons);
         }
     }
 }
 
+// The cutscene's own names only count the heroes of each role: its positions are the role's name and then the name
+// with a number, "attacker", "attacker2", and so on, though some cutscenes call their first one "attacker1".
 void SequencePlayer::prepareHeroesOfCutscene() {
     const Ref<BattleCutscene> cutscene = _sequenceController->getCurrentCutscene();
     const std::string name = cutscene->object()->name();
     const HeroRole armed = text::contains(text::toLower(name), "block") ? HeroRole::Defender : HeroRole::Attacker;
     int id = 0;
-    for (const std::string& position : cutscene->getHeroesList()) {
-        const Arms arms = getWeaponName(name, SequenceShotHero::getUsualHeroRole(position) == armed, "");
-        const std::string hero = getHeroName(arms.soundId);
-        prepareHero(id++, hero, position, weaponsHelper ? arms.weapons : ownWeapons(hero));
+    for (const auto& [role, names] : getAllHeroes(*cutscene)) {
+        const std::string position = text::toLower(enumName(role));
+        for (int i = 0; i < names.count(); ++i) {
+            const Arms arms = getWeaponName(name, role == armed, "");
+            const std::string hero = getHeroName(arms.soundId);
+            if (i > 0) {
+                prepareHero(id, hero, position + toString(i + 1), arms.weapons);
+            } else if (!prepareHero(id, hero, position, arms.weapons)) {
+                prepareHero(id, hero, position + "1", arms.weapons);
+            }
+            ++id;
+        }
     }
 }
 
-void SequencePlayer::prepareHero(int id, const std::string& heroName, const std::string& position,
+bool SequencePlayer::prepareHero(int id, const std::string& heroName, const std::string& position,
                                  const std::string& weapons) {
     Ref<HeroController> hero =
         getHeroType == GetHeroType::ByName ? heroesManager->getHero(heroName) : heroesManager->getHero(id);
@@ -113,11 +166,12 @@ void SequencePlayer::prepareHero(int id, const std::string& heroName, const std:
         heroesManager->addHero(heroName, heroEnhanceLevel);
         hero = heroesManager->getHero(heroesManager->heroesCount() - 1);
     }
+    // A hero made here gets its weapons even when heroes are reused: it was not armed at the start.
     if (isNew || !reUseHeroes) {
         heroesManager->setWeapons(hero, weapons);
     }
     _heroesPositionsCache.set(position, hero);
-    _sequenceController->prepareHero(hero, position);
+    return _sequenceController->prepareHero(hero, position);
 }
 
 SequencePlayer::Arms SequencePlayer::getWeaponName(const std::string& cutsceneName, bool bySceneType,

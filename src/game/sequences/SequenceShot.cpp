@@ -48,6 +48,8 @@ Ptr<SequenceShot> SequenceShot::copy() const {
     const auto shot = make<SequenceShot>(*this);
     shot->heroes = heroes.map([](const Ptr<SequenceShotHero>& hero) { return make<SequenceShotHero>(*hero); });
     shot->cutsceneHeroes.clear();
+    // Seeded from the injected seeds rather than the clock's milliseconds, as every random source here is, so that a
+    // test or a replay rolls alike.
     shot->isChanceSuccess =
         chance >= 1 || make<RandomWithChance>(service<IRandomSeeds>()->nextSeed())->isChanceSuccess(chance);
     return shot;

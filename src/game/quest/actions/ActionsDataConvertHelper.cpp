@@ -71,6 +71,7 @@ void readField(Slot field, const Json& element) {
         field.as<int>() = element.asInt();
         break;
     case Kind::Float:
+        expect(!element.isBool(), field, element);
         field.as<float>() = element.asFloat();
         break;
     case Kind::Text:
@@ -139,9 +140,13 @@ Json ActionsDataConvertHelper::serialize(BaseActionData& actionData) const {
     Json elements = Json::array();
     for (const std::string& field : positions) {
         if (field.empty()) {
-            elements.add(Json());
-        } else if (actionData.fieldUsable(field)) {
+            throw Error(
+                format("action '{0}' has wrong ActionFieldAttribute numeration. Need fix!", record.type->name()));
+        }
+        if (actionData.fieldUsable(field)) {
             elements.add(writeField(record.slot(field)));
+        } else {
+            _log->LogFormat(LogTag, "skipping field '{0}' cause ActionFieldDependencyAttribute not met", field);
         }
     }
     return elements;

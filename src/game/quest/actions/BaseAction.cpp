@@ -11,6 +11,8 @@ std::string BaseAction::SubTag() const {
     return name.substr(name.find_last_of(':') + 1);
 }
 
+// The start of an action is its start log line, so it is no operation of its own: each kind's `Execute` calls this
+// first.
 void BaseAction::Execute(const Ptr<BaseActionData>& actionData) {
     _actionData = actionData;
     std::string fields;
@@ -24,6 +26,8 @@ void BaseAction::actionEnd(std::optional<bool> result) {
     // The report may complete the node, which drops the runner's hold on this action.
     const Ptr<BaseAction> self = this;
     _log->LogFormat(LogTag, "Action '{0}' end", SubTag());
+    // Dropping the listeners before the shut-down and the report, from a snapshot, is the same as after: a listener
+    // that subscribes again while it hears the end of an action that ends once would never be called.
     const auto listeners = onActionEnd;
     if (isActionAutoEnd()) {
         onActionEnd.clear();

@@ -36,6 +36,9 @@ protected:
         return *_actionData.as<Data>();
     }
 
+    /// Records the data without the start log line, for a kind that may end before it starts.
+    void keepData(const Ptr<BaseActionData>& actionData) { _actionData = actionData; }
+
     /// The name of the class, for the log.
     std::string SubTag() const;
 

@@ -17,7 +17,8 @@ struct BaseActionData : Record {
     virtual bool isActionAutoEnd() const { return true; }
 
     /// The names of the fields by position, with an empty name for a position that is passed over. By default the
-    /// order of the field table, with a class's own fields before those of its base.
+    /// order of the field table, with a class's own fields before those of its base. Given as one list of names, the
+    /// positions cannot repeat or be numbered wrong, so reading checks no numbering; only writing refuses a gap.
     virtual List<std::string> positions();
     /// Keeps the list form for a single field.
     virtual bool forceArray() const { return false; }

@@ -1,8 +1,11 @@
 #include "game/quest/actions/QuestKinds.h"
 
+#include "game/quest/actions/WaitingActions.h"
+
 namespace tw {
 
-// Each is defined in the file of kinds/ that bears its family's name.
+// Each is defined in the file of kinds/ that bears its family's name. The kinds' editor data (menu paths, labels,
+// field widths, tooltips) is not kept: the client edits no quest, it only reads and runs them.
 void addBattleKinds(QuestKinds& kinds);
 void addClientKinds(QuestKinds& kinds);
 void addConditionKinds(QuestKinds& kinds);
@@ -48,6 +51,8 @@ QuestActionsFactory::QuestActionsFactory() {
             registerType(kind.key, kind.makeAction);
         }
     }
+    // A key without a data kind, so it is no row of the table of what quest files name.
+    registerType("battle_action", []() -> Ptr<BaseAction> { return IoCHelper::instantiate<BattleAction>(); });
 }
 
 } // namespace tw

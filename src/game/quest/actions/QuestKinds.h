@@ -6,8 +6,8 @@
 
 namespace tw {
 
-/// The table of the kinds that a quest file can name. A family of kinds is one file of kinds/ with one function that
-/// adds its rows, listed in QuestKinds.cpp:
+/// The table of the kinds that a quest file can name, in place of a mark on each class. A family of kinds is one file
+/// of kinds/ with one function that adds its rows, listed in QuestKinds.cpp:
 ///
 ///     void addFlowKinds(QuestKinds& kinds) {
 ///         kinds.client<DelayActionData, DelayAction>("delay");

@@ -35,7 +35,8 @@ private:
     List<Ptr<IDisposable>> _subscriptions;
 };
 
-/// Acts on the running battle, or on the next one as soon as that is ready.
+/// Acts on the running battle, or on the next one as soon as that is ready. The base is a kind of its own,
+/// "battle_action", with no data: no quest file can name it, but the factory makes it.
 class BattleAction : public BaseAction {
 public:
     using BaseAction::BaseAction;
@@ -43,7 +44,8 @@ public:
     void Execute(const Ptr<BaseActionData>& actionData) override;
 
 protected:
-    virtual void battleReady() = 0;
+    /// A kind acts on the battle here and ends; the base itself only waits.
+    virtual void battleReady() {}
     void actionEnd(std::optional<bool> result = std::nullopt) override;
     void shutdownActions(bool isHardShutdown) override;
 
@@ -59,6 +61,7 @@ protected:
     void addToWait(const Ref<IGUIView>& view);
     void removeWaiting(Ref<IGUIView> view);
     void checkEnd();
+    /// Lets go of the windows without an end report: the node that shuts the action down is over already.
     void shutdownActions(bool isHardShutdown) override;
 
 private:

@@ -105,6 +105,8 @@ private:
 
 } // namespace
 
+// The server's own markers for cancelling, failing and leaving a quest have no key, so no quest file can name them, and
+// the client has no record of them.
 void addFlowKinds(QuestKinds& kinds) {
     kinds.client<DelayActionData, DelayAction>("delay");
     kinds.client<NeverendActionData, NeverendAction>("neverend");

@@ -46,6 +46,7 @@ public:
 
     void Execute(const Ptr<BaseActionData>& actionData) override {
         _data = actionData.as<DialogOpenedTriggerData>();
+        keepData(actionData);
         const Ref<IGUIDialog> target = getTarget();
         if (!target || !_data->isAutoEnd) {
             BaseTrigger::Execute(actionData);
@@ -376,6 +377,7 @@ public:
     void Execute(const Ptr<BaseActionData>& actionData) override {
         BaseAction::Execute(actionData);
         auto& toggle = *actionData.as<ToggleElementEnabledActionData>();
+        // An entry that gives only the list leaves the single path empty, which names no element to look for.
         if (!toggle.target.empty() && !toggle.targets.contains(toggle.target)) {
             toggle.targets.push_back(toggle.target);
         }

@@ -80,6 +80,7 @@ public:
 
     void Execute(const Ptr<BaseActionData>& actionData) override {
         // The start is logged when the first placement is tried.
+        keepData(actionData);
         _data = actionData.as<BattlePrepareHateHandActionData>();
         _loadRoutine = _homeThread->executeCoroutine(showHand());
         _removal = _eventDispatcher->addEventListener(

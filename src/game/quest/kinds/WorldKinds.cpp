@@ -170,9 +170,10 @@ public:
     HeroesRecoveryTrigger(Ptr<ILog> log, Ptr<IEventDispatcher> eventDispatcher, Ptr<IGameModel> gameModel)
         : BaseTrigger(log, eventDispatcher), _gameModel(gameModel) {}
 
+    /// Already there, it ends without a start, and listens to nothing.
     void Execute(const Ptr<BaseActionData>& actionData) override {
-        const int needed = actionData.as<HeroesRecoveryTriggerData>()->heroesCount;
-        if (checkRecoveriedHeroes(getRecoveriedHeroesCount(), needed)) {
+        keepData(actionData);
+        if (checkRecoveriedHeroes(getRecoveriedHeroesCount(), data<HeroesRecoveryTriggerData>().heroesCount)) {
             actionEnd();
             return;
         }

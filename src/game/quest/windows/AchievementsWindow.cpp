@@ -70,7 +70,7 @@ void AchievementsWindow::whenCreated() {
         return data->has([tab](const Ptr<QuestWrapper>& achievement) { return belongsTo(tab, achievement); });
     };
     _tabPabel = TabPanel::createInViewContaner(this)->init<Tabs>(hasAchievements);
-    _tabPabel->onSelected += bind(this, &AchievementsWindow::updateTabContent);
+    _tabPabel->onSelected += bind(this, &AchievementsWindow::updateTabContentScrollReset);
     _tabPabel->setCurrentTab(Tabs::Available);
     _list->setViewModel(_data);
 }
@@ -85,6 +85,11 @@ void AchievementsWindow::replace(List<Ptr<QuestWrapper>> achievements) {
 void AchievementsWindow::updateTabContent(Tabs tab) {
     _data->filter([tab](const Ptr<QuestWrapper>& achievement) { return belongsTo(tab, achievement); });
     _data->refresh(true);
+}
+
+void AchievementsWindow::updateTabContentScrollReset(Tabs tab) {
+    updateTabContent(tab);
+    _list->scrollOnStart();
 }
 
 void AchievementsWindow::claimRefused(const std::string& questId) {
@@ -140,6 +145,8 @@ void AchievementItem::setImages() {
         pictures().find([&](const Ptr<Sprite>& sprite) { return sprite->name() == Data->template_->picture; });
     image->setSprite(picture);
     image->object()->setActive(static_cast<bool>(picture));
+    // The shield's colour is the tint of its image, not a colour of a material of its own: our shield sprites are drawn
+    // light with their own dark ink, which is the black rim a material would paint, so the material stays shared.
     if (!episode) {
         imageBackground->setColor(shieldColor(GOHeroRarity::rare, true));
         episodesSigns->setActive(false);

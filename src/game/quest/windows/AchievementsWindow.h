@@ -23,6 +23,8 @@ public:
 
     void replace(List<Ptr<QuestWrapper>> achievements);
     void updateTabContent(Tabs tab);
+    /// The same from the top of the list, as a choice of tab shows it.
+    void updateTabContentScrollReset(Tabs tab);
     /// Takes back a claim that failed, so that the player may try again.
     void claimRefused(const std::string& questId);
 

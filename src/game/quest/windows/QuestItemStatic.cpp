@@ -40,7 +40,8 @@ int getPlayerCounter(const GOPlayer& player, const QuestWrapper& quest, const st
     if (!gathers) {
         return truncateToInt(getPlayerCounterFloat(player, goalName));
     }
-    const Ptr<GOPlayerQuestNode> node = quest.quest->nodes.get(nodes.begin()->first);
+    // A quest without the player's record counts as complete, above; the node or its result may still be missing.
+    const Ptr<GOPlayerQuestNode> node = quest.quest ? quest.quest->nodes.get(nodes.begin()->first) : nullptr;
     const Ptr<GOPlayerNodeResult> result = node ? node->results.get(FirstResult) : nullptr;
     if (!result) {
         service<ILog>()->LogErrorFormat(LogTag, "exception when trying to get player goal count {0}",

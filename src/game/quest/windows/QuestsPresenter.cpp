@@ -92,6 +92,8 @@ void QuestsPresenter::transportUser(const std::string& questId) {
     }
 }
 
+// A refusal such as "server_busy" passes, and no change of the quests follows it to rebuild the list: so the window is
+// told, and gives the button back, or the reward could not be claimed until the window was opened again.
 void QuestsPresenter::claimRewards(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone) {
     const Ref<QuestsWindow> view = _questsView;
     _questsModel->onClaim(questId, onDone, bind(this, [this, view, questId](const std::string& error) {

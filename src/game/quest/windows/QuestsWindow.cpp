@@ -150,6 +150,8 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
                                     : GUIUtils::getBundledSprite(QuestPictures, data->template_->picture);
     image->setSprite(picture);
     image->object()->setActive(static_cast<bool>(picture));
+    // The description is not fitted to its preferred width: it wraps, left-aligned, in a box of the row's fixed width,
+    // and its unwrapped width would only let a long one run under the reward.
     localization()->translate(_questDescription, _questId);
     _claimButton->object()->setActive(data->isFinished());
     _claimButton->setInteractable(data->isFinished());

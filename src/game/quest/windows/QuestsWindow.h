@@ -21,6 +21,7 @@ class QuestsWindow : public GUIDialog {
     TW_CLASS(QuestsWindow, GUIDialog);
 
 public:
+    /// The daily reset has no button: the presenter keeps it hidden and never prices it, so none is built.
     Event<> onResetQuests;
     Event<> onAchievements;
     Event<const std::string&> onTransportByQuest;

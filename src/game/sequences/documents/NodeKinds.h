@@ -1,4 +1,8 @@
 // The kinds of node. A node's keys in a document are its field names.
+//
+// The cutscene kind and the encounter are the only kinds of their families, so each carries its shot, or its quest to
+// start, without a base of its own. The command names of the server's requests, which an editor offers for a message
+// node, are not gathered: the client edits no document.
 #pragma once
 
 #include "game/sequences/CutsceneSequence.h"

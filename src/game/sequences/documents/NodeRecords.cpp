@@ -5,6 +5,7 @@
 namespace tw {
 
 TW_FIELDS(Loot, itemName, count, chance, inventoryName, stashName);
+TW_FIELDS(InventoryLoot, inventoryName, inventoryCount);
 TW_FIELDS(EnemyParameters, name, level, enhance, enhance_int, gearLevel, gems, skillbook);
 TW_ENUM_VALUES(VisualNodeCounter::CounterEditType, list, manual);
 TW_FIELDS(VisualNodeCounter, editType, counterType, value);

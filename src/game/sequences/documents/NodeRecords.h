@@ -30,6 +30,14 @@ struct Loot : Record {
     TW_RECORD(Loot);
 };
 
+/// A count of one inventory, as a node may name it.
+struct InventoryLoot : Record {
+    std::string inventoryName;
+    int inventoryCount = 0;
+
+    TW_RECORD(InventoryLoot);
+};
+
 struct EnemyParameters : Record {
     static constexpr const char* gemTypes[] = {"none", "gem_dmg", "gem_hp"};
     static constexpr const char* bookTypes[] = {"none",          "skill_book_01", "skill_book_02",
