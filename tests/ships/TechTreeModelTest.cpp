@@ -11,13 +11,17 @@ using testing::ElementsAre;
 
 class Ship : public GameTest {
 protected:
-    Ship() { installSampleData(); }
+    // The model reads its settings once, when it is made: after the data is on disk, as start-up does.
+    Ship() {
+        installSampleData();
+        _model = service<ITechTreeModel>();
+    }
 
     void giveSloop() {
         server().push("sync", "{'tech_tree': {'ident': 'ship_sloop', 'buffs.ship_hp_buff': {'current_lvl': 1}}}");
     }
 
-    Ptr<ITechTreeModel> _model = service<ITechTreeModel>();
+    Ptr<ITechTreeModel> _model;
 };
 
 TEST_F(Ship, WithoutAShipThereIsNothing) {
