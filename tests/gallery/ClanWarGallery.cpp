@@ -144,6 +144,13 @@ GALLERY(LeagueWindow) {
     runSeconds(1);
 }
 
+GALLERY_VARIANT(LeagueWindow, Tooltip) {
+    IoCHelper::instantiate<LeaguePresenter>();
+    runSeconds(3);
+    tap("LeagueWindow/League 2/Emblem/button");
+    runSeconds(1);
+}
+
 GALLERY(ClanWarStartWindow) {
     const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
     window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, false);
