@@ -11,6 +11,7 @@
 #include "game/clan/war/bosses/BossWindows.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
+#include "game/clan/war/quest/ClanQuestWindow.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
@@ -126,6 +127,13 @@ GALLERY(ClanQuestWindow) {
 GALLERY_VARIANT(ClanQuestWindow, Finished) {
     pushQuest(*this, standin(), true);
     IoCHelper::instantiate<ClanQuestPresenter>()->init();
+}
+
+GALLERY_VARIANT(ClanQuestWindow, Crew) {
+    pushQuest(*this, standin(), false);
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+    runSeconds(1);
+    tap(SceneObject::findOfType<ClanQuestWindow>()->object()->findDescendant("Top"));
 }
 
 GALLERY(ClanWarStatWindow) {
