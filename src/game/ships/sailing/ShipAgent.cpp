@@ -75,7 +75,9 @@ void ShipAgent::lateUpdate() {
 void ShipAgent::arrive(float distance) {
     if (!std::exchange(_isDiceRolled, true)) {
         _isStopped = visualRandom().nextFloat() <= StopProbability;
-        _stopSecondsLeft = visualRandom().range(RandomStopDurationMinMax.x, RandomStopDurationMinMax.y);
+        if (_isStopped) {
+            _stopSecondsLeft = visualRandom().range(RandomStopDurationMinMax.x, RandomStopDurationMinMax.y);
+        }
     }
     if (_isStopped) {
         raiseSails(false);
