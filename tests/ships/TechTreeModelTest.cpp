@@ -31,6 +31,8 @@ TEST_F(Ship, WithoutAShipThereIsNothing) {
     EXPECT_FALSE(_model->getBuff("ship_hp_buff"));
     EXPECT_FALSE(_model->isSendNotif());
     EXPECT_EQ(_model->getRefundCount(), 0);
+    EXPECT_FALSE(_model->getShipById(""));
+    EXPECT_THAT(logText(), testing::HasSubstr("trying to get empty id"));
 }
 
 TEST_F(Ship, StepsAndNewShipsAreAnnouncedAndTheRunningStepIsRefunded) {
