@@ -11,6 +11,7 @@
 #include "game/clan/war/bosses/BossWindows.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
+#include "game/clan/war/quest/ClanQuestWindow.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/war/windows/ClanWarStatPresenter.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
@@ -128,6 +129,13 @@ GALLERY_VARIANT(ClanQuestWindow, Finished) {
     IoCHelper::instantiate<ClanQuestPresenter>()->init();
 }
 
+GALLERY_VARIANT(ClanQuestWindow, Crew) {
+    pushQuest(*this, standin(), false);
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+    runSeconds(1);
+    tap(SceneObject::findOfType<ClanQuestWindow>()->object()->findDescendant("Top"));
+}
+
 GALLERY(ClanWarStatWindow) {
     pushWar(*this, standin(), false);
     const auto& clans = service<IClansLibrary>()->clans->clan_users_info;
@@ -141,6 +149,13 @@ GALLERY(ClanWarEndWindow) {
 
 GALLERY(LeagueWindow) {
     IoCHelper::instantiate<LeaguePresenter>();
+    runSeconds(1);
+}
+
+GALLERY_VARIANT(LeagueWindow, Tooltip) {
+    IoCHelper::instantiate<LeaguePresenter>();
+    runSeconds(3);
+    tap("LeagueWindow/League 2/Emblem/button");
     runSeconds(1);
 }
 

@@ -202,5 +202,22 @@ TEST_F(RegionJourney, AFoughtShipKeepsTheModelOfItsTypeAndAParkedOneLeavesAtOnce
     EXPECT_FALSE(ship);
 }
 
+TEST_F(RegionJourney, AnAttackableShipSetsOffInTheParkedShipOfItsType) {
+    startAs("veteran");
+    // Of another region, so that the map places it nowhere by itself.
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"brigs": {
+        "active": {"2098": {"user_id": 2098, "region_id": "region_9"}}}}})"));
+    waitUntil([] { return service<IPlayerState>()->state()->pvp_ships.get("brigs")->active.contains("2098"); });
+    const Ref<ShipPool> pool = objectAt("PvPShips")->getComponent<ShipPool>();
+    const Ref<MapSceneObject> parked = pool->addSceneObject("brig", nullptr);
+    ASSERT_TRUE(parked) << "a type's name makes a parked ship of that type";
+    EXPECT_FALSE(parked->getComponent<ShipAgent>()->shipEnabled);
+
+    const Ref<MapSceneObject> rival = pool->addSceneObject("pvp_ship_region_9_2098", nullptr);
+    EXPECT_EQ(rival, parked) << "no second brig is made";
+    EXPECT_EQ(parked->object()->name(), "pvp_ship_region_9_2098");
+    EXPECT_TRUE(parked->getComponent<ShipAgent>()->shipEnabled);
+}
+
 } // namespace
 } // namespace tw

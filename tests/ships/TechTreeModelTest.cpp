@@ -11,13 +11,17 @@ using testing::ElementsAre;
 
 class Ship : public GameTest {
 protected:
-    Ship() { installSampleData(); }
+    // The model reads its settings once, when it is made: after the data is on disk, as start-up does.
+    Ship() {
+        installSampleData();
+        _model = service<ITechTreeModel>();
+    }
 
     void giveSloop() {
         server().push("sync", "{'tech_tree': {'ident': 'ship_sloop', 'buffs.ship_hp_buff': {'current_lvl': 1}}}");
     }
 
-    Ptr<ITechTreeModel> _model = service<ITechTreeModel>();
+    Ptr<ITechTreeModel> _model;
 };
 
 TEST_F(Ship, WithoutAShipThereIsNothing) {
@@ -27,6 +31,8 @@ TEST_F(Ship, WithoutAShipThereIsNothing) {
     EXPECT_FALSE(_model->getBuff("ship_hp_buff"));
     EXPECT_FALSE(_model->isSendNotif());
     EXPECT_EQ(_model->getRefundCount(), 0);
+    EXPECT_FALSE(_model->getShipById(""));
+    EXPECT_THAT(logText(), testing::HasSubstr("trying to get empty id"));
 }
 
 TEST_F(Ship, StepsAndNewShipsAreAnnouncedAndTheRunningStepIsRefunded) {

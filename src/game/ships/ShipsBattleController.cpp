@@ -607,6 +607,8 @@ void ShipsBattleController::matchTwoShips(const std::string& friendId, const std
     }
     friendShip->isAttacker = friendId == attackerId;
     foeShip->isAttacker = foeId == attackerId;
+    // Only the player's own label answers a tap: a tap on a clan mate's pair would otherwise start a search of the
+    // player's own while waiting.
     Action<> onClick;
     if (isLocalPlayer(friendId) && friendId == attackerId) {
         onClick = bind(this, &ShipsBattleController::click);

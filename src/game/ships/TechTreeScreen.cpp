@@ -98,7 +98,8 @@ void TechTreeScreen::updateShip() {
     setShipInfo(_playerState->state()->tech_tree, team, false);
 }
 
-/// The name shows at once; should the server refuse it, the ship's own name comes back.
+/// The name shows at once; should the server refuse it, the ship's own name comes back. It is shown before the request
+/// goes out so that a refusal, however soon it comes, is shown last.
 void TechTreeScreen::changeCustomName(const std::string& name) {
     _shipInfoWindow->changeShipName(name, false);
     _techTreeModel->changeShipName(name, bind(this, [this](bool accepted) {

@@ -123,6 +123,8 @@ void ClanWarModel::getClanData() {
     _clansLibrary->getClans(Action<>(bind(this, [this] { onClanDataReceived(); })), missing);
 }
 
+// Without a wars record the summary stays all false, as with an empty one: nothing is active, which is all that the
+// button reads of it then.
 void ClanWarModel::clanWarChanges() {
     _warId.clear();
     ClanWarSummary summary;
@@ -145,8 +147,9 @@ void ClanWarModel::clanWarChanges() {
         }
     }
 
-    // The war button's tooltip names the foe.
-    if (!summary.foeClanId.empty() && !foeClanInfo()) {
+    // The war button's tooltip names the foe. The cache is asked for that very clan: the current war may by now be a
+    // finished one listed after the war in preparation, whose foe is another clan.
+    if (!summary.foeClanId.empty() && !_clansLibrary->clans->clan_users_info.contains(summary.foeClanId)) {
         _clansLibrary->getClans(Action<>(), {summary.foeClanId});
     }
     _eventDispatcher->executeEvent(GlobalEventsName::ClanWarStateChange, summary);

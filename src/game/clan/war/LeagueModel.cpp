@@ -178,6 +178,7 @@ void LeagueModel::getDivisionInfo() {
     _clanCount = division->order.count();
     List<std::string> ids;
     ObjectUtils::combineListDistinct(ids, division->order.map([](int id) { return std::to_string(id); }));
+    // A war target of "0" is still being searched for: no clan has that id, so it is not asked for.
     for (const auto& [id, clan] : division->clans) {
         if (hasOpponent(*clan)) {
             ObjectUtils::combineListDistinct(ids, {clan->war->target});

@@ -68,6 +68,8 @@ std::string BuffExtentions::getBuffLocalizationFolderID(const Buff& buff) {
     return std::string(textsOf(buff).folder);
 }
 
+// The asset index reads the folder's sprites on first use and shares them for the rest of the process, so the helper
+// keeps no list of its own.
 Ptr<Sprite> BuffIconHelper::getSprite(const std::string& buffName) {
     const List<Ptr<Sprite>> icons = service<IResourceManager>()->getResourceAll<Sprite>(kIconFolder);
     return icons.find([&](const Ptr<Sprite>& icon) { return icon->name() == buffName; });

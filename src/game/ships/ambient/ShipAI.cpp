@@ -31,6 +31,7 @@ float ShipMovement::follow(float speed, float target, float step) {
     return target == 1 && next > 1 - kSettled ? 1 : next;
 }
 
+// Our engine has no physics bodies, so there is none to take off the object: the buoyancy alone moves it.
 void ShipMovement::whenCreated() {
     _buoyancy = getComponent<Buoyancy>();
 }

@@ -25,7 +25,7 @@ class ShipsAIController : public Component {
     List<float> radius;
     List<int> shipsCountInRadius;
     Ref<SceneObject> removedShips;
-    /// Ships that each pool puts to sea when the scene starts.
+    /// Ships that each pool puts to sea when the scene starts: no other code fills these pools.
     int startShips = 0;
 
     void shipAdded(const Ref<MapSceneObject>& ship);

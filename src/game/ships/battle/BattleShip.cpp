@@ -98,6 +98,8 @@ void BattleShip::destroyComplete() {
     onDestroyed(Ref<BattleShip>(this));
 }
 
+// The renderers are found anew at each switch rather than kept: a player goes on or off line seldom, and a kept list
+// would miss a part added to the ship after the first switch.
 void BattleShip::setOnline(bool isOnline) {
     for (const Ref<Renderer>& renderer : getComponentsInChildren<Renderer>(true)) {
         for (const Ptr<Material>& material : renderer->materials()) {

@@ -19,6 +19,8 @@
 namespace tw {
 namespace {
 
+// The war's own countdown text: the building's progress text, which reads "Next reward in ...", would promise a reward
+// when the war ends.
 constexpr char kTimerText[] = "clans/clan_war/timer";
 constexpr char kWaitingText[] = "clans/clan_war/timer/waiting";
 constexpr float kDefenderTurn = 180;

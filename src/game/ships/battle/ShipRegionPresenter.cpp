@@ -36,7 +36,7 @@ TW_TABLE(ShipRegionPresenter) {
     TW_MEMBERS(_labelTemplate, _shipBattlePanel, _openStat, _chatButton, _myShipPointer, _waitSpinner);
 }
 
-// The chat of the map, which opens over the sea too.
+// The chat of the map, which opens over the sea too, through the chat's one way in (which makes its presenter).
 void ShipRegionPresenter::whenStarted() {
     Tweens::rotateBy(_waitSpinner, {0, 0, -360},
                      {.time = kSpinnerTurn, .loop = TweenLoopType::loop, .ignoreTimeScale = true});

@@ -45,6 +45,7 @@ void ShipAgent::setDestination(Vec3 destination) {
     agent()->setDestination(destination);
 }
 
+// Our navigation agent never looks for a path again unasked, so there is no automatic re-pathing to switch off.
 void ShipAgent::whenStarted() {
     _ocean = SceneObject::findOfType<PlaneOcean>();
     if (_ocean && agent() && Buoyancy) {
@@ -74,7 +75,9 @@ void ShipAgent::lateUpdate() {
 void ShipAgent::arrive(float distance) {
     if (!std::exchange(_isDiceRolled, true)) {
         _isStopped = visualRandom().nextFloat() <= StopProbability;
-        _stopSecondsLeft = visualRandom().range(RandomStopDurationMinMax.x, RandomStopDurationMinMax.y);
+        if (_isStopped) {
+            _stopSecondsLeft = visualRandom().range(RandomStopDurationMinMax.x, RandomStopDurationMinMax.y);
+        }
     }
     if (_isStopped) {
         raiseSails(false);

@@ -10,6 +10,8 @@
 namespace tw {
 namespace {
 
+// The lowest priority that no agent of the scene holds. Walking the sorted priorities against their indices would
+// hand out one already held as soon as two agents share a priority (0, 0 and 1 would give 1).
 int firstFreePriority() {
     const List<int> taken = SceneObject::findAllOfType<NavMeshAgent>().map(
         [](const Ref<NavMeshAgent>& agent) { return agent->avoidancePriority; });

@@ -35,12 +35,13 @@ void place(ShipAgent& ship, const Position4D& position) {
 
 } // namespace
 
-TW_FIELDS(ShipPool, regionPlane);
+TW_FIELDS(ShipPool, shipName, regionPlane);
 
 Ref<MapSceneObject> ShipPool::addSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) {
     if (const Ptr<PvPShipsTemplate> group = PvPShipWrapper::getPvPShip(objectName)->template_) {
-        for (const Ref<ShipAgent>& ship : getComponentsInChildren<ShipAgent>()) {
-            if (!ship->shipEnabled && ship->object()->name() == group->ship_type) {
+        for (const Ref<SceneObject>& point : points()) {
+            const Ref<ShipAgent> ship = point->getComponentInChildren<ShipAgent>();
+            if (ship && !ship->shipEnabled && ship->object()->name() == group->ship_type) {
                 ship->object()->setName(objectName);
                 ship->shipEnabled = true;
                 return ship->getComponent<MapSceneObject>();
@@ -56,15 +57,17 @@ Ref<MapSceneObject> ShipPool::innerAddSceneObject(const std::string& objectName,
         return nullptr;
     }
     const Ptr<PvPShipWrapper> wrapper = PvPShipWrapper::getPvPShip(objectName);
-    const std::string modelName = wrapper->template_ ? wrapper->template_->ship_type : objectName;
+    // A ship already fought keeps the model of its type too: its own name, "pvp_ship_..." and the ids, is the name of
+    // no model, and the factory would make nothing. Only a type name without a PvP ship is a model name itself.
+    const std::string modelName = !wrapper ? shipName : wrapper->template_ ? wrapper->template_->ship_type : objectName;
     if (!service<IShipFactory>()->createShip(control->object(), modelName)) {
         control->object()->destroyNow();
         return nullptr;
     }
     ShipAgent& ship = *control->getComponent<ShipAgent>();
-    ship.shipEnabled = wrapper->state == PvPShipWrapper::State::Active;
+    const bool active = wrapper && wrapper->state == PvPShipWrapper::State::Active;
     const auto saved = data.as<DailyShipBattleData>();
-    if (!ship.shipEnabled) {
+    if (!active) {
         place(ship, *parkingPlace(*control->object()->parent()));
         ship.SailController->IsSailsRaised = false;
     } else if (saved) {
@@ -75,14 +78,28 @@ Ref<MapSceneObject> ShipPool::innerAddSceneObject(const std::string& objectName,
     } else {
         place(ship, Position4D(randomSeaPoint()));
     }
+    ship.shipEnabled = active;
     return control;
 }
 
+const List<Ref<Transform>>& ShipPool::disabledPoints() {
+    if (!_disabledPoints) {
+        const List<Ref<SceneObject>> groups = points().filter(isParkingGroup);
+        _disabledPoints.emplace();
+        if (!groups.empty()) {
+            for (const Ref<SceneObject>& point : groups.back()->children()) {
+                _disabledPoints->push_back(point->transform());
+            }
+        }
+    }
+    return *_disabledPoints;
+}
+
 /// The spawn point itself when it has no parking point.
-Ptr<Position4D> ShipPool::parkingPlace(const SceneObject& spawnPoint) const {
-    const List<Ref<SceneObject>> groups = points().filter(isParkingGroup);
-    const Ref<SceneObject> parking = groups.empty() ? nullptr : groups.back()->find(spawnPoint.name());
-    const Transform& pose = parking ? *parking->transform() : *spawnPoint.transform();
+Ptr<Position4D> ShipPool::parkingPlace(const SceneObject& spawnPoint) {
+    const Ref<Transform> parking = disabledPoints().find(
+        [&](const Ref<Transform>& point) { return point && point->object()->name() == spawnPoint.name(); });
+    const Transform& pose = parking ? *parking : *spawnPoint.transform();
     return make<Position4D>(Position3D(pose.position()), pose.eulerAngles().y);
 }
 
@@ -110,8 +127,9 @@ void ShipPool::removeFromPool(const std::string& objectName) {
             homeReached(ship);
             return;
         }
-        for (const Ref<SceneObject>& part : point->children()) {
-            part->setParent(nullptr);
+        const List<Ref<SceneObject>> parts = point->children();
+        for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+            (*part)->setParent(nullptr);
         }
         ship->onDestinationReached += bind(this, &ShipPool::homeReached);
     }

@@ -20,8 +20,13 @@ struct DailyShipBattleData : PoolObjectData {
 class ShipPool : public ObjectsPool {
     TW_CLASS(ShipPool, ObjectsPool);
 
+    /// The model of a ship whose name stands for no PvP ship at all.
+    std::string shipName;
     /// Its scale's x is the side of the square in which ships appear.
     Ref<Transform> regionPlane;
+
+    /// Where the ships that cannot be attacked stand, one for each spawn point and under its name.
+    const List<Ref<Transform>>& disabledPoints();
 
     /// A parked ship of the same type sets off in place of a new one.
     Ref<MapSceneObject> addSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) override;
@@ -32,11 +37,13 @@ protected:
     Ref<MapSceneObject> innerAddSceneObject(const std::string& objectName, const Ptr<PoolObjectData>& data) override;
 
 private:
-    Ptr<Position4D> parkingPlace(const SceneObject& spawnPoint) const;
+    Ptr<Position4D> parkingPlace(const SceneObject& spawnPoint);
     Vec3 randomSeaPoint();
     /// False when the pool has no spawn point to go to.
     bool goHome(ShipAgent& ship) const;
     void homeReached(const Ref<ShipAgent>& ship);
+
+    std::optional<List<Ref<Transform>>> _disabledPoints; ///< collected on first use
 };
 
 } // namespace tw

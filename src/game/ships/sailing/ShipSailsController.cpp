@@ -25,6 +25,9 @@ bool ShipSailsController::IsSailsFullRaised() const {
     return _upDown.all([](const Furling& sail) { return sail.time >= sail.duration; });
 }
 
+// A sail mesh carries its furling shape at index 0 and its flutter at index 1 and nothing else to animate, so each
+// renderer gives at most one shape of each kind, each with its own random value. Every sail renderer shares the one
+// sails material, whichever kind of renderer comes first.
 void ShipSailsController::whenStarted() {
     for (const Ref<SkinnedMeshRenderer>& renderer : getComponentsInChildren<SkinnedMeshRenderer>()) {
         const int shapes = static_cast<int>(renderer->mesh()->blendShapes.size());
@@ -53,6 +56,8 @@ void ShipSailsController::frameUpdate() {
     _cloth.flutter(WindStrength, VertexAnimAmpScale, VertexAnimFreqScale, VertexAnimSpeedScale);
 }
 
+// The curve holds its end values outside its keys, so the progress of the clamped time gives the same weight as that
+// of the time before the clamp, and a raise duration of 0 divides nothing by zero.
 void ShipSailsController::furl(Furling& sail) const {
     sail.time = math::clamp(sail.time + (IsSailsRaised ? Time::deltaTime() : -Time::deltaTime()), 0, sail.duration);
     const float raised = RaiseCurve.evaluate(RaiseCurve.duration() * math::inverseLerp(0, sail.duration, sail.time));

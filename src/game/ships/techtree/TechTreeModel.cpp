@@ -4,6 +4,7 @@
 #include "base/Numbers.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
 #include "game/core/storage/ISimpleStorage.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
@@ -53,16 +54,13 @@ TechTreeModel::TechTreeModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerStat
       _buffLibrary(std::move(buffLibrary)),
       _techTreeLibrary(std::move(techTreeLibrary)),
       _eventDispatcher(std::move(eventDispatcher)),
-      _storage(std::move(storage)) {
+      _settings(
+          MergeObjectUtility::asObject<TechTreeUpgradeSettings>(storage->readJson(TechTree::FilePath)["settings"])) {
     stateChangeTrack("tech_tree", bindWeak(this, &TechTreeModel::beforeShipChanged),
                      bindWeak(this, &TechTreeModel::shipChanged));
 }
 
 Ptr<TechTreeUpgradeSettings> TechTreeModel::settings() {
-    if (!_settings) {
-        const Json file = _storage->readJson(TechTree::FilePath);
-        _settings = MergeObjectUtility::asObject<TechTreeUpgradeSettings>(file["settings"]);
-    }
     return _settings ? _settings : make<TechTreeUpgradeSettings>();
 }
 
@@ -105,6 +103,10 @@ List<std::string> TechTreeModel::getAllShipsId() {
 }
 
 Ptr<TechTree> TechTreeModel::getShipById(const std::string& shipId) {
+    if (shipId.empty()) {
+        _log->Log(LogLevels::Warning, LogTag, "trying to get empty id");
+        return nullptr;
+    }
     return _techTreeLibrary->itemById(shipId);
 }
 
@@ -165,6 +167,8 @@ void TechTreeModel::buyNewShip(const std::string& shipName) {
     _server->sendMessage(SMTechTreeBuyNewShip(shipName));
 }
 
+// A refused name leaves the document as it was, so no change of "tech_tree" would ever take back the name the screen
+// already shows; the answer is asked for only to tell the screen that it must show the ship's own name again.
 void TechTreeModel::changeShipName(const std::string& shipName, Action<bool> onDone) {
     _server->sendMessage(SMTechTreeChangeShipName(shipName),
                          [onDone](const ServerAnswer& answer) { onDone.callIfSet(!answer.error); });

@@ -14,6 +14,8 @@ class ISimpleDiskStorage;
 
 class TechTreeModel final : public ServerModel, public ITechTreeModel {
 public:
+    static constexpr char LogTag[] = "TechTreeModel";
+
     TechTreeModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
                   Ptr<ISimpleLibrary<Buff>> buffLibrary, Ptr<ISimpleLibrary<TechTree>> techTreeLibrary,
                   Ptr<IEventDispatcher> eventDispatcher, Ptr<ISimpleDiskStorage> storage);
@@ -46,9 +48,8 @@ private:
     Ptr<ISimpleLibrary<Buff>> _buffLibrary;
     Ptr<ISimpleLibrary<TechTree>> _techTreeLibrary;
     Ptr<IEventDispatcher> _eventDispatcher;
-    Ptr<ISimpleDiskStorage> _storage;
     LazyInjection<IHeroCollectionModel> _heroCollectionModel;
-    Ptr<TechTreeUpgradeSettings> _settings;
+    Ptr<TechTreeUpgradeSettings> _settings; ///< read once, when the model is made; none when the file lacks them
 
     // From before the change that is being processed.
     List<std::string> _oldLevelUpBuffCache;

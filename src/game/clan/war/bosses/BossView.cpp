@@ -18,6 +18,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/controls/lists/ItemsListViewModel.h"
+#include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/timers/TimerRound.h"
@@ -44,13 +45,13 @@ std::string pointsText(int points) {
     return format("{0} {1}", GUIUtils::formatNumber(points), localized(BossView::BossPointsLoc));
 }
 
-void showClanPoints(const Ref<RewardPanel>& panel, int amount) {
+void showClanPoints(const Ref<RewardPanel>& panel, int amount, const RewardPanel::ItemAction& itemAction = {}) {
     const auto reward = make<RecompenseHelper>();
     reward->clan_points = amount;
     panel->showZero = true;
     panel->showZeroForType = Recompense::clan_points;
     panel->showedTypes = {Recompense::clan_points};
-    panel->setRewards(reward);
+    panel->setRewards(reward, itemAction);
 }
 
 } // namespace
@@ -91,7 +92,8 @@ void BossView::setRewards(bool clanRewardVisible, bool clanShareRewardVisible, b
         showClanPoints(_clanReward, clanReward);
     }
     if (clanShareRewardVisible) {
-        showClanPoints(_clanShareReward, playerReward);
+        showClanPoints(_clanShareReward, playerReward,
+                       [](const Ref<RewardItem>& item) { item->setAdditionalTextColor(GUIConstant::ColorAction()); });
     }
     _clanRewardText->setActive(clanRewardVisible);
     _clanShareRewardText->setActive(clanShareRewardVisible);
@@ -151,10 +153,14 @@ Routine BossView::showProgress(int current, int max, int player) {
     const auto [shown, part] = progressParts(current, max, player);
     _progress->setMaxValue(static_cast<float>(std::max(max, 1)));
     _progress->setValue(static_cast<float>(shown));
+    // The player's part is an image filled under the bar up to the end of that part: it shows past the bar's own fill
+    // as the overlay continuing it would, and needs no width of its own.
     _progressAdditional->setFillAmount(max > 0 ? static_cast<float>(shown + part) / static_cast<float>(max) : 0);
     _progressText->setText(format(localized(kCount), GUIUtils::formatNumber(current), pointsText(max)));
 }
 
+// The row's wording of the player's points is a text of its own under its key, rather than the label's text in the
+// template, so that it follows the locale like every other text.
 void BossView::setPlayerProgress(int value, bool withTemplate, int) {
     if (_playerProgressTemplate.empty()) {
         _playerProgressTemplate = localized(kRowPlayerPoints);

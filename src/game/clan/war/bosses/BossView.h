@@ -23,7 +23,8 @@ class ItemsListViewModel;
 
 /// A clan boss as a row of the boss list or as the body of the boss window: its picture and title, the clan's
 /// progress with the player's own part, the rewards, the time left and the buttons. It shows what its presenter passes
-/// and counts its timers down by itself.
+/// and counts its timers down by itself. Its presenter holds it by this type, the base of both forms, so it needs no
+/// interface of its own.
 class BossView : public Component, public ILockableView {
     TW_CLASS(BossView, Component);
 

@@ -127,13 +127,15 @@ void ClanWarStartWindow::startSliderChange(float value) {
 
 void ClanWarStartWindow::confirm() {
     if (!_isPreventBornCooldown) {
-        start();
+        onClanWarStart(_currentTime);
+        close();
         return;
     }
     MessageBoxWindow::showMessage(kProtectionWarning, bind(this, &ClanWarStartWindow::start),
                                   MessageBoxWindow::ButtonsType::OkCancel);
 }
 
+// Confirmed over the warning, whose box is still on top: the window goes at once.
 void ClanWarStartWindow::start() {
     onClanWarStart(_currentTime);
     close(true, true);

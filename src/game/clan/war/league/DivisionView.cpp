@@ -133,6 +133,7 @@ void DivisionElement::showWarTooltip(const Ptr<WarData>& warData) {
     if (warData && warData->status == ClanWarBattleState::prepared) {
         settings.timeEnd = warData->ended_at;
     } else if (warData && warData->status == ClanWarBattleState::battle) {
+        // Counted on the server's clock, as the war's own times are: the device's clock may be off by hours.
         settings.durationIncrement = service<IServerTime>()->nowTimestamp();
         settings.startDuration =
             DateTime::fromUnixSeconds(warData->ended_at - ClanGOHelper::playerClanData()->war->duration);

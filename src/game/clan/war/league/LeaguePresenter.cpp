@@ -112,6 +112,8 @@ void LeaguePresenter::checkSeasonWarnings() {
     }
 }
 
+// The catalogue writes the season's dates as the server writes all its times; a date in another form reads as none,
+// rather than as whatever a lenient parser and the device's culture would make of it.
 bool LeaguePresenter::checkSeasonWarning(const std::string& date, bool& shown, const std::string& descriptionLocale) {
     const std::optional<DateTime> when = DateTime::tryParse(date, ClanGOHelper::TimePattern);
     if (!when || when->unixSeconds() >= _serverTime->nowTimestamp()) {

@@ -152,11 +152,14 @@ void LeagueWindow::fillRibbon(int index, const Ptr<LeagueRibbonInfo>& info,
         key = "league_unlock";
     }
     (void)leagueOrder;
-    Tooltip::Settings settings(element.tooltipAnchor, key, {}, values);
-    settings.title = format("dialog/hover/league/{0}/name", info->id);
-    element.button->onClick += bind(this, [this, settings] {
+    const Tooltip::Settings settings(element.tooltipAnchor, key, {}, values);
+    const std::string title = format("dialog/hover/league/{0}/name", info->id);
+    // The tooltip hangs on the window, not on the ribbon, which moves and fades while it animates; it stands by the
+    // emblem's anchor all the same. Whatever the state says, its title names the league.
+    element.button->onClick += bind(this, [this, settings, title] {
         if (!_onAnimation) {
-            _leagueToolTip = Tooltip::show(settings, settings.appendToGO);
+            _leagueToolTip = Tooltip::show(settings, object());
+            _leagueToolTip->updateTitle(title);
         }
     });
 }

@@ -124,6 +124,8 @@ void ClanQuestWindow::setRewards(int reward, int playerReward, bool eventComplet
     if (beforeFirstStage) {
         return;
     }
+    // Shown without the player's bonuses: they raise gold, premium and battle points, never clan points, so a bonus
+    // on this reward would show nothing that the clan is paid.
     showClanPoints(_reward, reward, eventComplete);
     showClanPoints(_shareReward, playerReward, eventComplete,
                    [](const Ref<RewardItem>& item) { item->setAdditionalTextColor(GUIConstant::ColorAction()); });

@@ -3,48 +3,39 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/PositionFormatter.h"
-#include "game/data/model/IPlayerState.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
-#include "game/data/users/IUsersLibrary.h"
-#include "game/gui/controls/images/AvatarView.h"
-#include "game/gui/controls/lists/ItemsListView.h"
-#include "game/gui/controls/lists/ItemsListViewModel.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 #include <algorithm>
 
 namespace tw {
-namespace {
-
-Ptr<GOUserInfo> userOf(const EventMemberInfo& info) {
-    const Ptr<GOUserInfoWrapper> loaded = info.member ? info.member->user : nullptr;
-    return loaded && loaded->data ? loaded->data : service<IUsersLibrary>()->users->users_info.get(info.userId);
-}
-
-} // namespace
-
 TW_FIELDS(EventMemberInfo, userId, isClanMember, member, position, points, reward, pointsLoc);
-TW_FIELDS(EventMemberItem, _background, _avatar, _name, _position, _points, _reward);
-TW_FIELDS(EventMemberView, _list);
+TW_FIELDS(EventMemberItem, _position, _points, _reward);
+TW_FIELDS(EventMemberView, isMyClan, _row);
 
-void EventMemberItem::SetData(const Ptr<EventMemberInfo>& info) {
-    const bool isOwn = info->userId == service<IPlayerState>()->id();
-    const ListColors& colors = GUIConstant::settings()->listColors;
-    _background->setColor(isOwn ? colors.BackListMy : colors.BackListOther);
-    const Ptr<GOUserInfo> user = userOf(*info);
-    _avatar->setAvatarData(AvatarViewData::of(user ? user->avatar : std::string()));
-    _name->setText(user ? user->name : info->userId);
+void EventMemberItem::Init(const Ptr<EventMemberInfo>& info) {
+    setData(info);
+    recycle();
+    bindRow();
+    id = info->userId;
+    const Ptr<GOUserInfoWrapper> loaded = info->member ? info->member->user : nullptr;
+    const std::string ownClan = ClanGOHelper::playerClan()->id;
+    if (loaded && loaded->data && loaded->data->clan && loaded->data->clan->id == ownClan) {
+        setUserInfo(loaded);
+    } else {
+        // A former member who scored keeps his card: an empty one beside his points would credit them to nobody.
+        setUserInfo(info->userId, info->isClanMember || info->points != 0);
+    }
+    setCustomback();
     _position->setText(PositionFormatter::FormatPosition(info->position));
     _points->setText(format("{0} {1}", GUIUtils::formatNumber(info->points),
                             service<ILocalization>()->localizedOrKey(info->pointsLoc)));
@@ -56,13 +47,11 @@ void EventMemberItem::SetData(const Ptr<EventMemberInfo>& info) {
     _reward->setRewards(reward);
 }
 
-// The list may be filled while it is hidden on another tab, before it was ever active.
-void EventMemberView::setDataSource(const List<Ptr<EventMemberInfo>>& members) {
-    _list->onSetData = [](const Payload& info, const Ref<SceneObject>& item) {
-        item->setActive(true);
-        item->getComponent<EventMemberItem>()->SetData(info.object<EventMemberInfo>());
-    };
-    _list->setViewModel(make<ItemsListViewModel<Ptr<EventMemberInfo>>>(members));
+// The rows know the viewing player only: they take no taps of their own.
+void EventMemberView::rowMade(const Ref<EventMemberItem>& row) {
+    row->setIsMyClan(isMyClan);
+    row->SetEnvironment(playerId());
+    userElements.push_back(row);
 }
 
 void sortEventMembers(List<Ptr<EventMemberInfo>>& members) {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "game/clan/ClanRows.h"
+#include "game/gui/controls/players/UserView.h"
 
 namespace tw {
 
-class AvatarView;
-class Image;
-class ItemsListView;
 class RewardPanel;
 class Text;
 struct GOClanEvent;
@@ -29,29 +26,32 @@ struct EventMemberInfo : Record {
     TW_RECORD(EventMemberInfo);
 };
 
-/// A row of the ranking.
-class EventMemberItem : public Component {
-    TW_CLASS(EventMemberItem, Component);
+/// A row of the ranking: the member's card on the rows of the clans' player lists, with his place, his points and his
+/// share of the reward. The rows open no menu.
+class EventMemberItem : public ClanPersonElement, public ICarouselItem<Ptr<EventMemberInfo>> {
+    TW_CLASS(EventMemberItem, ClanPersonElement);
 
-    void SetData(const Ptr<EventMemberInfo>& info);
+    void Init(const Ptr<EventMemberInfo>& info) override;
 
 private:
-    Ref<Image> _background;
-    Ref<AvatarView> _avatar;
-    Ref<Text> _name;
     Ref<Text> _position;
     Ref<Text> _points;
     Ref<RewardPanel> _reward;
 };
 
 /// The ranking of a clan event's members, which the quest window and the boss statistics share.
-class EventMemberView : public Component {
-    TW_CLASS(EventMemberView, Component);
+class EventMemberView : public UserListView<EventMemberItem, Ptr<EventMemberInfo>> {
+    TW_CLASS(EventMemberView, UserView);
 
-    void setDataSource(const List<Ptr<EventMemberInfo>>& members);
+    /// Whether the rows stand for members of the player's own clan.
+    bool isMyClan = true;
+
+protected:
+    const Ref<EventMemberItem>& rowTemplate() const override { return _row; }
+    void rowMade(const Ref<EventMemberItem>& row) override;
 
 private:
-    Ref<ItemsListView> _list;
+    Ref<EventMemberItem> _row;
 };
 
 /// More points first; at equal points those whose data has not loaded come first, and the others go by name.

@@ -125,6 +125,7 @@ void ClanWarEndPresenter::init(const std::string& warId) {
     const auto reward = make<RecompenseHelper>();
     reward->clan_points = outcome ? outcome->stash_steal : 0;
     reward->clan_rating = outcome ? outcome->rating_steal : 0;
+    // The fleets are counted in the war that ended: the war model's current war may already be the next one.
     const auto [attackers, defenders] = shipsAfloat(*_war);
     _view->setData(_isPlayerAttacker, _friendClan, _foeClan, result, reward, _isPlayerAttacker ? attackers : defenders,
                    _isPlayerAttacker ? defenders : attackers);

@@ -59,17 +59,16 @@ void setColorOf(const Ref<SceneObject>& object, Color color) {
 
 } // namespace
 
-void CabinInfo::whenCreated() {
-    if (const Ref<ShipCameraController> camera = SceneObjects::ShipCamera::instance()) {
-        camera->onRestore += bind(this, &CabinInfo::removeSelect);
-    }
-}
-
+// Our animator reads its parameters on every update and is never left disabled by the template, so the label needs
+// neither to be switched off and on again nor its animator to be enabled before the states are set.
 void CabinInfo::whenStarted() {
     cabinButton->onClick += bind(this, &CabinInfo::cabinClicked);
     animator->setBool("Opened", _openedState);
     animator->setBool("Updated", _updatedState);
     animator->setTrigger("IsInit");
+    if (const Ref<ShipCameraController> camera = SceneObjects::ShipCamera::instance()) {
+        camera->onRestore += bind(this, &CabinInfo::removeSelect);
+    }
 }
 
 void CabinInfo::whenDestroyed() {
@@ -82,7 +81,9 @@ void CabinInfo::setCabinName(const std::string& cabinId) {
     _currentBuffId = cabinId;
     const std::string key = format(kNameKey, cabinId);
     cabinName->setText(service<ILocalization>()->tryLocalize(key).value_or(key));
-    GUIUtils::updateTitleSize(titleBackRect, cabinName, kTitleStartWidth);
+    if (titleBackRect) {
+        GUIUtils::updateTitleSize(titleBackRect, cabinName, kTitleStartWidth);
+    }
 }
 
 void CabinInfo::addAdditionalGO(const std::string& outlineName, const std::string& deckName) {
@@ -158,6 +159,7 @@ void CabinInfo::cabinClicked() {
     if (cabinButton->isDragging() || !camera) {
         return;
     }
+    // The cabin being looked at is outlined and the other labels step aside, until the camera comes back.
     select(true);
     const Vec3 at = cabinButton->transform()->position();
     const auto target = make<Position4D>(at.x, at.y, at.z, camera->FovMinMaxDefault.x);

@@ -17,7 +17,8 @@ class Text;
 struct TechTreeBuffWrapper;
 
 /// The label that floats over one cabin of a ship: the buff's icon, name, level and value, a lock while it is locked
-/// and a countdown while its step runs. A tap brings the camera to the cabin and then asks for its window.
+/// and a countdown while its step runs. A tap brings the camera to the cabin and then asks for its window. The region
+/// presenter is its only user and holds it by its own type, so it has no interface of its own.
 class CabinInfo : public Component {
     TW_CLASS(CabinInfo, Component);
 
@@ -35,7 +36,6 @@ class CabinInfo : public Component {
     const std::string& buffId() const { return _currentBuffId; }
 
 protected:
-    void whenCreated() override;
     void whenStarted() override;
     void whenDestroyed() override;
 

@@ -195,6 +195,8 @@ void TechTreeRegionPresenter::updateCabinsUI() {
 
 void TechTreeRegionPresenter::labelCabin(const Ref<SceneObject>& cabin) {
     Ref<CabinInfo> label = cabin->getComponentInChildren<CabinInfo>(true);
+    // The cabin's canvas keeps the raycaster it has: our raycasters work in screen pixels whatever resolution the
+    // ship camera renders at, so no raycaster of the game's own is needed in its place.
     if (!label) {
         label = instantiate(cabinUIPrefub, cabin);
         RectTransform::of(label)->setAnchoredPosition({});

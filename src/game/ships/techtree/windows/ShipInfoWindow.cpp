@@ -24,6 +24,7 @@ void ShipInfoWindow::whenCreated() {
     GameplayWindow::whenCreated();
     _closeButton->onClick.removeAll(this);
     _closeButton->onClick += bind(this, &ShipInfoWindow::close);
+    // The shop's one way in, on its ship tab: another feature's window is never opened from here by hand.
     _buyAnotherShip->onClick += [] { service<IFeatureEntries>()->open("shop", {.tab = "ship"}); };
     _newShipNameField->onValueChanged += bind(this, &ShipInfoWindow::takeKeyboard);
 }
