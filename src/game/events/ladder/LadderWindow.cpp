@@ -130,6 +130,11 @@ void LadderWindow::initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, co
                      row->object()->setActive(true);
                      row->isDaily = isDaily();
                      row->SetEnvironment(playerId);
+                     // A podium place keeps the narrower card of its template.
+                     if (!_playerPodium.contains(row)) {
+                         row->card()->width = PlayerCardWidth;
+                         row->card()->updateWidth();
+                     }
                      row->card()->profileShowSettings.ignoreUserClanSettings = true;
                      row->SetData(entry);
                  });

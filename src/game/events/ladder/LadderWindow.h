@@ -10,11 +10,17 @@ class TabPanel;
 
 /// The ladder of players or of clans, all time or today. On the all-time ladder the first three stand on the podium;
 /// the player's own entry, when the list leaves it out, comes last without a place.
+///
+/// The presenter is the window's only user, so it holds the window itself. The two kinds of list are halves of this
+/// window (`_playerView`, `_clanView`) sharing one podium and one placing of rows, rather than views of their own.
 class LadderWindow : public GUIDialog {
     TW_CLASS(LadderWindow, GUIDialog);
 
     /// Takes a `LadderPresenter::LadderTabs`.
     Event<int> onTabChangedEvent;
+
+    /// Player cards on the ladder are wider than elsewhere, with the power beside them.
+    static constexpr float PlayerCardWidth = 1000;
 
     void setType(LadderType type);
     void changeLoading(bool on);
