@@ -121,7 +121,8 @@ void describe(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--scene", options.developerScene, "Start in a developer scene")->type_name("NAME");
     commandLine
         .add_option("--screen", options.developerScreen,
-                    "Open a developer screen after the start: TestBattleScene, DeveloperAidsScene, CutsceneTestScene")
+                    "Open a developer screen after the start: TestBattleScene, DeveloperAidsScene, CutsceneTestScene, "
+                    "ServiceScene")
         ->type_name("NAME");
 }
 

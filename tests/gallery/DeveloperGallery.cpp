@@ -1,5 +1,6 @@
 #include "gallery/Gallery.h"
 #include "game/devtools/RuntimeGraphicsSettingsMenu.h"
+#include "game/devtools/ServiceScene.h"
 #include "game/gui/core/IGUIManager.h"
 
 namespace tw {
@@ -42,6 +43,14 @@ GALLERY(DeveloperAidsScene) {
         tap("spawnTipButton");
     }
     runSeconds(3);
+}
+
+// The page of the player's amounts, picked in the drop-down.
+GALLERY(ServiceScene) {
+    service<IGUIManager>()->openScreen("ServiceScene");
+    waitForInterface();
+    SceneObject::findOfType<ServiceScene>()->showCategory(ServiceScene::CheatCategory::Resources);
+    runSeconds(0.5f);
 }
 
 } // namespace tw

@@ -137,6 +137,7 @@ constexpr SmallTargets kTargetsLeftSmall[] = {
     {"RuntimeGraphicsSettingsMenuImageEffects", kDeveloperTool},
     {"RuntimeGraphicsSettingsMenuOceanLayers", kDeveloperTool},
     {"DeveloperAidsScene", kDeveloperTool},
+    {"ServiceScene", kDeveloperTool},
 };
 
 bool targetsLeftSmall(const std::string& entry) {

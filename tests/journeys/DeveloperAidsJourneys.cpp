@@ -1,6 +1,9 @@
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/InputField.h"
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/hud/HeroesHealthPanel.h"
 #include "game/data/heroes/HeroEnums.h"
+#include "game/devtools/ServiceScene.h"
 #include "game/devtools/TestBattleScene.h"
 #include "game/quest/tutorial/TutorialTip.h"
 #include "support/game/Journey.h"
@@ -90,6 +93,35 @@ TEST_F(DeveloperAidsScreen, OnlyTheTipsOfTheHighestPriorityShow) {
     tap("clearTipsButton");
     runFrames(2);
     EXPECT_EQ(textAt("tipStatus"), "0 shown of 0");
+}
+
+/// The pages of the service panel that show.
+List<ServiceScene::CheatCategory> shownPages() {
+    List<ServiceScene::CheatCategory> shown;
+    for (const Ref<CheatCategoryLayout>& page :
+         SceneObject::findOfType<ServiceScene>()->getComponentsInChildren<CheatCategoryLayout>(true)) {
+        if (page->object()->activeSelf()) {
+            shown.push_back(page->Category);
+        }
+    }
+    return shown;
+}
+
+// The service panel opens from the aids, shows one page at a time, and starts from what the player has.
+TEST_F(DeveloperAidsScreen, TheServicePanelShowsThePageOfTheChosenCategory) {
+    EXPECT_FALSE(objectAt("sendMsgBtn")->getComponent<Button>()->interactable());
+    tap("seriveSceneBtn");
+    waitUntil([this] { return screenName() == "ServiceScene" && canTap("cheatCategories"); }, 60);
+    EXPECT_EQ(shownPages(), List<ServiceScene::CheatCategory>{ServiceScene::CheatCategory::Regions});
+
+    tap("cheatCategories");
+    runFrames(2);
+    tap("cheatCategories/_list/Options/Resources");
+    runFrames(2);
+    EXPECT_EQ(shownPages(), List<ServiceScene::CheatCategory>{ServiceScene::CheatCategory::Resources});
+    EXPECT_EQ(textAt("cheatCategories/_caption"), "Resources");
+    EXPECT_EQ(objectAt("goldAmount")->getComponent<InputField>()->text(),
+              std::to_string(standin().player()["wealth"]["gold"].get<int>()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -31,7 +32,8 @@ protected:
 
     void openPreparation() {
         press(std::string(kWindow) + "/_prepareButton");
-        waitUntil([&] { return topWindowName() == kPrepareWindow; });
+        // The window's name is marked while sending is locked.
+        waitUntil([&] { return topWindowName() == std::string(kPrepareWindow) + "_locked"; });
         waitForInterface();
     }
 
@@ -57,9 +59,9 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
     openEvent();
     saveShot("pair_event_default");
     openPreparation();
-    EXPECT_EQ(shown("_sendLocked/_label"), "Heroes 0/2");
+    EXPECT_EQ(shown("_sendLocked/_label"), "HEROES 0/2");
     choose("bram");
-    EXPECT_EQ(shown("_sendLocked/_label"), "Heroes 1/2");
+    EXPECT_EQ(shown("_sendLocked/_label"), "HEROES 1/2");
     choose("pip");
     waitUntil([&] { return preparation()->canSend(); });
     waitForInterface();
@@ -75,6 +77,9 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
         EXPECT_FALSE(shown(path + "/_cardsNum").starts_with("x")) << chance;
     }
     EXPECT_EQ(shown("_duration"), "Ashore for 02:00:00");
+    EXPECT_EQ(topWindowName(), kPrepareWindow) << "unlocked";
+    EXPECT_FALSE(objectAt("SendRow")->getComponentsInChildren<Button>().any(
+        [](const Ref<Button>& button) { return button->object()->name() == "_sendLocked"; }));
     saveShot("pair_event_prepare");
 
     press("_send");
@@ -126,7 +131,7 @@ TEST_F(PairEventJourney, LatePairDataDoesNotUnlockSendForAPairThatWasBrokenUp) {
     waitForInterface();
 
     press(heroCard(objectAt("_slots"), "bram")->path());
-    EXPECT_EQ(shown("_sendLocked/_label"), "Heroes 1/2");
+    EXPECT_EQ(shown("_sendLocked/_label"), "HEROES 1/2");
     const auto card = make<EventCardProbabilityData>();
     card->heroName = "bram";
     card->prob = 0.5f;

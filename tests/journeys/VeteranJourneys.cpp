@@ -419,7 +419,8 @@ protected:
 
     void sendAPairOnThePairEvent() {
         openWindowWith("_heroTaskEventButton", "EventHeroTaskWindow");
-        openWindowWith("EventHeroTaskWindow/_prepareButton", "EventHeroTaskPrepareWindow");
+        // Locked until two heroes are chosen, which marks the window's name.
+        openWindowWith("EventHeroTaskWindow/_prepareButton", "EventHeroTaskPrepareWindow_locked");
         // The first two heroes that are ready.
         const auto cards = objectAt("_scrollRect")->getComponentsInChildren<HeroPortrait>();
         for (int taken = 0; taken < 2; ++taken) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/devtools/DeveloperAids.h"
 #include "game/devtools/HeroesHealthPanelHelper.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/devtools/TutorialObjectsTest.h"
@@ -14,7 +15,7 @@
 namespace tw {
 
 TW_FIELDS(DeveloperAidsScene, portraitsHelper, createPortraitsButton, tipSpawner, tipPriority, spawnTipButton,
-          clearTipsButton, tipStatus, backButton);
+          clearTipsButton, tipStatus, backButton, debugPanel);
 
 void DeveloperAidsScene::whenStarted() {
     GUIScreen::whenStarted();
@@ -22,6 +23,10 @@ void DeveloperAidsScene::whenStarted() {
     spawnTipButton->onClick += bind(this, &DeveloperAidsScene::spawnTip);
     clearTipsButton->onClick += bind(this, &DeveloperAidsScene::clearTips);
     backButton->onClick += bind(this, [] { service<IGUIManager>()->openPreviousScreen(); });
+    debugPanel->seriveSceneBtn->onClick += bind(this, [] { service<IGUIManager>()->openScreen("ServiceScene"); });
+    // Our back end takes no developer messages or dialogs to push back, so there is nothing for these to send.
+    debugPanel->sendMsgBtn->setInteractable(false);
+    debugPanel->sendDialogBtn->setInteractable(false);
     startRoutine(showTipCount());
 }
 

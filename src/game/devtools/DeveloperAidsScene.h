@@ -5,6 +5,7 @@
 namespace tw {
 
 class Button;
+class DebugPanelController;
 class HeroesHealthPanelHelper;
 class InputField;
 class Text;
@@ -33,6 +34,7 @@ private:
     Ref<Button> clearTipsButton;
     Ref<Text> tipStatus;
     Ref<Button> backButton;
+    Ref<DebugPanelController> debugPanel;
 };
 
 } // namespace tw

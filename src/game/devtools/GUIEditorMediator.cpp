@@ -2,13 +2,17 @@
 
 #include "game/battle/engine/controller/IBattleController.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/libraries/IHeroesLibrary.h"
 #include "game/gui/core/IGUIManager.h"
 
 namespace tw {
 
 void GUIEditorMediator::init(Ptr<BattleFlowParameters> battleParameters,
                              Ptr<TestBattle::BattleSettings> battleSettings) {
+    // Each battle reads the heroes anew, so that a catalogue edited meanwhile is the one fought with.
+    service<IHeroesLibrary>()->update();
     useParameters(battleParameters);
     _battleSettings = std::move(battleSettings);
     const std::string& modification = _battleSettings->modification;

@@ -14,7 +14,12 @@ class Text;
 
 /// The developers' graphics overlay: a frame-rate button above everything and, when it is opened, a window that
 /// changes the runtime graphics settings while the game runs, pauses the game and hides its interface. A developer
-/// switch (`--graphics-overlay`) puts it on the screen.
+/// switch (`--graphics-overlay`) puts it on the screen; without it nothing makes one, so a player never sees it, which
+/// is what a component that removes itself as it starts would come to.
+///
+/// Our engine has no immediate-mode interface, so the button and the window are widgets of a template, kept in step
+/// with the settings when they change rather than drawn again on every interface event; each setting is a row of
+/// option buttons, which is what a grid of names drawn each frame comes to.
 class RuntimeGraphicsSettingsMenu : public Component {
     TW_CLASS(RuntimeGraphicsSettingsMenu, Component);
 

@@ -117,8 +117,10 @@ void TestHeroSettings::whenCreated() {
     });
     level->onEndEdit += bind(this, [this] { editNumber(&HeroData::heroLevel, *level); });
     gearLevel->onEndEdit += bind(this, [this] { editNumber(&HeroData::gearLevel, *gearLevel); });
-    addGearButton->onClick +=
-        bind(this, [this] { addGearRow(enumValues<GOInventoryType>()[gearSelectDropdown->value()], "", 1); });
+    addGearButton->onClick += bind(this, [this] {
+        addGearRow(enumValues<GOInventoryType>()[gearSelectDropdown->value()], "", 1);
+        onChanged();
+    });
 }
 
 void TestHeroSettings::show(Ptr<HeroData> entry, List<std::string> heroNames) {

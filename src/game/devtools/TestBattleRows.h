@@ -38,6 +38,8 @@ private:
     Ref<Text> typeText;
     Ref<InputField> idInputField;
     Ref<InputField> countInputField;
+    /// The ids of the gear library of this row's kind, as "id:tier" in text order: a choice goes into the id field
+    /// and updates the hero, as a tap on a button of an id grid would.
     Ref<Dropdown> idSelect;
     Ref<Button> removeButton;
     GOInventoryType _type = GOInventoryType::gear_item;

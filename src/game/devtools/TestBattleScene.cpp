@@ -23,11 +23,13 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/devtools/CutsceneTestScene.h"
+#include "game/devtools/DeveloperAids.h"
 #include "game/devtools/DeveloperAidsScene.h"
 #include "game/devtools/GUIEditorMediator.h"
 #include "game/devtools/HeroWeightsParametersExporter.h"
 #include "game/devtools/HeroesHealthPanelHelper.h"
 #include "game/devtools/SequnceChecker.h"
+#include "game/devtools/ServiceScene.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/devtools/TutorialObjectsTest.h"
 #include "game/gui/core/IGUIManager.h"
@@ -68,6 +70,8 @@ void TestBattleScene::whenStarted() {
     }
     _settings->completeParties();
 
+    // The heroes offered are those of the catalogue as it is now on disk.
+    service<IHeroesLibrary>()->update();
     prepareRules();
     prepareHeroes();
     for (const Ref<TestHeroSettings>& row : getComponentsInChildren<TestHeroSettings>()) {
@@ -93,8 +97,13 @@ void TestBattleScene::findSequences() {
 
 void TestBattleScene::prepareRules() {
     offer(*arenaDropDown, enumValues<BattleArena>().map(enumName<BattleArena>), _settings->arena);
-    arenaDropDown->onValueChanged +=
-        bind(this, [this](int index) { _settings->arena = arenaDropDown->options()[index]; });
+    // The helper beside the screen follows the choice, for the tools that place things on the chosen arena.
+    const Ref<BattleEditorHelper> editor = getComponent<BattleEditorHelper>();
+    editor->selectedArena = arenaDropDown->value();
+    arenaDropDown->onValueChanged += bind(this, [this, editor](int index) {
+        _settings->arena = arenaDropDown->options()[index];
+        editor->selectedArena = index;
+    });
 
     const auto library = service<ISimpleLibrary<ModificationData>>();
     library->update();
@@ -189,7 +198,8 @@ void openScreenAfterStart(const std::string& screenName) {
 }
 
 void installDeveloperComponents() {
-    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu,
+    ComponentClasses::add<TestBattleScene, TestHeroSettings, GearSettingItem, RuntimeGraphicsSettingsMenu, ServiceScene,
+                          CheatCategoryLayout, DebugVersion, BattleEditorHelper, DebugPanelController,
                           DeveloperAidsScene, HeroesHealthPanelHelper, TutorialObjectsTest, CutsceneTestScene>();
 }
 

@@ -8,6 +8,7 @@
 #include "game/events/faction/views/FactionEventRewardOfferItem.h"
 #include "game/events/faction/views/FactionEventTabButton.h"
 #include "game/events/faction/views/FactionEventWindow.h"
+#include "game/events/ladder/LadderViews.h"
 #include "game/events/ladder/LadderWindow.h"
 #include "game/events/pair/views/EventCardProbability.h"
 #include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
@@ -39,7 +40,7 @@ void installEventComponents() {
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
     ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow, TournamentBattle,
                           TournamentReward>();
-    ComponentClasses::add<LadderWindow, PlayerLadderElement, ClanLadderElement>();
+    ComponentClasses::add<LadderWindow, PlayerLadderView, ClanLadderView, PlayerLadderElement, ClanLadderElement>();
     ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();
     ComponentClasses::add<WeeklyWindow, WeeklyDay>();
 }

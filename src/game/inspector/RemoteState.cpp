@@ -1,5 +1,6 @@
 #include "game/inspector/RemoteState.h"
 
+#include "base/Format.h"
 #include "base/Text.h"
 #include "game/core/json/IJsonToDictionary.h"
 #include "game/core/log/ILog.h"
@@ -140,8 +141,7 @@ void RemoteState::onClientReceivedHandler(const std::string& bytes) {
     }
     const Command* command = _commands.find(name->stringOr(""));
     if (!command) {
-        _log->LogErrorFormat(kRouterTag, "[{0}] Can't find the handler for the message '{1}'!", LogTag,
-                             name->stringOr(""));
+        _log->LogError(kRouterTag, LogTag, format("Can't find the handler for the message '{0}'!", name->stringOr("")));
         return;
     }
     (*command)(request);

@@ -6,10 +6,12 @@
 
 namespace tw {
 
-TW_FIELDS(ChatButton, _chatBtn, _iconImage, _loading);
+TW_FIELDS(ChatButton, _chatBtn, _chatTooltipAnchor, _iconImage, _loading);
 
-void ChatButton::whenStarted() {
-    GUIView::whenStarted();
+// Before the first frame, so that no tap finds the button without its one listener.
+void ChatButton::whenCreated() {
+    GUIView::whenCreated();
+    _chatBtn->onClick.clear();
     _chatBtn->onClick += bind(this, &ChatButton::clicked);
 }
 
@@ -29,7 +31,7 @@ void ChatButton::clicked() {
     if (_isServerActive && _isEnabled == true) {
         onChatClick();
     } else {
-        Tooltip::show(_isServerActive ? "chat_rooms_empty" : "chat_unavailable", _chatBtn);
+        Tooltip::show(_isServerActive ? "chat_rooms_empty" : "chat_unavailable", _chatTooltipAnchor);
     }
 }
 

@@ -8,6 +8,9 @@ class Button;
 class Image;
 
 /// The chat button beside a map. It explains itself when the chat cannot be opened.
+///
+/// Whether the chat is enabled for the player at all is kept by the owner (`_isChatActive` of the map buttons and of
+/// the sea screen), which applies states only while it is set: a public `isActive` here would hide the view's own.
 class ChatButton : public GUIView {
     TW_CLASS(ChatButton, GUIView);
 
@@ -19,12 +22,14 @@ class ChatButton : public GUIView {
     bool tryChangeChatState(bool isEnabled, bool serverActive);
 
 protected:
-    void whenStarted() override;
+    void whenCreated() override;
 
 private:
     void clicked();
 
     Ref<Button> _chatBtn;
+    /// Where the tooltips show.
+    Ref<RectTransform> _chatTooltipAnchor;
     Ref<Image> _iconImage;
     Ref<SceneObject> _loading;
     std::optional<bool> _isEnabled;

@@ -139,6 +139,8 @@ void FactionEventPresenter::onClaim() {
     }));
 }
 
+// The answer gives the premium item's pay element back: were a refusal left unanswered, only the store's next purchase
+// error would enable it again.
 void FactionEventPresenter::onBuy() {
     _model->buyReward(bind(this, [this](const ServerAnswer&) {
         if (_view) {
@@ -147,7 +149,9 @@ void FactionEventPresenter::onBuy() {
     }));
 }
 
-// A chest of the store among the rewards on offer shows its drop chances and its ribbons as soon as it is known.
+// A chest of the store among the rewards on offer shows its drop chances and its ribbons as soon as it is known. The
+// stage the player stands at is the one whose rewards are claimed and bought, so its chests are looked up: those of the
+// first stage would belong to a stage already behind the player.
 void FactionEventPresenter::getProductRewards() {
     const Ptr<GOFactionEvent> event = _model->faction_event();
     const Ptr<GOFactionRewardData> offered = event ? event->getCurrentReward() : nullptr;

@@ -22,8 +22,14 @@ void LadderPresenter::openLadder(LadderType type) {
     _window->setType(type);
     _window->onTabChangedEvent += bind(this, &LadderPresenter::tabChanged);
     _window->onClosing += bind(this, [this](const auto&) { shutdown(); });
+    _window->onShow += bind(this, &LadderPresenter::afterShow);
     _window->show();
     _window->changeLoading(true);
+}
+
+// The first list is asked for once the window is showing; a window shown again over another keeps its list.
+void LadderPresenter::afterShow(const Ref<IGUIDialog>&) {
+    _window->onShow -= bind(this, &LadderPresenter::afterShow);
     setLadderAfterTabChange();
 }
 

@@ -5,6 +5,7 @@
 
 namespace tw {
 
+class IGUIDialog;
 class IGUIManager;
 class ILadderModel;
 class IPlayerState;
@@ -27,6 +28,7 @@ public:
 
 private:
     void tabChanged(int tab);
+    void afterShow(const Ref<IGUIDialog>& window);
     void setLadderAfterTabChange();
     void unsubscribe();
     void initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& self, int delta);

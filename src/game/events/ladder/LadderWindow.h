@@ -6,10 +6,14 @@
 
 namespace tw {
 
+class ClanLadderView;
+class PlayerLadderView;
 class TabPanel;
 
 /// The ladder of players or of clans, all time or today. On the all-time ladder the first three stand on the podium;
 /// the player's own entry, when the list leaves it out, comes last without a place.
+///
+/// The presenter is the window's only user, so it holds the window itself rather than an interface of it.
 class LadderWindow : public GUIDialog {
     TW_CLASS(LadderWindow, GUIDialog);
 
@@ -29,11 +33,6 @@ protected:
 
 private:
     void onTabChanged(int tab);
-    void clearRows();
-    /// The first three of the all-time ladder go onto the podium, the others and `own` into rows below it.
-    template <class TRow, class TData, class Fill>
-    void placeEntries(const List<TData>& list, const TData& own, const List<Ref<TRow>>& podium,
-                      const Ref<TRow>& rowTemplate, const Fill& fill);
 
     Ref<Text> _title;
     Ref<Text> _subtitle;
@@ -41,13 +40,8 @@ private:
     Ref<SceneObject> _content;
     Ref<SceneObject> _podium;
     Ref<RectTransform> _rowsContainer;
-    Ref<SceneObject> _playerView;
-    Ref<SceneObject> _clanView;
-    Ref<PlayerLadderElement> _playerRow;
-    Ref<ClanLadderElement> _clanRow;
-    List<Ref<PlayerLadderElement>> _playerPodium;
-    List<Ref<ClanLadderElement>> _clanPodium;
-    List<Ref<SceneObject>> _rows;
+    Ref<PlayerLadderView> _playerView;
+    Ref<ClanLadderView> _clanView;
 
     LadderType _type = LadderType::Player;
     LadderPresenter::LadderTabs _tab = LadderPresenter::LadderTabs::global;

@@ -13,6 +13,7 @@ class IPlayerState;
 class IServerTime;
 struct Coupling;
 
+// It writes nothing to the log of its own, so it has no log tag: its refusals reach the callers' answers.
 class EventHeroTaskModel final : public ServerModel, public IEventHeroTaskModel {
 public:
     EventHeroTaskModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,

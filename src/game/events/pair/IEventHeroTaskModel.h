@@ -30,6 +30,7 @@ public:
     Event<> onEventEnd;
     /// (cards, seconds away, premium for each second skipped) of the prepared pair.
     Event<const List<Ptr<EventCardProbabilityData>>&, int, float> onPairPrepare;
+    // No event announces a claim: its answer goes to the caller, and nothing else would ever raise one.
 
     virtual bool isEventActive() const = 0;
     /// There is an event, whatever its status.

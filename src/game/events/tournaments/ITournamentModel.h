@@ -17,7 +17,7 @@ class ITournamentModel : public virtual IServerModel {
 public:
     Event<> onTournamentChange;
 
-    /// Takes the refusal's type; a success shows in the document.
+    /// Takes the refusal's type, so that the preview can say why the player is not in; a success shows in the document.
     virtual void enter(const std::string& id, Action<const std::string&> onRefused) = 0;
     /// A refusal calls nothing.
     virtual void claim(const std::string& id, Action<const Ptr<RecompenseHelper>&> onDone) = 0;

@@ -31,6 +31,8 @@ namespace {
 constexpr char LogTag[] = "TournamentInfoWindow";
 constexpr const char* TabLocs[] = {"pvp/tournament/tab/players", "pvp/tournament/tab/rewards",
                                    "pvp/tournament/tab/battle_log"};
+// The countdown to the tournament's end has a text of its own: the building's progress text, shared elsewhere, tells
+// the time to the next reward.
 constexpr char ProgressLoc[] = "pvp/tournament/time_left";
 constexpr char TournamentInfoTooltip[] = "tournament_info";
 

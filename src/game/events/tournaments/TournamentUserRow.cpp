@@ -55,6 +55,8 @@ void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& 
     changeVisibleInfo(_tab);
 }
 
+// The tab and the row's data both decide what shows; both are kept here and combined at once, which is what two holders
+// of one switch would come to.
 void TournamentUserRow::changeVisibleInfo(Tab tab) {
     _tab = tab;
     const bool players = tab == Tab::Players;

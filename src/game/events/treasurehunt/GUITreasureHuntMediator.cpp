@@ -76,7 +76,7 @@ void GUITreasureHuntMediator::begin(const std::string& huntEventId, const Ptr<Ba
     _preBattleProgress = _encounterModel->getProgress();
 
     SMBattlePreviewParams preview;
-    preview.mission = mission->mission->id;
+    preview.mission = _missionId;
     preview.episode = _episodeId;
     requestBattle(preview, bind(this, &GUITreasureHuntMediator::battleRequested));
 }
@@ -117,6 +117,8 @@ void GUITreasureHuntMediator::onEventFinished() {
     if (_controller || _preparePresenter) {
         cancelBattle(EventOverMessage);
     } else {
+        // No window of this fight is open yet, so the player's tap on the card would go unanswered: the same message
+        // says why nothing starts.
         abandonWith(EventOverMessage);
     }
 }

@@ -28,7 +28,7 @@ TreasureHuntWinPresenter::TreasureHuntWinPresenter(Ptr<IGUIManager> guiManager, 
                                                    Ptr<IPlayerState> playerState)
     : _guiManager(std::move(guiManager)), _model(std::move(model)), _playerState(std::move(playerState)) {
     _view = _guiManager->loadWindow<TreasureHuntWinWindow>();
-    _view->onClosed += bind(this, [this](const Ref<IGUIView>&) { shutdown(); });
+    _view->onClosed += bind(this, &TreasureHuntWinPresenter::windowClosed);
     _view->onClaim += bind(this, &TreasureHuntWinPresenter::onClaim);
     if (const Ptr<RecompenseHelper> reward = waitingReward(*_playerState)) {
         _view->init(BonusesHelper::withBonuses(reward, false));
@@ -57,8 +57,13 @@ void TreasureHuntWinPresenter::claimFailed(const std::string& error) {
     }
 }
 
+void TreasureHuntWinPresenter::windowClosed(const Ref<IGUIView>&) {
+    shutdown();
+}
+
 void TreasureHuntWinPresenter::shutdown() {
     if (_view) {
+        _view->onClosed -= bind(this, &TreasureHuntWinPresenter::windowClosed);
         _view->onClaim -= bind(this, &TreasureHuntWinPresenter::onClaim);
     }
     onClose();

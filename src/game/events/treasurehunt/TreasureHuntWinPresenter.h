@@ -6,6 +6,7 @@
 namespace tw {
 
 class IGUIManager;
+class IGUIView;
 class IPlayerState;
 class ITreasureHuntModel;
 class TreasureHuntWinWindow;
@@ -23,6 +24,7 @@ private:
     void onClaim();
     void claimed(const Ptr<RecompenseHelper>& reward);
     void claimFailed(const std::string& error);
+    void windowClosed(const Ref<IGUIView>& window);
     void shutdown();
 
     Ptr<IGUIManager> _guiManager;

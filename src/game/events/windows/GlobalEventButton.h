@@ -31,6 +31,8 @@ class GlobalEventButton : public GUIView, public ILockableView {
     Ptr<LockableContainer> locker() const override { return _locker; }
     void lockMe(const std::string& lockedText = {}, LockReason reason = LockReason::Requirement) override;
     void unlockMe() override { LazyLockableContainerExtension::unlockNotNull(_locker); }
+    // Templates name no handlers for a tap, so there is no entry that raises `onSuccessClick` past the lock: every tap
+    // goes through `runClickedOrTooltip`.
 
 protected:
     void whenStarted() override;

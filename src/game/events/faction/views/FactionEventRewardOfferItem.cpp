@@ -158,6 +158,7 @@ void FactionEventRewardOfferItem::setProduct(const ProductWrapper& product) {
     // The offer is the document's and stays as it is: a default ribbon is made anew for each state.
     List<Ptr<SplashData>> splashes = offer->client ? offer->client->splashes : List<Ptr<SplashData>>{};
     const int discount = offer->client ? offer->client->discount_rate : 0;
+    // An offer with no discount gets no default ribbon: it would read "0% OFF!".
     if (splashes.empty() && discount > 0) {
         const auto splash = make<SplashData>();
         splash->color = SplashColorSet::Action;

@@ -69,9 +69,8 @@ Ptr<Sprite> unknownCard() {
 
 } // namespace
 
-TW_FIELDS(EventHeroTaskPrepareWindow, _timer, _scrollRect, _cardTemplate, _slots, _duration, _send, _sendLocked,
-          _sendLockedText, _rewardProbGO, _cardProbability, _heroPie, _cardsBack, _message, _prepare, _cancel,
-          _skipProgressButton);
+TW_FIELDS(EventHeroTaskPrepareWindow, _timer, _scrollRect, _cardTemplate, _slots, _duration, _send, _rewardProbGO,
+          _cardProbability, _heroPie, _cardsBack, _message, _prepare, _cancel, _skipProgressButton);
 
 void EventHeroTaskPrepareWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -90,7 +89,6 @@ void EventHeroTaskPrepareWindow::whenCreated() {
         _send->setInteractable(false);
     });
     _send->onClick += bind(this, &EventHeroTaskPrepareWindow::trySend);
-    _sendLocked->onClick += bind(this, [this] { Tooltip::show(kSendLockedTooltip, _sendLocked); });
     for (int slot = 0; slot < _slots.count(); ++slot) {
         _slots[slot]->button()->onClick += bind(this, [this, slot] { emptySlot(slot); });
         _slots[slot]->object()->setActive(false);
@@ -330,16 +328,34 @@ void EventHeroTaskPrepareWindow::setStateUnselected() {
     setLockState();
 }
 
+// Until the pair's cards are in, the send button is replaced by a locked one that counts the heroes chosen.
 void EventHeroTaskPrepareWindow::setLockState() {
     const bool ready = canSend();
-    _send->object()->setActive(ready);
+    // The skip button sends too, so it waits for the pair's cards as the send button does.
     _skipProgressButton->object()->setActive(ready);
-    _sendLocked->object()->setActive(!ready);
-    _sendLockedText->setText(format(localized(NotReadyText), filledSlots(), kSlots));
     if (ready) {
+        unlockMe();
         _send->setInteractable(true);
         _skipProgressButton->button()->setInteractable(true);
+        return;
     }
+    lockMe(NotReadyText, LockReason::Error);
+    const Ref<Text> label = _locker->lockButton()->getComponentInChildren<Text>(true);
+    label->setText(format(label->text(), filledSlots(), kSlots));
+}
+
+void EventHeroTaskPrepareWindow::lockMe(const std::string& lockedText, LockReason reason) {
+    if (!_locker) {
+        _locker = make<LockableContainer>()->init({}, {_send->object()});
+    }
+    _locker->lockMe(object(), _send->object()->parent(), lockedText, {}, reason);
+    const Ref<ButtonExtended> button = _locker->lockButton();
+    button->object()->setName("_sendLocked");
+    _locker->onButtonClicked(bind(this, [this, button] { Tooltip::show(kSendLockedTooltip, button); }));
+}
+
+void EventHeroTaskPrepareWindow::unlockMe() {
+    LazyLockableContainerExtension::unlockNotNull(_locker);
 }
 
 // A pairing that would outlast the event is sent only after a warning.

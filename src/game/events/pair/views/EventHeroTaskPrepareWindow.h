@@ -3,6 +3,7 @@
 #include "game/battle/entry/prepare/BattlePrepareWindow.h"
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/gui/controls/carousel/ICarouselItem.h"
+#include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
@@ -21,7 +22,7 @@ enum class Recompense;
 
 /// Where the player chooses the two heroes of the pair event. Once both slots are filled it asks for the pair's
 /// cards, and only the cards of the pair still in the slots let the pair be sent.
-class EventHeroTaskPrepareWindow : public GUIDialog, public ICarouselFactory<Ptr<PlayerHero>> {
+class EventHeroTaskPrepareWindow : public GUIDialog, public ICarouselFactory<Ptr<PlayerHero>>, public ILockableView {
     TW_CLASS(EventHeroTaskPrepareWindow, GUIDialog);
 
 public:
@@ -49,6 +50,11 @@ public:
 
     Ref<ICarouselItem<Ptr<PlayerHero>>> Create(const Ref<RectTransform>& parent) override;
 
+    /// Puts a button with the text in the place of the send button, and marks the window's name.
+    Ptr<LockableContainer> locker() const override { return _locker; }
+    void lockMe(const std::string& lockedText, LockReason reason) override;
+    void unlockMe() override;
+
 protected:
     void whenCreated() override;
     void whenStarted() override;
@@ -75,8 +81,6 @@ private:
     List<Ref<HeroPortrait>> _slots;
     Ref<Text> _duration;
     Ref<Button> _send;
-    Ref<Button> _sendLocked;
-    Ref<Text> _sendLockedText;
     Ref<SceneObject> _rewardProbGO;
     List<Ref<EventCardProbability>> _cardProbability;
     List<Ref<Image>> _heroPie;
@@ -87,6 +91,7 @@ private:
     Ref<PayElement> _skipProgressButton;
 
     Ptr<PlayerHeroesModel> _inventory;
+    Ptr<LockableContainer> _locker;
     Ptr<TypedTabPanel<Tabs>> _tabPanel;
     Ptr<Carousel<Ptr<PlayerHero>>> _carousel;
     List<Ref<PrepareCard>> _inventoryItems;

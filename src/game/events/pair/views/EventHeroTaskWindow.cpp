@@ -49,6 +49,7 @@ void EventHeroTaskWindow::whenCreated() {
         close();
     });
     _unknownCardImg->setSprite(GUIUtils::getBundledSprite(HeroPortrait::SpritesFolder, kUnknownCard));
+    // The window's background is the interface kit's dialog, as every window's is, rather than a picture of its own.
 }
 
 void EventHeroTaskWindow::setTimer(double secondsToStop) {
@@ -112,7 +113,8 @@ void EventHeroTaskWindow::completeState(const std::string& hero_1, const std::st
 }
 
 void EventHeroTaskWindow::completeStateWithoutReward() {
-    localization()->translate(kExpireState, _name);
+    // The plate keeps the colour of the state before.
+    showTitle(kExpireState, std::nullopt);
     showHeroes({}, {});
     _unknownCardGO->setActive(true);
     _reward->setActive(false);
@@ -163,9 +165,14 @@ void EventHeroTaskWindow::showHeroes(const std::string& hero_1, const std::strin
     }
 }
 
-void EventHeroTaskWindow::showTitle(const std::string& state, Color plate) {
+void EventHeroTaskWindow::showTitle(const std::string& state, std::optional<Color> plate) {
     localization()->translate(state, _name);
-    GUIUtils::updateTitleColor(_headBackImg, plate);
+    if (_headBackImg && _name) {
+        GUIUtils::updateTitleSize(_headBackImg->rectTransform(), _name);
+    }
+    if (plate) {
+        GUIUtils::updateTitleColor(_headBackImg, *plate);
+    }
 }
 
 // The button stays dead while the warning is open, so that a second tap cannot ask twice.

@@ -52,7 +52,8 @@ private:
 
     void showOnly(Shown shown);
     void showHeroes(const std::string& hero_1, const std::string& hero_2);
-    void showTitle(const std::string& state, Color plate);
+    /// Fits the title plate to the title; `plate` colours it, none keeps its colour.
+    void showTitle(const std::string& state, std::optional<Color> plate);
     void askSkip();
     std::string progressText(std::int64_t endingAt, std::int64_t duration, float skipCost, TimeSpan left);
 

@@ -3,13 +3,15 @@
 #include "base/Fields.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
-TW_FIELDS(TreasureHuntWinWindow, _rewardPanel, _claimButton, _continueButton, _picture);
+TW_FIELDS(TreasureHuntWinWindow, _headText, headRect, _rewardPanel, _claimButton, _continueButton, _picture);
 
 namespace {
 
@@ -32,6 +34,13 @@ void TreasureHuntWinWindow::whenCreated() {
     const Ptr<Sprite> picture = GUIUtils::getBundledSprite(PictureFolder, PictureId);
     _picture->setSprite(picture);
     _picture->object()->setActive(picture != nullptr);
+}
+
+void TreasureHuntWinWindow::whenStarted() {
+    GUIDialog::whenStarted();
+    if (headRect) {
+        GUIUtils::updateTitleSize(headRect, _headText, 0);
+    }
 }
 
 void TreasureHuntWinWindow::init(const Ptr<RecompenseHelper>& reward) {

@@ -7,10 +7,14 @@ namespace tw {
 
 class Button;
 class Image;
+class RectTransform;
 class RewardPanel;
+class Text;
 struct RecompenseHelper;
 
 /// The rewards of a finished hunt event, with a claim button that turns into continue at once.
+///
+/// Its presenter is its only user, so it talks to the window itself rather than through an interface of its own.
 class TreasureHuntWinWindow : public GUIDialog {
     TW_CLASS(TreasureHuntWinWindow, GUIDialog);
 
@@ -24,10 +28,14 @@ public:
 
 protected:
     void whenCreated() override;
+    void whenStarted() override;
 
 private:
     void showClaim(bool claimable);
 
+    Ref<Text> _headText;
+    /// The title plate, fitted to the title.
+    Ref<RectTransform> headRect;
     Ref<RewardPanel> _rewardPanel;
     Ref<Button> _claimButton;
     Ref<Button> _continueButton;

@@ -78,8 +78,11 @@ struct ClanColors {
 };
 TW_STRUCT(ClanColors);
 
+/// Unless the interface settings give others: "309a0432", "00bff332" and "00C8FF6E".
 struct ChatColors {
-    Color ChatPlayerColor, ChatOtherUserColor, ChatOtherUserUnreadColor;
+    Color ChatPlayerColor = Color::rgb(0x309a04, 0x32 / 255.0f);
+    Color ChatOtherUserColor = Color::rgb(0x00bff3, 0x32 / 255.0f);
+    Color ChatOtherUserUnreadColor = Color::rgb(0x00C8FF, 0x6E / 255.0f);
 };
 TW_STRUCT(ChatColors);
 
