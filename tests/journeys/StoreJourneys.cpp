@@ -213,7 +213,12 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     runSeconds(1);
     EXPECT_LT(cardX(), before - 100);
     press("tide_chest_monthly/buySubscribtionButton");
-    runSeconds(6);
+    // While the payment is under way, its caption stands alone in the place of the card's buttons.
+    runSeconds(1);
+    saveShot("subscription_under_way");
+    EXPECT_EQ(textAt("tide_chest_monthly_locked/Button"), "BUYING…");
+    EXPECT_FALSE(objectAt("tide_chest_monthly_locked")->findDescendant("buySubscribtionButton")->activeInHierarchy());
+    runSeconds(5);
     waitUntil([&] { return standin().player("subscriptions.active.tide_chest.option") == "monthly"; });
     waitForInterface();
     EXPECT_TRUE(canTap("tide_chest_monthly/cooldownButton")) << "the next share is a day away";
