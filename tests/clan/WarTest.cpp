@@ -1,8 +1,10 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
+#include "game/clan/war/ClanWarModel.h"
 #include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/ILadderModel.h"
 #include "game/clan/war/ILeagueModel.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/data/clan/LeagueRecords.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/server/IServerTime.h"
@@ -59,6 +61,22 @@ TEST_F(War, AFinishedWarIsAnnouncedOnceAndDoesNotHideALiveOne) {
     EXPECT_EQ(summary, ClanWarSummary());
     EXPECT_FALSE(war->isClanInWar());
     EXPECT_THAT(beaten, ElementsAre("6", "5"));
+}
+
+// The player's storage keeps the ends seen, so that a new start of the game shows no result again.
+TEST_F(War, AWarEndSeenBeforeARestartIsNotAnnouncedAgain) {
+    int announced = 0;
+    war->onClanWarEnd += [&] { ++announced; };
+    addWar("w0", "finish", "6");
+    ASSERT_EQ(announced, 1);
+
+    const Ptr<ClanWarModel> restarted = IoCHelper::instantiate<ClanWarModel>();
+    int again = 0;
+    restarted->onClanWarEnd += [&] { ++again; };
+    change("{'clan.wars.w0.ended_at': '2020-01-01 00:31:00'}");
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(restarted->defenderClan(), "6") << "the finished war is still the one the result windows show";
+    restarted->Dispose();
 }
 
 TEST_F(War, PairsAreAnnouncedAsTheyChange) {

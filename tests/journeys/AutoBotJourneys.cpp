@@ -103,9 +103,13 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_EQ(log->content()[0]->ident, "2") << "the newest entry comes first";
     saveShot("AutoBotLog");
 
+    // A battle won brings 240 gold; the veteran's patron level adds 5 %, shown in the log and paid.
+    EXPECT_TRUE(showsText("252"));
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
     tap(claimButtonOf("1"));
     waitUntil([&] { return bool(SceneObject::findOfType<RewardBlender>()); });
     waitUntil([&] { return standin().player("autobot.log.1.is_claimed") == true; });
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold + 252);
     waitForNetwork();
     const std::vector<std::string> sent = sentCommands();
     ASSERT_GE(sent.size(), 5u);

@@ -75,6 +75,9 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     tap(attack);
     waitUntil([&] { return topWindowName() == "ClanWarStartWindow"; });
     waitForInterface();
+    // The slider starts in the middle, at 65 minutes, and the time reads what the war will take.
+    EXPECT_EQ(SceneObject::findOfType<ClanWarStartWindow>()->currentTime(), 65 * 60);
+    EXPECT_EQ(textAt("ClanWarStartWindow/startTime"), "1h 5m");
     // The shortest preparation.
     const Ref<Slider> slider = objectAt("startSlider")->getComponent<Slider>();
     dragBetween(pointOn("startSlider/_handle"), pointOn("startSlider") - Vec2(800, 0), 0.3f, 0.2f);

@@ -82,6 +82,8 @@ protected:
         } else {
             runSeconds(0.5f);
             ASSERT_EQ(state(), ClanWarPlayerState::search_opponent);
+            EXPECT_FALSE(objectAt("stateButton")->getComponent<Button>()->isInteractable())
+                << "the search takes no second tap";
         }
         standin().push("attacked", {{std::string("clan.wars.") + kWar + ".data.attackers.users." + standin().userId(),
                                      {{"target", "2009"}, {"is_attacker", 0}}}});

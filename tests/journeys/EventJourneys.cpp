@@ -53,6 +53,7 @@ protected:
     }
 
     int gold() const { return service<IPlayerState>()->state()->wealth->gold; }
+    int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 };
 
 TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
@@ -99,11 +100,16 @@ TEST_F(TreasureHuntJourney, PickAHuntWinBothEpisodesAndClaimTheTreasure) {
         waitForInterface();
     }
     EXPECT_TRUE(objectAt("TreasureHuntWinWindow/_picture")->activeSelf()) << "the treasure's picture was found";
+    // The hunt holds 4 000 gold and 20 diamonds; the veteran's patron level adds 5 %, shown and paid.
+    EXPECT_TRUE(showsText("4 200") && showsText("21"));
     const int before = gold();
+    const int beforePremium = premium();
     tap("TreasureHuntWinWindow/_claimButton");
     EXPECT_TRUE(objectAt("TreasureHuntWinWindow/_continueButton")->activeSelf()) << "at once, before the answer";
     waitUntil([&] { return !SceneObject::findAllOfType<RewardBlender>().empty(); });
     waitUntil([&] { return gold() > before; });
+    EXPECT_EQ(gold(), before + 4200);
+    EXPECT_EQ(premium(), beforePremium + 21);
     waitForInterface();
     press("TreasureHuntWinWindow/_continueButton");
 

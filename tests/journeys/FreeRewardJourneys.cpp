@@ -15,7 +15,8 @@
 namespace tw {
 namespace {
 
-constexpr std::int64_t kFreeRewardGold = 300;
+/// 300, and the veteran's patron level adds 5 %.
+constexpr std::int64_t kFreeRewardGold = 315;
 constexpr int kFreeRewardCooldown = 4 * 60 * 60;
 
 class FreeRewardJourney : public Journey {

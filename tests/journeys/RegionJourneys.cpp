@@ -87,8 +87,10 @@ TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
     EXPECT_TRUE(canTap("RegionCompleteWindow/_claimButton")) << "a refused claim may be tried again";
     EXPECT_EQ(standin().player("wealth.gold"), gold);
 
+    // The region's quest holds 4 000 gold; the veteran's patron level adds 5 %, shown and paid.
+    EXPECT_TRUE(showsText("4 200"));
     press("RegionCompleteWindow/_claimButton");
-    EXPECT_EQ(standin().player("wealth.gold"), gold + 4000);
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 4200);
     press("RegionCompleteWindow/ContinueButton");
     waitUntil([&] { return screenName() == "GlobalMapScreen" && topWindowName().empty(); });
     EXPECT_TRUE(standin().player("quests.completed").contains("quest_complete_region_2"));
@@ -125,10 +127,12 @@ TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDow
     EXPECT_TRUE(canTap("silver_mint_region_2/_closedButton")) << "a site without its data looks closed";
     EXPECT_TRUE(standin().requests("pvp_building_preview").empty());
 
+    // The site holds 600 gold; the veteran's patron level adds 5 %, shown on its card and paid.
+    EXPECT_TRUE(showsText("630"));
     const int gold = standin().player("wealth.gold").get<int>();
     press("salt_pans_region_1/_claimButton");
-    EXPECT_EQ(standin().player("wealth.gold"), gold + 600);
-    waitUntil([&] { return shownGold() == gold + 600; });
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 630);
+    waitUntil([&] { return shownGold() == gold + 630; });
 
     drag("SitesWindow/GridList", {0, 400});
     press("trading_post_region_1/_showButton");

@@ -17,6 +17,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/store/GOVIPStatus.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
@@ -114,8 +115,15 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
          objectAt("VIPStatusLevelUpWindow/_currencyBonusPanel")->getComponentsInChildren<Text>()) {
         EXPECT_NE(label->shownText(), "1");
     }
+    EXPECT_TRUE(showsText("+10%"));
     press("VIPStatusLevelUpWindow/ContinueButton");
     waitUntil([&] { return topWindowName().empty(); });
+    // The new level's bonuses hold from now on, for the windows that show them and for what the stand-in pays.
+    EXPECT_EQ(standin().player("vip_status.currency_coef"), 1.1);
+    EXPECT_EQ(standin().player("vip_status.hero_task_bonus"), 1);
+    const Ptr<GOVIPStatus> vip = service<IPlayerState>()->state()->vip_status;
+    EXPECT_FLOAT_EQ(vip->bonus_data->payments->currency_bonus, 0.1F);
+    EXPECT_EQ(vip->bonus_data->payments->hero_task_bonus, 1);
     const auto announced = [&] {
         int saved = 0;
         for (const standin::Request& request : standin().requests("storage_set")) {
@@ -205,7 +213,12 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     runSeconds(1);
     EXPECT_LT(cardX(), before - 100);
     press("tide_chest_monthly/buySubscribtionButton");
-    runSeconds(6);
+    // While the payment is under way, its caption stands alone in the place of the card's buttons.
+    runSeconds(1);
+    saveShot("subscription_under_way");
+    EXPECT_EQ(textAt("tide_chest_monthly_locked/Button"), "BUYING…");
+    EXPECT_FALSE(objectAt("tide_chest_monthly_locked")->findDescendant("buySubscribtionButton")->activeInHierarchy());
+    runSeconds(5);
     waitUntil([&] { return standin().player("subscriptions.active.tide_chest.option") == "monthly"; });
     waitForInterface();
     EXPECT_TRUE(canTap("tide_chest_monthly/cooldownButton")) << "the next share is a day away";
@@ -555,9 +568,17 @@ TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     waitUntil([&] { return topWindowName() == "SimpleBuyWindow"; });
     waitForInterface();
     press("SimpleBuyWindow/_buy");
-    runSeconds(6);
+    // Until the pass turns golden with the payment check, its button says that the payment is under way.
+    runSeconds(1);
+    EXPECT_EQ(count("payment_check"), 0U);
+    EXPECT_EQ(textAt("BattlePassWindow/_buyGoldenButton"), "Buying…");
+    saveShot("golden_pass_under_way");
+    tap("BattlePassWindow/_buyGoldenButton");
+    runSeconds(0.5f);
+    EXPECT_EQ(topWindowName(), "BattlePassWindow") << "a second tap buys nothing twice";
     waitUntil([&] { return standin().player("battle_pass.vip.on") == 1; });
-    waitForInterface();
+    // The window turns golden with the answer that brings the pass.
+    runFrames(2);
     EXPECT_THROW(objectAt("BattlePassWindow/_buyGoldenButton"), std::exception) << "the button to buy it is gone";
     EXPECT_EQ(count("payment_check"), 1U);
     EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";

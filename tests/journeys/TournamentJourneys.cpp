@@ -184,9 +184,13 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
     waitForInterface();
     saveShot("TournamentFinished");
+    // The captain ends fourth, whose place holds 1 500 gold; the veteran's patron level adds 5 %, shown and paid.
+    EXPECT_TRUE(showsText("1 575"));
+    const std::int64_t goldBeforeClaim = standin().player("wealth.gold").get<std::int64_t>();
     tap("TournamentPreviewWindow/_claimButton");
     waitUntil(
         [&] { return requestsOf("tournament_claim_rewards") == 1 && standin().player("tournaments.rewards").empty(); });
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), goldBeforeClaim + 1575);
 
     // Back on the map the rating rises from where it stood before the duel. The claimed tournament is gone, and the
     // window that still shows it says so in the log.

@@ -339,6 +339,29 @@ TEST_F(TutorialJourney, TakingTheOfferToSkipEndsTheLessonAndARefusedSkipLeavesTh
     EXPECT_NE(topWindowName(), "Talk");
 }
 
+// During the shop's lesson the diamonds wait too: the subscription's card says so in the place of its own button, as
+// the packs beside it do, and sells nothing.
+TEST_F(TutorialJourney, DuringTheLessonTheSubscriptionWaitsLikeThePacks) {
+    useProfile("newcomer");
+    standin().editPlayer({{"quests.completed.quest_tutorial", "1"}, {"flags.tutorial_finished", 1}});
+    start();
+    waitUntil([&] { return standin().player("quests.current").contains("quest_tutorial_shop"); });
+    tap("TransitionPanel/shop");
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+    waitForInterface();
+    tap("ShopCategoriesWindow/premium/_openButton");
+    waitUntil([&] { return topWindowName() == "ShopWindow"; });
+    waitForInterface();
+    drag("tide_chest_monthly_locked", {-700, 0});
+    runSeconds(1);
+    saveShot("lesson_diamonds");
+    EXPECT_EQ(textAt("tide_chest_monthly_locked/Button"), "AFTER THE LESSON");
+    EXPECT_FALSE(objectAt("tide_chest_monthly_locked")->findDescendant("buySubscribtionButton")->activeInHierarchy());
+    tap("tide_chest_monthly_locked/Button");
+    runSeconds(1);
+    EXPECT_TRUE(standin().requests("/social/payment/request").empty()) << "nothing is bought";
+}
+
 TEST_F(TutorialJourney, TheFirstVisitToTheChestsSellsTheLessonsChestAndTheShopIsItselfAgainAfterwards) {
     // A newcomer with gold to spare, just out of the first lesson, who has never been to the shop.
     useProfile("newcomer");

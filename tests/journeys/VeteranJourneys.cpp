@@ -505,10 +505,11 @@ protected:
         backToTheMap();
         const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
         openFromNavigation("autobot", "TransitionPanel/bot_log", "AutoBotLogWindow");
+        EXPECT_TRUE(showsText("315"));
         press("AutoBotLogWindow/_claimBtn");
         waitUntil([&] { return standin().player("autobot.log.1.is_claimed") == true; });
         EXPECT_EQ(sent("autobot_claim_reward"), 1U);
-        EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold + kFirstMatesSpoils);
+        EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold + kFirstMatesSpoilsWithTheVeteransBonus);
         backToTheMap();
         expectWealthAsTheServerHoldsIt();
     }

@@ -90,6 +90,8 @@ TEST_F(WeeklyJourney, TheVeteranFightsTodaysFlagAndFindsTheDayWonOnReturn) {
     EXPECT_EQ(window->maskPosition(), 0);
     EXPECT_TRUE(showsText("The Reefborn's war canoes"));
     EXPECT_TRUE(showsText("Today's spoils"));
+    // The day holds 2 500 gold; the veteran's patron level adds 5 %.
+    EXPECT_TRUE(showsText("2 625"));
     EXPECT_EQ(standin().requests("battle_preview").front().body.at("params").at("mission"), kToday);
 
     press("fightButton");
@@ -103,6 +105,7 @@ TEST_F(WeeklyJourney, TheVeteranFightsTodaysFlagAndFindsTheDayWonOnReturn) {
     EXPECT_EQ(standin().player("storage.weekly_beated_native"), "1");
 
     saveShot("WeeklyVictory");
+    EXPECT_TRUE(showsText("2 625")) << "the day's chest brings what the window showed";
     press("_claimButton");
     press("BattleEndWindow/_closeButton");
     waitUntil([&] { return isMapIdle(); });

@@ -99,7 +99,7 @@ TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlaces) {
     const Json ship{{"ident", "raiders"}, {"enemy_id", "2001"}};
     const std::int64_t gold = number("wealth.gold");
     fight("pvp_ship", ship, 1);
-    EXPECT_EQ(number("wealth.gold"), gold + 70);
+    EXPECT_EQ(number("wealth.gold"), gold + 74) << "70, and the veteran's patron level adds 5 %, rounded up";
     EXPECT_EQ(refusalOf("battle_preview", {{"type", "pvp_ship"}, {"params", ship}}), "ship_is_beaten");
 
     const Json leader{{"ident", "regatta"}, {"enemy_id", "2001"}};

@@ -1,5 +1,7 @@
 #include "RulesTest.h"
+
 #include "standin/features/Rewards.h"
+#include <map>
 
 namespace tw::standin {
 namespace {
@@ -140,6 +142,29 @@ TEST_F(ClansTest, ACardRequestIsFilledByTheCrewAndAGivenCardCarriesTheRequestWit
     EXPECT_EQ(textAt(request, "data.hero"), "pip");
     EXPECT_EQ(textAt(events.back(), "name"), "defenders_update");
     EXPECT_EQ(number("heroes.by_id.pip.exp"), 1);
+}
+
+// A war's rating moves both clans: what the winner takes, the loser gives up.
+TEST_F(ClansTest, AWarsRatingMovesTheLoserDownAsMuchAsTheWinnerUp) {
+    startAs("veteran");
+    const auto ratingsOf = [](const Json& events) {
+        std::map<std::string, std::int64_t> ratings;
+        for (const Json& event : events) {
+            if (textAt(event, "name") != "clan_division_info")
+                continue;
+            for (const auto& [id, clan] : valueAt(event, "=divisions.1.clans").items())
+                ratings[id] = numberAt(clan, "sum_rating");
+        }
+        return ratings;
+    };
+    const std::int64_t preparation = 600;
+    const auto before = ratingsOf(send("clan_init_war", {{"clan_id", "304"}, {"time", preparation}}));
+    advance(preparation);
+    const auto after = ratingsOf(advance(1800));
+    ASSERT_TRUE(before.contains("304") && after.contains("304") && after.contains("302"));
+    const std::int64_t taken = after.at("304") - before.at("304");
+    EXPECT_NE(taken, 0);
+    EXPECT_EQ(after.at("302"), before.at("302") - taken);
 }
 
 // The league's war rows carry the end of the war's phase, from which the league counts its times.

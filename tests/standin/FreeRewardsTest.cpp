@@ -30,7 +30,7 @@ TEST_F(FreeRewardsTest, TheFreeRewardPaysThenCoolsDownAndComesBack) {
     ASSERT_TRUE(isClaimable("quest_free_reward"));
     const std::int64_t gold = number("wealth.gold");
     send("quest_claim_rewards", {{"id", "quest_free_reward"}});
-    EXPECT_EQ(number("wealth.gold"), gold + 300);
+    EXPECT_EQ(number("wealth.gold"), gold + 315) << "300, and the veteran's patron level adds 5 %";
     EXPECT_TRUE(isCooling("quest_free_reward"));
     EXPECT_EQ(number("quests.on_cooldown.quest_free_reward.cooldown_duration"), kFreeRewardCooldown);
     EXPECT_EQ(refusalOf("quest_claim_rewards", {{"id", "quest_free_reward"}}), "quest_not_finished");

@@ -41,9 +41,10 @@ void ShipBattle::onBackButton() {
     service<IGUIManager>()->openPreviousScreen();
 }
 
-void ShipBattle::changeCurrentState(const std::string& state) {
+void ShipBattle::changeCurrentState(const std::string& state, bool buttonActive) {
     localization()->translate(state, stateText);
     localization()->translate(state, stateButtonText);
+    stateButton->setInteractable(buttonActive);
 }
 
 void ShipBattle::reopenScreen() {

@@ -21,7 +21,8 @@ class ShipBattle : public GUIScreen {
     /// Back to the map that the sea was opened from.
     void onBackButton() override;
     /// Takes the name of a `ClanWarPlayerState`.
-    void changeCurrentState(const std::string& state);
+    /// The button takes a tap only in the states in which a tap does something.
+    void changeCurrentState(const std::string& state, bool buttonActive);
 
 protected:
     void whenStarted() override;

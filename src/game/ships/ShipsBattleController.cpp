@@ -359,6 +359,7 @@ void ShipsBattleController::changeCurrentState(ClanWarPlayerState state, bool in
     _currentState = state;
     switch (state) {
     case ClanWarPlayerState::die:
+        _isClickActive = false;
         stateAnim->setBool(kIsLive, false);
         stateAnim->setBool(kIsUnderAttack, false);
         break;
@@ -412,7 +413,7 @@ void ShipsBattleController::changeCurrentState(ClanWarPlayerState state, bool in
         stateAnim->setTrigger(kIsUnderAttackInBattle);
         break;
     }
-    shipBattleScreen->changeCurrentState(enumName(state));
+    shipBattleScreen->changeCurrentState(enumName(state), _isClickActive);
     _log->LogFormat(LogTag, "Current state: {0}", enumName(state));
 }
 

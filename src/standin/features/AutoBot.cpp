@@ -164,7 +164,7 @@ void claimReward(Call& call) {
     require(call.has(entry), "unknown_log_entry");
     require(call.text(entry + ".type") == "battle", "nothing_to_claim");
     require(call.get(entry + ".is_claimed") != true, "already_claimed");
-    grant(call, call.get(entry + ".rewards"));
+    grantWithVipBonus(call, call.get(entry + ".rewards"));
     call.set(entry + ".is_claimed", true);
 }
 

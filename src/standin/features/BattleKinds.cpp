@@ -111,7 +111,7 @@ void finishShipBattle(Call& call, const Json& target, bool isWin) {
     const std::string group = shipGroupPath(target);
     const std::string region = textAt(sailingShip(call, target), "region_id");
     call.set(group + ".completed." + targetId(target, "enemy_id"), {{"region_id", region}});
-    grant(call, call.get(group + ".battle_rewards"));
+    grantWithVipBonus(call, call.get(group + ".battle_rewards"));
 }
 
 // Tournaments

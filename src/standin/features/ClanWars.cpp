@@ -194,6 +194,14 @@ void finishWar(Call& call, const std::string& warId) {
     addToRecord(call, won ? "clan.wars_won" : "clan.wars_lost");
     call.add("clan.stash.value", won ? stash : -std::min(stash, call.number("clan.stash.value")));
     call.set("clan.info.score", std::max<std::int64_t>(call.number("clan.info.score") + (won ? rating : -rating), 0));
+    // The other clan's rating and stash move the other way, as the league shows them.
+    const std::string rival = won ? loser : winner;
+    if (Json other = storedClan(call, rival); other.is_object()) {
+        other["score"] = std::max<std::int64_t>(numberAt(other, "score") + (won ? -rating : rating), 0);
+        const std::int64_t otherStash = numberAt(other, "stash");
+        other["stash"] = won ? otherStash - std::min(stash, otherStash) : otherStash + stash;
+        storeClan(call, rival, other);
+    }
     call.merge(warPath(warId),
                {{"status", "finish"},
                 {"ended_at", serverTime(call.now())},

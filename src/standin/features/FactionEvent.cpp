@@ -131,7 +131,7 @@ void claimFree(Call& call) {
     require(isRunning(call), "faction_event_over");
     const Json waiting = call.get(path("free_reward"));
     require(waiting.is_array() && !waiting.empty(), "nothing_to_claim");
-    grant(call, waiting);
+    grantWithVipBonus(call, waiting, VipRounding::ToTens);
     // A reward is a list to the client, from which a removal takes entries: the field is cleared by setting it.
     call.set(path("free_reward"), nullptr);
 }
@@ -146,7 +146,7 @@ void buyForPremium(Call& call) {
     Json& offer = rewards.at(stage).at("offer_for_prem");
     require(!offer.value("is_buyed", false), "faction_event_already_bought");
     pay(call, offer.at("price"));
-    grant(call, offer.at("reward"));
+    grantWithVipBonus(call, offer.at("reward"), VipRounding::ToTens);
     offer["is_buyed"] = true;
     call.set(path("tier.rewards"), rewards);
 }

@@ -20,31 +20,6 @@ constexpr char kBoardUpdate[] = "hero_tasks_update";
 /// Where the notes keep, by kind, when the board may post it again.
 constexpr char kReturns[] = "hero_task_returns";
 
-/// The currencies that the VIP bonus raises.
-const std::string kVipCurrencies[] = {"premium", "gold"};
-/// Keeps a product that float arithmetic puts a hair above a whole number on it, as the client's cards do.
-constexpr float kRoundingSlack = 0.001f;
-
-float currencyBonus(const Call& call, const std::string& track) {
-    const Json bonus = call.get("vip_status.bonus_data." + track + ".currency_bonus");
-    return bonus.is_number() ? bonus.get<float>() : 0;
-}
-
-/// The rewards raised by the VIP bonus of both tracks, rounded up, as the task's cards show them.
-Json withVipBonus(const Call& call, const Json& rewards) {
-    const float factor = (currencyBonus(call, "collection") + 1) + currencyBonus(call, "payments");
-    Json raised = rewards.is_array() ? rewards : Json::array();
-    for (Json& entry : raised) {
-        const bool isCurrency =
-            entry.is_array() && entry.size() == 2 && entry[1].is_number_integer() &&
-            std::find(std::begin(kVipCurrencies), std::end(kVipCurrencies), entry[0]) != std::end(kVipCurrencies);
-        if (isCurrency)
-            entry[1] = static_cast<std::int64_t>(
-                std::ceil(static_cast<float>(entry[1].get<std::int64_t>()) * factor - kRoundingSlack));
-    }
-    return raised;
-}
-
 std::string taskPath(const std::string& id) {
     return "hero_tasks.active." + id;
 }
@@ -83,9 +58,18 @@ bool boardLocked(const Call& call) {
     return call.number("flags.hero_tasks_lock") == 1;
 }
 
-bool posted(const Call& call, const std::string& kind) {
+std::size_t postedCount(const Call& call, const std::string& kind) {
     const Json tasks = call.get("hero_tasks.active");
-    return std::any_of(tasks.begin(), tasks.end(), [&](const Json& task) { return textAt(task, "ident") == kind; });
+    return static_cast<std::size_t>(
+        std::count_if(tasks.begin(), tasks.end(), [&](const Json& task) { return textAt(task, "ident") == kind; }));
+}
+
+/// The board holds one task of each kind, and the VIP hero task bonus adds as many more, one kind after another in
+/// the catalogue's order.
+std::size_t placesFor(const Call& call, std::size_t kindIndex, std::size_t kinds) {
+    const std::int64_t bonus = std::max<std::int64_t>(0, call.number("vip_status.hero_task_bonus"));
+    const auto extra = static_cast<std::size_t>(bonus);
+    return 1 + extra / kinds + (kindIndex < extra % kinds ? 1 : 0);
 }
 
 void post(Call& call, const std::string& kind, const Json& offer) {
@@ -120,8 +104,12 @@ void keepBoardPosted(Call& call, bool asPush) {
             call.remove(taskPath(id));
         }
     }
-    for (const auto& [kind, offer] : call.serverData(kBoard, "tasks").items()) {
-        if (!posted(call, kind) && numberAt(call.notes(), std::string(kReturns) + "." + kind) <= call.now()) {
+    const Json catalogue = call.serverData(kBoard, "tasks");
+    std::size_t index = 0;
+    for (const auto& [kind, offer] : catalogue.items()) {
+        const std::size_t places = placesFor(call, index++, catalogue.size());
+        const bool resting = numberAt(call.notes(), std::string(kReturns) + "." + kind) > call.now();
+        for (std::size_t count = postedCount(call, kind); !resting && count < places; ++count) {
             startPush();
             post(call, kind, offer);
         }
@@ -184,9 +172,9 @@ void claimRewards(Call& call) {
     const std::string id = call.idArg("task_id");
     const Json task = taskOf(call, id);
     require(textAt(task, "status") == "complete", "task_not_complete");
-    grant(call, withVipBonus(call, valueAt(task, "base_rewards")));
+    grantWithVipBonus(call, valueAt(task, "base_rewards"));
     if (numberAt(task, "bonus") == 1)
-        grant(call, withVipBonus(call, valueAt(task, "bonus_rewards")));
+        grantWithVipBonus(call, valueAt(task, "bonus_rewards"));
     setStatus(call, valueAt(task, "run_team"), "available");
     call.remove(taskPath(id));
     restKind(call, textAt(task, "ident"));

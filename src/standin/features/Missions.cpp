@@ -135,7 +135,7 @@ bool finishMission(Call& call, const std::string& id, bool paysRewards) {
     }
     if (paysRewards) {
         call.event("level_rewards");
-        grant(call, valueAt(mission, "level_rewards"));
+        grantWithVipBonus(call, valueAt(mission, "level_rewards"));
     }
     if (call.has(activePath(id))) {
         call.remove(activePath(id));
@@ -174,7 +174,12 @@ void finishEpisode(Call& call, const std::string& missionId, const std::string& 
     const Json& mission = missionTemplate(call, missionId);
     const Json& outcome = valueAt(mission, "episodes." + episodeId + ".actions." + action);
     require(outcome.is_object() && !isRegion(mission), "unknown_action");
-    grant(call, valueAt(outcome, "rewards"));
+    // The preview of a battle shows what winning it brings with the player's bonus.
+    if (action == "win") {
+        grantWithVipBonus(call, valueAt(outcome, "rewards"));
+    } else {
+        grant(call, valueAt(outcome, "rewards"));
+    }
     passEpisode(call, missionId, episodeId, valueAt(outcome, "next"));
     if (action == "win") {
         countDeed(call, "pve_battle_victory");

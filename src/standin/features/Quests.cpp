@@ -142,7 +142,7 @@ public:
     /// Pays the rewards into the current event, and ends the quest in one of its own.
     void complete(const std::string& id) {
         const Json& quest = questTemplate(_call, id);
-        grant(_call, valueAt(quest, "rewards"));
+        grantWithVipBonus(_call, valueAt(quest, "rewards"));
         payOutStash(valueAt(quest, "rewards_from_stash"));
         const std::int64_t untilItsEnd = endOf(id) - _call.now();
         announce("quest_complete");

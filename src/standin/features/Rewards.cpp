@@ -3,8 +3,30 @@
 #include "standin/features/Heroes.h"
 #include "standin/rules/Rules.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tw::standin {
 namespace {
+
+/// The currencies that the VIP bonus raises.
+const std::string kVipCurrencies[] = {"premium", "gold"};
+/// Keeps a product that float arithmetic puts a hair above a whole number on it, as the client's panels do.
+constexpr float kRoundingSlack = 0.001f;
+
+float currencyBonus(const Call& call, const std::string& track) {
+    const Json bonus = call.get("vip_status.bonus_data." + track + ".currency_bonus");
+    return bonus.is_number() ? bonus.get<float>() : 0;
+}
+
+/// The same single-precision steps as the client's reward panels, so that both sides land on the same whole number.
+std::int64_t raise(std::int64_t amount, float factor, VipRounding rounding) {
+    const float scaled = static_cast<float>(amount) * factor;
+    if (rounding == VipRounding::Up)
+        return static_cast<std::int64_t>(std::ceil(scaled - kRoundingSlack));
+    const float tens = static_cast<float>(static_cast<std::int64_t>(scaled)) / 10;
+    return 10 * static_cast<std::int64_t>(std::ceil(tens - kRoundingSlack));
+}
 
 std::int64_t expForLevel(const Call& call, std::int64_t level) {
     const Json& curve = call.data("settings.json", "user_exp");
@@ -65,6 +87,23 @@ void spend(Call& call, const std::string& currency, std::int64_t amount) {
 void grant(Call& call, const Json& rewards) {
     for (const Json& entry : rewards)
         grantEntry(call, entry);
+}
+
+Json withVipBonus(const Call& call, const Json& rewards, VipRounding rounding) {
+    const float factor = (currencyBonus(call, "collection") + 1) + currencyBonus(call, "payments");
+    Json raised = rewards.is_array() ? rewards : Json::array();
+    for (Json& entry : raised) {
+        const bool isCurrency =
+            entry.is_array() && entry.size() == 2 && entry[1].is_number_integer() &&
+            std::find(std::begin(kVipCurrencies), std::end(kVipCurrencies), entry[0]) != std::end(kVipCurrencies);
+        if (isCurrency)
+            entry[1] = raise(entry[1].get<std::int64_t>(), factor, rounding);
+    }
+    return raised;
+}
+
+void grantWithVipBonus(Call& call, const Json& rewards, VipRounding rounding) {
+    grant(call, withVipBonus(call, rewards, rounding));
 }
 
 std::string gearId(const std::string& item, std::int64_t tier) {

@@ -13,6 +13,14 @@ void spend(Call& call, const std::string& currency, std::int64_t amount);
 /// the signal "reward/<its name>", for the feature that owns it. A level-up follows the answer as a push.
 void grant(Call& call, const Json& rewards);
 
+/// How a window rounds gold and diamonds raised by the VIP bonus: up to the next whole one, or up to tens.
+enum class VipRounding { Up, ToTens };
+/// The rewards as a window that shows the player's VIP bonus shows them: gold and diamonds raised by the currency
+/// bonus of both tracks. What such a window shows is what the player gets.
+Json withVipBonus(const Call& call, const Json& rewards, VipRounding rounding = VipRounding::Up);
+/// Gives the rewards raised by the VIP bonus, for what the client shows with the bonus.
+void grantWithVipBonus(Call& call, const Json& rewards, VipRounding rounding = VipRounding::Up);
+
 /// The inventory id of a piece of gear, a gem, a skill book or a paint.
 std::string gearId(const std::string& item, std::int64_t tier);
 /// Where the document counts an item: gear has a tier ("eng_coat:2"), and what is not a consumable is a booster.

@@ -142,7 +142,7 @@ void claimRewards(Call& call) {
     require(hasReward(call, id), "no_rewards");
     const Json rewards = call.get(sitePath(id) + ".pending_rewards");
     giveToRival(call, id);
-    grant(call, rewards);
+    grantWithVipBonus(call, rewards);
     addToRecord(call, "sites_claimed");
 }
 

@@ -247,6 +247,33 @@ void recordSale(Call& call) {
     call.notes()["payments"]["paid"].push_back(item);
 }
 
+/// A track's level brings what the VIP table lists for it, and the document's totals are those of both tracks: the
+/// currency factor that pays gold and diamonds, the card, stamina and hero task bonuses.
+void takeVipLevelBonuses(Call& call) {
+    constexpr const char* kTracks[] = {"collection", "payments"};
+    constexpr const char* kBonuses[] = {"card_bonus", "currency_bonus", "stamina_regen_bonus", "hero_task_bonus"};
+    Json totals = {{"card_bonus", 0.0}, {"currency_bonus", 0.0}, {"stamina_regen_bonus", 0.0}, {"hero_task_bonus", 0}};
+    for (const char* track : kTracks) {
+        const std::int64_t level = call.number(std::string("vip_status.") + track);
+        const Json& table = call.data("vip_status.json", std::string("objects.") + track);
+        for (const char* bonus : kBonuses) {
+            // Each list starts with level 0.
+            const Json& values = valueAt(table, bonus);
+            const bool listed = values.is_array() && level >= 0 && static_cast<std::size_t>(level) < values.size();
+            const Json value = listed ? values.at(static_cast<std::size_t>(level)) : Json(0);
+            call.set(std::string("vip_status.bonus_data.") + track + "." + bonus, value);
+            if (totals[bonus].is_number_integer())
+                totals[bonus] = totals[bonus].get<std::int64_t>() + value.get<std::int64_t>();
+            else
+                totals[bonus] = totals[bonus].get<double>() + value.get<double>();
+        }
+    }
+    call.set("vip_status.card_bonus", totals["card_bonus"]);
+    call.set("vip_status.currency_coef", 1 + totals["currency_bonus"].get<double>());
+    call.set("vip_status.stamina_regen_bonus", totals["stamina_regen_bonus"]);
+    call.set("vip_status.hero_task_bonus", totals["hero_task_bonus"]);
+}
+
 void countPremium(Call& call, const Json& rewards) {
     std::int64_t premium = 0;
     for (const Json& entry : rewards) {
@@ -266,8 +293,10 @@ void countPremium(Call& call, const Json& rewards) {
             break;
         ++level;
     }
-    if (level != call.number("vip_status.payments"))
+    if (level != call.number("vip_status.payments")) {
         call.set("vip_status.payments", level);
+        takeVipLevelBonuses(call);
+    }
 }
 
 void grantPaid(Call& call, const Json& rewards) {

@@ -122,7 +122,7 @@ void claim(Call& call) {
     const std::string id = call.idArg("id");
     const std::string path = "tournaments.rewards." + id;
     require(call.has(path), "nothing_to_claim");
-    grant(call, call.get(path + ".rewards"));
+    grantWithVipBonus(call, call.get(path + ".rewards"));
     call.remove(path);
     closeRewardNews(call, "tournaments");
     keepTournamentsRunning(call);

@@ -60,7 +60,7 @@ void getLog(Call& call) {
 void claimRewards(Call& call) {
     const Json waiting = call.get("thunt.rewards.rewards");
     require(waiting.is_array() && !waiting.empty(), "nothing_to_claim");
-    grant(call, waiting);
+    grantWithVipBonus(call, waiting);
     call.remove("thunt.rewards");
     closeRewardNews(call, "treasure_hunt");
 }

@@ -125,7 +125,7 @@ void nextDay(Call& call, const Json& details) {
 void payTheWeeksStash(Call& call) {
     const Json stash = call.get(kWeeksStash);
     if (stash.is_array()) {
-        grant(call, stash);
+        grantWithVipBonus(call, stash);
     }
 }
 

@@ -8,6 +8,8 @@ namespace tw {
 
 inline constexpr char kFirstMatesBattle[] = "1";
 inline constexpr int kFirstMatesSpoils = 300;
+/// What the log shows and pays for them to the veteran, whose patron level adds 5 %.
+inline constexpr int kFirstMatesSpoilsWithTheVeteransBonus = 315;
 
 inline void arrangeAFirstMatesBattleToClaim(standin::StandIn& standin) {
     using standin::Json;

@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Format.h"
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClansLibrary.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -10,10 +11,14 @@
 #include "game/core/json/ObjectUtils.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanWar.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 
 namespace tw {
 namespace {
+
+constexpr char kAnnouncedEndsKey[] = "clan_war_ends_shown";
+constexpr char kIdSeparator[] = ",";
 
 bool isPaired(const GOClanWarUser& player) {
     return player.target != "0";
@@ -179,19 +184,37 @@ void ClanWarModel::trackBattles(const std::string& warId) {
 
 /// A finished war stays current for the result windows, but never hides one that is still going on.
 void ClanWarModel::noteFinishedWar(const std::string& warId, bool isAnotherActive) {
-    if (_showedWarEnd.contains(warId)) {
+    if (_showedWarEnd.contains(warId) || wasAnnounced(warId)) {
+        if (!_showedWarEnd.contains(warId)) {
+            _showedWarEnd.push_back(warId);
+        }
         if (_warId.empty()) {
             _warId = warId;
         }
         return;
     }
     _showedWarEnd.push_back(warId);
+    rememberAnnounced(warId);
     const std::string previous = std::exchange(_warId, warId);
     onClanWarEnd(warId);
     _eventDispatcher->executeEvent(GlobalEventsName::ClanWarEnd);
     if (isAnotherActive) {
         _warId = previous;
     }
+}
+
+bool ClanWarModel::wasAnnounced(const std::string& warId) {
+    const std::string saved = _gameModel->remoteLoad(kAnnouncedEndsKey).value_or("");
+    return text::split(saved, kIdSeparator).contains(warId);
+}
+
+// Only the wars that the clan still lists are kept, so the note stays as short as the list of wars.
+void ClanWarModel::rememberAnnounced(const std::string& warId) {
+    const StringMap<Ptr<GOClanWar>>& wars = ClanGOHelper::playerClan()->wars;
+    List<std::string> kept = text::split(_gameModel->remoteLoad(kAnnouncedEndsKey).value_or(""), kIdSeparator);
+    kept.removeIf([&](const std::string& id) { return id.empty() || id == warId || !wars.contains(id); });
+    kept.push_back(warId);
+    _gameModel->remoteSave(kAnnouncedEndsKey, text::join(kept, kIdSeparator));
 }
 
 void ClanWarModel::battleChangedBefore() {

@@ -9,6 +9,7 @@ namespace tw {
 
 class IClansLibrary;
 class IEventDispatcher;
+class IGameModel;
 class IPlayerState;
 struct GOClanWar;
 struct GOClanWarSide;
@@ -45,6 +46,9 @@ private:
     ClanWarSummary summarizeCurrentWar() const;
     void trackBattles(const std::string& warId);
     void noteFinishedWar(const std::string& warId, bool isAnotherActive);
+    /// The wars whose end the player has seen, kept in the player's storage so that a restart shows none again.
+    bool wasAnnounced(const std::string& warId);
+    void rememberAnnounced(const std::string& warId);
 
     void battleChangedBefore();
     void battleChangedAfter();
@@ -55,6 +59,7 @@ private:
     Ptr<IPlayerState> _playerState;
     Ptr<IEventDispatcher> _eventDispatcher;
     LazyInjection<IClansLibrary> _clansLibrary;
+    LazyInjection<IGameModel> _gameModel;
     Disposables _subscriptions;
     std::string _warId;
     StringMap<Ptr<GOClanWarUser>> _prevAttackers;

@@ -1,5 +1,7 @@
 #include "game/store/battlepass/BattlePassPresenter.h"
 
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -76,6 +78,9 @@ void BattlePassPresenter::initData(bool isReinit) {
     record->vipReward = _model->vipReward();
     record->claimStatus = static_cast<BattlePassClaimStatus>(pass->is_claimed);
     record->started_at = pass->started_at;
+    if (golden) {
+        endPurchaseUnderWay(); // the purchase has landed
+    }
     _window->init(record);
     if (isReinit) {
         _window->initScrollContent();
@@ -84,6 +89,7 @@ void BattlePassPresenter::initData(bool isReinit) {
 }
 
 void BattlePassPresenter::closeImpl() {
+    _purchaseListeners.Dispose();
     _model->onDataChange -= bind(this, &BattlePassPresenter::reInitData);
     if (_window) {
         _window->onClaimBattlePass -= bind(this, &BattlePassPresenter::claimeBattlePass);
@@ -123,14 +129,34 @@ void BattlePassPresenter::tryBuyVip() {
     });
 }
 
+// The device's store sells the pass, and the pass turns golden with the payment check a few seconds later: until
+// then the window says that the payment is under way.
 void BattlePassPresenter::buyVipBattlePass(const ProductWrapper& product) {
     const Ptr<StoreScreenModel> model = IoCHelper::instantiate<StoreScreenModel>();
-    const auto ended = [this, model] {
+    const auto sold = [this, model] {
         model->Dispose();
         onPurchase();
     };
+    const auto failed = [this, model] {
+        model->Dispose();
+        endPurchaseUnderWay();
+        onPurchase();
+    };
+    if (_window) {
+        _window->showPurchaseUnderWay(true);
+    }
+    _purchaseListeners.Dispose();
+    _purchaseListeners.add(service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::PurchaseError, bind(this, [this](const Payload&) { endPurchaseUnderWay(); })));
     model->purchase(
-        product, [](const Ptr<RecompenseHelper>&) {}, bind(this, ended), bind(this, ended));
+        product, [](const Ptr<RecompenseHelper>&) {}, bind(this, sold), bind(this, failed));
+}
+
+void BattlePassPresenter::endPurchaseUnderWay() {
+    _purchaseListeners.Dispose();
+    if (_window) {
+        _window->showPurchaseUnderWay(false);
+    }
 }
 
 void BattlePassPresenter::onPurchase() {

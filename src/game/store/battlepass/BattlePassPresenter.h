@@ -2,6 +2,7 @@
 
 #include "base/Object.h"
 #include "base/Weak.h"
+#include "game/core/events/Disposables.h"
 #include "game/store/catalogue/ProductWrapper.h"
 
 namespace tw {
@@ -33,6 +34,7 @@ private:
     void tryBuyVip();
     void buyVipBattlePass(const ProductWrapper& product);
     void onPurchase();
+    void endPurchaseUnderWay();
 
     Ptr<ILog> _log;
     Ptr<IGUIManager> _guiManager;
@@ -41,6 +43,8 @@ private:
     Ptr<IBattlePassModel> _model;
     Ref<BattlePassWindow> _window;
     Ref<SimpleBuyWindow> _buyWindow;
+    /// A failed or cancelled payment, told on the bus.
+    Disposables _purchaseListeners;
 };
 
 } // namespace tw

@@ -89,12 +89,26 @@ void BattlePassWindow::init(const Ptr<GOBattlePass>& pass) {
         _goldenHeldText->setText(goldenDaysText(pass->vipDays));
     }
     _buyGoldenButton->object()->setActive(!_goldenHeldNow);
+    showBuyGoldenState();
     _description->object()->setActive(!_goldenHeldNow);
     const bool complete = pass->currentBattlePoints >= pass->maxBattlePoints;
     _progressBlock->setActive(!complete);
     _claimPassButton->object()->setActive(complete);
     NotificationUtils::notifyAboutMe(object(), std::to_string(pass->started_at),
                                      {NotificationType::BattlePassFinished});
+}
+
+void BattlePassWindow::showPurchaseUnderWay(bool underWay) {
+    _purchaseUnderWay = underWay;
+    showBuyGoldenState();
+}
+
+void BattlePassWindow::showBuyGoldenState() {
+    const bool underWay = _purchaseUnderWay && !_goldenHeldNow;
+    _buyGoldenButton->setInteractable(!underWay);
+    if (const Ref<Text> label = _buyGoldenButton->object()->getComponentInChildren<Text>()) {
+        label->setText(localization()->localized(underWay ? LocPurchaseUnderWay : LocBuyGolden));
+    }
 }
 
 void BattlePassWindow::initEndState(const Ptr<GOBattlePass>& pass) {

@@ -24,6 +24,8 @@ class BattlePassWindow : public GUIDialog {
     static constexpr int BaseRewardTextSize = 60;
     static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";
     static constexpr char BattlePassComplete[] = "dialog/battle_pass/progress_complete";
+    static constexpr char LocBuyGolden[] = "dialog/battle_pass/buy_golden";
+    static constexpr char LocPurchaseUnderWay[] = "dialog/shop/purchase/under_way";
 
     Event<> onBuyVip;
     Event<const std::string&> onRerollGoal;
@@ -34,6 +36,9 @@ class BattlePassWindow : public GUIDialog {
     void reInit(const Ptr<GOBattlePass>& pass);
     void setTimer(std::int64_t stopTime);
     void initScrollContent();
+    /// While the golden pass is being paid for, its button says so and takes no second purchase.
+    void showPurchaseUnderWay(bool underWay);
+    bool purchaseUnderWay() const { return _purchaseUnderWay; }
     const List<Ref<BattlePassGoal>>& goalCards() const { return _goalCards; }
 
 protected:
@@ -46,6 +51,7 @@ private:
     /// Once the texts are laid out: the goals' list from its top, and the subtitle's plate as wide as its text.
     Routine fitAfterLayout();
     std::string goldenDaysText(int days);
+    void showBuyGoldenState();
 
     Ref<Text> _timerText;
     Ref<Text> _subTitle;
@@ -72,6 +78,7 @@ private:
     List<Ptr<GOGoal>> _goals;
     List<Ref<BattlePassGoal>> _goalCards;
     bool _goldenHeldNow = false;
+    bool _purchaseUnderWay = false;
     std::string _goldenChestId;
 };
 

@@ -23,6 +23,7 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/MathHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tw {
@@ -30,6 +31,7 @@ namespace {
 
 constexpr char kProtectionWarning[] = "dialog/message/description/protection_warning";
 constexpr float kMiddle = 0.5f;
+constexpr int kMinute = 60;
 
 int roundedToInt(float value) {
     return narrowToInt(static_cast<double>(roundHalfEven(value)));
@@ -117,9 +119,13 @@ int ClanWarStartWindow::getAttackCost(int preparedTime) const {
 
 void ClanWarStartWindow::startSliderChange(float value) {
     const float at = math::clamp01(value);
-    _currentTime = static_cast<int>(math::lerp(static_cast<float>(_warData->min_prepared_time),
-                                               static_cast<float>(_warData->max_prepared_time), at));
-    startTime->setText(TimeFormatter::formatTimeVerbose(std::int64_t{_currentTime} - 1, true));
+    const int seconds = static_cast<int>(math::lerp(static_cast<float>(_warData->min_prepared_time),
+                                                    static_cast<float>(_warData->max_prepared_time), at));
+    // The war takes the time shown, to the minute: the text is not the largest unit counted up, which read "2 hours"
+    // for 65 minutes.
+    _currentTime = std::clamp(roundedToInt(static_cast<float>(seconds) / kMinute) * kMinute,
+                              _warData->min_prepared_time, _warData->max_prepared_time);
+    startTime->setText(TimeFormatter::formatTimeMedium(std::int64_t{_currentTime}));
     const int cost = getAttackCost(_currentTime);
     startPrice->set(cost);
     attackButton->setRequiredClanStash(cost);

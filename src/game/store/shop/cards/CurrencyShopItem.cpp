@@ -177,6 +177,20 @@ void CurrencyShopItem::showSubscriptionButtons(const ProductWrapper& item) {
     cooldownButton->object()->setActive(active && !claimable);
 }
 
+void CurrencyShopItem::lockMe(const std::string& lockedText, LockReason reason) {
+    ShopIItem::lockMe(lockedText, reason);
+    buySubscribtionButton->object()->parent()->setActive(false);
+}
+
+void CurrencyShopItem::unlockMe() {
+    ShopIItem::unlockMe();
+    buySubscribtionButton->object()->parent()->setActive(true);
+    // The lock gave the plain price back; a subscription is bought with its own buttons.
+    if (Data() && Data()->wrapper().isSubscription() && buyGroup()) {
+        buyGroup()->setActive(false);
+    }
+}
+
 void CurrencyShopItem::showSubscriptionTimers(const ProductWrapper& item) {
     const SubscriptionWrapper& subscription = *item.subscription;
     if (!subscription.isActive()) {

@@ -19,6 +19,9 @@ class CurrencyShopItem : public ShopIItem {
     void setCooldownData(std::int64_t end, std::int64_t duration);
     void onOKSubscribeMessage();
     void onRestoreSubscribeMessage();
+    /// A lock (after the lesson, or a purchase under way) takes the place of a subscription's own buttons too.
+    void lockMe(const std::string& lockedText, LockReason reason) override;
+    void unlockMe() override;
 
 protected:
     void whenStarted() override;
