@@ -63,6 +63,8 @@ void Backend::serve(Account& account, Service service, const Json& request) {
     if (fault && fault.mapped() == AnswerFault::Lost)
         return;
     const bool isMisdirected = fault && fault.mapped() == AnswerFault::Misdirected;
+    if (const auto rewrite = _rewrites.extract(textAt(request, "name")); rewrite && answer.contains("events"))
+        rewrite.mapped()(answer["events"][0]["users"][account.userId]);
     _outbox.insert(_outbox.begin() + position, {account.userId, service, std::move(answer), 0, isMisdirected});
     if (const auto delay = _delays.extract(textAt(request, "name"))) {
         for (auto outgoing = _outbox.begin() + position; outgoing != _outbox.end(); ++outgoing)
@@ -118,6 +120,10 @@ void Backend::delayNext(const std::string& command, std::int64_t seconds) {
 
 void Backend::misanswerNext(const std::string& command, AnswerFault fault) {
     _answerFaults[command] = fault;
+}
+
+void Backend::rewriteNext(const std::string& command, std::function<void(Json& diff)> rewrite) {
+    _rewrites[command] = std::move(rewrite);
 }
 
 void Backend::record(TrafficEntry entry) {

@@ -55,6 +55,9 @@ public:
     void refuseNext(const std::string& command, const std::string& type, int times);
     void delayNext(const std::string& command, std::int64_t seconds);
     void misanswerNext(const std::string& command, AnswerFault fault);
+    /// The next answer of a command goes out with its first event's diff changed by `rewrite`, and the document keeps
+    /// what the command really did.
+    void rewriteNext(const std::string& command, std::function<void(Json& diff)> rewrite);
 
     void record(TrafficEntry entry);
     void record(Request request);
@@ -79,6 +82,7 @@ private:
     std::multimap<std::string, std::string> _refusals;
     std::map<std::string, std::int64_t> _delays;
     std::map<std::string, AnswerFault> _answerFaults;
+    std::map<std::string, std::function<void(Json& diff)>> _rewrites;
     std::vector<TrafficEntry> _traffic;
     std::vector<Request> _requests;
 };

@@ -238,12 +238,21 @@ void StandIn::misdirectAnswer(const std::string& command) {
     _servers->backend.misanswerNext(command, AnswerFault::Misdirected);
 }
 
+void StandIn::rewriteAnswer(const std::string& command, std::function<void(Json& diff)> rewrite) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.rewriteNext(command, std::move(rewrite));
+}
+
 void StandIn::cut(Service service) {
     _servers->change([&] { _servers->packets.of(service).cut(); });
 }
 
 void StandIn::cutAfter(Service service, Direction direction, int frames, std::size_t bytes) {
     _servers->change([&] { _servers->packets.of(service).addCut({direction, frames, bytes}); });
+}
+
+void StandIn::loseFrameAfter(Service service, int frames) {
+    _servers->change([&] { _servers->packets.of(service).addCut({Direction::ToClient, frames, 0, true}); });
 }
 
 void StandIn::stall(Service service, bool stalled) {

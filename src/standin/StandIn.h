@@ -103,11 +103,17 @@ public:
     /// Runs the next request of a command and writes its answer to a socket that breaks under it. The session
     /// counts it as sent, so the client's resume on a new socket does not bring it either.
     void misdirectAnswer(const std::string& command);
+    /// Runs the next request of a command, and changes its answer's first diff on the way out, as a proxy that
+    /// rewrites frames would: the client is told something else than what the document now holds.
+    void rewriteAnswer(const std::string& command, std::function<void(Json& diff)> rewrite);
     /// Closes the server's sockets at once. The sessions stay and can be resumed.
     void cut(Service service);
     /// Lets `frames` more frames pass in one direction, then cuts in place of the next one; towards the client its
     /// first `bytes` bytes still go out. Login and resume frames count. Several calls take effect one after the other.
     void cutAfter(Service service, Direction direction, int frames, std::size_t bytes = 0);
+    /// Lets `frames` more frames pass towards the client, then loses the next one on the way and keeps the socket up.
+    /// The session counts it as sent, so a resume brings it again.
+    void loseFrameAfter(Service service, int frames);
     /// While stalled, a server accepts connections but neither reads nor writes.
     void stall(Service service, bool stalled = true);
     /// While down, a server's port refuses connections. Going down cuts.

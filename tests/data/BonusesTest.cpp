@@ -5,6 +5,7 @@
 #include "game/data/requirements/Requirement.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/ships/GOTechTree.h"
+#include "game/data/ships/TechTree.h"
 #include "game/data/store/VIPStatusSettings.h"
 #include "support/game/GameTest.h"
 
@@ -19,6 +20,8 @@ void changePlayer(std::string_view diff) {
 }
 
 TEST_F(Bonuses, ARewardCarriesTheBonusesOfVipStatusAndShip) {
+    // The tech tree reads its upgrade settings once, when it is made, which the ship's bonus below asks for.
+    service<IWritableStorage>()->writeText(TechTree::FilePath, "{'settings': {}}");
     service<IWritableStorage>()->writeText(
         "buffs.json",
         "{'objects': {'ship_bp_buff': {'levels': [0, 0.25]}, 'ship_card_buff': {'card_levels': [0, 3]}}}");

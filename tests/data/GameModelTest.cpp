@@ -117,14 +117,16 @@ TEST_F(GameModelTest, ACounterThatWouldLeaveItsRangeOrABadValueIsRefusedAloneInB
     push("change", "{'wealth': {'gold': -1000000000000, '+clan_points': -120, '+premium': 2147483647}}");
     expectError("wealth.gold");
     expectError("wealth.+premium");
+    expectError("wealth.+clan_points");
+    push("change", "{'wealth': {'+gold': -20}}");
     const Ptr<PlayerWealth> wealth = player()->wealth;
-    EXPECT_EQ(wealth->gold, 50) << "never wrapped round to a debt";
+    EXPECT_EQ(wealth->gold, 30) << "never wrapped round to a debt, and a real loss counts";
     EXPECT_EQ(wealth->premium, 35);
-    EXPECT_EQ(wealth->clan_points, -120) << "a real loss beside a bad value still counts";
+    EXPECT_EQ(wealth->clan_points, 0) << "never owed";
     const Json raw = model()->playerRaw()["wealth"];
-    EXPECT_EQ(raw["gold"], 50);
+    EXPECT_EQ(raw["gold"], 30);
     EXPECT_EQ(raw["premium"], 35);
-    EXPECT_EQ(raw["clan_points"], -120);
+    EXPECT_EQ(raw["clan_points"].intOr(0), 0);
 }
 
 TEST_F(GameModelTest, TheRawTwinFollowsTheRulesOfRecordsAndKeepsUnknownKeys) {

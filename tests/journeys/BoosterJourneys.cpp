@@ -2,6 +2,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -274,6 +275,27 @@ TEST_F(BoosterJourney, AConnectionCutDuringTheOpeningShowsTheBoosterOnce) {
     continueToTheEnd();
     EXPECT_EQ(standin().requests("booster_open").size(), 1u);
     expectWealthInStep();
+}
+
+TEST_F(BoosterJourney, AnAnswerThatSetsTheChestsCountInPlaceOfTakingOneLeavesTheScreenFreeAndInStep) {
+    tolerateErrors("did not take it");
+    tolerateErrors("out of step");
+    start();
+    standin().rewriteAnswer("booster_open", [](standin::Json& diff) {
+        standin::Json& chests = diff["inventory"]["by_type"]["booster"];
+        for (const char* key : {"chest_driftwood", "+chest_driftwood", "-chest_driftwood", "=chest_driftwood"}) {
+            chests.erase(key);
+        }
+        chests["chest_driftwood"] = 1;
+    });
+    winBoosters({"chest_driftwood"});
+    continueToTheEnd();
+    runSeconds(3);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    expectWealthInStep();
+    const Json shown = service<IGameModel>()->playerRaw()["inventory"]["by_type"]["booster"];
+    EXPECT_EQ(shown["chest_driftwood"].longOr(0),
+              standin().player("inventory.by_type.booster").value("chest_driftwood", 0));
 }
 
 /// A newcomer in the middle of the first lesson, whose tutorial is not finished yet.

@@ -125,6 +125,25 @@ protected:
         }
     }
 
+    /// Pushes messages of the usual writer to the global room, each a date and a text, as the server would.
+    void pushToGlobal(const std::vector<std::pair<standin::Json, std::string>>& said) {
+        standin().act("messages said", [said](standin::Call& call) {
+            const standin::Json& messages = call.notes()["chat"]["rooms"]["global"]["messages"];
+            standin::Json shown = standin::Json::array();
+            for (const auto& [date, text] : said) {
+                const std::int64_t index = std::int64_t(messages.size() + shown.size());
+                shown.push_back({{"user_id", messages.back()["user_id"]},
+                                 {"date", date},
+                                 {"message", text},
+                                 {"room_id", "global"},
+                                 {"chunk", index / 100 + 1},
+                                 {"chunk_ident", index % 100}});
+            }
+            call.push("new_message", standin::Service::Chat);
+            call.member("rooms", {{"global", {{"message", shown}}}});
+        });
+    }
+
     /// Drags the list down until the older chunk has been asked for.
     void scrollToTheStart() {
         const int before = requestsOf("get_history");
@@ -490,6 +509,49 @@ TEST_F(ChatJourney, ABanNoticeNamesTheCaptainOnceHisCardArrives) {
     };
     waitUntil(noticeShown);
     saveShot("ChatBanNotice");
+}
+
+TEST_F(ChatJourney, AMessageDatedInWordsIsLeftOutAloneAndTheRoomShowsTheRest) {
+    tolerateErrors("Can't read a message");
+    startAs("veteran");
+    // One in the room's history, before it is opened.
+    standin().act("a message dated in words", [](standin::Call& call) {
+        standin::Json& messages = call.notes()["chat"]["rooms"]["global"]["messages"];
+        const standin::Json writer = messages.back()["user_id"];
+        messages.push_back({{"user_id", writer}, {"date", "yesterday"}, {"message", "Lost in the log"}});
+        messages.push_back({{"user_id", writer}, {"date", call.now()}, {"message", "Logged on time"}});
+    });
+    openChat();
+    openRoom("global");
+    EXPECT_TRUE(itemWith("Logged on time"));
+    EXPECT_FALSE(itemWith("Lost in the log"));
+
+    // And one that arrives, beside one that is sound.
+    pushToGlobal({{"yesterday", "Said in words"}, {standin().now(), "Said in time"}});
+    waitUntil([&] { return bool(itemWith("Said in time")); });
+    EXPECT_FALSE(itemWith("Said in words"));
+    runSeconds(5);
+    EXPECT_TRUE(isInGame());
+    EXPECT_EQ(topWindowName(), "ChatWindow");
+    EXPECT_EQ(standin().requests("game_start").size(), 1U) << "the game did not start again";
+}
+
+TEST_F(ChatJourney, AMessageOfAMegabyteIsShownCutToAReadableLengthWithItsEndMarked) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    std::string huge;
+    while (huge.size() < 1'000'000) {
+        huge += "Heave ho, and away she goes. ";
+    }
+    pushToGlobal({{standin().now(), huge}});
+    waitUntil([&] { return bool(itemWith(huge)); });
+    const Ref<Text> label = itemWith(huge)->object()->findDescendant("_mainText")->getComponent<Text>();
+    EXPECT_EQ(text::length(label->text()), ChatMessage::LongestShownLength + 1);
+    EXPECT_TRUE(label->text().ends_with("\u2026"));
+    EXPECT_LT(label->preferredHeight(), 100 * ChatMessage::LineHeight);
+    EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+    saveShot("ChatHugeMessage");
 }
 
 TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {

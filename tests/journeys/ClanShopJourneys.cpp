@@ -42,14 +42,15 @@ TEST_F(ClanShopJourney, SellsThePeriodsGoodsForClanPointsAndFollowsTheNextPeriod
     EXPECT_TRUE(showsText("New goods in 23:59")) << "the clan store counts down to its next goods";
     EXPECT_TRUE(showsText("+20"));
 
-    // Refused: nothing is paid, and the card can be bought again.
+    // Refused: the player is told, nothing is paid, and the card can be bought again.
     tolerateErrors("not_today");
     const std::int64_t points = clanPoints();
     const std::int64_t cards = pipCards();
     standin().refuse("clan_store_buy", "not_today");
     press(payButton(0));
-    waitUntil([&] { return standin().refusals().size() == 1; });
-    runSeconds(1);
+    waitUntil([&] { return standin().refusals().size() == 1 && showsText("The purchase did not go through."); });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
     EXPECT_TRUE(canTap(payButton(0)));
     EXPECT_EQ(clanPoints(), points);
 

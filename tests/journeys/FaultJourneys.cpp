@@ -4,8 +4,12 @@
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/model/IGameModel.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/server/BackEndOptions.h"
+#include "game/server/IServer.h"
+#include "game/server/requests/GameRequests.h"
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
@@ -93,6 +97,70 @@ TEST_F(FaultJourney, AnUpdateThatFailsToApplyBringsTheWholeDocumentAgainAndASeco
     waitUntil([&] { return standin().requests("game_start").size() == 3; });
     waitForGame();
 }
+
+TEST_F(FaultJourney, AnAnswerLostOnTheWayIsAskedForAgainWithinSecondsOnTheSameSocket) {
+    useProfile("veteran");
+    start();
+    runSeconds(1);
+    standin().loseFrameAfter(standin::Service::Game, 0);
+    bool answered = false;
+    service<IServer>()->sendMessage(SMCheck("tide"), [&](const ServerAnswer& answer) { answered = !answer.error; });
+    waitUntil([&] { return answered; }, 6);
+    EXPECT_THAT(logText(), testing::Not(HasSubstr("socket reconnect")));
+}
+
+/// A part of an answer that the client refuses, told by a proxy that rewrites what the server sent: `real` is what the
+/// server did (dotted keys) after `before` had been done before the start, `told` the diff that reached the client.
+struct RewrittenPart {
+    const char* name;
+    const char* before;
+    const char* real;
+    const char* told;
+};
+
+class RefusedPartJourney : public FaultJourney, public testing::WithParamInterface<RewrittenPart> {
+protected:
+    Json shown(const std::string& part) { return service<IGameModel>()->playerRaw()[part]; }
+    Json held(const std::string& part) { return Json::parse(standin().player(part).dump()); }
+};
+
+TEST_P(RefusedPartJourney, TheGameTakesItsStateAgainQuietlyAndEndsInStep) {
+    tolerateErrors("Can't merge");
+    tolerateErrors("Can't build the hero");
+    useProfile("veteran");
+    standin().editPlayer(standin::Json::parse(GetParam().before));
+    start();
+    const standin::Json real = standin::Json::parse(GetParam().real);
+    if (!real.empty()) {
+        standin().editPlayer(real);
+    }
+    const standin::Json told = standin::Json::parse(GetParam().told);
+    const standin::Json packet = {{"events", {{{"name", "check"}, {"users", {{standin().userId(), told}}}}}}};
+    standin().sendPacket(standin::Service::Game, packet.dump());
+    waitUntil([&] { return standin().requests("game_start").size() == 2; });
+    runSeconds(3);
+    for (const char* part : {"wealth", "inventory", "heroes"}) {
+        EXPECT_EQ(shown(part), held(part)) << part;
+    }
+    EXPECT_EQ(service<IGameModel>()->player()->wealth->gold, standin().player("wealth.gold"));
+    EXPECT_TRUE(isInGame());
+    EXPECT_THAT(logText(), testing::Not(HasSubstr("Restarting")));
+
+    // Every hero that a list holds is a whole one, so the heroes' window opens.
+    press("TransitionPanel/collection");
+    EXPECT_EQ(topWindowName(), "HeroCollectionWindow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, RefusedPartJourney,
+    testing::Values(RewrittenPart{"ABadValue", "{}", R"({"+wealth.gold": -100})", R"({"wealth": {"-gold": "lots"}})"},
+                    RewrittenPart{"AListForAnObject", "{}", R"({"+inventory.by_type.booster.chest_brass": 2})",
+                                  R"({"inventory": []})"},
+                    RewrittenPart{"ANullForAnObject", "{}", R"({"+heroes.by_id.bram.exp": 5})", R"({"heroes": null})"},
+                    RewrittenPart{"AHeroWithoutItsMembers", R"({"-heroes.by_id.nalu": null})", "{}",
+                                  R"({"heroes": {"+by_id": {"nalu": {"l": 1}}}})"},
+                    RewrittenPart{"ADebt", "{}", "{}", R"({"wealth": {"+gold": -2147483647}})"}),
+    [](const testing::TestParamInfo<RewrittenPart>& info) { return std::string(info.param.name); });
 
 /// A request whose answer never comes is given up after a while: the game no longer knows what the server holds.
 class GivenUpJourney : public FaultJourney, public testing::WithParamInterface<bool> {};

@@ -17,6 +17,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
@@ -132,6 +133,24 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
         return saved;
     };
     EXPECT_EQ(announced(), 1);
+}
+
+TEST_F(StoreJourney, APurchaseThatTheServerRefusesSaysSoAndFreesTheShop) {
+    tolerateErrors("internal_error");
+    start();
+    const standin::Json wealth = standin().player("wealth");
+    openShop();
+    openCategory("gold");
+    waitForInterface();
+    standin().refuse("pack_buy", "internal_error");
+    press("gold_purse/buyButton_affordable");
+    waitUntil([&] { return showsText("The purchase did not go through."); });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+    EXPECT_EQ(topWindowName(), "ShopWindow");
+    EXPECT_TRUE(canTap("gold_purse/buyButton_affordable"));
+    EXPECT_EQ(standin().player("wealth"), wealth);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, wealth["gold"]);
 }
 
 TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {

@@ -92,6 +92,12 @@ TEST_F(Requests, ListenersSeeAPacketBeforeItsReceiverAndAllInTheNextTick) {
     tick();
     EXPECT_THAT(take(), ElementsAre("before a", "before b", "data a", "data b", "second: 3", "dispatched"));
 
+    // A refusal of one part of an answer is told; the listeners get that event too.
+    channel->processServerData(Json::parse("{'cmd_id': 4, 'events': [{'name': 'FAIL', 'type': 'zzz'}]}"));
+    expectError("[Game] The server refused a part of its answer to 4: 'zzz'");
+    tick();
+    EXPECT_THAT(take(), ElementsAre("before FAIL", "data FAIL", "dispatched"));
+
     channel->sendMessage(SMPing(), noteAnswer("left over"), true);
     channel->restart();
     advance(5000);

@@ -69,6 +69,8 @@ TEST_F(Purchases, GameCurrencyGoesThroughTheServerWithInputBlocked) {
     _model->purchase(itemOf(_model->readBoosters(), "chest_driftwood"), keep);
     server().answer("booster_buy");
     EXPECT_THAT(rewards, ElementsAre(5000, -1));
+    waitForInterface();
+    EXPECT_TRUE(showsText("The purchase did not go through.")) << "a refusal says so";
     EXPECT_FALSE(blocked());
 
     server().clearRequests();

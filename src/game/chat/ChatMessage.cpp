@@ -1,6 +1,7 @@
 #include "game/chat/ChatMessage.h"
 
 #include "base/Fields.h"
+#include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/math/Scalar.h"
 #include "engine/scene/SceneObject.h"
@@ -42,6 +43,7 @@ namespace {
 constexpr char ReportLoc[] = "chat/button/report";
 constexpr char ModeratedLoc[] = "chat/message/moderated";
 constexpr char ModeratedColor[] = "06B1E0FF";
+constexpr char CutMark[] = "\u2026";
 constexpr char ServiceNameColor[] = "06B1E0FF";
 constexpr char ReportLimitTooltip[] = "report_limit";
 constexpr char DonateLoc[] = "clans/clan_window/chat/button/donate";
@@ -56,7 +58,10 @@ constexpr float FarSide = 208;
 } // namespace
 
 std::string ChatMessage::shownText(const Message& message, const std::string& moderatedNote) {
-    std::string shown = RichText::escape(message.message);
+    // A message far beyond what anyone reads in a bubble would be laid out whole, line by line, in every measure.
+    const bool tooLong = text::length(message.message) > LongestShownLength;
+    std::string shown = tooLong ? RichText::escape(text::substring(message.message, 0, LongestShownLength)) + CutMark
+                                : RichText::escape(message.message);
     if (message.status == Status::moderated) {
         shown += " " + GUIUtils::colorize(moderatedNote, ModeratedColor);
     }

@@ -57,6 +57,8 @@ class ChatMessage : public UiComponent, public ICarouselItem<Ptr<Message>> {
     static constexpr float ServiceHeight = 120;
     static constexpr float WideServiceHeight = 200;
     static constexpr float WidestServiceText = 1110;
+    /// Characters of a message that its bubble shows; a longer one is cut there, and the cut is marked.
+    static constexpr int LongestShownLength = 2000;
     /// So long a message tells how long ago it came; after that it shows its date.
     static constexpr std::int64_t RecentSeconds = 3600;
 

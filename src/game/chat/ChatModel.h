@@ -75,6 +75,8 @@ private:
     void requestUpdated(const Payload& parameter);
     void actualizedRequests(ChatRoom& room, bool isNew);
     Ptr<GOChat> readUpdate(const Json& serverEvent);
+    Json withReadableMessages(const Json& serverEvent) const;
+    bool followsThePlayersState() const override { return false; }
     void SetMessage(const Ptr<Message>& message, const std::string& roomId, bool isNew);
     void applyChanges(Message& message) const;
 

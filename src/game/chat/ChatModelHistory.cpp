@@ -5,6 +5,7 @@
 #include "game/clan/requests/IRequestHeroModel.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/MergeObject.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/log/ILog.h"
 #include "game/data/DateTimeHelper.h"
@@ -48,12 +49,53 @@ Ptr<Message> messageAbout(const std::string& requestId, const GOClanRequestInfo&
 } // namespace
 
 Ptr<GOChat> ChatModel::readUpdate(const Json& serverEvent) {
-    const auto update = MergeObjectUtility::asObject<GOChat>(serverEvent);
+    const auto update = MergeObjectUtility::asObject<GOChat>(withReadableMessages(serverEvent));
     if (!update || update->rooms.empty()) {
         _log->LogError(LogTag, "empty update");
         return nullptr;
     }
     return update;
+}
+
+// One message that cannot be read, such as one dated "yesterday", is left out alone: the room shows the others.
+Json ChatModel::withReadableMessages(const Json& serverEvent) const {
+    const auto readable = [&](const Json& messages, const std::string& roomId) {
+        Json kept = Json::array();
+        for (const Json& message : messages.items()) {
+            try {
+                MergeObjectUtility::asObject<Message>(message);
+                kept.add(message);
+            } catch (const std::exception& error) {
+                _log->LogErrorFormat(LogTag, "Can't read a message of the room '{0}', which is left out: {1}", roomId,
+                                     error.what());
+            }
+        }
+        return kept;
+    };
+    Json event = serverEvent.clone();
+    for (const JsonMember& rooms : serverEvent.members()) {
+        if (MergeObject::getFieldName(rooms.key) != "rooms") {
+            continue;
+        }
+        Json& roomsOut = *event.find(rooms.key);
+        for (const JsonMember& room : rooms.value.members()) {
+            Json& roomOut = *roomsOut.find(room.key);
+            const std::string roomId(MergeObject::getFieldName(room.key));
+            for (const JsonMember& part : room.value.members()) {
+                const std::string_view name = MergeObject::getFieldName(part.key);
+                if (name == "message" && part.value.isArray()) {
+                    roomOut.set(part.key, readable(part.value, roomId));
+                } else if (name == "history" && part.value.isArray()) {
+                    Json chunks = Json::array();
+                    for (const Json& chunk : part.value.items()) {
+                        chunks.add(chunk.isArray() ? readable(chunk, roomId) : chunk);
+                    }
+                    roomOut.set(part.key, chunks);
+                }
+            }
+        }
+    }
+    return event;
 }
 
 void ChatModel::SetMessage(const Ptr<Message>& message, const std::string& roomId, bool isNew) {

@@ -222,6 +222,8 @@ void PacketServer::sendFrame(Connection& connection, const std::string& text) {
     if (connection.closesWhenSent)
         return;
     if (const auto cut = takeDueCut(Direction::ToClient)) {
+        if (cut->losesFrameOnly)
+            return;
         connection.unsent += text.substr(0, cut->bytes);
         connection.closesWhenSent = true;
         return;

@@ -17,6 +17,8 @@ public:
         Direction direction = Direction::FromClient;
         int framesBefore = 0;
         std::size_t bytes = 0;
+        /// The frame is lost on the way and the socket stays up, as on a lossy link.
+        bool losesFrameOnly = false;
     };
 
     PacketServer(Backend& backend, Service service);

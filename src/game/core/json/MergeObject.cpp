@@ -46,6 +46,14 @@ void forEachKey(const Json& diff, Step step) {
     }
 }
 
+/// A value of another shape than its place takes leaves the place as it was. While a refusing merge runs, that is
+/// told like a refusal, so that the caller knows the copy may now differ from the sender's.
+void passOver(const Json& value, std::string_view place) {
+    if (refusing) {
+        refusing->refusals.push_back({refusing->keys, format("{0} where {1} belongs", value.dump(), place)});
+    }
+}
+
 void report(const Json& diff, const OnComplete& onComplete) {
     if (onComplete) {
         List<std::string> names;
@@ -251,8 +259,9 @@ void mergeTypedList(const ListType& type, void* list, const Json& diff, MergeCom
             writeScalar(type.append(list), converted);
         } else if (itemType.kind() == Kind::Json) {
             type.append(list).as<Json>() = item.clone();
-        } else {
-            mergeContents(ensurePresent(type.append(list)), item, Merge);
+        } else if (const Slot added = ensurePresent(type.append(list)); item.isObject() || added.kind() == Kind::List) {
+            // An item of another shape stays appended and empty.
+            mergeContents(added, item, Merge);
         }
     }
 }
@@ -284,7 +293,7 @@ void mergeTypedEntry(const MapType& type, void* map, std::string_view name, cons
     }
     const bool parsed = awaitsFirstValue(entry) && runCustomParser(entry, value);
     // A parsed record also takes the diff's fields by name. A parsed list would only gain a blank item for each one.
-    if (!parsed || (entry.kind() == Kind::Pointer && !isAbsent(entry))) {
+    if (!parsed || (entry.kind() == Kind::Pointer && !isAbsent(entry) && value.isObject())) {
         mergeContents(ensurePresent(entry), value, command);
     }
 }
@@ -354,11 +363,18 @@ void setUpdateTime(Object& record, const Json& diff) {
 void mergeContents(Slot slot, const Json& value, MergeCommand command) {
     if (slot.kind() == Kind::List) {
         mergeTypedList(slot.type->as<ListType>(), slot.address, value, command);
+        return;
+    }
+    if (!value.isObject()) {
+        // A removal takes nothing in: what it names is gone or stays, as the rules of removal say.
+        if (command != Remove) {
+            passOver(value, "an object");
+        }
     } else if (slot.kind() == Kind::Map) {
         mergeTypedMap(slot.type->as<MapType>(), slot.address, value, command);
     } else if (slot.kind() == Kind::Class) {
         mergeFields(Instance::of(slot), value, command, {});
-    } else if (slot.kind() == Kind::Pointer && value.isObject()) {
+    } else if (slot.kind() == Kind::Pointer) {
         MergeObject::mergeObject(*slot.type->as<PointerType>().get(slot.address), value, command);
     }
 }

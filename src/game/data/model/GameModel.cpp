@@ -49,6 +49,9 @@ GameModel::GameModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IJsonToDictionary> 
 }
 
 void GameModel::declareHandlers() {
+    // Every event without a handler of its own is merged, whatever its name: the server names its pushes freely (a
+    // mail's reward, a timer's end), and this side cannot tell a kind that it does not know from one that only
+    // changes the document. What such a diff brings is checked as every diff is, value by value.
     handleMessage<&GameModel::updateUsers>("default");
     handleMessage<&GameModel::gameStartMessageHandler>("game_start");
     handleMessage<&GameModel::subscriptionsUpdate>("subscriptions_update");

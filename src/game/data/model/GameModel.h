@@ -11,6 +11,7 @@ class IClientWithUI;
 class IGOHeroFactory;
 class IHeroesLibrary;
 class IJsonToDictionary;
+class ISchedulerTask;
 class ISimpleDiskStorage;
 class IWritableStorage;
 struct GOPlayerQuest;
@@ -38,6 +39,7 @@ public:
     Ptr<ISimpleLibrary<PvPShipsTemplate>> pvpShipsLibrary() const override;
 
     void startTheGame(const std::optional<std::string>& stateName) override;
+    void resynchronise(const std::string& reason) override;
     void restart() override;
     void loadGameData() override;
     void setBundlePart(const std::string& bundlePart, Action<> onDone, Action<const std::string&> onError) override;
@@ -86,11 +88,21 @@ private:
     // The update of the document (GameModelUpdate.cpp)
     void updateUsers(const Json& message);
     void updateUser(const Json& user);
-    void mergeUser(const Json& user);
-    void rebuildHeroes(const List<std::string>& ids);
+    /// False when a part was refused or passed over.
+    bool mergeUser(const Json& user);
+    Json withoutDebts(const Json& part);
+    bool rebuildHeroes(const List<std::string>& ids);
+    void dropHero(const std::string& id);
     void reportRecovery(int change);
     void reportMissions(const Missions& before);
     void reportRemovedShips(const List<std::string>& before);
+
+    // Taking the whole document again after a refusal (GameModelUpdate.cpp)
+    void noteRefusal();
+    void takeDocumentAgain();
+    void endDocumentPause();
+    void replaceDocument(const Json& message);
+    void forgetDocumentTaking();
 
     // Quests (GameModelQuests.cpp)
     void executeAllQuests();
@@ -121,6 +133,14 @@ private:
     StringMap<Ptr<IMissionModel>> _activeMissionModels;
     Ptr<GameSettingsServer> _gameSettings;
     Ptr<LevelsSettings> _levelsSettings;
+
+    /// A "game_start" that takes the document alone is out.
+    bool _takingDocument = false;
+    /// The document comes whole, so what it refuses would only come again.
+    bool _mergingWholeDocument = false;
+    /// A refusal came while the document was being taken, or too soon after.
+    bool _documentWanted = false;
+    Ptr<ISchedulerTask> _documentPause;
 };
 
 } // namespace tw

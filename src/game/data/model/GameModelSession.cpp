@@ -2,6 +2,7 @@
 
 // What the game model starts, and ends again, with each run of the game.
 
+#include "base/ScopeExit.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/missions/IMissionModel.h"
@@ -14,7 +15,15 @@
 namespace tw {
 
 void GameModel::gameStartMessageHandler(const Json& message) {
-    updateUsers(message);
+    if (_takingDocument) {
+        replaceDocument(message);
+        return;
+    }
+    {
+        _mergingWholeDocument = true;
+        const ScopeExit merged([this] { _mergingWholeDocument = false; });
+        updateUsers(message);
+    }
     _eventDispatcher->executeEventImmediately(GlobalEventsName::GameStart);
     service<IPlayerState>()->setInit(true);
     service<IRecompenseAccruer>()->init();
@@ -25,6 +34,7 @@ void GameModel::gameStartMessageHandler(const Json& message) {
 }
 
 void GameModel::restart() {
+    forgetDocumentTaking();
     _player = make<GOPlayer>();
     _playerRaw = Json::object();
     for (const auto hook : service<SessionHooks>()->restartMethods) {

@@ -2,12 +2,15 @@
 
 // The merge of one server diff into the document, and all that follows from it.
 
+#include "base/ScopeExit.h"
 #include "base/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/FieldValues.h"
 #include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/log/ILog.h"
+#include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
@@ -15,11 +18,19 @@
 #include "game/data/missions/GOMission.h"
 #include "game/data/missions/IMissionModel.h"
 #include "game/data/model/RawDocument.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
+#include "game/server/requests/GameRequests.h"
 
 namespace tw {
 namespace {
+
+/// However many parts are refused meanwhile, the whole document is asked for at most this often.
+constexpr int64_t kDocumentPauseMilliseconds = 60'000;
+constexpr int64_t kDocumentDelayMilliseconds = 1'000;
 
 bool touches(const Json& user, std::string_view part) {
     return !ObjectUtils::getDictionaryFields(user, part).empty();
@@ -103,9 +114,16 @@ void GameModel::updateUser(const Json& user) {
     const List<std::string> heroIds = affectedHeroes(*_player, user);
     const int recoveringBefore = countRecovering(*_player, heroIds);
 
-    mergeUser(user);
+    const bool merged = mergeUser(user);
+    // A map of heroes replaced whole names its new heroes only now.
+    List<std::string> builtIds = heroIds;
+    for (const std::string& id : affectedHeroes(*_player, user)) {
+        if (!builtIds.contains(id)) {
+            builtIds.push_back(id);
+        }
+    }
+    const bool built = rebuildHeroes(builtIds);
 
-    rebuildHeroes(heroIds);
     reportRecovery(countRecovering(*_player, heroIds) - recoveringBefore);
     if (missionsChange) {
         reportMissions(missionsBefore);
@@ -114,27 +132,68 @@ void GameModel::updateUser(const Json& user) {
     for (const std::string& path : ObjectUtils::flattenDictionary(user, "user")) {
         _onDataChanged->executeEvent(path);
     }
+    if (!merged || !built) {
+        noteRefusal();
+    }
 }
 
-void GameModel::mergeUser(const Json& user) {
+bool GameModel::mergeUser(const Json& user) {
     // Part by part, and a bad value is refused alone: its neighbours, such as the other currencies of the same reply,
     // are as true as ever. The untyped twin takes what the records took.
+    bool whole = true;
     for (const JsonMember& member : user.members()) {
-        const Json part = Json::object({member});
+        const Json part = withoutDebts(Json::object({member}));
+        whole = whole && part == Json::object({member});
         try {
             const List<MergeObject::Refusal> refusals = MergeObject::mergeObjectRefusingBadValues(*_player, part);
             for (const MergeObject::Refusal& refusal : refusals) {
                 _log->LogErrorFormat(LogTag, "Can't merge '{0}' into the player's state: {1}",
                                      text::join(refusal.keys, "."), refusal.reason);
             }
+            whole = whole && refusals.empty();
             RawDocument::merge(_playerRaw, MergeObject::withoutRefused(part, refusals), GOPlayer::staticType());
         } catch (const std::exception& error) {
             _log->LogErrorFormat(LogTag, "Can't merge '{0}' into the player's state: {1}", member.key, error.what());
+            whole = false;
         }
     }
+    return whole;
 }
 
-void GameModel::rebuildHeroes(const List<std::string>& ids) {
+/// A currency is never owed: a change that would leave a balance below zero is refused, as one that leaves the range
+/// of its number is. Prices read the balance as it stands, and a debt would turn every one of them red.
+Json GameModel::withoutDebts(const Json& part) {
+    const JsonMember& member = *part.members().begin();
+    if (MergeObject::getFieldName(member.key) != "wealth" || !member.value.isObject()) {
+        return part;
+    }
+    Json wealth = member.value.clone();
+    for (const JsonMember& change : member.value.members()) {
+        const std::string_view name = MergeObject::getFieldName(change.key);
+        const MergeCommand command = MergeObject::getMergeCommand(change.key);
+        PlayerWealth blank;
+        PlayerWealth& record = _player->wealth ? *_player->wealth : blank;
+        const Slot field = record.fields().slot(name);
+        if (!field || !change.value.isNumber()) {
+            continue;
+        }
+        const std::int64_t held = fieldValues::readScalar(field).longOr(0);
+        const std::int64_t amount = change.value.longOr(0);
+        const std::int64_t after = command == MergeCommand::Add      ? held + amount
+                                   : command == MergeCommand::Remove ? held - amount
+                                                                     : amount;
+        if (after < 0) {
+            _log->LogErrorFormat(LogTag, "Can't merge '{0}.{1}' into the player's state: {2} would be owed", member.key,
+                                 change.key, after);
+            wealth.remove(change.key);
+        }
+    }
+    return Json::object({{member.key, wealth}});
+}
+
+/// A hero that cannot be built is left out, as a bad value is: every list of heroes takes each one for a whole hero.
+bool GameModel::rebuildHeroes(const List<std::string>& ids) {
+    bool built = true;
     for (const std::string& id : ids) {
         const Ptr<PlayerHero> hero = heroOf(*_player, id);
         if (!hero) {
@@ -143,8 +202,18 @@ void GameModel::rebuildHeroes(const List<std::string>& ids) {
         try {
             hero->goHero = _goHeroFactory->getHero(hero->id, hero);
         } catch (const std::exception& error) {
-            _log->LogErrorFormat(LogTag, "Can't build the hero '{0}': {1}", id, error.what());
+            _log->LogErrorFormat(LogTag, "Can't build the hero '{0}', which is left out: {1}", id, error.what());
+            dropHero(id);
+            built = false;
         }
+    }
+    return built;
+}
+
+void GameModel::dropHero(const std::string& id) {
+    _player->heroes->by_id.erase(id);
+    if (Json* byId = _playerRaw.find("heroes") ? _playerRaw.find("heroes")->find("by_id") : nullptr) {
+        byId->remove(id);
     }
 }
 
@@ -185,6 +254,73 @@ void GameModel::reportRemovedShips(const List<std::string>& before) {
             onPvPShipRemove(id);
         }
     }
+}
+
+// A refused part leaves the copy out of step with the server until something brings it back: the document is taken
+// again, quietly, and merged as the difference from what is held, so that the records that are right keep their
+// identity and the screens that show them go on.
+void GameModel::resynchronise(const std::string& reason) {
+    _log->LogErrorFormat(LogTag, "The player's state is out of step: {0}", reason);
+    noteRefusal();
+}
+
+void GameModel::noteRefusal() {
+    if (_mergingWholeDocument) {
+        return;
+    }
+    _documentWanted = true;
+    // Not at once: the rest of the reply is handled first, and a restart that it brings makes the request needless.
+    if (!_takingDocument && !_documentPause) {
+        _documentPause =
+            service<IScheduler>()->schedule(kDocumentDelayMilliseconds, bindWeak(this, &GameModel::endDocumentPause));
+    }
+}
+
+void GameModel::takeDocumentAgain() {
+    _log->Log(LogTag, "Taking the player's state again, as a part of it was refused");
+    _takingDocument = true;
+    _documentWanted = false;
+    _documentPause =
+        service<IScheduler>()->schedule(kDocumentPauseMilliseconds, bindWeak(this, &GameModel::endDocumentPause));
+    const auto onAnswer = [this](const ServerAnswer& answer) {
+        _takingDocument = false;
+        if (answer.error) {
+            _log->LogErrorFormat(LogTag, "The player's state was not sent again: {0}", answer.errorType);
+        }
+    };
+    _server->sendMessage(SMGameStart(std::nullopt), bindWeak(this, onAnswer), false, false);
+}
+
+void GameModel::endDocumentPause() {
+    _documentPause = nullptr;
+    if (_documentWanted) {
+        takeDocumentAgain();
+    }
+}
+
+void GameModel::replaceDocument(const Json& message) {
+    const Json whole = ServerMessageUtility::getUserFromEvent(message);
+    if (!whole.isObject()) {
+        _log->LogError(LogTag, "The player's state came without the state");
+        return;
+    }
+    const Json difference = RawDocument::difference(_playerRaw, whole, GOPlayer::staticType());
+    _log->LogFormat(LogTag, "The player's state differed in {0} parts", difference.size());
+    if (difference.empty()) {
+        return;
+    }
+    _mergingWholeDocument = true;
+    const ScopeExit merged([this] { _mergingWholeDocument = false; });
+    updateUser(difference);
+    _playerRaw = whole.clone();
+}
+
+void GameModel::forgetDocumentTaking() {
+    if (const Ptr<ISchedulerTask> pause = std::exchange(_documentPause, nullptr)) {
+        service<IScheduler>()->remove(pause);
+    }
+    _takingDocument = false;
+    _documentWanted = false;
 }
 
 } // namespace tw

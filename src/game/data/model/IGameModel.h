@@ -63,6 +63,10 @@ public:
     /// Asks the server for the whole document. Every completed login does this by itself.
     virtual void startTheGame(const std::optional<std::string>& stateName = {}) = 0;
 
+    /// What the document holds is no longer known to be what the server holds: it is taken again, quietly and at
+    /// most once a minute, and merged as the difference.
+    virtual void resynchronise(const std::string& reason) = 0;
+
     /// Forgets the document, and all that hangs on it, for a new run of the game.
     virtual void restart() = 0;
 

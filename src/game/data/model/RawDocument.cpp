@@ -74,7 +74,35 @@ bool mergeKnown(Json& tree, const Type& type, const JsonMember& member) {
     return false;
 }
 
+/// `type` is null where the typed document holds nothing; the untyped merge takes such parts as maps.
+Json differenceOf(const Json& tree, const Json& wanted, const Type* type) {
+    Json diff = Json::object();
+    for (const JsonMember& member : wanted.members()) {
+        const Json* held = tree.find(member.key);
+        if (held && held->isObject() && member.value.isObject()) {
+            const Json inner = differenceOf(*held, member.value, type ? childOf(*type, member.key) : nullptr);
+            if (!inner.empty()) {
+                diff.set(member.key, inner);
+            }
+        } else if (!held || !(*held == member.value)) {
+            const bool whole = member.value.isObject() || member.value.isArray();
+            diff.set(whole ? "=" + member.key : member.key, member.value.clone());
+        }
+    }
+    const bool isRecord = type && type->kind() == Kind::Class;
+    for (const JsonMember& member : tree.members()) {
+        if (!wanted.contains(member.key)) {
+            diff.set((isRecord ? "=" : "-") + member.key, Json());
+        }
+    }
+    return diff;
+}
+
 } // namespace
+
+Json RawDocument::difference(const Json& tree, const Json& wanted, const Type& type) {
+    return differenceOf(tree, wanted, &type);
+}
 
 void RawDocument::merge(Json& tree, const Json& diff, const Type& type) {
     for (const JsonMember& member : diff.members()) {

@@ -114,6 +114,12 @@ void RequestChannel::processServerData(const Json& serverData) {
 }
 
 void RequestChannel::dispatchEvents(const Json& events, int requestId) {
+    // A refusal of one part of an answer; the rest stands, and the listeners get it all as ever.
+    for (const Json& event : events.items()) {
+        if (nameOf(event) == "FAIL")
+            _log->LogErrorFormat(LogTag, "[{0}] The server refused a part of its answer to {1}: '{2}'",
+                                 serverTypeName(_type), requestId, event["type"].stringOr(""));
+    }
     queueListeners(&IServer::onBeforeData, events);
     queueListeners(&IServer::onData, events);
 

@@ -35,6 +35,7 @@ public:
     /// Takes a data packet or a "FAIL" packet.
     void processServerData(const Json& serverData);
 
+    bool awaitsAnswer() const { return !_waiting.empty(); }
     /// The connection has closed: every waiting request is answered with "disconnected" at once.
     void answerAllDisconnected();
     /// A new session begins with the number 1. Requests left from before are answered with "disconnected" next tick.

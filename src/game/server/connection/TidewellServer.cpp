@@ -61,6 +61,7 @@ TidewellServer::TidewellServer(Ptr<IIoC> ioc, Ptr<Lobby> lobby, Ptr<ILog> log, P
     _connection->onReconnect += bindWeak(this, &TidewellServer::onReconnect);
     _connection->onAuthenticated += bindWeak(this, &TidewellServer::onReady);
     _connection->onReconnected += bindWeak(this, &TidewellServer::onReady);
+    _connection->isAnswerAwaited = bindWeak(_requests, &RequestChannel::awaitsAnswer);
     _connection->onData += bindWeak(_requests, &RequestChannel::processServerData);
     _connection->onError += bindWeak(_requests, &RequestChannel::processServerData);
     _connection->onPingAnswer += bindWeak(this, [this] { onPong(); });

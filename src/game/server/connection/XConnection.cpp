@@ -29,6 +29,8 @@ constexpr int TCP_CLIENT_RECONNECT_TIMEOUT = 15;
 constexpr int TCP_CLIENT_TIMEOUT = 25;
 
 constexpr int kSilenceCheckIntervalMs = 1000;
+/// While an answer is awaited, silence this long has the server asked for what it sent since the last packet.
+constexpr int kLostPacketSilenceSeconds = 3;
 constexpr int kSendTimeoutMs = 10000;
 /// The keep-alive falls due just as an idle connection begins to count as silent; its answer gets this long to arrive.
 constexpr int kKeepAliveGraceMs = 500;
@@ -134,6 +136,8 @@ void XConnection::onSocketClosed() {
 
 void XConnection::handleSocketLoss() {
     _socketOpen = false;
+    _askedForLostPackets = false;
+    _resumingLiveSocket = false;
     if (_active) {
         if (isSilentFor(TCP_CLIENT_TIMEOUT))
             logInfo(" Connection timed out!");
@@ -205,6 +209,8 @@ void XConnection::reset() {
     _authInitiated = false;
     _authorized = false;
     _tryToReconnect = false;
+    _askedForLostPackets = false;
+    _resumingLiveSocket = false;
     _reconnectKey.clear();
 }
 
@@ -256,6 +262,8 @@ void XConnection::sendKeepAlive() {
 }
 
 void XConnection::checkSilence() {
+    if (asksForLostPackets())
+        return;
     if (!_tryToReconnect && isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)) {
         const bool answerIsDue =
             _lastKeepAliveTime && (_clock->steady() - *_lastKeepAliveTime).wholeMilliseconds() < kKeepAliveGraceMs;
@@ -268,6 +276,21 @@ void XConnection::checkSilence() {
         _ponTimer->suspend();
         closeSocket();
     }
+}
+
+// A packet lost on the way is otherwise noticed only when the next one comes, which may be the answer to the next
+// keep-alive. The resume names the last packet received; the server answers with the first of ours that it lacks,
+// and sends again what came after ours.
+bool XConnection::asksForLostPackets() {
+    const bool awaited = isAnswerAwaited && isAnswerAwaited();
+    if (_tryToReconnect || !_socketOpen || !_authorized || _askedForLostPackets || !awaited ||
+        !isSilentFor(kLostPacketSilenceSeconds) || isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT))
+        return false;
+    logInfo(format(" Nothing since packet {0} while an answer is awaited: asking for what was lost", _lastMessageID));
+    _askedForLostPackets = true;
+    _resumingLiveSocket = true;
+    restore();
+    return true;
 }
 
 // A suspended client sends no keep-alives, so the server had nothing to answer meanwhile.
@@ -356,6 +379,7 @@ void XConnection::process(const Ptr<XPacket>& packet) {
 bool XConnection::takeInOrder(int number) {
     if (number <= 0 || number == _lastMessageID + 1) {
         _lastMessageID = std::max(_lastMessageID, number);
+        _askedForLostPackets = _askedForLostPackets && number <= 0;
         return true;
     }
     if (number <= _lastMessageID) {
@@ -423,6 +447,8 @@ void XConnection::acceptResume(const std::string& firstWanted) {
     _sendQueue.cropPacketsUntil(*firstId);
     logInfo(format(" Resending messages to server from id {0}", *firstId));
     sendBuffered();
+    if (std::exchange(_resumingLiveSocket, false) && !_tryToReconnect)
+        return; // the socket never went away: nothing was restored
 
     for (const Ptr<ITimerTask>& timer : {_nopTimer, _ponTimer}) {
         if (!timer->active())

@@ -38,6 +38,9 @@ public:
     Event<const Json&> onData;
     /// A "FAIL" packet.
     Event<const Json&> onError;
+    /// Whether the owner waits for an answer. While it does, a few seconds without a packet are enough to ask the
+    /// server, on the same socket, for what may have been lost.
+    Delegate<bool()> isAnswerAwaited;
 
     /// Stays true while a lost socket is being replaced.
     bool ready() const { return _active && _authorized; }
@@ -76,6 +79,7 @@ private:
     void put(const std::string& text, std::string_view loggedAs);
     void sendKeepAlive();
     void checkSilence();
+    bool asksForLostPackets();
     void forgiveSilence();
     bool isSilentFor(int seconds) const;
 
@@ -128,6 +132,9 @@ private:
     int _lastMessageID = 0;
     std::optional<TimeSpan> _lastReceiveTime;
     std::optional<TimeSpan> _lastKeepAliveTime;
+    /// A resume on the live socket has been sent since the last numbered packet, and its answer is no soft reconnect.
+    bool _askedForLostPackets = false;
+    bool _resumingLiveSocket = false;
 };
 
 } // namespace tw

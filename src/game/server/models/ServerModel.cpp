@@ -131,7 +131,9 @@ void ServerModel::report(const std::exception& error) {
     const std::string model = typeName(typeid(*this));
     _log->LogErrorFormat("ServerModel", "A handler of {0} failed: {1}", model, error.what());
     Quern::SendErrorToQuern("ServerModel_handler_exception", {model, error.what()});
-    _server->onApplyFailed(model, error.what());
+    if (followsThePlayersState()) {
+        _server->onApplyFailed(model, error.what());
+    }
 }
 
 } // namespace tw

@@ -60,6 +60,9 @@ protected:
     virtual void onServerData(const std::string& command, const Json& serverEvent);
     /// `updates` is the event's diff of the player document, or null.
     virtual void dispatchUserUpdates(const std::string& command, const Json& updates);
+    /// False for a model whose state is its own, such as the chat's: its failure leaves the player's state as true as
+    /// it was, so it is only reported.
+    virtual bool followsThePlayersState() const { return true; }
 
     const Ptr<ILog> _log;
     const Ptr<IServer> _server;

@@ -16,6 +16,8 @@
 namespace tw {
 namespace {
 
+constexpr char kPurchaseRefusedKey[] = "error/purchase/general";
+
 SMBase buyRequest(const ProductWrapper& item) {
     if (item.booster) {
         return SMBoosterBuy(item.id);
@@ -83,6 +85,11 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
     const RewardReceiver onPackBought = item.pack ? std::move(onRecompense) : nullptr;
     _server->sendMessage(buyRequest(item), bind(this, [this, onPackBought](const ServerAnswer& answer) {
                              const ScopeExit release([this] { unblockInput(); });
+                             // A lost connection has its own dialog, which offers the way back.
+                             if (answer.error && answer.errorType != ServerErrorDisconnected) {
+                                 _log->LogFormat(LogTag, "The purchase was refused: {0}", answer.errorType);
+                                 MessageBoxWindow::showError(kPurchaseRefusedKey);
+                             }
                              using namespace ServerMessageUtility;
                              if (onPackBought) {
                                  onPackBought(

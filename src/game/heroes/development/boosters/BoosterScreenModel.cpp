@@ -1,14 +1,19 @@
 #include "game/heroes/development/boosters/BoosterScreenModel.h"
 
+#include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/AvatarTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/store/Booster.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/boosters/BoosterScreenWaiter.h"
 #include "game/server/Quern.h"
 #include "game/server/requests/StoreRequests.h"
@@ -59,9 +64,35 @@ void BoosterScreenModel::showArrived(List<Ptr<BoosterWrapper>> boosters) {
     IoCHelper::instantiate<BoosterScreenWaiter>()->init(std::move(boosters));
 }
 
+int BoosterScreenModel::heldCount(const std::string& boosterId) const {
+    const Ptr<PlayerInventory> inventory = _playerState->state()->inventory;
+    return inventory ? inventory->by_type.get("booster").get(boosterId) : 0;
+}
+
+// An answer that opens a chest and says that the player holds as many as before has not been told as it happened: the
+// chests that its reward seems to hold are none, and nobody would show them or release the input that they hold.
+void BoosterScreenModel::checkTaken(const std::string& boosterId, int heldBefore, const Json& userMessage) {
+    bool told = false;
+    for (const JsonMember& chest : ObjectUtils::firstByPath(userMessage, "inventory.by_type.booster").members()) {
+        told = told || MergeObject::getFieldName(chest.key) == boosterId;
+    }
+    if (!told || heldCount(boosterId) < heldBefore) {
+        return;
+    }
+    _log->LogErrorFormat(LogTag, "The answer to opening the booster {0} did not take it", boosterId);
+    const Ptr<IRecompenseAccruer> accruer = service<IRecompenseAccruer>();
+    if (!std::exchange(accruer->boosterHandlers(), {}).empty()) {
+        service<IGameEffects>()->unblockInput(BlockSender::BoosterScreen);
+    }
+    service<IGameModel>()->resynchronise("a booster was opened and not taken");
+}
+
 void BoosterScreenModel::openBooster(const std::string& boosterId, OnOpened onDone, OnError onError) {
+    const int heldBefore = heldCount(boosterId);
     const IRecompenseAccruer::OnDiffAndHandle onAnswer =
-        bind(this, [this, boosterId, onDone, onError](const Json& userMessage, const Ptr<RecompenseHandle>& handle) {
+        bind(this, [this, boosterId, heldBefore, onDone, onError](const Json& userMessage,
+                                                                  const Ptr<RecompenseHandle>& handle) {
+            checkTaken(boosterId, heldBefore, userMessage);
             if (const Ptr<BoosterWrapper> opened = readAnswer(boosterId, userMessage)) {
                 opened->handle = handle;
                 onDone.callIfSet(opened);

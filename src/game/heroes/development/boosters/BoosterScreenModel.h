@@ -28,6 +28,8 @@ public:
 private:
     /// Nothing when the heroes of the answer cannot be read.
     Ptr<BoosterWrapper> readAnswer(const std::string& boosterId, const Json& userMessage);
+    int heldCount(const std::string& boosterId) const;
+    void checkTaken(const std::string& boosterId, int heldBefore, const Json& userMessage);
     std::optional<List<BoosterHero>> parseHeroes(const Json& userMessage) const;
     Ptr<AvatarTemplate> parseAvatar(const Json& userMessage) const;
 
