@@ -263,13 +263,6 @@ TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
     attackDuringSearch(true);
 }
 
-/// The war's result: every foe's ship is counted as sunk, so that the attackers win.
-void endWar(standin::StandIn& standin) {
-    standin.push("clan_war_finish", {{std::string("clan.wars.") + kWar + ".status", "finish"},
-                                     {std::string("clan.wars.") + kWar + ".data.result",
-                                      {{"winner", kOwnClan}, {"stash_steal", 23}, {"rating_steal", 17}}}});
-}
-
 // Ended during the battle, the war cancels it; the player reads why, comes back to the sea and sees the result.
 TEST_F(ClanWarJourney, AWarThatEndsDuringTheBattleLeavesNoBlockBehind) {
     startAtWar();
