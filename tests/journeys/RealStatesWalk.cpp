@@ -2,7 +2,7 @@
 // (see RealStates.h). From the map it opens every entry of the navigation bar, every button of the map and of the top
 // bar, taps every control of what opened, and backs out. It fails on an exception in the log, an input block that
 // outlasts its request, a window that stays empty or spinning, the placeholder message, a raw text key, a label out
-// of its box, an image with no picture, and a tap on a control that changes nothing that a
+// of its box, an image with no picture, a control laid over another, and a tap on a control that changes nothing that a
 // player could see or the server could hear; a crash ends the test as a crash. The checks of what shows are the gallery
 // walk's.
 #include "base/Text.h"
@@ -282,11 +282,14 @@ protected:
         return true;
     }
 
-    /// Besides what the gallery's walk looks for, a white box where a picture belongs.
+    /// Besides what the gallery's walk looks for, a white box where a picture belongs and a control over another.
     List<std::string> faultsNow() {
         List<std::string> faults = faultsShown(*this);
         for (const std::string& fault : imagesWithoutAPicture()) {
             faults.push_back("an image has no picture: " + fault);
+        }
+        for (const std::string& fault : controlsOverOthers()) {
+            faults.push_back("a control covers another: " + fault);
         }
         return faults;
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/topbar/CurrencyItem.h"
@@ -632,6 +633,24 @@ std::string boxText(const Rect& box) {
                   int(std::lround(box.width)), int(std::lround(box.height)));
 }
 
+/// Whether a tap there reaches one of the two: a window's ground that takes every tap over the screen behind it, as a
+/// modal window's does, hides both.
+bool takenByEither(Vec2 point, const ShownControl& one, const ShownControl& other) {
+    if (!EventSystem::current().enabled) {
+        return true;
+    }
+    const auto takes = [](Vec2 at, const ShownControl& control) {
+        const Ref<SceneObject> hit = EventSystem::current().raycast(at).object;
+        return hit && (hit == control.control.object || hit->isChildOf(control.control.object));
+    };
+    // A control that a third takes the taps of even at its middle, as a modal window's ground does, stands behind it.
+    const auto behindAnother = [&](const ShownControl& control, const ShownControl& beside) {
+        const Vec2 middle = control.control.box.center();
+        return !takes(middle, control) && !takes(middle, beside);
+    };
+    return (takes(point, one) || takes(point, other)) && !behindAnother(one, other) && !behindAnother(other, one);
+}
+
 /// Where two controls, of which neither holds the other, reach into each other's pictures with no solid picture on the
 /// way from either up to what they share that would hide the other; nothing where they do not.
 std::optional<Rect> liesOver(const ShownControl& one, const ShownControl& other) {
@@ -644,7 +663,8 @@ std::optional<Rect> liesOver(const ShownControl& one, const ShownControl& other)
         for (const Rect& theirs : other.pictures) {
             const Rect both = mine.intersection(theirs);
             if (mine.overlaps(theirs) && both.width >= kDepthPixels && both.height >= kDepthPixels &&
-                !hidden(both, other.control.object, common) && !hidden(both, one.control.object, common)) {
+                !hidden(both, other.control.object, common) && !hidden(both, one.control.object, common) &&
+                takenByEither(both.center(), one, other)) {
                 return both;
             }
         }
