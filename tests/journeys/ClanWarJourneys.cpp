@@ -29,7 +29,10 @@
 #include "game/ships/battle/ShipRegionPresenter.h"
 #include "journeys/RealStates.h"
 #include "support/game/ClanWars.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace tw {
 namespace {
@@ -223,6 +226,8 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
         EXPECT_GE(card.yMin(), -kRounding);
         EXPECT_LE(card.xMax(), screen.x + kRounding);
         EXPECT_LE(card.yMax(), screen.y + kRounding);
+        // And it slides beside the buttons along the screen's edge, not over them.
+        EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty());
     }
     // Each ship faces a point ahead of its own spot, away from its fleet.
     const Vec3 point =
