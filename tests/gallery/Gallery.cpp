@@ -115,7 +115,6 @@ struct SmallTargets {
     const char* why;
 };
 
-constexpr const char* kPieNames = "the names around a pie of thin slices stand closer than a fingertip to each other";
 constexpr const char* kHeroStats =
     "the five stat rows are stacked 84 high in a panel with no room for a fingertip each, and the faction's line lies "
     "between the title and them";
@@ -123,14 +122,6 @@ constexpr const char* kDeveloperTool = "a developer's tool, not a player's scree
 /// The windows whose controls a finger does not yet find at its size everywhere, and why: each names what is left
 /// small. Every other entry is held to a fingertip for each control it shows.
 constexpr SmallTargets kTargetsLeftSmall[] = {
-    {"ProfileWindow", kPieNames},
-    {"ProfileWindowRival", kPieNames},
-    {"ProfileWindowFilter", kPieNames},
-    {"ProfileWindowPvE", kPieNames},
-    {"ProfileWindowPvP", kPieNames},
-    {"ProfileWindowClan", kPieNames},
-    {"ProfileWindowDefenders_Ship", kPieNames},
-    {"ClanWindowActivity", kPieNames},
     {"HeroInfoWindow", kHeroStats},
     {"HeroInfoWindowGear", kHeroStats},
     {"RuntimeGraphicsSettingsMenu", kDeveloperTool},

@@ -9,7 +9,13 @@
 #include "standin/StandIn.h"
 #include "support/battle/HeroCards.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/events/windows/HeroRequementEvent.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace tw {
 namespace {
@@ -52,6 +58,41 @@ protected:
         return names;
     }
 
+    /// Chooses the crew in the party window that the Orders window opens, and sends it.
+    void chooseCrew(const std::vector<std::string>& heroes) {
+        objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+        runFrames(2);
+        tap("AutoBotSettingsWindow/_preparePaty");
+        waitUntil([&] { return topWindowName() == "AutoBotPartyPrepareWindow"; });
+        waitForInterface();
+        for (const std::string& hero : heroes) {
+            tap(heroCard(objectAt("AutoBotPartyPrepareWindow/_scrollRect"), hero));
+            runSeconds(0.5f);
+        }
+        tap("AutoBotPartyPrepareWindow/_send");
+        waitUntil([&] { return standin().player("autobot.settings.heroes") == standin::Json(heroes); });
+        waitUntil([&] { return topWindowName() == "AutoBotSettingsWindow"; });
+        waitForInterface();
+    }
+
+    /// The crew's faces in the Orders window: each slot that holds a hero shows its face, inside the crew's panel.
+    void expectTheCrewShown(std::size_t crew) {
+        objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+        runFrames(2);
+        const Rect panel = RectTransform::of(objectAt("AutoBotSettingsWindow/_party"))->screenRect();
+        std::size_t shown = 0;
+        for (const Ref<HeroRequementEvent>& slot : SceneObject::findAllOfType<HeroRequementEvent>()) {
+            if (!slot->object()->activeInHierarchy() || slot->id().empty()) {
+                continue;
+            }
+            ++shown;
+            const Rect face = RectTransform::of(slot->object()->findDescendant("_portrait"))->screenRect();
+            EXPECT_EQ(panel.intersection(face), face) << slot->id() << " lies outside the crew's panel";
+        }
+        EXPECT_EQ(shown, crew);
+        EXPECT_THAT(InterfaceChecks::imagesWithoutAPicture(), testing::IsEmpty());
+    }
+
     Ref<SceneObject> claimButtonOf(const std::string& ident) {
         for (const Ref<AutoBotLogViewItem>& item : SceneObject::findAllOfType<AutoBotLogViewItem>()) {
             if (item->object()->activeInHierarchy() && item->Data() && item->Data()->ident == ident) {
@@ -68,19 +109,7 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_FALSE(gearTurns());
 
     openFromNavigation("bot_settings", "AutoBotSettingsWindow");
-    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
-    runFrames(2);
-    tap("AutoBotSettingsWindow/_preparePaty");
-    waitUntil([&] { return topWindowName() == "AutoBotPartyPrepareWindow"; });
-    waitForInterface();
-    for (const std::string hero : {"bram", "pip"}) {
-        tap(heroCard(objectAt("AutoBotPartyPrepareWindow/_scrollRect"), hero));
-        runSeconds(0.5f);
-    }
-    tap("AutoBotPartyPrepareWindow/_send");
-    waitUntil([&] { return standin().player("autobot.settings.heroes") == standin::Json({"bram", "pip"}); });
-    waitUntil([&] { return topWindowName() == "AutoBotSettingsWindow"; });
-    waitForInterface();
+    chooseCrew({"bram", "pip"});
 
     tap("AutoBotSettingsWindow/_toggleBot");
     waitUntil([&] { return standin().player("autobot.is_on") == 1; });
@@ -116,6 +145,27 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()),
               (std::vector<std::string>{"autobot_claim_reward", "booster_open"}));
     EXPECT_EQ(standin().player("inventory.by_type.booster.bag_sailor"), 0);
+}
+
+TEST_F(AutoBotJourney, WithNoCrewTheFirstMateStaysInPortAndSaysWhyAndItsCrewShowsInItsOrders) {
+    startAs("veteran");
+    waitForInterface();
+    openFromNavigation("bot_settings", "AutoBotSettingsWindow");
+    tap("AutoBotSettingsWindow/_toggleBot");
+    waitUntil([&] { return standin().player("autobot.is_on") == 1; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Stopped: it needs a crew."));
+    EXPECT_FALSE(showsText("Looking for a target."));
+
+    chooseCrew({"bram", "pip", "teko"});
+    waitUntil([&] { return showsText("Looking for a target."); });
+    expectTheCrewShown(3);
+    saveShot("AutoBotSettingsCrew");
+
+    relaunch();
+    waitForInterface();
+    openFromNavigation("bot_settings", "AutoBotSettingsWindow");
+    expectTheCrewShown(3);
 }
 
 } // namespace

@@ -29,7 +29,10 @@
 #include "game/ships/battle/ShipRegionPresenter.h"
 #include "journeys/RealStates.h"
 #include "support/game/ClanWars.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace tw {
 namespace {
@@ -225,6 +228,8 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
         EXPECT_GE(card.yMin(), -kRounding);
         EXPECT_LE(card.xMax(), screen.x + kRounding);
         EXPECT_LE(card.yMax(), screen.y + kRounding);
+        // And it slides beside the buttons along the screen's edge, not over them.
+        EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty());
     }
     // Each ship faces a point ahead of its own spot, away from its fleet.
     const Vec3 point =
@@ -263,13 +268,6 @@ TEST_F(ClanWarJourney, AnAttackWhileTheSearchsResultIsHeldBackStands) {
 
 TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
     attackDuringSearch(true);
-}
-
-/// The war's result: every foe's ship is counted as sunk, so that the attackers win.
-void endWar(standin::StandIn& standin) {
-    standin.push("clan_war_finish", {{std::string("clan.wars.") + kWar + ".status", "finish"},
-                                     {std::string("clan.wars.") + kWar + ".data.result",
-                                      {{"winner", kOwnClan}, {"stash_steal", 23}, {"rating_steal", 17}}}});
 }
 
 // Ended during the battle, the war cancels it; the player reads why, comes back to the sea and sees the result.

@@ -111,6 +111,67 @@ inline void enterTheTournament(Journey& journey) {
     journey.waitForInterface();
 }
 
+/// The veteran's first mate at sea with a crew of three: the start finds its battle due, and fights it.
+inline void firstMateAtSea(Journey& journey) {
+    journey.standin().editPlayer(
+        {{"autobot.is_on", 1},
+         {"autobot.status", "active"},
+         {"=autobot.settings", {{"heroes", {"bram", "pip", "teko"}}, {"mode", "easy"}, {"pve", 1}, {"pvp_ships", 0}}}});
+}
+
+/// A newcomer amid the lessons who holds the Tide Chest's subscription, as one bought before the lessons kept it back.
+inline void subscribedInTheLessons(Journey& journey) {
+    pastTheFirstLesson(journey);
+    const std::int64_t now = journey.standin().now();
+    journey.standin().editPlayer({{"=subscriptions.active.tide_chest",
+                                   {{"option", "monthly"},
+                                    {"status", "active"},
+                                    {"rewards", standin::Json::array()},
+                                    {"last_accure", now},
+                                    {"expired_at", now + 30 * 24 * 3600}}}});
+}
+
+/// The veteran's clan wins the war under way, the player sees the result, and the game starts again.
+inline void wonTheWarAndStartedAgain(Journey& journey) {
+    endWar(journey.standin());
+    journey.waitUntil([&] { return journey.topWindowName() == "ClanWarEndWindow"; }, 60);
+    journey.waitForInterface();
+    closeTheWindows(journey);
+    journey.relaunch();
+    journey.waitForInterface();
+}
+
+/// The veteran buys the casket of diamonds that lifts the payment track to its next level, and comes back to the map.
+inline void raisedTheVIPLevel(Journey& journey) {
+    const std::int64_t premium = journey.standin().player("wealth.premium").get<std::int64_t>();
+    journey.press("TransitionPanel/shop");
+    journey.waitUntil([&] { return journey.topWindowName() == "ShopCategoriesWindow"; });
+    journey.press("ShopCategoriesWindow/premium/_openButton");
+    journey.waitUntil([&] { return journey.topWindowName() == "ShopWindow"; });
+    journey.press("premium_casket/buyButton_affordable");
+    journey.waitUntil([&] { return journey.standin().player("wealth.premium").get<std::int64_t>() > premium; });
+    journey.waitForInterface();
+}
+
+/// Chooses Japanese in the settings, as a player does, and waits for the map after the restart that follows.
+inline void switchedToJapanese(Journey& journey) {
+    journey.tap("TransitionPanel/extras");
+    journey.waitForInterface();
+    journey.tap("TransitionPanel/settings");
+    journey.waitUntil([&] { return journey.topWindowName() == "SettingsWindow"; });
+    journey.waitForInterface();
+    journey.tap("SettingsDropdown_language/_dropdownButton");
+    journey.waitForInterface();
+    journey.drag("SettingsWindow/List", {0, 500});
+    journey.tap("SettingsDropdown_language_content/ja_JP");
+    journey.waitForInterface();
+    // A restart is logged as an error.
+    journey.tolerateErrors("Restarting by reasone");
+    journey.tap("_applyButton");
+    journey.waitUntil([&] { return journey.topWindowName().empty() && journey.screenName() == "sc_region_1"; }, 60);
+    journey.waitForInterface();
+}
+
 /// One state: what the stand-in holds before the start, and what the player does after it.
 struct RealState {
     const char* name;
@@ -131,6 +192,12 @@ inline const RealState kRealStates[] = {
     {"WarInPreparation", "veteran", nullptr, [](Journey& journey) { declareWar(journey); }},
     {"WarAtSea", "veteran", [](Journey& journey) { arrangeWar(journey.standin()); }, nullptr},
     {"InATournamentAndAnEvent", "veteran", nullptr, enterTheTournament},
+    {"FirstMateAtSea", "veteran", firstMateAtSea, nullptr},
+    {"SubscribedInTheLessons", "newcomer", subscribedInTheLessons, nullptr},
+    {"WonTheWarAndStartedAgain", "veteran", [](Journey& journey) { arrangeWar(journey.standin()); },
+     wonTheWarAndStartedAgain},
+    {"VIPLevelJustRaised", "veteran", nullptr, raisedTheVIPLevel},
+    {"NewcomerInJapanese", "newcomer", pastTheLessons, switchedToJapanese},
 };
 
 inline const RealState& realState(const std::string& name) {

@@ -2,8 +2,9 @@
 // (see RealStates.h). From the map it opens every entry of the navigation bar, every button of the map and of the top
 // bar, taps every control of what opened, and backs out. It fails on an exception in the log, an input block that
 // outlasts its request, a window that stays empty or spinning, the placeholder message, a raw text key, a label out
-// of its box, and a tap on a control that changes nothing that a player could see or the server could hear; a crash
-// ends the test as a crash. The checks of what shows are the gallery walk's.
+// of its box, an image with no picture, a control laid over another, and a tap on a control that changes nothing that a
+// player could see or the server could hear; a crash ends the test as a crash. The checks of what shows are the gallery
+// walk's.
 #include "base/Text.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
@@ -281,14 +282,26 @@ protected:
         return true;
     }
 
+    /// Besides what the gallery's walk looks for, a white box where a picture belongs and a control over another.
+    List<std::string> faultsNow() {
+        List<std::string> faults = faultsShown(*this);
+        for (const std::string& fault : imagesWithoutAPicture()) {
+            faults.push_back("an image has no picture: " + fault);
+        }
+        for (const std::string& fault : controlsOverOthers()) {
+            faults.push_back("a control covers another: " + fault);
+        }
+        return faults;
+    }
+
     /// Faults that are still there a moment later: a toast that slides off the screen is cut by its edge on the way.
     std::vector<std::string> lastingFaults() {
-        const auto seen = faultsShown(*this);
+        const auto seen = faultsNow();
         if (seen.empty()) {
             return {};
         }
         runSeconds(kPassingSeconds);
-        const auto still = faultsShown(*this);
+        const auto still = faultsNow();
         std::vector<std::string> lasting;
         for (const std::string& fault : seen) {
             if (std::find(still.begin(), still.end(), fault) != still.end()) {
@@ -466,6 +479,7 @@ protected:
         startIn(*this, realState(GetParam()));
         ASSERT_TRUE(settle("the start"));
         ASSERT_TRUE(backToTheMap()) << "windows that open on their own close";
+        saveShot("Walk_" + GetParam() + "_map");
         List<Opener> openers = mapOpeners();
         openers.append(navigationOpeners());
         walkAll(openers);

@@ -94,6 +94,11 @@ TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     EXPECT_EQ(count("payment_check"), 0U);
     saveShot("purchase_under_way");
     EXPECT_EQ(textAt("premium_casket_locked/Button"), "BUYING…");
+    // It stands where the pay button stood, as the next card's still does.
+    const Rect buying = objectAt("premium_casket_locked/Button")->getComponent<RectTransform>()->screenRect();
+    const Rect buy = objectAt("premium_barrel/buyButton_affordable")->getComponent<RectTransform>()->screenRect();
+    EXPECT_NEAR(buying.center().y, buy.center().y, 1);
+    EXPECT_NEAR(buying.height, buy.height, 1);
     tap("premium_casket_locked/Button");
     waitUntil([&] { return showsText("What you bought arrives in a few seconds."); });
     runSeconds(4);

@@ -8,6 +8,7 @@
 #include "standin/rules/Rules.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tw::standin {
 namespace {
@@ -22,6 +23,14 @@ constexpr std::int64_t kWinGold = 240;
 constexpr std::int64_t kWinExp = 30;
 constexpr std::int64_t kLossGold = 60;
 constexpr const char* kAggressions[] = {"easy", "normal", "hard"};
+/// The strength of the bot's party against its foes' in percent, by its boldness: the client grades a battle above 130
+/// easy and at 80 or below hard, and a careful bot takes on only foes it outweighs.
+struct Odds {
+    const char* mode;
+    int least;
+    int most;
+};
+constexpr Odds kOdds[] = {{"easy", 135, 170}, {"normal", 85, 125}, {"hard", 55, 78}};
 constexpr const char* kRivals[] = {"marine", "pikeman"};
 
 std::string botPath(const std::string& rest) {
@@ -75,6 +84,12 @@ Json enemyTeam(Call& call, std::size_t size) {
     return enemy;
 }
 
+int oddsFor(Call& call, const std::string& mode) {
+    const auto odds = std::ranges::find(kOdds, mode, &Odds::mode);
+    const Odds& chosen = odds != std::end(kOdds) ? *odds : kOdds[0];
+    return call.random(chosen.least, chosen.most);
+}
+
 void fightOnce(Call& call, const Json& team) {
     const std::int64_t fought = numberAt(call.notes(), "autobot.fought") + 1;
     call.notes()["autobot"]["fought"] = fought;
@@ -91,10 +106,34 @@ void fightOnce(Call& call, const Json& team) {
                                     {"team", team},
                                     {"enemy", enemyTeam(call, team.size())},
                                     {"result", won},
-                                    {"ratio", call.random(60, 140)},
+                                    {"ratio", oddsFor(call, call.text(botPath("settings.mode")))},
                                     {"battle_type", call.number(botPath("settings.pve")) == 1 ? "pve" : "pvp_ship"},
                                     {"is_claimed", false}});
     call.set(botPath("status"), "active");
+}
+
+/// What keeps the bot in port whatever its stamina: a party of none that the player still has, or nothing to attack.
+std::optional<std::string> idleReason(const Call& call) {
+    const Json settings = call.get(botPath("settings"));
+    if (battleTeam(call, valueAt(settings, "heroes")).empty())
+        return "need_more_heroes";
+    if (numberAt(settings, "pve") != 1 && numberAt(settings, "pvp_ships") != 1)
+        return "no_activities";
+    return std::nullopt;
+}
+
+/// A bot that is on either sails, or stops and says why in its log, once for each new reason.
+void setOutOrSayWhy(Call& call) {
+    const std::string status = call.text(botPath("status"));
+    if (const std::optional<std::string> reason = idleReason(call)) {
+        if (status != *reason)
+            writeAlert(call, *reason);
+        return;
+    }
+    if (status != "active") {
+        call.set(botPath("status"), "active");
+        planFight(call);
+    }
 }
 
 /// Each hero who still has a battle's stamina spends it; the tired ones stay at home, and the bot waits for them.
@@ -115,13 +154,9 @@ void fightWhenDue(Call& call, const Json&) {
     if (call.number(botPath("enabled")) != 1 || call.number(botPath("is_on")) != 1 ||
         call.number(botPath("cooldown")) > call.now())
         return;
-    const Json settings = call.get(botPath("settings"));
-    const Json team = battleTeam(call, valueAt(settings, "heroes"));
-    if (team.empty())
-        return writeAlert(call, "need_more_heroes");
-    if (numberAt(settings, "pve") != 1 && numberAt(settings, "pvp_ships") != 1)
-        return writeAlert(call, "no_activities");
-    const Json fighters = restedHeroes(call, team);
+    if (idleReason(call))
+        return setOutOrSayWhy(call);
+    const Json fighters = restedHeroes(call, battleTeam(call, call.get(botPath("settings.heroes"))));
     planFight(call);
     if (!fighters.empty())
         fightOnce(call, fighters);
@@ -141,21 +176,21 @@ void changeSettings(Call& call) {
                                    {"mode", mode},
                                    {"pve", call.numberArg("pve") != 0 ? 1 : 0},
                                    {"pvp_ships", call.numberArg("pvp_ships") != 0 ? 1 : 0}});
-    // A bot that stopped for want of heroes or targets sets out again with the new orders.
+    // A bot that stopped for want of heroes or targets sets out again with the new orders, and one at sea whose new
+    // orders leave it nobody to sail with or nothing to attack comes back to port.
     const std::string status = call.text(botPath("status"));
-    if (call.number(botPath("is_on")) == 1 && (status == "need_more_heroes" || status == "no_activities")) {
-        call.set(botPath("status"), "active");
-        planFight(call);
-    }
+    if (call.number(botPath("is_on")) == 1 && status != "stamina_lose")
+        setOutOrSayWhy(call);
 }
 
 void toggle(Call& call) {
     requireBot(call);
     const bool on = call.number(botPath("is_on")) != 1;
     call.set(botPath("is_on"), on ? 1 : 0);
-    call.set(botPath("status"), on ? "active" : "suspend");
+    call.set(botPath("status"), "suspend");
+    // It never sets sail with nobody aboard or nothing to attack: it stays in port and says why.
     if (on)
-        planFight(call);
+        setOutOrSayWhy(call);
 }
 
 void claimReward(Call& call) {

@@ -50,4 +50,11 @@ inline void arrangeWar(standin::StandIn& standin,
               {{"attackers", warSide({me, "2004", "2005", "2006", "2008"})}, {"defenders", warSide(foes)}}}}}}}});
 }
 
+/// The war's result: every foe's ship is counted as sunk, so that the attackers win.
+inline void endWar(standin::StandIn& standin) {
+    standin.push("clan_war_finish", {{std::string("clan.wars.") + kWar + ".status", "finish"},
+                                     {std::string("clan.wars.") + kWar + ".data.result",
+                                      {{"winner", kOwnClan}, {"stash_steal", 23}, {"rating_steal", 17}}}});
+}
+
 } // namespace tw

@@ -14,6 +14,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Selectable.h"
 #include "engine/ui/controls/Toggle.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/topbar/CurrencyItem.h"
@@ -492,6 +493,198 @@ List<std::string> targetsTooSmall() {
         if (std::min(width, height) < kLeastTouchTarget - kTargetRounding) {
             faults.push_back(format("{0} ({1}) takes taps on {2} x {3} units", object.path(), tapTakers(object),
                                     int(std::lround(width)), int(std::lround(height))));
+        }
+    }
+    return faults;
+}
+
+namespace {
+
+/// A channel from which a plain box reads as white.
+constexpr float kWhite = 0.9f;
+/// The least side, in the interface's units, of a white box that stands in for a picture: a thinner one is a rule.
+constexpr float kLeastPictureSide = 24;
+
+/// The box of a graphic as drawn, cut to the masks above it and to the screen.
+Rect drawnBox(const Graphic& graphic) {
+    Rect box = graphic.rectTransform()->screenRect();
+    for (const Ref<RectMask>& mask : graphic.object()->getComponentsInParent<RectMask>()) {
+        if (mask->isActiveAndEnabled()) {
+            box = box.intersection(mask->rectTransform()->screenRect());
+        }
+    }
+    const Vec2 screen = Screen::size();
+    return box.intersection({0, 0, screen.x, screen.y});
+}
+
+bool onScreenCanvas(const UiComponent& component) {
+    return component.canvas() && component.canvas()->isActiveAndEnabled() &&
+           component.canvas()->rootCanvas()->mode() != CanvasMode::World;
+}
+
+float shownAlpha(const Graphic& graphic) {
+    return graphic.color().a * graphic.tint().a * CanvasGroup::alphaOf(*graphic.object());
+}
+
+} // namespace
+
+List<std::string> imagesWithoutAPicture() {
+    Canvas::forceUpdateCanvases();
+    List<std::string> faults;
+    for (const Ref<Image>& image : SceneObject::findAllOfType<Image>()) {
+        if (!image->isActiveAndEnabled() || image->sprite() || image->material() || !onScreenCanvas(*image) ||
+            shownAlpha(*image) < kSolid) {
+            continue;
+        }
+        const Color drawn = image->color() * image->tint();
+        if (std::min({drawn.r, drawn.g, drawn.b}) < kWhite) {
+            continue;
+        }
+        const Rect box = drawnBox(*image);
+        const float scale = image->canvas()->rootCanvas()->scaleFactor();
+        if (box.empty() || scale <= 0 || std::min(box.width, box.height) / scale < kLeastPictureSide) {
+            continue;
+        }
+        faults.push_back(format("{0} draws a white box of {1} x {2} units with no picture", image->object()->path(),
+                                int(std::lround(box.width / scale)), int(std::lround(box.height / scale))));
+    }
+    return faults;
+}
+
+namespace {
+
+/// The pictures by which a finger finds a control that is no button, as a marker of the map: its solid images and those
+/// below it, up to the controls nested in it.
+void collectPictures(const SceneObject& object, bool isControl, List<Rect>& pictures) {
+    if (!isControl && catchesTaps(object)) {
+        return;
+    }
+    const Ref<Image> picture = object.getComponent<Image>();
+    if (picture && picture->isActiveAndEnabled() && picture->raycastTarget() && shownAlpha(*picture) >= kSolid) {
+        if (const Rect box = drawnBox(*picture); !box.empty()) {
+            pictures.push_back(box);
+        }
+    }
+    for (const Ptr<SceneObject>& child : object.childList()) {
+        if (child->activeSelf()) {
+            collectPictures(*child, false, pictures);
+        }
+    }
+}
+
+/// A control and the pictures of it that a finger finds.
+struct ShownControl {
+    Shown control;
+    List<Rect> pictures;
+};
+
+/// A toast slides over whatever the screen shows for a few seconds, and goes on its own; a finger that misses the
+/// control under it waits or swipes it away.
+constexpr const char* kPassingOverlays[] = {"NotificationQueue/"};
+
+bool passing(const Shown& control) {
+    return std::any_of(std::begin(kPassingOverlays), std::end(kPassingOverlays),
+                       [&](const char* overlay) { return text::contains(control.object->path(), overlay); });
+}
+
+/// Every control that shows and takes a tap: the buttons, toggles and fields by their pictures, and whatever else hears
+/// a tap (a marker of the map, a bubble) by the solid pictures that it takes the tap on.
+List<ShownControl> shownControls() {
+    List<ShownControl> shown;
+    std::set<const SceneObject*> seen;
+    for (const Ref<Selectable>& control : SceneObject::findAllOfType<Selectable>()) {
+        seen.insert(control->object().get());
+        if (std::optional<Shown> one = shownControl(*control); one && reachable(*control->object())) {
+            shown.push_back({*one, {one->box}});
+        }
+    }
+    const Vec2 screen = Screen::size();
+    for (const Ref<Component>& component : SceneObject::findAllOfType<Component>()) {
+        const SceneObject& object = *component->object();
+        if (!takesTaps(*component) || !seen.insert(&object).second || !object.activeInHierarchy() ||
+            !reachable(object)) {
+            continue;
+        }
+        const Ref<Canvas> canvas = object.getComponentInParent<Canvas>();
+        if (!canvas || !canvas->isActiveAndEnabled() || canvas->rootCanvas()->mode() == CanvasMode::World) {
+            continue;
+        }
+        List<Rect> pictures;
+        collectPictures(object, true, pictures);
+        if (pictures.empty() || pictures.any([&](const Rect& box) {
+                return box.width * box.height > kGroundShare * screen.x * screen.y;
+            })) {
+            continue;
+        }
+        const Ref<UiComponent> ui = object.getComponent<UiComponent>();
+        Rect all = pictures.front();
+        for (const Rect& box : pictures) {
+            all = all.united(box);
+        }
+        shown.push_back(
+            {{component->object(), ui ? windowOf(*ui) : nullptr, all, format("the control {0}", object.path()), false},
+             pictures});
+    }
+    return shown;
+}
+
+std::string boxText(const Rect& box) {
+    return format("{0},{1} {2}x{3} pixels", int(std::lround(box.x)), int(std::lround(box.y)),
+                  int(std::lround(box.width)), int(std::lround(box.height)));
+}
+
+/// Whether a tap there reaches one of the two: a window's ground that takes every tap over the screen behind it, as a
+/// modal window's does, hides both.
+bool takenByEither(Vec2 point, const ShownControl& one, const ShownControl& other) {
+    if (!EventSystem::current().enabled) {
+        return true;
+    }
+    const auto takes = [](Vec2 at, const ShownControl& control) {
+        const Ref<SceneObject> hit = EventSystem::current().raycast(at).object;
+        return hit && (hit == control.control.object || hit->isChildOf(control.control.object));
+    };
+    // A control that a third takes the taps of even at its middle, as a modal window's ground does, stands behind it.
+    const auto behindAnother = [&](const ShownControl& control, const ShownControl& beside) {
+        const Vec2 middle = control.control.box.center();
+        return !takes(middle, control) && !takes(middle, beside);
+    };
+    return (takes(point, one) || takes(point, other)) && !behindAnother(one, other) && !behindAnother(other, one);
+}
+
+/// Where two controls, of which neither holds the other, reach into each other's pictures with no solid picture on the
+/// way from either up to what they share that would hide the other; nothing where they do not.
+std::optional<Rect> liesOver(const ShownControl& one, const ShownControl& other) {
+    if (one.control.object->isChildOf(other.control.object) || other.control.object->isChildOf(one.control.object)) {
+        return std::nullopt;
+    }
+    // Apart from any common ancestor, as a window over the map, each is hidden by what lies on its way to the root.
+    const Ref<SceneObject> common = commonAncestor(one.control.object, other.control.object);
+    for (const Rect& mine : one.pictures) {
+        for (const Rect& theirs : other.pictures) {
+            const Rect both = mine.intersection(theirs);
+            if (mine.overlaps(theirs) && both.width >= kDepthPixels && both.height >= kDepthPixels &&
+                !hidden(both, other.control.object, common) && !hidden(both, one.control.object, common) &&
+                takenByEither(both.center(), one, other)) {
+                return both;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+List<std::string> controlsOverOthers() {
+    Canvas::forceUpdateCanvases();
+    const List<ShownControl> shown =
+        shownControls().filter([](const ShownControl& one) { return !passing(one.control); });
+    List<std::string> faults;
+    for (int first = 0; first < shown.count(); ++first) {
+        for (int second = first + 1; second < shown.count(); ++second) {
+            if (const std::optional<Rect> both = liesOver(shown[first], shown[second])) {
+                faults.push_back(format("{0} and {1} lie on each other at {2}", shown[first].control.description,
+                                        shown[second].control.description, boxText(*both)));
+            }
         }
     }
     return faults;

@@ -53,6 +53,15 @@ inline constexpr float kLeastTouchTarget = 130;
 /// that take touches on it and below it, through all the scales of its parents and cut to the masks and the screen.
 List<std::string> targetsTooSmall();
 
+/// One line for each image that draws a plain white box where a picture belongs: an image with no sprite, as a portrait
+/// whose face was never set, or a clear hit area that was tinted over.
+List<std::string> imagesWithoutAPicture();
+
+/// One line for each control on screen whose picture lies over another's, windows or not: a marker of the map on a
+/// counter of the top bar or under a button beside the map, a bubble over a name that opens a profile. A finger there
+/// finds only one of them. A solid panel laid over the lower one, as a window's over the map, hides it.
+List<std::string> controlsOverOthers();
+
 /// One line for each raw text key or unfilled place that shows, each label that leaves its box, but for the labels
 /// that rove over the screen's edge as a matter of course (rewards on their way to the bar, the names of the map's
 /// islands), and each label of a window too small to read.

@@ -31,11 +31,22 @@ void HeroRequementEvent::botInit(const std::string& itemId, bool onRecovering) {
     if (index < 0) {
         return;
     }
+    // Only what the portrait draws takes the resting look: a clear hit area laid around the face stays clear, and the
+    // frame takes back its rarity's colour.
+    const auto pictures = [this] {
+        return _portrait->object()->getComponentsInChildren<Image>().filter(
+            [](const Ref<Image>& image) { return bool(image->sprite()); });
+    };
+    for (const Ref<Image>& image : pictures()) {
+        image->setColor(Color::white());
+    }
     const Ptr<PlayerHero>& hero = heroes[index];
     HeroSmallPortraitInitializingExtension::initFrom(
         _portrait, hero->goHero ? hero->goHero : service<IGOHeroFactory>()->getHero(itemId, hero));
-    for (const Ref<Image>& image : _portrait->object()->getComponentsInChildren<Image>()) {
-        image->setColor(onRecovering ? Color{1, 0, 0, RecoveringAlpha} : Color::white());
+    if (onRecovering) {
+        for (const Ref<Image>& image : pictures()) {
+            image->setColor({1, 0, 0, RecoveringAlpha});
+        }
     }
 }
 

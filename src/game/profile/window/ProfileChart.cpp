@@ -42,6 +42,8 @@ constexpr float ClosedScale = -0.5f;
 constexpr float MinimalOuterTextWidth = 160;
 /// Between two names on one side of the pie.
 constexpr float NameSpacing = 8;
+/// A name takes a fingertip's height of taps, however few its lines, and its neighbours are kept clear of that.
+constexpr float LeastNameHeight = 130;
 
 std::string layerParameter(const char* name, int index) {
     return format("{0}{1}", name, index + 1);
@@ -136,8 +138,8 @@ void ChartPart::update(float share) {
         const float room = _outerTextReach - std::abs(outerPosition.x);
         outer->setSize({std::clamp(room, std::min(widestWord, _outerTextWidth), _outerTextWidth), outer->size().y});
     }
-    // As tall as its lines, so that the names beside each other can be kept apart.
-    outer->setSize({outer->size().x, _outerText->preferredHeight()});
+    // As tall as its lines, so that the names beside each other can be kept apart, and at least a fingertip.
+    outer->setSize({outer->size().x, std::max(_outerText->preferredHeight(), LeastNameHeight)});
     if (!_buttonHooked && _outerButton) {
         _buttonHooked = true;
         _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });

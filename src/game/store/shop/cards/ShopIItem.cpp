@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -266,6 +267,12 @@ void ShopIItem::lockMe(const std::string& lockedText, LockReason reason) {
     _locker->init({}, group ? List<Ref<SceneObject>>{group} : List<Ref<SceneObject>>{});
     const List<Ref<Image>> greyed = reason == LockReason::Requirement ? getLockDesaturate() : List<Ref<Image>>{};
     _locker->lockMe(object(), group ? group->parent() : nullptr, lockedText, greyed, reason);
+    // In the place and at the size of the pay button that it stands for, wherever the card's layout put that.
+    if (const Ref<ButtonExtended>& lock = _locker->lockButton(); lock && buyButton) {
+        const Ref<RectTransform> price = RectTransform::of(buyButton->object());
+        RectTransform::of(lock->object())->setSize(price->size());
+        lock->transform()->setPosition(price->position());
+    }
 }
 
 void ShopIItem::unlockMe() {

@@ -42,8 +42,9 @@ namespace tw {
 namespace {
 
 constexpr double kShakeSeconds = 0.5;
-// Above the card, clear of the portrait.
-const Vec3 kAddedCountPosition{0, 210, 0};
+/// Between the card's top edge and the badge of added cards, which stands above it, clear of the level's shield on the
+/// card's corner.
+constexpr float kAddedCountGap = 8;
 
 Ptr<PlayerHero> shownAsAvailable(const Ptr<PlayerHero>& hero) {
     if (hero && hero->status == GOHeroStatus::open) {
@@ -367,7 +368,9 @@ void BoosterScreen::attachSharedWidgets(const Ref<HeroPortrait>& card) {
         _addedCount->setParent(card, false);
     }
     _addedCount->setActive(true);
-    _addedCount->transform()->setLocalPosition(kAddedCountPosition);
+    const float top = RectTransform::of(card->object())->rect().yMax();
+    const float half = RectTransform::of(_addedCount)->size().y / 2;
+    _addedCount->transform()->setLocalPosition({0, top + half + kAddedCountGap, 0});
     card->addedCount = _addedCount;
     card->addedCountText = _addedCount->getComponentInChildren<Text>();
 }
