@@ -7,7 +7,6 @@
 #include "base/Text.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/events/PointerHandlers.h"
@@ -148,8 +147,7 @@ private:
             return nullptr;
         }
         const Ptr<PlayerHeroes> heroes = _playerState->state()->heroes;
-        // The whole global canvas, not only its windows: a portrait may stand on any of its parts.
-        const Ref<Canvas> canvas = GUICanvasGlobalContainer::globalCanvas();
+        const Ref<RectTransform> canvas = GUICanvasGlobalContainer::windowsContainer();
         if (!heroes || !canvas) {
             return nullptr;
         }
