@@ -167,6 +167,19 @@ TEST_F(KindsTest, AWindowTriggerEndsAtOnceOnItsWindowWithoutListening) {
     EXPECT_EQ(completed, kEnded);
 }
 
+TEST_F(KindsTest, AnElementTriggerWaitsForAnActiveElementAndLooksPastAnInactiveNamesake) {
+    const Ref<SceneObject> deck = spawn("{name: Deck, children: [{name: Flag, active: false}, {name: Flag}]}");
+    const Ref<SceneObject> hold = spawn("{name: Hold, children: [{name: Chest, active: false}]}");
+    run("{'active_ui_element': 'Deck.Flag'}, {'node_end': 'a'}");
+    EXPECT_EQ(completed, kEnded);
+
+    run("{'active_ui_element': 'Hold.Chest'}, {'node_end': 'a'}");
+    EXPECT_THAT(completed, IsEmpty());
+    hold->children().front()->setActive(true);
+    raise("otherui_refreshed");
+    EXPECT_EQ(completed, kEnded);
+}
+
 TEST_F(KindsTest, ASwitchedOffElementStaysOffUntilSwitchedOn) {
     const Ref<SceneObject> mast = spawn("{name: Mast}");
     const Ref<SceneObject> sail = spawn("{name: Sail}");

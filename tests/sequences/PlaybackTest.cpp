@@ -141,6 +141,28 @@ TEST_F(Playback, APauseBeforeTheFirstFrameHoldsAndAStopFromTheSocketHandlerEndsT
     EXPECT_EQ(director->ends, 1);
 }
 
+TEST_F(Playback, ASequenceWithoutShotsEndsAtOnceAndAfterTheShutdownTheBusHearsNothing) {
+    List<std::string> heard;
+    const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
+    const List<Ptr<IDisposable>> listeners = {
+        bus->addEventListener(GlobalEventsName::SequenceEnd, [&](const Payload&) { heard.push_back("end"); }),
+        bus->addEventListener(GlobalEventsName::OnNewShotPlayed, [&](const Payload&) { heard.push_back("shot"); }),
+    };
+    controller->playSequence(sequenceOf({}));
+    runSeconds(0.1f);
+    EXPECT_THAT(heard, ElementsAre("end"));
+    EXPECT_EQ(director->ends, 1);
+
+    controller->shutdown();
+    controller->playSequence(sequenceOf({}));
+    runSeconds(0.1f);
+    EXPECT_THAT(heard, ElementsAre("end"));
+    EXPECT_EQ(director->ends, 2);
+    for (const Ptr<IDisposable>& listener : listeners) {
+        listener->Dispose();
+    }
+}
+
 TEST_F(Playback, AShotReachedTwiceIsMadeOnceAndGoesAtItsSecondRelease) {
     addContent({{"BattleScenes/Shots/round.yaml", "BattleCutscene: {duration: 1}"}});
     const Ptr<SequenceShot> first = shotOf("poise");

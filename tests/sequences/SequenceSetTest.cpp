@@ -1,6 +1,7 @@
 #include "game/quest/actions/QuestKinds.h"
 #include "game/sequences/ISequenceImporter.h"
 #include "game/sequences/SequenceManager.h"
+#include "game/sequences/SequenceShot.h"
 #include "game/sequences/documents/NodeEditorModelFile.h"
 #include "game/sequences/documents/NodeKinds.h"
 #include "game/sequences/documents/QuestRequirementsHelper.h"
@@ -87,6 +88,32 @@ TEST_F(SequenceSet, NodesCanBeCopiedAndRemoved) {
     EXPECT_EQ(model->linksMeta.count(), 1);
     EXPECT_EQ(QuestRequirementsHelper::requirementsEntityFields().count(), 45);
     EXPECT_EQ(QuestRequirementsHelper::goalsEntityFields().get("stash_value").fieldsCount(), 3);
+}
+
+TEST(SequenceShotHero, APositionsRoleIsTheFirstRoleItsNameHoldsAndOnlyABareLowerCaseRoleIsUsual) {
+    struct Case {
+        const char* position;
+        HeroRole role;
+        bool usual;
+    };
+    for (const Case& c : {
+             Case{"hero_defender_01", HeroRole::Defender, false},
+             Case{"DeadDefender", HeroRole::Defender, false},
+             Case{"dead", HeroRole::Dead, true},
+             Case{"Dead", HeroRole::Dead, false},
+             Case{"attacker_1", HeroRole::Attacker, false},
+             Case{"neutral", HeroRole::Neutral, true},
+             Case{"captain", HeroRole::Attacker, false},
+         }) {
+        SCOPED_TRACE(c.position);
+        const SequenceShotHero slot(c.position);
+        EXPECT_EQ(slot.heroRole, c.role);
+        EXPECT_EQ(slot.isUsualRole(), c.usual);
+        EXPECT_TRUE(slot.heroName.empty());
+    }
+    EXPECT_TRUE(SequenceTypeExtention::isPoison(SequenceType::PoisonDefendDeath));
+    EXPECT_FALSE(SequenceTypeExtention::isPoison(SequenceType::Stun));
+    EXPECT_TRUE(SequenceTypeExtention::isDodge(SequenceType::DodgeDefend));
 }
 
 } // namespace

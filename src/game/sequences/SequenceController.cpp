@@ -24,6 +24,7 @@ struct Socket {
     const char* name;
 };
 
+// The socket names of each id, in the order they are searched: the success, fail and death name lists in one table.
 constexpr Socket kSockets[] = {
     {SequenceController::SuccessSocket, "success"},
     {SequenceController::SuccessSocket, "finish"},
@@ -46,6 +47,7 @@ SequenceController::SequenceController(Ptr<ILog> log, Ref<ISequenceLoader> seque
 
 SequenceController::~SequenceController() = default;
 
+// The cutscene player is a component of the arena: it is made ready with its scene, and needs no log or start of ours.
 void SequenceController::init(bool isDebugPlay, std::optional<float> battleTimescale) {
     _isDebugPlay = isDebugPlay;
     _battleTimeScale = battleTimescale.value_or(_battleTimeScale);
@@ -71,6 +73,8 @@ void SequenceController::shutdown() {
     for (const Ptr<IDisposable>& subscription : std::exchange(_subscriptions, {})) {
         subscription->Dispose();
     }
+    // Nothing reaches the bus once the owner is gone.
+    _eventDispatcher = nullptr;
     ++_shotNumber;
 }
 
@@ -78,6 +82,7 @@ void SequenceController::shutdown() {
 
 void SequenceController::playSequence(const Ptr<CutsceneSequence>& sequence) {
     _currentSequence = sequence;
+    // A sequence started over a running one begins with no shot, so that its own first shot counts as the first.
     _currentShot = nullptr;
     _isSequenceStopped = false;
     isFirstShot = true;
@@ -114,12 +119,15 @@ void SequenceController::playShot(const std::string& shotPath) {
         CutsceneAllocater::cleanTransform(*cutscene, slot->internalHeroName);
     }
     onPrepareShot(Ptr(_currentShot));
+    // Once for each start, however often this cutscene played before: its last moment is checked once.
     cutscene->onCheckLast += bind(this, &SequenceController::checkLast);
     _cutscenePlayer->playCutscene(cutscene);
     if (_isCutscenePaused) {
         pauseShot();
     }
-    _eventDispatcher->executeEvent(GlobalEventsName::OnNewShotPlayed, cutscene->object()->name());
+    if (_eventDispatcher) {
+        _eventDispatcher->executeEvent(GlobalEventsName::OnNewShotPlayed, cutscene->object()->name());
+    }
 }
 
 // In a later tick, so that a battle whose shots are all missing still runs to its end on a flat stack.
@@ -131,6 +139,7 @@ void SequenceController::skipMissingShot() {
                                     }));
 }
 
+// The shot was placed before its template was asked for, and a placement depends on nothing that a load changes.
 void SequenceController::shotLoaded() {
     playShot(std::string(_currentCutscenePath));
 }
@@ -168,6 +177,8 @@ SequenceController::Shots SequenceController::getShotsList() {
     return candidates;
 }
 
+// In debug play a marked shot wins; without one the shots compete by chance as in a battle, so that a sequence with no
+// marks still plays through on the developer screen.
 Ptr<SequenceShot> SequenceController::chooseByChance(Shots candidates) const {
     candidates.sortBy([](const Ptr<SequenceShot>& shot) { return shot->chance; });
     const Ptr<SequenceShot> marked =
@@ -193,7 +204,9 @@ void SequenceController::playNextShot(Shots candidates) {
         placeShot();
         return;
     }
-    _eventDispatcher->executeEvent(GlobalEventsName::SequenceEnd);
+    if (_eventDispatcher) {
+        _eventDispatcher->executeEvent(GlobalEventsName::SequenceEnd);
+    }
     onSequenceEnd();
 }
 
@@ -220,7 +233,9 @@ void SequenceController::resumeShot() {
 }
 
 void SequenceController::shotPaused() {
-    _eventDispatcher->executeEvent(GlobalEventsName::PreviousShotPausedState, _isCutscenePaused);
+    if (_eventDispatcher) {
+        _eventDispatcher->executeEvent(GlobalEventsName::PreviousShotPausedState, _isCutscenePaused);
+    }
     pauseShot();
 }
 

@@ -43,6 +43,7 @@ private:
 } // namespace
 
 void SequenceServices::registerServices(IIoC& ioc) {
+    // The documents' cache needs no initializer of its own: it is one more service of the sequences.
     ioc.registerClass<INodeModelsCacheManager, NodeModelsCacheManager>();
     ioc.registerClass<ISequenceImporter, SequenceImporter>();
 }

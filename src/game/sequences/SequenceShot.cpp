@@ -45,6 +45,8 @@ bool SequenceShotHero::isUsualRole() const {
 }
 
 Ptr<SequenceShot> SequenceShot::copy() const {
+    // The copy holds its own socket lists, of the same shot records: the importer links its copies only after making
+    // them, so a list shared with the source would never be seen to grow.
     const auto shot = make<SequenceShot>(*this);
     shot->heroes = heroes.map([](const Ptr<SequenceShotHero>& hero) { return make<SequenceShotHero>(*hero); });
     shot->cutsceneHeroes.clear();

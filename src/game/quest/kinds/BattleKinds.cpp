@@ -389,7 +389,7 @@ public:
     void Execute(const Ptr<BaseActionData>& actionData) override {
         const int wanted = actionData.as<PreviewTeamQuantityChangeTriggerData>()->teamQuantity;
         const Ptr<GOPlayer> player = service<IPlayerState>()->state();
-        if (player->heroes && player->heroes->team.count() >= wanted) {
+        if ((player->heroes ? player->heroes->team.count() : 0) >= wanted) {
             actionEnd();
             return;
         }

@@ -19,6 +19,7 @@
 namespace tw {
 namespace {
 
+// The windows on the stack, those loaded and not yet shown included.
 bool isWindowOpen(IGUIManager& gui, const std::string& name) {
     return gui.openWindows().any([&](const Ref<IGUIDialog>& window) { return window && window->name() == name; });
 }
@@ -209,7 +210,9 @@ private:
     }
 
     void eventExecuted(const Payload&) override {
-        const Ref<SceneObject> element = SceneUtils::objectByFuzzyPath(data<ActiveUIElementTriggerData>().uiName);
+        // Only active objects are searched, so that an inactive namesake earlier on the path hides no active element.
+        const Ref<SceneObject> element =
+            SceneUtils::objectByFuzzyPath(data<ActiveUIElementTriggerData>().uiName, nullptr, true);
         if (element && element->activeInHierarchy()) {
             actionEnd();
         }

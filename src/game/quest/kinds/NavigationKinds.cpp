@@ -253,6 +253,7 @@ public:
     void Execute(const Ptr<BaseActionData>& actionData) override {
         BaseAction::Execute(actionData);
         auto& vetoes = service<IScreenManager>()->onCheckSceneOpen;
+        // One veto serves every blocker, since each would answer from the same shared list.
         const Delegate<bool(const std::string&)> veto = &SceneOpenBlockerAction::checkSceneOpen;
         if (!vetoes.contains(veto)) {
             vetoes.push_back(veto);

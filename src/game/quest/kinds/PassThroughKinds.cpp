@@ -41,7 +41,8 @@ struct PassThroughAction : BaseAction {
     void Execute(const Ptr<BaseActionData>&) override { actionEnd(); }
 };
 
-// Each kind has a class of its own, whose name its log lines carry.
+// Each kind has a class of its own, whose name its log lines carry. The trigger among them listens to nothing, and so
+// needs no trigger's base.
 struct QuestActiveModeTrigger final : PassThroughAction {
     using PassThroughAction::PassThroughAction;
 };

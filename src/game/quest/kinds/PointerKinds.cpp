@@ -468,7 +468,8 @@ public:
         BaseAction::Execute(actionData);
         const Ref<IGUIView> host = _guiManager->currentWindow() ? Ref<IGUIView>(_guiManager->currentWindow())
                                                                 : Ref<IGUIView>(_guiManager->currentScreen());
-        // Without a host the hint is not shown, and the list goes on all the same.
+        // Without a host the hint is not shown, and the list goes on all the same: a hint that has nowhere to stand is
+        // no reason to stall the lesson for good.
         if (!host) {
             _log->LogError(LogTag, "couldn't find neither window nor screen to attach to");
         } else {
@@ -528,7 +529,8 @@ struct ShowTooltipActionData : BaseActionData {
 };
 TW_FIELDS(ShowTooltipActionData, target, localeId, fadeOther, removeFader);
 
-/// No longer does anything, and says so; it ends so as not to stall its node.
+/// No longer does anything, and says so; it ends so as not to stall its node. The component that once caught the drags
+/// under its tooltip is not kept: nothing would make one.
 class ShowTooltipAction final : public BaseAction {
 public:
     using BaseAction::BaseAction;

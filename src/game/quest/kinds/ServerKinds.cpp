@@ -10,6 +10,7 @@ TW_FIELDS(MissionStartAction, mission_id);
 
 namespace {
 
+// The records' enumerations stand beside them rather than inside: a file writes their values by name either way.
 enum class CounterCommand { inc, remove };
 TW_ENUM_VALUES(CounterCommand, inc, remove);
 

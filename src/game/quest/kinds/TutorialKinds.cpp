@@ -568,6 +568,7 @@ private:
             return;
         }
         const Conversation& talk = conversation();
+        // Multiplied first, so that a share of exactly 29 in 100 is not cut to 28 by the rounding of 0.29.
         const int missed = talk.talkCount < 1 ? 0 : static_cast<int>(100.0 * talk.talkSkipped / talk.talkCount);
         const auto seconds = (service<IClock>()->localNow() - talk.startTalkTime).totalSeconds();
         try {

@@ -51,6 +51,7 @@ Ptr<GUITutorialArrowSettings> TutorialArrow::settingsFor(const std::string& pare
 void TutorialArrow::place() {
     const Ref<SceneObject> parent = object()->parent();
     GUITutorialArrowSettings& entry = *settingsFor(parent ? parent->name() : std::string());
+    // The arrow's own rectangle, found on its object each frame rather than kept from the start: it never changes.
     const Ref<RectTransform> rect = rectTransform();
     if (editEnabled) {
         const Vec3 angles = transform()->localEulerAngles();

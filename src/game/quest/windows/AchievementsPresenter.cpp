@@ -25,6 +25,8 @@ void AchievementsPresenter::onQuestsChanged() {
     }
 }
 
+// A refused claim is followed by no change of the quests that would rebuild the cards, so the window is told and gives
+// the button back, as the quests window does.
 void AchievementsPresenter::claimRewards(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone) {
     const Ref<AchievementsWindow> view = _achievementsView;
     _questsModel->onClaim(questId, onDone, bind(this, [this, view, questId](const std::string& error) {

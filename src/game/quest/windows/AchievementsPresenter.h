@@ -23,6 +23,7 @@ private:
 
     Ptr<IQuestsModel> _questsModel;
     Ptr<ILog> _log;
+    // The window itself stands for its view: it has one implementation, and tests drive the real one.
     Ref<AchievementsWindow> _achievementsView;
 };
 

@@ -1,6 +1,7 @@
 #include "game/quest/windows/AchievementsWindow.h"
 
 #include "base/Fields.h"
+#include "base/Numbers.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
@@ -153,7 +154,8 @@ void AchievementItem::setImages() {
         return;
     }
     const int number = *episode;
-    imageBackground->setColor(shieldColor(static_cast<GOHeroRarity>(std::clamp(number - 1, 0, 3)), number == 3));
+    // Episode E takes the colours of rarity E - 1; an episode beyond the rarities keeps the plain shield.
+    imageBackground->setColor(shieldColor(static_cast<GOHeroRarity>(number - 1), number == 3));
     const float scale = number == 1 ? 0.8f : number == 2 ? 0.9f : 1.0f;
     image->transform()->setLocalScale({scale, scale, scale});
     bool signShown = false;
@@ -170,7 +172,7 @@ void AchievementItem::setGoalCount(int goalCount, const std::string& goalName) {
     int current = QuestItemStatic::getPlayerCounter(player, *Data, goalName);
     int goal = goalCount;
     if (AchievementsWithThousands().contains(goalName)) {
-        current = static_cast<int>(QuestItemStatic::getPlayerCounterFloat(player, goalName) * 1000);
+        current = truncateToInt(QuestItemStatic::getPlayerCounterFloat(player, goalName) * 1000);
         goal = goalCount * 1000;
     }
     qDesc->setText(qDesc->text() + format(CounterFormat, GUIUtils::EpicOffTag, std::min(current, goal), goal));

@@ -32,6 +32,8 @@ protected:
     void whenCreated() override;
 
 private:
+    // A list that makes every card anew at each rebuild serves as the carousel: there are a few dozen achievements at
+    // most, and a card destroyed by a rebuild drops the fly-out of a claim still on its way.
     Ref<ItemsListView> _list;
     Ptr<TypedTabPanel<Tabs>> _tabPabel;
     Ptr<ItemsListViewModel<Ptr<QuestWrapper>>> _data;

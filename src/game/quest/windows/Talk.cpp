@@ -95,7 +95,9 @@ void Talk::showTalkHero(const Ptr<GOHero>& hero, const std::string& animationNam
 }
 
 void Talk::updateTalkPosition() {
-    const Ref<Canvas> canvas = SceneUtils::findRoot<Canvas>(object());
+    // The nearest canvas, whose rectangle the bubble's place is measured in; found each frame, as it may be
+    // re-parented.
+    const Ref<Canvas> canvas = object()->getComponentInParent<Canvas>();
     if (!_currentHero || !_heroHead || !canvas) {
         return;
     }

@@ -2,7 +2,8 @@
 //
 // The cutscene kind and the encounter are the only kinds of their families, so each carries its shot, or its quest to
 // start, without a base of its own. The command names of the server's requests, which an editor offers for a message
-// node, are not gathered: the client edits no document.
+// node, are not gathered: the client edits no document. For the same reason a comment's copy has corners of its own,
+// and each kind's type name, set in its constructor, stands for the class attribute that would name it.
 #pragma once
 
 #include "game/sequences/CutsceneSequence.h"

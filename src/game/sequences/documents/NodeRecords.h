@@ -1,4 +1,6 @@
-// The small records that node documents hold in lists.
+// The small records that node documents hold in lists. A node's copy carries every field of its rows, an enemy's
+// `enhance` and a counter's `editType` too, and rows and gems of its own: the client only reads documents, and no copy
+// of a node reaches the game but those of sequences and shots.
 #pragma once
 
 #include "game/data/heroes/GearData.h"

@@ -5,6 +5,8 @@
 namespace tw::QuestRequirementsHelper {
 namespace {
 
+// Each list is written out whole, the add condition "+" included where a list ends with it, rather than joined from
+// the others at start-up.
 constexpr const char* ConditionsEmpty = "";
 constexpr const char* ConditionsAndOr = "&& ||";
 constexpr const char* ConditionsEquality = "= !=";
