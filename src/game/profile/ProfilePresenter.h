@@ -62,7 +62,10 @@ private:
     void openPrivateChat();
     void unblockPrivateChat();
     void unblocked(const Ptr<ProfileDetailed>& profile);
+    /// Ends the listening to the clan wars.
     void shutDown();
+    /// Ends the presenter with its window.
+    void Dispose();
 
     bool isMe() const;
     bool isCurrent() const;

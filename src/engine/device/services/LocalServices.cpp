@@ -123,6 +123,7 @@ public:
     }
 };
 
+// This object is the alarm plug-in itself, so there is no native class to open a handle on for each call.
 class LocalAlarms final : public Recorded<LocalAlarmService> {
 public:
     using Recorded::Recorded;
