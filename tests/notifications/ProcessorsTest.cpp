@@ -114,6 +114,13 @@ TEST_F(Processors, AFinishedCabinStepIsBadgedAndToastedButARunningOneIsNot) {
     EXPECT_THAT(logText(), testing::HasSubstr("enqueued 'check' of 'TechTreeBuffUpdated'"));
 }
 
+TEST_F(Processors, ANewTournamentWaitsForTheServersTableOfWhatIsOnOffer) {
+    server().push("sync", "{'tournaments.rewards': {}}");
+    EXPECT_THAT(pending(TournamentNew), IsEmpty()) << "no table of offered tournaments has come yet";
+    server().push("sync", "{'tournaments.available': {}}");
+    EXPECT_THAT(pending(TournamentNew), ElementsAre("TournamentNew")) << "an empty table is one";
+}
+
 } // namespace
 } // namespace tw
 
