@@ -161,6 +161,11 @@ public:
     }
     std::string searchAttribution() const override { return {}; }
     float volume() const override { return 1; }
+    // This machine runs none of a phone's other apps.
+    bool checkPackageAppIsPresent(const std::string& package) const override {
+        record("checkPackageAppIsPresent", package);
+        return false;
+    }
     void showModalDialog(const std::string& title, const std::string& text, const std::string&) override {
         record("showModalDialog", title + ": " + text);
     }

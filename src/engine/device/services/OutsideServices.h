@@ -100,6 +100,8 @@ public:
     /// Lines of `"key" = value;` about the search advertisement that led here; empty where there is no such thing.
     virtual std::string searchAttribution() const = 0;
     virtual float volume() const = 0;
+    /// Whether another app, by its package name, is installed.
+    virtual bool checkPackageAppIsPresent(const std::string& package) const = 0;
     virtual void showModalDialog(const std::string& title, const std::string& text, const std::string& button) = 0;
 
     // An icon that the system draws above the game, so that it keeps turning while a scene loads. Sizes are in pixels.
