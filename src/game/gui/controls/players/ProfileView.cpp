@@ -175,6 +175,9 @@ void ProfileView::update(const ProfileViewData& data) {
     }
 }
 
+// The name and clan labels shorten themselves to the room their row gives them, ending in an ellipsis, whenever
+// they are laid out; so no fitting steps are scheduled, the texts still follow later changes of the width, and
+// writing the same texts again on each update costs nothing.
 void ProfileView::showNames(const ProfileViewData& data) {
     if (_nickName) {
         _nickName->setText(data.nickName);
