@@ -79,6 +79,7 @@ private:
     Ptr<IEventDispatcher> _events;
     std::string _userId;
 
+    // The window itself, not an interface of it: it would have this window as its only implementation.
     Ref<ProfileWindow> _profileView;
     Ref<ProfileAvatarWindow> _editView;
     Ref<SimpleWarningWindow> _deleteWarning;
