@@ -468,6 +468,7 @@ void ProfilePresenter::openPrivateChat() {
             window->close(true, true);
         }
     }
+    // The chat is entered by its named entry, which makes its presenter and opens the private room with this id.
     service<IFeatureEntries>()->open("chat", {.id = std::to_string(_showingProfile->id)});
 }
 
