@@ -111,7 +111,7 @@ TEST_F(RecordsTest, TournamentsAreListedOnceWithTheirLatestStatusAndTheirRewards
     EXPECT_EQ(GOUtils::statused(tournaments, "a"), TournamentStatus::Available);
     EXPECT_EQ(GOUtils::statused(tournaments, "b"), TournamentStatus::Finished);
     EXPECT_EQ(GOUtils::statused(tournaments, "x"), TournamentStatus::Disabled);
-    const auto& byPlace = tournaments->available.at("a")->rewards->parsed;
+    const auto& byPlace = tournaments->available->at("a")->rewards->parsed;
     EXPECT_THAT(byPlace.keys(), ElementsAre(1, 2));
     EXPECT_EQ(byPlace.at(1)->gold, 3);
 }

@@ -114,6 +114,20 @@ TEST_F(Processors, AFinishedCabinStepIsBadgedAndToastedButARunningOneIsNot) {
     EXPECT_THAT(logText(), testing::HasSubstr("enqueued 'check' of 'TechTreeBuffUpdated'"));
 }
 
+TEST_F(Processors, ABattlePassIsDoneOnlyOnceItsGoalsHaveCome) {
+    server().push("sync", "{'battle_pass': {'started_at': 5}}");
+    EXPECT_THAT(pending(BattlePassFinished), IsEmpty()) << "no goals have come yet";
+    server().push("sync", "{'battle_pass.goals': {}}");
+    EXPECT_THAT(pending(BattlePassFinished), ElementsAre("5")) << "a pass without goals has nothing left to do";
+}
+
+TEST_F(Processors, ANewTournamentWaitsForTheServersTableOfWhatIsOnOffer) {
+    server().push("sync", "{'tournaments.rewards': {}}");
+    EXPECT_THAT(pending(TournamentNew), IsEmpty()) << "no table of offered tournaments has come yet";
+    server().push("sync", "{'tournaments.available': {}}");
+    EXPECT_THAT(pending(TournamentNew), ElementsAre("TournamentNew")) << "an empty table is one";
+}
+
 } // namespace
 } // namespace tw
 

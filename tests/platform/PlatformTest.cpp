@@ -192,6 +192,10 @@ TEST_F(Platform, TheNotificationCentreHandsTheBridgeUtcAndPassesOnItsToken) {
     clock()->setUtcOffset(TimeSpan::fromHours(5));
     centre->scheduleNotification(clock()->localNow() + TimeSpan::fromHours(2), "Wake", "Tidewell", "chest", "wake");
     centre->scheduleNotificationUtc(clock()->utcNow() + TimeSpan::fromHours(3), "Wake", "Tidewell", "chest", "wake");
+    const LocalAlarmService::Alarm alarm = service<IAlarmService>().as<LocalAlarmService>()->alarms().front();
+    EXPECT_EQ(std::tie(alarm.ticker, alarm.title, alarm.subTitle, alarm.timeInterval, alarm.removeDelay),
+              std::make_tuple("Wake", "Tidewell", "Wake", 0, 0))
+        << "the text is the ticker and the sub-title; a reminder neither repeats nor takes itself down";
     centre->cancelAllLocalNotificationsInGroup("chest");
     EXPECT_THAT(calls(), ElementsAre("alarms.schedule 0 in 7200000 ms", "alarms.schedule 1 in 10800000 ms",
                                      "alarms.cancel 0", "alarms.cancel 1"));

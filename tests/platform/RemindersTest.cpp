@@ -1,5 +1,5 @@
 #include "base/Format.h"
-#include "engine/device/services/OutsideServices.h"
+#include "engine/device/services/LocalServices.h"
 #include "game/clan/IClanModel.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/ILocalization.h"
@@ -25,9 +25,10 @@ protected:
     List<double> hoursUntil(const char* key) const {
         const std::string text = service<ILocalization>()->localizedOrKey(key);
         return service<IAlarmService>()
-            ->GetActiveNotifications()
-            .filter([&](const auto& alarm) { return alarm.message == text; })
-            .map([](const auto& alarm) { return std::round(alarm.delayMs / 1000.0 / kHour * 10) / 10; });
+            .as<LocalAlarmService>()
+            ->alarms()
+            .filter([&](const auto& alarm) { return alarm.ticker == text; })
+            .map([](const auto& alarm) { return std::round(alarm.timeDelay / 1000.0 / kHour * 10) / 10; });
     }
 
     void suspendAt(int localHour, bool nightPushes) {

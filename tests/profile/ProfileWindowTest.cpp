@@ -14,6 +14,7 @@
 #include "game/data/profile/ProfileDetailed.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/profile/ProfilePresenter.h"
@@ -367,6 +368,20 @@ class ProfileAvatars : public ScreenTest {
 protected:
     void SetUp() override { startGame(); }
 };
+
+TEST_F(ProfileAvatars, TheProfileOutlivesTheWindowItWasOpenedFrom) {
+    const Ref<MessageBoxWindow> opener =
+        MessageBoxWindow::showMessage("dialog/message/description/game_profile_unavailable");
+    runUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    IoCHelper::instantiate<ProfilePresenter>(service<IPlayerState>()->id());
+    runUntil([] {
+        const Ref<ProfileWindow> window = SceneObject::findOfType<ProfileWindow>();
+        return window && window->shownTab().has_value();
+    });
+    opener->close(true, false);
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "ProfileWindow");
+}
 
 TEST_F(ProfileAvatars, AnAvatarIsAButtonOnlyWhileItsTapChoosesItOrSaysHowItIsWon) {
     IoCHelper::instantiate<ProfilePresenter>(service<IPlayerState>()->id());

@@ -16,6 +16,8 @@ void RunningNotificationProcessors::Dispose() {
 }
 
 void GUINotificationProcessorInitialization::Init() {
+    // The processors of an earlier start go first: a second set beside them would raise every badge and toast twice.
+    // The container holds them, as it holds every other service, in place of a static list.
     const Ptr<RunningNotificationProcessors> running = service<RunningNotificationProcessors>();
     running->Dispose();
     for (const ProcessorFactory makeOne : notificationProcessorTypes()) {

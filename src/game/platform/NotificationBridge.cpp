@@ -42,7 +42,11 @@ void NotificationBridge::scheduleNotification(DateTime utcTime, const std::strin
                                               const std::string& group, const std::string& /*tag*/) {
     // Counted, not drawn: an alarm with the id of another would replace it.
     const std::string id = std::to_string(_notificationsGroup.count());
-    _alarms->ScheduleNotification({id, title, message, (utcTime - _clock->utcNow()).wholeSeconds() * kMsPerSecond});
+    const std::int64_t delay = (utcTime - _clock->utcNow()).wholeSeconds() * kMsPerSecond;
+    // The text also serves as the ticker; the reminder neither repeats nor takes itself down.
+    if (!_alarms->ScheduleNotification(id, message, title, message, delay, 0, 0)) {
+        Console::warning("The device refused the reminder " + id);
+    }
     _notificationsGroup.add(id, group);
 }
 

@@ -35,6 +35,8 @@ ProfileModel::ProfileModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IClientWithUI
       _playerState(std::move(playerState)),
       _avatarLibrary(std::move(avatarLibrary)) {
     handleMessage<&ProfileModel::updateUserStatus>(SMGetGameProfile::CommandName);
+    // The whole table, with the own entry picked at each change: the model may be made before the game start has
+    // told the own id, and it then still follows the right entry.
     stateChangeTrack("game_profile", bindWeak(this, &ProfileModel::profilesChanged));
 }
 

@@ -132,6 +132,7 @@ ProfilePresenter::ProfilePresenter(Ptr<IProfileModel> profileModel, Ptr<IGUIMana
       _userId(userId) {
     _profileModel->onProfileUpdated += bind(this, &ProfilePresenter::updatePlayerProfile);
     if (const Ref<IGUIDialog> opener = _gui->currentWindow()) {
+        // The profile outlives the window it was opened from; only the war listeners end with that window.
         opener->onClosed += bind(this, [this](const Ref<IGUIView>&) { shutDown(); });
     }
     _profileView = _gui->loadWindow<ProfileWindow>();
@@ -139,7 +140,7 @@ ProfilePresenter::ProfilePresenter(Ptr<IProfileModel> profileModel, Ptr<IGUIMana
     _profileView->onOpenPortraits += bind(this, &ProfilePresenter::openPortraits);
     _profileView->onClanLeave += bind(this, &ProfilePresenter::leaveClan);
     _clanModel->onPlayerClanUpdate += bind(this, &ProfilePresenter::ownClanChanged);
-    _profileView->onClosed += bind(this, [this](const Ref<IGUIView>&) { shutDown(); });
+    _profileView->onClosed += bind(this, [this](const Ref<IGUIView>&) { Dispose(); });
     _profileView->onInviteToClan += bind(this, &ProfilePresenter::inviteToClan);
     _profileView->onLookAtShip += bind(this, &ProfilePresenter::lookAtShip);
     _profileView->onOpenPrivateChat += bind(this, &ProfilePresenter::openPrivateChat);
@@ -467,6 +468,7 @@ void ProfilePresenter::openPrivateChat() {
             window->close(true, true);
         }
     }
+    // The chat is entered by its named entry, which makes its presenter and opens the private room with this id.
     service<IFeatureEntries>()->open("chat", {.id = std::to_string(_showingProfile->id)});
 }
 
@@ -486,24 +488,25 @@ void ProfilePresenter::unblocked(const Ptr<ProfileDetailed>& profile) {
 // Closing
 
 void ProfilePresenter::shutDown() {
+    for (const Ptr<IDisposable>& listener : _busListeners) {
+        listener->Dispose();
+    }
+    _busListeners.clear();
+}
+
+void ProfilePresenter::Dispose() {
     if (_closed) {
         return;
     }
     _closed = true;
     _profileModel->onProfileUpdated.removeAll(this);
     _clanModel->onPlayerClanUpdate.removeAll(this);
-    for (const Ptr<IDisposable>& listener : _busListeners) {
-        listener->Dispose();
-    }
-    _busListeners.clear();
+    shutDown();
     // The rename's word list is large and rarely wanted; it is read again when next needed.
     ProfanityFilter::Dispose();
     // Both the first load and the one after an unblock may still be on their way.
     _profileModel->removeProfileRequest(_userId, bind(this, &ProfilePresenter::fill));
     _profileModel->removeProfileRequest(_userId, bind(this, &ProfilePresenter::unblocked));
-    if (_profileView) {
-        _profileView->close(true, false);
-    }
 }
 
 } // namespace tw

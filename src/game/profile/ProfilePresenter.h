@@ -62,7 +62,10 @@ private:
     void openPrivateChat();
     void unblockPrivateChat();
     void unblocked(const Ptr<ProfileDetailed>& profile);
+    /// Ends the listening to the clan wars.
     void shutDown();
+    /// Ends the presenter with its window.
+    void Dispose();
 
     bool isMe() const;
     bool isCurrent() const;
@@ -76,6 +79,7 @@ private:
     Ptr<IEventDispatcher> _events;
     std::string _userId;
 
+    // The window itself, not an interface of it: it would have this window as its only implementation.
     Ref<ProfileWindow> _profileView;
     Ref<ProfileAvatarWindow> _editView;
     Ref<SimpleWarningWindow> _deleteWarning;

@@ -39,6 +39,7 @@ private:
     Ptr<INotificationCenter> _notificationCenter;
     Ptr<ILocalization> _localization;
     Ptr<IAuthenticationProvider> _authentication;
+    // The window itself, not an interface of it: it would have this window as its only implementation.
     Ref<SettingsWindow> _view;
     Ptr<GameSettingsLocal> _changingSettings;
     GameSettingsRemote _changingRemoteSettings;

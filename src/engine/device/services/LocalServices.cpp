@@ -123,23 +123,29 @@ public:
     }
 };
 
-class LocalAlarms final : public Recorded<IAlarmService> {
+// This object is the alarm plug-in itself, so there is no native class to open a handle on for each call.
+class LocalAlarms final : public Recorded<LocalAlarmService> {
 public:
     using Recorded::Recorded;
 
-    void ScheduleNotification(const Alarm& alarm) override {
-        record("schedule", format("{0} in {1} ms", alarm.id, alarm.delayMs));
-        _alarms.set(alarm.id, alarm);
+    bool ScheduleNotification(const std::string& id, const std::string& ticker, const std::string& title,
+                              const std::string& subTitle, std::int64_t timeDelay, std::int64_t timeInterval,
+                              std::int64_t removeDelay) override {
+        record("schedule", format("{0} in {1} ms", id, timeDelay));
+        _alarms.set(id, {id, ticker, title, subTitle, timeDelay, timeInterval, removeDelay});
+        return true;
     }
-    void CancelAlarm(const std::string& id) override {
-        record("cancel", id);
-        _alarms.erase(id);
+    bool CancelAlarm(const std::string& notificationId) override {
+        record("cancel", notificationId);
+        return _alarms.erase(notificationId);
     }
-    void CancelAllAlarms() override {
+    bool CancelAllAlarms() override {
         record("cancelAll");
         _alarms.clear();
+        return true;
     }
-    List<Alarm> GetActiveNotifications() const override { return _alarms.values(); }
+    List<std::string> GetActiveNotifications() const override { return _alarms.keys(); }
+    List<Alarm> alarms() const override { return _alarms.values(); }
 
 private:
     StringMap<Alarm> _alarms;
@@ -155,6 +161,11 @@ public:
     }
     std::string searchAttribution() const override { return {}; }
     float volume() const override { return 1; }
+    // This machine runs none of a phone's other apps.
+    bool checkPackageAppIsPresent(const std::string& package) const override {
+        record("checkPackageAppIsPresent", package);
+        return false;
+    }
     void showModalDialog(const std::string& title, const std::string& text, const std::string&) override {
         record("showModalDialog", title + ": " + text);
     }

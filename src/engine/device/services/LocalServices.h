@@ -22,6 +22,23 @@ Ptr<ISocialNetwork> makeLocalSocialNetwork(Ptr<ServiceJournal> journal);
 Ptr<IAttribution> makeLocalAttribution(Ptr<ServiceJournal> journal);
 Ptr<ISupportDesk> makeLocalSupportDesk(Ptr<ServiceJournal> journal);
 Ptr<IPushMessaging> makeLocalPushMessaging(Ptr<ServiceJournal> journal);
+
+/// Alarms that never go off: they wait, as they were set, until they are cancelled.
+class LocalAlarmService : public IAlarmService {
+public:
+    struct Alarm {
+        std::string id;
+        std::string ticker;
+        std::string title;
+        std::string subTitle;
+        std::int64_t timeDelay = 0;
+        std::int64_t timeInterval = 0;
+        std::int64_t removeDelay = 0;
+    };
+
+    virtual List<Alarm> alarms() const = 0;
+};
+
 Ptr<IAlarmService> makeLocalAlarms(Ptr<ServiceJournal> journal);
 Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal);
 

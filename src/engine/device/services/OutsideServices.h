@@ -73,20 +73,23 @@ public:
     virtual void checkDependencies(Action<const std::string&> onResult) = 0;
 };
 
-/// Shows notifications at a later time, while the game is closed.
+/// Shows notifications at a later time, while the game is closed. It is the device's own alarm plug-in, and the one
+/// object of its kind: the container makes it on first lookup and keeps it. Each call answers whether the device took
+/// it. The game has no editor mode, so every call reaches the device.
 class IAlarmService : public virtual Object {
 public:
-    struct Alarm {
-        std::string id;
-        std::string title;
-        std::string message;
-        std::int64_t delayMs = 0;
-    };
-
-    virtual void ScheduleNotification(const Alarm& alarm) = 0;
-    virtual void CancelAlarm(const std::string& id) = 0;
-    virtual void CancelAllAlarms() = 0;
-    virtual List<Alarm> GetActiveNotifications() const = 0;
+    /// The times are milliseconds: until it shows, between repeats and until it is taken down; 0 for no repeat and for
+    /// staying until the player dismisses it.
+    virtual bool ScheduleNotification(const std::string& id, const std::string& ticker, const std::string& title,
+                                      const std::string& subTitle, std::int64_t timeDelay, std::int64_t timeInterval,
+                                      std::int64_t removeDelay) = 0;
+    virtual bool CancelAlarm(const std::string& notificationId) = 0;
+    virtual bool CancelAllAlarms() = 0;
+    /// The ids of the alarms still to go off.
+    virtual List<std::string> GetActiveNotifications() const = 0;
+    /// The device takes down a notification once it has gone off or its removal delay has run out, so nothing
+    /// outdated is left for the game to clear.
+    void ClearOutdatedNotifications() {}
 };
 
 /// The phone's own odds and ends.
@@ -97,6 +100,8 @@ public:
     /// Lines of `"key" = value;` about the search advertisement that led here; empty where there is no such thing.
     virtual std::string searchAttribution() const = 0;
     virtual float volume() const = 0;
+    /// Whether another app, by its package name, is installed.
+    virtual bool checkPackageAppIsPresent(const std::string& package) const = 0;
     virtual void showModalDialog(const std::string& title, const std::string& text, const std::string& button) = 0;
 
     // An icon that the system draws above the game, so that it keeps turning while a scene loads. Sizes are in pixels.

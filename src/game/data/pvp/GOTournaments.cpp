@@ -16,7 +16,8 @@ TW_FIELDS(GOTournaments, available, active, rewards);
 
 List<std::string> GOTournaments::getAllTournamentIDs() const {
     List<std::string> ids;
-    for (const List<std::string>& keys : {available.keys(), active.keys(), rewards.keys()}) {
+    const List<std::string> offered = available ? available->keys() : List<std::string>();
+    for (const List<std::string>& keys : {offered, active.keys(), rewards.keys()}) {
         ids.append(keys.filter([&](const std::string& id) { return !ids.contains(id); }));
     }
     return ids;
@@ -24,7 +25,7 @@ List<std::string> GOTournaments::getAllTournamentIDs() const {
 
 Ptr<GOTournamentAllData> GOTournaments::getAllData(const std::string& id) const {
     const auto data = make<GOTournamentAllData>();
-    data->available = available.get(id);
+    data->available = available ? available->get(id) : nullptr;
     data->active = active.get(id);
     data->rewards = rewards.get(id);
     return data->available || data->active || data->rewards ? data : nullptr;

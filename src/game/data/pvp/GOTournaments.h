@@ -5,6 +5,8 @@
 #include "base/Json.h"
 #include "base/Record.h"
 
+#include <optional>
+
 namespace tw {
 
 struct RecompenseHelper;
@@ -62,7 +64,8 @@ struct GOTournamentAllData : Record {
 };
 
 struct GOTournaments : Record {
-    StringMap<Ptr<GOTournamentAvalible>> available;
+    /// Absent until the server has sent the table: an empty one tells that nothing is on offer now.
+    std::optional<StringMap<Ptr<GOTournamentAvalible>>> available;
     StringMap<Ptr<GOTournamentActive>> active;
     StringMap<Ptr<GOTournamentReward>> rewards;
 

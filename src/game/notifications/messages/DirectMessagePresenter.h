@@ -25,6 +25,7 @@ private:
     LazyInjection<IServer> _server;
     LazyInjection<ILocalization> _localization;
     LazyInjection<IRecompenseAccruer> _recompenseAccruer;
+    // The window itself, not an interface of it: it would have this window as its only implementation.
     Ref<DirectMessageWindow> _view;
     std::string _messageId;
 };

@@ -9,6 +9,8 @@
 namespace tw {
 
 void MessageServices::registerServices(IIoC& ioc) {
+    // The table of modules lists one module a feature, so the notification centre has no module of its own; like
+    // every class registered here it is one shared instance, made on first lookup.
     ioc.registerClass<INotificationCenter, NotificationCenter>();
     ioc.registerClass<IGameNotifications, GameNotifications>();
     ioc.registerClass<IRebootHintModel, RebootHintModel>();

@@ -56,6 +56,7 @@ NewsFeedPresenter::NewsFeedPresenter(Ptr<IGameModel> gameModel, Ptr<IGUIManager>
       _offerModel(std::move(offerModel)),
       _questsModel(std::move(questsModel)) {
     const Ptr<GOPlayer> player = _playerState->state();
+    // The document reads an empty list as none; asking the server again then costs only the wait for its answer.
     if (player->news_feed && !player->news_feed->list.empty()) {
         showView();
     } else {
@@ -116,6 +117,7 @@ void NewsFeedPresenter::updateClanInfo(const List<Ptr<NewsFeedInfoWrapper>>& new
                      {leader->info->short_message});
 }
 
+// An offer window that a news opened closes itself when the offers change: its entry sees to that.
 void NewsFeedPresenter::showOffer() {
     if (_view) {
         _view->setOfferData(_offerModel->getOfferData());

@@ -8,6 +8,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/localization/ILocalization.h"
@@ -176,7 +177,11 @@ void NewsFeedViewItem::updateTitle() {
     } else {
         title->setText(news.subtype.empty() ? news.type : news.subtype);
     }
-    GUIUtils::updateTitleSize(headRect, title);
+    if (headRect && title) {
+        const Ref<LinearLayoutGroup> row = title->object()->getComponentInParent<LinearLayoutGroup>();
+        GUIUtils::updateTitleSize(headRect, row);
+        GUIUtils::updateLayout(row, true);
+    }
 }
 
 void NewsFeedViewItem::updateImage() {

@@ -60,6 +60,8 @@ void GUINotificationProcessor_Autobot::toastStatus() {
 }
 
 /// Each battle is announced once, and none that ended before this run of the game.
+// The entries are those that the bot's log model serves, read from the document itself and put newest first as the
+// model puts them.
 void GUINotificationProcessor_Autobot::toastBattles() {
     const Ptr<GOAutobot>& bot = _playerState->state()->autobot;
     if (!bot) {

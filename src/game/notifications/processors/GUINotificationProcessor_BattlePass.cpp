@@ -1,5 +1,6 @@
 #include "game/notifications/processors/GUINotificationProcessor_BattlePass.h"
 
+#include "game/core/json/ObjectUtils.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/store/BattlePass.h"
@@ -21,7 +22,9 @@ void GUINotificationProcessor_BattlePass::onBattlePassChange() {
         _guiNotificationAggregator->removeNotifications(type);
     }
     const Ptr<BattlePass>& pass = _playerState->state()->battle_pass;
-    if (!pass) {
+    // The record reads a pass sent without its goals as one with none, which would count as done; the document still
+    // tells the two apart.
+    if (!pass || ObjectUtils::firstByPath(_playerState->stateRaw(), "battle_pass.goals").isNull()) {
         return;
     }
     int claimed = 0;

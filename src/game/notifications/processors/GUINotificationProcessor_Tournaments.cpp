@@ -64,7 +64,7 @@ void GUINotificationProcessor_Tournaments::onTournamentsChangedAfter(const std::
         anyActive = anyActive || now == TournamentStatus::Active;
     }
     _guiNotificationAggregator->notificationsForType(TournamentFinished, anyFinished ? Ids{kFinishedId} : Ids());
-    const bool fresh = !change.isNull() && !anyActive && !anyFinished;
+    const bool fresh = !change.isNull() && !anyActive && !anyFinished && tournaments->available.has_value();
     _guiNotificationAggregator->notificationsForType(TournamentNew, fresh ? Ids{kNewId} : Ids());
     if (!oldActiveTournament) {
         return;

@@ -156,6 +156,10 @@ void GameNotifications::cancelAllLocalNotifications() {
     _notificationCenter->cancelAllLocalNotifications();
 }
 
+void GameNotifications::removeAppIconBadgeNumber() {
+    _notificationCenter->removeAppIconBadgeNumber();
+}
+
 void GameNotifications::rescheduleAllNotifications() {
     cancelAllLocalNotifications();
     const Ptr<GameSettingsLocal> settings = _gameSettings->settings();
@@ -242,6 +246,8 @@ void GameNotifications::rescheduleTournamentNotifications(const GOPlayer& player
     for (const auto& [id, tournament] : player.tournaments->active) {
         const Ptr<TournamentTemplate> rules = service<ISimpleLibrary<TournamentTemplate>>()->itemById(id);
         if (!tournament || !rules) {
+            // The server may run a tournament that this client's data does not know yet; the server's order of
+            // the table is no reason to cost the tournaments after it their reminders.
             _log->LogErrorFormat(LogTag, "Tournament with id {0} not available", id);
             continue;
         }

@@ -28,6 +28,7 @@ public:
     void unregister() override;
     void cancelAllLocalNotifications() override;
     void rescheduleAllNotifications() override;
+    void removeAppIconBadgeNumber() override;
 
 private:
     void noteSundayEntry();

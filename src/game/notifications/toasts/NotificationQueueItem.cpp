@@ -39,6 +39,8 @@ void NotificationQueueItem::whenStarted() {
 void NotificationQueueItem::Show(const NotificationQueueItemData& data) {
     _type = data.type;
     _id = data.id.value_or("");
+    // The icon's template stretches it over its plate and keeps the sprite's proportions, centred: the look of
+    // sizing it to the sprite and scaling it to the plate.
     _image->setSprite(iconOf(_type, _id));
     if (const std::optional<std::string> state = typeToState(_type, LogTag)) {
         localization()->translate(*state, _description, _id);

@@ -13,12 +13,13 @@ public:
     virtual List<std::string> getReceivedNotifications() = 0;
     virtual void clearReceivedNotifications() = 0;
 
-    /// Whether the device takes pushes.
+    /// Asks the device for pushes and starts from no reminder. (`register` is a word of the language.)
     virtual void registerNotifications() = 0;
     virtual void unregister() = 0;
     virtual void cancelAllLocalNotifications() = 0;
     /// Replaces all reminders by those that the player's present state calls for.
     virtual void rescheduleAllNotifications() = 0;
+    virtual void removeAppIconBadgeNumber() = 0;
 };
 
 } // namespace tw

@@ -12,6 +12,7 @@ TW_FIELDS(ClientTooOldWindow, _openHelpShiftButton, _openUrlButton);
 void ClientTooOldWindow::whenCreated() {
     GUIDialog::whenCreated();
     isModal = true;
+    // The template hooks nothing to either button, so there is nothing to take off them first.
     _openHelpShiftButton->onClick += [] { openHelpshiftUpdateHelpURL(); };
     _openUrlButton->onClick += [] { PhoneUtility::openApplicationInStore(); };
 }

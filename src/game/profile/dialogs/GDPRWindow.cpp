@@ -26,8 +26,11 @@ void openLegalText(const char* path) {
 
 } // namespace
 
-TW_FIELDS(GDPRWindow, ageScroll, agreeCheck, apply, _termsButton, _privacyButton, buttonSprite, inactiveButtonSprite);
+TW_FIELDS(GDPRWindow, ageScroll, agreeObject, agreeCheck, apply, _termsButton, _privacyButton, buttonSprite,
+          inactiveButtonSprite);
 
+// Our layout follows every change of size by itself, so the window need not be switched off and on again after its
+// first frame to be laid out with its final sizes.
 void GDPRWindow::whenCreated() {
     GUIDialog::whenCreated();
     agreeCheck->onChange += bind(this, &GDPRWindow::onAgreeChanged);
@@ -46,8 +49,9 @@ void GDPRWindow::whenCreated() {
 
 void GDPRWindow::show(bool, bool, bool, const std::string& termOfUse) {
     _termOfUse = termOfUse;
-    show(true);
+    agreeObject->setActive(true);
     setApplyEnabled(agreeCheck->isChecked());
+    show(true);
     reportStep({"reason/td", "window_showed"});
 }
 
@@ -65,13 +69,15 @@ void GDPRWindow::onAgreeChanged(bool isChecked) {
 
 void GDPRWindow::onApply() {
     const int age = ageScroll->currentId() + 1;
-    reportStep({"reason/td", "accept_button_pressed", "age_entered/ui16", age});
+    const List<Json> step{"reason/td", "accept_button_pressed", "age_entered/ui16", age};
     if (age < AgreeAge) {
+        reportStep(step);
         MessageBoxWindow::showError("dialog/message/warning/terms_of_service/age_too_young");
         return;
     }
     _ready = true;
     onApplyClick();
+    reportStep(step);
     close(true, true);
 }
 

@@ -32,6 +32,7 @@ private:
     void onApply();
 
     Ref<ClampedScroll> ageScroll;
+    Ref<SceneObject> agreeObject;
     Ref<CheckBox> agreeCheck;
     Ref<Button> apply;
     Ref<Button> _termsButton;

@@ -9,6 +9,8 @@
 namespace tw {
 namespace {
 
+// Known by name: the auto-battle feature's windows are its own, and a window made from its log's template is named
+// after it.
 constexpr char kBotLogWindow[] = "AutoBotLogWindow";
 
 } // namespace

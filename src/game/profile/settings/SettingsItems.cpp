@@ -81,6 +81,8 @@ void SettingsDropdown::addOption(int index) {
     option->object()->setName(_parameters.toggleValues[index]);
     option->translate({getBtnLocalization(index)});
     option->object()->getComponent<Button>()->onClick += bind(this, [this, index] { onSelect(index); });
+    option->changeSelected(false);
+    option->initMonoChromeEffect();
 }
 
 // The options become a row of the list, so that opening them pushes the later rows down.
@@ -109,6 +111,7 @@ void SettingsDropdown::updateCurrent() {
 void SettingsButton::show(const ButtonParameters& parameters) {
     showRow(parameters);
     _icon->setSprite(Assets::find<Sprite>(GUIConstant::spritePathResources({parameters.iconName})));
+    _icon->setNativeSize();
     localization()->translate(_buttonText, parameters.buttonText);
     _buttonBackground->setSprite(parameters.buttonBackground);
     _button->onClick += parameters.onSelected;

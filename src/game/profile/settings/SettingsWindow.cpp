@@ -1,9 +1,11 @@
 #include "game/profile/settings/SettingsWindow.h"
 
 #include "base/Fields.h"
+#include "engine/device/services/OutsideServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/localization/StringInjectExtension.h"
 #include "game/gui/controls/messages/OutsidePage.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -13,7 +15,7 @@
 namespace tw {
 
 TW_FIELDS(SettingsWindow, _toggleTemplate, _buttonTemplate, _dropdownTemplate, _applyButton, _footer, _userAgr,
-          _linkButtons, _links);
+          _linkButtons, _links, _appPackages, _appLinks);
 
 void SettingsWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -22,8 +24,17 @@ void SettingsWindow::whenCreated() {
     _dropdownTemplate->object()->setActive(false);
     _applyButton->onClick += bind(this, [this] { onApply(); });
     for (int index = 0; index < _linkButtons.count(); ++index) {
-        _linkButtons[index]->onClick += bind(this, [link = _links[index]] { OutsidePage::open(link); });
+        _linkButtons[index]->onClick += bind(this, [this, index] { openPage(index); });
     }
+}
+
+void SettingsWindow::openPage(int index) const {
+    const std::string package = index < _appPackages.count() ? _appPackages[index] : std::string();
+    if (!package.empty() && service<IPhone>()->checkPackageAppIsPresent(package)) {
+        OutsidePage::open(_appLinks[index]);
+        return;
+    }
+    OutsidePage::open(_links[index]);
 }
 
 template <class Row>
@@ -57,6 +68,7 @@ void SettingsWindow::setUserAgrVisible(bool visible, const std::string& legalUrl
 
 void SettingsWindow::show() {
     GUIDialog::show();
+    GUIUtils::updateLayout(_dropdownTemplate->object()->parent(), true);
     for (const Ref<SettingsItem>& item : _items) {
         item->postInit();
     }

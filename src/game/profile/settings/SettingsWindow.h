@@ -29,6 +29,8 @@ protected:
     void whenCreated() override;
 
 private:
+    /// In the page's own app where the device has it, else in the browser.
+    void openPage(int index) const;
     template <class Row>
     Ref<Row> addRow(const Ref<Row>& rowTemplate);
 
@@ -38,9 +40,12 @@ private:
     Ref<Button> _applyButton;
     Ref<SceneObject> _footer;
     Ref<SceneObject> _userAgr;
-    /// The web address of each button is in `_links`, in the same order.
+    /// The web address of each button is in `_links`, in the same order; a page that has an app of its own names its
+    /// package and the app's link to the page in `_appPackages` and `_appLinks`, empty for a page without one.
     List<Ref<Button>> _linkButtons;
     List<std::string> _links;
+    List<std::string> _appPackages;
+    List<std::string> _appLinks;
 
     List<Ref<SettingsItem>> _items;
 };

@@ -46,6 +46,10 @@ Color groupColor(const std::string& group, Color rareColor) {
 
 } // namespace
 
+void ProfileAvatar::setupButton() {
+    _button->setTargetGraphic(_avatarView->avatarImage());
+}
+
 void ProfileAvatar::setToggle(bool selected) {
     toggle->setActive(selected);
     if (selected) {
@@ -103,6 +107,7 @@ void ProfileAvatarWindow::addGroup(const std::string& group, const List<AvatarWr
         const std::string imageId = avatar.template_ ? avatar.template_->image_id : std::string();
         const std::string dynamic = avatar.template_ ? avatar.template_->dynamic_prefab : std::string();
         cell->avatarView()->setAvatarData(AvatarViewData{avatar.id, GUIConstant::getAvatar(imageId), dynamic});
+        cell->setupButton();
         if (avatar.available) {
             cell->button()->onClick += bind(this, [this, cell] { setPlayerAvatar(cell); });
         } else {

@@ -24,6 +24,8 @@ public:
     Ref<Image> back() const { return _back; }
     Ref<AvatarView> avatarView() const { return _avatarView; }
     Ref<ButtonExtended> button() const { return _button; }
+    /// The avatar's picture takes the button's pressed look.
+    void setupButton();
     void setToggle(bool selected);
 
     Color backColor = Color::white();

@@ -130,8 +130,12 @@ void ProfileStatWithSeparateValue::update(const List<std::string>& values) {
 
 void ProfileWindow::whenCreated() {
     GUIDialog::whenCreated();
+    for (const Ref<Image>& image : _mainProgress->object()->getComponentsInChildren<Image>()) {
+        image->setColor(GUIConstant::ColorAction());
+    }
     _defaultStatTemplate = _statsPanelTemplate->object()->getComponentInChildren<ProfileStat>(true);
     _statsPanelTemplate->object()->setActive(false);
+    _defaultStatTemplate->object()->setActive(false);
     _regionTemplate->object()->setActive(false);
     _statImages = _statImagesContainer->object()->getComponentsInChildren<Image>(true);
     for (const Ref<Image>& image : _statImages) {
@@ -304,6 +308,7 @@ Ref<ProfileStat> ProfileWindow::addStatFrom(const Ref<ProfileStat>& rowTemplate,
 }
 
 void ProfileWindow::setMainProgress(float, const List<float>& regions) {
+    // The segments share the bar's own width, so that the template may size the bar to the room it has.
     const float segment = _mainProgress->rect().width / static_cast<float>(std::max(1, regions.count()));
     float sum = 0;
     for (int i = 0; i < regions.count(); ++i) {

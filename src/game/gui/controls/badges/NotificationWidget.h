@@ -6,7 +6,8 @@ namespace tw {
 
 class Text;
 
-/// The badge itself: a number or "!".
+/// The badge itself: a number or "!". Its root is its background, which its own layout sizes to the unseen short
+/// form of the value and never below its minimum width, so the background needs no fitting a frame later.
 class NotificationWidget : public GUIView {
     TW_CLASS(NotificationWidget, GUIView);
 

@@ -99,6 +99,7 @@ void ProfileView::whenCreated() {
             part->getOrAddComponent<Button>()->onClick += bind(this, &ProfileView::onTap);
         }
     }
+    // A card keeps the place that its template gives it: the cards that code places are loaded at the origin.
     updateWidth();
     _subscriptions.add(service<IEventDispatcher>()->addEventListener(GlobalEventsName::ProfileUpdate,
                                                                      bind(this, &ProfileView::onUserUpdated)));
@@ -156,6 +157,8 @@ void ProfileView::update(const ProfileViewData& data) {
 
     if (avatar) {
         avatar->setAvatarData(AvatarViewData{data.avatarId, data.avatar, data.dynamicTemplate});
+        // The portrait's button keeps its own graphic rather than the portrait: the VIP ribbons lie over the portrait,
+        // and would then lie over the face of a control.
     }
     showNames(data);
     updateStatus(_isUserProfile ? ProfileStatus::online : data.status, data.last_online, _showFullStatus);
@@ -175,6 +178,9 @@ void ProfileView::update(const ProfileViewData& data) {
     }
 }
 
+// The name and clan labels shorten themselves to the room their row gives them, ending in an ellipsis, whenever
+// they are laid out; so no fitting steps are scheduled, the texts still follow later changes of the width, and
+// writing the same texts again on each update costs nothing.
 void ProfileView::showNames(const ProfileViewData& data) {
     if (_nickName) {
         _nickName->setText(data.nickName);
