@@ -153,6 +153,11 @@ TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) 
     const Ref<ShopIItem> card = window->cards().find(
         [](const Ref<ShopIItem>& shown) { return shown->claimButton && shown->claimButton->object()->activeSelf(); });
     ASSERT_TRUE(card) << "no subscription shows its rewards to claim";
+    const auto shownBox = [&](const char* label) {
+        return shownBoxOf(*card->object()->findDescendant(label)->getComponent<Text>());
+    };
+    EXPECT_FALSE(shownBox("_timerText").overlaps(shownBox("_subscriptionReady")))
+        << "the days to the renewal are drawn through the share that waits";
     const std::string button = card->claimButton->object()->path();
     tap(button);
     tap(button);

@@ -41,7 +41,8 @@ void BattlePassPresenter::show() {
     _window->onClaimGoal += bind(this, &BattlePassPresenter::claimGoal);
     _window->onBuyVip += bind(this, &BattlePassPresenter::tryBuyVip);
     _window->show();
-    initData(true);
+    // The cards are laid out once the window has started, at the end of its first frame.
+    initData(false);
     _window->onClosing += bind(this, &BattlePassPresenter::closeImpl);
 }
 

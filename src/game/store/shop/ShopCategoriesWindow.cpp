@@ -71,6 +71,8 @@ void ShopCategoriesWindow::whenDestroyed() {
 
 void ShopCategoriesWindow::show() {
     BulkyWindow::show();
+    // Time on screen is counted on the unscaled clock: game time slows and stops with the time scale, which says
+    // nothing of how long the window was looked at.
     _openTime = Time::unscaledTime();
     initCashBackCategory();
 }
