@@ -1,6 +1,7 @@
 #include "game/store/battlepass/BattlePassWindow.h"
 #include "base/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
@@ -35,6 +36,23 @@ TEST_F(BattlePassWindowTest, AGoalsIconTakesTheSizeAndPlaceThatItsMapEntryGives)
     EXPECT_EQ(icon->sizeDelta().y, 96);
     EXPECT_EQ(icon->anchoredPosition().x, 52);
     EXPECT_EQ(icon->anchoredPosition().y, ownPosition.y) << "a place of zero keeps the icon's own";
+}
+
+// A claimed goal folds away; the next season's goal in the same card shows it whole again.
+TEST_F(BattlePassWindowTest, AFoldedCardUnfoldsForAGoalNotYetClaimed) {
+    server().push("battle_pass_update", "{'battle_pass': {'started_at': 1, 'expire_at': 4000000000, 'points': 10, "
+                                        "'goals': {'heal_deal': {'position': 1, 'counter': 10, 'value': 10, "
+                                        "'is_claimed': 1}}}}");
+    IoCHelper::instantiate<BattlePassPresenter>()->show();
+    waitForInterface();
+    const Ref<BattlePassGoal> card = topWindow<BattlePassWindow>()->goalCards().front();
+    const Ref<RectTransform> rect = card->object()->getComponent<RectTransform>();
+    EXPECT_EQ(rect->sizeDelta().y, 0) << "a claimed goal shows folded from the start";
+    server().push("battle_pass_update", "{'battle_pass': {'started_at': 2, 'goals': {'heal_deal': {'position': 1, "
+                                        "'counter': 0, 'value': 12, 'is_claimed': 0}}}}");
+    waitForInterface();
+    EXPECT_GT(rect->sizeDelta().y, 0);
+    EXPECT_EQ(card->object()->getComponent<CanvasGroup>()->alpha(), 1);
 }
 
 // Every counter that battles report can come back as a goal; each tactic counts as a kind of its own.

@@ -117,6 +117,7 @@ void BattlePassPresenter::tryBuyVip() {
     _buyWindow->init(pack);
     _buyWindow->formateDescription(_model->goldDays());
     _buyWindow->onBuyClick += bind(this, &BattlePassPresenter::buyVipBattlePass);
+    // Its closing undoes the subscription above; a handler of its own would only move these lines away from it.
     _buyWindow->onClosing += bind(this, [this] {
         if (_buyWindow) {
             _buyWindow->onBuyClick -= bind(this, &BattlePassPresenter::buyVipBattlePass);
