@@ -8,6 +8,8 @@ namespace tw {
 
 BattlePassModel::BattlePassModel(Ptr<ILog> log, Ptr<IServer> server, const Ptr<IGameModel>&)
     : ServerModel(std::move(log), std::move(server), true) {
+    // No clock, state or bus of its own: the presenter reads the pass from the player's state, and the diff of the
+    // path is all this model reports.
     handleUserState<&BattlePassModel::passChanged>("battle_pass");
 }
 
