@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/Position.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -233,6 +234,12 @@ void ChestShopItem::showFreeSplash(bool claimable) {
         _splashItms.remove(_freeSplash);
         _freeSplash->clear();
         SceneUtils::disableDestroyAndReset(_freeSplash);
+    }
+}
+
+void ChestShopItem::moveGlow(const Ptr<Position2D>& position) {
+    if (_glowImage && position) {
+        _glowImage->rectTransform()->setAnchoredPosition({position->x, position->y});
     }
 }
 
