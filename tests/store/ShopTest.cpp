@@ -27,6 +27,7 @@
 #include "game/store/catalogue/Pack.h"
 #include "game/store/purchases/IStoreBinding.h"
 #include "game/store/shop/ShopCategoriesWindow.h"
+#include "game/store/shop/ShopCategory.h"
 #include "game/store/shop/ShopPresenter.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenItemsViewModel.h"
@@ -239,6 +240,24 @@ TEST_F(Shop, AnOfferBoughtAlreadyStaysOnTheFrontPageSoldOut) {
         topWindow<ShopCategoriesWindow>()->close(true, false);
         waitForInterface();
     }
+}
+
+// The front page's tiles, in their order; a tile opens its category once, however quickly it is pressed twice.
+TEST_F(Shop, TheFrontPageHasSixTilesInOrderAndATileOpensItsShopOnce) {
+    StoreHelper::showAnyCategoryStore();
+    waitForInterface();
+    List<std::string> tiles;
+    for (const Ref<ShopCategory>& tile : objectAt("ShopCategoriesWindow")->getComponentsInChildren<ShopCategory>()) {
+        if (tile->object()->activeSelf()) {
+            tiles.push_back(enumName(tile->category()));
+        }
+    }
+    EXPECT_EQ(tiles, (List<std::string>{"heroes", "premium", "prem_subscription", "gold", "ship", "cash_back"}));
+    const Ref<Button> open = objectAt("ShopCategoriesWindow/gold/_openButton")->getComponent<Button>();
+    open->onClick();
+    open->onClick();
+    waitForInterface();
+    EXPECT_EQ(SceneObject::findAllOfType<ShopWindow>().count(), 1);
 }
 
 TEST_F(Shop, ARefusedCashBackClaimCanBeTriedAgain) {
