@@ -376,6 +376,14 @@ TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
     EXPECT_TRUE(service<IGameEffects>()->inputBlocked()) << "the tickets could be bought again before they came";
     server().answer("pack_buy", "{'+wealth.autobattle_points': 10}");
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    // A refusal buys nothing and leaves the screen free to use.
+    AutobattleBuyHelper::showDialog();
+    waitForInterface();
+    topWindow<SimpleWarningWindow>()->okHandle();
+    tolerateErrors("sold_out");
+    server().refuse("pack_buy", "sold_out");
+    waitForInterface();
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 TEST_F(Shop, CardsComeByCategoryGroupThenOrderThenShownIdAndOnlyTheIdTurnsRound) {
