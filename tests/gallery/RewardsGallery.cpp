@@ -1,11 +1,34 @@
 #include "gallery/Gallery.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/store/BattlePass.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
 #include "game/store/rewards/DailyRewardPresenter.h"
 
 namespace tw {
 
 GALLERY(BattlePassWindow) {
+    IoCHelper::instantiate<BattlePassPresenter>()->show();
+}
+
+// Goals of the kinds that the veteran's season lacks: blocks, critical hits, extra blows and a tactic.
+GALLERY_VARIANT(BattlePassWindow, OtherGoals) {
+    const auto goal = [](int position, int counter) {
+        return standin::Json{{"position", position},
+                             {"counter", counter},
+                             {"value", 12},
+                             {"is_claimed", 0},
+                             {"reroll_price", standin::Json::array({standin::Json::array({"premium", 10})})},
+                             {"rewards", standin::Json::array({standin::Json::array({"battle_pass_points", 25})})},
+                             {"vip_rewards", standin::Json::array({standin::Json::array({"premium", 15})})}};
+    };
+    standin().push("battle_pass_update", {{"=battle_pass.goals",
+                                           {{"block_done", goal(1, 3)},
+                                            {"crit_deal", goal(2, 12)},
+                                            {"free_attack_done", goal(3, 0)},
+                                            {"tactics_activate|dead_reckoning", goal(4, 7)}}}});
+    runUntil([] { return service<IPlayerState>()->state()->battle_pass->goals.contains("block_done"); });
     IoCHelper::instantiate<BattlePassPresenter>()->show();
 }
 

@@ -21,6 +21,7 @@
 #include "game/data/store/GOVIPStatus.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/data/watcher/IGameModeWatcher.h"
+#include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
@@ -191,12 +192,24 @@ TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
     EXPECT_EQ(standin().player("wealth.tech_points"), techPoints + 250);
 }
 
-TEST_F(StoreJourney, TheVIPBadgeOpensTheLevelsOfThePaymentTrack) {
+TEST_F(StoreJourney, TheVIPLevelsOpenFromTheQuestPanelAndNotFromTheRibbon) {
     start();
     waitForInterface();
-    const Rect area = objectAt("StatsPanel/_vipButton")->getComponent<RectTransform>()->rect();
-    EXPECT_GE(std::min(area.width, area.height), 130.0F) << "the ribbon alone is too small to touch";
-    press("StatsPanel/_vipButton");
+    // A tap on the ribbon under the avatar is the avatar's: it opens the profile, never the VIP levels.
+    const Ref<ProfileViewVIPStatus> ribbon =
+        SceneObject::findActive("StatsPanel")->getComponentInChildren<ProfileViewVIPStatus>();
+    ASSERT_TRUE(ribbon && ribbon->firstRibbon());
+    EXPECT_THROW(objectAt("StatsPanel/_vipButton"), std::exception);
+    tapAt(RectTransform::of(ribbon->firstRibbon()->object())->screenRect().center());
+    waitForInterface();
+    EXPECT_NE(topWindowName(), "VIPStatusInfoWindow");
+    if (!topWindowName().empty()) {
+        pressBack();
+        waitUntil([&] { return topWindowName().empty(); });
+        waitForInterface();
+    }
+    press("TransitionPanel/quest");
+    press("TransitionPanel/vip_payments");
     waitUntil([&] { return topWindowName() == "VIPStatusInfoWindow"; });
     waitForInterface();
     // Each level wears its own emblem of the payment track, and asks for diamonds.

@@ -233,9 +233,7 @@ protected:
     }
 
     void lookAtTheVipLevels() {
-        press("StatsPanel/_vipButton");
-        waitUntil([&] { return topWindowName() == "VIPStatusInfoWindow"; });
-        waitForInterface();
+        openFromNavigation("quest", "TransitionPanel/vip_payments", "VIPStatusInfoWindow");
         EXPECT_GE(SceneObject::findAllOfType<VIPStatusInfoViewItem>().count(), 2) << "a card for each level";
         backToTheMap();
     }

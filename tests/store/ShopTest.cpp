@@ -18,6 +18,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "game/server/IServerTime.h"
 #include "game/store/AutobattleBuyHelper.h"
@@ -26,6 +27,7 @@
 #include "game/store/catalogue/Pack.h"
 #include "game/store/purchases/IStoreBinding.h"
 #include "game/store/shop/ShopCategoriesWindow.h"
+#include "game/store/shop/ShopCategory.h"
 #include "game/store/shop/ShopPresenter.h"
 #include "game/store/shop/ShopWindow.h"
 #include "game/store/shop/StoreScreenItemsViewModel.h"
@@ -153,6 +155,11 @@ TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) 
     const Ref<ShopIItem> card = window->cards().find(
         [](const Ref<ShopIItem>& shown) { return shown->claimButton && shown->claimButton->object()->activeSelf(); });
     ASSERT_TRUE(card) << "no subscription shows its rewards to claim";
+    const auto shownBox = [&](const char* label) {
+        return shownBoxOf(*card->object()->findDescendant(label)->getComponent<Text>());
+    };
+    EXPECT_FALSE(shownBox("_timerText").overlaps(shownBox("_subscriptionReady")))
+        << "the days to the renewal are drawn through the share that waits";
     const std::string button = card->claimButton->object()->path();
     tap(button);
     tap(button);
@@ -161,6 +168,52 @@ TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) 
     tolerateErrors("nothing_to_claim");
     waitForInterface();
     EXPECT_TRUE(card->claimButton->interactable()) << "after a refusal it could never be claimed again";
+}
+
+// The subscription's card in each state it can be in: for sale, running with the next share a day off, running out.
+TEST_F(Shop, ASubscriptionsCardShowsWhatItsStateAllows) {
+    StringMap<bool> products;
+    for (const std::string& id : service<IStoreConfigReader>()->getConfig()->items.keys()) {
+        products.set(id, false);
+    }
+    service<IStoreBinding>()->fetchProducts(products, {});
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    struct Case {
+        const char* name;
+        std::string subscription; // none: not subscribed
+        bool subscribe;
+        bool cooldown;
+        std::string shown; // in the panel or the countdown
+    };
+    const std::string running = "{'option': 'monthly', 'status': 'active', 'last_accure': " + std::to_string(now);
+    const List<Case> cases = {
+        {"for sale", "", true, false, "Over 30 days"},
+        {"running", running + ", 'expired_at': " + std::to_string(now + 5 * 86400) + "}", false, true, "Renews in"},
+        {"last day", running + ", 'expired_at': " + std::to_string(now + 3600) + "}", false, true,
+         "Waiting for renewal"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        if (!each.subscription.empty()) {
+            server().push("sync", "{'subscriptions.active.tide_chest': " + each.subscription + "}");
+        }
+        const Ref<ShopWindow> window = openShop(ProductCategory::premium);
+        const Ref<ShopIItem> card = window->cards().find(
+            [](const Ref<ShopIItem>& shown) { return shown->object()->name() == "tide_chest_monthly"; });
+        ASSERT_TRUE(card);
+        const auto shows = [&](const char* part) { return card->object()->findDescendant(part)->activeInHierarchy(); };
+        EXPECT_EQ(shows("buySubscribtionButton"), each.subscribe);
+        EXPECT_EQ(shows("cooldownButton"), each.cooldown);
+        EXPECT_FALSE(shows("BuyGroup")) << "a subscription is bought with its own button";
+        EXPECT_TRUE(showsText(each.shown));
+        if (each.subscribe) {
+            EXPECT_NE(textAt(card->object()->path() + "/buySubscribtionButtonText").find("$2.50"), std::string::npos);
+            // Thirty days of 40 diamonds.
+            EXPECT_EQ(textAt(card->object()->path() + "/_subscriptionRewards"), GUIUtils::formatNumber(1200));
+        }
+        window->close(true, false);
+        waitForInterface();
+    }
 }
 
 TEST_F(Shop, AnOfferBoughtAlreadyStaysOnTheFrontPageSoldOut) {
@@ -187,6 +240,24 @@ TEST_F(Shop, AnOfferBoughtAlreadyStaysOnTheFrontPageSoldOut) {
         topWindow<ShopCategoriesWindow>()->close(true, false);
         waitForInterface();
     }
+}
+
+// The front page's tiles, in their order; a tile opens its category once, however quickly it is pressed twice.
+TEST_F(Shop, TheFrontPageHasSixTilesInOrderAndATileOpensItsShopOnce) {
+    StoreHelper::showAnyCategoryStore();
+    waitForInterface();
+    List<std::string> tiles;
+    for (const Ref<ShopCategory>& tile : objectAt("ShopCategoriesWindow")->getComponentsInChildren<ShopCategory>()) {
+        if (tile->object()->activeSelf()) {
+            tiles.push_back(enumName(tile->category()));
+        }
+    }
+    EXPECT_EQ(tiles, (List<std::string>{"heroes", "premium", "prem_subscription", "gold", "ship", "cash_back"}));
+    const Ref<Button> open = objectAt("ShopCategoriesWindow/gold/_openButton")->getComponent<Button>();
+    open->onClick();
+    open->onClick();
+    waitForInterface();
+    EXPECT_EQ(SceneObject::findAllOfType<ShopWindow>().count(), 1);
 }
 
 TEST_F(Shop, ARefusedCashBackClaimCanBeTriedAgain) {
@@ -304,6 +375,14 @@ TEST_F(Shop, AnAutoBattleTicketShortageOffersTheFirstTicketPack) {
     runSeconds(1);
     EXPECT_TRUE(service<IGameEffects>()->inputBlocked()) << "the tickets could be bought again before they came";
     server().answer("pack_buy", "{'+wealth.autobattle_points': 10}");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    // A refusal buys nothing and leaves the screen free to use.
+    AutobattleBuyHelper::showDialog();
+    waitForInterface();
+    topWindow<SimpleWarningWindow>()->okHandle();
+    tolerateErrors("sold_out");
+    server().refuse("pack_buy", "sold_out");
+    waitForInterface();
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 

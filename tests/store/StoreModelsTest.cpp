@@ -1,7 +1,11 @@
 #include "game/core/storage/IWritableStorage.h"
+#include "game/data/clan/GOClan.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/data/store/Booster.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/store/battlepass/IBattlePassModel.h"
+#include "game/store/catalogue/Pack.h"
+#include "game/store/catalogue/ProductWrapper.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/subscriptions/Subscription.h"
 #include "game/store/vip/IVIPStatusModel.h"
@@ -14,6 +18,70 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 using Store = StoreTest;
+
+// What a product record says of itself, for each kind of item it can carry.
+TEST(ProductWrapperTest, EachKindOfItemGivesItsOwnProductIdTypeAndDisplayBlock) {
+    const auto pack = [](bool subscription) {
+        const auto made = make<Pack>();
+        made->product_id = "tidewell.pack";
+        made->is_subscription = subscription;
+        return made;
+    };
+    const auto clanGood = [](bool heroExperience) {
+        const auto good = make<ClanStoreProduct>();
+        good->item = make<RecompenseHelper>();
+        good->item->gold = heroExperience ? 0 : 100;
+        if (heroExperience) {
+            good->item->hero_exp.set("pip", 20);
+        }
+        return good;
+    };
+    const auto offer = [](bool options) {
+        const auto made = make<OfferData>();
+        made->product_id = "tidewell.offer";
+        if (options) {
+            const auto chosen = make<OptionState>();
+            chosen->product_id = "tidewell.offer.big";
+            made->options = StringMap<Ptr<OptionState>>{};
+            made->options->set("big", chosen);
+        }
+        return made;
+    };
+    const auto booster = make<Booster>(); // sold for game currency, with no display block
+    struct Case {
+        const char* name;
+        ProductWrapper item;
+        std::string productId;
+        std::string itemType;
+    };
+    const List<Case> cases = {
+        {"pack", {.id = "p", .pack = pack(false)}, "tidewell.pack", "pack"},
+        {"subscription pack", {.id = "p", .pack = pack(true)}, "tidewell.pack", "subscribe"},
+        {"clan gold", {.id = "0", .clanProduct = clanGood(false)}, "", "gear_booster"},
+        {"clan hero", {.id = "0", .clanProduct = clanGood(true)}, "", "hero"},
+        {"offer", {.id = "o", .option = "big", .offer = offer(false)}, "tidewell.offer", "offer"},
+        {"offer with options", {.id = "o", .option = "big", .offer = offer(true)}, "tidewell.offer.big", "offer"},
+        {"booster", {.id = "b", .booster = booster}, "", "booster"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(each.item.productId(), each.productId);
+        EXPECT_EQ(each.item.itemType(), each.itemType);
+    }
+    const ProductWrapper plain{.id = "b", .booster = booster};
+    EXPECT_TRUE(plain.product.productId.empty());
+    ASSERT_TRUE(plain.client());
+    EXPECT_EQ(plain.client()->width_multi, 1);
+    EXPECT_EQ(plain.client()->height_multi, 1);
+    EXPECT_EQ(plain.order(), 0);
+    EXPECT_EQ(plain.discountRate(), 0);
+    EXPECT_FALSE(plain.glow_pos());
+    const ProductWrapper clan{.id = "0", .clanProduct = clanGood(false)};
+    EXPECT_EQ(clan.client()->category, "clan");
+    EXPECT_EQ(clan.client()->height_multi, 2);
+    const ProductWrapper anOffer{.id = "o", .offer = offer(false)};
+    EXPECT_FALSE(anOffer.client());
+}
 
 TEST_F(Store, TheRealMoneyListHasEveryProductAndTheCategorysGifts) {
     service<IWritableStorage>()->writeText("packs.json", R"({'objects': {

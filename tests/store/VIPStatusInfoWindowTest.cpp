@@ -5,9 +5,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/requirements/Requirement.h"
 #include "game/data/store/VIPStatusSettings.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "store/StoreTest.h"
 
 namespace tw {
@@ -72,6 +74,48 @@ TEST_F(VIPStatusInfoWindowTest, ThePlayersLevelComesToTheMiddleOfARecyclingRow) 
         } else {
             EXPECT_LT(centreX(own->object()), centreX(viewport) - width) << "the first level starts the row";
         }
+        window->close(true, false);
+        runFrames(3);
+    }
+}
+
+// The card of the next level counts towards its threshold, no further; a bonus of nothing shows no row.
+TEST_F(VIPStatusInfoWindowTest, TheNextLevelsCardCountsUpToItsThresholdAndShowsOnlyTheBonusesItGives) {
+    struct Case {
+        int progress;
+        int shown;
+    };
+    for (const Case& each : {Case{1500, 1500}, Case{2500, 2000}}) {
+        SCOPED_TRACE(each.progress);
+        VIPStatusInfo info = paymentTrack(2);
+        const auto requirement = make<Requirement>();
+        requirement->value = 2000;
+        info.settings->level_reqs[2] = {requirement};
+        info.settings->currency_bonus[2] = 0;
+        info.settings->card_bonus[2] = 0.15f;
+        info.progressValue = each.progress;
+        const Ref<VIPStatusInfoWindow> window = gui()->loadWindow<VIPStatusInfoWindow>();
+        window->show();
+        window->setData(info);
+        window->updateData();
+        waitForInterface();
+        const Ref<VIPStatusInfoViewItem> next =
+            SceneObject::findAllOfType<VIPStatusInfoViewItem>().find([](const Ref<VIPStatusInfoViewItem>& card) {
+                return card->object()->activeInHierarchy() &&
+                       card->object()->findDescendant("_levelText")->getComponent<Text>()->text() == "Level 3";
+            });
+        ASSERT_TRUE(next);
+        const std::string progress = next->object()->findDescendant("_progressText")->getComponent<Text>()->text();
+        EXPECT_NE(progress.find(GUIUtils::formatNumber(each.shown)), std::string::npos) << progress;
+        EXPECT_NE(progress.find(GUIUtils::formatNumber(2000)), std::string::npos) << progress;
+        EXPECT_FALSE(next->object()->findDescendant("_requarementsText")->activeInHierarchy());
+        const auto shows = [&](const char* part) { return next->object()->findDescendant(part)->activeInHierarchy(); };
+        EXPECT_TRUE(shows("_mainBonusTitle"));
+        EXPECT_TRUE(shows("_cardBonuses"));
+        EXPECT_FALSE(shows("_currencyBonus"));
+        EXPECT_FALSE(shows("_otherBonusTitle"));
+        EXPECT_FALSE(shows("_heroTaskBonus"));
+        EXPECT_FALSE(shows("_staminaRegenBonus"));
         window->close(true, false);
         runFrames(3);
     }

@@ -40,9 +40,11 @@ void showDialog() {
             // A purchase keeps its model, and with it the input block, until the server has answered: a box that
             // closes at once would otherwise let the player buy the tickets again before the first ones came.
             const auto buying = std::make_shared<bool>(false);
+            // A refused purchase lets the model go as a paid one does.
             window->onOk += bind(model, [model, product, buying] {
                 *buying = true;
-                model->purchase(product, bind(model, [model](const Ptr<RecompenseHelper>&) { model->Dispose(); }));
+                model->purchase(product, bind(model, [model](const Ptr<RecompenseHelper>&) { model->Dispose(); }), {},
+                                bind(model, [model] { model->Dispose(); }));
             });
             window->onClosed += bind(model, [model, buying] {
                 if (!*buying) {

@@ -52,11 +52,13 @@ struct DailyRewardLibrary final : SimpleLibrary<DailyRewardTemplate> {
 } // namespace
 
 void StoreServices::registerServices(IIoC& ioc) {
+    // The catalogues and the models register here with the rest of the store, rather than each from an initializer
+    // of its own: the container makes them on first look-up either way.
     ioc.registerClass<ISimpleLibrary<Booster>, BoosterLibrary>();
     ioc.registerClass<ISimpleLibrary<Subscription>, SubscriptionLibrary>();
     ioc.registerClass<ISimpleLibrary<DailyRewardTemplate>, DailyRewardLibrary>();
     ioc.registerClass<IStoreConfigReader, StoreConfigReader>();
-    ioc.registerClass<BattlePassLibrary>();
+    ioc.registerClass<IBattlePassLibrary, BattlePassLibrary>();
 
     ioc.registerClass<IStoreBinding, StoreBinding>();
     ioc.registerClass<IPurchaseProcessor, PurchaseProcessor>();

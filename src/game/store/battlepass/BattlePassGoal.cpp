@@ -81,6 +81,12 @@ void BattlePassGoal::Init(const Ptr<GOGoal>& goal) {
         startRoutine(collapse());
     } else if (claimed) {
         collapseNow();
+    } else if (wasClaimed) {
+        // A new season refills the folded card of a claimed goal with an open one: it unfolds again.
+        _canvasGroup->setAlpha(1);
+        _canvasGroup->setBlocksRaycasts(true);
+        GUIUtils::setHeight(rectTransform(), _height);
+        _layoutElement->setPreferredHeight(_height);
     }
     _data = make<GOGoal>(*goal);
     _data->serverData = make<Goal>(*goal->serverData);

@@ -11,9 +11,9 @@ TW_FIELDS(BattlePassSettings::RewardTemplate, base, vip);
 TW_FIELDS(BattlePassSettings, vip, goals_count, points_goal, rewards);
 
 BattlePassLibrary::BattlePassLibrary(const Ptr<ISimpleDiskStorage>& storage)
-    : battlePassSettings(storage->readObject<BattlePassSettings>(FilePath)) {
-    if (!battlePassSettings) {
-        battlePassSettings = make<BattlePassSettings>();
+    : _settings(storage->readObject<BattlePassSettings>(FilePath)) {
+    if (!_settings) {
+        _settings = make<BattlePassSettings>();
     }
 }
 

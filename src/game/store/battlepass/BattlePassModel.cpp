@@ -2,29 +2,31 @@
 
 #include "game/server/IServer.h"
 #include "game/server/requests/StoreRequests.h"
-#include "game/store/battlepass/BattlePassLibrary.h"
+#include "game/store/battlepass/IBattlePassLibrary.h"
 
 namespace tw {
 
 BattlePassModel::BattlePassModel(Ptr<ILog> log, Ptr<IServer> server, const Ptr<IGameModel>&)
     : ServerModel(std::move(log), std::move(server), true) {
+    // No clock, state or bus of its own: the presenter reads the pass from the player's state, and the diff of the
+    // path is all this model reports.
     handleUserState<&BattlePassModel::passChanged>("battle_pass");
 }
 
 Ptr<RecompenseHelper> BattlePassModel::baseReward() const {
-    return _library->battlePassSettings->rewards->base;
+    return _library->battlePassSettings()->rewards->base;
 }
 
 Ptr<RecompenseHelper> BattlePassModel::vipReward() const {
-    return _library->battlePassSettings->rewards->vip;
+    return _library->battlePassSettings()->rewards->vip;
 }
 
 int BattlePassModel::goldDays() const {
-    return _library->battlePassSettings->vip->duration_in_days;
+    return _library->battlePassSettings()->vip->duration_in_days;
 }
 
 int BattlePassModel::pointsGoal() const {
-    return _library->battlePassSettings->points_goal;
+    return _library->battlePassSettings()->points_goal;
 }
 
 void BattlePassModel::getGoalReward(const std::string& goalId) {

@@ -6,7 +6,7 @@
 
 namespace tw {
 
-class BattlePassLibrary;
+class IBattlePassLibrary;
 class IGameModel;
 
 class BattlePassModel final : public ServerModel, public IBattlePassModel {
@@ -25,7 +25,7 @@ public:
 private:
     void passChanged() { onDataChange(); }
 
-    LazyInjection<BattlePassLibrary> _library;
+    LazyInjection<IBattlePassLibrary> _library;
 };
 
 } // namespace tw

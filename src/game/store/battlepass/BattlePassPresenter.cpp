@@ -43,7 +43,8 @@ void BattlePassPresenter::show() {
     _window->onClaimGoal += bind(this, &BattlePassPresenter::claimGoal);
     _window->onBuyVip += bind(this, &BattlePassPresenter::tryBuyVip);
     _window->show();
-    initData(true);
+    // The cards are laid out once the window has started, at the end of its first frame.
+    initData(false);
     _window->onClosing += bind(this, &BattlePassPresenter::closeImpl);
 }
 
@@ -122,6 +123,7 @@ void BattlePassPresenter::tryBuyVip() {
     _buyWindow->init(pack);
     _buyWindow->formateDescription(_model->goldDays());
     _buyWindow->onBuyClick += bind(this, &BattlePassPresenter::buyVipBattlePass);
+    // Its closing undoes the subscription above; a handler of its own would only move these lines away from it.
     _buyWindow->onClosing += bind(this, [this] {
         if (_buyWindow) {
             _buyWindow->onBuyClick -= bind(this, &BattlePassPresenter::buyVipBattlePass);

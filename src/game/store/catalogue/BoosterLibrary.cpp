@@ -7,7 +7,10 @@
 namespace tw {
 
 BoosterLibrary::BoosterLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage, Ptr<IWritableStorage> writableStorage)
-    : DirectoryLibrary(std::move(log), std::move(storage), std::move(writableStorage), TemplatesFilePath) {}
+    : DirectoryLibrary(std::move(log), std::move(storage), std::move(writableStorage), TemplatesFilePath) {
+    // The files are read when the service is made; `update` drops them, and they are read again on the next access.
+    ensureLoaded();
+}
 
 std::optional<LibraryBase::Table> BoosterLibrary::loadLibrary() {
     const auto catalogue = readRecord(_libraryFilePath, LibraryCatalogue::staticType()).as<LibraryCatalogue>();

@@ -32,7 +32,8 @@ std::string offerProductId(const OfferData& offer, const std::string& optionKey)
     return option ? option->product_id : std::string();
 }
 
-/// The display block of a booster or a pack, else a default one.
+/// The display block of a booster or a pack, else a default one. The sort order, discount and places read from it
+/// come out as from no block at all: zero, and no place.
 Ptr<ClientOnly> displayBlock(const ProductWrapper& item) {
     const Ptr<ClientOnly> block = item.booster ? item.booster->client : item.pack ? item.pack->client : nullptr;
     return block ? block : make<ClientOnly>();

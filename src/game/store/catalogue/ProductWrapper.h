@@ -28,7 +28,8 @@ struct ProductWrapper {
     Ptr<SubscriptionWrapper> subscription = {}; ///< only with `pack`
     std::optional<std::string> lockReason = {}; ///< why it cannot be bought now
 
-    /// The id in the device's store; empty for an item sold for game currency.
+    /// The id in the device's store; empty for an item sold for game currency. Empty too for a record of no item at
+    /// all: every reader asks only whether there is an id to buy, so that needs no value of its own.
     std::string productId() const;
     std::string itemType() const;
     std::string itemIdent() const;

@@ -71,6 +71,8 @@ void ShopCategoriesWindow::whenDestroyed() {
 
 void ShopCategoriesWindow::show() {
     BulkyWindow::show();
+    // Time on screen is counted on the unscaled clock: game time slows and stops with the time scale, which says
+    // nothing of how long the window was looked at.
     _openTime = Time::unscaledTime();
     initCashBackCategory();
 }
@@ -142,6 +144,7 @@ void ShopCategoriesWindow::addCategory(ProductCategory category) {
     const Ptr<Sprite> background = service<IResourceManager>()->getResource<Sprite>("Sprites/Shop/" + name);
     tile->show(category, localization()->localized(format("{0}/title/{1}", LocalePath, name)),
                localization()->localized(format("{0}/description/{1}", LocalePath, name)), background);
+    // A tile starts open; the cash-back tile never is (no cash-back status is Open), so its button needs no action.
     tile->initCategoryState(ShopCategoryStatus::Open);
     if (category != ProductCategory::cash_back) {
         tile->onOpenButton += [category] { StoreHelper::showStore(category); };

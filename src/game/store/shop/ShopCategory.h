@@ -35,6 +35,9 @@ class ShopCategory : public GUIView, public ILockableView {
     void claimEmpty();
     /// Where the claimed cash-back flies from: the claim button, else the tile.
     Ref<Transform> claimTransform() const;
+    /// A new list of the cooldown, claim, open and claim-empty buttons, in that order; those the template lacks are
+    /// empty.
+    List<Ref<Button>> _backgroundButtons() const { return {_coolDownButton, _claimBtn, _openButton, _claimEmpty}; }
 
     Ptr<LockableContainer> locker() const override { return _locker; }
     void lockMe(const std::string& state, LockReason reason) override;

@@ -78,8 +78,10 @@ void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPS
     _rewards->UpdateBonus(element);
     const bool next = level == info.currentLevel + 1;
     _progress->object()->setActive(next);
+    // The requirement's row holds its currency's icon and its tooltip's button: they go with the text.
     _requarementsText->object()->parent()->setActive(!next);
     if (next) {
+        // A next level that asks for nothing shows a full bar of one rather than a bar with no span.
         const int goal = std::max(element.threshold, 1);
         const int value = std::clamp(info.progressValue, 0, goal);
         _progress->setMinValue(0);
@@ -138,6 +140,8 @@ void VIPStatusInfoWindow::fitContentMargins() {
     if (!layout) {
         return;
     }
+    // The window's place, not its rectangle's corner: a full-screen window stands at 0, so the margin is the frame's
+    // inset, and the first card starts in line with the frame.
     const float windowX = rectTransform()->anchoredPosition().x;
     const float contentLeft = _content->offsetMin().x;
     const int margin = std::abs(static_cast<int>((std::abs(2 * windowX) - std::abs(2 * contentLeft)) * 0.5f));

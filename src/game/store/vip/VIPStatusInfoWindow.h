@@ -70,13 +70,24 @@ private:
     std::string _progressPattern;
 };
 
+/// What the VIP information presenter asks of its window.
+class IVIPStatusInfoView : public virtual Object {
+public:
+    /// Keeps the info, and drops the cards made for the one before.
+    virtual void setData(const VIPStatusInfo& info) = 0;
+    virtual void updateData() = 0;
+    virtual void init(const std::string& titleState) = 0;
+};
+
 /// Every level of one VIP track in a carousel, the current one marked and brought to the middle.
-class VIPStatusInfoWindow : public GUIDialog, public ICarouselFactory<Ptr<VIPStatusCardData>> {
+class VIPStatusInfoWindow : public GUIDialog,
+                            public IVIPStatusInfoView,
+                            public ICarouselFactory<Ptr<VIPStatusCardData>> {
     TW_CLASS(VIPStatusInfoWindow, GUIDialog);
 
-    void init(const std::string& titleState);
-    void setData(const VIPStatusInfo& info);
-    void updateData();
+    void init(const std::string& titleState) override;
+    void setData(const VIPStatusInfo& info) override;
+    void updateData() override;
     Ref<ICarouselItem<Ptr<VIPStatusCardData>>> Create(const Ref<RectTransform>& parent) override;
 
 protected:
@@ -90,7 +101,7 @@ private:
     void applyTrackStyle();
     void createCarousel();
 
-    Ref<Text> _vipTitle;
+    Ref<Text> _vipTitle; ///< the template's `_title`
     Ref<SceneObject> _collectionWeightGO;
     Ref<Text> _collectionWeightText;
     Ref<Button> _collectionWeightIcon;

@@ -19,6 +19,7 @@ VIPStatusLevelUpWindowWaiter::VIPStatusLevelUpWindowWaiter(const Ptr<IGameModeWa
       _homeThread(std::move(homeThread)),
       _gameEffects(std::move(gameEffects)) {
     _model->onLevelUp += bind(this, &VIPStatusLevelUpWindowWaiter::onLevelUp);
+    // The region screen calls `init` as soon as it has made the waiter: that subscribes it while a rise is pending.
 }
 
 void VIPStatusLevelUpWindowWaiter::Dispose() {

@@ -14,7 +14,7 @@ namespace tw {
 TW_FIELDS(VIPBonusViewItem, _valueText);
 TW_TABLE(VIPStatusRewardsView) {
     TW_MEMBERS(_mainBonusTitle, _cardBonuses, _otherBonusTitle, _staminaRegenBonus, _heroTaskBonus);
-    TW_OPTIONAL(_currencyBonus);
+    TW_OPTIONAL(_mainBonusSpace, _currencyBonus);
 }
 
 namespace {
@@ -47,7 +47,12 @@ void VIPBonusViewItem::SetValue(int value) {
 
 void VIPStatusRewardsView::UpdateBonus(const VIPStatusElementInfo& element) {
     _mainBonusTitle->setActive(HasMainBonus(element));
+    if (_mainBonusSpace) {
+        _mainBonusSpace->setActive(HasMainBonus(element));
+    }
     _cardBonuses->SetPercent(element.card_bonus);
+    // The currency bonus is a main bonus too: where the template gives it a row, a level whose only main bonus it is
+    // shows it under the title rather than the title over nothing.
     if (_currencyBonus) {
         _currencyBonus->SetPercent(element.currency_bonus);
     }

@@ -42,6 +42,7 @@ class VIPStatusRewardsView : public Component {
 
 private:
     Ref<SceneObject> _mainBonusTitle;
+    Ref<SceneObject> _mainBonusSpace; ///< optional: the gap under the main bonuses, shown with their title
     Ref<VIPBonusViewItem> _cardBonuses;
     Ref<VIPBonusViewItem> _currencyBonus;
     Ref<SceneObject> _otherBonusTitle;

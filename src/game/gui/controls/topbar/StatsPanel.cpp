@@ -23,7 +23,6 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
@@ -45,8 +44,7 @@ constexpr char kFreeRewardQuest[] = "quest_free_reward";
 } // namespace
 
 TW_FIELDS(StatsPanel, _profile, _profileButton, _experienceButton, _avatarView, _rim, _decorAvatar,
-          _avatarViewContainer, _vipButton, _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout,
-          backButton);
+          _avatarViewContainer, _nickName, _levelText, playerExpFill, _currencyLayout, _offersLayout, backButton);
 
 void StatsPanel::whenStarted() {
     GUIView::whenStarted();
@@ -54,7 +52,6 @@ void StatsPanel::whenStarted() {
     backButton->onClick += bind(this, &StatsPanel::onBackButton);
     _profileButton->onClick += [] { service<IFeatureEntries>()->open("profile"); };
     _experienceButton->onClick += bind(this, &StatsPanel::showExperienceTooltip);
-    _vipButton->onClick += [] { service<IFeatureEntries>()->open("vip_payments"); };
 
     const auto listen = [&](const char* eventName, EventHandler handler) {
         _subscriptions.add(service<IEventDispatcher>()->addEventListener(eventName, std::move(handler)));
@@ -203,14 +200,12 @@ void StatsPanel::updateProfile() {
         _nickName->setText(profile->name);
     }
     showLadderDecor(_decorAvatar, _playerState->id(), _avatarView, _rim);
+    // The ribbon only shows the level: the VIP levels open from the quest panel of the navigation, nowhere else.
     if (!_vipStatus) {
         _vipStatus = ProfileViewVIPStatus::load(_avatarViewContainer);
-        _vipButton->addTargetGraphic(_vipStatus->firstRibbon());
     }
     const Ptr<GOVIPStatus> vip = _playerState->state()->vip_status;
-    const int level = vip ? vip->payments : 0;
-    _vipStatus->update({level});
-    _vipButton->object()->setActive(level >= 1);
+    _vipStatus->update(vip ? List<int>{vip->payments} : List<int>{});
 }
 
 void StatsPanel::profileUpdated(const Payload& userId) {

@@ -10,7 +10,6 @@ namespace tw {
 
 class AvatarView;
 class Button;
-class ButtonExtended;
 class Currency;
 class FreeBoosterIcon;
 class Image;
@@ -77,7 +76,6 @@ private:
     Ref<Image> _rim;
     Ref<Image> _decorAvatar;
     Ref<SceneObject> _avatarViewContainer;
-    Ref<ButtonExtended> _vipButton;
     Ref<Text> _nickName;
     Ref<Text> _levelText;
     Ref<Currency> _currencyLayout;

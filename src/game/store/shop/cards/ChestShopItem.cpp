@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/Position.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -38,7 +39,9 @@ constexpr char kFreeText[] = "<size=65>FREE!</size>";
 constexpr char kChancesTitle[] = "Title";
 constexpr char kDescriptionBack[] = "Back";
 
-// A pack of several chests shows a larger picture, and says what it holds where a chest lists its drops.
+// A pack of several chests shows a larger picture, and says what it holds where a chest lists its drops. The sizes
+// are those of our card, 560 wide with the picture hung from its top: a picture of 610 x 715 would pass the card's
+// sides and cover the description under it.
 constexpr Vec2 kPackPictureSize{500, 320};
 constexpr float kPackPictureY = -142;
 constexpr float kPackDescriptionHeight = 180;
@@ -210,6 +213,8 @@ void ChestShopItem::toggleClaimable(bool claimable, std::int64_t cooldownStop) {
         claimButton->object()->setActive(claimable);
         claimButton->setInteractable(true);
     }
+    // A chest that is free now counts down to nothing: a cooldown entry left beside the finished quest would run a
+    // countdown over the claim.
     setTimerData(claimable ? 0 : cooldownStop, _timerFormat, {}, false);
 }
 
@@ -229,6 +234,12 @@ void ChestShopItem::showFreeSplash(bool claimable) {
         _splashItms.remove(_freeSplash);
         _freeSplash->clear();
         SceneUtils::disableDestroyAndReset(_freeSplash);
+    }
+}
+
+void ChestShopItem::moveGlow(const Ptr<Position2D>& position) {
+    if (_glowImage && position) {
+        _glowImage->rectTransform()->setAnchoredPosition({position->x, position->y});
     }
 }
 

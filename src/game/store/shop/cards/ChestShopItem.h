@@ -7,6 +7,7 @@ namespace tw {
 
 class IPlayerState;
 class IQuestsModel;
+struct Position2D;
 
 /// A hero chest or an item bag, with its drop chances and, when its quest is done, a free claim. After a claim the
 /// card keeps its claim look until the next screen has opened, and only then starts its cooldown.
@@ -20,6 +21,8 @@ class ChestShopItem : public ShopIItem {
     void setCanCooldown(bool can);
     /// Whether a cooldown waits for `canCooldown`.
     bool hasDeferredCooldown() const { return bool(_deferredCooldownState); }
+    /// Places the glow at that anchored position; none leaves it where it is.
+    void moveGlow(const Ptr<Position2D>& position);
 
 protected:
     void whenCreated() override;

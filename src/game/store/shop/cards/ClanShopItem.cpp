@@ -103,6 +103,8 @@ void ClanShopItem::showBag(const std::string& boosterId) {
     _heroExpObj->setActive(false);
     _descriptionContainer->setActive(true);
     _gearBooster->object()->setActive(true);
+    // Named and pictured by what it imitates, else by its own id: a bag sold for clan points has no device-store
+    // product id to go by.
     const std::string& imitate = booster->client ? booster->client->imitate : std::string();
     const std::string shown = imitate.empty() ? boosterId : imitate;
     _gearBooster->init(shown);

@@ -112,7 +112,7 @@ void CurrencyShopItem::generateItem(const Ptr<StoreEntry>& data) {
     if (isSubscription) {
         generateSubscription(item);
     } else if (_frame) {
-        _frame->setColor(Color::white());
+        _frame->setColor(Color::white()); // a recycled card may have framed a subscription before
     }
 }
 

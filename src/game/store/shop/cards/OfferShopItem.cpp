@@ -48,6 +48,8 @@ void OfferShopItem::generateItem(const Ptr<StoreEntry>& data) {
     if (_nameText) {
         _nameText->setText(localized(offer->client->title_loc));
     }
+    // Nothing is fitted to the title: our card's strip spans the card, whose width is the row's, and the title shrinks
+    // to the strip instead.
     if (_backgroundGlow) {
         _backgroundGlow->setColor(GUIUtils::hexToColor(kOfferGlow));
     }

@@ -29,6 +29,7 @@ void ShipShopItem::generateItem(const Ptr<StoreEntry>& data) {
     if (_descriptionGO) {
         _descriptionGO->setActive(!isShip);
     }
+    // A ship's cabins take the place where a pack shows its picture.
     if (_image) {
         _image->object()->setActive(!isShip);
     }
