@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/clan/GOClan.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
 #include "game/data/store/PlayerOffers.h"
@@ -109,6 +110,16 @@ TEST_F(Shop, AClaimableChestDropsTheCooldownThatWaited) {
     EXPECT_FALSE(card->hasDeferredCooldown());
     card->setCanCooldown(true);
     EXPECT_TRUE(card->claimButton->object()->activeSelf()) << "a stale cooldown covered the claim";
+}
+
+TEST_F(Shop, TheFreeChestsRibbonSpeaksThePlayersLanguage) {
+    service<ILocalization>()->setLocale("ja_JP", false, true);
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ChestShopItem> card = window->cards().front().as<ChestShopItem>();
+    card->toggleClaimable(true, 0);
+    const List<Ref<OfferSplash>> ribbons = card->object()->getComponentsInChildren<OfferSplash>();
+    ASSERT_EQ(ribbons.count(), 1);
+    EXPECT_EQ(ribbons[0]->object()->getComponentInChildren<Text>()->shownText(), "無料！");
 }
 
 TEST_F(Shop, AFreeClaimCanBeTriedAgainAfterARefusal) {

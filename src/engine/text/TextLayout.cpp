@@ -43,11 +43,17 @@ bool groupsANumber(const std::vector<StyledCharacter>& characters, std::size_t b
     return digits == kDigitsInAGroup;
 }
 
+/// The plain rules let a line break between any two ideographs, kana or Hangul syllables, and so inside a word:
+/// "レベルアッ" and "プ" on two lines of a button. The phrase rules break those scripts only between words and
+/// phrases, found in the dictionary, as a reader of Japanese, Chinese or Korean expects; a word too long for its box
+/// is then cut, which best fit shrinks away. Every other script breaks as by the plain rules.
+constexpr char kLineRules[] = "ja@lb=strict;lw=phrase";
+
 icu::BreakIterator& lineBreaker() {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+            icu::BreakIterator::createLineInstance(icu::Locale(kLineRules), status));
         if (U_FAILURE(status)) {
             throw Error("Cannot load the line-breaking rules");
         }
@@ -337,6 +343,7 @@ PlacedText TextLayout::place(const TextBox& box) const {
     PlacedText result;
     result.glyphs.reserve(_glyphs.size());
     result.lineCount = int(lines.size());
+    result.cutsWord = std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.cutsWord; });
     const float top = (room.y - sizeOf(lines).y) * fractionFromTop(box.alignment);
     for (Line& line : lines) {
         const bool hidesLines = &line == &lines.back() && lines.size() < fullCount;

@@ -28,7 +28,6 @@ namespace {
 
 // An offer without ribbons of its own wears its discount in the corner.
 constexpr char kDiscountRibbon[] = "discount";
-constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>OFF!";
 constexpr float kDiscountAnchor = -40;
 constexpr float kDiscountSize[] = {280, 200}; // two lines
 constexpr float kOfferRibbonScale = 0.75f;
@@ -165,7 +164,7 @@ void FactionEventRewardOfferItem::setProduct(const ProductWrapper& product) {
         splash->image = kDiscountRibbon;
         splash->scale = 1;
         splash->size = {kDiscountSize[0], kDiscountSize[1]};
-        splash->text = format(kDiscountText, discount);
+        splash->text = OfferSplash::discountText(discount);
         splashes.push_back(splash);
     }
     for (const Ptr<SplashData>& data : splashes) {

@@ -34,7 +34,9 @@ namespace {
 
 constexpr char kBoosterName[] = "item/booster/{0}/name";
 constexpr char kBoosterDescription[] = "item/booster/{0}/description";
-constexpr char kFreeText[] = "<size=65>FREE!</size>";
+// The ribbon's word is the player's own language's, at the ribbon's size.
+constexpr char kFreeText[] = "<size=65>{0}</size>";
+constexpr char kFreeWord[] = "dialog/shop/item/chest/free";
 constexpr char kChancesTitle[] = "Title";
 constexpr char kDescriptionBack[] = "Back";
 
@@ -218,7 +220,7 @@ void ChestShopItem::showFreeSplash(bool claimable) {
         _freeSplash = guiLoader->loadWidget<OfferSplash>(_splashesRoot);
         const Ptr<SplashData> data = make<SplashData>();
         data->image = "discount";
-        data->text = kFreeText;
+        data->text = format(kFreeText, localized(kFreeWord));
         data->color = SplashColorSet::Warning;
         data->anchor = {0, 0};
         data->scale = 0.8f;
