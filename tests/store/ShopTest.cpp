@@ -247,6 +247,17 @@ TEST_F(Shop, APackOfChestsSaysWhatItHoldsWhereAChestNamesItsDropsAndARebindResto
     EXPECT_EQ(RectTransform::of(picture)->sizeDelta(), chestPicture);
 }
 
+TEST_F(Shop, AChestThatNamesNoDropsSaysWhatItHoldsUnderNoEmptyHeading) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ShopIItem> card =
+        window->cards().find([](const Ref<ShopIItem>& each) { return each->entry()->itemId == "chest_figurehead"; });
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->object()->find("_chancesContainer/Title")->activeSelf());
+    EXPECT_TRUE(card->object()->find("_descriptionContainer")->activeSelf());
+    EXPECT_THAT(card->object()->find("_descriptionContainer/_descriptionText")->getComponent<Text>()->shownText(),
+                testing::HasSubstr("figurehead"));
+}
+
 TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
     const Ref<ClanShopItem> card =

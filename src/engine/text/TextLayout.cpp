@@ -49,6 +49,13 @@ bool groupsANumber(const std::vector<StyledCharacter>& characters, std::size_t b
 /// is then cut, which best fit shrinks away. Every other script breaks as by the plain rules.
 constexpr char kLineRules[] = "ja@lb=strict;lw=phrase";
 
+/// Whether the blank at `blank` stands between a number and the word after it ("30 minutes", "5 heroes"): a line
+/// that ended on the number would leave its unit to start the next.
+bool followsANumber(const std::vector<StyledCharacter>& characters, std::size_t blank) {
+    return blank > 0 && blank + 1 < characters.size() && characters[blank].code == U' ' &&
+           isDigit(characters[blank - 1].code) && u_isalpha(UChar32(characters[blank + 1].code));
+}
+
 icu::BreakIterator& lineBreaker() {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -210,7 +217,8 @@ void TextLayout::markBreaks(const RichText& text) {
     }
     // The line-breaking rules still allow a break before a no-break space that follows a dash; it holds here.
     for (std::size_t i = 1; i < _glyphs.size(); ++i) {
-        if (groupsANumber(text.characters, i - 1) || text.characters[i].code == kNoBreakSpace) {
+        if (groupsANumber(text.characters, i - 1) || followsANumber(text.characters, i - 1) ||
+            text.characters[i].code == kNoBreakSpace) {
             _glyphs[i].mayBreakBefore = false;
         }
     }

@@ -72,6 +72,7 @@ TEST_F(Labels, LinesBreakWhereTheScriptAllows) {
         {"MMMMMMMMMM", {4, 4, 2}},
         {"pay 12 345", {4, 6}},
         {"pay 12 34", {7, 2}},              // a number's groups of thousands stay together
+        {"go in 30 days", {6, 7}},          // and a number with the word that it counts
         {"up 1\u00A0–\u00A02 000", {3, 9}}, // and a range held by no-break spaces too
         // Japanese and Chinese break between words and phrases, never inside one, and a comma stays with its phrase.
         {"風が吹けば船は出る", {2, 3, 4}},

@@ -124,6 +124,8 @@ void FactionEventRewardOfferItem::setData(const RewardItemWrapper& data, bool is
     setReward(data.reward);
     _grayscaler->setGrayscaleMode(isLocked && !isCurrent, true, true);
     updateChances(data.storeProduct);
+    // The free reward wears the ribbons that its chest wears in the shop ("Popular!" on the brass chest): they are
+    // the catalogue's words for that chest, and the rewards that cost something show none, so as not to crowd them.
     if (data.storeProduct && data.isFree && _splashesRoot) {
         setSplashes(*data.storeProduct);
     } else {

@@ -27,7 +27,8 @@ protected:
     void generateItem(const Ptr<StoreEntry>& data) override;
 
 private:
-    void updateLayout(bool isMultiplePack);
+    /// A pack shows a larger picture; a pack, or a chest that names no drops, says what it holds.
+    void updateLayout(bool isMultiplePack, bool describes);
     void showFreeSplash(bool claimable);
 
     Ref<Image> _glowImage;
