@@ -62,6 +62,8 @@ constexpr char kDropRowName[] = "Clone";
 /// between the title and the quantity, whose figures stand at the right of their column.
 constexpr float kDropColumnGap = 16;
 constexpr float kDropTitleGap = 8;
+/// The slack that a label needs beside its measured width.
+constexpr float kDropLabelSlack = 4;
 /// The most that a chance may take of a row.
 constexpr float kWidestDropChance = 220;
 constexpr char kAlwaysChance[] = "always";
@@ -421,7 +423,8 @@ std::string ShopIItem::localized(std::string_view key) const {
 void DropChance::fitColumns() {
     const Ref<RectTransform> chance = _chance->rectTransform();
     const Ref<RectTransform> quantity = _quantity->rectTransform();
-    const float chanceWidth = std::max(chance->sizeDelta().x, std::min(_chance->preferredWidth(), kWidestDropChance));
+    const float chanceWidth =
+        std::max(chance->sizeDelta().x, std::min(_chance->preferredWidth() + kDropLabelSlack, kWidestDropChance));
     chance->setSizeDelta({chanceWidth, chance->sizeDelta().y});
     // The columns stand alike in every row, whether or not it names a chance.
     const float quantityRight = chanceWidth + kDropColumnGap;
