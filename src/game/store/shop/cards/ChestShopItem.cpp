@@ -115,7 +115,8 @@ void ChestShopItem::generateItem(const Ptr<StoreEntry>& data) {
     const bool namesNoDrops =
         item.booster && item.booster->type != BoosterTypes::gear && (!client || client->description.empty());
     const bool describes = isMultiplePack || namesNoDrops;
-    updateLayout(isMultiplePack, describes);
+    updateLayout(isMultiplePack);
+    placeDescription(describes);
     if (_descriptionText) {
         _descriptionText->setText(describes ? localized(format(kBoosterDescription, item.id)) : std::string());
     }
@@ -134,7 +135,7 @@ void ChestShopItem::generateItem(const Ptr<StoreEntry>& data) {
     updateClaimableByQuests();
 }
 
-void ChestShopItem::updateLayout(bool isMultiplePack, bool describes) {
+void ChestShopItem::updateLayout(bool isMultiplePack) {
     if (_glowImage) {
         _glowImage->object()->setActive(!isMultiplePack);
     }
@@ -144,6 +145,10 @@ void ChestShopItem::updateLayout(bool isMultiplePack, bool describes) {
         picture->setAnchoredPosition(
             {_originImageAnchoredPosition.x, isMultiplePack ? kPackPictureY : _originImageAnchoredPosition.y});
     }
+    placeDescription(isMultiplePack);
+}
+
+void ChestShopItem::placeDescription(bool describes) {
     if (_descriptionContainer) {
         _descriptionContainer->setActive(describes);
         const float height = describes ? kPackDescriptionHeight : _originDescriptionPreferredHeight;
