@@ -135,7 +135,11 @@ std::string formatTimeVerbose(std::int64_t seconds, bool increment) {
 
 std::string formatTimeDays(std::int64_t seconds, bool showDays) {
     const int days = spanOf(seconds).days();
-    return showDays ? formatTimeDays(days) : format(NumberWithSpaceName, days, "");
+    if (showDays) {
+        return formatTimeDays(days);
+    }
+    // The text that takes the number writes the day's word after it ("{0}days", "{0}日後"), as its script spaces it.
+    return isUnspaced(toName(day)) ? format(NumberWithName, days, "") : format(NumberWithSpaceName, days, "");
 }
 
 std::string formatTimeDays(int days) {
