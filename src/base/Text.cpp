@@ -6,6 +6,7 @@
 #include <unicode/coll.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -232,6 +233,13 @@ std::string fromCodePoints(std::u32string_view codePoints) {
 
 bool isLetter(char32_t codePoint) {
     return u_isalpha(static_cast<UChar32>(codePoint));
+}
+
+bool isWrittenUnspaced(char32_t codePoint) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(static_cast<UChar32>(codePoint), &status);
+    return U_SUCCESS(status) && (script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
+                                 script == USCRIPT_HANGUL);
 }
 
 bool isDigit(char32_t codePoint) {

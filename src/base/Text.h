@@ -79,6 +79,9 @@ std::string fromCodePoints(std::u32string_view codePoints);
 bool isLetter(char32_t codePoint);
 bool isDigit(char32_t codePoint);
 bool isWhiteSpace(char32_t codePoint);
+/// Whether the character is of a script that sets no space between a number and the unit after it: Han, kana and
+/// Hangul ("30日", "30天", "30일").
+bool isWrittenUnspaced(char32_t codePoint);
 
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);

@@ -173,6 +173,31 @@ TEST_F(Texts, Durations) {
     }
 }
 
+TEST_F(Texts, UnitsOfTheScriptsWithoutSpacesStandRightAfterTheirNumber) {
+    using namespace TimeFormatter;
+    const TimeSpan week(6 * 24 + 23, 3, 31);
+    const struct {
+        const char* locale;
+        const char* days;
+        /// The number for a text that writes the day's word itself ("{0}日後").
+        const char* bareDays;
+        const char* timer;
+        const char* oneWord;
+    } cases[] = {
+        {"ja_JP", "30日", "30", "6日 23:03:31", "2時間"},
+        {"zh_CN", "30天", "30", "6天 23:03:31", "2小时"},
+        {"ko_KR", "30일", "30", "6일 23:03:31", "2시간"},
+        {"de_DE", "30 Tage", "30 ", "6 T 23:03:31", "2 h"},
+    };
+    for (const auto& c : cases) {
+        useLocale(c.locale);
+        EXPECT_EQ(formatTimeDays(30), c.days) << c.locale;
+        EXPECT_EQ(formatTimeDays(30 * 86400, false), c.bareDays) << c.locale;
+        EXPECT_EQ(formatTimeShortTimer(week), c.timer) << c.locale;
+        EXPECT_EQ(formatTimeOneWord(TimeSpan(2, 30, 0)), c.oneWord) << c.locale;
+    }
+}
+
 TEST_F(Texts, RussianUnitsDeclineAndSurviveAMissingText) {
     const auto days = [](const List<int>& counts) {
         return text::join(counts.map([](int count) { return TimeFormatter::formatTimeDays(count); }), ", ");

@@ -1,3 +1,4 @@
+#include "engine/scene/SceneObject.h"
 #include "gallery/Gallery.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/GOClan.h"
@@ -6,6 +7,7 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
 #include "game/data/store/GOSubscriptions.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/purchases/IStoreBinding.h"
@@ -35,6 +37,15 @@ GALLERY_VARIANT(ShopCategoriesWindow, Holidays) {
 
 GALLERY_VARIANT(ShopWindow, Chests) {
     openShop(ProductCategory::heroes);
+}
+
+// The end of the row: the bags name their tiers, and the figurehead's chest, which names no drops, says what it holds.
+GALLERY_VARIANT(ShopWindow, ChestsEnd) {
+    openShop(ProductCategory::heroes);
+    runUntil([] { return SceneObject::findAllOfType<CarouselScroller>().count() > 0; });
+    for (const Ref<CarouselScroller>& row : SceneObject::findAllOfType<CarouselScroller>()) {
+        row->SetHorizontalNormalizedPosition(1);
+    }
 }
 
 GALLERY_VARIANT(ShopWindow, Diamonds) {

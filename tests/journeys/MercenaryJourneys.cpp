@@ -73,6 +73,7 @@ TEST_F(MercenaryJourney, HireAHeroForThreeBattlesAfterFilteringTheMarket) {
     press("_right");
     press("_right");
     EXPECT_EQ(topWindow<MarketWindow>()->getComponentInChildren<MercSelectHireMessage>()->chosenBattles(), 3);
+    EXPECT_EQ(textAt("_battles"), "Battles: 3") << "the marks alone leave the player to count them";
     press("_pay_affordable");
     waitUntil([&] { return premium() < before; });
     const auto hires = standin().requests("mercenary_hire");

@@ -71,8 +71,6 @@ protected:
 
 TEST_P(Monkey, BreaksNothingAndIsNeverBlockedForGood) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    // A new language in the settings restarts the game, as it should, and says so in the log.
-    tolerateErrors("Restarting by reasone: save_settings");
     if (GetParam() == kFreshStart) {
         startAs("newcomer");
     } else {

@@ -31,8 +31,6 @@ protected:
         drag("SettingsWindow/List", {0, 500});
         tap("SettingsDropdown_language_content/" + locale);
         waitForInterface();
-        // A restart is always logged as an error.
-        tolerateErrors("Restarting by reasone: save_settings");
         const Ref<IGUIScreen> before = gui()->currentScreen();
         tap("_applyButton");
         // The restart comes a few frames later, and the old map must not pass for the new one.
@@ -156,8 +154,7 @@ TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {
     tap("SettingsDropdown_language_content/ru_RU");
     waitForInterface();
     EXPECT_EQ(textAt("SettingsDropdown_language/_dropdownButton"), "Русский");
-    // A restart is always logged as an error.
-    tolerateErrors("Restarting by reasone: save_settings");
+    // The restart that the player asked for is logged as no error: the journey fails on any.
     tap("_applyButton");
     waitForGame();
     EXPECT_EQ(quality(), Quality::Low);

@@ -515,8 +515,7 @@ protected:
     void lowerTheGraphicsQuality() {
         openFromNavigation("extras", "TransitionPanel/settings", "SettingsWindow");
         press("graphics_quality/low");
-        // Applied settings restart the game, and a restart is always logged as an error.
-        tolerateErrors("Restarting by reasone: save_settings");
+        // Applied settings restart the game, which the player asked for: it is no error.
         tap("_applyButton");
         waitForGame();
         EXPECT_EQ(service<IGameSettings>()->settings()->graphics_quality, Quality::Low);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/clan/GOClan.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
 #include "game/data/store/PlayerOffers.h"
@@ -111,6 +112,16 @@ TEST_F(Shop, AClaimableChestDropsTheCooldownThatWaited) {
     EXPECT_FALSE(card->hasDeferredCooldown());
     card->setCanCooldown(true);
     EXPECT_TRUE(card->claimButton->object()->activeSelf()) << "a stale cooldown covered the claim";
+}
+
+TEST_F(Shop, TheFreeChestsRibbonSpeaksThePlayersLanguage) {
+    service<ILocalization>()->setLocale("ja_JP", false, true);
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ChestShopItem> card = window->cards().front().as<ChestShopItem>();
+    card->toggleClaimable(true, 0);
+    const List<Ref<OfferSplash>> ribbons = card->object()->getComponentsInChildren<OfferSplash>();
+    ASSERT_EQ(ribbons.count(), 1);
+    EXPECT_EQ(ribbons[0]->object()->getComponentInChildren<Text>()->shownText(), "無料！");
 }
 
 TEST_F(Shop, AFreeClaimCanBeTriedAgainAfterARefusal) {
@@ -305,6 +316,17 @@ TEST_F(Shop, APackOfChestsSaysWhatItHoldsWhereAChestNamesItsDropsAndARebindResto
     EXPECT_TRUE(shown("_chancesContainer/Title"));
     EXPECT_TRUE(shown("_glowImage"));
     EXPECT_EQ(RectTransform::of(picture)->sizeDelta(), chestPicture);
+}
+
+TEST_F(Shop, AChestThatNamesNoDropsSaysWhatItHoldsUnderNoEmptyHeading) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ShopIItem> card =
+        window->cards().find([](const Ref<ShopIItem>& each) { return each->entry()->itemId == "chest_figurehead"; });
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->object()->find("_chancesContainer/Title")->activeSelf());
+    EXPECT_TRUE(card->object()->find("_descriptionContainer")->activeSelf());
+    EXPECT_THAT(card->object()->find("_descriptionContainer/_descriptionText")->getComponent<Text>()->shownText(),
+                testing::HasSubstr("figurehead"));
 }
 
 TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {

@@ -43,11 +43,24 @@ bool groupsANumber(const std::vector<StyledCharacter>& characters, std::size_t b
     return digits == kDigitsInAGroup;
 }
 
+/// The plain rules let a line break between any two ideographs, kana or Hangul syllables, and so inside a word:
+/// "レベルアッ" and "プ" on two lines of a button. The phrase rules break those scripts only between words and
+/// phrases, found in the dictionary, as a reader of Japanese, Chinese or Korean expects; a word too long for its box
+/// is then cut, which best fit shrinks away. Every other script breaks as by the plain rules.
+constexpr char kLineRules[] = "ja@lb=strict;lw=phrase";
+
+/// Whether the blank at `blank` stands between a number and the word after it ("30 minutes", "5 heroes"): a line
+/// that ended on the number would leave its unit to start the next.
+bool followsANumber(const std::vector<StyledCharacter>& characters, std::size_t blank) {
+    return blank > 0 && blank + 1 < characters.size() && characters[blank].code == U' ' &&
+           isDigit(characters[blank - 1].code) && u_isalpha(UChar32(characters[blank + 1].code));
+}
+
 icu::BreakIterator& lineBreaker() {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+            icu::BreakIterator::createLineInstance(icu::Locale(kLineRules), status));
         if (U_FAILURE(status)) {
             throw Error("Cannot load the line-breaking rules");
         }
@@ -204,7 +217,8 @@ void TextLayout::markBreaks(const RichText& text) {
     }
     // The line-breaking rules still allow a break before a no-break space that follows a dash; it holds here.
     for (std::size_t i = 1; i < _glyphs.size(); ++i) {
-        if (groupsANumber(text.characters, i - 1) || text.characters[i].code == kNoBreakSpace) {
+        if (groupsANumber(text.characters, i - 1) || followsANumber(text.characters, i - 1) ||
+            text.characters[i].code == kNoBreakSpace) {
             _glyphs[i].mayBreakBefore = false;
         }
     }
@@ -337,6 +351,7 @@ PlacedText TextLayout::place(const TextBox& box) const {
     PlacedText result;
     result.glyphs.reserve(_glyphs.size());
     result.lineCount = int(lines.size());
+    result.cutsWord = std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.cutsWord; });
     const float top = (room.y - sizeOf(lines).y) * fractionFromTop(box.alignment);
     for (Line& line : lines) {
         const bool hidesLines = &line == &lines.back() && lines.size() < fullCount;

@@ -37,6 +37,8 @@ struct PlacedText {
     std::vector<PlacedGlyph> glyphs;
     Vec2 size;
     int lineCount = 0;
+    /// Whether a word too long for the box's width was cut in two, where no line may break.
+    bool cutsWord = false;
 };
 
 /// Turns a text into glyphs once, then measures and sets them in any box: line breaks, best fit and ellipsis.

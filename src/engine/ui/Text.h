@@ -68,6 +68,8 @@ public:
     Rect drawnRect() const;
     /// Whether the text as drawn leaves the rectangle.
     bool overflows() const;
+    /// Whether a word as drawn is cut in two, at a place where no line may break.
+    bool cutsAWord() const { return placed().cutsWord; }
 
     /// The address of the `<link="...">` under the screen point.
     std::optional<std::string> linkAt(Vec2 screenPoint) const;

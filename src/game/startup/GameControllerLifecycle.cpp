@@ -24,7 +24,20 @@
 #include "game/startup/downloads/ResourceDownloader.h"
 #include "game/startup/resources/BundlePhase.h"
 
+#include <algorithm>
+
 namespace tw {
+namespace {
+
+/// The restarts that the player asks for: a change of language or of graphics quality, another account. They are the
+/// game's ordinary course, not an error; every other reason tells of something that failed on the way.
+constexpr std::string_view kRestartsAskedFor[] = {"save_settings", "User changed", "change_account"};
+
+bool isAskedFor(std::string_view reason) {
+    return std::find(std::begin(kRestartsAskedFor), std::end(kRestartsAskedFor), reason) != std::end(kRestartsAskedFor);
+}
+
+} // namespace
 
 void GameController::onApplicationSuspendHandler() {
     _log->Log(LogTag, "onApplicationSuspendHandler");
@@ -83,7 +96,8 @@ void GameController::restartTheGame(bool isHardReconnect, const std::string& rea
     if (std::exchange(_isReconnecting, true)) {
         return;
     }
-    _log->LogErrorFormat(LogTag, "Restarting by reasone: {0}", reason);
+    _log->LogFormat(isAskedFor(reason) ? LogLevels::Info : LogLevels::Error, LogTag, "Restarting by reasone: {0}",
+                    reason);
     sendReconnect(isHardReconnect, reason, suspendTime);
     if (const Ref<StatsPanel> topBar = SceneObjects::StatsPanel::instance()) {
         topBar->object()->setActive(false);

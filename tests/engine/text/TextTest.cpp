@@ -72,9 +72,12 @@ TEST_F(Labels, LinesBreakWhereTheScriptAllows) {
         {"MMMMMMMMMM", {4, 4, 2}},
         {"pay 12 345", {4, 6}},
         {"pay 12 34", {7, 2}},              // a number's groups of thousands stay together
+        {"go in 30 days", {6, 7}},          // and a number with the word that it counts
         {"up 1\u00A0–\u00A02 000", {3, 9}}, // and a range held by no-break spaces too
-        {"風が吹けば船は出る", {4, 4, 1}},
-        {"風が吹け、船", {3, 3}}, // a comma never starts a line
+        // Japanese and Chinese break between words and phrases, never inside one, and a comma stays with its phrase.
+        {"風が吹けば船は出る", {2, 3, 4}},
+        {"風が吹け、船", {2, 4}},
+        {"金幣不足，請購買", {2, 4, 2}},
     };
     for (const auto& [source, lengths] : cases) {
         text->setText(source);
@@ -102,6 +105,11 @@ TEST_F(Labels, BestFitShrinksRatherThanCutAWordAndTheEllipsisTakesTheRest) {
     const float fitted = text->fittedFontSize();
     EXPECT_EQ(text->lineCount(), 1);
     EXPECT_GT(text->preferredWidth() * (fitted + 1) / 40, 200) << "one size more would not fit";
+
+    // A word of a script that sets no spaces is a word too: the label shrinks rather than break it.
+    text->setText("レベルアップ");
+    EXPECT_EQ(text->lineCount(), 1);
+    EXPECT_LT(text->fittedFontSize(), 40);
 
     text->setText(text::repeat("far too many words ", 20));
     EXPECT_EQ(text->fittedFontSize(), text->minFontSize());

@@ -253,7 +253,10 @@ List<std::string> EngineTest::overflowingLabels() {
     Canvas::forceUpdateCanvases();
     List<std::string> faults;
     for (const Ref<Text>& label : visibleLabels()) {
-        if (label->overflows() || isCutByScreenEdge(*label)) {
+        if (label->cutsAWord() && !label->ellipsis()) {
+            faults.push_back(format("{0}: '{1}' cuts a word in two in a box {2} wide", label->object()->path(),
+                                    label->shownText(), int(label->rectTransform()->size().x)));
+        } else if (label->overflows() || isCutByScreenEdge(*label)) {
             const Vec2 needed = label->drawnRect().size();
             const Vec2 box = label->rectTransform()->size();
             faults.push_back(format("{0}: '{1}' takes {2}x{3} {4}", label->object()->path(), label->shownText(),

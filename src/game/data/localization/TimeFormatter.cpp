@@ -13,6 +13,8 @@ namespace {
 constexpr char NumberWithName[] = "{0:D1}{1}";
 constexpr char NumberWithSpaceName[] = "{0:D1} {1}";
 constexpr char TimerWithName[] = "{0:D1} {1} ";
+/// The scripts that set a unit right after its number ("30日", not "30 日") take these in place of the two above.
+constexpr char TimerWithUnspacedName[] = "{0:D1}{1} ";
 
 struct Unit {
     const char* name;
@@ -66,12 +68,26 @@ std::string toNameFull(std::int64_t number, Unit& unit) {
     return words[std::min(russian ? russianForm(number) : singularOrPlural, words.count() - 1)];
 }
 
+bool isUnspaced(std::string_view word) {
+    std::size_t offset = 0;
+    return !word.empty() && text::isWrittenUnspaced(text::nextCodePoint(word, offset));
+}
+
+/// A number and its unit word, apart by a space where the word's script sets one.
+std::string withSpacedName(std::int64_t value, const std::string& word) {
+    return format(isUnspaced(word) ? NumberWithName : NumberWithSpaceName, value, word);
+}
+
+std::string timerWithName(std::int64_t value, const std::string& word) {
+    return format(isUnspaced(word) ? TimerWithUnspacedName : TimerWithName, value, word);
+}
+
 std::string showTime(std::int64_t value, Unit& unit) {
     return format(NumberWithName, value, toName(unit));
 }
 
 std::string showTimeFull(std::int64_t value, Unit& unit) {
-    return format(NumberWithSpaceName, value, toNameFull(value, unit));
+    return withSpacedName(value, toNameFull(value, unit));
 }
 
 /// Null under a minute.
@@ -119,7 +135,11 @@ std::string formatTimeVerbose(std::int64_t seconds, bool increment) {
 
 std::string formatTimeDays(std::int64_t seconds, bool showDays) {
     const int days = spanOf(seconds).days();
-    return showDays ? formatTimeDays(days) : format(NumberWithSpaceName, days, "");
+    if (showDays) {
+        return formatTimeDays(days);
+    }
+    // The text that takes the number writes the day's word after it ("{0}days", "{0}日後"), as its script spaces it.
+    return isUnspaced(toName(day)) ? format(NumberWithName, days, "") : format(NumberWithSpaceName, days, "");
 }
 
 std::string formatTimeDays(int days) {
@@ -145,24 +165,23 @@ std::string formatTimeMedium(std::int64_t seconds) {
 }
 
 std::string formatTimeLongTimer(TimeSpan span) {
-    const std::string days = span.days() >= 1 ? format(TimerWithName, span.days(), toNameFull(span.days(), day)) : "";
-    const std::string hours =
-        span.hours() >= 1 ? format(TimerWithName, span.hours(), toNameFull(span.hours(), hour)) : "00:";
+    const std::string days = span.days() >= 1 ? timerWithName(span.days(), toNameFull(span.days(), day)) : "";
+    const std::string hours = span.hours() >= 1 ? timerWithName(span.hours(), toNameFull(span.hours(), hour)) : "00:";
     return days + hours + minutesAndSeconds(span);
 }
 
 std::string formatTimeOneWord(TimeSpan span) {
     if (span.totalDays() > 1) {
-        return format(NumberWithSpaceName, span.days(), toName(day));
+        return withSpacedName(span.days(), toName(day));
     }
     if (span.totalHours() > 1) {
-        return format(NumberWithSpaceName, hour.wholeIn(span), toName(hour));
+        return withSpacedName(hour.wholeIn(span), toName(hour));
     }
-    return format(NumberWithSpaceName, std::max<std::int64_t>(minute.wholeIn(span), 1), toName(minute));
+    return withSpacedName(std::max<std::int64_t>(minute.wholeIn(span), 1), toName(minute));
 }
 
 std::string formatTimeShortTimer(TimeSpan span) {
-    const std::string days = span.days() >= 1 ? format(TimerWithName, span.days(), toName(day)) : "";
+    const std::string days = span.days() >= 1 ? timerWithName(span.days(), toName(day)) : "";
     return format("{0}{1:D2}:{2}", days, std::max(span.hours(), 0), minutesAndSeconds(span));
 }
 

@@ -108,7 +108,7 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
         if (splashes.empty()) {
             const auto splash = make<SplashData>();
             splash->image = "discount";
-            splash->text = "<size=+20>" + std::to_string(clientOption->discount_rate) + "%\n<size=-10>OFF!";
+            splash->text = OfferSplash::discountText(clientOption->discount_rate);
             splash->anchor = {60, 60};
             splash->color = index == 1 ? SplashColorSet::Warning : SplashColorSet::Action;
             splash->scale = index == 1 ? 0.8f : 1.f;

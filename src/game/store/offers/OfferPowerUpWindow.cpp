@@ -20,6 +20,7 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/libraries/Inventory.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -47,6 +48,10 @@ constexpr Vec2 kLevelUpImageSize{125, 100};
 constexpr std::int64_t kStarLandingBoundMs = 3000;
 
 } // namespace
+
+std::string OfferPowerUpWindow::defaultSplashText(int) const {
+    return OfferSplash::oneTimeOfferText();
+}
 
 void OfferPowerUpWindow::whenCreated() {
     setSafeTimer(make<SafeTimeCounter>(kSafeCloseMs));

@@ -25,7 +25,7 @@ class OfferPowerUpWindow : public OfferWindow {
 
     bool closeOnPurchase() const override { return true; }
     SplashColorSet defaultSplashColor() const override { return SplashColorSet::Warning; }
-    std::string defaultSplashText() const override { return "<line-height=100%><size=42>ONE-TIME \n OFFER!</size>"; }
+    std::string defaultSplashText(int discountRate) const override;
     List<float> defaultSplashAnchor() const override { return {84, 67}; }
 
     using OfferWindow::show;

@@ -46,6 +46,14 @@ constexpr int kChestSafeCloseMs = 1500;
 
 } // namespace
 
+std::string OfferWindow::defaultSplashText(int discountRate) const {
+    return OfferSplash::discountText(discountRate);
+}
+
+std::string OfferChestWindow::defaultSplashText(int) const {
+    return OfferSplash::oneTimeOfferText();
+}
+
 void OfferWindow::whenCreated() {
     GUIDialog::whenCreated();
     if (_contentBack) {
@@ -87,7 +95,7 @@ void OfferWindow::show(bool isModal, const Ptr<OfferData>& offer, const Ptr<Offe
             splash->image = "discount";
             splash->scale = 1;
             splash->size = {kDefaultSplashSize[0], kDefaultSplashSize[1]}; // two lines
-            splash->text = text::replace(defaultSplashText(), "{0}", std::to_string(offer->client->discount_rate));
+            splash->text = defaultSplashText(offer->client->discount_rate);
             splashes.push_back(splash);
         }
         for (const Ptr<SplashData>& data : splashes) {

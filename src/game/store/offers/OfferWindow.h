@@ -26,7 +26,8 @@ class OfferWindow : public GUIDialog, public ILockableView {
     UIMode uiMode() const override { return UIMode::Blur_Pause_Background_CameraOff | UIMode::Top_Currency; }
     virtual bool closeOnPurchase() const { return false; }
     virtual SplashColorSet defaultSplashColor() const { return SplashColorSet::Action; }
-    virtual std::string defaultSplashText() const { return "<size=+20>{0}%\n<size=-10>OFF!"; }
+    /// The default ribbon's text for this discount.
+    virtual std::string defaultSplashText(int discountRate) const;
     virtual List<float> defaultSplashAnchor() const { return {-40, -40}; }
 
     using GUIDialog::show;
@@ -74,7 +75,7 @@ class OfferChestWindow : public OfferWindow {
 
     bool closeOnPurchase() const override { return true; }
     SplashColorSet defaultSplashColor() const override { return SplashColorSet::Warning; }
-    std::string defaultSplashText() const override { return "<line-height=100%><size=42>ONE-TIME \n OFFER!</size>"; }
+    std::string defaultSplashText(int discountRate) const override;
     List<float> defaultSplashAnchor() const override { return {84, 67}; }
 
 protected:

@@ -28,7 +28,6 @@ namespace {
 
 // An offer without ribbons of its own wears its discount in the corner.
 constexpr char kDiscountRibbon[] = "discount";
-constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>OFF!";
 constexpr float kDiscountAnchor = -40;
 constexpr float kDiscountSize[] = {280, 200}; // two lines
 constexpr float kOfferRibbonScale = 0.75f;
@@ -125,6 +124,8 @@ void FactionEventRewardOfferItem::setData(const RewardItemWrapper& data, bool is
     setReward(data.reward);
     _grayscaler->setGrayscaleMode(isLocked && !isCurrent, true, true);
     updateChances(data.storeProduct);
+    // The free reward wears the ribbons that its chest wears in the shop ("Popular!" on the brass chest): they are
+    // the catalogue's words for that chest, and the rewards that cost something show none, so as not to crowd them.
     if (data.storeProduct && data.isFree && _splashesRoot) {
         setSplashes(*data.storeProduct);
     } else {
@@ -166,7 +167,7 @@ void FactionEventRewardOfferItem::setProduct(const ProductWrapper& product) {
         splash->image = kDiscountRibbon;
         splash->scale = 1;
         splash->size = {kDiscountSize[0], kDiscountSize[1]};
-        splash->text = format(kDiscountText, discount);
+        splash->text = OfferSplash::discountText(discount);
         splashes.push_back(splash);
     }
     for (const Ptr<SplashData>& data : splashes) {

@@ -1,5 +1,7 @@
 #include "game/gui/controls/offers/OfferSplash.h"
 
+#include "base/Format.h"
+
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
@@ -28,7 +30,20 @@ std::string ribbonText(const std::string& text) {
     return text::startsWith(text, kRibbonTexts) ? service<ILocalization>()->localizedOrKey(text) : text;
 }
 
+constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>{1}";
+constexpr char kDiscountWord[] = "store/splash/off";
+constexpr char kOneTimeOfferText[] = "<line-height=100%><size=42>{0}</size>";
+constexpr char kOneTimeOfferWords[] = "store/splash/one_time_offer";
+
 } // namespace
+
+std::string OfferSplash::discountText(int discountRate) {
+    return format(kDiscountText, discountRate, service<ILocalization>()->localizedOrKey(kDiscountWord));
+}
+
+std::string OfferSplash::oneTimeOfferText() {
+    return format(kOneTimeOfferText, service<ILocalization>()->localizedOrKey(kOneTimeOfferWords));
+}
 
 void OfferSplash::init(const Ptr<SplashData>& data, float scaleMult, const std::optional<OfferSplashData>& extra) {
     Data = data;

@@ -29,6 +29,11 @@ class OfferSplash : public Component {
 
     Ptr<SplashData> Data;
 
+    /// The ribbon of an offer that has none of its own: its discount, "60%" over the player's word for "off".
+    static std::string discountText(int discountRate);
+    /// The ribbon of a one-time offer that has none of its own, in the player's words.
+    static std::string oneTimeOfferText();
+
     void init(const Ptr<SplashData>& data, float scaleMult = 1, const std::optional<OfferSplashData>& extra = {});
     /// Drops the ribbon's own material.
     void clear();

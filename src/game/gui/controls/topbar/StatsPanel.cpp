@@ -1,4 +1,6 @@
 #include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/localization/ILocalization.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -38,6 +40,11 @@
 namespace tw {
 
 namespace {
+
+/// What stands for the next level's figure at the highest level: "MAX", in the player's language.
+std::string maximumWord() {
+    return service<ILocalization>()->localizedOrKey("dialog/general/max");
+}
 
 constexpr char kFreeRewardQuest[] = "quest_free_reward";
 
@@ -187,7 +194,7 @@ void StatsPanel::onPlayerExpUpdated(std::int64_t before, std::int64_t after) {
 void StatsPanel::showExperienceTooltip() {
     const GOUtils::PlayerLevel reached = GOUtils::calculatePlayerLevel(_shownExp, maxLevel());
     const std::string needed =
-        reached.level < maxLevel() ? toString(reached.nextLvlExp - reached.currentLvlExp) : "MAX";
+        reached.level < maxLevel() ? toString(reached.nextLvlExp - reached.currentLvlExp) : maximumWord();
     const FormatArgs injections{reached.level, _shownExp - reached.currentLvlExp, needed};
     Tooltip::show({_profileButton, "profile_experience", {}, injections}, _profileButton);
 }

@@ -1,4 +1,6 @@
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/localization/ILocalization.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -22,6 +24,11 @@
 
 namespace tw {
 namespace {
+
+/// What stands for the next level's figure at the highest level: "MAX", in the player's language.
+std::string maximumWord() {
+    return service<ILocalization>()->localizedOrKey("dialog/general/max");
+}
 
 using namespace PlayerHeroExtension;
 
@@ -165,7 +172,8 @@ void HeroPortraitExperience::fill() {
 }
 
 void HeroPortraitExperience::writeText(int current, bool hired) {
-    const std::string maximum = _isMaximumLevel ? "MAX" : GUIUtils::formatNumber(roundToInt(_slider->maxValue()));
+    const std::string maximum =
+        _isMaximumLevel ? maximumWord() : GUIUtils::formatNumber(roundToInt(_slider->maxValue()));
     _expText->setText(format("{0}/{1}", GUIUtils::formatNumber(current), maximum));
     _expText->object()->setActive(!hired);
     _lockIcon->setActive(hired);

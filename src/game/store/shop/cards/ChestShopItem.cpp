@@ -16,6 +16,8 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/quests/IQuestsModel.h"
+#include "game/data/store/Booster.h"
+#include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/IGUILoader.h"
@@ -35,7 +37,9 @@ namespace {
 
 constexpr char kBoosterName[] = "item/booster/{0}/name";
 constexpr char kBoosterDescription[] = "item/booster/{0}/description";
-constexpr char kFreeText[] = "<size=65>FREE!</size>";
+// The ribbon's word is the player's own language's, at the ribbon's size.
+constexpr char kFreeText[] = "<size=65>{0}</size>";
+constexpr char kFreeWord[] = "dialog/shop/item/chest/free";
 constexpr char kChancesTitle[] = "Title";
 constexpr char kDescriptionBack[] = "Back";
 
@@ -108,9 +112,16 @@ void ChestShopItem::generateItem(const Ptr<StoreEntry>& data) {
         _image->setSprite(GUIUtils::getBundledSprite("Shop", item.id));
     }
     const bool isMultiplePack = text::contains(item.id, "_pack");
+    // A chest that names no drops (the figurehead's, which holds a portrait and diamonds) says what it holds, as a
+    // pack does, rather than leave its heading over an empty list.
+    const Ptr<ClientOnly> client = item.client(); // held: a default block lives only as long as its holder
+    const bool namesNoDrops =
+        item.booster && item.booster->type != BoosterTypes::gear && (!client || client->description.empty());
+    const bool describes = isMultiplePack || namesNoDrops;
     updateLayout(isMultiplePack);
+    placeDescription(describes);
     if (_descriptionText) {
-        _descriptionText->setText(isMultiplePack ? localized(format(kBoosterDescription, item.id)) : std::string());
+        _descriptionText->setText(describes ? localized(format(kBoosterDescription, item.id)) : std::string());
     }
     updateChances(item, false);
     // A name or a description may mark a part as epic, as the heroes' names do.
@@ -137,27 +148,29 @@ void ChestShopItem::updateLayout(bool isMultiplePack) {
         picture->setAnchoredPosition(
             {_originImageAnchoredPosition.x, isMultiplePack ? kPackPictureY : _originImageAnchoredPosition.y});
     }
+    placeDescription(isMultiplePack);
+}
+
+void ChestShopItem::placeDescription(bool describes) {
     if (_descriptionContainer) {
-        _descriptionContainer->setActive(isMultiplePack);
-        const float height = isMultiplePack ? kPackDescriptionHeight : _originDescriptionPreferredHeight;
+        _descriptionContainer->setActive(describes);
+        const float height = describes ? kPackDescriptionHeight : _originDescriptionPreferredHeight;
         if (const Ref<LayoutElement> layout = _descriptionContainer->getComponent<LayoutElement>()) {
             layout->setPreferredHeight(height);
         }
         GUIUtils::setHeight(RectTransform::of(_descriptionContainer), height);
         if (const Ref<SceneObject> back = _descriptionContainer->find(kDescriptionBack)) {
             const Ref<RectTransform> rect = RectTransform::of(back);
-            rect->setOffsetMax(
-                {rect->offsetMax().x, isMultiplePack ? kPackDescriptionBackTop : _originBackOffsetMax.y});
+            rect->setOffsetMax({rect->offsetMax().x, describes ? kPackDescriptionBackTop : _originBackOffsetMax.y});
         }
     }
     if (_descriptionText) {
         const Ref<RectTransform> rect = _descriptionText->rectTransform();
-        rect->setOffsetMax(
-            {rect->offsetMax().x, isMultiplePack ? kPackDescriptionTextTop : _originDescriptionOffsetMax.y});
+        rect->setOffsetMax({rect->offsetMax().x, describes ? kPackDescriptionTextTop : _originDescriptionOffsetMax.y});
     }
     if (_chancesContainer) {
         if (const Ref<SceneObject> title = _chancesContainer->find(kChancesTitle)) {
-            title->setActive(!isMultiplePack);
+            title->setActive(!describes);
         }
     }
 }
@@ -223,7 +236,7 @@ void ChestShopItem::showFreeSplash(bool claimable) {
         _freeSplash = guiLoader->loadWidget<OfferSplash>(_splashesRoot);
         const Ptr<SplashData> data = make<SplashData>();
         data->image = "discount";
-        data->text = kFreeText;
+        data->text = format(kFreeText, localized(kFreeWord));
         data->color = SplashColorSet::Warning;
         data->anchor = {0, 0};
         data->scale = 0.8f;

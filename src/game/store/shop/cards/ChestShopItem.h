@@ -30,7 +30,10 @@ protected:
     void generateItem(const Ptr<StoreEntry>& data) override;
 
 private:
+    /// A pack shows a larger picture, and says what it holds where a chest lists its drops.
     void updateLayout(bool isMultiplePack);
+    /// The description in place of the drop chances and their heading, or the other way round.
+    void placeDescription(bool describes);
     void showFreeSplash(bool claimable);
 
     Ref<Image> _glowImage;

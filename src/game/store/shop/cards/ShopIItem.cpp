@@ -58,6 +58,14 @@ TW_FIELDS(DropChance, _title, _icon, _quantity, _chance);
 namespace {
 
 constexpr char kDropRowName[] = "Clone";
+/// Between the quantity and the chance of a drop row, so that "4-6" and "TIER I-III" never run together, and less
+/// between the title and the quantity, whose figures stand at the right of their column.
+constexpr float kDropColumnGap = 16;
+constexpr float kDropTitleGap = 8;
+/// The slack that a label needs beside its measured width.
+constexpr float kDropLabelSlack = 4;
+/// The most that a chance may take of a row.
+constexpr float kWidestDropChance = 220;
 constexpr char kAlwaysChance[] = "always";
 constexpr char kUnavailableKey[] = "dialog/general/button/unavailable";
 // A lesson may keep the shop to the one item that it teaches with; the others say why and until when.
@@ -418,6 +426,20 @@ std::string ShopIItem::localized(std::string_view key) const {
     return _localization->localizedOrKey(key);
 }
 
+void DropChance::fitColumns() {
+    const Ref<RectTransform> chance = _chance->rectTransform();
+    const Ref<RectTransform> quantity = _quantity->rectTransform();
+    const float chanceWidth =
+        std::max(chance->sizeDelta().x, std::min(_chance->preferredWidth() + kDropLabelSlack, kWidestDropChance));
+    chance->setSizeDelta({chanceWidth, chance->sizeDelta().y});
+    // The columns stand alike in every row, whether or not it names a chance.
+    const float quantityRight = chanceWidth + kDropColumnGap;
+    quantity->setAnchoredPosition({-quantityRight, quantity->anchoredPosition().y});
+    const float quantityWidth = _quantity->text().empty() ? 0 : quantity->sizeDelta().x + kDropTitleGap;
+    const Ref<RectTransform> title = _title->rectTransform();
+    title->setOffsetMax({-(quantityRight + quantityWidth), title->offsetMax().y});
+}
+
 void DropChance::setGear(const std::string& quantity, const std::string& tiers) {
     _icon->setSprite(service<IResourceManager>()->getResource<Sprite>("GUI/Sprites/icons#sword"));
     _icon->setColor(Color::white());
@@ -427,6 +449,7 @@ void DropChance::setGear(const std::string& quantity, const std::string& tiers) 
     _chance->setText(tiers.empty()
                          ? std::string()
                          : text::toUpper(format(texts->localizedOrKey("dialog/shop/chances/gear_tier"), tiers)));
+    fitColumns();
 }
 
 void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar) {
@@ -442,6 +465,7 @@ void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std
     _chance->setText(chanceId == kAlwaysChance
                          ? std::string()
                          : text::toUpper(texts->localizedOrKey("dialog/shop/chances/chance", chanceId)));
+    fitColumns();
 }
 
 // The inner view would otherwise swallow every drag that starts on it, and the shop's cards could not be turned there.

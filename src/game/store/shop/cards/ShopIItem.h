@@ -128,6 +128,10 @@ class DropChance : public Component {
     void setGear(const std::string& quantity, const std::string& tiers);
 
 private:
+    /// Lays the chance and the quantity out from the row's right edge, a gap apart, and gives the title the rest. A
+    /// chance wider than its column (the tiers of a bag) takes room from the title, which is short in such a row.
+    void fitColumns();
+
     Ref<Text> _title;
     Ref<Image> _icon;
     Ref<Text> _quantity;

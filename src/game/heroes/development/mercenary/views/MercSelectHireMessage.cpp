@@ -1,15 +1,18 @@
 #include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/core/localized/GUILocalized.h"
 
 namespace tw {
 
-TW_FIELDS(MercSelectHireMessage, _left, _right, _back, _cancel, _pay, _step, _selectedStep, _availableStep,
+TW_FIELDS(MercSelectHireMessage, _left, _right, _back, _cancel, _pay, _step, _battles, _selectedStep, _availableStep,
           _unAvailableStep);
 
 void MercSelectHireMessage::whenCreated() {
@@ -23,6 +26,7 @@ void MercSelectHireMessage::whenCreated() {
     _pay->onClickedCheckFailed = bind(this, [this] { object()->setActive(false); });
     _pay->onStoreChangeState = bind(this, [this] { object()->setActive(true); });
     _step->object()->setActive(false);
+    _battlesFormat = localization()->localized(_battles);
 }
 
 void MercSelectHireMessage::init(int price, int maxStamina, int existStamina) {
@@ -51,6 +55,7 @@ void MercSelectHireMessage::setSelect(int num) {
     } else {
         _steps[_maxSeelcted - 1]->setColor(_selectedStep);
     }
+    _battles->setText(format(_battlesFormat, _maxSeelcted));
     const auto price = make<RecompenseHelper>();
     price->premium = _maxSeelcted * _pricePerOne;
     _pay->setRequired(price);

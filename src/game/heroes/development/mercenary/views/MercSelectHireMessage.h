@@ -8,9 +8,10 @@ namespace tw {
 class Button;
 class Image;
 class PayElement;
+class Text;
 
 /// The panel on which the player chooses for how many battles to hire a hero: one mark for each battle of a full
-/// hero, those that the offer still has available, and the total price on the pay button.
+/// hero, those that the offer still has available, the number chosen, and the total price on the pay button.
 class MercSelectHireMessage : public GUIView {
     TW_CLASS(MercSelectHireMessage, GUIView);
 
@@ -33,6 +34,9 @@ private:
     Ref<Button> _cancel;
     Ref<PayElement> _pay;
     Ref<Image> _step;
+    /// Says how many battles are chosen, which the marks alone leave the player to count.
+    Ref<Text> _battles;
+    std::string _battlesFormat;
     Color _selectedStep = Color::white();
     Color _availableStep = Color::white();
     Color _unAvailableStep = Color::white();
