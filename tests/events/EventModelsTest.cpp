@@ -55,6 +55,23 @@ TEST_F(Events, AHuntRunsThroughItsLastSecondAndFinishesOnce) {
     EXPECT_TRUE(hunt->hasCurrentReward());
 }
 
+// A hunt the server has scheduled but offered nothing in is no hunt, and a log it never sent draws nothing; an empty
+// offer list is a hunt that runs out of events, and an empty log is one to redraw empty.
+TEST_F(Events, AnAbsentOfferListOrLogIsNotAnEmptyOne) {
+    const auto hunt = service<ITreasureHuntModel>();
+    int loads = 0;
+    change("{'=thunt': {'event_active': {'started_at': 500, 'expired_at': 2000}}}");
+    hunt->loadLogUsersInfo([&] { ++loads; });
+    EXPECT_FALSE(hunt->isEventsActive());
+    EXPECT_EQ(loads, 0);
+
+    change("{'thunt.available': {}, 'thunt.log': []}");
+    hunt->loadLogUsersInfo([&] { ++loads; });
+    EXPECT_TRUE(hunt->isEventsActive());
+    EXPECT_FALSE(hunt->isEventsAvalible());
+    EXPECT_EQ(loads, 1);
+}
+
 TEST_F(Events, AClaimPassesOnOnlyItsOwnEventsReward) {
     List<int> claimed;
     const auto keep = [&](const Ptr<RecompenseHelper>& reward) { claimed.push_back(reward->gold); };

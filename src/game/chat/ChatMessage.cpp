@@ -85,6 +85,8 @@ void ChatMessage::whenCreated() {
     _writerButton->onClick += bind(this, &ChatMessage::writerClicked);
     _donateButton->onClick += bind(this, &ChatMessage::donateClicked);
     _reportText->setText(service<ILocalization>()->localizedOrKey(ReportLoc));
+    // The pin button's label comes with the template. Nothing fades an item on its own, so it has no opacity to reset,
+    // and a refusal tooltip is made when a tap asks for one.
 }
 
 void ChatMessage::Init(const Ptr<Message>& message) {
@@ -125,6 +127,8 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     updateSeenStatus();
     _banIcon->setActive(message->isWriterBanned);
     showReports();
+    // The list's record of an open menu is left alone: re-binding happens as messages arrive, and would otherwise close
+    // another message's menu under the player's finger.
     updateReport(message->canReport);
 }
 
@@ -228,6 +232,8 @@ void ChatMessage::showReports() {
     _reportedIcon->setColor(isMyReport() ? GUIConstant::ColorMyReportRed : Color::white());
 }
 
+// Our writer's card sits inside the bubble, its frame in the writer's name colour (ProfileView); no avatar holder
+// stands beside the bubble to be moved or tinted, so only the bubble changes side, leaving the wide gap opposite.
 void ChatMessage::placeSide(bool right) {
     const float left = right ? FarSide : NearSide;
     const float rightGap = right ? NearSide : FarSide;
@@ -416,6 +422,7 @@ void ChatMessage::showServiceText() {
     arguments.push_back(notice ? notice->banTime : std::string());
     const std::string pattern = notice ? service<ILocalization>()->localizedOrKey(notice->locReason) : std::string();
     _serviceText->setText(formatList(pattern, arguments));
+    // The notice is centred and wraps within its parent by the template; past the widest line it takes the taller row.
     _layout->setMinHeight(_serviceText->preferredWidth() > WidestServiceText ? WideServiceHeight : ServiceHeight);
 }
 

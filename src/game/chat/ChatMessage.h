@@ -51,7 +51,7 @@ class ChatMessage : public UiComponent, public ICarouselItem<Ptr<Message>> {
     static constexpr float ReadDelay = 0.75f;
     static constexpr float ReadDelayPerLine = 0.25f;
     static constexpr float LongestReadDelay = 2;
-    /// Around the text of a message: the card above and the margins.
+    /// Around the text of a message: the writer's card above it inside the bubble, and the margins.
     static constexpr float TextPadding = 156;
     static constexpr float RequestHeight = 440;
     static constexpr float ServiceHeight = 120;

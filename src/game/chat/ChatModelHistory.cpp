@@ -196,6 +196,8 @@ void ChatModel::getHistory(const std::string& roomId, bool additionalRequest) {
         return;
     }
 
+    // After a "meta" the newest chunk is asked for again rather than the one below the oldest held: whatever was said
+    // while the room was not followed lies in it. The answer is merged by position.
     const Messages& history = room->actualHistory();
     const bool wantsNewest = history.empty() || (room->firstLoad && !additionalRequest);
     const int chunk = wantsNewest ? std::max(1, room->last_history_chunk) : history.back()->chunk - 1;

@@ -175,7 +175,8 @@ void RuntimeGraphicsSettingsMenu::frameUpdate() {
         timeleft = updateInterval;
     }
     _fpsText->setText(format("{0} {1}", _enabled ? "Disable" : "Enable", _currentFps));
-    // Whatever else sets the time scale meanwhile, a paused game stays paused.
+    // Whatever else sets the time scale meanwhile, a paused game stays paused. Off, the overlay leaves the scale alone
+    // after its switch has set it back to 1: forcing 1 every frame would undo the game's own pauses.
     if (_isPaused) {
         Time::setTimeScale(0);
     }

@@ -19,6 +19,8 @@ std::optional<int> readInteger(const std::string& text);
 void offer(Dropdown& dropdown, List<std::string> options, const std::string& chosen);
 
 /// One piece of gear, gem, book or paint: "id:tier" and a count.
+/// Its list of ids is the kit's dropdown: a tap opens the sorted "id:tier" names of its kind, and the one chosen goes
+/// into the id field, which is what a button opening a grid of id buttons would do.
 class GearSettingItem : public Component {
     TW_CLASS(GearSettingItem, Component);
 

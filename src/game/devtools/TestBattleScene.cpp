@@ -169,6 +169,8 @@ void TestBattleScene::startSeries() {
     }
 }
 
+// An automatic battle is generated whole within startAutoBattle, so its end, and its win, are in before the labels are
+// written; a frame passes before the next, as it would after each battle's end.
 Routine TestBattleScene::playSeries(int attemptCount) {
     _winCount = 0;
     for (int attempt = 1; attempt <= attemptCount; ++attempt) {

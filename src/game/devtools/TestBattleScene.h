@@ -60,12 +60,15 @@ private:
     Ref<Button> findShotButton;
     Ref<Text> shotSearchResult;
 
+    /// The settings being edited, held by the screen itself rather than by a component beside it.
     Ptr<TestBattle::BattleSettings> _settings;
     Routine _series;
     int _winCount = 0;
 };
 
-/// Opens a screen by name as soon as the first region is there, and with it the player's document.
+/// Opens a screen by name as soon as the first region is there, and with it the player's document and texts. This and
+/// the developer scene that holds the test battle screen itself stand in for a starter component of that scene: the
+/// mediator needs the player's team, which only a loaded document gives.
 void openScreenAfterStart(const std::string& screenName);
 
 void installDeveloperComponents();

@@ -13,6 +13,8 @@
 namespace tw {
 namespace {
 
+// The hunt catalogue also names a log step and a log size; both are the server's to apply, so the plain catalogue
+// record, which reads only the folder, serves.
 struct TreasureHuntEventLibrary final : DirectoryLibrary<TreasureHuntEventTemplate> {
     TreasureHuntEventLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage, Ptr<IWritableStorage> files)
         : DirectoryLibrary(log, storage, files, "treasure_hunts.json") {}
@@ -25,6 +27,7 @@ struct TournamentsLibrary final : DirectoryLibrary<TournamentTemplate> {
 
 } // namespace
 
+// The event catalogues and models are registered here together, each bound once and shared for the process.
 void EventServices::registerServices(IIoC& ioc) {
     ioc.registerClass<ISimpleLibrary<TreasureHuntEventTemplate>, TreasureHuntEventLibrary>();
     ioc.registerClass<ISimpleLibrary<TournamentTemplate>, TournamentsLibrary>();

@@ -67,6 +67,7 @@ TauntMessageModel::TauntMessageModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<ISc
     stateChangeTrack("tournaments.available", bindWeak(this, &TauntMessageModel::onTournamentsStateChangedHandler));
 }
 
+// A disposed model answers nothing more, so the game-start listener and the pending refreshes go with it.
 void TauntMessageModel::Dispose() {
     _subscriptions.Dispose();
     for (const Kind& each : _kinds) {
@@ -170,6 +171,7 @@ int TauntMessageModel::secondsUntil(DateTime time) const {
 }
 
 int TauntMessageModel::typeTimeout(MessageSource type) {
+    // A pause is drawn only once a message of the kind has been shown: with none shown it would be put back at once.
     std::optional<DateTime> lastShown;
     for (const Ptr<TauntMessageData>& message : kind(type).messages) {
         lastShown = std::max(lastShown, message->shownTime);

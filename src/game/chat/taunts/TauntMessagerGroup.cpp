@@ -52,6 +52,7 @@ void TauntMessagerGroup::update(MessageSource type) {
         return;
     }
     if (const int wait = _model->typeTimeout(type); wait > 0) {
+        // One retry at a time: every member's report during the pause would otherwise queue one more.
         _scheduler->remove(_retryTask);
         _retryTask = _scheduler->schedule(wait * kSecondMs, bindWeak(this, [this, type] { update(type); }));
     } else if (!showMessage()) {

@@ -127,6 +127,7 @@ void TauntMessenger::showMessage(const Ptr<TauntMessageData>& entry) {
     if (!_message) {
         _message = service<IGUILoader>()->loadWidget<TauntBubble>(this);
     }
+    // A message the catalogue lacks has no text id; its own id then goes into the text key, as the nearest to it.
     _message->show(entry->localeId().value_or(entry->messageId));
     _scheduler->remove(_hidingTask);
     _hidingTask = _scheduler->schedule(_model->showTime() * kSecondMs, bind(this, &TauntMessenger::hideMessage));

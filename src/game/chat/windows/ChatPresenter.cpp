@@ -106,6 +106,7 @@ void ChatPresenter::activate() {
     window->onWriterClick += bind(this, &ChatPresenter::openPrivateChat);
     window->onDisableChat += bind(this, &ChatPresenter::shutdown);
     window->onRequestsTabShow += bind(this, [this] { _chatWindow->setRequestsMessage(_chatModel->getClanRequests()); });
+    // The hero request windows are entered by their feature's one named entry, which makes their presenter.
     window->onRequestClick += [] { service<IFeatureEntries>()->open("hero_request"); };
     window->onDonatorsClick +=
         [](const std::string& requestId) { service<IFeatureEntries>()->open("hero_request", {.id = requestId}); };

@@ -26,6 +26,8 @@ struct RoomInfo;
 /// Runs one opening of the chat window: picks the room to show, loads its history, and passes what the player does
 /// (write, report, mute a room, block the partner, leave a private room, pin) to the chat model. Nobody keeps the
 /// presenter: the window's and the model's bindings hold it until the window is destroyed.
+/// Muted rooms are kept in the device chat storage alone; no second record of ignored rooms is made, as nothing would
+/// fill or read it.
 class ChatPresenter : public virtual Object {
 public:
     /// The reasons of the statistics event "chat_flow"; their names are sent.

@@ -37,6 +37,7 @@ void ChatToggle::whenCreated() {
 }
 
 void ChatToggle::init(RoomType type, const std::string& id, const std::string& personId, Ptr<BanInfo> banInfo) {
+    // A room id alone, such as "global", could name another part of the window: the prefix keeps a touch path unique.
     if (_id != id) {
         object()->setName("Room_" + id);
     }
@@ -108,7 +109,8 @@ void ChatToggle::unMuteFriend() {
     colorName();
 }
 
-/// A muted room's name fades while its tab is off; a blocked or banned partner's name turns red.
+/// A muted room's name fades while its tab is off; a blocked or banned partner's name turns red. The colours of a tab
+/// that is on or off are those of the kit's tabs (`TabButton`), dark on the lit tab and light on the others.
 void ChatToggle::colorName() {
     _tab->setSelected(_isOn);
     if (_isMute && !_isOn) {

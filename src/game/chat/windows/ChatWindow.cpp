@@ -209,7 +209,8 @@ void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::
             activePosition = int(index);
         }
     }
-    // Left to right, so that the tab that is on stays in sight however many rooms there are.
+    // Our tabs run in a row, so the scroll is sideways: the first tab at the left edge, the last at the right, and the
+    // tab that is on brought in sight however many rooms there are.
     const float last = float(std::max<std::size_t>(ordered.size(), 2) - 1);
     _menuScroll->setNormalizedPosition({float(activePosition) / last, 0});
     destroyOldRooms(rooms);
@@ -226,6 +227,7 @@ void ChatWindow::destroyOldRooms(const List<Ptr<RoomInfo>>& rooms) {
         service<ILog>()->Log(LogLevels::Warning, LogTag, "Room by id: " + tab->id() + " was destroyed.");
         _roomsMenu.erase(_roomsMenu.begin() + std::ptrdiff_t(index));
         tab->onToggleOn.removeAll(this);
+        // Hidden and then freed: a room that comes back gets a tab made afresh, so nothing would use the old one.
         tab->object()->setActive(false);
         tab->object()->destroy();
         removedTheShownTab = removedTheShownTab || tab->isOn();
@@ -353,6 +355,7 @@ void ChatWindow::setRequestStatus(bool avalible) {
 }
 
 void ChatWindow::lockBtnOnCooldown(std::int64_t cooldownTime) {
+    // A time stamp already past is no cooldown either: the ring would only show an ended wait.
     if (cooldownTime <= service<IServerTime>()->nowTimestamp()) {
         _requestCoolDown = false;
         _cooldownEnd = 0;
@@ -449,7 +452,8 @@ void ChatWindow::setPinnedMsg(const std::string& text) {
     }
 }
 
-// The request list lies over the messages, so it makes the same room for the pin.
+// The request list lies over the messages, so it makes the same room for the pin. Our layout follows a change of
+// size at once, so the areas need not be switched off and on to be laid out again.
 void ChatWindow::messageHeightChanged(float height) {
     for (const Ref<RectTransform>& area : {_rectScroll, _requestView->rectTransform()}) {
         area->setSize({area->size().x, _scrollHeight - height});
@@ -602,6 +606,7 @@ SimpleWarningWindow::Params ChatWindow::warningParameters(Action<> onOK) {
 void ChatWindow::block(int duration) {
     onMutePlayer(duration);
     _curretPrivateMuteState = true;
+    // The tab wears the block at once, as it does when unblocked, rather than when the rooms are next rebuilt.
     if (const Ref<ChatToggle> tab = currentTab()) {
         tab->muteChannel(true);
     }

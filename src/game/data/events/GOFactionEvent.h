@@ -51,7 +51,7 @@ struct GOFactionTier : Record {
     List<Ptr<Requirement>> reqs;
     StringMap<float> modifiers;
     List<StringMap<Ptr<GOFactionMilestoneData>>> milestones; // each by goal name
-    List<Ptr<GOFactionRewardData>> rewards;                  // the first is the current one
+    List<Ptr<GOFactionRewardData>> rewards;                  // one per stage; see getCurrentReward
 
     TW_RECORD(GOFactionTier);
 };
@@ -74,7 +74,8 @@ struct GOFactionEvent : Record {
     static int rewardStage(int milestone) { return milestone > 0 ? milestone - 1 : 0; }
     GOHeroFaction getFaction() const;
     bool isRun() const;
-    /// The rewards of that stage; every stage keeps its entry in the tier's list.
+    /// The rewards of that stage. Every stage keeps its entry in the tier's list, so the first entry would stay the
+    /// first stage's, bought and taken, once the player is past it.
     Ptr<GOFactionRewardData> getCurrentReward() const;
     bool freeRewardAvalible() const;
     bool premRewardAvalible() const;

@@ -49,10 +49,12 @@ struct GOTreasureHuntRewards : Record {
 };
 
 struct GOTreasureHunt : Record {
-    StringMap<int> available;
+    /// Absent before the server has offered anything, which is no hunt; empty when it offers no more events.
+    std::optional<StringMap<int>> available;
     Ptr<GOTreasureHuntEvent> active;
     Ptr<GOTreasureHuntActiveEventInfo> event_active;
-    List<Ptr<GOTreasureHuntLogItem>> log;
+    /// Absent until the server has sent one; an empty log is still a log to show.
+    std::optional<List<Ptr<GOTreasureHuntLogItem>>> log;
     Ptr<GOTreasureHuntRewards> rewards;
 
     TW_RECORD(GOTreasureHunt);

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Text.h"
 #include "game/core/log/ILog.h"
+#include "game/core/platform/IPlatformStuff.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/pvp/Defenders.h"
 #include "game/events/defenders/DefendersWindow.h"
@@ -75,6 +76,8 @@ void DefendersScreen::defendersChanged(bool teamUpdated) {
             _addSceneSounds->loadHeroIdleGroup(model);
         }
     }
+    // The heroes who left the stand points leave their models and clips behind.
+    service<IPlatformStuff>()->unloadUnusedAssets();
 }
 
 } // namespace tw

@@ -75,6 +75,7 @@ void DefendersWindow::updateContent(const Ptr<Defenders>& defenders, bool teamUp
     showRate(localization(), pvpShipRateText, defenders->stats->pvp_ships);
     showRate(localization(), clanWarsRateText, defenders->stats->clan_wars);
     const List<Hero>& team = defenders->team;
+    // An empty team says so and weighs nothing, rather than keeping an old weight under no cards.
     _emptyTeam->setActive(team.empty());
     if (team.empty()) {
         troopsList->object()->setActive(false);

@@ -170,6 +170,8 @@ void PrepareDefendersWindow::fillTeamCard(const Payload& data, const Ref<SceneOb
     card->colorize(Color::white(), 1);
 }
 
+// A card's appearing and going end by the tween's own completion, which stopping the card's tweens cancels as well, in
+// place of a task kept aside for each card.
 void PrepareDefendersWindow::onTeamCardAdded(const Ref<SceneObject>& item) {
     Tweens::stop(item);
     setAnimatorEnabled(item, false);

@@ -79,9 +79,12 @@ void FactionEventModel::getChanged(Action<const Ptr<RecompenseHandle>&> onDone) 
         // Nobody will show the reward, and it must not stay hidden.
         onDone = [](const Ptr<RecompenseHandle>& handle) { handle->Dispose(); };
     }
+    // The pending-reward service is looked up here rather than given: only this request goes through it.
     service<IRecompenseAccruer>()->sendWithDeferredAccrue(SMGetChanged(), std::move(onDone), nullptr);
 }
 
+// The record's counters are an empty map when the server sends none, so a stage whose goals the server has all marked
+// done still counts as met without them.
 int FactionEventModel::getMilestoneAfterCheck() const {
     if (!isEventAvalible()) {
         return -1;

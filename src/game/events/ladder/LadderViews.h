@@ -11,7 +11,8 @@ struct GOClanMeta;
 struct GOUserInfoWrapper;
 
 /// The captains of a ladder: the first three on the podium of the all-time ladder, the others in rows below it, and
-/// the player's own entry last when the list leaves it out.
+/// the player's own entry last when the list leaves it out. It makes its rows from its own row template, so it stands
+/// on no shared list view and has no generic item factory to refuse.
 class PlayerLadderView : public Component {
     TW_CLASS(PlayerLadderView, Component);
 

@@ -83,6 +83,7 @@ void LadderWindow::onTabChanged(int tab) {
     onTabChangedEvent(tab);
 }
 
+// The player's own entry comes with the list, so nothing waits for the frame's end for it to be in place.
 void LadderWindow::initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& own) {
     _playerView->object()->setActive(true);
     _clanView->object()->setActive(false);

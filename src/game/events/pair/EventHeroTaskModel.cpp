@@ -111,7 +111,8 @@ void EventHeroTaskModel::pairsChanged() {
     }
     _currentPair.reset();
     for (const auto& [key, pair] : event->pairs) {
-        // The key will not do: "hero_1" is also a part of "hero_12".
+        // The key will not do: "hero_1" is also a part of "hero_12". Before the player has prepared a pair, no pair
+        // the server lists is his, so none is announced.
         if (pair && !_preparedHeroes.empty() && isSamePair(pair->pair, _preparedHeroes)) {
             _currentPair = key;
             const auto cards = pair->reward.map([&](const List<std::string>& entry) { return makeCard(entry); });

@@ -161,6 +161,8 @@ void TournamentPresenter::loadInfo() {
     _info->onClosing += bind(this, [this](const auto&) { shutdown(); });
 }
 
+// Called with whether to show the window, rather than again from the window's own opening: every change of the
+// tournament already reaches `update`, so a window shown anew has nothing newer to draw.
 void TournamentPresenter::updateWindows(bool showTarget) {
     const bool active = _current->status == TournamentStatus::Active;
     // The window that goes makes way without ending the presenter.

@@ -146,7 +146,8 @@ void TournamentPreviewWindow::updateFinishedRewards(const Ptr<TournamentWrapper>
     }
     setFinishedDataActive(true);
     setLoadingActive(false);
-    // The heroes' experience shows as hero items of its own, so the panel shows the rest, with the player's bonuses.
+    // The heroes' experience shows as hero items of its own, so the panel shows the rest, with the player's bonuses
+    // (as it stands without VIP data, rather than not at all).
     const Ptr<RecompenseHelper> rest =
         entry->rewards ? make<RecompenseHelper>(*entry->rewards) : make<RecompenseHelper>();
     rest->hero_exp.clear();

@@ -21,6 +21,7 @@ struct TournamentWrapper;
 
 /// A tournament before it starts and after it ends: what it asks and gives, the time left, and the one button that
 /// fits its state (enter, claim, or why neither can be done now).
+/// Its one presenter holds the window itself, so no view interface stands between them.
 class TournamentPreviewWindow : public GUIDialog {
     TW_CLASS(TournamentPreviewWindow, GUIDialog);
 

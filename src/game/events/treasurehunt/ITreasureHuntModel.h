@@ -26,7 +26,7 @@ public:
     /// Picks an event, with input blocked.
     virtual void runEvent(const std::string& id, Action<const ServerAnswer&> callback) = 0;
     virtual void getLog() = 0;
-    /// A refusal calls `onError` alone.
+    /// A refusal calls `onError` alone, and nothing without one: the reward window gives its claim button back on it.
     virtual void claim(Action<const Ptr<RecompenseHelper>&> onDone, Action<const std::string&> onError = {}) = 0;
     /// A hunt is running.
     virtual bool isEventsActive() const = 0;

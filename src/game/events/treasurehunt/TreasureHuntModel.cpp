@@ -58,11 +58,11 @@ void TreasureHuntModel::claim(Action<const Ptr<RecompenseHelper>&> onDone, Actio
 }
 
 bool TreasureHuntModel::isEventsActive() const {
-    return schedule() && getTimeLeft() >= 0;
+    return schedule() && hunt()->available && getTimeLeft() >= 0;
 }
 
 bool TreasureHuntModel::isEventsAvalible() const {
-    return isEventsActive() && !hunt()->available.empty();
+    return isEventsActive() && !hunt()->available->empty();
 }
 
 bool TreasureHuntModel::isEventAvalible(const std::string& id) const {
@@ -74,11 +74,11 @@ bool TreasureHuntModel::hasCurrentReward() const {
 }
 
 void TreasureHuntModel::loadLogUsersInfo(Action<> onLoad) {
-    if (!hunt()) {
+    if (!hunt() || !hunt()->log) {
         return;
     }
     List<std::string> userIds;
-    for (const Ptr<GOTreasureHuntLogItem>& entry : hunt()->log) {
+    for (const Ptr<GOTreasureHuntLogItem>& entry : *hunt()->log) {
         if (entry && !userIds.contains(entry->user_id)) {
             userIds.push_back(entry->user_id);
         }

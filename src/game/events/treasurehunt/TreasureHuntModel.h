@@ -14,6 +14,8 @@ struct GOTreasureHunt;
 struct GOTreasureHuntActiveEventInfo;
 struct TreasureHuntEventTemplate;
 
+/// Follows the document's "thunt" and sends the hunt's three requests. It needs neither the platform nor the game
+/// model, so it is not given them.
 class TreasureHuntModel final : public ServerModel, public ITreasureHuntModel {
 public:
     TreasureHuntModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,

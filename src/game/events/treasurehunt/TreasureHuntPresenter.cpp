@@ -33,7 +33,7 @@ int turnsUsed(const MissionWrapper* mission, int limit) {
 
 LockStatus lockOf(const TreasureHuntEventWrapper& wrapper, bool isPicked, bool turnsLeft) {
     const Ptr<GOTreasureHunt> hunt = wrapper.data();
-    const bool offered = hunt && hunt->available.contains(wrapper.ident);
+    const bool offered = hunt && hunt->available && hunt->available->contains(wrapper.ident);
     const THStatus status = wrapper.getStatus();
     const bool anyPicked = status != THStatus::none && hunt && hunt->active;
     if (!anyPicked) {
@@ -200,8 +200,8 @@ void TreasureHuntPresenter::onLogUpdate() {
 
 void TreasureHuntPresenter::updateLogView() {
     const Ptr<GOTreasureHunt>& hunt = _playerState->state()->thunt;
-    if (_view && hunt) {
-        _view->updateLog(hunt->log);
+    if (_view && hunt && hunt->log) {
+        _view->updateLog(*hunt->log);
     }
 }
 

@@ -19,7 +19,9 @@ struct GOHero;
 struct RecompenseHelper;
 
 /// The week of the weekly confrontation: a row of day tiles, today's faction with its picture and enemies, the reward
-/// and the attack button, or the level that unlocks it all.
+/// and the attack button, or the level that unlocks it all. Its presenter, made for each opening, holds the window
+/// itself: nothing else plays it, so no view interface stands between them. The enemy cards (`TroopsView`) read whether
+/// the tutorial is over as they are filled, which is once per opening since the list is filled once.
 class WeeklyWindow : public GUIDialog, public ILockableView {
     TW_CLASS(WeeklyWindow, GUIDialog);
 

@@ -216,6 +216,8 @@ void FactionEventWindow::updateRewardOffers() {
         const bool held = found != chests.end() && shown && shown->inventory.contains(found->second.id);
         return held ? &found->second : nullptr;
     };
+    // Without the player's VIP data the rewards show as they stand, without bonuses: an empty item would hide the free
+    // reward and its claim button from a player who has it to take.
     RewardItemWrapper free{.reward = BonusesHelper::withBonuses(reward->free, true), .isFree = true};
     free.storeProduct = storeProduct("free", reward->free);
     _claimButton->setData(free, earlier || !_rewardsState.freeAvalible, later, !later, true);

@@ -28,6 +28,7 @@ struct FactionEventProducts : virtual Object {
 /// The window's picture of the event, made by the presenter from the document.
 struct FactionEventInfoWrapper : virtual Object {
     int milestone = 0;
+    /// The faction's name as the document gives it; the window parses it where it needs the value.
     std::string faction;
     List<StringMap<Ptr<GOFactionMilestoneData>>> milestones;
     List<Ptr<GOFactionRewardData>> rewards;
@@ -45,6 +46,8 @@ struct FactionEventRewardState {
 
 /// The faction event: its faction's title and description, the countdown, a tab per stage, and the goals and the
 /// three rewards of the selected stage. It holds no rules beyond what each reward item shows; taps come back as events.
+/// Its one presenter holds the window itself: no second view plays it, so no interface stands between them. The three
+/// reward items are held by name rather than as a list, and the interface timer is looked up where it is used.
 class FactionEventWindow : public GUIDialog {
     TW_CLASS(FactionEventWindow, GUIDialog);
 

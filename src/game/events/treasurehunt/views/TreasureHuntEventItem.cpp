@@ -85,6 +85,7 @@ void TreasureHuntEventItem::Init(const Ptr<TreasureHuntEventElementInfo>& data) 
     }
     if (eventTemplate) {
         drawHeader(*eventTemplate);
+        // Without the player's VIP data the rewards show as they stand rather than not at all.
         _rewards->setRewards(BonusesHelper::withBonuses(eventTemplate->rewards, false));
     }
     _rewards->setDone(view.isDone());
@@ -172,6 +173,8 @@ void TreasureHuntEventItem::updateHideShowParties() {
     }
 }
 
+// A card with neither button shown is done or out of turns, for which the presenter gives no tooltip; the lock then
+// takes the pick button's label, hidden as the buttons are.
 void TreasureHuntEventItem::lockWithTooltip(const std::string& tooltipState) {
     const Ref<Button> shown = _btnFight->object()->activeSelf() ? _btnFight : _btnSelect;
     lockMe(localization()->localized(shown->getComponentInChildren<Text>()), LockReason::Requirement);

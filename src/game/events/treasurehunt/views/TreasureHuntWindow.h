@@ -15,6 +15,7 @@ struct GOTreasureHuntLogItem;
 
 /// The events of the running hunt as a row of cards, the time to the hunt's end and the log of finishers. It holds
 /// no rules: the cards show what their view info says, and presses come back as event idents.
+/// Its one presenter holds the window itself, so no view interface stands between them.
 class TreasureHuntWindow : public GUIDialog, public ICarouselFactory<Ptr<TreasureHuntEventElementInfo>> {
     TW_CLASS(TreasureHuntWindow, GUIDialog);
 
