@@ -249,6 +249,37 @@ TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {
     EXPECT_THAT(counts, ElementsAre("0", "0"));
 }
 
+TEST_F(Platform, AnInstallThatFailedOnTheKnownTokenLeavesOneTokenSubscription) {
+    struct Desk : ISupportDesk {
+        int registrations = 0;
+        void install() override {}
+        void setMetaData(const std::string&) override {}
+        void showConversation() override {}
+        void showFaq(const std::string&) override {}
+        void registerDeviceToken(const std::string&) override {
+            if (++registrations == 1)
+                throw std::runtime_error("the desk is not ready");
+        }
+        void requestUnreadCount(Action<int>) override {}
+        void onApplicationQuit() override {}
+    };
+    const auto desk = make<Desk>();
+    ioc().replace<ISupportDesk>(desk);
+    const Ptr<INotificationCenter> notifications = service<INotificationCenter>();
+    notifications->registerForRemoteNotifications();
+    settle();
+    ASSERT_FALSE(notifications->remoteNotificationToken().empty());
+
+    HelpshiftInitialization::updateNotificationCount();
+    expectError("HELPSHIFT ERROR the desk is not ready");
+    HelpshiftInitialization::updateNotificationCount();
+    HelpshiftInitialization::updateNotificationCount();
+    EXPECT_EQ(desk->registrations, 2);
+    notifications->registerForRemoteNotifications();
+    settle();
+    EXPECT_EQ(desk->registrations, 3);
+}
+
 TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
     constexpr char kProduct[] = "tidewell.gems.5";
     List<std::string> heard;
