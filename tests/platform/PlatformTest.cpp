@@ -55,33 +55,19 @@ TEST_F(Platform, AnEventCarriesItsGroupsEvaluatedAtSendingAndTheFirstOfAKeyWins)
     expectError("Error sending event: busy");
 }
 
-TEST_F(Platform, EventsThatFailWaitAndAreTriedAgainAfterEverLongerPausesAndAFullQueueDropsTheOldest) {
-    constexpr int kEvents = 121;
+TEST_F(Platform, AFailedEventIsLoggedAndLostWhileTheNextOnesStillGo) {
     const auto sent = [this] { return http().requests("/event").count(); };
-    for (int n = 0; n < kEvents; ++n) {
-        service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", n}}}, {});
-        if (n == 0)
-            http().answer("/event", 503, "away");
-    }
-    EXPECT_EQ(sent(), 1) << "while the service fails, the events wait";
-    for (const int pause : {250, 500, 1000}) {
-        advance(pause - 1);
-        EXPECT_EQ(lastEvent()["n"], sent() == 1 ? 0 : 21);
-        const int before = sent();
-        advance(1);
-        ASSERT_EQ(sent(), before + 1) << "after " << pause << " ms";
-        EXPECT_EQ(lastEvent()["n"], 21) << "the oldest of those kept goes first";
-        http().answer("/event", 503, "away");
-    }
-    advance(2000);
-    http().answer("/event", 200, "");
-    http().answer("/event", 200, "");
-    EXPECT_EQ(lastEvent()["n"], 23) << "once the service is back, they go one after another";
-
-    const std::string log = logText();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Error sending event: away"))) << "one line for the whole outage";
-    EXPECT_THAT(log, HasSubstr("the oldest are dropped"));
-    EXPECT_EQ(log.find("the oldest are dropped"), log.rfind("the oldest are dropped"));
+    service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", 0}, {"uid/s", "player-42"}}}, {});
+    http().answer("/event", 503, "away");
+    service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", 1}}}, {});
+    EXPECT_EQ(sent(), 2);
+    EXPECT_EQ(lastEvent()["n"], 1);
+    http().answer("/event", 0, "The request has timed out");
+    advance(60000);
+    EXPECT_EQ(sent(), 2) << "nothing is tried again";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Error sending event: away"),
+                                          HasSubstr("Error sending event: The request has timed out")));
+    EXPECT_THAT(logText(), Not(HasSubstr("player-42")));
 }
 
 TEST_F(Platform, StartUpStepsGainTheLoginAndTheRestartMark) {

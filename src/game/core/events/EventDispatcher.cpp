@@ -23,6 +23,9 @@ void EventDispatcher::executeEventImmediately(const std::string& eventName, cons
     } catch (const std::exception& error) {
         _log->LogErrorFormat("EventDispatcher", "({0}) Unhandled exception in event handler! {1}", _logTag,
                              error.what());
+    } catch (...) {
+        _log->LogErrorFormat("EventDispatcher", "({0}) Unhandled exception in event handler! {1}", _logTag,
+                             "an exception of an unknown type");
     }
 }
 
