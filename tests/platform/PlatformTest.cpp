@@ -15,6 +15,7 @@
 #include "game/platform/InitStatHelper.h"
 #include "game/platform/NotificationBridge.h"
 #include "game/platform/PartnerHelper.h"
+#include "game/platform/PluginsUtility.h"
 #include "game/platform/SdkInitialization.h"
 #include "game/platform/reminders/INotificationCenter.h"
 #include "game/platform/stat/IStat.h"
@@ -208,6 +209,21 @@ TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {
     service<IAuthenticationProvider>()->authenticate();
     EXPECT_TRUE(service<IAuthenticationProvider>()->waitForAuthentication(5)->ready());
     EXPECT_THAT(logText(), Not(HasSubstr(service<IAuthenticationProvider>()->authenticationToken())));
+}
+
+TEST(PluginsUtility, ReadsNativeRecordsOneAfterAnother) {
+    struct Pair {
+        int a;
+        short b;
+    };
+    const Pair native[] = {{1, 2}, {3, 4}, {5, 6}};
+    const List<Pair> read = PluginsUtility::marshalArray<Pair>(native, 2);
+    ASSERT_EQ(read.count(), 2);
+    EXPECT_EQ(read[1].a, 3);
+    EXPECT_EQ(read[1].b, 4);
+    EXPECT_TRUE(PluginsUtility::marshalArray<Pair>(nullptr, 3).empty());
+    EXPECT_TRUE(PluginsUtility::marshalArray<Pair>(native, 0).empty());
+    EXPECT_THROW(PluginsUtility::marshalArray<Pair>(native, -1), std::invalid_argument);
 }
 
 TEST_F(Platform, TheMockSignsItsUserInOnTheNextTick) {
