@@ -6,6 +6,8 @@
 
 namespace tw {
 
+// A running routine and the handle its caller holds are one object: cancelling sets the flag the next pass reads,
+// and `finished` is both the removal mark and the handle's readiness, set after the finish callback has run.
 class HomeThread::Coroutine : public ICoroutineState {
 public:
     Coroutine(Routine body, Action<> finish) : routine(std::move(body)), onFinish(std::move(finish)) {}

@@ -171,6 +171,8 @@ std::size_t sizeOf(const GOPlayer& player) {
 
 using enum TimedSection::Kind;
 
+// One row per watched section in place of a handler and a task id constant each: the path is the task id, and the
+// kind says how its changes are read.
 constexpr TimedSection kSections[] = {
     {"heroes.by_id", "heroes", EntriesWithIds, heroes, sizeOf<&GOPlayer::heroes, &PlayerHeroes::by_id>},
     {"mercs", "mercs", EntriesWithIds, mercs, sizeOf<&GOPlayer::mercs>},
