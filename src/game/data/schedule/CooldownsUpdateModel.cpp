@@ -33,12 +33,17 @@ void CooldownsUpdateModel::dispatchUserUpdates(const std::string& command, const
         if (!changes.isObject()) {
             continue;
         }
-        if (section.kind == TimedSection::Kind::SingleMoment) {
-            _scheduleUpdater->cancelTask(section.path);
+        // A section that fails (an entry whose template is missing) is reported alone; the others go on.
+        try {
+            if (section.kind == TimedSection::Kind::SingleMoment) {
+                _scheduleUpdater->cancelTask(section.path);
+            }
+            // The coupling event and the single moments are looked at whole: their keys name no entries.
+            const bool keyedByEntry = section.entryCount != nullptr;
+            scheduleNextUpdateForDictionary(section, keyedByEntry ? changes.keys() : List<std::string>());
+        } catch (const std::exception& error) {
+            report(error);
         }
-        // The coupling event and the single moments are looked at whole: their keys name no entries.
-        const bool keyedByEntry = section.entryCount != nullptr;
-        scheduleNextUpdateForDictionary(section, keyedByEntry ? changes.keys() : List<std::string>());
     }
     ServerModel::dispatchUserUpdates(command, updates);
 }
