@@ -157,6 +157,11 @@ TEST_F(Dispatch, TheBusDeliversToASnapshotAndStopsAtAThrowingHandler) {
     own->executeEventImmediately("event");
     EXPECT_THAT(trace->take(), ElementsAre("before"));
     expectError("[EventDispatcher] (GameModel) Unhandled exception in event handler!");
+
+    // Nothing reaches the raiser, whatever is thrown.
+    own->addEventListener("odd", [] { throw 42; });
+    own->executeEventImmediately("odd");
+    expectError("(GameModel) Unhandled exception in event handler! an exception of an unknown type");
 }
 
 TEST_F(Dispatch, ASubscriptionRemovesOnlyItsOwnRegistration) {

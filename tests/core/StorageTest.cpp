@@ -1,10 +1,14 @@
 // Files, settings and the device's facts.
 
 #include "engine/device/Files.h"
+#include "game/core/json/IJsonParser.h"
+#include "game/core/json/IJsonToDictionary.h"
 #include "game/core/platform/PlatformStuff.h"
 #include "game/core/settings/ISettings.h"
+#include "game/core/settings/Settings.h"
 #include "game/core/storage/FileUtility.h"
 #include "game/core/storage/ISimpleStorage.h"
+#include "game/core/storage/IStorage.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/core/storage/RootFolder.h"
 #include "support/game/GameTest.h"
@@ -116,6 +120,62 @@ TEST_F(Storage, AnOverrideChangesOnlyTheSettingsItNames) {
     EXPECT_EQ(settings->serverConfigurationName(), "auto-server");
     EXPECT_EQ(settings->sceneMap()->map.at("harbour")[0]->scenes[0]->logic, "tide");
     EXPECT_FALSE(settings->readSettings<LocalSettings>("Settings/Missing"));
+}
+
+/// Packaged resources held in memory.
+struct Packaged : IStorage {
+    StringMap<std::string> files;
+    std::optional<std::string> readFile(const std::string& name) override { return readText(name); }
+    std::optional<std::string> readText(const std::string& name) override {
+        const std::string* text = files.find(name);
+        return text ? std::optional(*text) : std::nullopt;
+    }
+    bool fileExists(const std::string& name) override { return files.find(name) != nullptr; }
+};
+
+class PackagedSettings : public GameTest {
+protected:
+    Ptr<Packaged> files = make<Packaged>();
+    Ptr<Settings> settings = make<Settings>(files, service<IJsonParser>(), service<IJsonToDictionary>());
+};
+
+TEST_F(PackagedSettings, AMissingOrEmptyResourceGivesNoRecordAndIsReadAgainLater) {
+    struct Case {
+        std::optional<std::string> labels;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {std::nullopt, "none"},
+        {"", "none"},
+        {"{}", ""},
+        {R"({"items": {"ui": "loading_ui", "maps": "loading_maps"}})", "ui=loading_ui maps=loading_maps "},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.labels.value_or("missing"));
+        files = make<Packaged>();
+        settings = make<Settings>(files, service<IJsonParser>(), service<IJsonToDictionary>());
+        if (next.labels)
+            files->files.set(Settings::LoadingLabelsPath, *next.labels);
+        const StringMap<std::string>* labels = settings->loadingLabels();
+        std::string shown = labels ? "" : "none";
+        for (const auto& [key, value] : labels ? *labels : StringMap<std::string>())
+            shown += key + "=" + value + " ";
+        EXPECT_EQ(shown, next.shown);
+
+        files->files.set(Settings::LoadingLabelsPath, R"({"items": {"ui": "later"}})");
+        EXPECT_EQ(settings->loadingLabels()->size(), labels ? labels->size() : 1);
+    }
+}
+
+TEST_F(PackagedSettings, AnOverrideCanComeFromAResource) {
+    settings->setServerConfiguration(make<ISettings::Configuration>());
+    files->files.set(Settings::LocalSettingsPath, R"({"clientVersion": "1.0"})");
+    files->files.set("Settings/Override", R"({"TidewellServerSettings": {"lobbyServer": "lobby"},
+        "LocalSettings": {"clientVersion": "2.0"}})");
+    settings->mergeSettings(std::string("Settings/Missing"));
+    settings->mergeSettings(std::string("Settings/Override"));
+    EXPECT_EQ(settings->serverConfiguration()->lobbyServer, "lobby");
+    EXPECT_EQ(settings->localSettings()->clientVersion, "2.0");
 }
 
 TEST(FileUtility, PathsAreTakenAsPlainText) {

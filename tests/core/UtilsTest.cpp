@@ -37,6 +37,7 @@ TEST(Utils, Texts) {
     EXPECT_EQ(Utils::firstToUpper("жук"), "Жук");
     EXPECT_EQ(Utils::tryParseEnum<Metal>("GOLD"), Metal::Gold);
     EXPECT_EQ(Utils::tryParseEnum<Metal>("1"), Metal::Silver);
+    EXPECT_EQ(Utils::tryParseEnum<Metal>("99"), std::nullopt);
     EXPECT_EQ(Utils::tryParseEnum<Metal>(""), std::nullopt);
     EXPECT_EQ(Utils::enumerableToString(List<std::optional<Metal>>{Metal::Tin, std::nullopt}), "Tin, NULL");
     EXPECT_EQ(Utils::FormatJson(R"({"a":[1,"\",{\\"]})"), R"({

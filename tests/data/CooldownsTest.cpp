@@ -79,5 +79,14 @@ TEST_F(CooldownsTest, AChangeToOneHeroDoesNotPostponeAnother) {
     EXPECT_EQ(checksAfterSeconds(32), 1);
 }
 
+TEST_F(CooldownsTest, AChangeThatNamesAsManyKeysAsTheSectionHasEntriesLooksAtThemAll) {
+    plan("{'mercs': {'a': {'expired_at': 1}, 'c': {'expired_at': 9999999999}}}");
+    ASSERT_EQ(checksAfterSeconds(0), 1);
+    server().clearRequests();
+    plan("{'mercs': {'b': {'expired_at': 1}, '-c': 1}}");
+    ASSERT_GE(checksAfterSeconds(5), 1);
+    EXPECT_THAT(server().requests("check").front().dump(), HasSubstr(R"("ids":["a","b"])"));
+}
+
 } // namespace
 } // namespace tw

@@ -87,6 +87,8 @@ TEST_F(GameModelTest, RatingRecoveryAndFlagsAreAnnouncedOnTheBus) {
     push("change", "{'heroes': {'=by_id': {'pip': {'id': 'pip', 'status': 'recovery'}}}}");
     EXPECT_THAT(heard, ElementsAre("rating_changes:1200>1250", "heroes_recovery_changed:2", "global_flags_changed",
                                    "global_flags_changed:=rage", "heroes_recovery_changed:1"));
+    // Logged for every update, also one that leaves the count as it was.
+    EXPECT_THAT(logText(), testing::HasSubstr("Heroes on recovery before update: 2, after update: 2"));
 }
 
 TEST_F(GameModelTest, MissionsAndShipsAreFollowedAsTheyComeAndGo) {

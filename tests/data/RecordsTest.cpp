@@ -14,6 +14,7 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GOUtils.h"
+#include "game/data/profile/GOUserInfo.h"
 #include "game/data/pvp/PvPBuildings.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/requirements/RequirementsParser.h"
@@ -114,6 +115,30 @@ TEST_F(RecordsTest, TournamentsAreListedOnceWithTheirLatestStatusAndTheirRewards
     const auto& byPlace = tournaments->available->at("a")->rewards->parsed;
     EXPECT_THAT(byPlace.keys(), ElementsAre(1, 2));
     EXPECT_EQ(byPlace.at(1)->gold, 3);
+}
+
+TEST(RequestingInfoData, IsAKeyOfTypeAndId) {
+    using Type = RequestingInfoData::RequestingInfoTypes;
+    const RequestingInfoData key(Type::UserProfile, "u1");
+    struct Case {
+        RequestingInfoData other;
+        bool same;
+    };
+    const Case cases[] = {
+        {{Type::UserProfile, "u1"}, true},
+        {{Type::ClanInfo, "u1"}, false},
+        {{Type::UserProfile, ""}, false},
+        {{Type::UserProfile, "u2"}, false},
+    };
+    for (const Case& next : cases) {
+        SCOPED_TRACE(next.other.toString());
+        EXPECT_EQ(next.other == key, next.same);
+        if (next.same) {
+            EXPECT_EQ(std::hash<RequestingInfoData>()(next.other), std::hash<RequestingInfoData>()(key));
+        }
+    }
+    EXPECT_EQ(RequestingInfoData(), RequestingInfoData(Type::ClanInfo, ""));
+    EXPECT_EQ(key.toString(), "UserProfile: u1");
 }
 
 TEST_F(RecordsTest, ListsOfListsBecomeRecords) {

@@ -15,6 +15,7 @@
 #include "game/platform/InitStatHelper.h"
 #include "game/platform/NotificationBridge.h"
 #include "game/platform/PartnerHelper.h"
+#include "game/platform/PluginsUtility.h"
 #include "game/platform/SdkInitialization.h"
 #include "game/platform/reminders/INotificationCenter.h"
 #include "game/platform/stat/IStat.h"
@@ -55,33 +56,19 @@ TEST_F(Platform, AnEventCarriesItsGroupsEvaluatedAtSendingAndTheFirstOfAKeyWins)
     expectError("Error sending event: busy");
 }
 
-TEST_F(Platform, EventsThatFailWaitAndAreTriedAgainAfterEverLongerPausesAndAFullQueueDropsTheOldest) {
-    constexpr int kEvents = 121;
+TEST_F(Platform, AFailedEventIsLoggedAndLostWhileTheNextOnesStillGo) {
     const auto sent = [this] { return http().requests("/event").count(); };
-    for (int n = 0; n < kEvents; ++n) {
-        service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", n}}}, {});
-        if (n == 0)
-            http().answer("/event", 503, "away");
-    }
-    EXPECT_EQ(sent(), 1) << "while the service fails, the events wait";
-    for (const int pause : {250, 500, 1000}) {
-        advance(pause - 1);
-        EXPECT_EQ(lastEvent()["n"], sent() == 1 ? 0 : 21);
-        const int before = sent();
-        advance(1);
-        ASSERT_EQ(sent(), before + 1) << "after " << pause << " ms";
-        EXPECT_EQ(lastEvent()["n"], 21) << "the oldest of those kept goes first";
-        http().answer("/event", 503, "away");
-    }
-    advance(2000);
-    http().answer("/event", 200, "");
-    http().answer("/event", 200, "");
-    EXPECT_EQ(lastEvent()["n"], 23) << "once the service is back, they go one after another";
-
-    const std::string log = logText();
-    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Error sending event: away"))) << "one line for the whole outage";
-    EXPECT_THAT(log, HasSubstr("the oldest are dropped"));
-    EXPECT_EQ(log.find("the oldest are dropped"), log.rfind("the oldest are dropped"));
+    service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", 0}, {"uid/s", "player-42"}}}, {});
+    http().answer("/event", 503, "away");
+    service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", 1}}}, {});
+    EXPECT_EQ(sent(), 2);
+    EXPECT_EQ(lastEvent()["n"], 1);
+    http().answer("/event", 0, "The request has timed out");
+    advance(60000);
+    EXPECT_EQ(sent(), 2) << "nothing is tried again";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Error sending event: away"),
+                                          HasSubstr("Error sending event: The request has timed out")));
+    EXPECT_THAT(logText(), Not(HasSubstr("player-42")));
 }
 
 TEST_F(Platform, StartUpStepsGainTheLoginAndTheRestartMark) {
@@ -228,6 +215,21 @@ TEST_F(Platform, ARefusedSignInIsRememberedAndTimesOut) {
     EXPECT_THAT(logText(), Not(HasSubstr(service<IAuthenticationProvider>()->authenticationToken())));
 }
 
+TEST(PluginsUtility, ReadsNativeRecordsOneAfterAnother) {
+    struct Pair {
+        int a;
+        short b;
+    };
+    const Pair native[] = {{1, 2}, {3, 4}, {5, 6}};
+    const List<Pair> read = PluginsUtility::marshalArray<Pair>(native, 2);
+    ASSERT_EQ(read.count(), 2);
+    EXPECT_EQ(read[1].a, 3);
+    EXPECT_EQ(read[1].b, 4);
+    EXPECT_TRUE(PluginsUtility::marshalArray<Pair>(nullptr, 3).empty());
+    EXPECT_TRUE(PluginsUtility::marshalArray<Pair>(native, 0).empty());
+    EXPECT_THROW(PluginsUtility::marshalArray<Pair>(native, -1), std::invalid_argument);
+}
+
 TEST_F(Platform, TheMockSignsItsUserInOnTheNextTick) {
     const Ptr<IAuthenticationProvider> provider = ioc().instantiate<GameCenterMock>();
     std::string signedIn;
@@ -251,6 +253,37 @@ TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {
     EXPECT_EQ(calls().countIf([](const std::string& call) { return call == "support.install"; }), 1);
     EXPECT_THAT(calls(), Contains("support.showFaq 102"));
     EXPECT_THAT(counts, ElementsAre("0", "0"));
+}
+
+TEST_F(Platform, AnInstallThatFailedOnTheKnownTokenLeavesOneTokenSubscription) {
+    struct Desk : ISupportDesk {
+        int registrations = 0;
+        void install() override {}
+        void setMetaData(const std::string&) override {}
+        void showConversation() override {}
+        void showFaq(const std::string&) override {}
+        void registerDeviceToken(const std::string&) override {
+            if (++registrations == 1)
+                throw std::runtime_error("the desk is not ready");
+        }
+        void requestUnreadCount(Action<int>) override {}
+        void onApplicationQuit() override {}
+    };
+    const auto desk = make<Desk>();
+    ioc().replace<ISupportDesk>(desk);
+    const Ptr<INotificationCenter> notifications = service<INotificationCenter>();
+    notifications->registerForRemoteNotifications();
+    settle();
+    ASSERT_FALSE(notifications->remoteNotificationToken().empty());
+
+    HelpshiftInitialization::updateNotificationCount();
+    expectError("HELPSHIFT ERROR the desk is not ready");
+    HelpshiftInitialization::updateNotificationCount();
+    HelpshiftInitialization::updateNotificationCount();
+    EXPECT_EQ(desk->registrations, 2);
+    notifications->registerForRemoteNotifications();
+    settle();
+    EXPECT_EQ(desk->registrations, 3);
 }
 
 TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {

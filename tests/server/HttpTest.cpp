@@ -91,12 +91,16 @@ TEST_F(JsonHttp, EachAnswerGivesOneCallbackAndNeverAnEarlierResult) {
         {500, "<html>", "error 500", "null"},
     };
     const auto client = service<ISmartFactory<IJsonHttpClient>>()->create();
-    for (const Case& next : cases) {
-        SCOPED_TRACE(next.body);
+    for (int run = 0; run < 2 * static_cast<int>(std::size(cases)); ++run) {
+        const Case& next = cases[run / 2];
+        const bool isGet = run % 2 == 1;
+        SCOPED_TRACE(next.body + (isGet ? " by GET" : " by POST"));
         std::string outcome;
-        const auto ended = client->post(
-            "url", {{"token", "s3cret"}}, [&](const Json&) { outcome += "done"; },
-            [&](int code) { outcome += format("error {0}", code); });
+        const Fields form{{"token", "s3cret"}};
+        const auto onDone = [&](const Json&) { outcome += "done"; };
+        const auto onError = [&](int code) { outcome += format("error {0}", code); };
+        const auto ended =
+            isGet ? client->get("url", form, onDone, onError) : client->post("url", form, onDone, onError);
         tick();
         http().answer("url", next.status, next.body);
         tick();

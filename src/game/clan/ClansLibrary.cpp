@@ -30,7 +30,7 @@ void ClansLibrary::clear() {
 }
 
 void ClansLibrary::sendId(const RequestingInfoData& wanted, const List<std::string>& ids) {
-    if (wanted.type != RequestingInfoData::RequestingInfoTypes::ClanInfo) {
+    if (wanted.type() != RequestingInfoData::RequestingInfoTypes::ClanInfo) {
         _log->LogErrorFormat(LogTag, "Unknown request: {0}", wanted);
         return;
     }

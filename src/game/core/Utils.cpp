@@ -136,7 +136,9 @@ int Utils::loopedIndex(int current, int count, bool next) {
 
 std::optional<std::int64_t> Utils::parseEnumNumber(const EnumType& type, std::string_view text) {
     if (const auto number = text::tryParseInt(text)) {
-        return *number;
+        // Only a member's number: callers switch on the result or index tables with it.
+        const bool named = type.members().any([&](const EnumType::Member& member) { return member.value == *number; });
+        return named ? std::optional<std::int64_t>(*number) : std::nullopt;
     }
     return type.valueOf(text::trim(text), true);
 }

@@ -53,16 +53,19 @@ float PhoneUtility::getVolumeValue() {
     return service<IPhone>()->volume();
 }
 
+// From the injected clock, which knows the device's offset: the phone's and the game's notion of local time stay one.
 int PhoneUtility::getLocalTimeOffset() {
     return static_cast<int>(service<IClock>()->utcOffset().wholeSeconds());
 }
 
+// The device's region is the second part of its locale ("pt-BR").
 std::string PhoneUtility::getRegion() {
     const std::string locale = Device::locale();
     const std::size_t dash = locale.find('-');
     return dash == std::string::npos ? std::string() : locale.substr(dash + 1);
 }
 
+// Asked of the phone, which answers empty where the platform keeps no search attribution, as this one does.
 std::string PhoneUtility::getiOSAttribution() {
     return service<IPhone>()->searchAttribution();
 }

@@ -4,7 +4,9 @@
 
 namespace tw {
 
-/// Small facts and acts of the phone.
+/// Small facts and acts of the phone. The phone's own helpers are `IPhone` and `Device`, which each platform
+/// implements; there is no bridge that finds native classes by name. This platform's key chain holds nothing, so it has
+/// no class.
 class PhoneUtility {
 public:
     static float getVolumeValue();

@@ -63,6 +63,9 @@ void showDesk(const Action<const Ptr<ISupportDesk>&>& show) {
 void install(const Ptr<ISupportDesk>& desk) {
     desk->install();
     const Ptr<INotificationCenter> notifications = service<INotificationCenter>();
+    // The desk's own token registration is the handler: a forwarding function would only repeat it. Off first: an
+    // install that failed below, after subscribing, is tried again and must not add a second one.
+    notifications->onRemoteNotificationRegistered -= bind(desk, &ISupportDesk::registerDeviceToken);
     notifications->onRemoteNotificationRegistered += bind(desk, &ISupportDesk::registerDeviceToken);
     // The device may have registered before the desk was installed.
     if (const std::string token = notifications->remoteNotificationToken(); !token.empty()) {
@@ -83,7 +86,8 @@ Json HelpshiftHelper::getCommonMetaData() {
     if (!game->userId().empty()) {
         data.set("user-id", game->userId());
         data.set("additional_data", game->paidType());
-        data.set("isSocialAuthenticated", service<IAuthenticationProvider>()->authenticated().value_or(false) ? 1 : 0);
+        const Ptr<IAuthenticationProvider> signIn = TheGame::ioc().getClass<IAuthenticationProvider>(true);
+        data.set("isSocialAuthenticated", signIn && signIn->authenticated().value_or(false) ? 1 : 0);
         data.set("hs-tags", Json::array({format("tier_{0}", game->paidType())}));
     }
     data.set("device-id", service<IUserIdentification>()->getUserId());

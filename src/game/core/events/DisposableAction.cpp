@@ -1,31 +1,26 @@
 #include "game/core/events/DisposableAction.h"
 
 #include <algorithm>
-#include <mutex>
 
 namespace tw::detail {
 
+// The main thread alone subscribes, unsubscribes and raises (the bus's queued events reach it through the
+// dispatcher's locked queue), so the list is replaced without a lock or a compare-and-swap loop.
 class SubscriberList::State : public virtual Object {
 public:
-    struct Entry {
-        int64_t id;
-        DelegateBase handler;
-    };
-
     template <class Predicate>
     void removeLast(Predicate matches) {
-        // Freed after the lock: the handler may hold the last count of an owner that unsubscribes as it goes.
-        DelegateBase removed;
-        const std::lock_guard lock(mutex);
-        const auto found = std::find_if(entries.rbegin(), entries.rend(), matches);
-        if (found == entries.rend())
+        const auto found = std::find_if(entries->rbegin(), entries->rend(), matches);
+        if (found == entries->rend())
             return;
-        removed = std::move(found->handler);
-        entries.erase(std::next(found).base());
+        auto next = std::make_shared<std::vector<Entry>>(*entries);
+        next->erase(next->begin() + (std::distance(found, entries->rend()) - 1));
+        // The old list is freed once the state is whole again: a handler may hold the last count of an owner that
+        // unsubscribes as it goes.
+        const Entries previous = std::exchange(entries, std::move(next));
     }
 
-    std::mutex mutex;
-    std::vector<Entry> entries;
+    Entries entries = std::make_shared<const std::vector<Entry>>();
     int64_t lastId = 0;
 };
 
@@ -35,7 +30,7 @@ public:
 
     void Dispose() override {
         if (const Ptr<State> state = _state.lock())
-            state->removeLast([id = _id](const State::Entry& entry) { return entry.id == id; });
+            state->removeLast([id = _id](const Entry& entry) { return entry.id == id; });
     }
 
 private:
@@ -48,29 +43,23 @@ SubscriberList::SubscriberList() : _state(make<State>()) {}
 SubscriberList::~SubscriberList() = default;
 
 Ptr<IDisposable> SubscriberList::add(const DelegateBase& handler) {
-    // The previous entries are freed after the lock, for the same reason as in `removeLast`.
-    std::vector<State::Entry> previous;
-    const std::lock_guard lock(_state->mutex);
-    previous = _state->entries;
-    std::erase_if(_state->entries, [](const State::Entry& entry) { return entry.handler.isOwnerGone(); });
+    auto next = std::make_shared<std::vector<Entry>>(*_state->entries);
+    std::erase_if(*next, [](const Entry& entry) { return entry.handler.isOwnerGone(); });
     const int64_t id = ++_state->lastId;
     if (handler)
-        _state->entries.push_back({id, handler});
+        next->push_back({id, handler});
+    // Freed after the swap, for the same reason as in `removeLast`.
+    const Entries previous = std::exchange(_state->entries, std::move(next));
     return make<Subscription>(_state, id);
 }
 
 void SubscriberList::remove(const DelegateBase& handler) {
     const Ptr<State> state = _state;
-    state->removeLast([&handler](const State::Entry& entry) { return entry.handler == handler; });
+    state->removeLast([&handler](const Entry& entry) { return entry.handler == handler; });
 }
 
-std::vector<DelegateBase> SubscriberList::snapshot() const {
-    const std::lock_guard lock(_state->mutex);
-    std::vector<DelegateBase> handlers;
-    handlers.reserve(_state->entries.size());
-    for (const State::Entry& entry : _state->entries)
-        handlers.push_back(entry.handler);
-    return handlers;
+SubscriberList::Entries SubscriberList::snapshot() const {
+    return _state->entries;
 }
 
 } // namespace tw::detail

@@ -1,9 +1,10 @@
-// A list of handlers whose subscriptions are disposable handles. Any thread may subscribe and unsubscribe.
-// Where no handle is wanted, a plain `Event` does.
+// A list of handlers whose subscriptions are disposable handles, for the main thread. Where no handle is wanted, a
+// plain `Event` does.
 #pragma once
 
 #include "game/core/Listener.h"
 
+#include <memory>
 #include <vector>
 
 namespace tw {
@@ -12,13 +13,21 @@ namespace detail {
 /// The part of `DisposableAction` that does not depend on the arguments.
 class SubscriberList {
 public:
+    struct Entry {
+        int64_t id;
+        DelegateBase handler;
+    };
+    /// Never changed once made: a change replaces the whole list, so raising walks it without a copy.
+    using Entries = std::shared_ptr<const std::vector<Entry>>;
+
     SubscriberList();
     SubscriberList(const SubscriberList&) = delete;
     ~SubscriberList();
 
     Ptr<IDisposable> add(const DelegateBase& handler);
     void remove(const DelegateBase& handler);
-    std::vector<DelegateBase> snapshot() const;
+    /// The list in force now; later changes leave it as it is.
+    Entries snapshot() const;
 
 private:
     class State;
@@ -45,10 +54,11 @@ protected:
 template <class... Args>
 class DisposableAction : public DisposableEvent<Args...> {
 public:
-    /// Walks a snapshot of the handlers; an exception from one reaches the caller.
+    /// Walks the handlers in force at the call; an exception from one reaches the caller.
     void Invoke(Args... args) const {
-        for (const detail::DelegateBase& handler : this->_subscribers.snapshot()) {
-            const detail::CallScope scope(handler);
+        const detail::SubscriberList::Entries handlers = this->_subscribers.snapshot();
+        for (const detail::SubscriberList::Entry& entry : *handlers) {
+            const detail::CallScope scope(entry.handler);
             if (detail::Callable* target = scope.target())
                 static_cast<detail::Invoker<void, Args...>*>(target)->invoke(args...);
         }

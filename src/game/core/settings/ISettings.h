@@ -21,7 +21,8 @@ public:
     virtual Ptr<Configuration> serverConfiguration() = 0;
     virtual void setServerConfiguration(Ptr<Configuration> configuration) = 0;
     virtual Ptr<SceneMap> sceneMap() = 0;
-    virtual const StringMap<std::string>& loadingLabels() = 0;
+    /// Empty when the resource is missing or empty.
+    virtual const StringMap<std::string>* loadingLabels() = 0;
 
     /// Merges an override field by field. Its keys are "LocalSettings", "SceneMap" and "TidewellServerSettings", the
     /// last of which means the current configuration.

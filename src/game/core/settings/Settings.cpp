@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "game/core/json/IJsonParser.h"
+#include "game/core/json/IJsonToDictionary.h"
 #include "game/core/json/MergeObject.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/settings/SettingsRecords.h"
@@ -10,8 +11,21 @@
 
 namespace tw {
 
-Settings::Settings(Ptr<IStorage> storage, Ptr<IJsonParser> jsonParser)
-    : _storage(std::move(storage)), _jsonParser(std::move(jsonParser)) {}
+Settings::Settings(Ptr<IStorage> storage, Ptr<IJsonParser> jsonParser, Ptr<IJsonToDictionary> jsonToDictionary)
+    : _storage(std::move(storage)),
+      _jsonParser(std::move(jsonParser)),
+      _jsonToDictionary(std::move(jsonToDictionary)) {}
+
+const StringMap<std::string>* Settings::loadingLabels() {
+    const Ptr<LoadingLabels>& labels = cached(_loadingLabels, LoadingLabelsPath);
+    return labels ? &labels->items : nullptr;
+}
+
+void Settings::mergeSettings(const std::string& fileName) {
+    const std::optional<std::string> content = _storage->readText(fileName);
+    if (!text::isNullOrEmpty(content))
+        mergeSettings(_jsonToDictionary->parse(*content));
+}
 
 void Settings::mergeSettings(const Json& diff) {
     const auto mergeInto = [&diff](const char* rootName, const Ptr<Object>& record) {

@@ -6,6 +6,7 @@
 namespace tw {
 
 class IJsonParser;
+class IJsonToDictionary;
 class IStorage;
 
 class Settings : public ISettings {
@@ -16,7 +17,7 @@ public:
     static constexpr char SceneMapPath[] = "Settings/SceneMap";
     static constexpr char LoadingLabelsPath[] = "Settings/LoadingLabels";
 
-    Settings(Ptr<IStorage> storage, Ptr<IJsonParser> jsonParser);
+    Settings(Ptr<IStorage> storage, Ptr<IJsonParser> jsonParser, Ptr<IJsonToDictionary> jsonToDictionary);
 
     std::string serverConfigurationName() override { return serverConfigurations()->current; }
     void setServerConfigurationName(std::string name) override { serverConfigurations()->current = std::move(name); }
@@ -26,8 +27,10 @@ public:
     Ptr<Configuration> serverConfiguration() override { return _serverConfiguration; }
     void setServerConfiguration(Ptr<Configuration> configuration) override { _serverConfiguration = configuration; }
     Ptr<SceneMap> sceneMap() override { return cached(_sceneMap, SceneMapPath); }
-    const StringMap<std::string>& loadingLabels() override { return cached(_loadingLabels, LoadingLabelsPath)->items; }
+    const StringMap<std::string>* loadingLabels() override;
     void mergeSettings(const Json& diff) override;
+    /// The same with a packaged resource; a missing or empty one changes nothing.
+    void mergeSettings(const std::string& fileName);
 
 private:
     Ptr<Object> readRecord(const std::string& fileName, const ClassType& type) override;
@@ -41,6 +44,7 @@ private:
 
     Ptr<IStorage> _storage;
     Ptr<IJsonParser> _jsonParser;
+    Ptr<IJsonToDictionary> _jsonToDictionary;
     Ptr<LocalSettings> _localSettings;
     Ptr<ServiceSettings> _serviceSettings;
     Ptr<TidewellServerSettings> _serverSettings;

@@ -1,4 +1,5 @@
 // The records of the settings files that ship with the client (content/packaged/Settings). Field names are JSON keys.
+// A text that a file leaves out stays empty rather than absent: every reader treats the two alike.
 #pragma once
 
 #include "base/Record.h"
@@ -103,7 +104,8 @@ struct SceneMap : Record {
     TW_RECORD(SceneMap);
 };
 
-/// From the first segment of a bundle's name to the text key shown while it downloads.
+/// From the first segment of a bundle's name to the text key shown while it downloads. It lives beside the other
+/// records rather than inside `Settings`, so that readers of `ISettings` need not see the service.
 struct LoadingLabels : Record {
     StringMap<std::string> items;
     TW_RECORD(LoadingLabels);

@@ -9,6 +9,8 @@ AsyncTask::AsyncTask(Action<> method, bool autorun) : _method(std::move(method))
 
 Ptr<ICoroutineInstruction> AsyncTask::run() {
     _state = make<WaitForSignal>();
+    // A thread of its own for each run rather than a pool's: nothing in the game runs these, and the engine keeps no
+    // pool that a worker could join.
     _workers.emplace_back([method = _method, state = _state] {
         try {
             method();

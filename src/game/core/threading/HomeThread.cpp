@@ -1,10 +1,13 @@
 #include "game/core/threading/HomeThread.h"
 
+#include "base/ScopeExit.h"
 #include "engine/scene/Application.h"
 #include "game/core/log/ILog.h"
 
 namespace tw {
 
+// A running routine and the handle its caller holds are one object: cancelling sets the flag the next pass reads,
+// and `finished` is both the removal mark and the handle's readiness, set after the finish callback has run.
 class HomeThread::Coroutine : public ICoroutineState {
 public:
     Coroutine(Routine body, Action<> finish) : routine(std::move(body)), onFinish(std::move(finish)) {}
@@ -30,7 +33,7 @@ private:
 // Queued work runs at the next tick: while loading, that tick need not wait for its time.
 void HomeThread::execute(Action<> method) {
     {
-        const std::lock_guard lock(_mutex);
+        const std::lock_guard lock(_callbacksMutex);
         _callbacks.push_back(std::move(method));
         _hasCallbacks = true;
     }
@@ -40,7 +43,7 @@ void HomeThread::execute(Action<> method) {
 Ptr<ICoroutineState> HomeThread::executeCoroutine(Routine routine, Action<> onFinish) {
     const auto coroutine = make<Coroutine>(std::move(routine), std::move(onFinish));
     {
-        const std::lock_guard lock(_mutex);
+        const std::lock_guard lock(_coroutinesMutex);
         _coroutines.push_back(coroutine);
         _hasCoroutines = true;
     }
@@ -56,12 +59,14 @@ void HomeThread::tickTack() {
 }
 
 void HomeThread::clean() {
-    std::unique_lock lock(_mutex);
+    std::unique_lock coroutinesLock(_coroutinesMutex);
     const auto coroutines = std::exchange(_coroutines, {});
-    const auto callbacks = std::exchange(_callbacks, {});
     _hasCoroutines = false;
+    coroutinesLock.unlock();
+    std::unique_lock callbacksLock(_callbacksMutex);
+    const auto callbacks = std::exchange(_callbacks, {});
     _hasCallbacks = false;
-    lock.unlock();
+    callbacksLock.unlock();
 
     ++_cleanCount;
     for (const Ptr<Coroutine>& coroutine : coroutines)
@@ -69,8 +74,19 @@ void HomeThread::clean() {
 }
 
 void HomeThread::runCallbacks() {
-    std::unique_lock lock(_mutex);
-    const auto batch = std::exchange(_callbacks, {});
+    std::vector<Action<>> nested;
+    std::vector<Action<>>& batch = _inCallbackPass ? nested : _methods;
+    const bool outer = !std::exchange(_inCallbackPass, true);
+    // Emptied after the pass as well: a queued callback holds its owner, which should not outlive it by a tick.
+    const ScopeExit done([this, &batch, outer] {
+        batch.clear();
+        if (outer)
+            _inCallbackPass = false;
+    });
+    batch.clear();
+    std::unique_lock lock(_callbacksMutex);
+    std::move(_callbacks.begin(), _callbacks.end(), std::back_inserter(batch));
+    _callbacks.clear();
     _hasCallbacks = false;
     lock.unlock();
 
@@ -83,8 +99,17 @@ void HomeThread::runCallbacks() {
 }
 
 void HomeThread::stepCoroutines() {
-    std::unique_lock lock(_mutex);
-    const auto snapshot = _coroutines;
+    std::vector<Ptr<Coroutine>> nested;
+    std::vector<Ptr<Coroutine>>& snapshot = _inCoroutinePass ? nested : _executeCoroutines;
+    const bool outer = !std::exchange(_inCoroutinePass, true);
+    const ScopeExit done([this, &snapshot, outer] {
+        snapshot.clear();
+        if (outer)
+            _inCoroutinePass = false;
+    });
+    snapshot.clear();
+    std::unique_lock lock(_coroutinesMutex);
+    snapshot.insert(snapshot.end(), _coroutines.begin(), _coroutines.end());
     lock.unlock();
 
     const int cleanCount = _cleanCount;
@@ -120,6 +145,8 @@ void HomeThread::callLogged(const Action<>& method) {
         method.callIfSet();
     } catch (const std::exception& error) {
         report(error);
+    } catch (...) {
+        _log->LogError("[HomeThread]", "Exception: an exception of an unknown type");
     }
 }
 

@@ -1,4 +1,4 @@
-// The main-thread dispatcher. Its lock is never held while a callback or a routine runs, or is freed.
+// The main-thread dispatcher. Its locks are never held while a callback or a routine runs, or is freed.
 #pragma once
 
 #include "game/core/ioc/TheGame.h"
@@ -27,9 +27,17 @@ private:
     void callLogged(const Action<>& method);
     void report(const std::exception& error);
 
-    std::mutex _mutex;
+    /// The queue and the routines have a lock each, so that queuing never waits for a routine to be started.
+    std::mutex _callbacksMutex;
     std::vector<Action<>> _callbacks;
+    std::mutex _coroutinesMutex;
     std::vector<Ptr<Coroutine>> _coroutines;
+    /// The batch and the snapshot of the running pass, kept so that a pass allocates nothing once they have grown. A
+    /// pass run from inside another (a test that delivers from a callback) takes lists of its own.
+    std::vector<Action<>> _methods;
+    std::vector<Ptr<Coroutine>> _executeCoroutines;
+    bool _inCallbackPass = false;
+    bool _inCoroutinePass = false;
     /// These two spare an idle tick the lock.
     std::atomic<bool> _hasCallbacks = false;
     std::atomic<bool> _hasCoroutines = false;

@@ -9,6 +9,7 @@ namespace tw {
 
 class ITickTackManager : public ITicktackable {
 public:
+    /// Named so because `register` is a word of the language.
     virtual void registerItem(Ptr<ITicktackable> item) = 0;
     virtual void unregisterItem(const Ptr<ITicktackable>& item) = 0;
 };

@@ -5,6 +5,8 @@
 
 namespace tw {
 
+// Both waits count steady time rather than the device's local time: a clock that the player sets, or a change of
+// summer time, must neither end a wait early nor stretch it.
 WaitForCondition::WaitForCondition(Delegate<bool()> condition, int64_t timeoutMs) : _condition(std::move(condition)) {
     if (timeoutMs > 0) {
         _clock = service<IClock>();

@@ -11,6 +11,7 @@ TW_FIELDS(RequestLimit, all, requests);
 TW_FIELDS(RequestStorage, limit);
 TW_FIELDS(InviteInfo, status);
 TW_FIELDS(InviteLogInfo, user_id, status, init_at);
+TW_FIELDS(InviteLogs);
 TW_FIELDS(RequestLogInfo, init_at, status);
 
 } // namespace tw

@@ -65,6 +65,16 @@ struct InviteLogInfo : Record {
     TW_RECORD(InviteLogInfo);
 };
 
+/// A clan's log of invitations, kept by the client alone: the list is no field, so no answer or diff fills it.
+struct InviteLogs : Record {
+    const List<Ptr<InviteLogInfo>>& logs() const { return _logs; }
+
+    TW_RECORD(InviteLogs);
+
+private:
+    List<Ptr<InviteLogInfo>> _logs;
+};
+
 struct RequestLogInfo : Record {
     std::string init_at;
     RequestStatus status = RequestStatus::open;

@@ -93,7 +93,7 @@ private:
     Json withoutDebts(const Json& part);
     bool rebuildHeroes(const List<std::string>& ids);
     void dropHero(const std::string& id);
-    void reportRecovery(int change);
+    void reportRecovery(int before, int after);
     void reportMissions(const Missions& before);
     void reportRemovedShips(const List<std::string>& before);
 

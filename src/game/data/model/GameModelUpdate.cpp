@@ -112,7 +112,8 @@ void GameModel::updateUser(const Json& user) {
     const Missions missionsBefore = missionsChange ? activeMissions() : Missions();
     const List<std::string> shipsBefore = touches(user, "pvp_ships") ? activeShipIds(*_player) : List<std::string>();
     const List<std::string> heroIds = affectedHeroes(*_player, user);
-    const int recoveringBefore = countRecovering(*_player, heroIds);
+    const bool hadHeroes = _player->heroes != nullptr;
+    const int recoveringBefore = hadHeroes ? countRecovering(*_player, allHeroIds(*_player)) : 0;
 
     const bool merged = mergeUser(user);
     // A map of heroes replaced whole names its new heroes only now.
@@ -124,7 +125,9 @@ void GameModel::updateUser(const Json& user) {
     }
     const bool built = rebuildHeroes(builtIds);
 
-    reportRecovery(countRecovering(*_player, heroIds) - recoveringBefore);
+    if (hadHeroes) {
+        reportRecovery(recoveringBefore, countRecovering(*_player, allHeroIds(*_player)));
+    }
     if (missionsChange) {
         reportMissions(missionsBefore);
     }
@@ -217,14 +220,12 @@ void GameModel::dropHero(const std::string& id) {
     }
 }
 
-void GameModel::reportRecovery(int change) {
-    if (change == 0) {
-        return;
+void GameModel::reportRecovery(int before, int after) {
+    _log->LogFormat(LogLevels::Debug, LogTag, "Heroes on recovery before update: {0}, after update: {1}", before,
+                    after);
+    if (before != after) {
+        _eventDispatcher->executeEvent(GlobalEventsName::RecoveriedCountHeroesChanged, after);
     }
-    const int after = countRecovering(*_player, allHeroIds(*_player));
-    _log->LogFormat(LogLevels::Debug, LogTag, "Heroes on recovery before update: {0}, after update: {1}",
-                    after - change, after);
-    _eventDispatcher->executeEvent(GlobalEventsName::RecoveriedCountHeroesChanged, after);
 }
 
 void GameModel::reportMissions(const Missions& before) {

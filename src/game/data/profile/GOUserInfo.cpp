@@ -16,8 +16,13 @@ TW_ENUM_VALUES(RequestingInfoData::RequestingInfoTypes, ClanInfo, FullUserInfo, 
 
 GOUsers::GOUsers() : ladders(make<GOLadder>()) {}
 
+std::size_t RequestingInfoData::hash() const {
+    const std::size_t ofType = std::hash<int>()(static_cast<int>(_type));
+    return _activityId.empty() ? ofType : ofType ^ std::hash<std::string>()(_activityId);
+}
+
 std::string RequestingInfoData::toString() const {
-    return format("{0}: {1}", enumName(type), activityId);
+    return format("{0}: {1}", enumName(_type), _activityId);
 }
 
 } // namespace tw

@@ -46,16 +46,31 @@ struct GOUsers : Record {
     TW_RECORD(GOUsers);
 };
 
-/// The key under which requests to the user-info server are batched.
-struct RequestingInfoData {
+/// The key under which requests to the user-info server are batched: a value, fixed once made.
+class RequestingInfoData {
+public:
     enum class RequestingInfoTypes { ClanInfo, FullUserInfo, UserProfile, Online };
 
-    RequestingInfoTypes type = RequestingInfoTypes::ClanInfo;
-    std::string activityId;
+    RequestingInfoData() = default;
+    RequestingInfoData(RequestingInfoTypes type, std::string activityId)
+        : _type(type), _activityId(std::move(activityId)) {}
 
-    auto operator<=>(const RequestingInfoData&) const = default;
+    RequestingInfoTypes type() const { return _type; }
+    const std::string& activityId() const { return _activityId; }
+
+    bool operator==(const RequestingInfoData&) const = default;
+    std::size_t hash() const;
     std::string toString() const;
+
+private:
+    RequestingInfoTypes _type = RequestingInfoTypes::ClanInfo;
+    std::string _activityId;
 };
 TW_ENUM(RequestingInfoData::RequestingInfoTypes);
 
 } // namespace tw
+
+template <>
+struct std::hash<tw::RequestingInfoData> {
+    std::size_t operator()(const tw::RequestingInfoData& key) const { return key.hash(); }
+};

@@ -71,7 +71,9 @@ RecompenseAccruer::RecompenseAccruer(Ptr<ILog> log, Ptr<IQuestsModel> questsMode
       _levelUpHandlers(make<ListMonitor>(_log, bindWeak(this, &RecompenseAccruer::onHandleRemoved))),
       _boosterOpener(IoCHelper::instantiate<BoosterOpener>()) {
     for (const std::string& regionId : regionLibrary->keys()) {
-        _regionCompletionQuests.push_back(regionLibrary->itemById(regionId)->complete_quest);
+        // A region without a completing quest has nothing to wait for; an empty id must not match an empty key.
+        if (std::string quest = regionLibrary->itemById(regionId)->complete_quest; !quest.empty())
+            _regionCompletionQuests.push_back(std::move(quest));
     }
     _server->onDispatched += bindWeak(this, &RecompenseAccruer::onServerMessageDispatched);
     handleMessage<&RecompenseAccruer::levelUpReceiver>("level_up");
@@ -280,6 +282,9 @@ void RecompenseAccruer::checkExpAndWealthChanged() {
 
 // Regions
 
+// Every finished region of the map is queued, not only the first: the region-complete window walks the whole queue, and
+// a second region finished by the same reply (or found at start) would otherwise wait for some unrelated later change
+// of its quest. The event is still raised once.
 void RecompenseAccruer::onCurrentQuestsChanged(const std::string&, const Json& quests) {
     bool enqueued = false;
     for (const JsonMember& member : quests.members()) {

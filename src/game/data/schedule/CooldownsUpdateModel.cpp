@@ -2,6 +2,7 @@
 
 #include "game/core/json/ObjectUtils.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/data/schedule/IModelsScheduleUpdater.h"
 #include "game/data/schedule/TimedSections.h"
 #include "game/server/IServerTime.h"
@@ -32,21 +33,35 @@ void CooldownsUpdateModel::dispatchUserUpdates(const std::string& command, const
         if (!changes.isObject()) {
             continue;
         }
-        if (section.kind == TimedSection::Kind::SingleMoment) {
-            _scheduleUpdater->cancelTask(section.path);
+        // A section that fails (an entry whose template is missing) is reported alone; the others go on.
+        try {
+            if (section.kind == TimedSection::Kind::SingleMoment) {
+                _scheduleUpdater->cancelTask(section.path);
+            }
+            // The coupling event and the single moments are looked at whole: their keys name no entries.
+            const bool keyedByEntry = section.entryCount != nullptr;
+            scheduleNextUpdateForDictionary(section, keyedByEntry ? changes.keys() : List<std::string>());
+        } catch (const std::exception& error) {
+            report(error);
         }
-        scheduleNextUpdateForDictionary(section, changes.keys());
     }
     ServerModel::dispatchUserUpdates(command, updates);
 }
 
 void CooldownsUpdateModel::scheduleNextUpdateForDictionary(const TimedSection& section,
                                                            const List<std::string>& changedIds) {
-    const Moments all = section.moments(*_playerState->state(), *_serverTime);
-    const Moments changed = all.filter([&](const Moment& moment) { return changedIds.contains(moment.id); });
-    const Moments& candidates = changed.empty() ? all : changed;
+    const GOPlayer& player = *_playerState->state();
+    const bool checkAll = changedIds.empty() || !section.entryCount || changedIds.size() >= section.entryCount(player);
+    Moments candidates = section.moments(player, *_serverTime);
+    if (!checkAll) {
+        candidates = candidates.filter([&](const Moment& moment) { return changedIds.contains(moment.id); });
+    }
     if (candidates.empty()) {
-        _scheduleUpdater->cancelTask(section.path);
+        if (checkAll) {
+            _scheduleUpdater->cancelTask(section.path);
+        } else {
+            scheduleNextUpdateForDictionary(section, {});
+        }
         return;
     }
 

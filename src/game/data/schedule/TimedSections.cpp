@@ -157,18 +157,36 @@ Moments battlePass(const GOPlayer& player, const IServerTime&) {
     return player.battle_pass ? single(player.battle_pass->expire_at) : Moments();
 }
 
+/// The size of a map inside a part of the document that may be absent.
+template <auto kPart, auto kEntries>
+std::size_t sizeOf(const GOPlayer& player) {
+    const auto& part = player.*kPart;
+    return part ? ((*part).*kEntries).size() : 0;
+}
+
+template <auto kEntries>
+std::size_t sizeOf(const GOPlayer& player) {
+    return (player.*kEntries).size();
+}
+
 using enum TimedSection::Kind;
 
+// One row per watched section in place of a handler and a task id constant each: the path is the task id, and the
+// kind says how its changes are read.
 constexpr TimedSection kSections[] = {
-    {"heroes.by_id", "heroes", EntriesWithIds, heroes},
-    {"mercs", "mercs", EntriesWithIds, mercs},
-    {"hero_tasks.active", "hero_tasks", Entries, heroTasks},
-    {"quests.on_cooldown", "quests", EntriesWithIds, questCooldowns},
-    {"quests.current", "quests", EntriesWithIds, timedQuests},
-    {"pvp_ships", "pvp_ships", Entries, pvpShips},
-    {"offers.current", "offers", Entries, offers<&PlayerOffers::current>},
-    {"offers.on_coldown", "offers", Entries, offers<&PlayerOffers::on_coldown>},
-    {"subscriptions.active", "subscriptions", Entries, subscriptions},
+    {"heroes.by_id", "heroes", EntriesWithIds, heroes, sizeOf<&GOPlayer::heroes, &PlayerHeroes::by_id>},
+    {"mercs", "mercs", EntriesWithIds, mercs, sizeOf<&GOPlayer::mercs>},
+    {"hero_tasks.active", "hero_tasks", Entries, heroTasks, sizeOf<&GOPlayer::hero_tasks, &HeroTasks::active>},
+    {"quests.on_cooldown", "quests", EntriesWithIds, questCooldowns,
+     sizeOf<&GOPlayer::quests, &GOPlayerQuests::on_cooldown>},
+    {"quests.current", "quests", EntriesWithIds, timedQuests, sizeOf<&GOPlayer::quests, &GOPlayerQuests::current>},
+    {"pvp_ships", "pvp_ships", Entries, pvpShips, sizeOf<&GOPlayer::pvp_ships>},
+    {"offers.current", "offers", Entries, offers<&PlayerOffers::current>,
+     sizeOf<&GOPlayer::offers, &PlayerOffers::current>},
+    {"offers.on_coldown", "offers", Entries, offers<&PlayerOffers::on_coldown>,
+     sizeOf<&GOPlayer::offers, &PlayerOffers::on_coldown>},
+    {"subscriptions.active", "subscriptions", Entries, subscriptions,
+     sizeOf<&GOPlayer::subscriptions, &GOSubscriptions::active>},
     {"scheduler_events", "coupling", Entries, coupling},
     {"tech_tree", "tech_tree", SingleMoment, techTree},
     {"autobot", "autobot", SingleMoment, autobot},

@@ -31,6 +31,8 @@ struct TimedSection {
 
     /// The entries that are waiting for something, in the document's order.
     Moments (*moments)(const GOPlayer& player, const IServerTime& serverTime);
+    /// How many entries the section holds, waiting or not; empty for a section whose changes are never told apart.
+    std::size_t (*entryCount)(const GOPlayer& player) = nullptr;
 };
 
 std::span<const TimedSection> timedSections();

@@ -52,7 +52,7 @@ void InfoRequestQueue::completeRequests(const List<std::string>& loadedIds, cons
     List<Ptr<InfoRequest>> newestFirst = _infoRequests.snapshot();
     newestFirst.reverse();
     for (const Ptr<InfoRequest>& request : newestFirst) {
-        const bool wanted = !onlyOfType || request->requestingInfoData.type == *onlyOfType;
+        const bool wanted = !onlyOfType || request->requestingInfoData.type() == *onlyOfType;
         if (wanted && checkInfoIsLoaded(*request, loadedIds) && _infoRequests.remove(request)) {
             executeOnComplete(*request);
             afterEach.callIfSet(*request);

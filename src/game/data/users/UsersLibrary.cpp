@@ -91,15 +91,15 @@ bool UsersLibrary::checkDataExists(const RequestingInfoData& wanted, const List<
         const std::string* activity = _usersCacheActivities.find(id);
         return id == _playerState->id() ||
                (users->users_info.get(id) && _usersLifeTime.get(id, oldestUsable) >= oldestUsable && activity &&
-                *activity == wanted.activityId);
+                *activity == wanted.activityId());
     });
 }
 
 void UsersLibrary::sendId(const RequestingInfoData& wanted, const List<std::string>& ids) {
-    if (wanted.type == InfoType::Online) {
+    if (wanted.type() == InfoType::Online) {
         _server->sendMessage(SMGetUserOnline(ids));
-    } else if (wanted.type == InfoType::FullUserInfo) {
-        const auto activity = wanted.activityId.empty() ? std::nullopt : std::optional(wanted.activityId);
+    } else if (wanted.type() == InfoType::FullUserInfo) {
+        const auto activity = wanted.activityId().empty() ? std::nullopt : std::optional(wanted.activityId());
         _server->sendMessage(SMLoadUserInfo(ids, activity));
     } else {
         _log->LogErrorFormat(LogTag, "Unknown request: {0}", wanted);
@@ -142,7 +142,7 @@ void UsersLibrary::usersUpdate(const Json& serverEvent) {
     }
     completeRequests(updated, [&](const InfoRequest& request) {
         for (const std::string& id : updated) {
-            _usersCacheActivities.set(id, request.requestingInfoData.activityId);
+            _usersCacheActivities.set(id, request.requestingInfoData.activityId());
         }
     });
 }

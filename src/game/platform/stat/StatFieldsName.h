@@ -27,6 +27,7 @@ inline constexpr char power_total[] = "power_total";
 inline constexpr char power_current[] = "power_current";
 inline constexpr char pvp_rating[] = "pvp_rating";
 inline constexpr char resting_heroes[] = "resting_heroes";
+/// The five slots' names, "daily_rewards_slot_1" to "daily_rewards_slot_5", as one pattern of the slot's number.
 inline constexpr char dailyRewardSlot[] = "daily_rewards_slot_{0}";
 
 } // namespace StatFieldsName

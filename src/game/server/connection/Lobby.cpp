@@ -20,7 +20,8 @@ Ptr<ICoroutineInstruction> Lobby::requestBackends(const List<ServerType>& types,
     const std::string url = format("{0}/get_backends?uid={1}&idents={2}", _settings->serverConfiguration()->lobbyServer,
                                    AsyncHttpRequest::getURIString(_userIdentification->getUserId()),
                                    text::join(types.map(serverTypeName), ","));
-    _log->Log(logTag, " Connecting to lobby: " + url);
+    // The query carries the player's id, which the log does not show.
+    _log->Log(logTag, " Connecting to lobby: " + std::string(AsyncHttpRequest::withoutQuery(url)));
     const auto request = make<AsyncHttpRequest>(AsyncHttpRequest::Method::GET, url);
     request->callback = [onAnswer](const Ptr<AsyncHttpRequest>&, int code, const std::string& body) {
         onAnswer(code, body);

@@ -87,6 +87,7 @@ void TidewellServer::lobbyAnswer(int code, const std::string& body) {
         onError(ServerEventsName::AuthenticationFailed);
         return;
     }
+    // Shown whole: it holds only the front servers' ids, hosts and ports, nothing of the player.
     _log->LogFormat(LogTag, "'{1}' lobby answer: '{0}'", body, _subTag);
     readParameters(body);
     if (_connectionParameters) {

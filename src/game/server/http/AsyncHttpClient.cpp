@@ -48,7 +48,8 @@ Routine AsyncHttpClient::run(Ptr<AsyncHttpRequest> request) {
     if (transfer->finished()) {
         HttpTransfer::Result& result = transfer->result();
         if (!result.error.empty())
-            _log->LogFormat(LogLevels::Warning, "AsyncHttpClient", "{0}: {1}", request->url, result.error);
+            _log->LogFormat(LogLevels::Warning, "AsyncHttpClient", "{0}: {1}",
+                            AsyncHttpRequest::withoutQuery(request->url), result.error);
         request->resultStatusCode = result.statusCode;
         request->resultBody = std::move(result.body);
     } else {

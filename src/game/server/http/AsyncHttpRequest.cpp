@@ -47,4 +47,8 @@ std::string AsyncHttpRequest::getURIString(std::string_view value) {
     return escaped;
 }
 
+std::string_view AsyncHttpRequest::withoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 } // namespace tw

@@ -21,6 +21,8 @@ public:
     static std::string serializeFields(const Fields& fields, std::string_view separator = "&");
     /// Percent-encodes one key or value.
     static std::string getURIString(std::string_view value);
+    /// The URL without its query: what a log may show, since a GET's query holds the form's values.
+    static std::string_view withoutQuery(std::string_view url);
 
     Method method;
     std::string url;

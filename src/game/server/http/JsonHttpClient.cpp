@@ -36,13 +36,15 @@ Ptr<ICoroutineInstruction> JsonHttpClient::post(std::string url, Fields fields, 
 }
 
 Ptr<ICoroutineInstruction> JsonHttpClient::start(Ptr<AsyncHttpRequest> request, OnDone onDone, OnError onError) {
+    // Cleared at the start rather than kept until the end: an unparsable success must leave no earlier result that
+    // would make `hasGoodResult` true. Every use takes a fresh client, so nothing reads the earlier one.
     _resultCode = 0;
     _result = {};
     return _homeThread->executeCoroutine(run(std::move(request), std::move(onDone), std::move(onError)));
 }
 
 Routine JsonHttpClient::run(Ptr<AsyncHttpRequest> request, OnDone onDone, OnError onError) {
-    _log->LogFormat(LogTag, "URL: {0}", request->url);
+    _log->LogFormat(LogTag, "URL: {0}", AsyncHttpRequest::withoutQuery(request->url));
     co_await _httpClient->sendAsync(request);
     _resultCode = request->resultStatusCode;
     _log->LogFormat(LogTag, "Result code: {0}", _resultCode);

@@ -63,6 +63,8 @@ protected:
     /// False for a model whose state is its own, such as the chat's: its failure leaves the player's state as true as
     /// it was, so it is only reported.
     virtual bool followsThePlayersState() const { return true; }
+    /// What the model does with a handler's exception, for a model that runs several handlers of its own.
+    void report(const std::exception& error);
 
     const Ptr<ILog> _log;
     const Ptr<IServer> _server;
@@ -77,7 +79,6 @@ private:
     void receiveBeforeData(const std::string& command, const Json& serverEvent);
     void receiveData(const std::string& command, const Json& serverEvent);
     void notifyTrackers(const Tracking& tracking, const std::string& command, const Json& updates);
-    void report(const std::exception& error);
 
     ServerMessageRouter _messageRouter;
     ServerMessageRouter _userStateHandlers;

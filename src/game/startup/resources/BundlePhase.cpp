@@ -106,7 +106,8 @@ void BundlePhase::bundlesLoadProgress(const std::string& bundlePath, float progr
 
     const List<std::string> segments = text::split(bundlePath, '/');
     const std::string name = segments.hasIndex(1) ? segments[1] : "";
-    if (const std::string* key = _settings->loadingLabels().find(name)) {
+    const StringMap<std::string>* labels = _settings->loadingLabels();
+    if (const std::string* key = labels ? labels->find(name) : nullptr) {
         splash->progressBarLabel->setText((isLocalBundle ? "" : " ") + _localization->localizedOrKey(*key));
     }
     if (name == BundlesDownloader::FontsBundleLevel) {
