@@ -57,10 +57,13 @@ protected:
         waitForRestart();
     }
 
-    void waitForRestart() {
+    /// A restart that the player asked for is logged as information; one that the game chose is an error.
+    void waitForRestart(bool askedForByThePlayer = false) {
         waitUntil([&] { return !isInGame(); });
         waitForGame();
-        expectError("Restarting by reasone");
+        if (!askedForByThePlayer) {
+            expectError("Restarting by reasone");
+        }
     }
 };
 
@@ -376,7 +379,7 @@ TEST_F(StartupJourney, ALateGamesSignInOffersItsOwnSavedGame) {
     waitForDialog("This account has another saved game");
     saveShot("journey-switch-account");
     tap("MessageBoxWindow/okButton");
-    waitForRestart();
+    waitForRestart(true);
     EXPECT_EQ(service<IGameController>()->userId(), saved);
     runSeconds(3);
     EXPECT_FALSE(showsText("This account has another saved game"));
@@ -458,7 +461,7 @@ TEST_F(StartupJourney, AWipeAndAChangeOfServerKeepTheSaves) {
 TEST_F(StartupJourney, TenRestartsLeakNothing) {
     const auto restart = [&] {
         service<IGameController>()->restartTheGame(false, "save_settings");
-        waitForRestart();
+        waitForRestart(true);
         runSeconds(1);
         return Object::liveCount();
     };

@@ -148,7 +148,9 @@ const std::set<const Labels::Label*>& givingWayThisFrame(const Ref<SceneObject>&
     });
     List<List<Rect>> kept;
     for (const Ref<Labels::Label>& label : labels) {
-        const bool yields = label->rank() < Labels::Label::RegionRank;
+        // Only what passes by gives way. Places stay, even where two of them overlap at a distant view: a place that
+        // hid itself there would be out of the player's reach, lessons' and events' places included.
+        const bool yields = label->rank() == Labels::Label::PassingRank;
         if (yields &&
             kept.any([&](const List<Rect>& boxes) { return reachInto(boxes, label->shownBoxes(), kTouchingPixels); })) {
             giving.insert(label.get());
