@@ -77,6 +77,22 @@ TEST_F(WeeklyJourney, TheNewcomerSeesAWeekOfFlagsBehindTheLevelLock) {
     EXPECT_TRUE(standin().requests("battle_preview").empty());
 }
 
+TEST_F(WeeklyJourney, TheLockedWeekClosesWhenItsLevelIsReachedUnderIt) {
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
+    openGlobalMap();
+    openWeekly();
+    standin().push("level_up", {{"level", 7}});
+    waitForNetwork();
+    runSeconds(1);
+    EXPECT_FALSE(gui()->getAllWindows<WeeklyWindow>().empty()) << "a level short of the lock keeps it";
+    standin().push("level_up", {{"level", 8}});
+    waitForNetwork();
+    runSeconds(1);
+    EXPECT_TRUE(gui()->getAllWindows<WeeklyWindow>().empty()) << "no lock stays that names a level the player has";
+}
+
 TEST_F(WeeklyJourney, TheVeteranFightsTodaysFlagAndFindsTheDayWonOnReturn) {
     useProfile("veteran");
     start();

@@ -28,6 +28,8 @@
 #include "game/map/objects/MapObject.h"
 #include "game/quest/WeeklyQuestHelper.h"
 
+#include <utility>
+
 namespace tw {
 namespace {
 
@@ -99,7 +101,18 @@ void WeeklyPresenter::init(const Ptr<MapObjectWeekly>& mapObjectWeekly) {
     const int level = firstDay ? RequirementsHelper::level(firstDay->reqs) : 0;
     _view->lockMe(format(_localization->localizedOrKey(kUnlockLevel), level), LockReason::Requirement);
     refreshDays(-1, WeeklyQuestHelper::getOrderedWeeklyFactions(), false);
+    closeOnReaching(level);
     _view->show();
+}
+
+// The locked window has no enemies to show once the week opens, so a level reached under it closes it, and the next
+// tap on the point opens the week itself; left open, it would go on naming a level the player already has.
+void WeeklyPresenter::closeOnReaching(int level) {
+    _levelUps = _eventDispatcher->addEventListener(GlobalEventsName::LevelUp, bind(this, [this, level] {
+                                                       if (_view && _playerState->state()->level >= level) {
+                                                           _view->close();
+                                                       }
+                                                   }));
 }
 
 void WeeklyPresenter::init(const Ptr<MapObjectWeekly>&, const List<Ptr<GOHero>>& enemies) {
@@ -213,6 +226,9 @@ bool WeeklyPresenter::wasWon(Faction faction) const {
 }
 
 void WeeklyPresenter::onWindowClosed() {
+    if (_levelUps) {
+        std::exchange(_levelUps, {})->Dispose();
+    }
     if (_isAttacking && onNext) {
         onNext();
         return;

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class IDisposable;
 class IEventDispatcher;
 class IGUIManager;
 class IGUINotificationAggregator;
@@ -48,6 +49,7 @@ private:
     Ptr<Sprite> rewardSprite(Faction faction);
     bool wasWon(Faction faction) const;
     void onWindowClosed();
+    void closeOnReaching(int level);
 
     Ptr<ISimpleLibrary<GOMissionTemplate>> _missionLibrary;
     Ptr<IEventDispatcher> _eventDispatcher;
@@ -56,6 +58,7 @@ private:
     Ptr<IGUIManager> _guiManager;
     Ptr<IGUINotificationAggregator> _notifications;
     Ref<WeeklyWindow> _view;
+    Ptr<IDisposable> _levelUps;
     bool _isAttacking = false;
 };
 
