@@ -143,6 +143,8 @@ TEST_F(HeroInfo, ARefusedCraftIsNeitherShownNorWornAndLeavesTheButtonsAsTheyWere
     press("_gearLayout/1");
     standin().refuse("gear_craft", "not_today");
     press("_craftButton_affordable");
+    EXPECT_TRUE(showsText("That did not go through. Try again."));
+    press("MessageBoxWindow/okButton");
     EXPECT_EQ(topWindowName(), "GearWindow");
     EXPECT_TRUE(standin().requests("hero_add_gear").empty());
     press("_craftButton_affordable");
@@ -156,6 +158,8 @@ TEST_F(HeroInfo, ARefusedCraftIsNeitherShownNorWornAndLeavesTheButtonsAsTheyWere
     ASSERT_TRUE(canTap("_addGearButton"));
     standin().refuse("gear_craft", "not_today");
     press("_craftButton_affordable");
+    EXPECT_TRUE(showsText("That did not go through. Try again."));
+    press("MessageBoxWindow/okButton");
     EXPECT_FALSE(showsText("Fire Ruby II (3)"));
     EXPECT_TRUE(canTap("_addGearButton"));
     press("_craftButton_affordable");

@@ -253,6 +253,7 @@ TEST_F(ClanJourney, ARefusedOrLostActionLeavesNoLoadingSign) {
     openOwnClan();
     standin().refuse("clan_kick", "no_rights");
     act("_memberView", "Kelpie", "_delete");
+    dismissRefusal();
     waitUntil([&] { return !isLoading(); });
     EXPECT_TRUE(showsText("Kelpie"));
 
@@ -261,6 +262,7 @@ TEST_F(ClanJourney, ARefusedOrLostActionLeavesNoLoadingSign) {
     openTab("Recruits");
     standin().refuse("clan_invite", "user_in_clan");
     act("_candidatesView", "Little Wren", "invite");
+    dismissRefusal();
     waitUntil([&] { return !isLoading(); });
     EXPECT_NO_THROW(rowOf("_candidatesView", "Little Wren"));
     openTab("Crew");
@@ -506,7 +508,7 @@ TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     const std::int64_t before = standin().player("wealth.clan_points").get<std::int64_t>();
     tap("StashDataView/claim");
     waitUntil([&] { return standin().refusals().size() == 1; });
-    runSeconds(0.5f);
+    dismissRefusal();
     EXPECT_TRUE(canTap("StashDataView/claim"));
 
     tap("StashDataView/claim");

@@ -96,7 +96,7 @@ TEST_F(DisassemblyJourney, ARefusedDisassemblyKeepsTheVictim) {
     tolerateErrors("not_today");
     standin().refuse("devour_hero", "not_today");
     pay();
-    runSeconds(3);
+    dismissRefusal();
     ASSERT_TRUE(window()->leftHero());
     EXPECT_EQ(window()->leftHero()->id, victim);
     EXPECT_FALSE(SceneObject::findActive("_heroEffects"));

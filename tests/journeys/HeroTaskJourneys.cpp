@@ -196,7 +196,7 @@ TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {
     tolerateErrors("not_now");
     standin().refuse("hero_task_run", "not_now");
     tap("_startButton");
-    runSeconds(2);
+    dismissRefusal();
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
     EXPECT_EQ(standin().player("hero_tasks.active.task_1.status"), "open");
     tap("_startButton");
@@ -225,7 +225,7 @@ TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
     standin().refuse("hero_task_skip_time", "not_now");
     tapIn(card("task_1"), "_skipProgressButton_affordable");
     tap("SimpleWarningWindow/okButton");
-    runSeconds(2);
+    dismissRefusal();
     EXPECT_EQ(premium(), before);
     EXPECT_TRUE(card("task_1")->data()->running());
 
@@ -235,7 +235,7 @@ TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
     const int gold = service<IPlayerState>()->state()->wealth->gold;
     standin().refuse("hero_task_claim_rewards", "not_now");
     tapIn(card("task_1"), "_claimButton");
-    runSeconds(2);
+    dismissRefusal();
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold);
     tapIn(card("task_1"), "_claimButton");
     waitUntil([&] { return !topWindowOr<HeroTasksListWindow>()->card("task_1"); });

@@ -239,7 +239,7 @@ TEST_F(InterfaceLessonJourney, TheQuestLogLessonPointsAtTheAchievementsAndAnswer
     standin().refuse("quest_claim_rewards", "server_busy");
     tap("QuestItem/_claimButton");
     waitUntil([&] { return standin().requests("quest_claim_rewards").size() == 1u; });
-    runSeconds(2);
+    dismissRefusal();
     EXPECT_FALSE(claimed());
     EXPECT_FALSE(lessonDone("quest_tutorial_quests"));
     waitUntil([&] { return canTap("QuestItem/_claimButton"); });

@@ -150,7 +150,7 @@ TEST_F(MercenaryJourney, ARefusedHireOrClaimLosesNothing) {
     standin().refuse("mercenary_claim_reward", "not_now");
     press("_mercenaryButton");
     press("_claimButton");
-    runSeconds(2);
+    dismissRefusal();
     EXPECT_EQ(standin().player("merc_reward.event_id"), 1);
     press("_continueButton");
     press("_mercenaryButton");

@@ -55,6 +55,7 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
         return claimButtonOf("dq_open_chests")->getComponent<Button>()->interactable();
     };
     tap(claimButtonOf("dq_open_chests"));
+    dismissRefusal();
     waitUntil([&] { return claims() == 1 && chestsClaimable(); });
 
     tap(claimButtonOf("dq_open_chests"));
@@ -68,6 +69,7 @@ TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     EXPECT_TRUE(showsText("(5/5)"));
     standin().refuse("quest_claim_rewards", "server_busy");
     tap("AchievementItem/claimBtn");
+    dismissRefusal();
     waitUntil([&] { return claims() == 3 && claimable("AchievementItem/claimBtn"); });
     tap("AchievementItem/claimBtn");
     waitUntil([&] { return claims() == 4 && !showsText("(5/5)"); });

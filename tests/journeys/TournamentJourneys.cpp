@@ -118,7 +118,7 @@ TEST_F(TournamentJourney, ARefusedEntryGivesTheEnterButtonBack) {
     ASSERT_EQ(topWindowName(), "TournamentPreviewWindow");
     tap(kEnter);
     waitUntil([&] { return !standin().refusals().empty(); });
-    runSeconds(1);
+    dismissRefusal();
     EXPECT_TRUE(objectAt(kEnter)->getComponent<Button>()->interactable());
     EXPECT_FALSE(objectAt("TournamentPreviewWindow")->findDescendant("_enterWaiting")->activeSelf());
 

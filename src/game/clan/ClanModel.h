@@ -72,7 +72,8 @@ private:
     void clanRequestLogUpdate(const Json& diff);
     void clanUsersUpdate(const Json& diff);
     void loadUsers(const List<std::string>& ids);
-    void sendAction(const SMBase& message);
+    /// A load tells nothing of a refusal: its tab stays as it was, and its loading sign goes.
+    void sendAction(const SMBase& message, bool isLoad = false);
     void reportRefusal(const ServerAnswer& answer);
 
     void ClanPriceReceived(const Json& serverEvent);

@@ -12,6 +12,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
 
@@ -30,12 +31,15 @@ Json userValue(const Json& serverEvent, std::string_view path) {
 
 // Their outcome shows as a change of the document; only a refusal needs telling. The answer is heard for that alone,
 // so the send stays as plain as one without an answer: no slow-connection notice.
-void ClanModel::sendAction(const SMBase& message) {
+void ClanModel::sendAction(const SMBase& message, bool isLoad) {
     const std::string command = message.name;
     _server->sendMessage(message,
                          bind(this,
-                              [this, command](const ServerAnswer& answer) {
+                              [this, command, isLoad](const ServerAnswer& answer) {
                                   if (answer.error) {
+                                      if (!isLoad) {
+                                          MessageBoxWindow::showRefusal(answer.errorType);
+                                      }
                                       onClanActionFailed(command);
                                   }
                               }),
@@ -79,11 +83,11 @@ void ClanModel::clanJoin(const std::string& clanId) {
 }
 
 void ClanModel::getClanProfile(const std::string& clanId) {
-    sendAction(SMGetClanProfile(clanId));
+    sendAction(SMGetClanProfile(clanId), true);
 }
 
 void ClanModel::loadClanCandidates() {
-    sendAction(SMGetClanCandidates());
+    sendAction(SMGetClanCandidates(), true);
 }
 
 void ClanModel::changeClanLead(const std::string& userId) {
@@ -103,16 +107,18 @@ void ClanModel::applyInvite(const std::string& clanId) {
 }
 
 void ClanModel::rejectInvite(const std::string& clanId) {
-    _server->sendMessage(SMClanRejectInvite(clanId));
+    _server->sendMessage(SMClanRejectInvite(clanId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void ClanModel::clanEdit(const ClanCreateParams& params) {
-    _server->sendMessage(SMClanEdit(params));
+    _server->sendMessage(SMClanEdit(params), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void ClanModel::clanDestroy() {
     const auto onAnswer = [this](const ServerAnswer& answer) {
-        if (!answer.error) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
+        } else {
             onClanDestroed();
         }
     };
@@ -152,6 +158,7 @@ void ClanModel::changeRank(const std::string& userId, bool isUp) {
 void ClanModel::inviteUser(const std::string& userId) {
     const auto onAnswer = [this, userId](const ServerAnswer& answer) {
         if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
             onInviteCandidateFailed(userId);
         } else {
             onInviteCandidate(userId);

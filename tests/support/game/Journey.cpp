@@ -84,6 +84,12 @@ void Journey::press(std::string_view path) {
     waitForInterface();
 }
 
+void Journey::dismissRefusal(std::string_view text) {
+    waitUntil([&] { return showsText(text); });
+    waitForInterface();
+    press("MessageBoxWindow/okButton");
+}
+
 void Journey::openWindowWith(std::string_view button, std::string_view window) {
     press(button);
     waitUntil([&] { return topWindowName() == window; });

@@ -39,6 +39,8 @@ public:
     void suspendFor(int seconds, int calendarShiftSeconds = 0);
     /// Taps, and waits until the interface has settled.
     void press(std::string_view path);
+    /// Waits for the message that tells of a refused request, and closes it.
+    void dismissRefusal(std::string_view text = "That did not go through. Try again.");
     /// Presses the button and waits until the window of that name is on top and settled.
     void openWindowWith(std::string_view button, std::string_view window);
     /// Taps along, as a clumsy player would, from the battle's start until its end window has come in and then settled

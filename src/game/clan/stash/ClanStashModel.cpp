@@ -7,6 +7,7 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/requests/ClanRequests.h"
 
 namespace tw {
@@ -18,8 +19,7 @@ ClanStashModel::ClanStashModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerSt
 
 void ClanStashModel::claimStash(Action<> onDone) {
     const auto onClaimed = [onDone](const std::string&, const Json&) { onDone.callIfSet(); };
-    const auto ignoreRefusal = [](const std::string&) {};
-    _server->sendMessage(SMClaimStash(), UserDiffReceiver(onClaimed), ErrorReceiver(ignoreRefusal), true);
+    _server->sendMessage(SMClaimStash(), UserDiffReceiver(onClaimed), MessageBoxWindow::refusalNotice(), true);
 }
 
 void ClanStashModel::editStash(float leader, float firstAssistant, float officer, float member) {

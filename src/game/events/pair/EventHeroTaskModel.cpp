@@ -8,6 +8,7 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/requirements/RequirementsHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/EventRequests.h"
@@ -74,11 +75,11 @@ void EventHeroTaskModel::preparePair(const std::string& hero_1, const std::strin
 }
 
 void EventHeroTaskModel::sendPair() {
-    _server->sendMessage(SMMCouplingSend(_currentPair));
+    _server->sendMessage(SMMCouplingSend(_currentPair), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void EventHeroTaskModel::skipHeroTask() {
-    _server->sendMessage(SMMCouplingSkip());
+    _server->sendMessage(SMMCouplingSkip(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void EventHeroTaskModel::claimHeroTask(Action<const ServerAnswer&> onAnswer) {

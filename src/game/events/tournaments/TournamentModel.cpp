@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "game/data/model/IGameModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/models/RMPath.h"
@@ -24,7 +25,7 @@ void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHe
     const auto claimed = [onDone](const std::string&, const Json& diff) {
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SMTournamentClaimRewards(id), claimed, ErrorReceiver(), true);
+    _server->sendMessage(SMTournamentClaimRewards(id), claimed, MessageBoxWindow::refusalNotice(), true);
 }
 
 std::optional<int> TournamentModel::place(const std::string& id) {

@@ -210,6 +210,7 @@ void TournamentPresenter::enter(const std::string& id) {
 /// Without this the button would wait until the window closed.
 void TournamentPresenter::enterRefused(const std::string& error) {
     service<ILog>()->LogFormat(LogLevels::Warning, LogTag, "entering refused: {0}", error);
+    MessageBoxWindow::showRefusal(error);
     if (_preview) {
         _preview->setEnterWaiting(false);
     }

@@ -19,6 +19,7 @@
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/GOVIPStatus.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/platform/stat/IStat.h"
 #include "game/server/IClientWithUI.h"
 #include "game/server/IServerTime.h"
@@ -158,7 +159,8 @@ void HeroCollectionModel::upgrade(const std::string& heroId) {
                              {"gold_value", EventFieldType::ui16, gold - player->wealth->gold}});
         }
     };
-    _clientWithUI->sendWithUIBlock(SMHeroUpgrade(heroId, false), bind(this, report), nullptr, true);
+    _clientWithUI->sendWithUIBlock(SMHeroUpgrade(heroId, false), bind(this, report), MessageBoxWindow::refusalNotice(),
+                                   true);
 }
 
 void HeroCollectionModel::enhance(const std::string& heroId, Recompense currency) {
@@ -167,7 +169,8 @@ void HeroCollectionModel::enhance(const std::string& heroId, Recompense currency
         sendHeroUpgrade(heroId, "enhance",
                         {{"premium_value", EventFieldType::ui16, premium - player->wealth->premium}});
     };
-    _clientWithUI->sendWithUIBlock(SMHeroEnhance(heroId, enumName(currency)), bind(this, report), nullptr, true);
+    _clientWithUI->sendWithUIBlock(SMHeroEnhance(heroId, enumName(currency)), bind(this, report),
+                                   MessageBoxWindow::refusalNotice(), true);
 }
 
 void HeroCollectionModel::skipRecover(const std::string& heroId, SkipFromWindow fromWindow) {

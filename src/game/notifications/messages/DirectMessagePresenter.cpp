@@ -5,6 +5,7 @@
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/notifications/messages/DirectMessageWindow.h"
 #include "game/server/IServer.h"
@@ -41,7 +42,13 @@ void DirectMessagePresenter::onClaimButtonClick() {
         }
         handle->Dispose();
     });
-    _recompenseAccruer->sendWithDeferredAccrue(SMDirectMessageRead(_messageId), onClaimed, {});
+    const IRecompenseAccruer::OnError onRefused = bind(this, [this](const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        if (_view) {
+            _view->changeButtonState(true);
+        }
+    });
+    _recompenseAccruer->sendWithDeferredAccrue(SMDirectMessageRead(_messageId), onClaimed, onRefused);
     _view->changeButtonState(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/log/ILog.h"
 #include "game/data/quests/IQuestsModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/quest/windows/AchievementsWindow.h"
 
@@ -31,6 +32,7 @@ void AchievementsPresenter::claimRewards(const std::string& questId, Action<cons
     const Ref<AchievementsWindow> view = _achievementsView;
     _questsModel->onClaim(questId, onDone, bind(this, [this, view, questId](const std::string& error) {
                               _log->LogError(LogTag, error);
+                              MessageBoxWindow::showRefusal(error);
                               if (view) {
                                   view->claimRefused(questId);
                               }

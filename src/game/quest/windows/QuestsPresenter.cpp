@@ -3,6 +3,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/data/quests/IQuestsModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
@@ -98,6 +99,7 @@ void QuestsPresenter::claimRewards(const std::string& questId, Action<const Ptr<
     const Ref<QuestsWindow> view = _questsView;
     _questsModel->onClaim(questId, onDone, bind(this, [this, view, questId](const std::string& error) {
                               _log->LogError(LogTag, error);
+                              MessageBoxWindow::showRefusal(error);
                               if (view) {
                                   view->claimRefused(questId);
                               }

@@ -13,6 +13,7 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/TechTreeRequests.h"
 #include "game/ships/techtree/BuffPercent.h"
@@ -153,18 +154,18 @@ bool TechTreeModel::isSendNotif() {
 
 void TechTreeModel::buffLevelUp(const std::string& buffName, BuffLevelUpMethod levelUpMethod) {
     if (levelUpMethod == BuffLevelUpMethod::upgrade) {
-        _server->sendMessage(SMTechTreeLevelUp(buffName));
+        _server->sendMessage(SMTechTreeLevelUp(buffName), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
     } else {
-        _server->sendMessage(SMTechTreeUnlockBuff(buffName));
+        _server->sendMessage(SMTechTreeUnlockBuff(buffName), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
     }
 }
 
 void TechTreeModel::buffSkipTime() {
-    _server->sendMessage(SMTechTreeSkipTime());
+    _server->sendMessage(SMTechTreeSkipTime(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void TechTreeModel::buyNewShip(const std::string& shipName) {
-    _server->sendMessage(SMTechTreeBuyNewShip(shipName));
+    _server->sendMessage(SMTechTreeBuyNewShip(shipName), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 // A refused name leaves the document as it was, so no change of "tech_tree" would ever take back the name the screen

@@ -1,5 +1,6 @@
 #include "game/store/battlepass/BattlePassModel.h"
 
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/StoreRequests.h"
 #include "game/store/battlepass/IBattlePassLibrary.h"
@@ -30,15 +31,15 @@ int BattlePassModel::pointsGoal() const {
 }
 
 void BattlePassModel::getGoalReward(const std::string& goalId) {
-    _server->sendMessage(SMClaimGoal(goalId));
+    _server->sendMessage(SMClaimGoal(goalId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void BattlePassModel::getBattlePassReward() {
-    _server->sendMessage(SMClaimReward());
+    _server->sendMessage(SMClaimReward(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void BattlePassModel::rerollGoal(const std::string& goalId) {
-    _server->sendMessage(SMRerollGoal(goalId));
+    _server->sendMessage(SMRerollGoal(goalId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 } // namespace tw

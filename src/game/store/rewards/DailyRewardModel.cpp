@@ -11,6 +11,7 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/quests/IQuestsModel.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/QuestRequests.h"
@@ -84,12 +85,12 @@ int DailyRewardModel::secondsUntilNextRewards() const {
 }
 
 void DailyRewardModel::startDailyReward(const std::string& id) {
-    _server->sendMessage(SMDailyRewardBuy(id));
+    _server->sendMessage(SMDailyRewardBuy(id), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void DailyRewardModel::claimDailyReward(const std::string& id) {
     if (const Ptr<DailyRewardTemplate> reward = _library->itemById(id)) {
-        _server->sendMessage(SMQuestClaimRewards(reward->quest));
+        _server->sendMessage(SMQuestClaimRewards(reward->quest), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/server/ServerAnswer.h"
 
 namespace tw {
 
@@ -98,6 +99,16 @@ Ref<MessageBoxWindow> MessageBoxWindow::showWith(Params parameters) {
     }
     window->show(parameters);
     return window;
+}
+
+void MessageBoxWindow::showRefusal(const std::string& errorType, const std::string& otherwiseLocale) {
+    if (errorType == ServerErrorDisconnected)
+        return;
+    showError(KnownMessage.contains(errorType) ? errorType : otherwiseLocale);
+}
+
+Action<const std::string&> MessageBoxWindow::refusalNotice() {
+    return [](const std::string& errorType) { showRefusal(errorType); };
 }
 
 void MessageBoxWindow::tryReplaceWithKnownMessage(std::string& message) {

@@ -18,6 +18,7 @@ class MessageBoxWindow : public GUIDialog {
 
     static constexpr char OkButtonLocale[] = "dialog/button/ok";
     static constexpr char CancelButtonLocale[] = "dialog/button/cancel";
+    static constexpr char RequestRefusedLocale[] = "error/request/general";
 
     enum class ButtonsType { Ok, OkCancel, OkClose, OkCancelClose };
     enum class TitleType { message, error };
@@ -62,6 +63,11 @@ class MessageBoxWindow : public GUIDialog {
     static Shown showError(const List<std::string>& errorLocales, const std::string& okButtonLocale = OkButtonLocale,
                            Action<> onOK = {}, bool closeOnOk = true);
     static Shown showWith(Params parameters);
+    /// Tells the player that the server refused a request of theirs: a known code of the server by its own text, any
+    /// other by `otherwiseLocale`. A lost connection shows nothing here: it has its own dialog, with the way back.
+    static void showRefusal(const std::string& errorType, const std::string& otherwiseLocale = RequestRefusedLocale);
+    /// `showRefusal` as the error callback of a request that the player made.
+    static Action<const std::string&> refusalNotice();
     static void tryReplaceWithKnownMessage(std::string& message);
 
     using GUIDialog::show;

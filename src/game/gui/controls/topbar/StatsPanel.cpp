@@ -26,6 +26,7 @@
 #include "game/data/store/GOVIPStatus.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -253,7 +254,8 @@ void StatsPanel::updateFreeBooster() {
 const Ref<FreeBoosterIcon>& StatsPanel::loadFreeBoosterIconNotExists() {
     if (!_freeBoosterIcon) {
         _freeBoosterIcon = guiLoader->loadWidget<FreeBoosterIcon>(_offersLayout);
-        _freeBoosterIcon->onClaimClick += bind(this, [this] { _questsModel->onClaim(kFreeRewardQuest, {}, {}); });
+        _freeBoosterIcon->onClaimClick +=
+            bind(this, [this] { _questsModel->onClaim(kFreeRewardQuest, {}, MessageBoxWindow::refusalNotice()); });
         _freeBoosterIcon->onCooldownClick += bind(this, [this] {
             Tooltip::Settings settings(_freeBoosterIcon, "free_currency_booster_timer");
             settings.duration = _freeBoosterIcon->timeLeft();

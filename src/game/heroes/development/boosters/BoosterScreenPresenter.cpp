@@ -19,6 +19,7 @@
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
@@ -96,6 +97,7 @@ Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) 
         if (!booster->isOpened) {
             const auto onError = bind(this, [this](const std::string& error) {
                 _log->LogFormat(LogTag, "Open booster error: {0}", error);
+                MessageBoxWindow::showRefusal(error);
                 _openError = true;
             });
             _boosterModel->openBooster(booster, {}, onError);

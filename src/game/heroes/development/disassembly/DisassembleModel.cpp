@@ -9,6 +9,7 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/pvp/Defenders.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/requests/HeroRequests.h"
 
 namespace tw {
@@ -50,7 +51,10 @@ void DisassembleModel::onDevouredChanged() {
 
 void DisassembleModel::setDevour(const std::string& receiverId, const std::string& victimId, Action<bool> onDone) {
     const auto succeeded = [onDone](const std::string&, const Json&) { onDone.callIfSet(true); };
-    const auto refused = [onDone](const std::string&) { onDone.callIfSet(false); };
+    const auto refused = [onDone](const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        onDone.callIfSet(false);
+    };
     _server->sendMessage(SMDevourHero(receiverId, victimId), succeeded, refused, true);
 }
 

@@ -10,6 +10,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/gear/GearCache.h"
 #include "game/server/requests/HeroRequests.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 /// The item id of a slot that the hero does not have.
 constexpr char kNoSuchSlot[] = "none";
+constexpr char kPaintRefusedKey[] = "error/purchase/general";
 
 bool teaches(const GearWrapper& book, const std::string& ability) {
     const Ptr<TierData> tier = book.templateTier();
@@ -310,7 +312,8 @@ List<Ptr<GOHero>> GearModel::suitableHeroes(const Ptr<GearWrapper>& gear) {
 }
 
 void GearModel::heroAddGear(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) {
-    _server->sendMessage(SMHeroAddGear(heroId, slot, type, inventoryId));
+    _server->sendMessage(SMHeroAddGear(heroId, slot, type, inventoryId), UserDiffReceiver(),
+                         MessageBoxWindow::refusalNotice());
 }
 
 void GearModel::heroAddColor(const std::string& heroId, int slot, GOInventoryType type,
@@ -318,7 +321,10 @@ void GearModel::heroAddColor(const std::string& heroId, int slot, GOInventoryTyp
     const Ptr<PlayerHero> hero = _playerState->state()->heroes->by_id.at(heroId);
     const bool clearsSlot = Inventory::GeneralId(inventoryId).empty();
     if (clearsSlot || (hero->paint.hasIndex(slot) && hero->paint[slot]->equipped == 1)) {
-        _server->sendMessage(SMHeroRemoveGear(heroId, slot, type, destoryGearType::gear_destroy));
+        // When a new paint follows, its own request tells of a refusal: one message for the player's one tap.
+        const ErrorReceiver onRefused = clearsSlot ? MessageBoxWindow::refusalNotice() : ErrorReceiver();
+        _server->sendMessage(SMHeroRemoveGear(heroId, slot, type, destoryGearType::gear_destroy), UserDiffReceiver(),
+                             onRefused);
     }
     if (!clearsSlot) {
         heroAddGear(heroId, slot, type, inventoryId);
@@ -338,6 +344,7 @@ void GearModel::removeGear(const std::string& heroId, int slot, GOInventoryType 
     const auto restoreIfRefused = [hero, abilities = hero->HeroAbilities](const ServerAnswer& answer) {
         if (answer.error) {
             hero->HeroAbilities = abilities;
+            MessageBoxWindow::showRefusal(answer.errorType);
         }
     };
     _heroFactory->removeExtraAbility(hero);
@@ -365,11 +372,16 @@ void GearModel::gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWra
 }
 
 void GearModel::heroFuse(const std::string& heroId) {
-    _server->sendMessage(SMHeroFuse(heroId));
+    _server->sendMessage(SMHeroFuse(heroId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void GearModel::buyPaint(int count, const std::string& id, int tier, Action<bool> onDone) {
-    const auto report = [onDone](const ServerAnswer& answer) { onDone.callIfSet(!answer.error); };
+    const auto report = [onDone](const ServerAnswer& answer) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType, kPaintRefusedKey);
+        }
+        onDone.callIfSet(!answer.error);
+    };
     _server->sendMessage(SMHeroBuyColor(count, id, tier), report);
 }
 

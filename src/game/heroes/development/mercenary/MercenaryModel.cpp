@@ -16,6 +16,7 @@
 #include "game/data/mercenary/Mercenary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/requirements/Requirement.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/mercenary/IMercenaryLibrary.h"
 #include "game/server/IServerTime.h"
 #include "game/server/ServerMessageUtility.h"
@@ -360,7 +361,7 @@ void MercenaryModel::changePrice(const std::string& heroId, int price) {
 }
 
 void MercenaryModel::claimReward() {
-    _server->sendMessage(SMMercenaryClaimReward());
+    _server->sendMessage(SMMercenaryClaimReward(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void MercenaryModel::onHireMessage(const Json& message) {

@@ -4,6 +4,7 @@
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/HeroRequests.h"
 
@@ -62,12 +63,15 @@ List<Ptr<PlayerHero>> HeroTasksModel::resolveTeam(const List<std::string>& heroI
 
 void HeroTasksModel::start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered) {
     _server->sendMessage(
-        SMHeroTaskRun(taskId, team), [](const std::string&, const Json&) {}, [](const std::string&) {}, false,
+        SMHeroTaskRun(taskId, team), [](const std::string&, const Json&) {}, MessageBoxWindow::refusalNotice(), false,
         std::move(onAnswered));
 }
 
 void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) {
     _server->sendMessage(SMHeroTaskClaim(taskId), [callback](const ServerAnswer& answer) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
+        }
         const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, SMHeroTaskClaim::CommandName);
         callback.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     });
@@ -75,7 +79,7 @@ void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<Recompens
 
 void HeroTasksModel::skip(const std::string& taskId, Action<> onAnswered) {
     _server->sendMessage(
-        SMHeroTaskSkip(taskId), [](const std::string&, const Json&) {}, [](const std::string&) {}, false,
+        SMHeroTaskSkip(taskId), [](const std::string&, const Json&) {}, MessageBoxWindow::refusalNotice(), false,
         std::move(onAnswered));
 }
 

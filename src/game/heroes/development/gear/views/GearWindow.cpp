@@ -13,6 +13,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/controls/lists/ItemsListViewModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
@@ -284,7 +285,10 @@ void GearWindow::craft() {
     _craftButton->button()->setInteractable(false);
     _addGearButton->object()->setActive(false);
     _gearModel->gearCraft(_gearWrapper, bind(this, &GearWindow::finishCraft),
-                          bind(this, [this, couldWear](const std::string&) { cancelCraft(couldWear); }));
+                          bind(this, [this, couldWear](const std::string& error) {
+                              MessageBoxWindow::showRefusal(error);
+                              cancelCraft(couldWear);
+                          }));
 }
 
 void GearWindow::finishCraft(const Ptr<GearWrapper>& crafted) {
