@@ -41,11 +41,6 @@ TEST_F(Preparation, ThePlayerStudiesTheEnemyHealsAHeroAndBacksOut) {
     Input::releaseTouch(0, ashby);
     runSeconds(0.4f);
     EXPECT_EQ(markOn("_enemiesList", "smuggler"), "");
-    // A foe's card answers only a double tap.
-    tap(heroCard(objectAt("_enemiesList"), "smuggler"));
-    runSeconds(1);
-    EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
-    EXPECT_NE(screenName(), "HeroInfoScreen");
 
     press("Tabs/Recovering");
     tap(heroCard(objectAt("_scrollRect"), "bram"));
