@@ -1,4 +1,5 @@
 #include "RulesTest.h"
+#include "game/battle/engine/abilities/HeroAbilityFactory.h"
 
 namespace tw::rig {
 namespace {
@@ -83,6 +84,17 @@ TEST(Abilities, DoWhatTheirRecordsSay) {
         }
         EXPECT_THAT(all.map(describe), ElementsAre(owner, ally, enemy)) << name;
     }
+}
+
+// The area scatter is the factory's one draw, before anything of the battle draws from the same source.
+TEST(Abilities, TheFactoryDrawsTheAreaScatterAsItBuildsTheCatalogue) {
+    constexpr int kSeed = 417;
+    Random fresh(kSeed);
+    fresh.nextDouble();
+    const double afterTheScatter = fresh.nextDouble();
+    const auto source = make<RandomWithChance>(kSeed);
+    const HeroAbilityFactory factory(make<ErrorLog>(), source);
+    EXPECT_EQ(source->nextDouble(), afterTheScatter);
 }
 
 TEST_F(Rules, TheGestureScalesAnAttack) {

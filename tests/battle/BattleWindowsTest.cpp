@@ -73,10 +73,14 @@ TEST_F(BattleWindows, OnlyAChangedTeamIsSavedAndAFourthHeroIsRefused) {
     EXPECT_EQ(standin().player("heroes.team").dump(), R"(["yrsa","nalu","bram"])");
 }
 
-TEST_F(BattleWindows, ATapOnAFoeShowsWhoItIsAndLeavesTheTeamAlone) {
+TEST_F(BattleWindows, AFoeIsShownOnlyAtADoubleTapAndTheTeamStaysAlone) {
     startGame();
     prepare();
     pressCard("_enemiesList", "pikeman");
+    EXPECT_FALSE(SceneObject::findOfType<HeroInfoScreen>());
+    const Vec2 foe = pointOn(heroCard(objectAt("_enemiesList"), "pikeman"));
+    tapAt(foe);
+    tapAt(foe);
     EXPECT_TRUE(runUntil([] { return bool(SceneObject::findOfType<HeroInfoScreen>()); }));
     EXPECT_EQ(standin().player("heroes.team").dump(), R"(["marlow","yrsa","nalu"])");
 }

@@ -1,13 +1,20 @@
+#include "base/Numbers.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/preview/BattlePresenter.h"
+#include "game/battle/entry/preview/GUIBattleHeroInfo.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/RecompenseHandle.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/map/missions/Progress.h"
 #include "support/battle/Enemies.h"
 
@@ -126,6 +133,21 @@ GALLERY_VARIANT(BattleEndWindow, DefeatAtASite) {
     result->buildingResult->buildingTimeAfterBattle = 1800;
     showEnd(result, BattleEndMode::Retry);
     runSeconds(1.5f);
+}
+
+// Two foes' small cards side by side, with their base damage and health.
+GALLERY(GUIBattleHeroInfo) {
+    putPanelsAway();
+    const List<Ptr<GOHero>> foes = enemiesNamed({"pikeman", "morwen"});
+    for (int i = 0; i < foes.count(); ++i) {
+        const Ref<GUIBattleHeroInfo> card =
+            service<IGUILoader>()->loadWidget<GUIBattleHeroInfo>(GUICanvasGlobalContainer::windowsContainer());
+        card->setValues(foes[i]);
+        card->rectTransform()->setAnchoredPosition({i == 0 ? -360.0f : 360.0f, 0});
+        EXPECT_EQ(SceneUtils::findChildRecursive(card->object(), "heroHPText")->getComponent<Text>()->text(),
+                  std::to_string(roundToInt(foes[i]->BaseMaxHealth)));
+    }
+    runSeconds(1);
 }
 
 } // namespace

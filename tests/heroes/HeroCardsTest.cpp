@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -94,12 +95,12 @@ TEST_F(HeroCards, OneCardShowsEveryStatusInTurn) {
 TEST_F(HeroCards, APlaceholderHidesEverythingUntilAHeroTakesItsPlace) {
     fill(make<GOHeroUnknownPack>(2));
     EXPECT_FALSE(card->interactable());
-    EXPECT_EQ(label("_levelText"), "");
+    EXPECT_EQ(label("LevelText"), "");
     EXPECT_EQ(label("_squadName"), "Crew 2");
 
     fill(hero("pip"));
     EXPECT_TRUE(card->interactable());
-    EXPECT_EQ(label("_levelText"), "15");
+    EXPECT_EQ(label("LevelText"), "15");
     EXPECT_EQ(label("GearText"), "II");
     EXPECT_EQ(label("_squadName"), "");
 
@@ -158,8 +159,29 @@ TEST_F(HeroCards, AnUpgradeShowsItsOverlayAndReportsItsEnd) {
     EXPECT_EQ(shownParts(), 3);
     runSeconds(1.5f);
     EXPECT_EQ(shownParts(), 0);
-    EXPECT_EQ(label("_levelText"), "16");
+    EXPECT_EQ(label("LevelText"), "16");
     EXPECT_EQ(finished, 2);
+}
+
+// A hero being unlocked: its level is hidden behind the padlock, fades in as the padlock fades out, and stays shown.
+TEST_F(HeroCards, AnUnlockedHerosLevelFadesInAsThePadlockGoes) {
+    attachAddOns();
+    const Hero before = hero("pip");
+    before->status = GOHeroStatus::open;
+    before->l = 0;
+    const Hero after = hero("pip");
+    after->l = 1;
+    HeroPortraitAnimationExtension::animateUpgraded(card, before, after, true);
+    const Ref<CanvasGroup> level = card->object()->findDescendant("LevelText")->getComponent<CanvasGroup>();
+    runFrames(2);
+    EXPECT_EQ(level->alpha(), 0);
+    bool fading = false;
+    for (int step = 0; step < 40; ++step) {
+        runSeconds(0.05f);
+        fading = fading || (level->alpha() > 0 && level->alpha() < 1);
+    }
+    EXPECT_TRUE(fading);
+    EXPECT_EQ(level->alpha(), 1);
 }
 
 // An offer's new stars wait for the arrow layer's start, then land one by one, each lighting its place and reported.
@@ -204,7 +226,7 @@ TEST_F(HeroCards, AGainOfExperienceRunsThroughLevels) {
     card->experience->animateWithLevels = true;
     card->experience->animateExperience(shown->exp, levels[17]->exp - levels[15]->exp - shown->exp + 1);
     runSeconds(5);
-    EXPECT_EQ(label("_levelText"), "17");
+    EXPECT_EQ(label("LevelText"), "17");
     EXPECT_EQ(label("_expText"), format("1/{0}", levels[18]->exp - levels[17]->exp));
     EXPECT_EQ(completions, 1);
 

@@ -419,7 +419,10 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleAfterALookAtAFoesHeroGivesItUp) {
     tap("stateButton");
     waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; });
     waitForInterface();
-    tap(objectAt("BattlePrepareWindow/_enemiesList")->getComponentInChildren<HeroPortrait>()->object());
+    const Vec2 foe =
+        pointOn(objectAt("BattlePrepareWindow/_enemiesList")->getComponentInChildren<HeroPortrait>()->object());
+    tapAt(foe);
+    tapAt(foe);
     waitUntil([&] { return screenName() == "HeroInfoScreen"; });
     waitForInterface();
     pressBack();

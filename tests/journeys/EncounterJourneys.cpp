@@ -3,6 +3,7 @@
 #include "game/battle/entry/mediators/GUIPVPMediator.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/region/RegionPresenter.h"
@@ -312,8 +313,8 @@ protected:
         runSeconds(0.5f);
     }
 
-    void challengeTheRival() {
-        GUIPVPMediator::open("regatta", kRival, make<BattleFlowParameters>(), {});
+    void challengeTheRival(const Ptr<BattleFlowParameters>& parameters = make<BattleFlowParameters>()) {
+        GUIPVPMediator::open("regatta", kRival, parameters, {});
         waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
         waitForInterface();
     }
@@ -337,6 +338,20 @@ TEST_F(DuelJourney, TheEndWindowWaitsForTheFinishAnswerAndForNothingElse) {
     press("BattleEndWindow/_closeButton");
     waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().empty(); });
     EXPECT_FALSE(gui()->blockWindowQueue());
+}
+
+// A duel started by a caller that leaves out the end sequence ends without its window, and pays at once.
+TEST_F(DuelJourney, ADuelWithoutItsEndSequenceShowsNoEndWindow) {
+    startAs("veteran");
+    joinRegattaBehindTheRival();
+    const auto parameters = make<BattleFlowParameters>();
+    parameters->isShowEndSequence = false;
+    challengeTheRival(parameters);
+    press("_startAutoBattleButton_affordable");
+    waitUntil([&] { return !standin().requests("battle_finish").empty(); }, 240);
+    runSeconds(5);
+    EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->gold, 0);
 }
 
 TEST_F(DuelJourney, ATournamentThatEndsWhileTheTeamIsSavedCallsTheDuelOffAndFreesTheWindows) {

@@ -1,4 +1,6 @@
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "game/battle/entry/prepare/HateMark.h"
@@ -47,7 +49,15 @@ TEST_F(Preparation, ThePlayerStudiesTheEnemyHealsAHeroAndBacksOut) {
     press("payButton_affordable");
     EXPECT_EQ(standin().player("heroes.by_id.bram.status"), "available");
     tap(heroCard(objectAt("_scrollRect"), "pip"));
-    runSeconds(0.4f);
+    // The new team card grows in still, and its animator starts once it is full size.
+    const auto teamCards = [&] { return objectAt("_teamList")->getComponentsInChildren<HeroPortrait>(); };
+    waitUntil([&] { return teamCards().size() == 3; });
+    const Ref<HeroPortrait> pip = heroCard(objectAt("_teamList"), "pip")->getComponent<HeroPortrait>();
+    ASSERT_TRUE(pip->animator);
+    EXPECT_FALSE(pip->animator->enabled());
+    runSeconds(0.5f);
+    EXPECT_TRUE(pip->animator->enabled());
+    EXPECT_EQ(pip->transform()->localScale(), (Vec3{1, 1, 1}));
 
     // A double tap leads to the hero's screen, and the unsaved team is still there afterwards.
     const Vec2 nalu = pointOn(heroCard(objectAt("_teamList"), "nalu"));

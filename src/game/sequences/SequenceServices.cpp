@@ -13,6 +13,7 @@
 #include "game/battle/scene/cutscenes/HeroEvents.h"
 #include "game/battle/scene/cutscenes/InterfaceEvents.h"
 #include "game/battle/scene/cutscenes/PlayAudio.h"
+#include "game/battle/scene/cutscenes/ShotApply.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/battle/scene/cutscenes/TimeScaleCurveAction.h"
 #include "game/core/log/ILog.h"
@@ -53,7 +54,7 @@ void installSequences() {
     ComponentClasses::add<BattleCutscene, CinemaShotSettings, CutsceneObject, TimeScaleCurveAction>();
     ComponentClasses::add<ActivateParticle, PlayAudio, PlayAudioTimed>();
     ComponentClasses::add<ChangeWeaponVisible, HeroChangeWeapon, HeroChangeWeaponHands, HeroDamage, Trail>();
-    ComponentClasses::add<ShowAbilityName, ShowBuffs, ShowCurrentTactic, ShowGestureGlobal, ShowTactics>();
+    ComponentClasses::add<ShowAbilityName, ShowBuffs, ShowCurrentTactic, ShowGestureGlobal, ShowTactics, ShotApply>();
     ComponentClasses::add<BattleCameraShaker, CameraFov, CameraFovAnimate, CameraRoomForTactics, CameraShake,
                           DollyZoomEvent, ProtectCameraFromWallClip, RainController>();
     StateBehaviours::add<ShowLevelBehaviour>();

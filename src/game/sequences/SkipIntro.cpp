@@ -9,6 +9,7 @@ namespace tw {
 
 TW_FIELDS(SkipIntro, _skipIntroButton, skipIntro);
 
+// The sequence player is looked up at the skip rather than kept from waking: it sits on this object for its whole life.
 void SkipIntro::skipIntro() {
     service<IQuestController>()->completeAllQuestNodes("quest_tutorial_gestures");
     getComponent<SequencePlayer>()->sequencesEnd();

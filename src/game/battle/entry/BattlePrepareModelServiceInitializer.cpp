@@ -7,6 +7,7 @@
 #include "game/battle/entry/prepare/BattleStartButtons.h"
 #include "game/battle/entry/prepare/HateMark.h"
 #include "game/battle/entry/preview/BattleWindow.h"
+#include "game/battle/entry/preview/GUIBattleHeroInfo.h"
 #include "game/battle/entry/results/BattleEndWindow.h"
 #include "game/battle/entry/tactics/FactionTacticElement.h"
 #include "game/battle/entry/tactics/TacticsWindow.h"
@@ -19,7 +20,7 @@ void BattlePrepareModelServiceInitializer::registerServices(IIoC& ioc) {
 
 void installBattleWindows() {
     ComponentClasses::add<BattleWindow, BattlePrepareWindow, BattlePrepareCarouselHeroPortrait, BattleStartButtons,
-                          HateMark, TacticsWindow, FactionTacticElement, BattleEndWindow>();
+                          HateMark, TacticsWindow, FactionTacticElement, BattleEndWindow, GUIBattleHeroInfo>();
 }
 
 } // namespace tw

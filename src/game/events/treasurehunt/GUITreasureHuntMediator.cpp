@@ -166,6 +166,9 @@ Ptr<IBattleController> GUITreasureHuntMediator::initBattle(const Ref<IBattleScre
 // The end
 
 void GUITreasureHuntMediator::onBattleEnd() {
+    if (!_parameters->isShowEndSequence) {
+        _controller->sendStat(_battleResult, false);
+    }
     stopFollowingEventEnd();
     GUITimerBattleMediator::onBattleEnd();
 }
@@ -192,6 +195,10 @@ BattleEndMode GUITreasureHuntMediator::getBattleEndMode(bool anotherFight) const
 }
 
 void GUITreasureHuntMediator::showBattleEndDialogInner() {
+    if (!_parameters->isShowEndSequence) {
+        releaseRewards();
+        return;
+    }
     const bool turnsLeft = _turnsUsed + _battleResult->turn_count < _turnLimit;
     const bool anotherFight = turnsLeft && timeLeft() > 0;
     if (!turnsLeft) {

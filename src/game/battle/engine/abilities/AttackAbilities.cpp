@@ -101,7 +101,9 @@ private:
     }
 };
 
-/// An attack that is never dodged and may always turn critical, whatever tactic is chosen for it.
+/// An attack that is never dodged and may always turn critical, whatever tactic is chosen for it. A new roll after the
+/// tactic could withdraw the critical chance, but the first lesson swaps the ordinary attack for this one, has the
+/// player choose a tactic and then waits for an attack that may turn critical: a failed roll would leave it stuck.
 class AttackCritAbility final : public AttackAbility {
     void correctTurnStep() override { _step->IsPossibleCrit = true; }
     void correctTurnAfterChangeTactic() override {
@@ -158,16 +160,13 @@ class FreeAttackAbility final : public FreeAttack<OnOneEnemy> {
     double scatter() override { return _rand->nextDouble(); }
 };
 
-/// All the area attacks of a battle scatter alike.
+/// All the area attacks of a battle scatter alike. The number is drawn while the factory builds the catalogue, so
+/// that every later draw of the battle's source is the same whether or not such an attack ever comes.
 class FreeAttackAOEAbility final : public FreeAttack<OnAllEnemies> {
-    double scatter() override {
-        if (!_dmgRand) {
-            _dmgRand = _rand->nextDouble();
-        }
-        return *_dmgRand;
-    }
+    void whenEnrolled() override { _dmgRand = _rand->nextDouble(); }
+    double scatter() override { return _dmgRand; }
 
-    std::optional<double> _dmgRand;
+    double _dmgRand = 0;
 };
 
 /// Turns the owner's free attack into one on all enemies.

@@ -8,6 +8,7 @@ void HeroAbility::enrol(const char* abilityName, const Ptr<ILog>& log, const Ptr
     _name = abilityName;
     _log = log;
     _rand = rand;
+    whenEnrolled();
 }
 
 void HeroAbility::setUp(const Ptr<GOHero>& hero, const Heroes& allHeroes, const Ptr<GOHeroAbility>& abilityData,

@@ -40,6 +40,8 @@ protected:
 
     static constexpr char kDefaultBuff[] = "default_buff";
 
+    /// Once the factory has handed over its log and random source, in the factory's order of building.
+    virtual void whenEnrolled() {}
     virtual AbilityEnemiesCount abilityEnemiesCount() const = 0;
     virtual AbilitySide abilitySide() const = 0;
     virtual const char* getSpecialName() const { return _name; }

@@ -1,6 +1,8 @@
 #include "game/battle/entry/mediators/GUIBuildingMediator.h"
 
 #include "base/Text.h"
+#include "game/battle/engine/controller/IBattleController.h"
+#include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/core/ioc/TheGame.h"
@@ -159,6 +161,9 @@ void GUIBuildingMediator::startBattle(Ref<IBattleScreen> screen) {
 }
 
 void GUIBuildingMediator::onBattleEnd() {
+    if (!_parameters->isShowEndSequence) {
+        _controller->sendStat(_battleResult, false);
+    }
     followBuilding(bind(this, &GUIBuildingMediator::buildingUpdateReceived));
     GUIBaseBattleMediator::onBattleEnd();
 }
@@ -170,6 +175,10 @@ void GUIBuildingMediator::buildingUpdateReceived() {
 }
 
 void GUIBuildingMediator::showBattleEndDialogInner() {
+    if (!_parameters->isShowEndSequence) {
+        releaseRewards();
+        return;
+    }
     _isEndWindowDue = true;
     showEndWindowWhenDue();
 }

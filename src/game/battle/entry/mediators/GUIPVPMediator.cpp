@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "game/battle/engine/RandomWithChance.h"
+#include "game/battle/engine/controller/IBattleController.h"
+#include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/core/ioc/TheGame.h"
@@ -147,12 +149,19 @@ void GUIPVPMediator::startBattle(Ref<IBattleScreen> screen) {
 }
 
 void GUIPVPMediator::onBattleEnd() {
+    if (!_parameters->isShowEndSequence) {
+        _controller->sendStat(_battleResult, false);
+    }
     stopFollowingTournament();
     GUITimerBattleMediator::onBattleEnd();
 }
 
 // A winner takes the defender's place, so the window need not wait for the new table.
 void GUIPVPMediator::showBattleEndDialogInner() {
+    if (!_parameters->isShowEndSequence) {
+        releaseRewards();
+        return;
+    }
     TournamentResult& places = *_battleResult->tournamentResult;
     places.attackerPlaceAfterBattle =
         _battleResult->isWin ? places.defenderPlaceBeforeBattle : placeOf(service<IServer>()->userId());

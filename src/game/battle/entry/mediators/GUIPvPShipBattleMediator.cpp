@@ -1,6 +1,7 @@
 #include "game/battle/entry/mediators/GUIPvPShipBattleMediator.h"
 
 #include "game/battle/engine/RandomWithChance.h"
+#include "game/battle/engine/controller/IBattleController.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/engine/result/IBattleServer.h"
 #include "game/battle/entry/preview/BattlePresenter.h"
@@ -64,6 +65,13 @@ void GUIPvPShipBattleMediator::battlePrepared() {
     };
     _battleServer->requestBattle(serverBattleType(), previewParameters(), bind(this, onRenewed),
                                  bind(this, &GUIPvPShipBattleMediator::battleServerPrepareError));
+}
+
+void GUIPvPShipBattleMediator::onBattleEnd() {
+    if (!_parameters->isShowEndSequence) {
+        _controller->sendStat(_battleResult, false);
+    }
+    GUIBaseBattleMediator::onBattleEnd();
 }
 
 void GUIPvPShipBattleMediator::showBattleEndDialogInner() {

@@ -24,6 +24,7 @@ private:
     BattleType battleType() const override { return BattleType::PvPShip; }
     void initStatData() override;
     void battlePrepared() override;
+    void onBattleEnd() override;
     void showBattleEndDialogInner() override;
 
     Ptr<PvPShipWrapper> _shipData;

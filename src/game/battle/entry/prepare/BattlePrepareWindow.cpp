@@ -1,6 +1,7 @@
 #include "game/battle/entry/prepare/BattlePrepareWindow.h"
 
 #include "base/Fields.h"
+#include "base/Numbers.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/tween/Tweens.h"
@@ -15,6 +16,7 @@
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/core/scheduling/IScheduler.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/libraries/Inventory.h"
@@ -49,6 +51,17 @@ constexpr float kRemoveShare = 0.3f;
 constexpr Vec3 kRemovedScale{0.1f, 0.1f, 0.1f};
 constexpr float kShakeSeconds = 0.5f;
 constexpr Vec3 kShake{15, 0, 0};
+constexpr std::int64_t kAfterRemoval = 1;
+
+std::int64_t toMilliseconds(float seconds) {
+    return roundToLong(static_cast<double>(seconds) * 1000);
+}
+
+void setAnimatorEnabled(const Ref<Animator>& animator, bool enabled) {
+    if (animator) {
+        animator->setEnabled(enabled);
+    }
+}
 
 bool belongsTo(Tabs tab, const Hero& hero) {
     const bool hired = PlayerHeroExtension::isHire(hero);
@@ -101,9 +114,14 @@ void BattlePrepareWindow::whenStarted() {
     updateContent();
 }
 
+// The live cards are the window's children and go with it.
 void BattlePrepareWindow::whenDestroyed() {
+    _inventoryItems.clear();
     if (_carousel) {
         _carousel->Clear();
+    }
+    if (_inventory) {
+        _inventory->onRefresh.removeAll(this);
     }
     GUIDialog::whenDestroyed();
 }
@@ -203,7 +221,6 @@ void BattlePrepareWindow::onInventoryClicked(const Hero& hero) {
         return;
     } else if (_team->count() < kTeamSize) {
         onHeroesSwap({}, hero->id);
-        refreshInventoryMarks();
     } else {
         Tweens::shakePosition(_teamList, kShake, {.time = kShakeSeconds, .ignoreTimeScale = true});
     }
@@ -222,10 +239,9 @@ void BattlePrepareWindow::applySameHeroRule(const InventoryCard& card) {
     }
 }
 
-void BattlePrepareWindow::refreshInventoryMarks() {
+void BattlePrepareWindow::applySameHeroRuleToAll() {
     for (const InventoryCard& card : _inventoryItems) {
         if (card->Data()) {
-            card->setHeroSelected();
             applySameHeroRule(card);
         }
     }
@@ -298,40 +314,85 @@ void BattlePrepareWindow::syncStaminaBlinking(const Ref<HeroPortraitStamina>& st
 }
 
 void BattlePrepareWindow::onTeamCardAdded(Item item) {
+    const Ref<Animator> animator = item->getComponent<HeroPortrait>()->animator;
+    setAnimatorEnabled(animator, false);
     item->transform()->setLocalScale(Vec3{});
+    cancelItemAnimation(item);
+    const float duration = GUIConstant::animationDuration(kAddShare);
+    // The tween alone may be cut short; the task makes sure the card ends full size with its animator running.
+    _animationTasks.emplace_back(
+        item, service<IScheduler>()->schedule(toMilliseconds(duration), bind(this, [item] {
+                                                  if (item) {
+                                                      item->transform()->setLocalScale(Vec3{1, 1, 1});
+                                                      setAnimatorEnabled(item->getComponent<HeroPortrait>()->animator,
+                                                                         true);
+                                                  }
+                                              })));
     Tweens::scaleTo(item, Vec3{1, 1, 1},
-                    {.time = GUIConstant::animationDuration(kAddShare),
-                     .ease = EaseCurveType::easeOutBack,
-                     .ignoreTimeScale = true});
+                    {.time = duration, .ease = EaseCurveType::easeOutBack, .ignoreTimeScale = true});
+    applySameHeroRuleToAll();
 }
 
 void BattlePrepareWindow::onTeamCardRemoving(Item item) {
-    item->getComponent<HeroPortrait>()->button()->setEnabled(false);
-    TweenOptions shrink{.time = GUIConstant::animationDuration(kRemoveShare), .ignoreTimeScale = true};
-    shrink.onComplete = bind(this, [this, item] {
-        if (item == _portraitHeld) {
-            onItemHeldCancelHandler();
+    const Ref<HeroPortrait> card = item->getComponent<HeroPortrait>();
+    card->button()->setEnabled(false);
+    setAnimatorEnabled(card->animator, false);
+    cancelItemAnimation(item);
+    const float duration = GUIConstant::animationDuration(kRemoveShare);
+    _animationTasks.emplace_back(item,
+                                 service<IScheduler>()->schedule(toMilliseconds(duration), bind(this, [this, item] {
+                                                                     if (item == _portraitHeld) {
+                                                                         onItemHeldCancelHandler();
+                                                                     }
+                                                                     forgetItemAnimation(item);
+                                                                     SceneUtils::disableDestroy(item);
+                                                                 })));
+    // The list drops the hero only after this call, so the team is asked again a moment later.
+    service<IScheduler>()->schedule(kAfterRemoval, bind(this, &BattlePrepareWindow::applySameHeroRuleToAll));
+    Tweens::scaleTo(item, kRemovedScale, {.time = duration, .ignoreTimeScale = true});
+}
+
+void BattlePrepareWindow::cancelItemAnimation(Item item) {
+    if (const Ptr<ISchedulerTask> task = forgetItemAnimation(item)) {
+        service<IScheduler>()->remove(task);
+    }
+    Tweens::stop(item);
+}
+
+Ptr<ISchedulerTask> BattlePrepareWindow::forgetItemAnimation(Item item) {
+    Ptr<ISchedulerTask> task;
+    for (auto it = _animationTasks.begin(); it != _animationTasks.end();) {
+        if (!it->first || it->first == item) {
+            if (it->first == item) {
+                task = it->second;
+            }
+            it = _animationTasks.erase(it);
+        } else {
+            ++it;
         }
-        SceneUtils::disableDestroy(item);
-    });
-    Tweens::scaleTo(item, kRemovedScale, std::move(shrink));
+    }
+    return task;
 }
 
 void BattlePrepareWindow::removeHero(const Hero& hero) {
     onHeroRemove(hero->id);
-    refreshInventoryMarks();
     if (_tabPanel->currentTab() == Tabs::Mercs && !hasHeroesFor(Tabs::Mercs)) {
         setCurrentTab(Tabs::Effective);
     }
 }
 
 void BattlePrepareWindow::onItemClicked(Item, const Payload& data, const Ref<ItemsListView>& list) {
+    if (list != _teamList) {
+        return;
+    }
     if (const Hero hero = data.object<PlayerHero>()) {
         removeHero(hero);
         announceInteraction(ItemsListView::ClickType::Click);
-    } else if (list == _enemiesList) {
-        // A foe cannot be picked, so a tap shows who it is, as a double tap does.
-        openHeroInfo(asObjects(_enemies->current()), data.object<Object>());
+        for (const InventoryCard& card : _inventoryItems) {
+            if (card->Data() == hero) {
+                card->setHeroSelected();
+            }
+        }
     }
 }
 

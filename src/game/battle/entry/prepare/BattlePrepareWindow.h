@@ -16,6 +16,7 @@ class CarouselScroller;
 class HateMark;
 class HeroPortrait;
 class HeroPortraitStamina;
+class ISchedulerTask;
 class ProfileView;
 class Text;
 enum class BattleType;
@@ -103,7 +104,7 @@ private:
     void rebuildCards();
     void onInventoryClicked(const Ptr<PlayerHero>& hero);
     void applySameHeroRule(const InventoryCard& card);
-    void refreshInventoryMarks();
+    void applySameHeroRuleToAll();
     void openHeroInfo(List<Ptr<Object>> heroes, const Ptr<Object>& hero);
 
     // The team and the enemies
@@ -112,6 +113,9 @@ private:
     void syncStaminaBlinking(const Ref<HeroPortraitStamina>& stamina);
     void onTeamCardAdded(Item item);
     void onTeamCardRemoving(Item item);
+    void cancelItemAnimation(Item item);
+    /// Also drops the tasks of items already gone.
+    Ptr<ISchedulerTask> forgetItemAnimation(Item item);
     void removeHero(const Ptr<PlayerHero>& hero);
     void announceInteraction(ItemsListView::ClickType type);
 
@@ -160,6 +164,8 @@ private:
     Ptr<TypedTabPanel<Tabs>> _tabPanel;
     Ptr<Carousel<Ptr<PlayerHero>>> _carousel;
     List<InventoryCard> _inventoryItems;
+    /// The pending end of each team card's appearing or leaving.
+    List<std::pair<Ref<SceneObject>, Ptr<ISchedulerTask>>> _animationTasks;
     Ref<SceneObject> _portraitHeld;
     bool _isTutorialFinished = false;
     bool _isSetBossWeight = false;

@@ -31,6 +31,7 @@ void BattlePresenter::init(BattleType type, const std::string& battleId, const L
     _view->setFightButtonActive(!enemies.empty());
     _view->setCaptainVisible(false);
     _view->setEnemies(enemies);
+    // Without bonus data there is no copy, and the plain rewards are still what the battle pays.
     const Ptr<RecompenseHelper> withBonuses = BonusesHelper::addBonuses(rewards, false);
     _view->setRewards(withBonuses ? withBonuses : rewards, nullptr);
     _view->setName(format("{0} ({1})", _view->name(), type));

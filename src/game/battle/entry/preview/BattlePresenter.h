@@ -22,6 +22,7 @@ public:
 
     Event<> onCancel;
 
+    /// The preview shows no price, so it takes none.
     void init(BattleType type, const std::string& battleId, const List<Ptr<GOHero>>& enemies,
               const Ptr<RecompenseHelper>& rewards);
     /// With the ship's owner as the captain.

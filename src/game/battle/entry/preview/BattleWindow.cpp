@@ -48,6 +48,7 @@ void BattleWindow::fillEnemy(const Payload& hero, const Ref<SceneObject>& item) 
     }
 }
 
+// The window's texts name their states after the kinds of battle in lower case, as all our text states are.
 void BattleWindow::battleType(const std::string& type, const std::string& id) {
     for (const Ref<Text>& label : {_battleType, _battleName, _descriptionText}) {
         localization()->translate(label, text::toLower(type), id);
@@ -75,6 +76,7 @@ void BattleWindow::setEnemies(const List<Ptr<GOHero>>& enemies) {
     }
 }
 
+// The captain's card stands in the template right after its anchor, so it is shown and set up rather than loaded.
 void BattleWindow::setCaptainVisible(bool visible) {
     _captain->object()->setActive(visible);
     if (visible) {

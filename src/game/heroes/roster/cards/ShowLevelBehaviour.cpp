@@ -4,16 +4,15 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 
 namespace tw {
 
 TW_TABLE(ShowLevelBehaviour) {}
 
 void ShowLevelBehaviour::onStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
-    _level = nullptr;
-    for (Ref<SceneObject> card = animator.object(); card && !_level; card = card->parent()) {
-        _level = SceneUtils::findChildRecursive<CanvasGroup>(card, "LevelText");
-    }
+    const Ref<HeroPortrait> card = animator.object()->getComponentInParent<HeroPortrait>(true);
+    _level = card ? SceneUtils::findChildRecursive<CanvasGroup>(card->object(), "LevelText") : nullptr;
     _lock = SceneUtils::findChildRecursive<CanvasGroup>(animator.object(), "Lock");
     if (_level) {
         _level->setAlpha(animator.getBool("locked") ? 0 : 1);
