@@ -58,7 +58,7 @@ GALLERY_VARIANT(ShopWindow, DiamondsToCollect) {
     standin().push("subscription_accrue", {{"subscriptions.active.tide_chest",
                                             {{"option", "monthly"},
                                              {"status", "active"},
-                                             {"rewards", standin::Json::array({standin::Json::array({"premium", 40})})},
+                                             {"rewards", {{"premium", 40}}},
                                              {"last_accure", now},
                                              {"expired_at", now + 20 * 86400}}}});
     runUntil([] {

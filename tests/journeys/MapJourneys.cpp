@@ -45,19 +45,16 @@ protected:
         runSeconds(1);
     }
 
-    /// The markers of which a part shows where the top bar's parts are, and takes taps there.
+    /// The markers that show, at least in part, where the top bar's parts are.
     static List<std::string> markersUnderTheTopBar() {
         const List<Rect> bar = SceneObjects::StatsPanel::instance()->shownScreenRects();
         List<std::string> under;
         for (const Ref<Labels::Label>& label : SceneObject::findAllOfType<Labels::Label>(false)) {
-            const bool shownUnder = label->fadingParts().any([&](const Ref<SceneObject>& part) {
-                const Ref<CanvasGroup> fade = part->getComponent<CanvasGroup>();
-                return (!fade || fade->blocksRaycasts()) &&
-                       Labels::Label::picturesOf(part).any([&](const Rect& picture) {
-                           return bar.any([&](const Rect& box) { return box.overlaps(picture); });
-                       });
-            });
-            if (label->object()->activeInHierarchy() && shownUnder) {
+            const Ref<SceneObject> marker = label->markerPart();
+            const Ref<CanvasGroup> fade = label->fadingPart()->getComponent<CanvasGroup>();
+            const Rect place = RectTransform::of(marker)->screenRect();
+            if (marker->activeInHierarchy() && (!fade || fade->alpha() > 0.05f) &&
+                bar.any([&](const Rect& part) { return part.overlaps(place); })) {
                 under.push_back(label->object()->name());
             }
         }
@@ -195,18 +192,14 @@ TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
     waitUntil([&] { return Vec3::distance(ship->transform()->position(), mooring) > 5; });
     EXPECT_EQ(ship->object()->name(), "pvp_ship_region_1_2011");
     // Its marker stays clear of the top bar: put on the gold counter, it fades and leaves the taps there to the bar.
-    const auto shownMarker = [] {
-        return SceneObject::findAllOfType<Labels::PvPShip>().find([](const Ref<Labels::PvPShip>& label) {
-            return label->object()->activeInHierarchy() && !label->shownBoxes().empty();
-        });
-    };
-    waitUntil([&] { return bool(shownMarker()); });
-    const Ref<Labels::PvPShip> marker = shownMarker();
+    const Ref<Labels::PvPShip> marker = SceneObject::findAllOfType<Labels::PvPShip>().find(
+        [](const Ref<Labels::PvPShip>& label) { return label->object()->activeInHierarchy(); });
+    ASSERT_TRUE(marker);
     const Rect gold = SceneObjects::StatsPanel::instance()->currency()->screenRect();
     marker->setAnchoredPosition(gold.center() * RectTransform::of(marker->object()->parent())->size() / Screen::size());
-    marker->keepClearOfControls();
+    marker->keepClearOfTopBar();
     EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
-    EXPECT_FALSE(marker->fadingParts().front()->getComponent<CanvasGroup>()->blocksRaycasts());
+    EXPECT_FALSE(marker->fadingPart()->getComponent<CanvasGroup>()->blocksRaycasts());
 
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"completed": {"2011": {}}}}})"));
     waitUntil([&] { return !ship; }, 90);
@@ -263,7 +256,6 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
             }
         }
         EXPECT_THAT(InterfaceChecks::overlappingLabels(), testing::IsEmpty()) << region;
-        EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << region;
         EXPECT_THAT(InterfaceChecks::labelsTooSmall(), testing::IsEmpty()) << region;
         saveShot(format("MapRegion_{0}_{1}", region, GetParam().name));
         EXPECT_THAT(InterfaceChecks::amountsUnderTheSmallestText(), testing::IsEmpty()) << "the top bar's counters";

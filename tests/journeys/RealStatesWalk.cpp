@@ -59,9 +59,11 @@ struct QuietControl {
 };
 /// Every other control that the walk reaches answers its tap, if only with a shake or a tooltip that says why it will
 /// not do more.
-constexpr std::array<QuietControl, 1> kQuietControls{{
+constexpr std::array<QuietControl, 2> kQuietControls{{
     {"GearWindow/Frame/Content/_inventory/_grid/GearItem",
      "the first item of the inventory is chosen as the window opens, and choosing it again shows it again"},
+    {"BattlePrepareWindow/Frame/Content/Enemies/_enemiesList/HeroPortrait_",
+     "a foe's card answers a double tap alone, which opens the foe's hero screen; a single tap is not a choice there"},
 }};
 
 /// Long enough for a tap's own shake or pop to have begun.

@@ -23,6 +23,7 @@
 #include "game/gui/core/localized/GUIFontLocalized.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/map/labels/Label.h"
 #include "support/engine/EngineTest.h"
 
 #include <algorithm>
@@ -676,8 +677,13 @@ std::optional<Rect> liesOver(const ShownControl& one, const ShownControl& other)
 
 List<std::string> controlsOverOthers() {
     Canvas::forceUpdateCanvases();
+    // The map's markers follow their places wherever the camera takes them; they keep clear of the top bar alone, so
+    // they are left out here.
+    const auto onTheMap = [](const ShownControl& one) {
+        return one.control.object && one.control.object->getComponentInParent<Labels::Label>();
+    };
     const List<ShownControl> shown =
-        shownControls().filter([](const ShownControl& one) { return !passing(one.control); });
+        shownControls().filter([&](const ShownControl& one) { return !passing(one.control) && !onTheMap(one); });
     List<std::string> faults;
     for (int first = 0; first < shown.count(); ++first) {
         for (int second = first + 1; second < shown.count(); ++second) {

@@ -1,13 +1,11 @@
 #include "game/map/labels/Label.h"
 
-#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/controls/Selectable.h"
 #include "game/core/scene/CameraHelper.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/graphics/audio/AudioHelper.h"
@@ -15,151 +13,23 @@
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/gui/core/views/GUIScreen.h"
 #include "game/map/scene/MapSceneObject.h"
-
-#include <algorithm>
-#include <set>
 
 namespace tw {
 namespace {
 
-/// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
-/// the navigation bar: the map shows beneath it.
-constexpr float kGroundShare = 0.25f;
-
-/// How far, in screen pixels, two labels may reach into each other before one gives way: their shadows and rims.
-constexpr float kTouchingPixels = 4;
-
-bool reachInto(const Rect& one, const Rect& other, float depth) {
-    const Rect both = one.intersection(other);
-    return both.width > depth && both.height > depth;
-}
-
-bool reachInto(const List<Rect>& one, const List<Rect>& other, float depth) {
-    return one.any(
-        [&](const Rect& box) { return other.any([&](const Rect& next) { return reachInto(box, next, depth); }); });
-}
-
-/// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar's buttons, and the
-/// buttons of the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each
-/// costs a quarter of a map frame.
-const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
+/// Where the top bar stands this frame. Every label asks, and working it out for each costs a quarter of a map frame.
+const List<Rect>& topBarThisFrame(const StatsPanel& bar) {
     static std::int64_t frame = -1;
-    static Ref<SceneObject> measured;
+    static Ref<const StatsPanel> measured;
     static List<Rect> rects;
-    if (frame == Time::frameCount() && measured == container) {
-        return rects;
-    }
-    frame = Time::frameCount();
-    measured = container;
-    rects.clear();
-    if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance()) {
-        rects = bar->shownScreenRects();
-    }
-    const Vec2 screen = Screen::size();
-    const auto addControls = [&](const Ref<SceneObject>& holder) {
-        for (const Ref<Selectable>& control : holder->getComponentsInChildren<Selectable>()) {
-            if (control->isActiveAndEnabled() && control->isInteractable() &&
-                !control->object()->isChildOf(container)) {
-                const Ref<Graphic> picture = control->targetGraphic();
-                const Rect box = RectTransform::of(picture ? picture->object() : control->object())->screenRect();
-                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-                    rects.push_back(box);
-                }
-            }
-        }
-    };
-    if (const Ref<TransitionPanel> navigation = SceneObjects::TransPanel::instance()) {
-        addControls(navigation->object());
-    }
-    if (const Ref<GUIScreen> view = container->getComponentInParent<GUIScreen>()) {
-        addControls(view->object());
+    if (frame != Time::frameCount() || measured != &bar) {
+        frame = Time::frameCount();
+        measured = &bar;
+        rects = bar.shownScreenRects();
     }
     return rects;
-}
-
-/// The share of the screen's width at either edge where a button belongs to the column of that side.
-constexpr float kColumnShare = 0.2f;
-
-/// Wide controls (the top bar's counters) are no column's buttons.
-bool isColumnButton(const Rect& box) {
-    return box.width <= box.height * 1.5f;
-}
-
-/// The columns of buttons at the screen's edges this frame, from the controls over the labels.
-template <class Columns>
-Columns columnsOf(const List<Rect>& controls) {
-    Columns columns;
-    const float width = Screen::size().x;
-    const auto add = [](float& bottom, float& top, const Rect& box) {
-        bottom = top > bottom ? std::min(bottom, box.yMin()) : box.yMin();
-        top = std::max(top, box.yMax());
-    };
-    for (const Rect& box : controls) {
-        if (!isColumnButton(box)) {
-            continue;
-        }
-        if (box.center().x < width * kColumnShare) {
-            columns.leftEdge = std::max(columns.leftEdge, box.xMax());
-            add(columns.leftBottom, columns.leftTop, box);
-        } else if (box.center().x > width * (1 - kColumnShare)) {
-            columns.rightEdge =
-                columns.rightTop > columns.rightBottom ? std::min(columns.rightEdge, box.xMin()) : box.xMin();
-            add(columns.rightBottom, columns.rightTop, box);
-        }
-    }
-    return columns;
-}
-
-/// The labels of one container that give way this frame: in the order of their ranks, each label that lies on one kept
-/// before it gives way, until the player zooms in to tell them apart. A region's label never does: it is the only way
-/// into its region. The boxes are those that each label measured last, a frame old for the labels that have not moved
-/// yet in this one.
-const std::set<const Labels::Label*>& givingWayThisFrame(const Ref<SceneObject>& container) {
-    static std::int64_t frame = -1;
-    static Ref<SceneObject> measured;
-    static std::set<const Labels::Label*> giving;
-    if (frame == Time::frameCount() && measured == container) {
-        return giving;
-    }
-    frame = Time::frameCount();
-    measured = container;
-    giving.clear();
-    List<Ref<Labels::Label>> labels;
-    for (const Ref<SceneObject>& child : container->children()) {
-        const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
-        if (label && child->activeInHierarchy() && label->standsOnTheMap() && !label->shownBoxes().empty()) {
-            labels.push_back(label);
-        }
-    }
-    // Of two of a rank, the one nearer the eye, lower on the screen, stays: it stands before the other.
-    const auto lowest = [](const Ref<Labels::Label>& label) {
-        float bottom = label->shownBoxes().front().yMin();
-        for (const Rect& box : label->shownBoxes()) {
-            bottom = std::min(bottom, box.yMin());
-        }
-        return bottom;
-    };
-    std::stable_sort(labels.begin(), labels.end(), [&](const Ref<Labels::Label>& one, const Ref<Labels::Label>& other) {
-        return one->rank() != other->rank() ? one->rank() > other->rank() : lowest(one) < lowest(other);
-    });
-    List<List<Rect>> kept;
-    for (const Ref<Labels::Label>& label : labels) {
-        // Only what passes by gives way. Places stay, even where two of them overlap at a distant view: a place that
-        // hid itself there would be out of the player's reach, lessons' and events' places included.
-        const bool yields = label->rank() == Labels::Label::PassingRank;
-        if (yields &&
-            kept.any([&](const List<Rect>& boxes) { return reachInto(boxes, label->shownBoxes(), kTouchingPixels); })) {
-            giving.insert(label.get());
-
-        } else {
-            kept.push_back(label->shownBoxes());
-        }
-    }
-    return giving;
 }
 
 } // namespace
@@ -248,33 +118,7 @@ Vec2 Label::targetPosition() const {
 
 Vec2 Label::projectedPosition() const {
     const Vec2 farCorner = visibleOffset();
-    return besideTheColumns(Vec2::max(Vec2::min(_targetViewportPos, farCorner), Vec2::one() - farCorner) *
-                            containerSize());
-}
-
-Vec2 Label::besideTheColumns(Vec2 place) const {
-    const Ref<SceneObject> container = object()->parent();
-    if (!mayGoUnderControls() || _reach.empty() || !container) {
-        return place;
-    }
-    const Rect area = RectTransform::of(container)->screenRect();
-    const Vec2 units = containerSize();
-    if (area.width <= 0 || area.height <= 0 || units.x <= 0) {
-        return place;
-    }
-    const float pixelsPerUnit = area.width / units.x;
-    const Vec2 point = area.min() + place * pixelsPerUnit;
-    const Rect shown{point.x + _reach.x, point.y + _reach.y, _reach.width, _reach.height};
-    const auto spans = [&](float bottom, float top) {
-        return top > bottom && shown.yMin() < top && shown.yMax() > bottom;
-    };
-    float slide = 0;
-    if (spans(_columns.leftBottom, _columns.leftTop) && shown.xMin() < _columns.leftEdge) {
-        slide = _columns.leftEdge - shown.xMin();
-    } else if (spans(_columns.rightBottom, _columns.rightTop) && shown.xMax() > _columns.rightEdge) {
-        slide = _columns.rightEdge - shown.xMax();
-    }
-    return place + Vec2(slide / pixelsPerUnit, 0);
+    return Vec2::max(Vec2::min(_targetViewportPos, farCorner), Vec2::one() - farCorner) * containerSize();
 }
 
 const Ref<Camera>& Label::environmentCamera() {
@@ -295,21 +139,10 @@ bool Label::isTargetWithin(Vec2 farCorner) const {
 
 void Label::lateUpdate() {
     follow();
-    // The plate grows with its name, and with the zoom's animation.
+    // In every frame, since the top bar comes and goes without the map moving.
+    keepClearOfTopBar();
+    // And since the plate grows with its name, and with the zoom's animation.
     keepPlateOnScreen();
-    // In every frame, since the top bar and the screen's buttons come and go without the map moving.
-    keepClearOfControls();
-    // What the next frame's place stands beside: the pictures as they grew, with the plate.
-    if (!_shownBoxes.empty()) {
-        Rect all = _shownBoxes.front();
-        for (const Rect& box : _shownBoxes) {
-            all = all.united(box);
-        }
-        const Vec2 point = RectTransform::of(object())->screenRect().center();
-        _reach = {all.x - point.x, all.y - point.y, all.width, all.height};
-    } else {
-        _reach = {};
-    }
 }
 
 Ref<RectTransform> Label::plate() {
@@ -351,65 +184,27 @@ void Label::keepPlateOnScreen() {
     name->setAnchoredPosition(wanted);
 }
 
-List<Rect> Label::picturesOf(const Ref<SceneObject>& part) {
-    List<Rect> boxes;
-    if (!part || !part->activeInHierarchy()) {
-        return boxes;
+void Label::keepClearOfTopBar() {
+    const Ref<SceneObject> marker = markerPart();
+    const Ref<SceneObject> fading = fadingPart();
+    if (!marker || !fading) {
+        return;
     }
-    for (const Ref<Image>& picture : part->getComponentsInChildren<Image>()) {
-        if (picture->isActiveAndEnabled() && picture->raycastTarget()) {
-            if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                boxes.push_back(drawn);
+    const Rect shown = RectTransform::of(marker)->screenRect();
+    const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
+    float covered = 0;
+    if (bar && mayGoUnderTopBar()) {
+        for (const Rect& part : topBarThisFrame(*bar)) {
+            if (part.overlaps(shown)) {
+                covered = std::max(covered, shown.yMax() - part.yMin());
             }
         }
     }
-    return boxes;
-}
-
-bool Label::givesWay() const {
-    const Ref<SceneObject> container = object()->parent();
-    return container && givingWayThisFrame(container).contains(this);
-}
-
-void Label::keepClearOfControls() {
-    const Ref<SceneObject> container = object()->parent();
-    const List<Ref<SceneObject>> parts = fadingParts();
-    List<List<Rect>> pictures;
-    _shownBoxes.clear();
-    for (const Ref<SceneObject>& part : parts) {
-        pictures.push_back(picturesOf(part));
-        _shownBoxes.append(pictures.back());
-    }
-    if (_shownBoxes.empty() || !container) {
-        return;
-    }
-    const bool givingWay = standsOnTheMap() && givesWay();
-    for (int index = 0; index < parts.count(); ++index) {
-        // How far, in screen pixels, the deepest of the part's pictures reaches under a control.
-        float covered = 0;
-        if (mayGoUnderControls()) {
-            for (const Rect& control : controlsThisFrame(container)) {
-                for (const Rect& picture : pictures[index]) {
-                    if (reachInto(control, picture, 0)) {
-                        const Rect both = control.intersection(picture);
-                        covered = std::max(covered, std::min(both.width, both.height));
-                    }
-                }
-            }
-        }
-        const float alpha = givingWay ? 0 : math::clamp01(1 - covered / FadeUnderControlsPixels);
-        fadeTo(parts[index], alpha, alpha > HalfFaded);
-    }
-}
-
-void Label::fadeTo(const Ref<SceneObject>& part, float alpha, bool takesTaps) {
-    if (!part) {
-        return;
-    }
-    const Ref<CanvasGroup> group = part->getOrAddComponent<CanvasGroup>();
-    if (group->alpha() != alpha || group->blocksRaycasts() != takesTaps) {
+    const float alpha = math::clamp01(1 - covered / (shown.height * FadeUnderTopBar));
+    const Ref<CanvasGroup> group = fading->getOrAddComponent<CanvasGroup>();
+    if (group->alpha() != alpha) {
         group->setAlpha(alpha);
-        group->setBlocksRaycasts(takesTaps);
+        group->setBlocksRaycasts(alpha > 0.5f);
     }
 }
 
@@ -418,16 +213,8 @@ void Label::follow() {
         return;
     }
     const Transform& eye = *_environmentCamera->transform();
-    if (const Ref<SceneObject> container = object()->parent()) {
-        _columns = columnsOf<Columns>(controlsThisFrame(container));
-    }
-    const View view{_target->labelAnchorPosition(),
-                    eye.localPosition(),
-                    eye.localRotation(),
-                    _environmentCamera->fieldOfView,
-                    containerSize(),
-                    _columns,
-                    _reach};
+    const View view{_target->labelAnchorPosition(), eye.localPosition(), eye.localRotation(),
+                    _environmentCamera->fieldOfView, containerSize()};
     if (std::exchange(_lastView, view) == view) {
         return;
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/List.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Rect.h"
@@ -71,32 +70,12 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void click();
     void onPointerClick(PointerEventData&) override { click(); }
 
-    /// A marker under a control that stands over the map (the top bar's parts, the screen's own buttons) would show
-    /// through the gaps between them, or sit on a counter: each part of it fades out as it goes in, and leaves the taps
-    /// there to the control. A label that lies on another that stays gives way to it, the whole of it.
-    void keepClearOfControls();
-    /// The parts that fade each on its own, and whose pictures make the label as a finger finds it: the whole label by
-    /// default.
-    virtual List<Ref<SceneObject>> fadingParts() const { return {object()}; }
-    /// Where the label's pictures that take taps stood in the frame that measured them last, in screen pixels; empty
-    /// while it showed none.
-    const List<Rect>& shownBoxes() const { return _shownBoxes; }
-    /// The screen boxes of the pictures of a part that take taps.
-    static List<Rect> picturesOf(const Ref<SceneObject>& part);
-    /// Whether it gave way to another label that it lay on in this frame.
-    bool givesWay() const;
-    /// False while it shows nothing, as a label hidden while the player deals with another object: then it neither
-    /// gives way nor makes others give way.
-    virtual bool standsOnTheMap() const { return true; }
-    /// Of two labels that lie on each other, the one of the higher rank stays: the places, over the rivals' ships
-    /// that sail by them.
-    virtual int rank() const { return PlaceRank; }
-
-    /// The rivals' ships that sail by, and the arrows at the screen's edge that show the way to what is out of sight.
-    static constexpr int PassingRank = 0;
-    static constexpr int PlaceRank = 1;
-    /// The regions of the world map, each the way into its own.
-    static constexpr int RegionRank = 2;
+    /// A marker under the top bar's parts would show through the gaps between them, or sit on a counter: it fades as
+    /// it goes in, and leaves the taps there to the bar.
+    void keepClearOfTopBar();
+    /// The part that must stay clear of the top bar, and the one that fades with it; the whole label by default.
+    virtual Ref<SceneObject> markerPart() const { return object(); }
+    virtual Ref<SceneObject> fadingPart() const { return object(); }
 
     /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
     /// name reads whole for as long as it shows.
@@ -111,8 +90,8 @@ protected:
     /// Switches the parts on or off once the range has been tested; tells whether the label must be placed.
     virtual bool visibleElements() { return _isInScreenRange; }
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
-    /// False while the label stands where the controls over the map cannot be, such as an arrow at the screen's edge.
-    virtual bool mayGoUnderControls() const { return true; }
+    /// False while the label stands where the bar cannot be, such as an arrow at the screen's edge.
+    virtual bool mayGoUnderTopBar() const { return true; }
     /// The child that slides back onto the screen: the name plate by default.
     virtual const char* plateName() const { return PlateName; }
     /// What of the plate must stay on the screen, in pixels: its own box, unless parts of it reach out of it.
@@ -130,35 +109,18 @@ protected:
 
 private:
     /// All that the label's place depends on.
-    /// The columns of buttons at the screen's left and right edges, in screen pixels: their inner edges, and the
-    /// heights they span. An empty side has no span.
-    struct Columns {
-        float leftEdge = 0;
-        float leftBottom = 0;
-        float leftTop = 0;
-        float rightEdge = 0;
-        float rightBottom = 0;
-        float rightTop = 0;
-
-        bool operator==(const Columns&) const = default;
-    };
-
     struct View {
         Vec3 anchor;
         Vec3 cameraPosition;
         Quat cameraRotation;
         float fieldOfView = 0;
         Vec2 containerSize;
-        Columns columns;
-        Rect reach;
 
         bool operator==(const View&) const = default;
     };
 
-    /// How far, in screen pixels, a picture of the label goes under a control before the label has faded out: a
-    /// marker does not show under a control, but passes by it without a flicker.
-    static constexpr float FadeUnderControlsPixels = 8;
-    static constexpr float HalfFaded = 0.5f;
+    /// How much of the marker's height it takes to fade out under the top bar.
+    static constexpr float FadeUnderTopBar = 0.4f;
     static constexpr char PlateName[] = "Plate";
     /// A move of the plate smaller than this, in the label's units, is not worth a new layout.
     static constexpr float PlateStillness = 0.5f;
@@ -166,9 +128,6 @@ private:
     void lateUpdate() override;
     void follow();
     bool isTargetWithin(Vec2 farCorner) const;
-    /// Slides a place, in the container's units, sideways out from under the columns of buttons at the screen's edges.
-    Vec2 besideTheColumns(Vec2 place) const;
-    static void fadeTo(const Ref<SceneObject>& part, float alpha, bool takesTaps);
     Vec2 containerSize() const;
 
     /// The child named by `plateName`, where the name stands.
@@ -182,10 +141,6 @@ private:
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
     Vec2 _targetViewportPos;
-    List<Rect> _shownBoxes;
-    /// The box round the pictures, in screen pixels from the label's own point.
-    Rect _reach;
-    Columns _columns;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;
 };

@@ -1,7 +1,6 @@
 #include "game/map/labels/LabelWithPointer.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
@@ -73,21 +72,12 @@ void LabelWithPointer::updatePosition() {
     }
 }
 
-List<Ref<SceneObject>> LabelWithPointer::fadingParts() const {
-    List<Ref<SceneObject>> parts;
-    if (_iconBackground) {
-        parts.push_back(_iconBackground->object()->parent());
-    }
-    if (_labelBackground) {
-        parts.push_back(_labelBackground->object()->parent());
-    }
-    return parts;
+Ref<SceneObject> LabelWithPointer::markerPart() const {
+    return _iconBackground ? _iconBackground->object() : nullptr;
 }
 
-bool LabelWithPointer::standsOnTheMap() const {
-    // The animator hides the whole label, by the group on it, while the player deals with another object.
-    const Ref<CanvasGroup> shown = getComponent<CanvasGroup>();
-    return !shown || shown->alpha() > 0;
+Ref<SceneObject> LabelWithPointer::fadingPart() const {
+    return _iconBackground ? _iconBackground->object()->parent() : nullptr;
 }
 
 void LabelWithPointer::placePointer(Vec2 position) {

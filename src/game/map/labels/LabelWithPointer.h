@@ -17,17 +17,15 @@ class LabelWithPointer : public Label {
     bool isPointerMode() const;
     /// Moves the arrow, and turns it towards its object.
     void placePointer(Vec2 position);
-    /// The shield with its icons, and the plate with the name.
-    List<Ref<SceneObject>> fadingParts() const override;
+    Ref<SceneObject> markerPart() const override;
+    Ref<SceneObject> fadingPart() const override;
 
 protected:
     void whenStarted() override;
     Vec2 visibleOffset() const override;
     bool visibleElements() final;
     void updatePosition() override;
-    bool mayGoUnderControls() const override { return !isPointerMode(); }
-    bool standsOnTheMap() const override;
-    int rank() const override { return isPointerMode() ? PassingRank : PlaceRank; }
+    bool mayGoUnderTopBar() const override { return !isPointerMode(); }
     /// The kind's own share of `visibleElements`.
     virtual bool showParts() = 0;
 

@@ -35,18 +35,14 @@ private:
     Ref<SceneObject> _enablingContainer;
 };
 
-/// A chest afloat, which gives way to the places that it drifts by.
 class Chest : public PlainLabel {
     TW_CLASS(Chest, PlainLabel);
-
-    int rank() const override { return PassingRank; }
 };
 
 class Region : public PlainLabel {
     TW_CLASS(Region, PlainLabel);
 
     void init(const Ref<MapSceneObject>& target) override;
-    int rank() const override { return RegionRank; }
 
 private:
     std::optional<NotificationType> notificationType() const override;
@@ -102,8 +98,6 @@ class PvPShip : public PlainLabel, public IAutobotVictim {
     void pushCurrentVictim(const Ptr<IAutoBotModel>& autobotModel) override;
 
 protected:
-    /// A rival's ship sails by the places, and gives way to their markers.
-    int rank() const override { return PassingRank; }
     void whenStarted() override;
     void whenDestroyed() override;
 
