@@ -26,8 +26,6 @@ constexpr char kLanding[] = "fishers_landing@sc_region_1";
 constexpr int kCoveGold = 200;
 /// The cove's chest for finishing it, which the battle's own reward does not include.
 constexpr int kCoveChestGold = 300;
-/// Odo's cards in that chest.
-constexpr int kCoveChestCards = 8;
 constexpr int kSecondLevelGold = 200;
 /// Far above anything that the newcomer's crew can beat.
 const standin::Json kKrakenCrew =
@@ -48,16 +46,16 @@ protected:
         return digitsOf(SceneUtils::findChildRecursive(gold, "_value")->getComponent<Text>()->text());
     }
 
-    /// The sum on the tiles of one kind in one part of the end window's rewards; 0 when that part is not shown.
-    int shownTileSum(const std::string& part, Recompense kind = Recompense::gold) {
+    /// The gold on the tiles of one part of the end window's rewards; 0 when that part is not shown.
+    int shownTileGold(const std::string& part) {
         const Ref<SceneObject> tiles = objectAt("BattleEndWindow/" + part);
-        int sum = 0;
+        int gold = 0;
         for (const Ref<RewardItem>& tile : tiles->getComponentsInChildren<RewardItem>()) {
-            if (tile->object()->activeInHierarchy() && tile->type == kind) {
-                sum += digitsOf(tile->text());
+            if (tile->object()->activeInHierarchy() && tile->type == Recompense::gold) {
+                gold += digitsOf(tile->text());
             }
         }
-        return sum;
+        return gold;
     }
 
     static int digitsOf(std::string text) {
@@ -131,9 +129,8 @@ TEST_F(EncounterJourney, TheNewcomerWinsTheCoveClaimsTheRewardAndSeesTheNextEnco
     EXPECT_EQ(standin().player("level"), 2);
     EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
     EXPECT_EQ(shownGold(), gold) << "nothing is shown before the claim";
-    EXPECT_EQ(shownTileSum("_battleRewards"), kCoveGold);
-    EXPECT_EQ(shownTileSum("_completionChest"), kCoveChestGold) << "the chest that the encounter window promised";
-    EXPECT_EQ(shownTileSum("_completionChest", Recompense::hero_exp), kCoveChestCards) << "with its hero cards";
+    EXPECT_EQ(shownTileGold("_battleRewards"), kCoveGold);
+    EXPECT_EQ(shownTileGold("_completionChest"), kCoveChestGold) << "the chest that the encounter window promised";
 
     press("_claimButton");
     runSeconds(2);

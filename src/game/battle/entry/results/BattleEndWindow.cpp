@@ -2,10 +2,8 @@
 
 #include "base/Fields.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 #include "game/battle/entry/BattleSection.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -20,8 +18,6 @@
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitStamina.h"
-
-#include <algorithm>
 
 namespace tw {
 namespace {
@@ -46,8 +42,8 @@ void fillHero(const Payload& data, const Ref<SceneObject>& item) {
 } // namespace
 
 TW_FIELDS(BattleEndWindow, titleText, heroesList, _animatorController, progressContainer, progressTitle,
-          tournamentsObject, placeText, arrowUp, arrowDown, _rewardsFit, _rewards, _battleRewards, _rewardPanel,
-          _completionChest, _chestPanel, _claimButton, nextBattleButton, retryButton, _closeText);
+          tournamentsObject, placeText, arrowUp, arrowDown, _rewards, _battleRewards, _rewardPanel, _completionChest,
+          _chestPanel, _claimButton, nextBattleButton, retryButton, _closeText);
 
 void BattleEndWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -55,24 +51,6 @@ void BattleEndWindow::whenCreated() {
     _claimButton->onClick += bind(this, &BattleEndWindow::claim);
     nextBattleButton->onClick += bind(this, [this] { onNextBattle(); });
     retryButton->onClick += bind(this, [this] { onRepeat(); });
-}
-
-void BattleEndWindow::frameUpdate() {
-    fitRewardsRow();
-}
-
-void BattleEndWindow::fitRewardsRow() {
-    const float room = _rewardsFit->rect().width;
-    const float needed = LayoutRebuilder::sizesOf(_rewards, 0).min;
-    if (room <= 0 || needed <= 0) {
-        return;
-    }
-    // The row is widened by as much as it is scaled down, so that its parts get the width their tiles ask.
-    const float scale = std::min(1.0f, room / needed);
-    _rewardsFit->transform()->setLocalScale(Vec3(scale, scale, 1));
-    const Ref<RectTransform> row = _rewards->getComponent<RectTransform>();
-    row->setAnchorMin({0.5f - 0.5f / scale, 0});
-    row->setAnchorMax({0.5f + 0.5f / scale, 1});
 }
 
 void BattleEndWindow::claim() {

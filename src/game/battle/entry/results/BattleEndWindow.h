@@ -49,10 +49,7 @@ protected:
     void whenCreated() override;
 
 private:
-    void frameUpdate() override;
     void claim();
-    /// A row of more tiles than the window is wide is drawn smaller, whole, rather than cut or run together.
-    void fitRewardsRow();
     /// The rewards area shows while either of its parts does, and the appearance waits for it only then.
     void showRewardsArea();
 
@@ -65,7 +62,6 @@ private:
     Ref<Text> placeText;
     Ref<SceneObject> arrowUp;
     Ref<SceneObject> arrowDown;
-    Ref<RectTransform> _rewardsFit;
     Ref<SceneObject> _rewards;
     Ref<SceneObject> _battleRewards;
     Ref<RewardPanel> _rewardPanel;
