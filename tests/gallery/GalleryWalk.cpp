@@ -40,6 +40,8 @@ constexpr KnownGap kKnownGaps[] = {
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
     {"HeroTaskPrepareWindow", "HeroList/",
      "a hero that fits no open place of the task shows darkened, and a tap on it is turned away without a word"},
+    {"BattlePrepareWindow", "Enemies/_enemiesList/HeroPortrait_",
+     "a foe's card answers a double tap alone, which opens the foe's hero screen; a single tap is not a choice there"},
 };
 
 /// Errors that a tap in a window opened on its own rightly logs: the device's store sells nothing outside a shop

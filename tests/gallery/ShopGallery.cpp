@@ -55,12 +55,10 @@ GALLERY_VARIANT(ShopWindow, Diamonds) {
 // A running subscription whose share of today waits: its countdown to the renewal and "ready" both show.
 GALLERY_VARIANT(ShopWindow, DiamondsToCollect) {
     const std::int64_t now = standin().now();
-    standin().push("subscription_accrue", {{"subscriptions.active.tide_chest",
-                                            {{"option", "monthly"},
-                                             {"status", "active"},
-                                             {"rewards", {{"premium", 40}}},
-                                             {"last_accure", now},
-                                             {"expired_at", now + 20 * 86400}}}});
+    standin().push(
+        "subscription_accrue",
+        {{"subscriptions.active.tide_chest",
+          {{"option", "monthly"}, {"status", "active"}, {"last_accure", now}, {"expired_at", now + 20 * 86400}}}});
     runUntil([] {
         const Ptr<GOSubscriptions>& subscriptions = service<IPlayerState>()->state()->subscriptions;
         return subscriptions && subscriptions->active.contains("tide_chest");

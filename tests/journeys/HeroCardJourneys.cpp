@@ -66,7 +66,7 @@ protected:
 TEST_F(HeroCardJourney, Levelling) {
     openCollection();
     refuseThenGrant("hero_upgrade", "bram", "_upgradeButton");
-    EXPECT_EQ(card("bram")->object()->findDescendant("_levelText")->getComponent<Text>()->text(), "16");
+    EXPECT_EQ(card("bram")->object()->findDescendant("LevelText")->getComponent<Text>()->text(), "16");
     EXPECT_FALSE(card("bram")->heroTo);
 }
 
