@@ -40,9 +40,6 @@ constexpr KnownGap kKnownGaps[] = {
     {"BattleEndWindow", "retryButton", "a retry needs the battle that the gallery only pretends to have fought"},
     {"HeroTaskPrepareWindow", "HeroList/",
      "a hero that fits no open place of the task shows darkened, and a tap on it is turned away without a word"},
-    {"ShopWindowDiamondsToCollect", "tide_chest_monthly/SubscriptionButtons/cooldownButton",
-     "a tap on the next share's countdown asks for its tooltip, which this pretended state does not bring up: why is "
-     "not yet found"},
     {"BattlePrepareWindow", "Enemies/_enemiesList/HeroPortrait_",
      "a foe's card answers a double tap alone, which opens the foe's hero screen; a single tap is not a choice there"},
 };

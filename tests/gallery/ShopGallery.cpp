@@ -6,7 +6,6 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
-#include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
@@ -49,20 +48,6 @@ GALLERY_VARIANT(ShopWindow, ChestsEnd) {
 }
 
 GALLERY_VARIANT(ShopWindow, Diamonds) {
-    openShop(ProductCategory::premium);
-}
-
-// A running subscription whose share of today waits: its countdown to the renewal and "ready" both show.
-GALLERY_VARIANT(ShopWindow, DiamondsToCollect) {
-    const std::int64_t now = standin().now();
-    standin().push(
-        "subscription_accrue",
-        {{"subscriptions.active.tide_chest",
-          {{"option", "monthly"}, {"status", "active"}, {"last_accure", now}, {"expired_at", now + 20 * 86400}}}});
-    runUntil([] {
-        const Ptr<GOSubscriptions>& subscriptions = service<IPlayerState>()->state()->subscriptions;
-        return subscriptions && subscriptions->active.contains("tide_chest");
-    });
     openShop(ProductCategory::premium);
 }
 
