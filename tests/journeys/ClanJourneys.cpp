@@ -140,6 +140,17 @@ protected:
         waitForInterface();
     }
 
+    /// Asks the advanced search for the clans of one country's flag, and waits for the list it brings.
+    void searchByFlag(const std::string& flag) {
+        tap("ClanListWindow/advancedSearchButton");
+        waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
+        waitForInterface();
+        tap("ClanSearchWindow/clanFlags/" + flag);
+        tap("ClanSearchWindow/searchApplyButton");
+        waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
+        waitForInterface();
+    }
+
     bool listIsLoading() { return objectAt("ClanListWindow")->findDescendant("_loading")->activeSelf(); }
 
     /// The search rows that show, by clan name.
@@ -298,13 +309,7 @@ TEST_F(ClanJourney, ACaptainSearchesPastTheFirstPageFiltersAndJoins) {
     waitUntil([&] { return !listIsLoading(); });
     EXPECT_EQ(searchedPages(), (std::vector<std::string>{"1:", "2:"}));
 
-    tap("ClanListWindow/advancedSearchButton");
-    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
-    waitForInterface();
-    tap("ClanSearchWindow/clanFlags/ES");
-    tap("ClanSearchWindow/searchApplyButton");
-    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
-    waitForInterface();
+    searchByFlag("ES");
     EXPECT_EQ(searchedPages().back(), "1:ES");
     const std::vector<std::string> spanish = shownClans();
     ASSERT_FALSE(spanish.empty());
@@ -323,13 +328,7 @@ TEST_F(ClanJourney, AJoinThatTheServerRefusesUnlocksItsRowAndSaysWhy) {
     startAs("veteran");
     leaveClanQuietly(850);
     openSearch();
-    tap("ClanListWindow/advancedSearchButton");
-    waitUntil([&] { return topWindowName() == "ClanSearchWindow"; });
-    waitForInterface();
-    tap("ClanSearchWindow/clanFlags/ES");
-    tap("ClanSearchWindow/searchApplyButton");
-    waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
-    waitForInterface();
+    searchByFlag("ES");
 
     standin().refuse("clan_join", "unknown_clan");
     tap(clanRow("Las Gaviotas")->findDescendant("joinButton"));
