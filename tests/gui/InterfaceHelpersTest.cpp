@@ -46,6 +46,13 @@ TEST(InterfaceFormats, NumbersAndDurations) {
     EXPECT_EQ(colorToHex({0.5f, 0.5f, 0.5f}), "7F7F7FFF");
     EXPECT_EQ(hexToColor("0xffd87b"), hexToColor("#FFD87BFF"));
     EXPECT_THROW(hexToColor("fff"), Error);
+    // White space may pad any pair; alpha comes only from an eighth digit.
+    EXPECT_EQ(hexToColor(" f80 0"), hexToColor("0f8000"));
+    EXPECT_EQ(hexToColor("34b000ff"), hexToColor("#34B000"));
+    EXPECT_FLOAT_EQ(hexToColor("D00000 8").a, 8 / 255.0f);
+    EXPECT_FLOAT_EQ(hexToColor("D000001").a, 1.0f);
+    EXPECT_FLOAT_EQ(hexToColor("#D0000080").a, 128 / 255.0f);
+    EXPECT_THROW(hexToColor("ff  00zz"), Error);
 }
 
 TEST_F(InterfaceHelpersTest, PricesRentsAndStashes) {
@@ -59,22 +66,32 @@ TEST_F(InterfaceHelpersTest, PricesRentsAndStashes) {
 }
 
 TEST_F(InterfaceHelpersTest, LabelsTakeTheirKeysFromTheTemplateAndItsFile) {
-    service<IWritableStorage>()->writeText("localization-objects/sample.json",
-                                           R"({"late": {"Stated": "#empty", "Nobody": "x"}, "broken": [1]})");
+    service<IWritableStorage>()->writeText(
+        "localization-objects/sample.json",
+        R"({"late": {"Stated": "#empty", "Lone": "loading/done", "Nobody": "x"}, "broken": [1]})");
+    tolerateErrors("for state '' for 'Lone'");
     const Ref<SceneObject> root = show(R"(
         fill: true
         GUILocalized: {file: sample.json}
         children:
           - {name: Plain, use: Kit/BodyText, active: false, loc: loading/done}
           - {name: Stated, use: Kit/BodyText, loc: {default: loading/done, NoGold: message/reconnect_button}}
-          - {name: Injected, use: Kit/BodyText, loc: "interface/{0}"})");
+          - {name: Injected, use: Kit/BodyText, loc: "interface/{0}"}
+          - {name: Lone, use: Kit/BodyText})");
     expectError("no loc target <Nobody>");
+    // A label whose only key belongs to a named state has no text of its own until code asks for that state, and
+    // every pass over the labels says so.
+    EXPECT_GE(countLogged("localization path for state '' for 'Lone'"), 1);
     expectError("incorrect item format for key <broken>");
     const Ref<GUILocalized> localized = root->getComponent<GUILocalized>();
     const Ref<Text> stated = labelOf(root, "Stated");
 
     EXPECT_EQ(labelOf(root, "Plain")->text(), "Ready to sail!");
     EXPECT_EQ(stated->text(), "");
+    EXPECT_EQ(labelOf(root, "Lone")->text(), "");
+    EXPECT_EQ(localized->translate("late", labelOf(root, "Lone"))->text(), "Ready to sail!");
+    EXPECT_EQ(localized->localized(Ref<Text>()), "") << "no target is logged, never thrown";
+    expectError("missing localization info for game object ''");
     EXPECT_EQ(localized->translate("NoGold", stated)->text(), "Reconnect");
     EXPECT_EQ(localized->translate("late", stated)->text(), "");
     EXPECT_EQ(localized->translate(labelOf(root, "Injected"), "tap_to_skip")->text(), "Double-tap to skip");

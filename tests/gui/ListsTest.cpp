@@ -182,6 +182,10 @@ TEST(ListViewLayoutTest, ColumnsMakeRoomForGapsAndUnevenRows) {
     uneven->CalculateParameters();
     EXPECT_EQ(uneven->GetCanvasSize().y, 482);
     EXPECT_EQ(uneven->GetVisibleRange({0, 90}, true), ListViewLayout::Range(2, 4));
+
+    const auto none = make<ListViewVerticalAdaptableLayout>(make<Numbers>(0), metrics, [](int) { return 20.0f; });
+    none->CalculateParameters();
+    EXPECT_EQ(none->GetVisibleRange({0, 0}, true), ListViewLayout::Range(-1, -2));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 namespace tw {
 
-/// How services hear that the application is suspended, resumed or about to end.
+/// How services hear that the application is suspended, resumed or about to end. The window reports these on the
+/// main thread, and every subscriber adds and removes its handler there too, so the plain event lists need no
+/// compare-and-swap against a concurrent change.
 class IApplicationBehaviour : public virtual Object {
 public:
     Event<> onQuit;

@@ -105,7 +105,8 @@ void GameEffects::hideFaders(std::optional<float> duration, Action<> onFadeOut) 
         onFadeOut.callIfSet();
     });
     if (exists(fader()) && _fader->faderScreen->object()->activeSelf()) {
-        _fader->faderScreen->fadeOut(FadeMode::Simple, duration.value_or(FaderDuration), release);
+        // No look is asked for: a screen covered by the vignette opens as a vignette.
+        _fader->faderScreen->fadeOut(std::nullopt, duration.value_or(FaderDuration), release);
     } else {
         release();
     }

@@ -59,8 +59,9 @@ void GUILocalized::update(Localizable& item, bool force) {
     } else if (paths.front().value.empty()) {
         _log->LogErrorFormat(LogTag, "missing localization path on '{0}'", item.object()->name());
     } else {
-        // A label of one named state shows that state.
-        translateWith(paths.front().state, item.getComponent<Text>(), {});
+        // Always the default state: a label whose one key belongs to a named state is cleared here, and the miss
+        // logged, until its window asks for that state.
+        translateWith({}, item.getComponent<Text>(), {});
     }
 }
 
@@ -76,8 +77,8 @@ Ref<Text> GUILocalized::translateWith(const std::string& state, const Ref<Text>&
 
 std::string GUILocalized::localizedWith(const std::string& state, const Ref<Text>& target,
                                         const FormatArgs& pathInjections) {
-    const std::string& targetName = target->object()->name();
-    const Ref<Localizable> item = target->getComponent<Localizable>();
+    const std::string targetName = target ? target->object()->name() : std::string();
+    const Ref<Localizable> item = target ? target->getComponent<Localizable>() : Ref<Localizable>();
     if (!item) {
         _log->LogErrorFormat(LogTag,
                              "missing localization info for game object '{0}' on game object '{1}'. Are you asking the "

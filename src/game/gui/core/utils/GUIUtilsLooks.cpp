@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/animation/AnimationClip.h"
@@ -49,12 +51,25 @@ void showEmblem(Image& image, const Ptr<Sprite>& sprite) {
 
 Color hexToColor(std::string_view hex) {
     const std::string digits = text::replace(text::replace(hex, "0x", ""), "#", "");
-    const std::optional<Color> color =
-        digits.size() < 6 ? std::nullopt : Color::parse('#' + (digits.size() == 8 ? digits : digits.substr(0, 6)));
-    if (!color) {
-        throw Error(format("'{0}' is no hexadecimal colour", hex));
+    // Each pair is read on its own, so colours written in the settings as "ff 80 00" or with a padded pair still
+    // parse; whatever is left inside a pair after its white space is trimmed must be hexadecimal.
+    const auto pair = [&](std::size_t at) -> std::optional<float> {
+        const std::string byte = text::trim(std::string_view(digits).substr(at, 2));
+        unsigned value = 0;
+        const char* end = byte.data() + byte.size();
+        if (byte.empty() || std::from_chars(byte.data(), end, value, 16).ptr != end) {
+            return std::nullopt;
+        }
+        return static_cast<float>(value) / 255.0f;
+    };
+    if (digits.size() >= 6) {
+        const std::optional<float> r = pair(0), g = pair(2), b = pair(4);
+        const std::optional<float> a = digits.size() == 8 ? pair(6) : std::optional<float>(1.0f);
+        if (r && g && b && a) {
+            return Color(*r, *g, *b, *a);
+        }
     }
-    return *color;
+    throw Error(format("'{0}' is no hexadecimal colour", hex));
 }
 
 std::string colorToHex(Color color) {

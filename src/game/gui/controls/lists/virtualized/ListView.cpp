@@ -142,6 +142,8 @@ List<Vec2> ListViewCore::GetExtraPositions() const {
     return _layout->GetExtraPositions();
 }
 
+// The scroll offset is the content's left and top edges. Its right edge would put a horizontal list's content
+// wholly left of the viewport when the position is reset to zero, since that content grows from its left edge.
 Vec2 ListViewCore::ScrollPosition() const {
     return {content->offsetMin().x, content->offsetMax().y};
 }

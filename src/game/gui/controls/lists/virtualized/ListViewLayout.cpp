@@ -105,6 +105,9 @@ void ListViewVerticalAdaptableLayout::CalculateParameters() {
 }
 
 ListViewLayout::Range ListViewVerticalAdaptableLayout::GetVisibleRange(Vec2 scrollOffset, bool) const {
+    if (count() == 0) {
+        return {-1, -2};
+    }
     Range range;
     while (range.first + 1 < count() && _itemsPositions[range.first + 1] <= scrollOffset.y) {
         ++range.first;
