@@ -195,6 +195,20 @@ TEST_F(ControlsTest, LightGroupsPlaceTheirShownElements) {
     }
 }
 
+TEST_F(ControlsTest, ALightGroupForgetsOneRecordOfAnElementAtATime) {
+    const auto group =
+        place<LightLayoutGroup>("{size: [400, 100], children: [{size: 20, repeat: 3}], "
+                                "HorizontalLightLayoutGroup: {elementWidth: 100, elementHeight: 50, minPadding: 10}}");
+    const Ref<SceneObject> first = group->object()->child(0);
+    group->AddElement(first);
+    EXPECT_TRUE(group->DeleteElement(first));
+    runFrames(1);
+    // The record added last still places the element, now at the end of the row.
+    EXPECT_EQ(RectTransform::of(first)->anchoredPosition(), Vec2(270, -25));
+    EXPECT_EQ(RectTransform::of(group->object()->child(1))->anchoredPosition(), Vec2(50, -25));
+    EXPECT_FALSE(group->DeleteElements({SceneObject::create("Stranger")})) << "nothing left to lay out";
+}
+
 TEST_F(ControlsTest, AGridRulesItsRectangle) {
     const auto grid = place<GUIGrid>("{size: [100, 45], GUIGrid: {}, children: [{name: _line, active: false}]}");
     ASSERT_EQ(grid->object()->childCount(), 1 + 3 + 6);

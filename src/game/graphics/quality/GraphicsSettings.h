@@ -4,7 +4,8 @@
 
 namespace tw {
 
-/// What each quality level switches on, as the packaged text "graphicsSettings" gives it.
+/// What each quality level switches on, as the packaged text "graphicsSettings" gives it. No field is marked as a
+/// static or a dynamic setting: nothing would read such a mark.
 class GraphicsSettings : public Record {
     TW_RECORD(GraphicsSettings);
 

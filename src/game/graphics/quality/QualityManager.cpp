@@ -50,7 +50,12 @@ void QualityManager::readGameSettings() {
     _gameSettings->save();
 }
 
+// Every device is rated as the phones are: the rating comes from the engine, whatever the platform.
 Quality QualityManager::getRecommendedQuality(float deviceRating) const {
+    return getAndroidRecommendedQuality(deviceRating);
+}
+
+Quality QualityManager::getAndroidRecommendedQuality(float deviceRating) const {
     if (deviceRating == 0) {
         _log->Log(LogTag, "Can't calculate Device Rating");
         return Quality::Low;
@@ -72,6 +77,8 @@ void QualityManager::setEngineConfigurationByName(const std::string& name) {
     _settings->SetQualityLevel(name);
 }
 
+// The vertical sync stays on: the frame loop paces the frames itself, and swapping at the display's refresh only keeps
+// a paced frame from tearing on a desktop display (a phone's compositor syncs regardless).
 void QualityManager::applyGraphicSettings() {
     Application::setTargetFrameRate(static_cast<int>(GraphicsSettings::TargetFps::Fps30));
     if (const Ptr<GraphicsSettings::Data> current = _settings->CurrentSettings()) {

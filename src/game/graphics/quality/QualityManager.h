@@ -24,6 +24,7 @@ public:
 
     /// Never `Ultra`: only the player chooses that.
     Quality getRecommendedQuality(float deviceRating) const;
+    Quality getAndroidRecommendedQuality(float deviceRating) const;
 
 private:
     void readGameSettings();

@@ -11,6 +11,12 @@ namespace {
 constexpr Vec2 kTopLeft{0, 1};
 constexpr int kWatchedPasses = 3;
 
+// Sizes that differ by rounding noise alone count as equal, so a pass writes no size it did not change.
+bool differs(Vec2 a, Vec2 b) {
+    const Vec2 d = a - b;
+    return d.x * d.x + d.y * d.y >= 1e-10f;
+}
+
 } // namespace
 
 TW_ENUM_VALUES(ItemAlign, ConstantSize, SourceSize, AutoPadding, ShrinkContent);
@@ -41,7 +47,9 @@ void LightLayoutGroup::AddElement(ObjectArg element) {
     }
     const Ref<RectTransform> rect = RectTransform::of(element);
     rect->setAnchors(kTopLeft, kTopLeft);
-    _elements.push_back({rect, element->getComponent<CanvasGroup>(), element->getComponent<Graphic>()});
+    // Looked up once, and only for the test that needs them.
+    _elements.push_back({rect, ignoreCanvasGroupZeroAplha ? element->getComponent<CanvasGroup>() : Ref<CanvasGroup>(),
+                         ignoreImageZeroAlpha ? element->getComponent<Graphic>() : Ref<Graphic>()});
     needResize = true;
 }
 
@@ -57,17 +65,26 @@ Ref<RectTransform> LightLayoutGroup::CreateAndAddElement(ObjectArg original) {
 }
 
 bool LightLayoutGroup::DeleteElement(ObjectArg element) {
-    return DeleteElements({element.get()});
+    if (_elements.empty()) {
+        return false;
+    }
+    const int index = _elements.findIndex(
+        [&](const LightLayoupGroupElement& own) { return own.rect && own.rect->object().get() == element.get(); });
+    if (index < 0) {
+        return needResize;
+    }
+    _elements.removeAt(index);
+    needResize = true;
+    return true;
 }
 
 bool LightLayoutGroup::DeleteElements(const List<Ref<SceneObject>>& elements) {
     if (_elements.empty()) {
         return false;
     }
-    const auto isListed = [&](const LightLayoupGroupElement& own) {
-        return own.rect && elements.contains(own.rect->object());
-    };
-    needResize = _elements.removeIf(isListed) > 0 || needResize;
+    for (const Ref<SceneObject>& element : elements) {
+        needResize = DeleteElement(element) || needResize;
+    }
     return needResize;
 }
 
@@ -89,7 +106,7 @@ bool LightLayoutGroup::NeedToShowElement(const LightLayoupGroupElement& element)
 void LightLayoutGroup::OnLateUpdate() {
     if (_isDirtyCounter > 0) {
         --_isDirtyCounter;
-        needResize = needResize || (autoResize && rectTransform()->size() != _oldSize);
+        needResize = needResize || (autoResize && differs(rectTransform()->size(), _oldSize));
     }
     if (needResize) {
         Resize();
@@ -115,7 +132,9 @@ void LightLayoutGroup::arrange(int axis, bool backwards, bool fillAcross) {
         Vec2 center = size / 2;
         center[axis] = backwards ? room[axis] - used - center[axis] : used + center[axis];
         element.rect->setAnchoredPosition({center.x, -center.y});
-        element.rect->setSizeDelta(size);
+        if (differs(size, element.rect->size())) {
+            element.rect->setSizeDelta(size);
+        }
         used += size[axis] + gap;
     }
     needResize = false;

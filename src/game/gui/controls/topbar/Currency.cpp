@@ -113,6 +113,8 @@ void Currency::checkLoadCurrency(Type kind, const Ptr<PlayerWealth>& wealth) {
     item->show(kind);
     item->object()->setSiblingIndex(_values.count());
     _values.add(kind, item);
+    // The tooltip opens under the counter rather than the bar: the bar lays its children out in a row, and a tooltip
+    // among them would take a place in it.
     item->getComponent<Button>()->onClick += bind(item, [item, kind] {
         Tooltip::show({Tooltip::Type::reward_stat, enumName(kind), item}, item);
     });
@@ -125,6 +127,8 @@ void Currency::updateCurrenciesEnabled() {
 }
 
 void Currency::updateStats(const Ptr<PlayerWealth>& wealthBefore, const Ptr<PlayerWealth>& wealthAfter) {
+    // A counter that is not seen is set at once: a hidden bar hides them all, and a counter still locked by its flag
+    // is hidden on its own; animating it would only delay its text for the moment it appears.
     for (const auto& [kind, item] : _values) {
         updateStat(kind, byType(kind, wealthBefore), byType(kind, wealthAfter), !item->object()->activeInHierarchy());
     }
