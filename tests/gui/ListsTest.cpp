@@ -67,10 +67,12 @@ TEST_F(ItemsListTest, WhateverIsInViewIsRealAfterAJumpEitherWay) {
     build(100);
     EXPECT_EQ(realItems(), upTo(5));
     RectTransform::create("Hand", list->items()[99])->object()->addComponent<Pointer>();
+    RectTransform::create("SecondHand", list->items()[99])->object()->addComponent<Pointer>();
 
     jumpTo(0);
     EXPECT_THAT(realItems(), ElementsAre(0, 1, 2, 3, 4, 95, 96, 97, 98, 99));
     EXPECT_NO_THROW(objectAt("Row99/Hand"));
+    EXPECT_ANY_THROW(objectAt("Row99/SecondHand")) << "one pointer of a kind goes with the entry";
 
     list->scrollTo(50);
     runFrames(2);

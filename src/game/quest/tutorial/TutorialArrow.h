@@ -2,6 +2,7 @@
 
 #include "base/Record.h"
 #include "engine/math/Vec.h"
+#include "game/gui/controls/lists/DataMarker.h"
 #include "game/gui/core/views/GUIView.h"
 #include "game/quest/tutorial/ITutorialObject.h"
 
@@ -23,7 +24,7 @@ struct GUITutorialArrowSettings : Record {
 
 /// The pointing arrow of the tutorial, a child of what it points at. Its template holds a placement for each target;
 /// with `editEnabled` it writes where it stands into that placement instead, for authoring.
-class TutorialArrow : public GUIView, public ITutorialObject {
+class TutorialArrow : public GUIView, public ITutorialObject, public IListItemPointer {
     TW_CLASS(TutorialArrow, GUIView);
 
 public:

@@ -2,6 +2,7 @@
 
 #include "base/Record.h"
 #include "engine/math/Vec.h"
+#include "game/gui/controls/lists/DataMarker.h"
 #include "game/gui/core/views/GUIView.h"
 #include "game/quest/tutorial/ITutorialObject.h"
 
@@ -13,7 +14,7 @@ class RectTransform;
 
 /// The animated pointing hand of the tutorial, a child of what it points at. When that scrolls out of the visible part
 /// of a list, the hand waits at the list's edge and swipes the way to scroll; it comes back when the target does.
-class TutorialHand : public GUIView, public ITutorialObject {
+class TutorialHand : public GUIView, public ITutorialObject, public IListItemPointer {
     TW_CLASS(TutorialHand, GUIView);
 
 public:

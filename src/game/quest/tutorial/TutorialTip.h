@@ -2,6 +2,7 @@
 
 #include "engine/math/Vec.h"
 #include "engine/scene/SceneObject.h"
+#include "game/gui/controls/lists/DataMarker.h"
 #include "game/gui/core/views/GUIView.h"
 #include "game/quest/tutorial/ITutorialObject.h"
 
@@ -15,7 +16,7 @@ class Text;
 
 /// A text bubble of the tutorial, at one of nine places of the screen or beside an element. A tap fades it out. It
 /// names the pointers that belong to it, which show and go with it, and it steps out of the way of a visible hand.
-class TutorialTip : public GUIView, public ITutorialObject {
+class TutorialTip : public GUIView, public ITutorialObject, public IListItemPointer {
     TW_CLASS(TutorialTip, GUIView);
 
 public:

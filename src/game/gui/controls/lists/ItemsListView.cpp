@@ -18,8 +18,15 @@ namespace {
 
 constexpr Vec2 kTopCenter{0.5f, 1};
 
+// The first pointer of each kind (a tutorial's arrow, hand and tip) goes with the entry's data.
 void movePointers(ObjectArg from, ObjectArg to) {
+    List<const std::type_info*> moved;
     for (const Ref<IListItemPointer>& pointer : from->getComponentsInChildren<IListItemPointer>()) {
+        const std::type_info* kind = &typeid(*pointer);
+        if (moved.contains(kind)) {
+            continue;
+        }
+        moved.push_back(kind);
         const Ref<Transform> transform = pointer.as<Component>()->transform();
         const Vec3 position = transform->localPosition();
         transform->object()->setParent(to, false);
@@ -60,7 +67,8 @@ void ItemsListView::whenCreated() {
 
 void ItemsListView::whenEnabled() {
     GUIView::whenEnabled();
-    _passPending = true;
+    // Only a list that is itself the scrolled content can have moved out of view while it was off.
+    _passPending = _passPending || (_scrollRect && _scrollRect->content().get() == rectTransform().get());
 }
 
 void ItemsListView::whenDestroyed() {
@@ -386,6 +394,8 @@ void ItemsListView::scrollTo(const Payload& data) {
     const Ref<RectTransform> entry = RectTransform::of(_items[index]);
     const float entryY = Scrolling::boundsIn(*rectTransform(), *entry).pointAt(entry->pivot()).y;
     const float y = -entryY - (height / 2 - layout()->padding().top);
+    // Only the height moves: these lists scroll up and down, and an entry off the list's centre line (a grid's
+    // column) would otherwise push the whole list sideways.
     rectTransform()->setAnchoredPosition({rectTransform()->anchoredPosition().x, y});
 }
 
