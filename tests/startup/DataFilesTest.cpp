@@ -1,12 +1,15 @@
 #include "game/startup/downloads/DataFiles.h"
 
 #include "base/Format.h"
+#include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/startup/BackEndFinder.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/downloads/BulkDownload.h"
 #include "game/startup/downloads/ResourceDownloader.h"
 #include "support/game/Journey.h"
+#include "support/game/SampleData.h"
+#include "support/game/StandInTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -154,6 +157,32 @@ TEST_F(DataFolderTest, ADownloadFetchesWhatIsMissingOrStaleAndCountsEachResultOn
     EXPECT_THAT(*progress, ElementsAre(0.0f, 1.0f));
     EXPECT_EQ(*done, 2);
     EXPECT_TRUE(download->filesWithError().empty());
+}
+
+class Downloader : public StandInTest {};
+
+TEST_F(Downloader, AWaitedFileThatFailsIsMarkedAndWritesNothingAndTheNextWaitStartsClean) {
+    standin().setDataFile("tides.json", "{\"calm\": 1}");
+    installSampleData();
+    logIn();
+    const auto configuration = make<ISettings::Configuration>(*service<ISettings>()->serverConfiguration());
+    configuration->fileServer = standin().url();
+    service<ISettings>()->setServerConfiguration(configuration);
+    const Ptr<IResourceDownloader> downloader = service<IResourceDownloader>();
+    const auto failed = [&](const std::string& path, const std::string& local) {
+        const Ptr<WaitForSignalWithError> wait = downloader->downloadFileAsync("", path, local, 1);
+        EXPECT_TRUE(runUntil([&] { return wait->ready(); }));
+        return wait->error();
+    };
+
+    EXPECT_TRUE(failed("/s/dict/lost.json", "lost.json"));
+    expectError("Error when downloading '/s/dict/lost.json'! (404)");
+    EXPECT_TRUE(downloader->downloadAsyncFailed);
+    EXPECT_FALSE(downloader->fileExistsInStorage("lost.json"));
+
+    EXPECT_FALSE(failed("/s/dict/tides.json", "tides.json"));
+    EXPECT_FALSE(downloader->downloadAsyncFailed);
+    EXPECT_EQ(service<IWritableStorage>()->readText("tides.json"), "{\"calm\": 1}");
 }
 
 TEST_F(Journey, ATestWithoutAnArchiveOfItsOwnStillGetsItsFiles) {

@@ -9,6 +9,8 @@
 #include "game/startup/downloads/BulkDownloaderTask.h"
 #include "game/startup/downloads/FileRequest.h"
 
+#include <chrono>
+
 namespace tw {
 namespace {
 
@@ -27,6 +29,9 @@ public:
 private:
     void finish(const std::string& path, bool failed) {
         if (path == _fileName) {
+            if (failed) {
+                _downloader->downloadAsyncFailed = true;
+            }
             signal(failed);
             _downloader->onTaskDone.removeAll(this);
             _downloader->onTaskFailed.removeAll(this);
@@ -64,23 +69,33 @@ void ResourceDownloader::addTask(const std::string& serverBaseDirectory, const s
     }
     _log->Log(LogTag, "Thread start.");
     _worker = std::thread(&ResourceDownloader::work, this);
+    // A thread's name holds at most 15 characters here, and the longer "ResourceDownloader" would be refused.
     pthread_setname_np(_worker.native_handle(), "Downloader");
 }
 
 Ptr<WaitForSignalWithError> ResourceDownloader::downloadFileAsync(const std::string& serverBaseDirectory,
                                                                   const std::string& fileNameOnServer,
                                                                   const std::string& fileNameOnClient, int version) {
+    downloadAsyncFailed = false;
     addTask(serverBaseDirectory, fileNameOnServer, fileNameOnClient, version);
     return make<DownloadState>(this, fileNameOnServer);
 }
 
 void ResourceDownloader::work() {
-    for (ResourceDownloadInfo file; startNext(file);) {
+    using namespace std::chrono_literals;
+    ResourceDownloadInfo file;
+    while (true) {
+        std::this_thread::sleep_for(1ms); // a rest between files
+        if (!startNext(file)) {
+            return;
+        }
         _transfer->wait();
         if (_stopping) {
             continue;
         }
         const bool received = store(file, *_transfer);
+        // The handler lists belong to the main thread, so whether anyone listens is asked there, when the result
+        // arrives, and not here.
         const auto report = [this, received, path = file.fileNameOnServer] {
             (received ? onTaskDone : onTaskFailed)(path);
         };
@@ -125,8 +140,10 @@ void ResourceDownloader::stopWorker() {
     std::unique_lock lock(_mutex);
     _queue.clear();
     _stopping = true;
-    if (_transfer) {
+    if (_active) {
         _log->Log(LogTag, "Thread shutdown.");
+    }
+    if (_transfer) {
         _transport->abandon(*_transfer);
     }
     lock.unlock();

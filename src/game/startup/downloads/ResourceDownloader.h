@@ -25,6 +25,8 @@ public:
     /// Both are raised on the main thread, with the server path.
     Event<const std::string&> onTaskDone;
     Event<const std::string&> onTaskFailed;
+    /// Set when the file that `downloadFileAsync` waits for failed; cleared by the next such wait.
+    bool downloadAsyncFailed = false;
 
     virtual void addTask(const std::string& serverBaseDirectory, const std::string& fileNameOnServer,
                          const std::string& fileNameOnClient, int version) = 0;
@@ -53,7 +55,8 @@ public:
     std::string fileNameInStorage(const std::string& fileName) const override;
     bool fileExistsInStorage(const std::string& fileName) const override;
     bool isIdle() const override;
-    /// Drops the queue and the running transfer, whose results never come.
+    /// Drops the queue and the running transfer, whose results never come. A file request has no time-out, so a
+    /// quit that waited for the file in flight could hang on a stalled server; a dropped transfer writes nothing.
     void Dispose() override { stopWorker(); }
 
 private:
