@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/OrderedMap.h"
 #include "base/Routine.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/lifecycle/IGameController.h"
 #include "game/server/ServerType.h"
+
+#include <optional>
 
 namespace tw {
 
@@ -100,7 +103,8 @@ public:
     void showConnectionLost();
     void onAuthenticationFailed();
     void onBulkDownloadFailed(const std::string& error);
-    void receiveStoreProducts();
+    /// The products named, each marked true for a subscription; without any, every product of the store's file.
+    void receiveStoreProducts(std::optional<StringMap<bool>> concreteProducts = std::nullopt);
     /// Empties the engine's cache of downloaded bundles; what is loaded stays loaded.
     void cleanBundles();
 

@@ -43,6 +43,8 @@ constexpr double kLoadedPauseSeconds = 0.5;
 void GameController::onGameStarted() {
     _isGameStarted = true;
     triggerUnfinishedTransactions();
+    // The record reads a block without its `active` table as an empty table, so the block alone decides; a server
+    // never sends one without the other.
     if (_playerState->state()->subscriptions) {
         _server->sendMessage(SMCheck("subscriptions"));
     }
@@ -120,11 +122,14 @@ void GameController::startRegion(const std::string& regionMissionId) {
     _effects->showFader(false, {}, bind(this, open), !_screens->checkScreenEnvironmentLoaded(regionMissionId));
 }
 
-void GameController::receiveStoreProducts() {
+void GameController::receiveStoreProducts(std::optional<StringMap<bool>> concreteProducts) {
     StringMap<bool> products;
-    const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
-    for (const auto& [id, item] : config->items) {
-        products.set(id, item->type == StoreItemType::subscription);
+    if (concreteProducts) {
+        products = std::move(*concreteProducts);
+    } else {
+        for (const auto& [id, item] : service<IStoreConfigReader>()->getConfig()->items) {
+            products.set(id, item->type == StoreItemType::subscription);
+        }
     }
     const auto onDone = [this](bool, const std::string&) { OnPurchaseProductsUpdated(); };
     service<IStoreBinding>()->fetchProducts(products, bindWeak(this, onDone));

@@ -85,6 +85,8 @@ void BundlePhase::removeSplashScreen() const {
     }
 }
 
+// Without a fader on the screen the effects call back at once, so the wait is ready as soon as it is made and costs
+// the routine nothing, as no wait would.
 Ptr<ICoroutineInstruction> BundlePhase::faderAppear() const {
     const auto shown = make<WaitForSignal>();
     _effects->showFader(
