@@ -112,7 +112,7 @@ TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
         fill: true
         GUIFontLocaleUpdater: {}
         children:
-          - {name: Plain, use: Kit/TitleText, Text: {richText: false, fontSize: 27}}
+          - {name: Plain, use: Kit/TitleText, Text: {richText: false, fontSize: 27.8}}
           - {name: Rich, use: Kit/BodyText, Text: {italic: true, outlineWidth: 4, outlineColor: "#0B2B2A"}})");
     const Ref<Text> plain = labelOf(root, "Plain");
     const Ref<Text> rich = labelOf(root, "Rich");
@@ -129,7 +129,7 @@ TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
     // A change of locale forces two updates.
     service<ILocalization>()->setLocale("ru_RU", true, true);
     EXPECT_EQ(plain->font()->name(), "Paired");
-    EXPECT_EQ(plain->fontSize(), 40);
+    EXPECT_EQ(plain->fontSize(), 40) << "27.8 is taken as 27, and 40.5 goes to the even 40";
     EXPECT_FALSE(rich->italic());
     EXPECT_EQ(rich->font()->name(), "Paired");
     EXPECT_EQ(rich->outlineWidth(), 6);
@@ -146,7 +146,7 @@ TEST_F(InterfaceHelpersTest, FontsFollowTheLocaleFromTheTemplatesOwnLook) {
 
     service<ILocalization>()->setLocale("en_US", true, true);
     EXPECT_EQ(plain->font(), title);
-    EXPECT_EQ(plain->fontSize(), 27);
+    EXPECT_EQ(plain->fontSize(), 27) << "the template's size in whole points";
     EXPECT_TRUE(rich->italic());
     EXPECT_EQ(rich->outlineWidth(), 4);
 }

@@ -50,10 +50,18 @@ void GUIFontLocalized::update(bool forced) {
 
 void GUIFontLocalized::apply(Text& label, const FontsLocalizationSettingsGroup& group, const std::string& locale) {
     if (!_currentSettings) {
-        _currentSettings = {label.font(),         label.fontSize(),     label.maxFontSize(), label.minFontSize(),
-                            label.outlineWidth(), label.outlineColor(), label.italic()};
+        _currentSettings = {label.font(),
+                            static_cast<int>(label.fontSize()),
+                            static_cast<int>(label.maxFontSize()),
+                            static_cast<int>(label.minFontSize()),
+                            label.outlineWidth(),
+                            label.outlineColor(),
+                            label.italic()};
     }
     const Settings& own = *_currentSettings;
+    // The pair is sought for the template's font rather than for the one shown now: after a change straight from one
+    // locale with a group to another, the label shows the first group's font, which no pair names, and a title would
+    // fall back to the body font.
     const int pair = group.fontPairs.findIndex([&](const FontsLocalizationPair& it) { return it.from == own.font; });
     // A label that reads tags is no other kind of label here, so a paired template font (a title's) keeps its pair.
     const Ptr<Font> font = pair >= 0 ? getFont(locale, group.fontPairs[pair].toName)
@@ -65,7 +73,8 @@ void GUIFontLocalized::apply(Text& label, const FontsLocalizationSettingsGroup& 
     }
     label.setFont(font);
     if (label.richText() && own.outlineWidth > 0) {
-        // The outline keeps its colour and its weight beside the new glyphs, which are drawn at another size.
+        // The outline keeps its colour and its weight beside the new glyphs, which are drawn at another size. A label
+        // draws its outline from its own colour and width, and a font brings no outline material to look up.
         label.setOutlineColor(own.outlineColor);
         label.setOutlineWidth(own.outlineWidth * group.fontSize);
     }

@@ -34,12 +34,12 @@ protected:
     void whenCopied(const Component& original, const CloneMap& copies) override;
 
 private:
-    /// The template's own look.
+    /// The template's own look, its sizes cut to whole points.
     struct Settings {
         Ptr<Font> font;
-        float fontSize;
-        float maxFontSize;
-        float minFontSize;
+        int fontSize;
+        int maxFontSize;
+        int minFontSize;
         float outlineWidth;
         Color outlineColor;
         bool italic;

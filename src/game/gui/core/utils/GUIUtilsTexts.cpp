@@ -30,6 +30,8 @@ void prepareToMeasure(RectRef title) {
     }
 }
 
+/// The epic look is an outline of the copy's own: a label draws its outline from its colour and width, and fonts come
+/// with no outline materials to choose by font and locale.
 Ref<Text> makeEpicCopy(const Ref<Text>& label, bool isThin) {
     const Ref<Text> copy = dupe(label);
     SceneUtils::destroyChildren(copy, true);
