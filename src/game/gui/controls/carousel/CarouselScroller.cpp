@@ -39,7 +39,7 @@ void CarouselScroller::whenCreated() {
     }
 }
 
-void CarouselScroller::pinContent(Vec2 point) {
+void CarouselScroller::pinContent(Vec2 point, bool anchors) {
     const int across = 1 - _axis;
     Vec2 min = point;
     Vec2 max = point;
@@ -48,7 +48,9 @@ void CarouselScroller::pinContent(Vec2 point) {
         max[across] = _content->anchorMax()[across];
     }
     _content->setPivot(point);
-    _content->setAnchors(min, max);
+    if (anchors) {
+        _content->setAnchors(min, max);
+    }
     _content->setAnchoredPosition({});
 }
 
@@ -212,7 +214,9 @@ void CarouselScroller::lateUpdate() {
     if (std::exchange(_firstTime, false) || !_content || _content->object()->childCount() == 0) {
         return;
     }
-    // This frame's new views must have their room before the ends are judged.
+    // This frame's new views must have their room before the ends are judged. The engine calls no element back after
+    // a layout pass, so the scroller flushes what is pending wherever it needs built layout, rather than waiting to be
+    // told that a rebuild has run.
     LayoutRebuilder::flush();
     const float seconds = Time::unscaledDeltaTime();
     if (!_dragPointer) {
@@ -352,8 +356,9 @@ void CarouselHorizontalScroller::whenEnabled() {
     }
 }
 
+// Content that is centred keeps the anchors its template gives it.
 void CarouselHorizontalScroller::placeContent() {
-    pinContent({0, 0.5f});
+    pinContent({0, 0.5f}, !_alignToCenter);
     startRealign();
 }
 

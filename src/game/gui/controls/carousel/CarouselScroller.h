@@ -93,8 +93,9 @@ protected:
     virtual float positionShowing(const RectTransform& rect) const;
     virtual const Ref<Scrollbar>& scrollbar() const = 0;
     void replaceScrollbar(Ref<Scrollbar>& field, const Ref<Scrollbar>& bar);
-    /// Content that stretches across the scroll direction goes on doing so.
-    void pinContent(Vec2 point);
+    /// Content that stretches across the scroll direction goes on doing so. Without `anchors` only the pivot and the
+    /// position are set, and the template's anchors stay.
+    void pinContent(Vec2 point, bool anchors = true);
 
     void whenCreated() override;
     void whenEnabled() override;
