@@ -35,6 +35,9 @@
 
 namespace tw {
 
+// Each folder registers the services it owns, so a module is named after its folder rather than after a kind of
+// service: a game-wide or interface-wide module would have to name the classes of every feature, and the shared
+// folders know no feature.
 List<Ptr<IServiceInitializer>> allModules() {
     // clang-format off
     List<Ptr<IServiceInitializer>> modules = {
@@ -70,6 +73,8 @@ List<Ptr<IServiceInitializer>> allModules() {
     };
     // clang-format on
 #if TW_DEVELOPER_TOOLS
+    // The inspector's client, and with it the factory of its remote state, is built into developers' clients only: a
+    // release client opens no door to be driven from outside.
     modules.push_back(make<InspectorServices>());
 #endif
     return modules;
