@@ -54,14 +54,16 @@ TEST_F(Dispatch, ATickRunsItsCallbacksThenItsRoutinesAndSurvivesFailures) {
     home->execute([&] {
         home->execute(trace->note("queued by a callback"));
         home->executeCoroutine(trace->noteAround("routine", nullptr));
+        home->executeCoroutine(trace->noteAround("unwaiting", make<DontWait>()));
     });
     home->execute(followEmptyPointer);
     std::thread([&] { home->execute(trace->note("from another thread")); }).join();
     tick();
-    EXPECT_THAT(trace->take(), ElementsAre("from another thread", "routine starts"));
+    EXPECT_THAT(trace->take(), ElementsAre("from another thread", "routine starts", "unwaiting starts"));
     expectError("[[HomeThread]] Exception: Followed an empty pointer");
     tick();
-    EXPECT_THAT(trace->take(), ElementsAre("queued by a callback", "routine ends"));
+    EXPECT_THAT(trace->take(), ElementsAre("queued by a callback", "routine ends", "unwaiting ends"))
+        << "a wait that is over costs the same one step as no wait";
 }
 
 TEST_F(Dispatch, ARoutineFinishesOnceWhetherItFailsOrIsCancelled) {

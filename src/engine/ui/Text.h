@@ -7,7 +7,8 @@
 namespace tw {
 
 /// A label, plain or with the tags of `RichText`. Text from other players needs `RichText::escape`, or a label with
-/// `richText` off. All measures are up to date at once, also on an inactive object.
+/// `richText` off. All measures are up to date at once, also on an inactive object. Plain and tagged labels are one
+/// component, so whatever writes texts (localization, text templates) reads and writes this one kind.
 class Text : public Graphic, public ILayoutElement {
     TW_CLASS(Text, Graphic);
 

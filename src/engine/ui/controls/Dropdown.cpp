@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kListSortingOrder = 30000;
 
+/// The open list gets a canvas of its own on the sorting layer of the canvas it opens over, so a template never has to
+/// name a layer for it.
 void sortAbove(SceneObject& object, const Canvas& outer, int order) {
     const Ref<Canvas> canvas = object.getOrAddComponent<Canvas>();
     canvas->setOverrideSorting(true);

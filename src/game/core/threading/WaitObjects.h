@@ -43,6 +43,12 @@ private:
     std::atomic<bool> _ready = false;
 };
 
+/// A wait that is always over, for an operation that hands back a wait but has nothing to wait for.
+class DontWait : public virtual ICoroutineInstruction {
+public:
+    bool ready() override { return true; }
+};
+
 class WaitForSignalWithError : public WaitForSignal {
 public:
     bool error() const { return _error; }
