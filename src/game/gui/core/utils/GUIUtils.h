@@ -95,7 +95,9 @@ void setHeight(RectRef rect, float height);
 Vec2 homeOnScreen(Vec2 home, Vec2 placed, const Rect& drawn, Vec2 pixelsPerUnit);
 /// Brings the object in front of 3D parts of the interface.
 void fixDiagramOverlap(ObjectArg node);
-/// The canvas takes that place in the drawing order, whatever its parents', and takes touches.
+/// The canvas takes that place in the drawing order, whatever its parents', and takes touches. No canvas is prepared
+/// for tagged labels: every vertex of the interface's mesh carries its texture coordinates, and outlines are drawn as
+/// glyph geometry, not from normals and tangents, so no extra shader channels are asked for.
 void sort(const Ref<Canvas>& canvas, GUIConstant::Sorting sorting);
 
 // Containment, by corners alone. The right and top edges lie outside.
