@@ -1,6 +1,7 @@
 #include "game/graphics/effects/ImageEffects.h"
 
 #include "base/Fields.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
@@ -184,6 +185,34 @@ TEST_F(ImageEffectsTest, GaussianTapsAreFoldedInPairs) {
         blur.Blur(filter, *buffer(), buffer(), buffer());
         EXPECT_NEAR(blur.material().getFloat(std::string("_gWeight") + pair), weight, 1e-4f);
         EXPECT_NEAR(blur.material().getFloat(std::string("_gOffset") + pair), offset, 1e-3f);
+    }
+}
+
+TEST_F(ImageEffectsTest, EachKernelsPassWithItsWeightsWrittenInBlursAsTheWeightedPass) {
+    const Graphics::KeptDrawing drawing;
+    Bitmap dot(8, 32, {0, 0, 0, 255});
+    dot.at(4, 16) = {255, 255, 255, 255};
+    const auto picture = make<Texture>(dot);
+    const auto column = [&](const Material& material, int pass) {
+        const auto target = make<RenderTexture>(8, 32);
+        Graphics::blit(picture.get(), target, material, pass);
+        const Bitmap drawn = Graphics::readPixels();
+        List<int> reds;
+        for (int y = 8; y <= 24; ++y) {
+            reds.push_back(drawn.at(4, y).r);
+        }
+        return reds;
+    };
+    BlurPass blur(effects()->BlurShader);
+    for (int kernel = 0; kernel <= static_cast<int>(BlurFilter::Gaussian17x17); ++kernel) {
+        // The blur leaves the material with the kernel's weights and a step of one texel up the picture.
+        blur.Blur(static_cast<BlurFilter>(kernel), *picture, make<RenderTexture>(8, 32), make<RenderTexture>(8, 32));
+        const List<int> written = column(blur.material(), kernel);
+        const List<int> weighted = column(blur.material(), 7);
+        EXPECT_GT(written[8], written[9]) << kernel;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            EXPECT_NEAR(written[i], weighted[i], 1) << "kernel " << kernel << ", texel " << i;
+        }
     }
 }
 

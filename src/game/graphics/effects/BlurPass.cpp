@@ -13,8 +13,10 @@ namespace {
 
 using Property = ShaderCachedProperties;
 
-constexpr int kKawasePass = 0;
-constexpr int kGaussianPass = 1;
+// The shader's passes 0 to 5 are the Gaussian kernels with their weights written in, at the index of their filter, for
+// graphics interfaces that run fixed loops best (Metal); on ours the Gaussian pass reads its weights from properties.
+constexpr int kKawasePass = 6;
+constexpr int kGaussianPass = 7;
 constexpr int kSmallestKernel = 7;
 
 bool isGaussian(BlurFilter filter) {
@@ -27,6 +29,8 @@ bool isKawase(BlurFilter filter) {
 
 } // namespace
 
+// The engine has no shader properties shared by every material, so the blur's weights, offsets and keywords are its
+// own material's; only this material draws with the blur shader.
 BlurPass::BlurPass(const Ptr<Shader>& blurShader) : _materialBlur(make<Material>(blurShader)) {}
 
 void BlurPass::Blur(BlurFilter filter, Texture& source, const Ptr<RenderTexture>& temp,
@@ -49,6 +53,8 @@ void BlurPass::warmUp(BlurFilter filter) {
     Graphics::warmUp(*_materialBlur, isGaussian(filter) ? kGaussianPass : kKawasePass);
 }
 
+// Each pass draws over the whole of its target, and our render textures keep no contents that a pass would have to
+// load first, so there is nothing to discard before one.
 void BlurPass::kawase(int passes, Texture& source, const Ptr<RenderTexture>& temp, const Ptr<RenderTexture>& dest) {
     // An odd number of passes cannot alternate between two textures and end where it may have begun.
     const Ptr<RenderTexture> extra =

@@ -282,6 +282,8 @@ Ptr<Texture> ImageEffects::ApplyEffect(const Ptr<Texture>& image, TextureEffect 
     const Ptr<RenderTexture> result = RenderTexture::getTemporary(image->width(), image->height());
     switch (effect) {
     case TextureEffect::Blur:
+        // The picture takes the 7 x 7 Gaussian without making it the camera's filter: an offer's blurred hero would
+        // otherwise change the bloom and the depth of field until the next change of quality.
         blurPass().Blur(BlurFilter::Gaussian7x7, *image, work, result);
         break;
     }
