@@ -37,6 +37,8 @@ bool GUIMissionMediator::paysCompletionChest() const {
 
 void GUIMissionMediator::onBattleEnd() {
     if (!_parameters->isShowEndSequence) {
+        // A battle without its end sequence reports its result twice: now, before the finish request, whose answer may
+        // be lost with the connection, and again with the answer's rewards.
         _controller->sendStat(_battleResult, false);
     }
     GUIBaseBattleMediator::onBattleEnd();
