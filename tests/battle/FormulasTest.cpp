@@ -133,6 +133,21 @@ TEST_F(Rules, RageGrowsWithTimeAndDamage) {
     EXPECT_EQ(meter->rageValue(), 100);
 }
 
+TEST_F(Rules, AMeterTellsEachChangeWithItsDescriptionAndWhenItIsFull) {
+    const auto meter = make<BattleGeneratorRage>(services.parameters);
+    List<std::string> heard;
+    meter->onRageChange += [&](float value, float change, const std::string& description, bool immediate) {
+        heard.push_back(format("{0} {1} '{2}' {3}", value, change, description, immediate));
+    };
+    meter->onRageMax += [&] { heard.push_back("full"); };
+
+    meter->addRage(80, 0, false);
+    meter->addRage(30, 0.5f, false);
+    meter->useRage();
+    EXPECT_THAT(heard,
+                ElementsAre("80 80 '+ 80 ' False", "100 30 '+ 30 + 15' False", "full", "0 -100 '+ 30 + 15' True"));
+}
+
 TEST_F(Rules, TheComputerRanksTargetsByDanger) {
     battle.settings->attackProbability = 60;
     const Heroes team{hero("sturdy", 100, 30, 0), hero("frail", 15, 20, 0), hero("meek", 30, 3, 0)};

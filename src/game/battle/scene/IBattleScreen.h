@@ -70,6 +70,7 @@ public:
     virtual void createPortrait(int heroNum, const Ptr<GOHero>& hero, bool factionBuffActive,
                                 const std::string& appendId) = 0;
     virtual void removeAllPortraits() = 0;
+    /// The bar shows the value whatever the side; only the player's rage is ever told, so no side is passed.
     virtual void setRageValue(float rageValue, const std::string& rageDescription) = 0;
 
     virtual void showTactics(const List<Ptr<BattleTacticExtension>>& tacticsData) = 0;

@@ -61,6 +61,8 @@ BattleController::BattleController(Ptr<ILog> log, Ptr<IGameModel> gameModel, Ptr
       _stat(std::move(stat)),
       _eventDispatcher(std::move(eventDispatcher)),
       _clock(std::move(clock)),
+      // The seeds come from the clock's milliseconds, spread apart for sources made in one millisecond (see the
+      // seeds service); tests give fixed ones.
       _rnd(make<RandomWithChance>(seeds->nextSeed())) {
     lastController = this;
 }
@@ -127,7 +129,8 @@ void BattleController::initView() {
     _sequenceController->onGetNextSocketId += bindWeak(this, &BattleController::getNextSocketId);
     _sequenceController->onGetNextShot += bindWeak(this, &BattleController::getNextShot);
 
-    // What follows a "_" only chooses among the arena's scenes.
+    // What follows a "_" only chooses among the arena's scenes, which the screen manager has loaded by now; the
+    // battle screen does nothing with an arena's name or parameters, so it is not told them.
     _currentArena = _battleSettings->arenaName.substr(0, _battleSettings->arenaName.find('_'));
 
     _battleScreen->setModification(_battleModel->modifier());
@@ -198,8 +201,16 @@ void BattleController::initViewBattle() {
     ShowTactics::onHideTactics += bindWeak(this, [this] { _battleScreen->tacticsTimeout(); });
     ShowTactics::onCheckOpen += bindWeak(this, &BattleController::isTacticChoiceOpen);
     ShowCurrentTactic::onShowCurrentTactic += bindWeak(this, &BattleController::showCurrentTactic);
-    ActivateParticle::onPlayParticle +=
-        bindWeak(this, [this](const Ref<ActivateParticle>& activator) { activator->play(*_particlePlayer); });
+    ActivateParticle::onPlayParticle += bindWeak(this, [this](const Ref<ActivateParticle>& activator) {
+        // An earlier listener of the same moment may have destroyed the cutscene.
+        if (!activator) {
+            _log->LogError(
+                LogTag,
+                "The object of type 'ActivateParticle' has been destroyed but you are still trying to access it");
+            return;
+        }
+        activator->play(*_particlePlayer);
+    });
     CameraShake::onCheckCrit += bindWeak(this, &BattleController::isCritShot);
     PlayAnimationEvent::onCheckEnabled += bindWeak(this, &BattleController::checkAnimOnEnabled);
     PlayAudio::onGetHeroSoundGroups += bindWeak(this, &BattleController::getHeroSoundGroup);

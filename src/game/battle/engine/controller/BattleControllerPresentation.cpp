@@ -87,6 +87,7 @@ void BattleController::showDamage() {
         }
     }
     panel()->sortDamage();
+    // The screen shows nothing of its own when an enemy's step lands, so it is not told of one.
     _battleScreen->heroDamaged(isGestureSuccess());
     if (generator()->modification()->isShowOnDamage() && _battleModel->getHero(turn->Heroes.front()->Id)->IsShooter()) {
         _battleScreen->showModification();

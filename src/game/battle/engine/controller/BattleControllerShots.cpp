@@ -151,7 +151,8 @@ void BattleController::castHeroes(const SequenceShot& shot) {
 // A free attack is named at its second shot, when it is known to happen.
 void BattleController::countFreeAttackShot(const BattleStep& step) {
     const SequenceType action = step.ActionType();
-    if (!isFree(action) || (action == SequenceType::FreeAttack && _isAbilityState)) {
+    if (isState(BattleStateType::Selector) || !isFree(action) ||
+        (action == SequenceType::FreeAttack && _isAbilityState)) {
         _freeAttackShotId = 0;
     } else if (_freeAttackShotId++ == 1) {
         showPortraitState(step.Heroes.front()->Id, "battle/action/freeattack/name", false);
@@ -169,12 +170,15 @@ int BattleController::getNextSocketId(const Ptr<SequenceShot>& endedShot) {
         return SequenceController::SuccessSocket;
     }
     const SequenceType action = turn->ActionType();
-    if (_battleStep->SpecialName == BattleStep::FreeAttackName && isState(BattleStateType::Action) &&
-        isGestureSuccess() && SequenceTypeExtention::isDodge(action)) {
-        _interruptingState = BattleStateType::Dodge;
-    } else if (_battleStep->ActionType() == SequenceType::Hit && _sequenceController->isFirstShot &&
-               _battleModel->isFatality()) {
-        _interruptingState = BattleStateType::Action;
+    if (_battleStep) {
+        // Only while the attack itself plays: the dodge that it turns into must not be stopped in its turn.
+        if (_battleStep->SpecialName == BattleStep::FreeAttackName && isState(BattleStateType::Action) &&
+            isGestureSuccess() && SequenceTypeExtention::isDodge(action)) {
+            _interruptingState = BattleStateType::Dodge;
+        } else if (_battleStep->ActionType() == SequenceType::Hit && _sequenceController->isFirstShot &&
+                   _battleModel->isFatality()) {
+            _interruptingState = BattleStateType::Action;
+        }
     }
     if (_interruptingState) {
         _sequenceController->stopSequence();

@@ -67,9 +67,11 @@ void BattleGenerator::loadModification(const std::string& modifier) {
 void BattleGenerator::shutdown() {
     for (const Ptr<BattleGeneratorRage>& meter : {_playerRage, _enemyRage}) {
         if (meter) {
-            meter->onRageChange.clear();
+            meter->onRageChange.removeAll(this);
         }
     }
+    _playerRage = nullptr;
+    _enemyRage = nullptr;
 }
 
 void BattleGenerator::setAttackProbability(float newValue) {

@@ -113,8 +113,8 @@ private:
     void calculateRage(const BattleStep& step);
     void useRage(int heroId, HeroSide side);
     void autoUseRage(HeroSide attackerSide, HeroSide defenderSide);
-    void playerRageChanged(float newValue, float change, bool showImmediately);
-    void enemyRageChanged(float newValue, float change, bool showImmediately);
+    void playerRageChanged(float newValue, float change, const std::string& description, bool showImmediately);
+    void enemyRageChanged(float newValue, float change, const std::string& description, bool showImmediately);
     Ptr<BattleStep> tryFatalityInner(const BattleStep& attack);
     void checkAttackPreview(const BattleStep& step) const;
 

@@ -28,12 +28,19 @@ void BattleGeneratorRage::addRage(float rage, float additionalRageCoef, bool sho
     _lastAdditionalRage = rage * additionalRageCoef;
     // In a very long segment the amount overflows, and the sum is no number: that fills the meter.
     _rageValue = std::fmax(MinRageValue, std::fmin(_rageValue + rage + _lastAdditionalRage, MaxRageValue));
-    onRageChange(_rageValue, rage, showImmediately);
+    rageEvent(rage, showImmediately);
 }
 
 void BattleGeneratorRage::useRage() {
     const float spent = std::exchange(_rageValue, MinRageValue);
-    onRageChange(_rageValue, -spent, true);
+    rageEvent(-spent, true);
+}
+
+void BattleGeneratorRage::rageEvent(float changeValue, bool showImmediately) {
+    onRageChange(_rageValue, changeValue, getRageDescription(), showImmediately);
+    if (isMaxRage()) {
+        onRageMax();
+    }
 }
 
 float BattleGeneratorRage::calculateRage(bool isSpecial, float damage, float baseDamage, int stepCount,

@@ -16,8 +16,10 @@ public:
 
     explicit BattleGeneratorRage(Ptr<IBattleParameters> parameters) : _battleParameters(std::move(parameters)) {}
 
-    /// (new value, change without its bonus, whether to show it at once rather than with the hit)
-    Event<float, float, bool> onRageChange;
+    /// (new value, change without its bonus, the description, whether to show it at once rather than with the hit)
+    Event<float, float, const std::string&, bool> onRageChange;
+    /// After a change that leaves the meter full.
+    Event<> onRageMax;
 
     float rageValue() const { return _rageValue; }
     bool isMaxRage() const { return _rageValue >= MaxRageValue; }
@@ -31,6 +33,8 @@ public:
 
     /// The last addition and its bonus: "+ 7 + 3".
     std::string getRageDescription() const;
+    /// Tells of the meter's value after a change.
+    void rageEvent(float changeValue, bool showImmediately);
 
 private:
     Ptr<IBattleParameters> _battleParameters;

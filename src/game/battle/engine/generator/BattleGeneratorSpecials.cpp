@@ -21,12 +21,13 @@ BattleGeneratorRage& BattleGenerator::rageOf(HeroSide side) const {
     return side == HeroSide::Player ? *_playerRage : *_enemyRage;
 }
 
+// An end window may still ask after the shutdown, which has dropped the meters.
 float BattleGenerator::getPlayerRage() const {
-    return _playerRage->rageValue();
+    return _playerRage ? _playerRage->rageValue() : 0;
 }
 
 std::string BattleGenerator::getPlayerRageDescription() const {
-    return _playerRage->getRageDescription();
+    return _playerRage ? _playerRage->getRageDescription() : std::string();
 }
 
 void BattleGenerator::addRageToSide(HeroSide side, float rageValue) {
@@ -70,18 +71,19 @@ void BattleGenerator::calculateRage(const BattleStep& step) {
     }
 }
 
-void BattleGenerator::playerRageChanged(float newValue, float change, bool showImmediately) {
+void BattleGenerator::playerRageChanged(float newValue, float change, const std::string& description,
+                                        bool showImmediately) {
     if (change != 0) {
         logBattle(*_log, LogTag, "Player rage changed: {0} ({1})", change, newValue);
     }
     if (showImmediately) {
-        onRageChanged(true, newValue, getPlayerRageDescription());
+        onRageChanged(true, newValue, description);
     } else {
         _currentStep->IsRageChange = true;
     }
 }
 
-void BattleGenerator::enemyRageChanged(float newValue, float change, bool) {
+void BattleGenerator::enemyRageChanged(float newValue, float change, const std::string&, bool) {
     if (change != 0) {
         logBattle(*_log, LogTag, "Enemy rage changed: {0} ({1})", change, newValue);
     }
@@ -113,6 +115,7 @@ void BattleGenerator::autoUseRage(HeroSide attackerSide, HeroSide defenderSide) 
     }
 }
 
+// Only a step that waits for its outcome has an attack to turn into a fatality.
 Ptr<BattleStep> BattleGenerator::tryFatality() {
     _fatalityStep = _turnState == TurnState::AwaitsResult ? tryFatalityInner(*_currentStep) : nullptr;
     return _fatalityStep;
@@ -129,6 +132,7 @@ Ptr<BattleStep> BattleGenerator::tryFatalityInner(const BattleStep& attack) {
     const GOHero& defender = *_heroes[attack.firstWithRole(HeroRole::Defender)->Id];
     const int standing =
         _heroes.countIf([&](const auto& hero) { return hero->Side == defender.Side && hero->IsLive(); });
+    // An eternal hero is never finished off, whatever its wounds.
     if (defender.IsEternal || defender.CurrentHealth() >= defender.BaseMaxHealthFloat() || standing != 1) {
         return nullptr;
     }

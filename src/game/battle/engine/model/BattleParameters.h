@@ -14,6 +14,8 @@ public:
     explicit BattleParameters(Ptr<ISimpleDiskStorage> storage);
 
     const Ptr<BattleParametersData>& parameters() const override { return _parameters; }
+    /// For developer tools and tests that try other tuning in a running game.
+    void setParameters(Ptr<BattleParametersData> parameters) { _parameters = std::move(parameters); }
 
 private:
     Ptr<BattleParametersData> _parameters;

@@ -9,9 +9,11 @@ struct BattleStep;
 struct GOHero;
 struct GOHeroBuff;
 
-/// A tactic at work on one attack.
+/// A tactic at work on one attack. Tactics are data, from the tactic catalogue: no class stands for one or is marked
+/// with a tactic's name.
 class Tactic final : public virtual Object {
 public:
+    /// It logs nothing: the self-damage it deals is a plain damage, which needs no log of its own.
     Tactic(Weak<IBattleModel> battleModel, Ptr<BattleTacticExtension> tacticData);
 
     const Ptr<BattleTacticExtension>& getTacticData() const { return _data; }
