@@ -62,9 +62,11 @@ private:
     void InitItems(Rebuild how);
     void destroyItems();
     void updWithUnreadPart();
+    Ptr<Message> updateMessageSeenColor();
     Ptr<Message> findMessage(const std::string& roomId, MessageID position) const;
     void updateSeenMessage(const std::string& roomId, int chunk, int chunkIdent);
     void activateContext(int chunk, int chunkIdent);
+    void deactivateContextLastMessage();
     bool isMyReport(const Ptr<Message>& message) const;
 
     Ref<CarouselChatScroller> _scrollRect;
@@ -75,7 +77,7 @@ private:
     Ptr<ChatCarousel<Ptr<Message>>> _carousel;
     Ptr<SharedList<Ptr<Message>>> _data = make<SharedList<Ptr<Message>>>();
     List<Ref<ChatMessage>> _messages;
-    /// The message whose menu is open.
+    /// The message whose menu is open (chunk and index in it); none when no menu is.
     std::optional<MessageID> _openContext;
     std::string _lastRoomId;
     bool _haveUnreadMessage = false;
