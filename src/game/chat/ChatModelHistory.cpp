@@ -123,7 +123,8 @@ void ChatModel::SetMessage(const Ptr<Message>& message, const std::string& roomI
 }
 
 // Every change is applied in the order received, so the latest wins: taking only the first would bring back the text of
-// a reported message after the moderators replaced it.
+// a reported message after the moderators replaced it. The count of reports goes with the status, as the shown item
+// takes it, so that a message built again shows what its item showed.
 void ChatModel::applyChanges(Message& message) const {
     for (const Ptr<Message>& change : _changedMessages) {
         if (change->room_id != message.room_id || positionOf(*change) != positionOf(message)) {
@@ -266,9 +267,10 @@ void ChatModel::addChunk(const std::string& roomId, ChatRoom& room, const Messag
     if (!history.any([&](const Ptr<Message>& held) { return held->chunk == previousChunk; })) {
         history.removeIf([&](const Ptr<Message>& held) { return held->chunk < previousChunk; });
     }
-    for (const Ptr<Message>& message : chunk) {
-        SetMessage(message, roomId, false);
-        history.push_back(message);
+    // The server sends a chunk oldest first; its messages are built from the newest down.
+    for (std::ptrdiff_t index = chunk.count(); index-- > 0;) {
+        SetMessage(chunk[index], roomId, false);
+        history.push_back(chunk[index]);
     }
     history.sort([](const Ptr<Message>& a, const Ptr<Message>& b) { return positionOf(*a) > positionOf(*b); });
     room.setActualHistory(std::move(history));
@@ -322,7 +324,8 @@ Messages ChatModel::getClanRequests() {
 
 void ChatModel::requestUpdated(const Payload& parameter) {
     const Ptr<RequestMessage> record = parameter.object<RequestMessage>();
-    // A request that the document holds needs nothing more: the game model is about to merge its new count.
+    // A request that the document holds needs nothing more: the document changes only by the server's diffs, and the
+    // game model is about to merge its new count.
     if (record && !ClanGOHelper::playerClan()->requests.contains(record->id)) {
         for (const Ptr<ChatRoom>& room : _chat->rooms.values()) {
             actualizedRequests(*room, true);
@@ -349,6 +352,7 @@ void ChatModel::clearLongStory() {
         history.removeIf([&](const Ptr<Message>& message) { return message->chunk < newestChunk - 1; });
         recalcLastSeenMsg(id, *room);
     }
+    // One write after all the rooms leaves the same file as one write for each.
     saveStorage();
 }
 
