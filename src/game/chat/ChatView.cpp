@@ -143,6 +143,7 @@ void ChatView::InsertPoolItems(const Messages& messages) {
     _carousel->UpdateDataHistory(_data);
     for (const Ptr<Message>& message : messages) {
         const MessageID position{message->chunk, message->chunk_ident};
+        // A message held already leaves its old place for the head, or it would be shown twice.
         const bool exists = _data->removeIf([&](const Ptr<Message>& held) { return isAt(held, position); }) > 0;
         _carousel->InsertNewMessage(message, exists);
     }
