@@ -213,8 +213,10 @@ void ChatModel::getHistory(const std::string& roomId, bool additionalRequest) {
         return;
     }
 
-    // After a "meta" the newest chunk is asked for again rather than the one below the oldest held: whatever was said
-    // while the room was not followed lies in it. The answer is merged by position.
+    // After a "meta" the newest chunk is asked for again rather than the one below the oldest held: the room's last
+    // position may have moved past what arrived here (a message left out as unreadable, one said before the room had
+    // its history), and asking below the oldest of chunk 1 would answer from the cache and never load it. The answer is
+    // merged by position.
     const Messages& history = room->actualHistory();
     const bool wantsNewest = history.empty() || (room->firstLoad && !additionalRequest);
     const int chunk = wantsNewest ? std::max(1, room->last_history_chunk) : history.back()->chunk - 1;
