@@ -1,11 +1,13 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/chat/ChatHelper.h"
+#include "game/chat/ChatModel.h"
 #include "game/chat/ChatView.h"
 #include "game/chat/IChatModel.h"
 #include "game/chat/taunts/ITauntMessageModel.h"
 #include "game/core/Utils.h"
 #include "game/data/chat/ChatRoom.h"
+#include "game/data/localization/ProfanityFilter.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ObservedModelTest.h"
 
@@ -170,6 +172,37 @@ TEST_F(Chat, ReportsCountWhenAcceptedAndRunOutForTheDay) {
     EXPECT_FALSE(chat->checkReportRights());
     storage->lastReportDate -= 24 * 3600;
     EXPECT_TRUE(chat->checkReportRights());
+}
+
+// 5000000001 cut to 32 bits is 705032705, which must name nobody.
+TEST_F(Chat, APartnerBeyondThirtyTwoBitsIsFoundBannedAndUnbannedByHisOwnId) {
+    constexpr std::int64_t partner = 5000000001;
+    pushMeta("'q': {'type': 'private', 'members': ['1001', '5000000001']}, 'r': {'type': 'private', 'members': "
+             "['1001', '705032705']}");
+    ASSERT_TRUE(chat->getRoomInfoByUserID(partner));
+    EXPECT_EQ(chat->getRoomInfoByUserID(partner)->id, "q");
+
+    chat->banUser("q", 60);
+    chat->unbanUser("q");
+    chat->unbanUserById(partner);
+    chat->unbanUserById(7);
+    const auto sent = [&](const Json& request) {
+        return format("{0} {1}", request["room_id"].toString(), request["target_id"].asLong());
+    };
+    EXPECT_EQ(sent(server().requests("ban_user_on_chat").at(0)), "q 5000000001");
+    EXPECT_THAT(server().requests("unban_user_on_chat").map(sent), ElementsAre("q 5000000001", "q 5000000001", " 7"));
+    EXPECT_FALSE(server().requests("unban_user_on_chat").back().contains("room_id"));
+}
+
+// The server moderates; the device shows what it sends and masks a text only for a caller that asks.
+TEST_F(Chat, TextsArriveUnmaskedAndAreMaskedOnlyOnRequest) {
+    pushHistory("p", chunkOf(1, 10));
+    pushMessage("p", "'chunk': 1, 'chunk_ident': 10, 'message': 'you bastard'");
+    EXPECT_EQ(history("p").front()->message, "you bastard");
+    const std::string masked = dynamic_cast<ChatModel&>(*chat).profanityUpdateMessage("you bastard");
+    EXPECT_TRUE(masked.starts_with("you *")) << masked;
+    EXPECT_THAT(masked, testing::Not(testing::HasSubstr("bastard")));
+    ProfanityFilter::Dispose();
 }
 
 TEST_F(Chat, PartnersNoticesAndRequestsAreRecognised) {

@@ -57,6 +57,7 @@ Ptr<ServiceMessage> ChatHelper::getServiceMessage(const std::string& text) {
     const List<std::string> values = text::split(parts.hasIndex(1) ? parts[1] : "", '%');
     for (int i = 0; i < entry->parameters.count() && i < values.count(); ++i) {
         const std::string& name = entry->parameters[i];
+        // A blank user id names nobody: there is no one to ask the users cache for, and the notice reads as general.
         if (name == "user_id" && !values[i].empty()) {
             setBannedUser(notice, values[i]);
         } else if (const auto seconds = text::tryParseLong(values[i]); seconds && name == "duration") {

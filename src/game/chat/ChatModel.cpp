@@ -36,6 +36,8 @@ ChatModel::ChatModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IServerTime> server
 
 void ChatModel::Dispose() {
     clearLongStory();
+    // The connection and bus handlers go with the routing: a disposed model that still emptied rooms on a lost
+    // connection or went over requests would act for a chat that nobody follows.
     _subscriptions.Dispose();
     _server->onConnected.removeAll(this);
     _server->onConnectionClose.removeAll(this);
@@ -81,10 +83,12 @@ void ChatModel::serverConnectionClosed(ServerType type) {
 }
 
 void ChatModel::cleareRooms() {
+    // Requests in flight went with the connection: left marked, their chunks would never be asked for again.
     _requestChunkId.clear();
     if (isAnyRooms()) {
         _chat->rooms.clear();
-        // Every restart and every lost chat connection comes here: an ordinary event, not a fault.
+        // Every restart and every lost chat connection comes here: an ordinary event, not a fault. Without rooms there
+        // is nothing to clear and nothing to tell: the chat buttons already show none.
         _log->Log(LogTag, "cleareRooms");
         _eventDispatcher->executeEvent(GlobalEventsName::ChangeChatRooms, false);
     }
@@ -116,6 +120,7 @@ void ChatModel::mergeChatMeta(const Json& serverEvent) {
 
 void ChatModel::dropStaleBadges(const List<std::string>& formerRooms) {
     const StringMap<MessageID> viewedRooms = remoteChatStorage()->viewedRooms;
+    // The viewed rooms first, then the rooms held before; a room that is both is told of once.
     List<std::string> knownRooms = viewedRooms.keys();
     ObjectUtils::combineListDistinct(knownRooms, formerRooms);
 
@@ -168,9 +173,9 @@ std::string ChatModel::friendIdOf(const ChatRoom& room) const {
     return room.members.find([&](const std::string& member) { return member != _playerState->id(); });
 }
 
-int ChatModel::getFriendId(const std::string& roomId) const {
+std::int64_t ChatModel::getFriendId(const std::string& roomId) const {
     const Ptr<ChatRoom> room = _chat->rooms.get(roomId);
-    return room ? text::tryParseInt(friendIdOf(*room)).value_or(0) : 0;
+    return room ? text::tryParseLong(friendIdOf(*room)).value_or(0) : 0;
 }
 
 Ptr<RoomInfo> ChatModel::getRoomInfoByKey(const std::string& roomId) {
@@ -188,7 +193,7 @@ Ptr<RoomInfo> ChatModel::getRoomInfoByKey(const std::string& roomId) {
     return info;
 }
 
-Ptr<RoomInfo> ChatModel::getRoomInfoByUserID(int userId) {
+Ptr<RoomInfo> ChatModel::getRoomInfoByUserID(std::int64_t userId) {
     for (const auto& [id, room] : _chat->rooms) {
         if (friendIdOf(*room) == std::to_string(userId)) {
             return getRoomInfoByKey(id);
@@ -248,7 +253,7 @@ void ChatModel::unbanUser(const std::string& roomId) {
     _server->sendMessage(SMUnbanUserWithRoomID(roomId, getFriendId(roomId)));
 }
 
-void ChatModel::unbanUserById(int userId) {
+void ChatModel::unbanUserById(std::int64_t userId) {
     if (const Ptr<RoomInfo> room = getRoomInfoByUserID(userId)) {
         _server->sendMessage(SMUnbanUserWithRoomID(room->id, userId));
     } else {

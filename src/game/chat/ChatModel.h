@@ -37,7 +37,7 @@ public:
     List<std::string> getChatRooms() const override;
     bool isAnyRooms() const override;
     Ptr<RoomInfo> getRoomInfoByKey(const std::string& roomId) override;
-    Ptr<RoomInfo> getRoomInfoByUserID(int userId) override;
+    Ptr<RoomInfo> getRoomInfoByUserID(std::int64_t userId) override;
     void createPrivateRoom(const std::string& userId) override;
     void leavePrivateRoom(const std::string& roomId) override;
     void deleteUnknownRoom(const std::string& roomId) override;
@@ -50,10 +50,12 @@ public:
     bool checkReportRights() override;
     void banUser(const std::string& roomId, int duration) override;
     void unbanUser(const std::string& roomId) override;
-    void unbanUserById(int userId) override;
+    void unbanUserById(std::int64_t userId) override;
     void pinnedMsg(int chunk, int chunkIdent) override;
     void unpinnedMsg() override;
     std::string getPinnedMsg(const std::string& roomId) const override;
+    /// The text with the bad words of the current language masked.
+    std::string profanityUpdateMessage(const std::string& text) const;
 
 private:
     void serverConnected(ServerType type);
@@ -63,10 +65,11 @@ private:
     void applyDefaultMutes();
     void chanhePinned(const Json& serverEvent);
     std::string friendIdOf(const ChatRoom& room) const;
-    int getFriendId(const std::string& roomId) const;
+    std::int64_t getFriendId(const std::string& roomId) const;
 
     void updateMessage(const Json& serverEvent);
     void tryNotificationGUI(const GOChat& update);
+    void getNewPrivateNotif(const std::string& roomId, const ChatRoom& news, List<std::int64_t>& partners);
     void addMessages(const std::string& roomId, ChatRoom& room, const Messages& messages);
     void updateMessagesHistory(const Json& serverEvent);
     void addChunk(const std::string& roomId, ChatRoom& room, const Messages& chunk);
@@ -79,6 +82,7 @@ private:
     bool followsThePlayersState() const override { return false; }
     void SetMessage(const Ptr<Message>& message, const std::string& roomId, bool isNew);
     void applyChanges(Message& message) const;
+    void recalcLastSeenMsg(const std::string& roomId, ChatRoom& room);
 
     static MessageID lastPositionOf(const ChatRoom& room);
 

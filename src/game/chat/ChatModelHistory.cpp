@@ -12,6 +12,7 @@
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/ProfanityFilter.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/ChatRequests.h"
@@ -121,6 +122,9 @@ void ChatModel::SetMessage(const Ptr<Message>& message, const std::string& roomI
     _requestHeroModel->checkRequestMessage(message, isNew);
 }
 
+// Every change is applied in the order received, so the latest wins: taking only the first would bring back the text of
+// a reported message after the moderators replaced it. The count of reports goes with the status, as the shown item
+// takes it, so that a message built again shows what its item showed.
 void ChatModel::applyChanges(Message& message) const {
     for (const Ptr<Message>& change : _changedMessages) {
         if (change->room_id != message.room_id || positionOf(*change) != positionOf(message)) {
@@ -154,29 +158,42 @@ void ChatModel::tryNotificationGUI(const GOChat& update) {
     List<std::string> badges;
     List<std::int64_t> partners;
     for (const auto& [id, news] : update.rooms) {
+        getNewPrivateNotif(id, *news, partners);
         if (!news->message.empty() && isFromAnother(news->message.front())) {
             badges.push_back(id);
-        }
-        const Ptr<ChatRoom> room = _chat->rooms.get(id);
-        const Ptr<Message> letter =
-            room && room->type == RoomType::private_ ? news->message.find(isFromAnother) : nullptr;
-        if (letter && letter->user_id != 0 && !_sessionNotifs.contains(letter->user_id)) {
-            _sessionNotifs.push_back(letter->user_id);
-            partners.push_back(letter->user_id);
         }
     }
     _eventDispatcher->executeEvent(GlobalEventsName::NewMessageNotifGUI, badges);
     _eventDispatcher->executeEventImmediately(GlobalEventsName::NewMessageNotifQueue, partners);
 }
 
+/// A private partner who writes is announced once in the life of the model.
+void ChatModel::getNewPrivateNotif(const std::string& roomId, const ChatRoom& news, List<std::int64_t>& partners) {
+    const Ptr<ChatRoom> room = _chat->rooms.get(roomId);
+    if (!room || room->type != RoomType::private_) {
+        return;
+    }
+    const Ptr<Message> letter =
+        news.message.find([&](const Ptr<Message>& message) { return message->user_id != _playerState->playerId(); });
+    if (letter && letter->user_id != 0 && !_sessionNotifs.contains(letter->user_id)) {
+        _sessionNotifs.push_back(letter->user_id);
+        partners.push_back(letter->user_id);
+    }
+}
+
 void ChatModel::addMessages(const std::string& roomId, ChatRoom& room, const Messages& messages) {
+    // The room's last position follows what arrives, so that the seen marks and the badges compare against the newest
+    // message rather than the one the last "meta" named.
     for (const Ptr<Message>& message : messages) {
         const MessageID last = std::max(lastPositionOf(room), positionOf(*message));
         room.last_history_chunk = last.chunk;
         room.last_history_chunk_ident = last.chunk_ident;
     }
+    // Before the first history they come with it. A room that has its history keeps taking them after a later "meta"
+    // too: the window asks again only for a room it switches to, so messages held back for the room on screen would
+    // never show.
     if (!room.hasHistory) {
-        return; // they come with the history
+        return;
     }
 
     Messages history = messages;
@@ -196,8 +213,10 @@ void ChatModel::getHistory(const std::string& roomId, bool additionalRequest) {
         return;
     }
 
-    // After a "meta" the newest chunk is asked for again rather than the one below the oldest held: whatever was said
-    // while the room was not followed lies in it. The answer is merged by position.
+    // After a "meta" the newest chunk is asked for again rather than the one below the oldest held: the room's last
+    // position may have moved past what arrived here (a message left out as unreadable, one said before the room had
+    // its history), and asking below the oldest of chunk 1 would answer from the cache and never load it. The answer is
+    // merged by position.
     const Messages& history = room->actualHistory();
     const bool wantsNewest = history.empty() || (room->firstLoad && !additionalRequest);
     const int chunk = wantsNewest ? std::max(1, room->last_history_chunk) : history.back()->chunk - 1;
@@ -217,6 +236,8 @@ void ChatModel::updateMessagesHistory(const Json& serverEvent) {
     if (!update) {
         return;
     }
+    // Every room of the answer is taken, judged by the flag the answer was asked with: stopping at a short chunk would
+    // leave the later rooms' chunks marked as asked for, and so never asked again.
     const bool wasAdditional = _additionalChunkRequest;
     for (const auto& [id, answer] : update->rooms) {
         const Ptr<ChatRoom> room = _chat->rooms.get(id);
@@ -248,9 +269,10 @@ void ChatModel::addChunk(const std::string& roomId, ChatRoom& room, const Messag
     if (!history.any([&](const Ptr<Message>& held) { return held->chunk == previousChunk; })) {
         history.removeIf([&](const Ptr<Message>& held) { return held->chunk < previousChunk; });
     }
-    for (const Ptr<Message>& message : chunk) {
-        SetMessage(message, roomId, false);
-        history.push_back(message);
+    // The server sends a chunk oldest first; its messages are built from the newest down.
+    for (std::ptrdiff_t index = chunk.count(); index-- > 0;) {
+        SetMessage(chunk[index], roomId, false);
+        history.push_back(chunk[index]);
     }
     history.sort([](const Ptr<Message>& a, const Ptr<Message>& b) { return positionOf(*a) > positionOf(*b); });
     room.setActualHistory(std::move(history));
@@ -271,6 +293,8 @@ void ChatModel::reportMessages(const Json& serverEvent) {
     change->chunk_ident = address->chunk_ident;
     _changedMessages.push_back(change);
 
+    // The held messages take it too: the list shows them again whole (after the player's own message, on a return to
+    // the room), and would bring back what the moderators replaced.
     if (const Ptr<ChatRoom> room = _chat->rooms.get(change->room_id)) {
         for (const Ptr<Message>& message : room->actualHistory()) {
             if (positionOf(*message) == positionOf(*change)) {
@@ -302,7 +326,8 @@ Messages ChatModel::getClanRequests() {
 
 void ChatModel::requestUpdated(const Payload& parameter) {
     const Ptr<RequestMessage> record = parameter.object<RequestMessage>();
-    // A request that the document holds needs nothing more: the game model is about to merge its new count.
+    // A request that the document holds needs nothing more: the document changes only by the server's diffs, and the
+    // game model is about to merge its new count.
     if (record && !ClanGOHelper::playerClan()->requests.contains(record->id)) {
         for (const Ptr<ChatRoom>& room : _chat->rooms.values()) {
             actualizedRequests(*room, true);
@@ -325,14 +350,28 @@ void ChatModel::clearLongStory() {
         if (history.empty()) {
             continue;
         }
-        const MessageID newest = positionOf(*history.front());
-        history.removeIf([&](const Ptr<Message>& message) { return message->chunk < newest.chunk - 1; });
-        // A last message that is hidden can never be seen, and would keep the room's badge for ever.
-        if (const MessageID last = lastPositionOf(*room); newest != last && !room->firstLoad) {
-            remoteChatStorage()->updateViewedRooms(id, last.chunk, last.chunk_ident);
-        }
+        const int newestChunk = std::max(0, history.front()->chunk);
+        history.removeIf([&](const Ptr<Message>& message) { return message->chunk < newestChunk - 1; });
+        recalcLastSeenMsg(id, *room);
     }
+    // One write after all the rooms leaves the same file as one write for each.
     saveStorage();
+}
+
+// Where the newest shown message is not the room's last, that last one is hidden and can never be seen: it is counted
+// as viewed, or it would keep the room's badge for ever. Not while the newest chunk waits to be asked for again after a
+// "meta": what it holds has not been shown yet.
+void ChatModel::recalcLastSeenMsg(const std::string& roomId, ChatRoom& room) {
+    const Messages& history = room.actualHistory();
+    if (const MessageID last = lastPositionOf(room);
+        !history.empty() && positionOf(*history.front()) != last && !room.firstLoad) {
+        remoteChatStorage()->updateViewedRooms(roomId, last.chunk, last.chunk_ident);
+    }
+}
+
+// Texts are shown as the server sends them, which moderates them; nothing in the chat masks them on the device.
+std::string ChatModel::profanityUpdateMessage(const std::string& text) const {
+    return ProfanityFilter::Instance(_localization->currentLocale())->UpdateProfanityString(text);
 }
 
 } // namespace tw

@@ -118,14 +118,20 @@ void ChatView::AddUnreadPart(const Messages& messages, bool skipping) {
 }
 
 void ChatView::updWithUnreadPart() {
-    const Ptr<Message> first = _carousel->GetFirstVisibleElement();
-    if (first && first->user_id == service<IPlayerState>()->playerId()) {
-        updateSeenMessage(first->room_id, first->chunk, first->chunk_ident);
-    }
+    const Ptr<Message> first = updateMessageSeenColor();
     _carousel->UpdateDataHistory(_data);
     if (const auto item = _carousel->itemOf(first); item && _haveUnreadMessage) {
         _carousel->AddScrollDelta(0, -0.5f * item->Rect()->rect().height);
     }
+}
+
+/// The player's own message at the top of the view counts as read. Gives the first visible message.
+Ptr<Message> ChatView::updateMessageSeenColor() {
+    const Ptr<Message> first = _carousel->GetFirstVisibleElement();
+    if (first && first->user_id == service<IPlayerState>()->playerId()) {
+        updateSeenMessage(first->room_id, first->chunk, first->chunk_ident);
+    }
+    return first;
 }
 
 void ChatView::InsertPoolItems(const Messages& messages) {
@@ -137,6 +143,7 @@ void ChatView::InsertPoolItems(const Messages& messages) {
     _carousel->UpdateDataHistory(_data);
     for (const Ptr<Message>& message : messages) {
         const MessageID position{message->chunk, message->chunk_ident};
+        // A message held already leaves its old place for the head, or it would be shown twice.
         const bool exists = _data->removeIf([&](const Ptr<Message>& held) { return isAt(held, position); }) > 0;
         _carousel->InsertNewMessage(message, exists);
     }
@@ -210,14 +217,21 @@ void ChatView::updateSeenMessage(const std::string& roomId, int chunk, int chunk
 }
 
 void ChatView::activateContext(int chunk, int chunkIdent) {
+    if (_openContext) {
+        deactivateContextLastMessage();
+    }
+    _openContext = MessageID{chunk, chunkIdent};
+}
+
+/// The mark stays when no item shows that message any more.
+void ChatView::deactivateContextLastMessage() {
     const auto showsOpenMenu = [&](const Ref<ChatMessage>& item) {
-        return item && _openContext && isAt(item->Data(), _openContext.value());
+        return item && isAt(item->Data(), _openContext.value());
     };
     if (const Ref<ChatMessage> item = _messages.find(showsOpenMenu)) {
         _openContext.reset();
         item->closeSubMenu();
     }
-    _openContext = MessageID{chunk, chunkIdent};
 }
 
 bool ChatView::isMyReport(const Ptr<Message>& message) const {

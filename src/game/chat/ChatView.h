@@ -39,7 +39,7 @@ class ChatView : public UiComponent, public ICarouselFactory<Ptr<Message>> {
     /// Follows `SetHistoryPoolItem` of the part that has been read: once that is laid out, the list takes the whole
     /// history, and with `skipping` scrolls a little towards the unread part.
     void AddUnreadPart(const Messages& messages, bool skipping);
-    /// Makes all items anew, at once.
+    /// Makes all items anew, at once; the tab makes no difference to it.
     void UpdatePoolItem(const Messages& messages, const std::string& roomId);
     void InsertPoolItems(const Messages& messages);
 
@@ -54,6 +54,9 @@ class ChatView : public UiComponent, public ICarouselFactory<Ptr<Message>> {
     void clearOldCarousel();
 
 private:
+    /// How a rebuild makes its items; each one destroys the old items. `Gradually` makes them one frame apart (a new
+    /// history), `AtOnce` right away (after an update), `InPlace` right away and without moving the scroll position
+    /// (after a deletion).
     enum class Rebuild { Gradually, AtOnce, InPlace };
 
     void whenCreated() override;
@@ -62,9 +65,11 @@ private:
     void InitItems(Rebuild how);
     void destroyItems();
     void updWithUnreadPart();
+    Ptr<Message> updateMessageSeenColor();
     Ptr<Message> findMessage(const std::string& roomId, MessageID position) const;
     void updateSeenMessage(const std::string& roomId, int chunk, int chunkIdent);
     void activateContext(int chunk, int chunkIdent);
+    void deactivateContextLastMessage();
     bool isMyReport(const Ptr<Message>& message) const;
 
     Ref<CarouselChatScroller> _scrollRect;
@@ -75,7 +80,7 @@ private:
     Ptr<ChatCarousel<Ptr<Message>>> _carousel;
     Ptr<SharedList<Ptr<Message>>> _data = make<SharedList<Ptr<Message>>>();
     List<Ref<ChatMessage>> _messages;
-    /// The message whose menu is open.
+    /// The message whose menu is open (chunk and index in it); none when no menu is.
     std::optional<MessageID> _openContext;
     std::string _lastRoomId;
     bool _haveUnreadMessage = false;

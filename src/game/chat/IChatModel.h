@@ -47,9 +47,10 @@ public:
     /// By type, then oldest first.
     virtual List<std::string> getChatRooms() const = 0;
     virtual bool isAnyRooms() const = 0;
-    // Both give nothing when there is no such room.
+    // Both give nothing when there is no such room. User ids are 64-bit, as in the player document and the profile: a
+    // 32-bit one would find no room, or another player's, above 2^31.
     virtual Ptr<RoomInfo> getRoomInfoByKey(const std::string& roomId) = 0;
-    virtual Ptr<RoomInfo> getRoomInfoByUserID(int userId) = 0;
+    virtual Ptr<RoomInfo> getRoomInfoByUserID(std::int64_t userId) = 0;
     virtual void createPrivateRoom(const std::string& userId) = 0;
     virtual void leavePrivateRoom(const std::string& roomId) = 0;
     virtual void deleteUnknownRoom(const std::string& roomId) = 0;
@@ -69,7 +70,7 @@ public:
     /// Blocks the room's partner for that many seconds.
     virtual void banUser(const std::string& roomId, int duration) = 0;
     virtual void unbanUser(const std::string& roomId) = 0;
-    virtual void unbanUserById(int userId) = 0;
+    virtual void unbanUserById(std::int64_t userId) = 0;
 
     virtual void pinnedMsg(int chunk, int chunkIdent) = 0;
     virtual void unpinnedMsg() = 0;

@@ -18,7 +18,8 @@ class ISimpleLibrary;
 
 namespace WeightExporter {
 
-/// The cells of a tab-separated line: each adds a tab and the value.
+/// The cells of a tab-separated line: each adds a tab and the value. Numbers are written with a point whatever the
+/// device's number format: our texts never follow the process's locale, and the sheet then reads alike everywhere.
 namespace StringExtension {
 std::string AddValue(const std::string& source, int value);
 std::string AddValue(const std::string& source, const std::string& value);

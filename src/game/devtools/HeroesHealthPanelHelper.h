@@ -15,7 +15,8 @@ class HeroesHealthPanelHelper : public Component {
 
     void createPortraits();
 
-    /// The heroes whose pictures the portraits show: the player's, and two enemies.
+    /// The heroes whose pictures the portraits show: the player's, and two enemies. They are heroes of our own
+    /// catalogue, and the specials are named as the battle engine keys them ("strong_attack", "stun").
     std::string playerHero = "marlow";
     std::string enemyHero = "smuggler";
     std::string thirdHero = "lookout";

@@ -18,6 +18,7 @@ void SequnceChecker::CheckSequence() {
 }
 
 List<NamedCutsceneSequence> SequnceChecker::getActualSequences() {
+    // The container's importer keeps nothing between loads but its logging switch, so it reads as a fresh one would.
     const Ptr<ISequenceImporter> importer = service<ISequenceImporter>();
     return importer->loadNamedSequences(SequenceImporter::SequenceFolderName, kIndex)
         .value_or(List<NamedCutsceneSequence>());

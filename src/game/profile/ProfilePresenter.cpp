@@ -270,7 +270,7 @@ List<Ptr<Chart>>& ProfilePresenter::getChart(ProfileTab tab) {
 void ProfilePresenter::updatePrivateMessageButtonState() {
     const Ptr<ProfileChatInfo> chat = _showingProfile->private_chat;
     const Ptr<IChatModel> chatModel = service<IChatModel>();
-    const Ptr<RoomInfo> room = chatModel->getRoomInfoByUserID(static_cast<int>(_showingProfile->id));
+    const Ptr<RoomInfo> room = chatModel->getRoomInfoByUserID(_showingProfile->id);
     std::string reason = chat ? chat->reason : std::string();
     std::int64_t timeStamp = chat ? chat->expired_at : 0;
     ProfileButtonState state = ProfileButtonState::Invisible;
@@ -473,7 +473,7 @@ void ProfilePresenter::openPrivateChat() {
 }
 
 void ProfilePresenter::unblockPrivateChat() {
-    service<IChatModel>()->unbanUserById(static_cast<int>(_showingProfile->id));
+    service<IChatModel>()->unbanUserById(_showingProfile->id);
     _profileModel->get(_userId, bind(this, &ProfilePresenter::unblocked));
 }
 

@@ -37,7 +37,8 @@ public:
     /// Takes the focus and opens the keyboard.
     void activate();
     void deactivate();
-    /// The keyboard that the field opened last; none before the first.
+    /// The keyboard that the field opened last; none before the first. Every field exposes it, so a screen that keeps
+    /// its keyboard while the text changes needs no field of its own kind.
     const Ptr<OnScreenKeyboard>& keyboard() const { return _keyboard; }
 
     void onPointerClick(PointerEventData& event) override;

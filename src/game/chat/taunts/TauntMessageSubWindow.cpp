@@ -25,9 +25,9 @@ void TauntMessagePicker::whenCreated() {
 }
 
 void TauntMessagePicker::show(bool selected, const std::string& localeId) {
-    show();
-    _mark->object()->setActive(selected);
     localization()->translate(_message, localeId);
+    _mark->object()->setActive(selected);
+    show();
 }
 
 void TauntMessageSubWindow::initBuilding(const std::string& buildingId, const std::string& currentMessageId) {

@@ -64,7 +64,7 @@ void ChatPresenter::showChat() {
 
 void ChatPresenter::showPrivateRoom(std::int64_t userId) {
     _privateRoomUserId = std::to_string(userId);
-    if (_chatModel->getRoomInfoByUserID(int(userId))) {
+    if (_chatModel->getRoomInfoByUserID(userId)) {
         showChat();
         return;
     }
@@ -328,7 +328,7 @@ void ChatPresenter::leaveChannel(const std::string& roomId) {
 /// A writer's card in the list leads to a private room with that writer, in this same window.
 void ChatPresenter::openPrivateChat(std::int64_t userId) {
     _privateRoomUserId = std::to_string(userId);
-    if (const Ptr<RoomInfo> room = _chatModel->getRoomInfoByUserID(int(userId))) {
+    if (const Ptr<RoomInfo> room = _chatModel->getRoomInfoByUserID(userId)) {
         buildRoomsMenu(_chatModel->getChatRooms());
     } else {
         _chatModel->createPrivateRoom(_privateRoomUserId);

@@ -41,11 +41,11 @@ void RequestHeroWindow::writeRequestList(const List<Ptr<PlayerHero>>& heroes) {
 Ref<ICarouselItem<Ptr<PlayerHero>>> RequestHeroWindow::Create(const Ref<RectTransform>& parent) {
     const Ref<HeroPortraitExtension> card = instantiate(_requestCard, parent);
     card->object()->setActive(true);
-    card->SetEnvironment(bind(this, &RequestHeroWindow::onRequest));
+    card->SetEnvironment(bind(this, &RequestHeroWindow::OnRequest));
     return card;
 }
 
-void RequestHeroWindow::onRequest(const Ref<HeroPortraitExtension>& card) {
+void RequestHeroWindow::OnRequest(const Ref<HeroPortraitExtension>& card) {
     const std::string heroId = card->id();
     _chosenHero = heroId;
     _subRequest->setActive(true);

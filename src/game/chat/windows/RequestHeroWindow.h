@@ -33,7 +33,7 @@ protected:
     void whenCreated() override;
 
 private:
-    void onRequest(const Ref<HeroPortraitExtension>& card);
+    void OnRequest(const Ref<HeroPortraitExtension>& card);
     void hideConfirmation();
 
     Ref<HeroPortraitExtension> _requestCard;

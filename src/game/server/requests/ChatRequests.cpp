@@ -26,17 +26,17 @@ SMReportMessage::SMReportMessage(const std::string& roomId, int chunk, int chunk
     set("chunk_ident", chunkIdent);
 }
 
-SMBanUser::SMBanUser(const std::string& roomId, int targetId, int64_t duration) : SMChat(CommandName) {
+SMBanUser::SMBanUser(const std::string& roomId, std::int64_t targetId, std::int64_t duration) : SMChat(CommandName) {
     set("room_id", roomId);
     set("target_id", targetId);
     set("duration", duration);
 }
 
-SMUnbanUser::SMUnbanUser(int targetId) : SMChat(CommandName) {
+SMUnbanUser::SMUnbanUser(std::int64_t targetId) : SMChat(CommandName) {
     set("target_id", targetId);
 }
 
-SMUnbanUserWithRoomID::SMUnbanUserWithRoomID(const std::string& roomId, int targetId) : SMChat(CommandName) {
+SMUnbanUserWithRoomID::SMUnbanUserWithRoomID(const std::string& roomId, std::int64_t targetId) : SMChat(CommandName) {
     set("room_id", roomId);
     set("target_id", targetId);
 }

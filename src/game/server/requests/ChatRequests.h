@@ -1,4 +1,5 @@
-// Requests of the chat. Pinning belongs to the clan, so it goes to the game server.
+// Requests of the chat. Pinning belongs to the clan, so it goes to the game server. A user id is 64-bit here as
+// everywhere: cut to 32 bits, an id above 2^31 would name somebody else.
 #pragma once
 
 #include "game/server/requests/SMBase.h"
@@ -32,17 +33,17 @@ struct SMReportMessage : SMChat {
 
 struct SMBanUser : SMChat {
     static constexpr char CommandName[] = "ban_user_on_chat";
-    SMBanUser(const std::string& roomId, int targetId, int64_t duration);
+    SMBanUser(const std::string& roomId, std::int64_t targetId, std::int64_t duration);
 };
 
 struct SMUnbanUser : SMChat {
     static constexpr char CommandName[] = "unban_user_on_chat";
-    explicit SMUnbanUser(int targetId);
+    explicit SMUnbanUser(std::int64_t targetId);
 };
 
 struct SMUnbanUserWithRoomID : SMChat {
     static constexpr char CommandName[] = "unban_user_on_chat";
-    SMUnbanUserWithRoomID(const std::string& roomId, int targetId);
+    SMUnbanUserWithRoomID(const std::string& roomId, std::int64_t targetId);
 };
 
 struct SMPinMessage : SMBase {

@@ -78,7 +78,8 @@ struct ClanColors {
 };
 TW_STRUCT(ClanColors);
 
-/// Unless the interface settings give others: "309a0432", "00bff332" and "00C8FF6E".
+/// Unless the interface settings give others: "309a0432", "00bff332" and "00C8FF6E". The chat's message items paint
+/// their backgrounds with them (own, seen, unread), and so do the faction event's goal items (done, going).
 struct ChatColors {
     Color ChatPlayerColor = Color::rgb(0x309a04, 0x32 / 255.0f);
     Color ChatOtherUserColor = Color::rgb(0x00bff3, 0x32 / 255.0f);
