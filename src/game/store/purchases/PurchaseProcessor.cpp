@@ -158,11 +158,12 @@ void PurchaseProcessor::reportFailure(PurchaseErrorType type, const std::string&
         MessageBoxWindow::showError(keys);
     }
     _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+    // A cancel is the player's own choice, no fault of the game: the event log counts it, the error log does not.
     if (type == PurchaseErrorType::Cancelled) {
-        _log->Log(LogTag, message); // the player's own choice
-        return;
+        _log->Log(LogTag, message);
+    } else {
+        _log->LogError(LogTag, message);
     }
-    _log->LogError(LogTag, message);
     Quern::SendErrorToQuern("NewPurchase", {"Error", message});
 }
 
