@@ -21,7 +21,8 @@ namespace {
 
 constexpr char kPaymentUrl[] = "{0}/social/payment/request";
 constexpr char kEnvironment[] = "Android";
-constexpr char kGeneralErrorKey[] = "error/purchase/general";
+/// Completed by the kind of the failure, in lower case.
+constexpr char kPurchaseErrorKey[] = "error/purchase/{0}";
 constexpr char kTryLaterKey[] = "error/try_later";
 
 Json paymentData(const PaymentRequest& request) {
@@ -35,6 +36,10 @@ Json paymentData(const PaymentRequest& request) {
 }
 
 } // namespace
+
+std::string PurchaseProcessor::kindName(PurchaseErrorType type) {
+    return type == PurchaseErrorType::Cancelled ? "Cancelled" : "General";
+}
 
 PurchaseProcessor::PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings,
                                      Ptr<IServer> server, Ptr<ISmartFactory<IJsonHttpClient>> httpClients,
@@ -151,7 +156,7 @@ void PurchaseProcessor::reportFailure(PurchaseErrorType type, const std::string&
         _binding->finishTransaction(transactionId, productId);
     }
     if (type != PurchaseErrorType::Cancelled && !isSilentMode) {
-        List<std::string> keys = {kGeneralErrorKey};
+        List<std::string> keys = {format(kPurchaseErrorKey, text::toLower(kindName(type)))};
         if (transactionId.empty()) {
             keys.push_back(kTryLaterKey);
         }

@@ -36,6 +36,7 @@ public:
 
 private:
     enum class PurchaseErrorType { General = 0, Cancelled = 2 };
+    static std::string kindName(PurchaseErrorType type);
 
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
