@@ -6,6 +6,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GlobalFlags.h"
+#include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/store/StoreHelper.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
@@ -18,6 +19,14 @@ namespace {
 void openShop(ProductCategory category) {
     Gallery::fetchStoreProducts();
     StoreHelper::showStore(category);
+}
+
+/// The cards at the end of a row, which a 4:3 screen does not reach at first.
+void scrollRowsToTheEnd(EngineTest& test) {
+    test.runUntil([] { return SceneObject::findAllOfType<CarouselScroller>().count() > 0; });
+    for (const Ref<CarouselScroller>& row : SceneObject::findAllOfType<CarouselScroller>()) {
+        row->SetHorizontalNormalizedPosition(1);
+    }
 }
 
 } // namespace
@@ -41,14 +50,27 @@ GALLERY_VARIANT(ShopWindow, Chests) {
 // The end of the row: the bags name their tiers, and the figurehead's chest, which names no drops, says what it holds.
 GALLERY_VARIANT(ShopWindow, ChestsEnd) {
     openShop(ProductCategory::heroes);
-    runUntil([] { return SceneObject::findAllOfType<CarouselScroller>().count() > 0; });
-    for (const Ref<CarouselScroller>& row : SceneObject::findAllOfType<CarouselScroller>()) {
-        row->SetHorizontalNormalizedPosition(1);
-    }
+    scrollRowsToTheEnd(*this);
 }
 
 GALLERY_VARIANT(ShopWindow, Diamonds) {
     openShop(ProductCategory::premium);
+}
+
+// A running subscription between two shares, at the end of the row: the ring counts the hours to the next share, and
+// the days to the renewal stand under the buttons.
+GALLERY_VARIANT(ShopWindow, DiamondsToCollect) {
+    const std::int64_t now = standin().now();
+    standin().push(
+        "subscription_accrue",
+        {{"subscriptions.active.tide_chest",
+          {{"option", "monthly"}, {"status", "active"}, {"last_accure", now}, {"expired_at", now + 20 * 86400}}}});
+    runUntil([] {
+        const Ptr<GOSubscriptions>& subscriptions = service<IPlayerState>()->state()->subscriptions;
+        return subscriptions && subscriptions->active.contains("tide_chest");
+    });
+    openShop(ProductCategory::premium);
+    scrollRowsToTheEnd(*this);
 }
 
 GALLERY_VARIANT(ShopWindow, Gold) {

@@ -41,6 +41,8 @@ void accrue(Call& call, const std::string& id, const Json& held) {
                     rewards.push_back(entry);
             }
         }
+        // Sent whole, as a replacement: merged as a plain diff, a list where the client already holds a reward record
+        // would be refused.
         call.set(path + ".rewards", rewards);
         call.set(path + ".last_accure", last + days * kDay);
     }

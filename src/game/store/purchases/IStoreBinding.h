@@ -19,6 +19,7 @@ public:
     void operator()(const std::string& transactionId, const std::string& productId, const std::string& detail);
 
 private:
+    /// A held-back purchase or failure; one event holds back purchases, the other failures.
     struct Report {
         std::string transactionId;
         std::string productId;
@@ -42,7 +43,7 @@ public:
     /// `storeItems` says of each product whether it is a subscription. Until the device's store has started, only the
     /// latest request waits, and an earlier one is never answered.
     virtual void fetchProducts(const StringMap<bool>& storeItems, FetchReceiver onDone) = 0;
-    /// Every product reported so far, with its latest data.
+    /// Every product reported so far, with its latest data; empty before the first report.
     virtual const List<StoreProduct>& getProducts() const = 0;
 
     virtual void purchaseProduct(const std::string& productId, const std::string& payload) = 0;

@@ -21,7 +21,8 @@ namespace {
 
 constexpr char kPaymentUrl[] = "{0}/social/payment/request";
 constexpr char kEnvironment[] = "Android";
-constexpr char kGeneralErrorKey[] = "error/purchase/general";
+/// Completed by the kind of the failure, in lower case.
+constexpr char kPurchaseErrorKey[] = "error/purchase/{0}";
 constexpr char kTryLaterKey[] = "error/try_later";
 
 Json paymentData(const PaymentRequest& request) {
@@ -35,6 +36,10 @@ Json paymentData(const PaymentRequest& request) {
 }
 
 } // namespace
+
+std::string PurchaseProcessor::kindName(PurchaseErrorType type) {
+    return type == PurchaseErrorType::Cancelled ? "Cancelled" : "General";
+}
 
 PurchaseProcessor::PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings,
                                      Ptr<IServer> server, Ptr<ISmartFactory<IJsonHttpClient>> httpClients,
@@ -151,18 +156,19 @@ void PurchaseProcessor::reportFailure(PurchaseErrorType type, const std::string&
         _binding->finishTransaction(transactionId, productId);
     }
     if (type != PurchaseErrorType::Cancelled && !isSilentMode) {
-        List<std::string> keys = {kGeneralErrorKey};
+        List<std::string> keys = {format(kPurchaseErrorKey, text::toLower(kindName(type)))};
         if (transactionId.empty()) {
             keys.push_back(kTryLaterKey);
         }
         MessageBoxWindow::showError(keys);
     }
     _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+    // A cancel is the player's own choice, no fault of the game: the event log counts it, the error log does not.
     if (type == PurchaseErrorType::Cancelled) {
-        _log->Log(LogTag, message); // the player's own choice
-        return;
+        _log->Log(LogTag, message);
+    } else {
+        _log->LogError(LogTag, message);
     }
-    _log->LogError(LogTag, message);
     Quern::SendErrorToQuern("NewPurchase", {"Error", message});
 }
 

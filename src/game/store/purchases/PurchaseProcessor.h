@@ -21,6 +21,8 @@ public:
     /// Milliseconds from a completed purchase until the game server is asked to check the payments.
     static constexpr int CheckPurchaseTime = 5000;
 
+    // The payment's "data" is written by the game's own JSON writer, and each sale that the server has checked is
+    // told to attribution, at the price the device's store asked.
     PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings, Ptr<IServer> server,
                       Ptr<ISmartFactory<IJsonHttpClient>> httpClients, Ptr<IScheduler> scheduler,
                       Ptr<IEventDispatcher> dispatcher, Ptr<IAppsFlyerTidewell> attribution);
@@ -33,7 +35,8 @@ public:
     bool isStoreAvailable() const override;
 
 private:
-    enum class PurchaseErrorType { General, Cancelled };
+    enum class PurchaseErrorType { General = 0, Cancelled = 2 };
+    static std::string kindName(PurchaseErrorType type);
 
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);

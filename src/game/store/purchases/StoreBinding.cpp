@@ -94,6 +94,8 @@ void StoreBinding::bridgeInited(const List<StoreProduct>& products, const std::s
         // Not from inside the store's own notice.
         _homeThread->execute(bindWeak(this, [this, fetch] { fetchProducts(fetch->ids, fetch->onDone); }));
     } else {
+        // The store starts once: a request kept for a store that failed to start would wait for ever, so it hears of
+        // the failure as a failed fetch would.
         fetch->onDone.callIfSet(false, error);
     }
 }

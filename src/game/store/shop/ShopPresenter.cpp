@@ -20,7 +20,7 @@ namespace tw {
 ShopPresenter::ShopPresenter(Ptr<ILog> log, Ptr<IGUIManager> guiManager)
     : _log(std::move(log)),
       _guiManager(std::move(guiManager)),
-      _bus(service<IEventDispatcher>()),
+      _bus(service<IEventDispatcher>()), // looked up once, when the presenter is made for its one opening
       _purchaseProgress(IoCHelper::instantiate<PurchaseProgress>()) {}
 
 void ShopPresenter::showStore(ProductCategory category, WindowCallback initWindow) {

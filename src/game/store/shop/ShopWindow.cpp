@@ -102,6 +102,7 @@ void ShopWindow::show(ProductCategory shownCategory) {
         return;
     }
     showTitleAndItems(shownCategory);
+    // Time on screen is told on the unscaled clock: the game's own stops with the time scale, and the shop stays open.
     _openTime = Time::unscaledTime();
     const Ref<IGUIScreen> screen = guiManager->currentScreen();
     StoreHelper::shopStat("shop_open", {}, isLocked, enumName(shownCategory), screen ? screen->name() : std::string());
@@ -241,6 +242,7 @@ void ShopWindow::updateShopItemAvailable() {
         const bool allowed = !available || available->contains(card->name());
         card->updateLocked(allowed);
         const std::optional<ProductWrapper>& item = card->entry()->wrapperRef;
+        // Only what the device's store sells can lack its price: a game-currency card never has a store price text.
         const bool noStorePrice = item && item->product.formatedPrice.empty() && !item->productId().empty();
         if (!allowed || (noStorePrice && !item->isSubscription())) {
             isLocked = true;

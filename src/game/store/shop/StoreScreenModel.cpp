@@ -271,9 +271,12 @@ List<Ptr<StoreEntry>> StoreScreenModel::getSpecialSubCategory() const {
 }
 
 List<Ptr<StoreEntry>> StoreScreenModel::getHolidaysSpecialSubCategory() const {
-    const List<std::string> allowed = _playerState->state()->allowed_packs.value_or(List<std::string>());
-    Products items = withPrices(readPacks().filter(
-        [&](const ProductWrapper& item) { return !item.pack->event_id.empty() && allowed.contains(item.id); }));
+    Products items;
+    if (const std::optional<List<std::string>>& allowed = _playerState->state()->allowed_packs) {
+        const Products holidayPacks =
+            readPacks().filter([](const ProductWrapper& item) { return !item.pack->event_id.empty(); });
+        items = withPrices(holidayPacks).filter([&](const ProductWrapper& item) { return allowed->contains(item.id); });
+    }
     items.append(readBoosters().filter([](const ProductWrapper& item) { return !item.booster->event_id.empty(); }));
 
     List<Ptr<StoreEntry>> rows;

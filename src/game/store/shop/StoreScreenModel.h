@@ -69,7 +69,8 @@ public:
     List<Ptr<StoreEntry>> getOfferSpecialSubCategory() const;
     /// Its id is empty when there is no such pack.
     ProductWrapper getBattlePassPack() const;
-    /// Calls back at once, with one item for each option of the offer.
+    /// Calls back at once, with one item for each option of the offer. It has no error callback: nothing here fails
+    /// once the offer is known, and an item without the device's price is listed without one.
     void getOffer(const Ptr<OfferData>& offerData, ProductsReceiver onDone);
 
     ShopCategoryStatus getCashBackStatus() const;
@@ -123,6 +124,8 @@ private:
     Ptr<IPurchaseProcessor> _purchaseProcessor;
     Ptr<IGameController> _gameController;
     Ptr<AvailableStoreItems> _availableItems;
+    // Looked up on first use rather than given to the constructor, as the catalogues are: only the clan store and the
+    // cash-back ask for them.
     LazyInjection<ILeagueModel> _leagueModel;
     LazyInjection<IQuestsModel> _questsModel;
     LazyInjection<ISimpleLibrary<Booster>> _boosters;

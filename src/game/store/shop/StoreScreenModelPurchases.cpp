@@ -85,7 +85,8 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
     const RewardReceiver onPackBought = item.pack ? std::move(onRecompense) : nullptr;
     _server->sendMessage(buyRequest(item), bind(this, [this, onPackBought](const ServerAnswer& answer) {
                              const ScopeExit release([this] { unblockInput(); });
-                             // A lost connection has its own dialog, which offers the way back.
+                             // A refusal says so, or the tap would seem to have done nothing; a lost connection
+                             // has its own dialog, which offers the way back.
                              if (answer.error && answer.errorType != ServerErrorDisconnected) {
                                  _log->LogFormat(LogTag, "The purchase was refused: {0}", answer.errorType);
                                  MessageBoxWindow::showError(kPurchaseRefusedKey);
