@@ -105,12 +105,39 @@ void applyEntry(R& reward, const Entry& entry) {
     }
 }
 
+bool takesAway(std::string_view key) {
+    return MergeCommand::Remove == MergeObject::getMergeCommand(key);
+}
+
+/// Follows at each step the first key of that name that does not take away: a "-" key removes what it names, and a
+/// removal read as a gain would fly a price in as a reward.
+Json gainAt(const Json& table, std::string_view path) {
+    Json node = table;
+    for (const std::string& step : text::split(path, '.')) {
+        Json next;
+        for (const auto& [key, value] : node.members()) {
+            if (MergeObject::getFieldName(key) == step && !takesAway(key)) {
+                next = value;
+                break;
+            }
+        }
+        if (next.isNull()) {
+            return {};
+        }
+        node = next;
+    }
+    return node;
+}
+
 void readInventoryDiff(R& reward, const Json& byType) {
     for (const auto& [kind, items] : byType.members()) {
         if (!items.isObject()) {
             throw Error(format("The inventory kind '{0}' is no object", kind));
         }
         for (const auto& [key, count] : items.members()) {
+            if (takesAway(key)) {
+                continue;
+            }
             reward.inventory.add(std::string(MergeObject::getFieldName(key)), text::parseInt(count.toString()));
         }
     }
@@ -165,7 +192,7 @@ Ptr<RecompenseHelper> RecompenseParser::parse(const List<List<Json>>& price) {
 Ptr<RecompenseHelper> RecompenseParser::parseUserMessage(const Json& userMessage) {
     const auto reward = make<R>();
     for (const auto& [path, field] : kDiffPaths) {
-        const Json value = ObjectUtils::firstByPath(userMessage, path);
+        const Json value = gainAt(userMessage, path);
         if (!value.isNull() && !value.isInt()) {
             throw Error(format("The reward at '{0}' is no 32-bit integer: {1}", path, value.dump()));
         }
