@@ -129,6 +129,23 @@ Json gainAt(const Json& table, std::string_view path) {
     return node;
 }
 
+/// The cards of a hero are its experience. A battle pays them into the heroes of the diff alone, so they are read from
+/// there for the victory window to list what the encounter promised. Only an added count is a gain: a plain or set
+/// count is the hero's total after a level-up or a rebuild, and a negative one a cost.
+void readHeroCards(R& reward, const Json& userMessage) {
+    for (const auto& [heroKey, hero] : gainAt(userMessage, "heroes.by_id").members()) {
+        if (takesAway(heroKey)) {
+            continue;
+        }
+        for (const auto& [key, cards] : hero.members()) {
+            const bool isAdded = MergeObject::getMergeCommand(key) == MergeCommand::Add;
+            if (isAdded && MergeObject::getFieldName(key) == "exp" && cards.isInt() && cards.asInt() > 0) {
+                reward.hero_exp[std::string(MergeObject::getFieldName(heroKey))] += cards.asInt();
+            }
+        }
+    }
+}
+
 void readInventoryDiff(R& reward, const Json& byType) {
     for (const auto& [kind, items] : byType.members()) {
         if (!items.isObject()) {
@@ -200,6 +217,7 @@ Ptr<RecompenseHelper> RecompenseParser::parseUserMessage(const Json& userMessage
     }
     ObjectUtils::forAllByPath(
         userMessage, [reward](const Json& byType) { readInventoryDiff(*reward, byType); }, "inventory.by_type");
+    readHeroCards(*reward, userMessage);
     return reward;
 }
 
