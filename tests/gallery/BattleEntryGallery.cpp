@@ -120,7 +120,7 @@ GALLERY_VARIANT(BattleEndWindow, CompletionChest) {
 }
 
 /// The last battle of an encounter: the crew's cards stand on the crew, the chest's hero and gear beside the rest.
-Ptr<BattleResult> encounterWithHeroCards() {
+Ptr<BattleResult> encounterWithHeroCards(const List<std::string>& benched = {}) {
     const Ptr<BattleResult> result = resultOf(BattleType::MainEncounter, true);
     result->progress = make<ProgressRelative>();
     result->progress->previous = 0;
@@ -131,6 +131,9 @@ Ptr<BattleResult> encounterWithHeroCards() {
     for (const Ptr<PlayerHero>& hero : result->heroesAfterBattle) {
         result->rewards->hero_exp[hero->id] = 3;
     }
+    for (const std::string& hero : benched) {
+        result->rewards->hero_exp[hero] = 3;
+    }
     const Ptr<RecompenseHelper> chest = goldAndExperience(300, 0);
     chest->hero_exp["teko"] = 8;
     chest->inventory["tidewell_boots:1"] = 1;
@@ -140,6 +143,12 @@ Ptr<BattleResult> encounterWithHeroCards() {
 
 GALLERY_VARIANT(BattleEndWindow, HeroCards) {
     showEnd(encounterWithHeroCards(), BattleEndMode::Claim);
+    runSeconds(1.5f);
+}
+
+/// Two of the heroes that the encounter pays stayed on the bench: their cards are tiles, and the frame widens for them.
+GALLERY_VARIANT(BattleEndWindow, HeroCardsOfTheBench) {
+    showEnd(encounterWithHeroCards({"bram", "pip"}), BattleEndMode::Claim);
     runSeconds(1.5f);
 }
 

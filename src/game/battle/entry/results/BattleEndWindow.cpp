@@ -3,10 +3,12 @@
 #include "base/Fields.h"
 #include "engine/assets/Assets.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/battle/entry/BattleSection.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
@@ -24,6 +26,8 @@
 #include "game/heroes/roster/cards/HeroPortraitInitializingExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitStamina.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -32,6 +36,8 @@ constexpr float kSecondsBeforeChange = 1;
 /// The badge of won cards, above its card as in the chest opening.
 constexpr char kCardsWonTemplate[] = "GUI/Widgets/HeroPortraitCardsWon";
 constexpr float kCardsWonGap = 8;
+/// What a widened frame leaves of the screen on either side.
+constexpr float kScreenMargin = 48;
 
 void fillHero(const Payload& data, const Ref<SceneObject>& item) {
     const Ptr<PlayerHeroChange> change = data.object<PlayerHeroChange>();
@@ -59,6 +65,23 @@ void BattleEndWindow::whenCreated() {
     _claimButton->onClick += bind(this, &BattleEndWindow::claim);
     nextBattleButton->onClick += bind(this, [this] { onNextBattle(); });
     retryButton->onClick += bind(this, [this] { onRepeat(); });
+}
+
+void BattleEndWindow::frameUpdate() {
+    widenForRewards();
+}
+
+// More tiles than the frame holds widen the frame, as far as the screen allows, rather than drawing them smaller: a
+// crew that left the encounter's usual heroes on the bench brings a tile for each of their cards.
+void BattleEndWindow::widenForRewards() {
+    const Ref<SceneObject> frame = _background->object()->parent();
+    const Ref<RectTransform> frameRect = RectTransform::of(frame);
+    const float padding = frame->getComponent<LayoutGroup>()->padding().total().x;
+    const float screen = RectTransform::of(frame->parent())->rect().width - 2 * kScreenMargin;
+    const float needed = std::min(LayoutRebuilder::sizesOf(_rewards, 0).min + padding, screen);
+    if (needed > frameRect->size().x) {
+        frameRect->setSizeOnAxis(0, needed);
+    }
 }
 
 void BattleEndWindow::claim() {

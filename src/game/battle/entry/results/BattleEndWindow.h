@@ -50,6 +50,8 @@ protected:
     void whenCreated() override;
 
 private:
+    void frameUpdate() override;
+    void widenForRewards();
     void claim();
     /// Puts the crew's cards of the reward on the crew's cards, and gives the rest of the reward.
     Ptr<RecompenseHelper> showCrewCards(const Ptr<RecompenseHelper>& rewards);
