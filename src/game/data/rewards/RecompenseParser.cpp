@@ -72,7 +72,8 @@ void addTemporary(R& reward, const Entry& entry) {
     if (!earlier) {
         return;
     }
-    // The addition of rewards drops the hero tables.
+    // The addition of rewards drops the hero tables, which would lose the cards of every temporary entry but the
+    // first: they are summed here.
     for (const auto& [name, table] : kHeroEntries) {
         StringMap<int>& sum = (*reward.temporary).*table;
         sum = (*earlier).*table;
@@ -152,6 +153,7 @@ void readInventoryDiff(R& reward, const Json& byType) {
             throw Error(format("The inventory kind '{0}' is no object", kind));
         }
         for (const auto& [key, count] : items.members()) {
+            // An item taken away is no gain, as for the currencies.
             if (takesAway(key)) {
                 continue;
             }
