@@ -64,6 +64,24 @@ TEST_F(RewardsTest, ADiffGivesItsGainsAndItsItemsSortByKind) {
     EXPECT_THROW(RecompenseParser::parseUserMessage(gameJson("{'wealth.gold': 'much'}")), Error);
 }
 
+TEST_F(RewardsTest, ADiffGainsNeitherWhatItTakesAwayNorWhatAHeroSpends) {
+    fakeLibrary<Booster>()->add("chest");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{'wealth': {'+gold': 5000, '-premium': 50}}", "gold=5000; "},
+        {"{'-wealth': {'gold': 9}, 'inventory': {'by_type': {'booster': {'-chest': 1, '+chest': 2}}}}",
+         "inventory=2 chest; "},
+        {"{'-exp': 40, 'wealth': {'-gold': 7, '=gold': 12}}", "gold=12; "},
+        {"{'heroes': {'by_id': {'pikeman': {'+exp': 8}, 'soldier': {'l': 0, 'exp': 0, '+exp': 5}}}}",
+         "hero_exp=8 pikeman, 5 soldier; "},
+        {"{'heroes': {'by_id': {'pikeman': {'+exp': -40, 'l': 3}, 'soldier': {'exp': 70}, '=bram': {'exp': 9}, "
+         "'-archer': {'+exp': 2}}}}",
+         ""},
+    };
+    for (const auto& [diff, gained] : cases) {
+        EXPECT_EQ(contents(RecompenseParser::parseUserMessage(gameJson(diff))), gained) << diff;
+    }
+}
+
 TEST_F(RewardsTest, EachOperatorCarriesOnlyItsOwnParts) {
     const auto one = reward("[['gold', 5], ['inventory', 'b', 2], ['hero_exp', 'pip', 1], ['avatar', 'a']]");
     const auto two = reward("[['gold', 7], ['inventory', 'a', 5]]");

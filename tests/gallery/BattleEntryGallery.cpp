@@ -119,6 +119,39 @@ GALLERY_VARIANT(BattleEndWindow, CompletionChest) {
     runSeconds(1.5f);
 }
 
+/// The last battle of an encounter: the crew's cards stand on the crew, the chest's hero and gear beside the rest.
+Ptr<BattleResult> encounterWithHeroCards(const List<std::string>& benched = {}) {
+    const Ptr<BattleResult> result = resultOf(BattleType::MainEncounter, true);
+    result->progress = make<ProgressRelative>();
+    result->progress->previous = 0;
+    result->progress->current = 1;
+    result->progress->max = 1;
+    result->rewards = goldAndExperience(200, 32);
+    result->rewards->battle_points = 5;
+    for (const Ptr<PlayerHero>& hero : result->heroesAfterBattle) {
+        result->rewards->hero_exp[hero->id] = 3;
+    }
+    for (const std::string& hero : benched) {
+        result->rewards->hero_exp[hero] = 3;
+    }
+    const Ptr<RecompenseHelper> chest = goldAndExperience(300, 0);
+    chest->hero_exp["teko"] = 8;
+    chest->inventory["tidewell_boots:1"] = 1;
+    result->completionChest = make<RecompenseHandle>(nullptr, chest);
+    return result;
+}
+
+GALLERY_VARIANT(BattleEndWindow, HeroCards) {
+    showEnd(encounterWithHeroCards(), BattleEndMode::Claim);
+    runSeconds(1.5f);
+}
+
+/// Two of the heroes that the encounter pays stayed on the bench: their cards are tiles, and the frame widens for them.
+GALLERY_VARIANT(BattleEndWindow, HeroCardsOfTheBench) {
+    showEnd(encounterWithHeroCards({"bram", "pip"}), BattleEndMode::Claim);
+    runSeconds(1.5f);
+}
+
 GALLERY_VARIANT(BattleEndWindow, Defeat) {
     showEnd(resultOf(BattleType::PvPShip, false), BattleEndMode::Retry);
     runSeconds(1.5f);

@@ -1,5 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IGameModel.h"
@@ -11,11 +13,16 @@
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/boosters/views/BoosterChest.h"
+#include "game/heroes/development/boosters/views/BoosterOpenAnimation.h"
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
 #include "game/heroes/development/boosters/views/BoosterStand.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "journeys/FirstLesson.h"
 #include "support/game/Journey.h"
+
+#include <cmath>
+#include <map>
+#include <string>
 
 namespace tw {
 namespace {
@@ -109,6 +116,53 @@ TEST_F(BoosterJourney, AHeroChestTappedOpenShowsItsHeroesOneByOneByRisingRarity)
     EXPECT_GE(shown.count(), 2);
     EXPECT_TRUE(std::is_sorted(rarities.begin(), rarities.end())) << "heroes come by rising rarity";
     EXPECT_EQ(standin().requests("booster_open").size(), 1u);
+    expectWealthInStep();
+}
+
+// The card bonus on the opening's badge arrives: each hero gets the cards it drew and the bonus on top, and the
+// opening shows both.
+TEST_F(BoosterJourney, TheCardBonusThatTheOpeningShowsIsPaidWithEveryHero) {
+    standin().editPlayer({{"vip_status.card_bonus", 0.5}});
+    start();
+    const standin::Json before = standin().player("heroes.by_id");
+    winBoosters({"chest_brass"});
+    const Ref<SceneObject> badge = SceneObject::findActive("BoosterScreen/_cardBonus");
+    ASSERT_TRUE(badge) << "the chest waits with the card bonus on show";
+    EXPECT_EQ(badge->getComponentInChildren<Text>()->text(), "+50%");
+    tap("ChestPlace");
+    runSeconds(2);
+    std::map<std::string, std::pair<std::string, std::string>> shown;
+    const Ref<BoosterScreen> screen = gui()->currentScreen().as<BoosterScreen>();
+    for (int taps = 0; taps < 20 && screen; ++taps) {
+        const Ref<BoosterStand>& stand = screen->stands()[screen->showingIndex()];
+        const Ref<HeroPortrait>& card = stand->currentPortrait;
+        const Ptr<PlayerHero> hero = card ? card->hero.as<PlayerHero>() : nullptr;
+        const auto textOf = [&](const char* name) {
+            // The stand's texts come and go with its animation; a hidden one says nothing.
+            const Ref<SceneObject> label = SceneUtils::findChildRecursive(stand->openAnimation()->object(), name);
+            return label && label->activeSelf() ? label->getComponent<Text>()->text() : std::string();
+        };
+        if (hero && !textOf("_cardBase").empty()) {
+            shown[hero->id] = {textOf("_cardBase"), textOf("_cardVipBonus")};
+        }
+        if (canTap("BoosterScreen/_continueButton")) {
+            tapContinue();
+        } else {
+            runSeconds(0.5f);
+        }
+    }
+    waitUntil([&] { return screenName() != kScreen && !screenName().empty(); });
+    ASSERT_FALSE(shown.empty());
+    for (const auto& [id, texts] : shown) {
+        const int cards = standin().player("heroes.by_id." + id + ".exp").get<int>() -
+                          (before.contains(id) ? before[id].value("exp", 0) : 0);
+        ASSERT_TRUE(texts.first.starts_with("Cards: ") && texts.second.starts_with("Bonus cards: +"))
+            << id << ": " << texts.first << " / " << texts.second;
+        const int base = std::stoi(texts.first.substr(texts.first.find(':') + 1));
+        const int bonus = std::stoi(texts.second.substr(texts.second.find('+') + 1));
+        EXPECT_EQ(bonus, std::lround(base * 0.5)) << id;
+        EXPECT_EQ(cards, base + bonus) << id << ": what the opening shows is what arrives";
+    }
     expectWealthInStep();
 }
 

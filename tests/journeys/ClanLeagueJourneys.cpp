@@ -2,6 +2,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/clan/ClanRows.h"
 #include "game/clan/catalogue/IClanHelper.h"
@@ -11,7 +12,9 @@
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGameEffects.h"
+#include "journeys/RealStates.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
@@ -199,6 +202,30 @@ TEST_F(ClanLeagueJourney, TheResultShowsTheWarThatEndedNotTheOneThatFollowed) {
     tap("_showStatButton");
     waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
     EXPECT_EQ(SceneObject::findOfType<ClanWarView>()->size(), 4);
+}
+
+// A war in its battle reads how long it has been fought, counted from the battle's start: the league's rows carry the
+// end of the war's phase, less the war's duration.
+TEST_F(ClanLeagueJourney, AWarUnderWayReadsHowLongItHasBeenFought) {
+    startAs("veteran");
+    declareWar(*this);
+    // Past the preparation, which the declaration left at its default.
+    standin().advance(2 * 60 * 60);
+    waitUntil([&] { return warStatus() == "battle"; });
+    runSeconds(10 * 60);
+    openLeague();
+    const Vec2 middle = pointOn("divisionView");
+    dragBetween(middle, middle + Vec2(0, 500), 0.4f, 0.6f);
+    const Ref<DivisionElement> row = rowOf("304");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->Data()->clanWarState, ClanWarState::clan_in_war);
+    tap(row->object()->findDescendant("clanWarText"));
+    waitUntil([&] { return Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy(); }, 5);
+    runSeconds(1.5f);
+    saveShot("league_war_under_way");
+    // The foe's row tells of the war from the foe's side.
+    const std::string ours = rowOf(standin().player("clan.id").get<std::string>())->Data()->clanInfo->name;
+    EXPECT_TRUE(showsText(format("Defending against {0} for 10:0", ours))) << "ten minutes into the battle";
 }
 
 } // namespace

@@ -26,6 +26,10 @@ constexpr char kLanding[] = "fishers_landing@sc_region_1";
 constexpr int kCoveGold = 200;
 /// The cove's chest for finishing it, which the battle's own reward does not include.
 constexpr int kCoveChestGold = 300;
+/// Odo's cards in that chest.
+constexpr int kCoveChestCards = 8;
+/// The cove's cards for each of Bram, Pip and Nalu, of whom Pip stays on the bench.
+constexpr int kCoveCards = 3;
 constexpr int kSecondLevelGold = 200;
 /// Far above anything that the newcomer's crew can beat.
 const standin::Json kKrakenCrew =
@@ -46,16 +50,27 @@ protected:
         return digitsOf(SceneUtils::findChildRecursive(gold, "_value")->getComponent<Text>()->text());
     }
 
-    /// The gold on the tiles of one part of the end window's rewards; 0 when that part is not shown.
-    int shownTileGold(const std::string& part) {
+    /// The sum on the tiles of one kind in one part of the end window's rewards; 0 when that part is not shown.
+    int shownTileSum(const std::string& part, Recompense kind = Recompense::gold) {
         const Ref<SceneObject> tiles = objectAt("BattleEndWindow/" + part);
-        int gold = 0;
+        int sum = 0;
         for (const Ref<RewardItem>& tile : tiles->getComponentsInChildren<RewardItem>()) {
-            if (tile->object()->activeInHierarchy() && tile->type == Recompense::gold) {
-                gold += digitsOf(tile->text());
+            if (tile->object()->activeInHierarchy() && tile->type == kind) {
+                sum += digitsOf(tile->text());
             }
         }
-        return gold;
+        return sum;
+    }
+
+    /// The cards on the badges above the crew's own cards.
+    int shownCrewCards() {
+        int sum = 0;
+        for (const Ref<Text>& text : objectAt("BattleEndWindow/heroesList")->getComponentsInChildren<Text>()) {
+            if (text->object()->activeInHierarchy() && text->object()->parent()->name() == "_cardsWon") {
+                sum += digitsOf(text->text());
+            }
+        }
+        return sum;
     }
 
     static int digitsOf(std::string text) {
@@ -129,8 +144,11 @@ TEST_F(EncounterJourney, TheNewcomerWinsTheCoveClaimsTheRewardAndSeesTheNextEnco
     EXPECT_EQ(standin().player("level"), 2);
     EXPECT_EQ(standin().player("wealth.gold"), gold + kCoveGold + kCoveChestGold + kSecondLevelGold);
     EXPECT_EQ(shownGold(), gold) << "nothing is shown before the claim";
-    EXPECT_EQ(shownTileGold("_battleRewards"), kCoveGold);
-    EXPECT_EQ(shownTileGold("_completionChest"), kCoveChestGold) << "the chest that the encounter window promised";
+    EXPECT_EQ(shownTileSum("_battleRewards"), kCoveGold);
+    EXPECT_EQ(shownTileSum("_completionChest"), kCoveChestGold) << "the chest that the encounter window promised";
+    EXPECT_EQ(shownTileSum("_completionChest", Recompense::hero_exp), kCoveChestCards) << "with its hero cards";
+    EXPECT_EQ(shownCrewCards(), 2 * kCoveCards) << "Bram's and Nalu's cards stand on their own cards";
+    EXPECT_EQ(shownTileSum("_battleRewards", Recompense::hero_exp), kCoveCards) << "Pip's are a tile of the rewards";
 
     press("_claimButton");
     runSeconds(2);

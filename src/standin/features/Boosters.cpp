@@ -3,6 +3,7 @@
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
+#include <cmath>
 #include <map>
 
 namespace tw::standin {
@@ -73,14 +74,40 @@ Draw rollHeroes(Call& call, const Json& booster) {
     return draw;
 }
 
-/// Gains of known heroes go out as "+exp"; new heroes arrive whole under "+by_id", their "exp" being the gain.
+/// The share of extra cards that the chest opening's badge shows: the VIP status's card bonus and the ship's card
+/// buff at its level, as the client adds them.
+float cardBonus(const Call& call) {
+    const Json vip = call.get("vip_status.card_bonus");
+    float bonus = vip.is_number() ? vip.get<float>() : 0;
+    const Json level = call.get("tech_tree.buffs.ship_card_buff.current_lvl");
+    const Json& levels = valueAt(call.data("buffs.json"), "objects.ship_card_buff.card_levels");
+    if (level.is_number_integer() && levels.is_array() && level.get<std::int64_t>() >= 0 &&
+        level.get<std::size_t>() < levels.size())
+        bonus += levels.at(level.get<std::size_t>()).get<float>();
+    return bonus;
+}
+
+/// Gains of known heroes go out as "+exp"; new heroes arrive whole under "+by_id", their "exp" being the gain. A card
+/// bonus adds its cards to each hero's draw, and the answer tells them apart ("base_exp" and "bonus_exp") for the
+/// opening to show both.
 void giveDraw(Call& call, const Draw& draw) {
+    const float bonus = cardBonus(call);
     Json added = Json::object();
-    for (const auto& [id, cards] : draw) {
-        if (call.has(heroPath(id)))
+    for (const auto& [id, base] : draw) {
+        const auto extra = static_cast<std::int64_t>(std::lround(static_cast<float>(base) * bonus));
+        const std::int64_t cards = base + extra;
+        if (call.has(heroPath(id))) {
             call.add(heroPath(id) + ".exp", cards);
-        else
-            added[id] = makeHero(call, id, {{"exp", cards}});
+            if (extra > 0)
+                call.write({{"heroes", {{"by_id", {{id, {{"base_exp", base}, {"bonus_exp", extra}}}}}}}});
+        } else {
+            Json hero = makeHero(call, id, {{"exp", cards}});
+            if (extra > 0) {
+                hero["base_exp"] = base;
+                hero["bonus_exp"] = extra;
+            }
+            added[id] = hero;
+        }
     }
     if (!added.empty())
         call.write({{"heroes", {{"+by_id", added}}}});

@@ -211,11 +211,11 @@ void updateHeroAvatar(Call& call, const std::string& id) {
         call.remove(path);
 }
 
+/// Cards always arrive as an added count, for a new hero too: the client reads only added cards as a gain.
 void giveHeroCards(Call& call, const std::string& id, std::int64_t count) {
-    if (call.has(heroPath(id)))
-        call.add(heroPath(id) + ".exp", count);
-    else
-        call.set(heroPath(id), makeHero(call, id, {{"exp", count}}));
+    if (!call.has(heroPath(id)))
+        call.set(heroPath(id), makeHero(call, id, {{"exp", 0}}));
+    call.add(heroPath(id) + ".exp", count);
 }
 
 void addHeroesRules(Rules& rules) {

@@ -95,6 +95,8 @@ TW_TABLE(RecompenseHelper) {
     TW_MEMBERS(exp, hero_exp, level_up, enhancement, gear_level, gold, premium, vip_points, clan_points, battle_points,
                autobattle_points, tech_points, clan_rating, turns_count, battle_pass_points, inventory, stashApply,
                isListEmpty, temporary, avatar, modifier);
+    // The merge hands a reward field's raw value to this parser and keeps what it gives: the field table's parser
+    // takes the place of a parser interface and of a marker on the class.
     table.parser(&RecompenseParser::parse);
 }
 

@@ -72,7 +72,8 @@ void addTemporary(R& reward, const Entry& entry) {
     if (!earlier) {
         return;
     }
-    // The addition of rewards drops the hero tables.
+    // The addition of rewards drops the hero tables, which would lose the cards of every temporary entry but the
+    // first: they are summed here.
     for (const auto& [name, table] : kHeroEntries) {
         StringMap<int>& sum = (*reward.temporary).*table;
         sum = (*earlier).*table;
@@ -105,12 +106,57 @@ void applyEntry(R& reward, const Entry& entry) {
     }
 }
 
+bool takesAway(std::string_view key) {
+    return MergeCommand::Remove == MergeObject::getMergeCommand(key);
+}
+
+/// Follows at each step the first key of that name that does not take away: a "-" key removes what it names, and a
+/// removal read as a gain would fly a price in as a reward.
+Json gainAt(const Json& table, std::string_view path) {
+    Json node = table;
+    for (const std::string& step : text::split(path, '.')) {
+        Json next;
+        for (const auto& [key, value] : node.members()) {
+            if (MergeObject::getFieldName(key) == step && !takesAway(key)) {
+                next = value;
+                break;
+            }
+        }
+        if (next.isNull()) {
+            return {};
+        }
+        node = next;
+    }
+    return node;
+}
+
+/// The cards of a hero are its experience. A battle pays them into the heroes of the diff alone, so they are read from
+/// there for the victory window to list what the encounter promised. Only an added count is a gain: a plain or set
+/// count is the hero's total after a level-up or a rebuild, and a negative one a cost.
+void readHeroCards(R& reward, const Json& userMessage) {
+    for (const auto& [heroKey, hero] : gainAt(userMessage, "heroes.by_id").members()) {
+        if (takesAway(heroKey)) {
+            continue;
+        }
+        for (const auto& [key, cards] : hero.members()) {
+            const bool isAdded = MergeObject::getMergeCommand(key) == MergeCommand::Add;
+            if (isAdded && MergeObject::getFieldName(key) == "exp" && cards.isInt() && cards.asInt() > 0) {
+                reward.hero_exp[std::string(MergeObject::getFieldName(heroKey))] += cards.asInt();
+            }
+        }
+    }
+}
+
 void readInventoryDiff(R& reward, const Json& byType) {
     for (const auto& [kind, items] : byType.members()) {
         if (!items.isObject()) {
             throw Error(format("The inventory kind '{0}' is no object", kind));
         }
         for (const auto& [key, count] : items.members()) {
+            // An item taken away is no gain, as for the currencies.
+            if (takesAway(key)) {
+                continue;
+            }
             reward.inventory.add(std::string(MergeObject::getFieldName(key)), text::parseInt(count.toString()));
         }
     }
@@ -165,7 +211,7 @@ Ptr<RecompenseHelper> RecompenseParser::parse(const List<List<Json>>& price) {
 Ptr<RecompenseHelper> RecompenseParser::parseUserMessage(const Json& userMessage) {
     const auto reward = make<R>();
     for (const auto& [path, field] : kDiffPaths) {
-        const Json value = ObjectUtils::firstByPath(userMessage, path);
+        const Json value = gainAt(userMessage, path);
         if (!value.isNull() && !value.isInt()) {
             throw Error(format("The reward at '{0}' is no 32-bit integer: {1}", path, value.dump()));
         }
@@ -173,6 +219,7 @@ Ptr<RecompenseHelper> RecompenseParser::parseUserMessage(const Json& userMessage
     }
     ObjectUtils::forAllByPath(
         userMessage, [reward](const Json& byType) { readInventoryDiff(*reward, byType); }, "inventory.by_type");
+    readHeroCards(*reward, userMessage);
     return reward;
 }
 

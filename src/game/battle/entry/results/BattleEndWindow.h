@@ -6,6 +6,7 @@
 namespace tw {
 
 class AnimatorController;
+class HeroPortrait;
 class IItemsListViewModel;
 class ItemsListView;
 class ProgressPanelEncounter;
@@ -49,7 +50,13 @@ protected:
     void whenCreated() override;
 
 private:
+    void frameUpdate() override;
+    void widenForRewards();
     void claim();
+    /// Puts the crew's cards of the reward on the crew's cards, and gives the rest of the reward.
+    Ptr<RecompenseHelper> showCrewCards(const Ptr<RecompenseHelper>& rewards);
+    Ptr<RecompenseHelper> withoutCrewCards(const Ptr<RecompenseHelper>& rewards) const;
+    void showCardsWon(const Ref<HeroPortrait>& card, int cards);
     /// The rewards area shows while either of its parts does, and the appearance waits for it only then.
     void showRewardsArea();
 
@@ -74,6 +81,11 @@ private:
 
     Ref<ProgressPanelSimple> _progressSimple;
     Ref<ProgressPanelEncounter> _progressEncounter;
+    /// The crew's cards of the battle's reward, by hero id, and their badges.
+    StringMap<int> _crewCards;
+    List<Ref<SceneObject>> _cardsWon;
+    /// How far the crew's cards stepped down for the badges.
+    float _cardsWonRoom = 0;
 };
 
 } // namespace tw
