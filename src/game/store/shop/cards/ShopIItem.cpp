@@ -204,6 +204,7 @@ void ShopIItem::setPrice(const std::string& cashPrice, float productPrice, const
                              : std::nullopt;
         if (before) {
             buyButton->setDiscountPrice(cashPrice, *before);
+            buyButton->setDiscountPriceColor(true);
         } else {
             buyButton->setRequiredMoney(cashPrice);
         }
@@ -273,6 +274,7 @@ void ShopIItem::lockMe(const std::string& lockedText, LockReason reason) {
     }
     const Ref<SceneObject> group = buyGroup();
     _locker->init({}, group ? List<Ref<SceneObject>>{group} : List<Ref<SceneObject>>{});
+    // A card that waits for the store's price keeps its picture in colour; one held back for a reason is greyed.
     const List<Ref<Image>> greyed = reason == LockReason::Requirement ? getLockDesaturate() : List<Ref<Image>>{};
     _locker->lockMe(object(), group ? group->parent() : nullptr, lockedText, greyed, reason);
     // In the place and at the size of the pay button that it stands for, wherever the card's layout put that.
@@ -452,6 +454,8 @@ void DropChance::setGear(const std::string& quantity, const std::string& tiers) 
     fitColumns();
 }
 
+// One picture of a card (or of a captain, for avatars) in the rarity's own colour stands for a sprite per rarity, and
+// the title's key names the set and the rarity, "dialog/shop/chances/heroes/rare", where a row would switch states.
 void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar) {
     const std::string rarityName = enumName(rarity);
     _icon->setSprite(service<IResourceManager>()->getResource<Sprite>(isAvatar ? "GUI/Sprites/icons#captain"

@@ -71,6 +71,7 @@ protected:
     void whenCreated() override;
     void whenDestroyed() override;
 
+    /// What each kind shows of its product; the one operation that every kind supplies.
     virtual void generateItem(const Ptr<StoreEntry>& data) = 0;
     virtual List<Ref<Image>> getLockDesaturate() const;
     void updateSize();
@@ -123,6 +124,7 @@ private:
 class DropChance : public Component {
     TW_CLASS(DropChance, Component);
 
+    /// `isAvatar` picks the avatars' pictures and texts, and leaves out the count.
     void set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar);
     /// A row of gear: how many pieces, and of which tiers ("I-III").
     void setGear(const std::string& quantity, const std::string& tiers);
