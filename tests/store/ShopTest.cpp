@@ -329,6 +329,38 @@ TEST_F(Shop, AChestThatNamesNoDropsSaysWhatItHoldsUnderNoEmptyHeading) {
                 testing::HasSubstr("figurehead"));
 }
 
+// A rarity table in any order and case gives one row per rarity it can drop, in rarity order, each with its counts and
+// its chance in capitals, and a second table leaves nothing of the first.
+TEST_F(Shop, DropChanceRowsComeInRarityOrderAndReplaceThoseBefore) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ShopIItem> card = window->cards().front();
+    const auto rows = [&] {
+        List<std::string> shown;
+        for (const Ref<SceneObject>& row : card->object()->find("_chancesContainer/_chances")->children()) {
+            if (row->name() == "Clone" && row->activeSelf()) {
+                shown.push_back(row->find("_quantity")->getComponent<Text>()->text() + " " +
+                                row->find("_chance")->getComponent<Text>()->text());
+            }
+        }
+        return shown;
+    };
+    const StringMap<List<int>> amounts{{"epic", {1, 1}},  {"rare", {2, 3}},   {"Common", {4, 4}},
+                                       {"debug", {5, 6}}, {"pirate", {9, 9}}, {"legendary", {}}};
+    const auto amountOf = [&](const std::string& rarity) -> std::optional<List<int>> {
+        const List<int>* amount = amounts.find(rarity);
+        return amount ? std::optional<List<int>>(*amount) : std::nullopt;
+    };
+    const StringMap<std::string> table{{"epic", "low"},      {"debug", "medium"}, {"rare", "always"},
+                                       {"uncommon", "high"}, {"pirate", "high"},  {"Common", "high"},
+                                       {"legendary", "low"}};
+    tolerateErrors("chances/heroes/debug"); // the developers' rarity has no texts
+    card->updateChances(table, amountOf, false);
+    EXPECT_EQ(rows(), (List<std::string>{"4-4 OFTEN", "2-3 ", "0-0 RARE", "1-1 RARE", "5-6 SOME"}))
+        << "an uncommon without an amount and a key that names no rarity get no row";
+    card->updateChances(StringMap<std::string>{{"rare", "high"}}, amountOf, true);
+    EXPECT_EQ(rows(), (List<std::string>{" OFTEN"})) << "an avatar's row names no count";
+}
+
 TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
     const Ref<ClanShopItem> card =
