@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
@@ -31,6 +32,58 @@ protected:
 
     static Ref<OfferIcon> icon() { return service<IGUILoader>()->loadWidget<OfferIcon>(); }
 };
+
+// A ribbon takes the coloured material unless its set is None, its sizes only when they are whole, its scale times its
+// owner's, and an icon only together with the icon's folder.
+TEST_F(Offers, ARibbonTakesOfItsRecordOnlyWhatIsWhole) {
+    const auto ribbon = [](std::optional<SplashColorSet> color, List<float> textOffset, List<float> size, float scale) {
+        const auto data = make<SplashData>();
+        data->image = "discount";
+        data->text = "A{0}";
+        data->anchor = {10, 20};
+        data->color = color;
+        data->textOffset = std::move(textOffset);
+        data->size = std::move(size);
+        data->scale = scale;
+        return data;
+    };
+    const auto part = [](const Ref<OfferSplash>& splash, std::string_view name) {
+        return splash->object()->find(name);
+    };
+    const auto material = [&](const Ref<OfferSplash>& splash, std::string_view name) {
+        return part(splash, name)->getComponent<Image>()->material();
+    };
+
+    const Ref<OfferSplash> plain = service<IGUILoader>()->loadWidget<OfferSplash>();
+    const Vec2 templateSize = RectTransform::of(plain->object())->sizeDelta();
+    const Ref<RectTransform> textRect = RectTransform::of(part(plain, "_splashBack/_textRect"));
+    const Vec2 templateInset = textRect->offsetMin();
+    plain->init(ribbon(SplashColorSet::None, {1, 2, 3}, {100}, 0.8f), 0.75f,
+                OfferSplash::OfferSplashData{.textSize = 40, .icon = "chest", .iconFolder = ""});
+    EXPECT_FALSE(material(plain, "_splashBack"));
+    EXPECT_FALSE(material(plain, "_splashShadow"));
+    EXPECT_EQ(textRect->offsetMin(), templateInset);
+    EXPECT_EQ(RectTransform::of(plain->object())->sizeDelta(), templateSize);
+    EXPECT_FLOAT_EQ(plain->transform()->localScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(plain->transform()->localScale().y, 0.6f);
+    EXPECT_FALSE(part(plain, "_splashBack/_textRect/IconHolder")->activeSelf()) << "an icon without its folder";
+    const Ref<Text> text = part(plain, "_splashBack/_textRect/_splashText")->getComponent<Text>();
+    EXPECT_EQ(text->fontSize(), 40);
+    EXPECT_EQ(text->text(), "AA{0}") << "the text stands for itself in its {0}";
+
+    const Ref<OfferSplash> coloured = service<IGUILoader>()->loadWidget<OfferSplash>();
+    coloured->init(ribbon(SplashColorSet::Warning, {1, 2, 3, 4}, {200, 90}, 1), 1);
+    EXPECT_TRUE(material(coloured, "_splashBack"));
+    EXPECT_TRUE(material(coloured, "_splashShadow"));
+    EXPECT_NE(material(coloured, "_splashBack"), material(coloured, "_splashShadow")) << "each has its own copy";
+    const Ref<RectTransform> colouredText = RectTransform::of(part(coloured, "_splashBack/_textRect"));
+    EXPECT_EQ(colouredText->offsetMin(), Vec2(1, 2));
+    EXPECT_EQ(colouredText->offsetMax(), Vec2(3, 4));
+    EXPECT_EQ(RectTransform::of(coloured->object())->sizeDelta(), Vec2(200, 90));
+    EXPECT_EQ(RectTransform::of(coloured->object())->anchoredPosition(), Vec2(10, 20));
+    coloured->clear();
+    EXPECT_FALSE(material(coloured, "_splashBack")) << "the back's copy is freed";
+}
 
 TEST_F(Offers, AnIconShownAgainOrDestroyedStartsNoCountdownOfTheOfferBefore) {
     const std::int64_t now = service<IServerTime>()->nowTimestamp();
