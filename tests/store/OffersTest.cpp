@@ -11,6 +11,8 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/StatEvent.h"
 #include "game/server/IServerTime.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/offers/IOfferModel.h"
@@ -374,6 +376,67 @@ TEST_F(OfferWindowTest, ABoughtOneItemOfferStaysOpenAndSellsNoMoreWhereAChestClo
         presenter->close();
         waitForInterface();
     }
+}
+
+/// Keeps every statistics event that the client sends, by its type and the fields' plain names.
+struct RecordedStats : IStat {
+    List<std::pair<std::string, Json>> events;
+
+    void sendEvent(StatEvent statEvent, const List<FieldGroups>&) override {
+        Json fields = Json::object();
+        for (const EventField& field : statEvent.customFields) {
+            fields.set(field.fieldName.substr(0, field.fieldName.find('/')), field.value);
+        }
+        events.push_back({statEvent.type, std::move(fields)});
+    }
+    void setProject(const std::string&) override {}
+
+    List<Json> funnel() const {
+        List<Json> steps;
+        for (const auto& [type, fields] : events) {
+            if (type == "shop_funnel") {
+                steps.push_back(fields);
+            }
+        }
+        return steps;
+    }
+};
+
+// A one-item offer reports its opening, each press of its button, the purchase it starts and its closing, each with
+// the item's id and the offer's type, and the time on screen from the moment it was filled.
+TEST_F(OfferWindowTest, TheOneItemFunnelCountsOpeningPressPurchaseAndClosing) {
+    const auto stats = make<RecordedStats>();
+    ioc().replace<IStat>(stats);
+    const Ptr<OfferPresenter> presenter = open(salvage(), OfferPresenter::Types::Simple);
+    advance(2000);
+    tap("OfferWindow/_buyButton_affordable");
+    advance(1000);
+    presenter->close();
+    waitForInterface();
+
+    // The press and the purchase it starts are reported within the one tap, the pay check first.
+    List<Json> steps = stats->funnel();
+    ASSERT_EQ(steps.count(), 4);
+    if (steps[1]["step"].asString() == "yes_click") {
+        std::swap(steps[1], steps[2]);
+    }
+    ASSERT_EQ(steps.map([](const Json& step) { return step["step"].asString(); }),
+              (List<std::string>{"offer_open", "buy_click", "yes_click", "offer_closed"}));
+    for (const Json& step : steps) {
+        SCOPED_TRACE(step.dump());
+        EXPECT_EQ(step["deal_id"].asString(), "offer_salvage");
+        EXPECT_EQ(step["offer_ident"].asString(), "chest") << "the offer's type";
+        EXPECT_EQ(step["window_id"].asString(), "OfferWindow");
+        EXPECT_EQ(step["category"].asString(), "offer");
+        EXPECT_EQ(step["is_available"].asInt(), 1);
+        EXPECT_FALSE(step.contains("option"));
+    }
+    EXPECT_FALSE(steps[0].contains("time_on_screen"));
+    // Counted from the filling of the window, before its appearing had run.
+    EXPECT_GE(steps[1]["time_on_screen"].asDouble(), 2);
+    EXPECT_NEAR(steps[3]["time_on_screen"].asDouble() - steps[1]["time_on_screen"].asDouble(), 1, 0.1);
+    EXPECT_EQ(stats->events.countIf([](const auto& event) { return event.first == "client_ui"; }), 1)
+        << "a press also reports the offer's purchase button";
 }
 
 } // namespace
