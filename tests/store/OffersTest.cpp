@@ -1,5 +1,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
@@ -10,6 +11,8 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/StatEvent.h"
 #include "game/server/IServerTime.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/offers/IOfferModel.h"
@@ -31,6 +34,58 @@ protected:
 
     static Ref<OfferIcon> icon() { return service<IGUILoader>()->loadWidget<OfferIcon>(); }
 };
+
+// A ribbon takes the coloured material unless its set is None, its sizes only when they are whole, its scale times its
+// owner's, and an icon only together with the icon's folder.
+TEST_F(Offers, ARibbonTakesOfItsRecordOnlyWhatIsWhole) {
+    const auto ribbon = [](std::optional<SplashColorSet> color, List<float> textOffset, List<float> size, float scale) {
+        const auto data = make<SplashData>();
+        data->image = "discount";
+        data->text = "A{0}";
+        data->anchor = {10, 20};
+        data->color = color;
+        data->textOffset = std::move(textOffset);
+        data->size = std::move(size);
+        data->scale = scale;
+        return data;
+    };
+    const auto part = [](const Ref<OfferSplash>& splash, std::string_view name) {
+        return splash->object()->find(name);
+    };
+    const auto material = [&](const Ref<OfferSplash>& splash, std::string_view name) {
+        return part(splash, name)->getComponent<Image>()->material();
+    };
+
+    const Ref<OfferSplash> plain = service<IGUILoader>()->loadWidget<OfferSplash>();
+    const Vec2 templateSize = RectTransform::of(plain->object())->sizeDelta();
+    const Ref<RectTransform> textRect = RectTransform::of(part(plain, "_splashBack/_textRect"));
+    const Vec2 templateInset = textRect->offsetMin();
+    plain->init(ribbon(SplashColorSet::None, {1, 2, 3}, {100}, 0.8f), 0.75f,
+                OfferSplash::OfferSplashData{.textSize = 40, .icon = "chest", .iconFolder = ""});
+    EXPECT_FALSE(material(plain, "_splashBack"));
+    EXPECT_FALSE(material(plain, "_splashShadow"));
+    EXPECT_EQ(textRect->offsetMin(), templateInset);
+    EXPECT_EQ(RectTransform::of(plain->object())->sizeDelta(), templateSize);
+    EXPECT_FLOAT_EQ(plain->transform()->localScale().x, 0.6f);
+    EXPECT_FLOAT_EQ(plain->transform()->localScale().y, 0.6f);
+    EXPECT_FALSE(part(plain, "_splashBack/_textRect/IconHolder")->activeSelf()) << "an icon without its folder";
+    const Ref<Text> text = part(plain, "_splashBack/_textRect/_splashText")->getComponent<Text>();
+    EXPECT_EQ(text->fontSize(), 40);
+    EXPECT_EQ(text->text(), "AA{0}") << "the text stands for itself in its {0}";
+
+    const Ref<OfferSplash> coloured = service<IGUILoader>()->loadWidget<OfferSplash>();
+    coloured->init(ribbon(SplashColorSet::Warning, {1, 2, 3, 4}, {200, 90}, 1), 1);
+    EXPECT_TRUE(material(coloured, "_splashBack"));
+    EXPECT_TRUE(material(coloured, "_splashShadow"));
+    EXPECT_NE(material(coloured, "_splashBack"), material(coloured, "_splashShadow")) << "each has its own copy";
+    const Ref<RectTransform> colouredText = RectTransform::of(part(coloured, "_splashBack/_textRect"));
+    EXPECT_EQ(colouredText->offsetMin(), Vec2(1, 2));
+    EXPECT_EQ(colouredText->offsetMax(), Vec2(3, 4));
+    EXPECT_EQ(RectTransform::of(coloured->object())->sizeDelta(), Vec2(200, 90));
+    EXPECT_EQ(RectTransform::of(coloured->object())->anchoredPosition(), Vec2(10, 20));
+    coloured->clear();
+    EXPECT_FALSE(material(coloured, "_splashBack")) << "the back's copy is freed";
+}
 
 TEST_F(Offers, AnIconShownAgainOrDestroyedStartsNoCountdownOfTheOfferBefore) {
     const std::int64_t now = service<IServerTime>()->nowTimestamp();
@@ -321,6 +376,67 @@ TEST_F(OfferWindowTest, ABoughtOneItemOfferStaysOpenAndSellsNoMoreWhereAChestClo
         presenter->close();
         waitForInterface();
     }
+}
+
+/// Keeps every statistics event that the client sends, by its type and the fields' plain names.
+struct RecordedStats : IStat {
+    List<std::pair<std::string, Json>> events;
+
+    void sendEvent(StatEvent statEvent, const List<FieldGroups>&) override {
+        Json fields = Json::object();
+        for (const EventField& field : statEvent.customFields) {
+            fields.set(field.fieldName.substr(0, field.fieldName.find('/')), field.value);
+        }
+        events.push_back({statEvent.type, std::move(fields)});
+    }
+    void setProject(const std::string&) override {}
+
+    List<Json> funnel() const {
+        List<Json> steps;
+        for (const auto& [type, fields] : events) {
+            if (type == "shop_funnel") {
+                steps.push_back(fields);
+            }
+        }
+        return steps;
+    }
+};
+
+// A one-item offer reports its opening, each press of its button, the purchase it starts and its closing, each with
+// the item's id and the offer's type, and the time on screen from the moment it was filled.
+TEST_F(OfferWindowTest, TheOneItemFunnelCountsOpeningPressPurchaseAndClosing) {
+    const auto stats = make<RecordedStats>();
+    ioc().replace<IStat>(stats);
+    const Ptr<OfferPresenter> presenter = open(salvage(), OfferPresenter::Types::Simple);
+    advance(2000);
+    tap("OfferWindow/_buyButton_affordable");
+    advance(1000);
+    presenter->close();
+    waitForInterface();
+
+    // The press and the purchase it starts are reported within the one tap, the pay check first.
+    List<Json> steps = stats->funnel();
+    ASSERT_EQ(steps.count(), 4);
+    if (steps[1]["step"].asString() == "yes_click") {
+        std::swap(steps[1], steps[2]);
+    }
+    ASSERT_EQ(steps.map([](const Json& step) { return step["step"].asString(); }),
+              (List<std::string>{"offer_open", "buy_click", "yes_click", "offer_closed"}));
+    for (const Json& step : steps) {
+        SCOPED_TRACE(step.dump());
+        EXPECT_EQ(step["deal_id"].asString(), "offer_salvage");
+        EXPECT_EQ(step["offer_ident"].asString(), "chest") << "the offer's type";
+        EXPECT_EQ(step["window_id"].asString(), "OfferWindow");
+        EXPECT_EQ(step["category"].asString(), "offer");
+        EXPECT_EQ(step["is_available"].asInt(), 1);
+        EXPECT_FALSE(step.contains("option"));
+    }
+    EXPECT_FALSE(steps[0].contains("time_on_screen"));
+    // Counted from the filling of the window, before its appearing had run.
+    EXPECT_GE(steps[1]["time_on_screen"].asDouble(), 2);
+    EXPECT_NEAR(steps[3]["time_on_screen"].asDouble() - steps[1]["time_on_screen"].asDouble(), 1, 0.1);
+    EXPECT_EQ(stats->events.countIf([](const auto& event) { return event.first == "client_ui"; }), 1)
+        << "a press also reports the offer's purchase button";
 }
 
 } // namespace

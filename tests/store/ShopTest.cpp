@@ -1,5 +1,7 @@
+#include "base/DateTime.h"
 #include "base/Json.h"
 #include "base/Text.h"
+
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -7,8 +9,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
 #include "game/data/store/PlayerOffers.h"
@@ -37,6 +41,7 @@
 #include "game/store/shop/cards/OfferShopItem.h"
 #include "game/store/shop/cards/SubscriptionShopItem.h"
 #include "store/StoreTest.h"
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -327,6 +332,96 @@ TEST_F(Shop, AChestThatNamesNoDropsSaysWhatItHoldsUnderNoEmptyHeading) {
     EXPECT_TRUE(card->object()->find("_descriptionContainer")->activeSelf());
     EXPECT_THAT(card->object()->find("_descriptionContainer/_descriptionText")->getComponent<Text>()->shownText(),
                 testing::HasSubstr("figurehead"));
+}
+
+// A card w columns wide spans the gaps between them too, rounded up to a whole unit.
+TEST_F(Shop, ACardSpansItsColumnsAndTheGapsBetweenThem) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::gold);
+    const Ref<ShopIItem> card = window->cards().front();
+    const auto widthFor = [&](float columns, float spacing) {
+        const Ptr<StoreEntry> entry = entryOf("gold_purse", "gold");
+        entry->wrapper().client()->width_multi = columns;
+        entry->layoutSpacing = spacing;
+        card->Init(entry);
+        return card->getComponent<LayoutElement>()->preferredWidth();
+    };
+    const float single = widthFor(1, 20);
+    const struct {
+        float columns;
+        float spacing;
+        float width;
+    } cases[] = {{1, 20, single}, {2, 20, 2 * single + 20}, {1.5f, 15, std::ceil(1.5f * single + 7.5f)}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(widthFor(each.columns, each.spacing), each.width) << each.columns << " columns";
+    }
+}
+
+// The countdown: none for no stop, the last-day text once less than a day is left or when the stop has passed, and
+// the time left otherwise, in days or in hours.
+TEST_F(Shop, ACardsCountdownShowsTheTimeLeftOrItsLastDayText) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ShopIItem> card = window->cards().front();
+    const Ref<Text> timer = card->object()->find("_timerText")->getComponent<Text>();
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    constexpr std::int64_t kDay = 24 * 3600;
+    card->setTimerData(0, "in {0}", "last day", true);
+    EXPECT_FALSE(timer->object()->activeSelf());
+
+    // The time left as the countdown counts it, from the server's clock to the stop.
+    const auto left = [](std::int64_t stop) { return DateTime::fromUnixSeconds(stop) - service<IServerTime>()->now(); };
+    const auto inDays = [&](std::int64_t stop) {
+        return "in " + TimeFormatter::formatTimeDays(left(stop).totalSeconds(), false);
+    };
+    const auto inHours = [&](std::int64_t stop) { return "in " + TimeFormatter::formatTimeLong(left(stop)); };
+    const struct {
+        std::int64_t left;
+        bool showDays;
+        std::string lastDay;
+        std::function<std::string(std::int64_t)> shown;
+    } cases[] = {
+        {-10, true, "last day", [](std::int64_t) { return std::string("last day"); }},
+        {3600, true, "last day", [](std::int64_t) { return std::string("last day"); }},
+        {2 * kDay + 5, true, "last day", inDays},
+        {3600, true, "", inDays},
+        {3600, false, "last day", inHours},
+    };
+    for (const auto& each : cases) {
+        card->setTimerData(now + each.left, "in {0}", each.lastDay, each.showDays);
+        EXPECT_TRUE(timer->object()->activeSelf());
+        EXPECT_EQ(timer->text(), each.shown(now + each.left)) << each.left << " s left";
+    }
+}
+
+// A rarity table in any order and case gives one row per rarity it can drop, in rarity order, each with its counts and
+// its chance in capitals, and a second table leaves nothing of the first.
+TEST_F(Shop, DropChanceRowsComeInRarityOrderAndReplaceThoseBefore) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ShopIItem> card = window->cards().front();
+    const auto rows = [&] {
+        List<std::string> shown;
+        for (const Ref<SceneObject>& row : card->object()->find("_chancesContainer/_chances")->children()) {
+            if (row->name() == "Clone" && row->activeSelf()) {
+                shown.push_back(row->find("_quantity")->getComponent<Text>()->text() + " " +
+                                row->find("_chance")->getComponent<Text>()->text());
+            }
+        }
+        return shown;
+    };
+    const StringMap<List<int>> amounts{{"epic", {1, 1}},  {"rare", {2, 3}},   {"Common", {4, 4}},
+                                       {"debug", {5, 6}}, {"pirate", {9, 9}}, {"legendary", {}}};
+    const auto amountOf = [&](const std::string& rarity) -> std::optional<List<int>> {
+        const List<int>* amount = amounts.find(rarity);
+        return amount ? std::optional<List<int>>(*amount) : std::nullopt;
+    };
+    const StringMap<std::string> table{{"epic", "low"},      {"debug", "medium"}, {"rare", "always"},
+                                       {"uncommon", "high"}, {"pirate", "high"},  {"Common", "high"},
+                                       {"legendary", "low"}};
+    tolerateErrors("chances/heroes/debug"); // the developers' rarity has no texts
+    card->updateChances(table, amountOf, false);
+    EXPECT_EQ(rows(), (List<std::string>{"4-4 OFTEN", "2-3 ", "0-0 RARE", "1-1 RARE", "5-6 SOME"}))
+        << "an uncommon without an amount and a key that names no rarity get no row";
+    card->updateChances(StringMap<std::string>{{"rare", "high"}}, amountOf, true);
+    EXPECT_EQ(rows(), (List<std::string>{" OFTEN"})) << "an avatar's row names no count";
 }
 
 TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {

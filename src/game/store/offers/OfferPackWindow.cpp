@@ -57,6 +57,7 @@ void OfferPackWindow::showPack(bool isModal, const Ptr<OfferData>& offer,
         showLastChance();
     }
     _mainTitle->setText(localization()->localized(offer->client->title_loc));
+    // Starts the countdown when it is due, or hides it until then: a second countdown here would only replace it.
     processTimer();
 
     List<std::pair<std::string, Ptr<OptionStateClient>>> options;
@@ -136,6 +137,7 @@ void OfferPackWindow::onDenyForeverClicked() {
 
 void OfferPackWindow::onPurchaseComplete(const std::string& option) {
     ++_bought;
+    // A purchase reported twice for one option must not keep the window open once every option is bought.
     if (_bought < _cards.count()) {
         if (const Ref<OfferPackItem>* card = _cards.find(option); card && *card) {
             (*card)->OnPurchased();

@@ -1,6 +1,7 @@
 #include "game/store/offers/OfferPowerUpWindow.h"
 
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
@@ -254,7 +255,8 @@ void OfferPowerUpWindow::rewardItemAction(const Ref<RewardItem>& item) {
         return;
     }
     if (_afterLevel > _beforeLevel) {
-        const Ptr<SceneObject> source = Assets::find<SceneObject>(RewardItemLevelUpComment::TemplatePath);
+        const Ptr<SceneObject> source =
+            Assets::find<SceneObject>(format("{0}/{1}", RewardPanel::ItemFolder, RewardItemLevelUpCommentName));
         if (source) {
             const Ref<SceneObject> comment = instantiate(*source, item->object());
             if (const Ref<RewardItemLevelUpComment> caption = comment->getComponent<RewardItemLevelUpComment>()) {

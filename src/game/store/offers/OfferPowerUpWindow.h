@@ -23,6 +23,9 @@ enum class GOHeroRarity;
 class OfferPowerUpWindow : public OfferWindow {
     TW_CLASS(OfferPowerUpWindow, OfferWindow);
 
+    /// The caption laid over a level-up reward, among the reward panel's item templates.
+    static constexpr char RewardItemLevelUpCommentName[] = "RewardItemLevelUpComment";
+
     bool closeOnPurchase() const override { return true; }
     SplashColorSet defaultSplashColor() const override { return SplashColorSet::Warning; }
     std::string defaultSplashText(int discountRate) const override;

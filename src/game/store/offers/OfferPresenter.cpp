@@ -167,6 +167,8 @@ void OfferPresenter::stat(const std::string& step, const std::string& itemId, bo
                            withTime ? std::optional<float>(timeOnScreen()) : std::nullopt, option);
 }
 
+// Time on screen is counted on the unscaled clock: game time slows and stops with the time scale, which says nothing
+// of how long the offer was looked at.
 float OfferPresenter::timeOnScreen() const {
     return Time::unscaledTime() - _openTime;
 }

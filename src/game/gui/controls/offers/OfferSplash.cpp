@@ -30,6 +30,8 @@ std::string ribbonText(const std::string& text) {
     return text::startsWith(text, kRibbonTexts) ? service<ILocalization>()->localizedOrKey(text) : text;
 }
 
+// The default ribbons' words ("OFF!", "ONE-TIME OFFER!") come from the texts, so that each language has its own; the
+// sizes around them stay as the ribbon's art wants them.
 constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>{1}";
 constexpr char kDiscountWord[] = "store/splash/off";
 constexpr char kOneTimeOfferText[] = "<line-height=100%><size=42>{0}</size>";

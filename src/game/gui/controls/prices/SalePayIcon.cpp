@@ -17,6 +17,8 @@ Ref<PriceElement> SalePayIcon::priceElement() const {
     return getComponentInChildren<PriceElement>(true);
 }
 
+// A discount in game currency puts its price in the inner price element and leaves this text empty: it is hidden then,
+// so that its back does not show an empty box.
 void SalePayIcon::setPrice(const std::string& realPrice) {
     _priceText->setText(realPrice);
     _priceText->object()->setActive(!realPrice.empty());

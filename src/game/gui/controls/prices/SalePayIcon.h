@@ -13,7 +13,7 @@ class Text;
 class SalePayIcon : public Component {
     TW_CLASS(SalePayIcon, Component);
 
-    /// For a price in game currency; may be absent.
+    /// For a price in game currency; may be absent. Looked up each time: the badge's children never change.
     Ref<PriceElement> priceElement() const;
     void setPrice(const std::string& realPrice);
     void setNormalLabel() { showLabel(0); }

@@ -108,8 +108,6 @@ private:
 class RewardItemLevelUpComment : public GUIView {
     TW_CLASS(RewardItemLevelUpComment, GUIView);
 
-    static constexpr char TemplatePath[] = "GUI/Widgets/RewardItems/RewardItemLevelUpComment";
-
     void init(int level);
 
 private:

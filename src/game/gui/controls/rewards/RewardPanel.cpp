@@ -28,7 +28,6 @@ namespace tw {
 
 namespace {
 
-constexpr char kItemFolder[] = "GUI/Widgets/RewardItems";
 constexpr char GearLevelUpIcon[] = "{0}_gear_booster_01";
 constexpr char EnhanceSpriteCollectionPath[] = "GUI/Sprites/enhancement";
 constexpr char TemporarySpriteCollectionPath[] = "GUI/Sprites/temporary_rewards";
@@ -240,7 +239,7 @@ Ptr<Sprite> RewardPanel::iconOf(Recompense type) const {
 
 Ref<RewardItem> RewardPanel::createItem(Recompense type, const RewardItem::Subject& subject) {
     if (!_items.hasIndex(_itemsCount)) {
-        _items.push_back(guiLoader->load(_rewardItemName, kItemFolder, object())->getComponent<RewardItem>());
+        _items.push_back(guiLoader->load(_rewardItemName, ItemFolder, object())->getComponent<RewardItem>());
     }
     const Ref<RewardItem> item = _items[_itemsCount++];
     item->object()->setAsLastSibling();

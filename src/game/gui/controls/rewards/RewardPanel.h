@@ -13,6 +13,8 @@ class RewardPanel : public GUIView {
     TW_CLASS(RewardPanel, GUIView);
 
     static constexpr char HeroSpritesFolder[] = "HeroesPortraits";
+    /// Where the templates of the items, and of what is laid over them, are found.
+    static constexpr char ItemFolder[] = "GUI/Widgets/RewardItems";
     static constexpr Vec2 HeroItemSize{100, 140};
 
     /// The text of an inventory item.

@@ -89,7 +89,7 @@ void ShopIItem::whenDestroyed() {
     clearEffect();
     clearSplashes();
     if (buyButton) {
-        buyButton->button()->onClick.removeAll(this);
+        buyButton->button()->onClick.clear();
     }
     GUIView::whenDestroyed();
 }
@@ -204,6 +204,7 @@ void ShopIItem::setPrice(const std::string& cashPrice, float productPrice, const
                              : std::nullopt;
         if (before) {
             buyButton->setDiscountPrice(cashPrice, *before);
+            buyButton->setDiscountPriceColor(true);
         } else {
             buyButton->setRequiredMoney(cashPrice);
         }
@@ -237,6 +238,8 @@ void ShopIItem::updateLocked(bool allowed) {
                 _locker->onButtonClicked([target] { GUIUtils::CreateStoreUnAvailableTooltip(target); });
             }
         } else if (!allowed) {
+            // Not "unavailable", with the look of a store that is down: the store works, and the player waits only for
+            // the lesson to end, which the tooltip says.
             lockMe(kAfterLessonKey, LockReason::Requirement);
             if (_locker->lockButton()) {
                 const Ref<SceneObject> target = _locker->lockButton()->object();
@@ -273,6 +276,7 @@ void ShopIItem::lockMe(const std::string& lockedText, LockReason reason) {
     }
     const Ref<SceneObject> group = buyGroup();
     _locker->init({}, group ? List<Ref<SceneObject>>{group} : List<Ref<SceneObject>>{});
+    // A card that waits for the store's price keeps its picture in colour; one held back for a reason is greyed.
     const List<Ref<Image>> greyed = reason == LockReason::Requirement ? getLockDesaturate() : List<Ref<Image>>{};
     _locker->lockMe(object(), group ? group->parent() : nullptr, lockedText, greyed, reason);
     // In the place and at the size of the pay button that it stands for, wherever the card's layout put that.
@@ -322,23 +326,18 @@ void ShopIItem::updateChances(const ProductWrapper& wrapper, bool isAvatar) {
     if (!_chances || !_dropChance) {
         return;
     }
-    SceneUtils::destroyChildren(_chances, true, [](SceneObject& child) { return child.name() == kDropRowName; });
     const Ptr<Booster>& booster = wrapper.booster;
     const Ptr<ClientOnly> client = wrapper.client(); // held: a default block lives only as long as its holder
     if (booster && booster->type == BoosterTypes::gear) {
+        SceneUtils::destroyChildren(_chances, true, [](SceneObject& child) { return child.name() == kDropRowName; });
         addGearRow(*booster, *client);
         return;
     }
-    const StringMap<std::string>& table = client->description;
-    if (!booster || table.empty()) {
+    if (!booster) {
+        updateChances(StringMap<std::string>(), nullptr, isAvatar);
         return;
     }
-    std::map<GOHeroRarity, Ref<DropChance>> rows;
-    for (const auto& [rarityName, chanceId] : table) {
-        const std::optional<GOHeroRarity> rarity = enumFromName<GOHeroRarity>(rarityName, true);
-        if (!rarity) {
-            continue;
-        }
+    const auto amountOf = [booster](const std::string& rarityName) -> std::optional<List<int>> {
         // A chest may drop the rarer heroes only now and then: those stand in its `one_of`.
         Ptr<BoosterGenerateParameters> drop = booster->all_of.find([&](const Ptr<BoosterGenerateParameters>& entry) {
             return entry->hero && entry->hero->hero_id && entry->hero->hero_id->column_name == rarityName;
@@ -346,11 +345,25 @@ void ShopIItem::updateChances(const ProductWrapper& wrapper, bool isAvatar) {
         if (!drop && booster->one_of.contains(rarityName)) {
             drop = booster->one_of.at(rarityName);
         }
-        if (!drop) {
+        return drop ? std::optional<List<int>>(drop->amount) : std::nullopt;
+    };
+    updateChances(client->description, amountOf, isAvatar);
+}
+
+void ShopIItem::updateChances(const StringMap<std::string>& description, const DropAmount& getAmount, bool isAvatar) {
+    if (!_chances || !_dropChance) {
+        return;
+    }
+    SceneUtils::destroyChildren(_chances, true, [](SceneObject& child) { return child.name() == kDropRowName; });
+    std::map<GOHeroRarity, Ref<DropChance>> rows;
+    for (const auto& [rarityName, chanceId] : description) {
+        const std::optional<GOHeroRarity> rarity = enumFromName<GOHeroRarity>(rarityName, true);
+        const std::optional<List<int>> amount = rarity && getAmount ? getAmount(rarityName) : std::nullopt;
+        if (!amount) {
             continue;
         }
-        const int least = drop->amount.count() > 0 ? drop->amount[0] : 0;
-        const int most = drop->amount.count() > 1 ? drop->amount[1] : least;
+        const int least = amount->count() > 0 ? (*amount)[0] : 0;
+        const int most = amount->count() > 1 ? (*amount)[1] : least;
         const Ref<DropChance> row = GUIUtils::dupe(_dropChance);
         row->object()->setName(kDropRowName);
         row->set(*rarity, format("{0}-{1}", least, most), chanceId, isAvatar);
@@ -452,6 +465,8 @@ void DropChance::setGear(const std::string& quantity, const std::string& tiers) 
     fitColumns();
 }
 
+// One picture of a card (or of a captain, for avatars) in the rarity's own colour stands for a sprite per rarity, and
+// the title's key names the set and the rarity, "dialog/shop/chances/heroes/rare", where a row would switch states.
 void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar) {
     const std::string rarityName = enumName(rarity);
     _icon->setSprite(service<IResourceManager>()->getResource<Sprite>(isAvatar ? "GUI/Sprites/icons#captain"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "game/gui/controls/carousel/ICarouselItem.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/core/views/GUIView.h"
@@ -59,7 +62,13 @@ class ShopIItem : public GUIView, public ICarouselItem<Ptr<StoreEntry>>, public 
                   const Ptr<RecompenseHelper>& beforeDiscountPrice, int discountRate);
     void setTimerData(std::int64_t cooldownStop, const std::string& timerFormat, const std::string& lastDayFormat,
                       bool showDays);
+    /// The rows of a chest's drops: its rarity table, with the counts that its booster gives of each.
     void updateChances(const ProductWrapper& wrapper, bool isAvatar);
+    /// How many of a rarity a good gives, lowest and highest; none when it gives none of that rarity.
+    using DropAmount = std::function<std::optional<List<int>>(const std::string& rarityName)>;
+    /// The rows of a rarity table (rarity name to chance id) in rarity order; keys that name no rarity, and rarities
+    /// without an amount, get no row.
+    void updateChances(const StringMap<std::string>& description, const DropAmount& getAmount, bool isAvatar);
     /// A missing list keeps nothing of the previous entry either.
     void updateSplashes(const List<Ptr<SplashData>>* splashes);
     void setRewards(const Ptr<RecompenseHelper>& content);
@@ -71,6 +80,8 @@ protected:
     void whenCreated() override;
     void whenDestroyed() override;
 
+    /// What each kind shows of its product; the one operation that every kind supplies. It stands here rather than in
+    /// an interface of its own, since nothing holds a card by that interface alone.
     virtual void generateItem(const Ptr<StoreEntry>& data) = 0;
     virtual List<Ref<Image>> getLockDesaturate() const;
     void updateSize();
@@ -123,6 +134,7 @@ private:
 class DropChance : public Component {
     TW_CLASS(DropChance, Component);
 
+    /// `isAvatar` picks the avatars' pictures and texts, and leaves out the count.
     void set(GOHeroRarity rarity, const std::string& quantity, const std::string& chanceId, bool isAvatar);
     /// A row of gear: how many pieces, and of which tiers ("I-III").
     void setGear(const std::string& quantity, const std::string& tiers);
