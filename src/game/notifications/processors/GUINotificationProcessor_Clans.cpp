@@ -184,6 +184,7 @@ Ptr<ClanEventTemplate> GUINotificationProcessor_Clans::templateOf(const std::str
     return ident.empty() ? nullptr : _clanEventLibrary->itemById(ident);
 }
 
+// A boss whose template names no region lies in no opened region, so it counts in neither boss badge.
 bool GUINotificationProcessor_Clans::inOpenedRegion(const ClanEventTemplate& event) const {
     return GOPlayerExtension::regionOpened(_playerState->state()->regions, event.region);
 }
