@@ -43,14 +43,19 @@ TEST_F(Bonuses, ARewardCarriesTheBonusesOfVipStatusAndShip) {
     EXPECT_EQ(BonusesHelper::GetBonus(false)->techTreeBP, 0);
 }
 
+// A track without its levels is a broken file, and says so; the other track still reads.
 TEST_F(Bonuses, TheVipTablesStartAtLevelOne) {
     service<IWritableStorage>()->writeText(VIPStatusSettings::FilePath,
                                            "{'objects.payments': {'level_reqs': [[['counter', '>=', 'prem_all_time', "
-                                           "50]], []], 'card_bonus': [0, 1, 2]}}");
-    const auto track = BonusesHelper::getDataForType(BonusesHelper::VIPStatusSettingsData(), GOVIPStatusType::Payment);
+                                           "50]], []], 'card_bonus': [0, 1, 2]}, "
+                                           "'objects.collection': {'card_bonus': [0, 1]}}");
+    const auto data = BonusesHelper::VIPStatusSettingsData();
+    expectError("The track 'collection' of vip_status.json has no level_reqs");
+    const auto track = BonusesHelper::getDataForType(data, GOVIPStatusType::Payment);
     EXPECT_EQ(track->level_reqs[0][0]->value, 50);
     EXPECT_THAT(track->card_bonus, ElementsAre(1, 2));
     EXPECT_THAT(track->hero_task_bonus, ElementsAre(0, 0));
+    EXPECT_EQ(BonusesHelper::getDataForType(data, GOVIPStatusType::Collection)->levelsCount(), 0);
 }
 
 } // namespace

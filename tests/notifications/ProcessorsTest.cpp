@@ -12,6 +12,7 @@
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/processors/GUINotificationProcessor_Events.h"
 #include "game/notifications/processors/ProcessorTypes.h"
+#include "game/server/IServerTime.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 
@@ -119,6 +120,35 @@ TEST_F(Processors, ABattlePassIsDoneOnlyOnceItsGoalsHaveCome) {
     EXPECT_THAT(pending(BattlePassFinished), IsEmpty()) << "no goals have come yet";
     server().push("sync", "{'battle_pass.goals': {}}");
     EXPECT_THAT(pending(BattlePassFinished), ElementsAre("5")) << "a pass without goals has nothing left to do";
+}
+
+// Each unclaimed battle that ended after the last one told is toasted once, the newest first; a claimed one, an alert
+// and one from before this run of the game are not.
+TEST_F(Processors, TheBotsBattlesAreToastedOnceEachNewestFirst) {
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    const auto entry = [now](const std::string& type, int after, bool won, bool claimed) {
+        return "{'type': '" + type + "', 'created_at': " + std::to_string(now + after) +
+               ", 'result': " + (won ? "true" : "false") + ", 'is_claimed': " + (claimed ? "true" : "false") + "}";
+    };
+    const auto toasts = [&] {
+        const std::string log = logText();
+        std::string kinds;
+        for (std::size_t at = log.find("' of 'AutobotBattleComplete"); at != std::string::npos;
+             at = log.find("' of 'AutobotBattleComplete", at + 1)) {
+            kinds += log.compare(at + 27, 3, "Win") == 0 ? 'W' : 'D';
+        }
+        return kinds;
+    };
+    server().push("sync",
+                  "{'autobot': {'enabled': 1, 'is_on': 1, 'log': {'a': " + entry("battle", 10, true, false) +
+                      ", 'b': " + entry("battle", 30, false, false) + ", 'c': " + entry("battle", 20, true, false) +
+                      ", 'd': " + entry("battle", 40, true, true) + ", 'e': " + entry("alert", 50, false, false) +
+                      ", 'f': " + entry("battle", -5, true, false) + "}}}");
+    EXPECT_EQ(toasts(), "DWW");
+    server().push("sync", "{'autobot.limit': 3}");
+    EXPECT_EQ(toasts(), "DWW") << "nothing newer";
+    server().push("sync", "{'autobot.log.g': " + entry("battle", 60, false, false) + "}");
+    EXPECT_EQ(toasts(), "DWWD");
 }
 
 TEST_F(Processors, ANewTournamentWaitsForTheServersTableOfWhatIsOnOffer) {

@@ -33,7 +33,8 @@ constexpr NotificationType PermanentNotifications[] = {
     PvPBuildingReward,  DailyRewardClaim, DailyRewardBuy,      SocialSupportDesk, HeroTaskClaim};
 constexpr NotificationType DontSaveNotifications[] = {ClanStash, AutoBotLog};
 
-/// While its flag is set, a type is hidden from the badges.
+/// While its flag is set, a type is hidden from the badges. The table sits with the store, its only reader, rather
+/// than with the badge helpers.
 constexpr std::pair<GlobalFlags, NotificationType> NotificationLock[] = {
     {GlobalFlags::pvp_tournaments_lock, TournamentNew},
     {GlobalFlags::pvp_tournaments_lock, TournamentFinished},
@@ -94,6 +95,7 @@ GUINotificationAggregator::GUINotificationAggregator(Ptr<ILog> log, Ptr<IApplica
                                                      Ptr<IPlayerState> playerState, Ptr<IGameModel> gameModel)
     : _log(std::move(log)),
       _applicationBehaviour(std::move(applicationBehaviour)),
+      // The toast waiters take the idle-moment watcher and the template loader from the container themselves.
       _playerState(std::move(playerState)),
       _gameModel(std::move(gameModel)),
       _generalQueueWaiter(IoCHelper::instantiate<NotificationQueueWaiter>(_generalQueue)),
@@ -300,23 +302,24 @@ void GUINotificationAggregator::notifyUpdated(std::optional<NotificationType> ty
     }
 }
 
+// A holder gets copies of the lists: holders only read what they get, so a copy serves as well as the live list.
 void GUINotificationAggregator::updateNotifiable(const Holder& holder) {
     NotificationMap notifications;
     for (const NotificationType type : _pendingTypes) {
-        if (holder.types.contains(type) && !isLocked(type)) {
+        if (holder.types.contains(type)) {
             notifications.set(type, *_list.at(type));
         }
     }
+    removeLocked(notifications);
     holder.notifiable->update(notifications);
 }
 
-bool GUINotificationAggregator::isLocked(NotificationType type) const {
+void GUINotificationAggregator::removeLocked(NotificationMap& notifications) const {
     for (const auto& [flag, hidden] : NotificationLock) {
-        if (hidden == type && GOPlayerExtension::getGlobalFlag(_playerState->state(), flag)) {
-            return true;
+        if (notifications.contains(hidden) && GOPlayerExtension::getGlobalFlag(_playerState->state(), flag)) {
+            notifications.erase(hidden);
         }
     }
-    return false;
 }
 
 void GUINotificationAggregator::removeObsolete(const Ids& current, Ids& saved) {

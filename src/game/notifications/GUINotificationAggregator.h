@@ -61,7 +61,8 @@ private:
 
     void announceReplaced(NotificationType type);
     void updateNotifiable(const Holder& holder);
-    bool isLocked(NotificationType type) const;
+    /// Drops the types that a set global flag hides.
+    void removeLocked(NotificationMap& notifications) const;
     void enqueueTo(NotificationQueue& queue, GameModeWatcherInstance& waiter, const NotificationQueueItemData& item);
 
     Ptr<ILog> _log;

@@ -40,13 +40,17 @@ namespace tw {
 namespace {
 
 struct SubscriptionLibrary final : SimpleLibrary<Subscription> {
+    static constexpr char TemplatesFilePath[] = "subscriptions.json";
+
     SubscriptionLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage)
-        : SimpleLibrary(log, storage, "subscriptions.json") {}
+        : SimpleLibrary(log, storage, TemplatesFilePath) {}
 };
 
 struct DailyRewardLibrary final : SimpleLibrary<DailyRewardTemplate> {
+    static constexpr char TemplatesFilePath[] = "daily_rewards.json";
+
     DailyRewardLibrary(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage)
-        : SimpleLibrary(log, storage, "daily_rewards.json") {}
+        : SimpleLibrary(log, storage, TemplatesFilePath) {}
 };
 
 } // namespace

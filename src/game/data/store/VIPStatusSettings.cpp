@@ -17,7 +17,8 @@ namespace {
 
 constexpr char kLogTag[] = "VIPStatusSettings";
 
-/// In the file a list starts at level 0; one that the file lacks gives nothing at any level.
+/// In the file a list starts at level 0; one that the file lacks gives nothing at any level. An empty list reads as
+/// a missing one, since it has no level-0 entry to drop.
 template <class T>
 void startAtLevelOne(List<T>& bonuses, int levelsCount) {
     if (bonuses.empty()) {
@@ -27,11 +28,16 @@ void startAtLevelOne(List<T>& bonuses, int levelsCount) {
     }
 }
 
-void completeTrack(const Ptr<VIPStatusDataElement>& track, const Json& source) {
+void completeTrack(const Ptr<ILog>& log, const char* name, const Ptr<VIPStatusDataElement>& track, const Json& source) {
     if (!track) {
         return;
     }
-    for (const Json& level : ObjectUtils::firstByPath(source, "level_reqs").items()) {
+    const Json levels = ObjectUtils::firstByPath(source, "level_reqs");
+    if (!levels.isArray()) {
+        // The windows would show a track without levels: say which file is wrong rather than show nothing quietly.
+        log->LogErrorFormat(kLogTag, "The track '{0}' of {1} has no level_reqs", name, VIPStatusSettings::FilePath);
+    }
+    for (const Json& level : levels.items()) {
         track->level_reqs.push_back(RequirementsParser::parseList(level));
     }
     startAtLevelOne(track->hero_task_bonus, track->levelsCount());
@@ -48,8 +54,9 @@ VIPStatusSettings::VIPStatusSettings(const Ptr<ILog>& log, const Ptr<IWritableSt
     try {
         const Ptr<VIPStatusData> data = MergeObjectUtility::asObject<VIPStatusData>(tree);
         if (data && data->objects) {
-            completeTrack(data->objects->collection, ObjectUtils::firstByPath(tree, "objects.collection"));
-            completeTrack(data->objects->payments, ObjectUtils::firstByPath(tree, "objects.payments"));
+            completeTrack(log, "collection", data->objects->collection,
+                          ObjectUtils::firstByPath(tree, "objects.collection"));
+            completeTrack(log, "payments", data->objects->payments, ObjectUtils::firstByPath(tree, "objects.payments"));
         }
         Data = data;
     } catch (const Error& error) {

@@ -1,9 +1,8 @@
 #include "game/notifications/processors/GUINotificationProcessor_Autobot.h"
 
 #include "base/Text.h"
+#include "game/battle/entry/bot/IAutoBotLogModel.h"
 #include "game/core/log/ILog.h"
-#include "game/data/model/IPlayerState.h"
-#include "game/data/player/GOPlayer.h"
 #include "game/data/pvp/IAutoBotModel.h"
 #include "game/server/IServerTime.h"
 
@@ -14,9 +13,15 @@ using ToastType = NotificationQueueItemData::Type;
 
 constexpr char kDisabledId[] = "AutoBotDisabled";
 
-bool needNotifyAboutStatus(AutoBotStatus status) {
+/// The stops for want of something: stamina, heroes or anything to do.
+bool NeedNotifyAboutStatus(AutoBotStatus status) {
     return status == AutoBotStatus::stamina_lose || status == AutoBotStatus::need_more_heroes ||
            status == AutoBotStatus::no_activities;
+}
+
+/// A battle not claimed yet that ended after the last one told.
+bool NeedNotifyAboutLog(const GOAutoBotLogEvent& entry, std::int64_t lastUpdated) {
+    return entry.type == GOAutoBotLogType::battle && !entry.is_claimed && entry.created_at > lastUpdated;
 }
 
 } // namespace
@@ -24,11 +29,11 @@ bool needNotifyAboutStatus(AutoBotStatus status) {
 GUINotificationProcessor_Autobot::GUINotificationProcessor_Autobot(Ptr<IGUINotificationAggregator> aggregator,
                                                                    Ptr<IAutoBotModel> autobotModel,
                                                                    Ptr<IServerTime> serverTime,
-                                                                   Ptr<IPlayerState> playerState, Ptr<ILog> log,
+                                                                   Ptr<IAutoBotLogModel> autoBotLogModel, Ptr<ILog> log,
                                                                    Ptr<IServer> server)
     : GUINotificationProcessor(std::move(aggregator), std::move(log), std::move(server)),
       _autobotModel(std::move(autobotModel)),
-      _playerState(std::move(playerState)),
+      _autoBotLogModel(std::move(autoBotLogModel)),
       _lastUpdated(serverTime->nowTimestamp()) {
     onBotUpdate();
     stateChangeTrack(AutoBotPath, bindWeak(this, &GUINotificationProcessor_Autobot::onBotUpdate));
@@ -52,7 +57,7 @@ void GUINotificationProcessor_Autobot::toastStatus() {
     if (_lastAutoBotStatus == status) {
         return;
     }
-    if (needNotifyAboutStatus(status)) {
+    if (NeedNotifyAboutStatus(status)) {
         _guiNotificationAggregator->enqueueAutobot(
             {.type = GetNotificationTypeByStatus(status), .id = text::toLower(enumName(status))});
     }
@@ -60,22 +65,17 @@ void GUINotificationProcessor_Autobot::toastStatus() {
 }
 
 /// Each battle is announced once, and none that ended before this run of the game.
-// The entries are those that the bot's log model serves, read from the document itself and put newest first as the
-// model puts them.
 void GUINotificationProcessor_Autobot::toastBattles() {
-    const Ptr<GOAutobot>& bot = _playerState->state()->autobot;
-    if (!bot) {
-        return;
-    }
-    List<Ptr<GOAutoBotLogEvent>> battles = bot->log.values().filter([&](const Ptr<GOAutoBotLogEvent>& entry) {
-        return entry && entry->type == GOAutoBotLogType::battle && !entry->is_claimed &&
-               entry->created_at > _lastUpdated;
-    });
-    battles.sortBy([](const Ptr<GOAutoBotLogEvent>& entry) { return -entry->created_at; });
-    for (const Ptr<GOAutoBotLogEvent>& battle : battles) {
-        _guiNotificationAggregator->enqueueAutobot(
-            {.type = battle->result ? ToastType::AutobotBattleCompleteWin : ToastType::AutobotBattleCompleteDefeated});
-        _lastUpdated = std::max(_lastUpdated, battle->created_at);
+    const std::int64_t lastUpdated = _lastUpdated;
+    // The log comes newest first.
+    for (const Ptr<AutoBotLogInfoWrapper>& entry : _autoBotLogModel->getData()) {
+        if (!NeedNotifyAboutLog(*entry->info, lastUpdated)) {
+            continue;
+        }
+        _guiNotificationAggregator->enqueueAutobot({.type = entry->info->result
+                                                                ? ToastType::AutobotBattleCompleteWin
+                                                                : ToastType::AutobotBattleCompleteDefeated});
+        _lastUpdated = std::max(_lastUpdated, entry->info->created_at);
     }
 }
 

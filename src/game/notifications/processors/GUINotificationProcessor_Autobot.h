@@ -5,8 +5,8 @@
 
 namespace tw {
 
+class IAutoBotLogModel;
 class IAutoBotModel;
-class IPlayerState;
 class IServerTime;
 
 /// The auto-battle bot: a badge while it is switched off, and toasts, in their own queue, when it stops for want of
@@ -17,7 +17,7 @@ public:
     static constexpr char LogTag[] = "GUINotificationAggregator";
 
     GUINotificationProcessor_Autobot(Ptr<IGUINotificationAggregator> aggregator, Ptr<IAutoBotModel> autobotModel,
-                                     Ptr<IServerTime> serverTime, Ptr<IPlayerState> playerState, Ptr<ILog> log,
+                                     Ptr<IServerTime> serverTime, Ptr<IAutoBotLogModel> autoBotLogModel, Ptr<ILog> log,
                                      Ptr<IServer> server);
 
 private:
@@ -27,7 +27,7 @@ private:
     NotificationQueueItemData::Type GetNotificationTypeByStatus(AutoBotStatus status) const;
 
     Ptr<IAutoBotModel> _autobotModel;
-    Ptr<IPlayerState> _playerState;
+    Ptr<IAutoBotLogModel> _autoBotLogModel;
     std::int64_t _lastUpdated = 0;
     std::optional<AutoBotStatus> _lastAutoBotStatus;
 };

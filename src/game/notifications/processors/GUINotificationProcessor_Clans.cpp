@@ -64,7 +64,7 @@ GUINotificationProcessor_Clans::GUINotificationProcessor_Clans(Ptr<IGUINotificat
       _serverTime(std::move(serverTime)) {
     followAndRun(ClanInvite, bindWeak(this, &GUINotificationProcessor_Clans::onClanInvitesChange));
     _clanModel->onClanGetDataComplete += bind(this, &GUINotificationProcessor_Clans::clanReceivedDataComplete);
-    _clanModel->onPlayerClanUpdate += bind(this, &GUINotificationProcessor_Clans::playerClanUpdate);
+    _clanModel->onPlayerClanUpdate += bind(this, &GUINotificationProcessor_Clans::playerClanUpdates);
     _clanModel->onClanDestroed += bind(this, &GUINotificationProcessor_Clans::playerClanUpdate);
     _clanModel->onClanMemebersUpdate += bind(this, &GUINotificationProcessor_Clans::playerClanUpdate);
     _logModel->onClanLogUpdate += bind(this, &GUINotificationProcessor_Clans::checkLeagueEndSeason);
@@ -111,6 +111,10 @@ void GUINotificationProcessor_Clans::clanReceivedDataComplete() {
     stateChangeTrack(ClanJoinRequestHistory, bindWeak(this, &Self::onClanRequestAccepted), nullptr);
     checkLeagueEndSeason();
     reScheduleCooldownNotification();
+}
+
+void GUINotificationProcessor_Clans::playerClanUpdates(const Ptr<GOClan>&) {
+    playerClanUpdate();
 }
 
 void GUINotificationProcessor_Clans::playerClanUpdate() {
@@ -180,6 +184,7 @@ Ptr<ClanEventTemplate> GUINotificationProcessor_Clans::templateOf(const std::str
     return ident.empty() ? nullptr : _clanEventLibrary->itemById(ident);
 }
 
+// A boss whose template names no region lies in no opened region, so it counts in neither boss badge.
 bool GUINotificationProcessor_Clans::inOpenedRegion(const ClanEventTemplate& event) const {
     return GOPlayerExtension::regionOpened(_playerState->state()->regions, event.region);
 }
@@ -208,6 +213,8 @@ void GUINotificationProcessor_Clans::onClanBossFinished() {
     _guiNotificationAggregator->notificationsForType(ClanBossFinished, finished);
 }
 
+// One pass over the catalogue both picks the running bosses and keeps those of opened regions: the order is the
+// catalogue's either way.
 void GUINotificationProcessor_Clans::clanBossesOnStart() {
     Ids running;
     for (const std::string& ident : _clanEventLibrary->keys()) {
@@ -369,12 +376,17 @@ void GUINotificationProcessor_Clans::onClanInfoLeagueReceived(const List<Ptr<GOC
     if (!cooldown || cooldown->expired_at <= 0) {
         return;
     }
-    const std::int64_t delayMs = (cooldown->expired_at - _serverTime->nowTimestamp()) * 1000;
-    if (delayMs <= 0) {
+    const TimeSpan delay = DateTime::fromUnixSeconds(cooldown->expired_at) - _serverTime->now();
+    if (delay <= TimeSpan()) {
         return;
     }
-    _schedulerTaskClanAvalibleAttackNotification = _scheduler->schedule(
-        std::min(delayMs, kLongestDelayMs), bind(this, [this] { toast(ToastType::ClanAttackAvailable, kWarToastId); }));
+    _schedulerTaskClanAvalibleAttackNotification =
+        _scheduler->schedule(std::min(delay.wholeMilliseconds(), kLongestDelayMs),
+                             bind(this, &GUINotificationProcessor_Clans::onClanAttackAvailable));
+}
+
+void GUINotificationProcessor_Clans::onClanAttackAvailable() {
+    toast(ToastType::ClanAttackAvailable, kWarToastId);
 }
 
 } // namespace tw

@@ -15,6 +15,7 @@ class IScheduler;
 class ISchedulerTask;
 class IServerTime;
 struct ClanEventTemplate;
+struct GOClan;
 struct GOClanMeta;
 template <class T>
 class ISimpleLibrary;
@@ -40,6 +41,8 @@ public:
 
 private:
     void clanReceivedDataComplete();
+    /// The clan that the event passes changes nothing: the rule reads the document.
+    void playerClanUpdates(const Ptr<GOClan>& clan);
     void playerClanUpdate();
 
     void onClanInvitesChange();
@@ -62,6 +65,7 @@ private:
     void onClanRequestAccepted();
     void reScheduleCooldownNotification();
     void onClanInfoLeagueReceived(const List<Ptr<GOClanMeta>>& clans);
+    void onClanAttackAvailable();
 
     Ptr<ClanEventTemplate> templateOf(const std::string& ident);
     bool inOpenedRegion(const ClanEventTemplate& event) const;

@@ -13,7 +13,7 @@ AutobotNotifiactionQueueWaiter::AutobotNotifiactionQueueWaiter(const Ptr<IGameMo
     watchContainer();
 }
 
-Ref<RectTransform> AutobotNotifiactionQueueWaiter::container(const NotificationQueueProvider& provider) const {
+Ref<RectTransform> AutobotNotifiactionQueueWaiter::container(const INotificationQueueProvider& provider) const {
     return provider.AutobotQueue();
 }
 

@@ -9,9 +9,20 @@ namespace tw {
 
 class RectTransform;
 
+/// The two containers of the toasts, as their waiters use them.
+class INotificationQueueProvider : public virtual Object {
+public:
+    virtual Ref<RectTransform> GeneralQueue() const = 0;
+    virtual Ref<RectTransform> AutobotQueue() const = 0;
+    /// Deactivates and destroys every child of the container.
+    virtual void ResetContainer(const Ref<RectTransform>& container) = 0;
+    /// Calls back whenever the general container's object is disabled; replaces any earlier callback.
+    virtual void AddDisablerWatcher(Action<> onDisable) = 0;
+};
+
 /// Where the toasts hang, on the permanent canvas: one container stacks the general toasts, the other shows the
 /// auto-battle toasts one at a time. The waiters reach it through `GUICanvasGlobalContainer::notificationQueue`.
-class NotificationQueueProvider : public Component {
+class NotificationQueueProvider : public Component, public INotificationQueueProvider {
     TW_CLASS(NotificationQueueProvider, Component);
 
     /// Calls back whenever its object is disabled, which takes every toast on it off the screen.
@@ -24,17 +35,17 @@ class NotificationQueueProvider : public Component {
         void whenDisabled() override;
     };
 
-    Ref<RectTransform> GeneralQueue() const { return _generalQueue; }
+    Ref<RectTransform> GeneralQueue() const override { return _generalQueue; }
     /// Lowers the general container's top below the panels that must stay clear (`KeepClearOfToasts`), or gives it
     /// back its own. Only while
     /// no toast shows, so that those in the stack keep their places.
     void placeGeneralQueue();
-    Ref<RectTransform> AutobotQueue() const { return _autobotQueue; }
+    Ref<RectTransform> AutobotQueue() const override { return _autobotQueue; }
 
-    /// Deactivates and destroys every child of the container.
-    static void ResetContainer(const Ref<RectTransform>& container);
-    /// On the general container; replaces any earlier callback.
-    void AddDisablerWatcher(Action<> onDisable);
+    void ResetContainer(const Ref<RectTransform>& container) override;
+    void AddDisablerWatcher(Action<> onDisable) override;
+    /// The same for either container: the auto-battle queue is reset too when its container goes, or it would wait
+    /// for ever for the toast that went with it.
     void AddDisablerWatcher(const Ref<RectTransform>& container, Action<> onDisable);
 
     /// None until the permanent scene is loaded.

@@ -13,7 +13,7 @@ NotificationQueueWaiter::NotificationQueueWaiter(const Ptr<IGameModeWatcher>& ga
     watchContainer();
 }
 
-Ref<RectTransform> NotificationQueueWaiter::container(const NotificationQueueProvider& provider) const {
+Ref<RectTransform> NotificationQueueWaiter::container(const INotificationQueueProvider& provider) const {
     return provider.GeneralQueue();
 }
 

@@ -11,7 +11,7 @@ public:
                             Ptr<NotificationQueue> queue);
 
 private:
-    Ref<RectTransform> container(const NotificationQueueProvider& provider) const override;
+    Ref<RectTransform> container(const INotificationQueueProvider& provider) const override;
     bool fitsTheScreen() const override;
     Ref<AbstractNotificationQueueItem> makeToast(const Ref<RectTransform>& container) override;
 

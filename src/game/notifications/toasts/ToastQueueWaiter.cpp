@@ -49,7 +49,7 @@ void ToastQueueWaiter::onShown() {
 void ToastQueueWaiter::reset() {
     _showing = false;
     if (const Ref<NotificationQueueProvider> provider = NotificationQueueProvider::instance()) {
-        NotificationQueueProvider::ResetContainer(container(*provider));
+        provider->ResetContainer(container(*provider));
     }
 }
 

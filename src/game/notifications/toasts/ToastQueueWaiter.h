@@ -7,6 +7,7 @@ namespace tw {
 
 class AbstractNotificationQueueItem;
 class IGUILoader;
+class INotificationQueueProvider;
 class NotificationQueueProvider;
 class RectTransform;
 
@@ -21,7 +22,7 @@ protected:
                      Ptr<NotificationQueue> queue);
 
     /// The container of this queue's toasts on the global canvas.
-    virtual Ref<RectTransform> container(const NotificationQueueProvider& provider) const = 0;
+    virtual Ref<RectTransform> container(const INotificationQueueProvider& provider) const = 0;
     /// Whether the game is in a state to show this queue's toasts.
     virtual bool fitsTheScreen() const = 0;
     /// Makes a toast from its template in the container; none when there is no template.

@@ -32,8 +32,9 @@ TW_FIELDS(DailyRewardListWindow, _itemTemplate, _timer);
 
 namespace {
 
-const Color kSelfBackground = GUIUtils::hexToColor("0F2513EB");
-const Color kSelfGlow = GUIUtils::hexToColor("34E12EFF");
+/// The colours of a package that runs or has something to claim.
+const Color SelfBackgroundColoring = GUIUtils::hexToColor("0F2513EB");
+const Color SelfBackgroundGlowColoring = GUIUtils::hexToColor("34E12EFF");
 
 } // namespace
 
@@ -61,9 +62,7 @@ void DailyRewardItem::init(const DailyRewardWrapper& wrapper) {
     _durationFormat = localization()->localized(_durationFull);
     _durationFull->setText(format(_durationFormat, TimeFormatter::formatTimeDays(wrapper.template_->duration)));
     localization()->translate(_rewardName, wrapper.id);
-    if (_glowImage && wrapper.template_->glow_pos) {
-        GUIUtils::setAnchoredPosition(_glowImage, wrapper.template_->glow_pos);
-    }
+    moveGlow(wrapper.template_->glow_pos);
     if (wrapper.quest && wrapper.quest->template_) {
         _rewards->setRewards(wrapper.quest->template_->rewards);
     }
@@ -99,16 +98,20 @@ void DailyRewardItem::updateTimer(const DailyRewardWrapper& wrapper) {
     _bottomText->object()->setActive(true);
 }
 
+void DailyRewardItem::moveGlow(const Ptr<Position2D>& position) {
+    GUIUtils::setAnchoredPosition(_glowImage, position);
+}
+
 void DailyRewardItem::updateColors(bool hasRewardOrActive) {
     const MiscellaniosColors& colors = GUIConstant::settings()->miscellaniosColors;
     if (_frame) {
         _frame->setColor(hasRewardOrActive ? GUIConstant::ColorAction() : Color::white());
     }
     if (_background) {
-        _background->setColor(hasRewardOrActive ? kSelfBackground : colors.windowContentBackColor);
+        _background->setColor(hasRewardOrActive ? SelfBackgroundColoring : colors.windowContentBackColor);
     }
     if (_backgroundGlow) {
-        _backgroundGlow->setColor(hasRewardOrActive ? kSelfGlow : colors.windowContentGlowColor);
+        _backgroundGlow->setColor(hasRewardOrActive ? SelfBackgroundGlowColoring : colors.windowContentGlowColor);
     }
 }
 

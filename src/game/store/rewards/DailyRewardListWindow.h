@@ -10,6 +10,7 @@ class Image;
 class PayElement;
 class RewardPanel;
 class Text;
+struct Position2D;
 
 /// One daily-reward package: started for its price, then claimed once a day while it runs.
 class DailyRewardItem : public GUIView {
@@ -21,14 +22,16 @@ class DailyRewardItem : public GUIView {
 
     void init(const DailyRewardWrapper& wrapper);
     void update(const DailyRewardWrapper& wrapper);
+    /// Counts down the package's running time on the bottom text.
+    void updateTimer(const DailyRewardWrapper& wrapper);
+    void updateColors(bool hasRewardOrActive);
+    /// Anchored; nothing moves for none.
+    void moveGlow(const Ptr<Position2D>& position);
 
 protected:
     void whenStarted() override;
 
 private:
-    void updateTimer(const DailyRewardWrapper& wrapper);
-    void updateColors(bool hasRewardOrActive);
-
     Ref<Image> _frame;
     Ref<Image> _background;
     Ref<Image> _backgroundGlow;
@@ -45,18 +48,29 @@ private:
     std::string _durationFormat;
 };
 
+/// What the daily-reward presenter asks of its window.
+class IDailyRewardListWindow : public virtual Object {
+public:
+    /// With the package's id.
+    Event<const std::string&> onStartDailyReward;
+    Event<const std::string&> onClaimDailyReward;
+
+    /// Adds an item for each package that has none yet, and refreshes every item.
+    virtual void update(const List<DailyRewardWrapper>& currents) = 0;
+    /// In seconds.
+    virtual void showRemainingTimer(int remaining) = 0;
+    virtual void hideRemainingTimer() = 0;
+};
+
 /// The player's daily-reward packages, and the time until the next day's rewards.
-class DailyRewardListWindow : public GUIDialog {
+class DailyRewardListWindow : public GUIDialog, public IDailyRewardListWindow {
     TW_CLASS(DailyRewardListWindow, GUIDialog);
 
     UIMode uiMode() const override { return UIMode::Blur_Pause_Background_CameraOff | UIMode::Top_Currency; }
 
-    Event<const std::string&> onStartDailyReward;
-    Event<const std::string&> onClaimDailyReward;
-
-    void update(const List<DailyRewardWrapper>& currents);
-    void showRemainingTimer(int remaining);
-    void hideRemainingTimer();
+    void update(const List<DailyRewardWrapper>& currents) override;
+    void showRemainingTimer(int remaining) override;
+    void hideRemainingTimer() override;
 
 protected:
     void whenCreated() override;

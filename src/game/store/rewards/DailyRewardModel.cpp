@@ -84,6 +84,8 @@ int DailyRewardModel::secondsUntilNextRewards() const {
     return static_cast<int>((now.date().addDays(1) - now).wholeSeconds());
 }
 
+// A refused start or claim would otherwise leave the tap without any answer: the reason shows as for every other
+// refused request.
 void DailyRewardModel::startDailyReward(const std::string& id) {
     _server->sendMessage(SMDailyRewardBuy(id), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }

@@ -56,6 +56,7 @@ Routine SubscribePromoWindow::fitTitleBack() {
 }
 
 void SubscribePromoWindow::init(const SubscribePromoWrapper& info) {
+    _info = info;
     if (info.type == GOSubscriptionOffer::Types::promo) {
         addPromoSplash();
     }

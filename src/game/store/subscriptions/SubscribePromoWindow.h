@@ -23,15 +23,22 @@ struct SubscribePromoWrapper {
     GOSubscriptionOffer::Types type = GOSubscriptionOffer::Types::promo;
 };
 
+/// What the promo presenter asks of its window.
+class ISubscribePromoWindow : public virtual Object {
+public:
+    /// The pay button's price check has passed.
+    Event<> onClickBuy;
+
+    virtual void init(const SubscribePromoWrapper& info) = 0;
+};
+
 /// Advertises one subscription option, with what it unlocks for a while.
-class SubscribePromoWindow : public GUIDialog {
+class SubscribePromoWindow : public GUIDialog, public ISubscribePromoWindow {
     TW_CLASS(SubscribePromoWindow, GUIDialog);
 
     static constexpr char BuyLoc[] = "dialog/subscription/button/subscribe_1";
 
-    Event<> onClickBuy;
-
-    void init(const SubscribePromoWrapper& info);
+    void init(const SubscribePromoWrapper& info) override;
 
 protected:
     void whenCreated() override;
@@ -52,6 +59,7 @@ private:
     Ref<Text> _buyButtonText;
     Ref<RewardPanel> _rewardPanel;
     Ref<OfferSplash> _splash;
+    SubscribePromoWrapper _info; ///< what is shown
 };
 
 } // namespace tw

@@ -23,7 +23,7 @@ bool SubscribtionPromoWaiter::momentCame() {
 }
 
 void SubscribtionPromoWaiter::onMomentCame() {
-    if (const std::optional<SubscriptionPromoOffer> promo = _model->GetPromoToShow()) {
+    if (const std::optional<ISubscriptionPromoModel::OfferData> promo = _model->GetPromoToShow()) {
         _model->MarkPromoAsShown(promo->OfferName);
         SubscribePromoPresenter::showPromo(promo->OfferName, promo->Data->option, promo->Data->type);
     }

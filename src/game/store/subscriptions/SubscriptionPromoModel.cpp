@@ -10,9 +10,14 @@ SubscriptionPromoModel::SubscriptionPromoModel(Ptr<ILog> log, Ptr<IServer> serve
     stateChangeTrack("subscriptions.offers.show", bindWeak(this, [this] { _offersChanged = true; }));
 }
 
-void SubscriptionPromoModel::UpdateOffers() {
+// A missing "show" reads as an empty map, which lists nothing either.
+bool SubscriptionPromoModel::CheckState() const {
     const Ptr<GOSubscriptions>& subscriptions = _playerState->state()->subscriptions;
-    if (!subscriptions || !subscriptions->offers) {
+    return subscriptions && subscriptions->offers;
+}
+
+void SubscriptionPromoModel::UpdateOffers() {
+    if (!CheckState()) {
         _offers.clear();
         return;
     }
@@ -20,7 +25,7 @@ void SubscriptionPromoModel::UpdateOffers() {
         return;
     }
     _offers.clear();
-    for (const auto& [name, offer] : subscriptions->offers->show) {
+    for (const auto& [name, offer] : _playerState->state()->subscriptions->offers->show) {
         if (offer && !offer->option.empty()) {
             _offers.push_back({name, offer});
         }
@@ -28,9 +33,9 @@ void SubscriptionPromoModel::UpdateOffers() {
     _offersChanged = false;
 }
 
-std::optional<SubscriptionPromoOffer> SubscriptionPromoModel::GetPromoToShow() {
+std::optional<SubscriptionPromoModel::OfferData> SubscriptionPromoModel::GetPromoToShow() {
     UpdateOffers();
-    for (const SubscriptionPromoOffer& offer : _offers) {
+    for (const OfferData& offer : _offers) {
         if (!_shown.get(offer.OfferName, false)) {
             return offer;
         }

@@ -9,15 +9,25 @@
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
 
 constexpr char LogTag[] = "Notifiable";
 
-/// The types that have nothing to count.
 bool isExclamationMark(NotificationType type) {
-    return type == NotificationType::BattlePassNew || type == NotificationType::BattlePassFinished;
+    return std::ranges::find(NotificationUtils::ExclamationMark, type) != std::end(NotificationUtils::ExclamationMark);
+}
+
+/// The holder itself when its name fits, else its first descendant that fits, depth first; either must be laid out.
+Ref<SceneObject> findContainer(const Ref<SceneObject>& holder, const std::string& name) {
+    if (SceneUtils::nameFits(name, holder->name()) && holder->getComponent<RectTransform>()) {
+        return holder;
+    }
+    const Ref<RectTransform> found = SceneUtils::findChildRecursive<RectTransform>(holder, name);
+    return found ? found->object() : nullptr;
 }
 
 } // namespace
@@ -35,9 +45,7 @@ void Notifiable::init(const std::string& containerName, bool hasCount, const Lis
 }
 
 void Notifiable::whenStarted() {
-    _widgetContainer = SceneUtils::nameFits(_notificationContainerName, object()->name())
-                           ? object()
-                           : SceneUtils::findChildRecursive(object(), _notificationContainerName);
+    _widgetContainer = findContainer(object(), _notificationContainerName);
     if (!_widgetContainer) {
         service<ILog>()->LogErrorFormat(LogTag, "'{0}' has no _widgetContainer", object()->name());
     } else if (targetNotificationTypes.empty()) {

@@ -10,6 +10,11 @@ namespace NotificationUtils {
 
 using Types = List<NotificationType>;
 
+/// The types whose ids have nothing to count: a badge of only these says "!". (The types that a global flag hides are
+/// listed with the notification store, which alone reads them.)
+inline constexpr NotificationType ExclamationMark[] = {NotificationType::BattlePassNew,
+                                                       NotificationType::BattlePassFinished};
+
 /// A badge with the number of pending ids.
 void notifyMeAbout(ObjectArg object, const Types& types);
 /// A badge with "!".

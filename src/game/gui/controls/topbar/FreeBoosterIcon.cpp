@@ -31,6 +31,8 @@ void FreeBoosterIcon::whenDestroyed() {
 
 void FreeBoosterIcon::showReady() {
     _canCooldown = false;
+    // A cooldown held back from before is out of date now that the reward is ready again: shown later, it would hide
+    // a reward that can be claimed.
     _deferredCooldownState = {};
     setImageName(ReadyStateName);
     // A claim that the server refused leaves the reward ready: it must stay claimable.
