@@ -43,6 +43,8 @@ Ref<ICarouselItem<Ptr<TreasureHuntLogItemData>>> TreasureHuntLogView::Create(con
 }
 
 // The view slides in until it rests at 0; then the content runs left, and loops once its edge has passed the origin.
+// The ticker is the view's own frame update rather than a routine with a handle: it stops with the view, and a rebuild
+// restarts it by resetting the phase.
 void TreasureHuntLogView::frameUpdate() {
     if (_phase == Phase::Still || !_carousel) {
         return;
