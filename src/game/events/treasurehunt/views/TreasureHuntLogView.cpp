@@ -16,18 +16,23 @@ void TreasureHuntLogView::updateContent(const List<Ptr<TreasureHuntLogItemData>>
     if (log.empty()) {
         return;
     }
-    List<Ptr<TreasureHuntLogItemData>> lines;
-    while (lines.count() < _minLogCount) {
-        lines.append(log);
-    }
     _scrollRect->Looped = false;
     _carousel = make<Carousel<Ptr<TreasureHuntLogItemData>>>(_scrollRect, this);
     _carousel->ResetScroller();
-    _carousel->Init(std::move(lines));
+    _carousel->Init(addLog(log));
     if (isActiveAndEnabled()) {
         initScrollPosition();
         _phase = Phase::SlideIn;
     }
+}
+
+// A short log is repeated whole until the strip is long enough to loop without a gap.
+List<Ptr<TreasureHuntLogItemData>> TreasureHuntLogView::addLog(const List<Ptr<TreasureHuntLogItemData>>& log) const {
+    List<Ptr<TreasureHuntLogItemData>> lines;
+    while (lines.count() < _minLogCount) {
+        lines.append(log);
+    }
+    return lines;
 }
 
 void TreasureHuntLogView::initScrollPosition() {
