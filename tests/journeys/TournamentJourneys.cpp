@@ -4,7 +4,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
-#include "game/events/tournaments/TournamentUserRow.h"
+#include "game/events/tournaments/TournamentUser.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -63,7 +63,7 @@ protected:
     List<std::string> standings() {
         List<std::string> rows;
         for (const Ref<SceneObject>& child : objectAt("TournamentInfoWindow/_usersGroup/_content")->children()) {
-            const Ref<TournamentUserRow> row = child->getComponent<TournamentUserRow>();
+            const Ref<TournamentUser> row = child->getComponent<TournamentUser>();
             if (row && child->activeSelf() && row->data()) {
                 rows.push_back(row->data()->userId + (row->data()->isAttackable ? "*" : ""));
             }

@@ -27,7 +27,8 @@ struct TournamentsLibrary final : DirectoryLibrary<TournamentTemplate> {
 
 } // namespace
 
-// The event catalogues and models are registered here together, each bound once and shared for the process.
+// The event catalogues and models are registered here together, each bound once and shared for the process: one
+// initializer for the folder stands in for one per catalogue or model.
 void EventServices::registerServices(IIoC& ioc) {
     ioc.registerClass<ISimpleLibrary<TreasureHuntEventTemplate>, TreasureHuntEventLibrary>();
     ioc.registerClass<ISimpleLibrary<TournamentTemplate>, TournamentsLibrary>();

@@ -38,7 +38,7 @@ void installEventComponents() {
     ComponentClasses::add<EventHeroTaskWindow, EventHeroTaskPrepareWindow, EventCardProbability>();
     ComponentClasses::add<TreasureHuntWindow, TreasureHuntEventItem, TreasureHuntBattleItem, TreasureHuntLogView,
                           TreasureHuntLogItem, TreasureHuntWinWindow>();
-    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUserRow, TournamentBattle,
+    ComponentClasses::add<TournamentPreviewWindow, TournamentInfoWindow, TournamentUser, TournamentBattle,
                           TournamentReward>();
     ComponentClasses::add<LadderWindow, PlayerLadderView, ClanLadderView, PlayerLadderElement, ClanLadderElement>();
     ComponentClasses::add<DefendersScreen, DefendersWindow, PrepareDefendersWindow>();

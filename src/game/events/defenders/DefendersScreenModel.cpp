@@ -113,6 +113,7 @@ void DefendersScreenModel::removeHero(const std::string& id) {
 void DefendersScreenModel::swapHero(const std::string& heroClickedIdent, const std::string& draggingHero) {
     const Hero leaving = withId(_newTeamList->current(), heroClickedIdent);
     const Hero incoming = withId(_availableHeroesModel->current(), draggingHero);
+    // Without the incoming hero there is nothing to put in, whether or not a member would leave.
     if (!incoming) {
         _log->LogError(LogTag, "inAvailable == null, this is not expected!");
     } else if (leaving) {

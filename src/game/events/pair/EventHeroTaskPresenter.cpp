@@ -86,11 +86,13 @@ void EventHeroTaskPresenter::changeStateEventTask() {
     const Ptr<CouplingSendInfo>& sent = event->sended;
     const Ptr<RewardCoupling>& reward = event->reward;
     const bool hasReward = reward && reward->reward;
+    // The running and the result states draw both heroes of the pair, so a pair needs both of its ids here.
     if (sent && sent->pair.count() >= 2 && now < sent->ending_at && !hasReward) {
         _eventHeroTask->inProgressState(sent->pair[0], sent->pair[1], sent->ending_at, sent->duration, sent->skip_cost);
     } else if (hasReward && reward->pair.count() >= 2) {
         const StringMap<int>& cards = reward->reward->hero_exp;
         const Ptr<GOHeroTemplate> hero = cards.empty() ? nullptr : _heroesLibrary->heroById(cards.begin()->first);
+        // A produced hero that the library lacks shows the plainest card backs.
         const GOHeroRarity rarity = hero ? hero->rarity : GOHeroRarity::common;
         _eventHeroTask->completeState(reward->pair[0], reward->pair[1], text::toLower(enumName(rarity)));
     } else if (reward && !hasReward && event->expired_at == 0) {

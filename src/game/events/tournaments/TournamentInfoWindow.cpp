@@ -22,7 +22,7 @@
 
 namespace tw {
 
-TW_ENUM_VALUES(TournamentUserRow::Tab, Players, Rewards, BattleLog);
+TW_ENUM_VALUES(TournamentUser::Tab, Players, Rewards, BattleLog);
 TW_FIELDS(TournamentInfoWindow, _title, _durationText, _tabPanel, _usersGroup, _usersList, _userRow, _battlesGroup,
           _battlesList, _battleRow, _emptyBattles, _defendersButton, _tooltipButton);
 
@@ -66,7 +66,7 @@ void TournamentInfoWindow::whenCreated() {
     });
 }
 
-std::string TournamentInfoWindow::activityId() const {
+std::string TournamentInfoWindow::getActivityId() const {
     if (!_wrapper) {
         return {};
     }
@@ -100,16 +100,16 @@ void TournamentInfoWindow::updateUsers() {
     List<Ptr<UserWrapper>> users = _wrapper->users;
     users.sortBy([](const Ptr<UserWrapper>& user) { return user->place(); });
     while (_rows.size() < users.size()) {
-        const Ref<TournamentUserRow> row = instantiate(_userRow, _usersList);
+        const Ref<TournamentUser> row = instantiate(_userRow, _usersList);
         row->onAttack = bind(this, [this](const std::string& userId) { onAttack(userId); });
         _rows.push_back(row);
     }
     for (std::size_t index = 0; index < _rows.size(); ++index) {
-        const Ref<TournamentUserRow>& row = _rows[index];
+        const Ref<TournamentUser>& row = _rows[index];
         row->object()->setActive(index < users.size());
         if (index < users.size()) {
             row->object()->setSiblingIndex(int(index) + 1);
-            row->update(users[index], activityId());
+            row->update(users[index], getActivityId());
             row->changeVisibleInfo(_tab);
         }
     }
@@ -138,7 +138,7 @@ void TournamentInfoWindow::updateBattleLog() {
         }
         const Ptr<UserWrapper> rival =
             _wrapper->users.find([&](const Ptr<UserWrapper>& user) { return user->userId == battle->opponentId; });
-        instantiate(_battleRow, _battlesList)->update(battle, activityId(), self, rival);
+        instantiate(_battleRow, _battlesList)->update(battle, getActivityId(), self, rival);
     }
 }
 
@@ -147,11 +147,12 @@ void TournamentInfoWindow::changeVisibleInfo(Tab tab) {
     _battlesGroup->setActive(tab == Tab::BattleLog);
     _usersGroup->setActive(tab != Tab::BattleLog);
     _emptyBattles->setActive(_noBattles && tab == Tab::BattleLog);
-    for (const Ref<TournamentUserRow>& row : _rows) {
+    for (const Ref<TournamentUser>& row : _rows) {
         if (row && row->object()->activeSelf()) {
             row->changeVisibleInfo(tab);
         }
     }
+    TryReady();
 }
 
 } // namespace tw

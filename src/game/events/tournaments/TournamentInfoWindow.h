@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/events/tournaments/TournamentUserRow.h"
+#include "game/events/tournaments/TournamentUser.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
@@ -13,17 +13,18 @@ struct TournamentWrapper;
 
 /// The standings of a running tournament: the captains by place, the player's own row marked, the attack on the one
 /// above, what each place earns, and the player's battles. It only shows; attacks go out through `onAttack`.
-class TournamentInfoWindow : public GUIDialog {
-    TW_CLASS(TournamentInfoWindow, GUIDialog);
+/// Its one presenter holds the window itself, so no view interface stands between them.
+class TournamentInfoWindow : public BulkyWindow {
+    TW_CLASS(TournamentInfoWindow, BulkyWindow);
 
-    using Tab = TournamentUserRow::Tab;
+    using Tab = TournamentUser::Tab;
 
     /// Takes the attacked user's id.
     Event<const std::string&> onAttack;
 
     void update(const Ptr<TournamentWrapper>& wrapper);
     /// "tour_<id>_<instance>": the users cache keeps the captains of one table together.
-    std::string activityId() const;
+    std::string getActivityId() const;
     Tab currentTab() const { return _tab; }
 
 protected:
@@ -38,8 +39,10 @@ private:
     Ref<Text> _durationText;
     Ref<TabPanel> _tabPanel;
     Ref<SceneObject> _usersGroup;
+    // Both lists are plain rows under a layout: a tournament holds a few dozen captains and a short log, too few for a
+    // recycling list. The users' rows are kept and reused by place; the log's are made anew on each update.
     Ref<RectTransform> _usersList;
-    Ref<TournamentUserRow> _userRow;
+    Ref<TournamentUser> _userRow;
     Ref<SceneObject> _battlesGroup;
     Ref<RectTransform> _battlesList;
     Ref<TournamentBattle> _battleRow;
@@ -50,7 +53,7 @@ private:
     std::string _weightText;
 
     Ptr<TournamentWrapper> _wrapper;
-    List<Ref<TournamentUserRow>> _rows;
+    List<Ref<TournamentUser>> _rows;
     Tab _tab = Tab::Players;
     bool _noBattles = true;
 };

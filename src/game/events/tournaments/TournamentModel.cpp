@@ -25,6 +25,7 @@ void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHe
     const auto claimed = [onDone](const std::string&, const Json& diff) {
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
+    // A refusal is told, or the player's tap on claim would seem to do nothing; `onDone` is still not called.
     _server->sendMessage(SMTournamentClaimRewards(id), claimed, MessageBoxWindow::refusalNotice(), true);
 }
 

@@ -15,6 +15,7 @@ struct UserPlacesSave : Record {
     TW_RECORD(UserPlacesSave);
 };
 
+/// The model also keeps the places file itself: nothing else reads or writes it, so no saver class stands apart.
 class TournamentModel final : public ServerModel, public ITournamentModel {
 public:
     static constexpr char PlacesFileName[] = "tournaments_places.json";

@@ -59,6 +59,7 @@ void GUITreasureHuntMediator::begin(const std::string& huntEventId, const Ptr<Ba
     const Ptr<MissionWrapper> mission = _eventWrapper->missionWrapper();
     const Ptr<LevelObjectWrapper> episode =
         mission && mission->mission ? MissionWrapperExtension::getNextEncounterEpisode(*mission) : nullptr;
+    // A mission with every episode played has nothing to preview either: the same error, and no fight.
     if (!episode) {
         _log->LogErrorFormat(kLogTag, "Can't get mission for treasure hunt event id '{0}'", huntEventId);
         abandon();

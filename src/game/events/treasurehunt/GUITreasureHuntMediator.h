@@ -18,6 +18,8 @@ public:
     /// A complete event opens its reward instead.
     static void start(const std::string& huntEventId, const Ptr<BattleFlowParameters>& battleParameters);
 
+    // The container makes it from services alone; the event ident and the flow parameters follow through `begin`,
+    // and the encounter model's factory is looked up when the mission is known.
     GUITreasureHuntMediator(Ptr<ILog> log, Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager,
                             Ptr<IGOHeroFactory> heroFactory, Ptr<ITreasureHuntModel> model);
 

@@ -15,6 +15,7 @@ struct RecompenseHelper;
 /// Shows what a finished hunt event left in the document, and claims it. Lives as long as its window.
 class TreasureHuntWinPresenter : public virtual Object {
 public:
+    // The hunt catalogue is not taken: nothing here reads it, the reward comes from the document.
     TreasureHuntWinPresenter(Ptr<IGUIManager> guiManager, Ptr<ITreasureHuntModel> model, Ptr<IPlayerState> playerState);
 
     /// Raised once the window has closed, claimed or not.

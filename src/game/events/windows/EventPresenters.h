@@ -65,6 +65,7 @@ private:
 /// anew for each opening; it lives as long as its windows and the model's events hold it.
 class EventHeroTaskPresenter : public virtual Object {
 public:
+    // Takes no log and no hero collection: nothing here logs, and the preparation model supplies the heroes.
     EventHeroTaskPresenter(Ptr<IGUIManager> guiManager, Ptr<IEventHeroTaskModel> eventHeroTaskModel,
                            Ptr<IPlayerState> playerState, Ptr<IServerTime> serverTime,
                            const Ptr<ISmartFactory<IBattlePrepareModel>>& prepareModels,

@@ -8,7 +8,8 @@ class HeroSmallPortrait;
 class Image;
 
 /// A hero's slot: the hero's face when it holds one, an empty frame when not. A hero that is resting in the bot's team
-/// shows faded and red.
+/// shows faded and red. The pair event's card backs take the empty look too (`botInitEmpty`); the pair event's own
+/// hero slots are roster portraits, so the slot has no call of its own for them.
 class HeroRequementEvent : public GUIView {
     TW_CLASS(HeroRequementEvent, GUIView);
 

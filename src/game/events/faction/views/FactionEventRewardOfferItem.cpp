@@ -195,7 +195,8 @@ void FactionEventRewardOfferItem::clearSplashes() {
     }
 }
 
-// The rows of one item bear its name, so that a list shared by several items loses only this one's.
+// The rows of one item bear its name, so that a list shared by several items loses only this one's. They go before
+// the chest is looked at: a stage without a chest must not keep the chances of the last stage's.
 void FactionEventRewardOfferItem::updateChances(const ProductWrapper* wrapper) {
     if (!_chances || !_dropChance) {
         return;

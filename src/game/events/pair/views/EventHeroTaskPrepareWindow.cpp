@@ -90,7 +90,7 @@ void EventHeroTaskPrepareWindow::whenCreated() {
     });
     _send->onClick += bind(this, &EventHeroTaskPrepareWindow::trySend);
     for (int slot = 0; slot < _slots.count(); ++slot) {
-        _slots[slot]->button()->onClick += bind(this, [this, slot] { emptySlot(slot); });
+        _slots[slot]->button()->onClick += bind(this, [this, slot] { prepareClick(slot); });
         _slots[slot]->object()->setActive(false);
     }
     _message->setActive(false);
@@ -136,12 +136,12 @@ void EventHeroTaskPrepareWindow::setTimer(double secondsToStop) {
         return;
     }
     _timer->object()->setActive(true);
-    _secondsLeft = static_cast<std::int64_t>(std::ceil(secondsToStop));
+    _taskDuration = static_cast<std::int64_t>(std::ceil(secondsToStop));
     const auto describe = [this](TimeSpan left) {
-        _secondsLeft = static_cast<std::int64_t>(left.totalSeconds());
+        _taskDuration = static_cast<std::int64_t>(left.totalSeconds());
         return TimeFormatter::formatTimeShortTimer(left);
     };
-    timer->createUpdateTimer(GUITimerSettings::fromDuration(_timer, _secondsLeft).apply(bind(this, describe)));
+    timer->createUpdateTimer(GUITimerSettings::fromDuration(_timer, _taskDuration).apply(bind(this, describe)));
 }
 
 // Pair data comes back for the pair that was asked for; by then the player may have taken a hero out of a slot.
@@ -227,7 +227,10 @@ void EventHeroTaskPrepareWindow::updateScrollContent() {
         SceneUtils::disableDestroy(card);
     }
     LayoutRebuilder::flush();
-    _carousel = make<Carousel<Hero>>(_scrollRect, this);
+    // A list with resting heroes in it keeps fewer spare cards: their cards carry the longer recovery row.
+    const bool anyResting = _inventory->current().any(
+        [](const Hero& hero) { return !PlayerHeroExtension::isEffective(hero) && !PlayerHeroExtension::isHire(hero); });
+    _carousel = make<Carousel<Hero>>(_scrollRect, this, nullptr, std::nullopt, anyResting ? 2 : 3);
     _carousel->ResetScroller();
     _carousel->Init(_inventory->current());
 }
@@ -254,7 +257,7 @@ void EventHeroTaskPrepareWindow::selectCard(const Ref<HeroPortraitExtension>& it
     if (!isSelected) {
         for (int slot = kSlots - 1; slot >= 0; --slot) {
             if (_chosen[slot] == hero) {
-                emptySlot(slot);
+                prepareClick(slot);
                 break;
             }
         }
@@ -292,7 +295,7 @@ void EventHeroTaskPrepareWindow::doubleClick(const Ref<PrepareCard>& card) {
     }
 }
 
-void EventHeroTaskPrepareWindow::emptySlot(int slot) {
+void EventHeroTaskPrepareWindow::prepareClick(int slot) {
     const Hero hero = std::exchange(_chosen[slot], nullptr);
     _slots[slot]->object()->setActive(false);
     for (const Ref<PrepareCard>& card : _inventoryItems) {
@@ -305,6 +308,7 @@ void EventHeroTaskPrepareWindow::emptySlot(int slot) {
     setStateUnselected();
 }
 
+// A slot shows the face alone: only ready heroes get into one, so there is no stamina row to leave room for.
 void EventHeroTaskPrepareWindow::fillSlot(int slot, const Hero& hero) {
     _chosen[slot] = hero;
     _slots[slot]->object()->setActive(true);
@@ -315,6 +319,7 @@ int EventHeroTaskPrepareWindow::filledSlots() const {
     return static_cast<int>(std::count_if(_chosen.begin(), _chosen.end(), [](const Hero& hero) { return bool(hero); }));
 }
 
+// The duration's text is the localization's, with the time injected, rather than a copy kept of the template's.
 void EventHeroTaskPrepareWindow::setStateUnselected() {
     _hasPairData = false;
     _heroDuration = 0;
@@ -363,7 +368,7 @@ void EventHeroTaskPrepareWindow::trySend() {
     if (!canSend()) {
         return;
     }
-    if (_secondsLeft <= _heroDuration) {
+    if (_taskDuration <= _heroDuration) {
         _message->setActive(true);
         return;
     }

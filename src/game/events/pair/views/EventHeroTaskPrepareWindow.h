@@ -67,7 +67,8 @@ private:
     void selectCard(const Ref<HeroPortraitExtension>& card, bool isSelected);
     void initCard(const Ref<PrepareCard>& card);
     void doubleClick(const Ref<PrepareCard>& card);
-    void emptySlot(int slot);
+    /// A filled slot was tapped, or its hero's card deselected: the slot empties.
+    void prepareClick(int slot);
     void fillSlot(int slot, const Ptr<PlayerHero>& hero);
     int filledSlots() const;
     void setStateUnselected();
@@ -78,6 +79,7 @@ private:
     Ref<Text> _timer;
     Ref<CarouselScroller> _scrollRect;
     Ref<PrepareCard> _cardTemplate;
+    /// The two chosen heroes' slots, in order, hidden while empty.
     List<Ref<HeroPortrait>> _slots;
     Ref<Text> _duration;
     Ref<Button> _send;
@@ -100,7 +102,8 @@ private:
     List<std::string> _askedPair;
     bool _hasPairData = false;
     int _heroDuration = 0;
-    std::int64_t _secondsLeft = 0;
+    /// The event's time left, in seconds, as the timer last showed it.
+    std::int64_t _taskDuration = 0;
 };
 
 } // namespace tw

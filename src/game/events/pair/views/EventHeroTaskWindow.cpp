@@ -104,6 +104,7 @@ void EventHeroTaskWindow::completeState(const std::string& hero_1, const std::st
     showHeroes(hero_1, hero_2);
     _unknownCardGO->setActive(false);
     _reward->setActive(true);
+    // The card backs sit in a row of fixed cells in the template, so there is no grid to resize for them.
     const Ptr<Sprite> back = GUIUtils::getBundledSprite(kRarityBacks, rarity);
     for (const Ref<Image>& card : _rewardImgs) {
         card->setSprite(back);
@@ -146,6 +147,8 @@ void EventHeroTaskWindow::showOnly(Shown shown) {
     }
 }
 
+// The slots are the roster's own portrait over an empty inset, not the slot widget of the bot's team: the portrait
+// brings the rarity frame and the tint, and the inset the empty look, so the slot widget keeps only the bot's calls.
 void EventHeroTaskWindow::showHeroes(const std::string& hero_1, const std::string& hero_2) {
     const std::string ids[] = {hero_1, hero_2};
     const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();

@@ -49,6 +49,7 @@ void TreasureHuntLogItem::Init(const Ptr<TreasureHuntLogItemData>& data) {
         return;
     }
     const Ptr<TreasureHuntEventTemplate> eventTemplate = data->wrapper ? data->wrapper->template_ : nullptr;
+    // An event the catalogue lacks has no level: the badge says so rather than showing a level 0.
     _ident->setText(eventTemplate ? std::to_string(eventTemplate->level) : std::string("?"));
 
     const Ptr<IGOHeroFactory> factory = service<IGOHeroFactory>();

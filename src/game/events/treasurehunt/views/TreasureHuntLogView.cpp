@@ -16,18 +16,23 @@ void TreasureHuntLogView::updateContent(const List<Ptr<TreasureHuntLogItemData>>
     if (log.empty()) {
         return;
     }
-    List<Ptr<TreasureHuntLogItemData>> lines;
-    while (lines.count() < _minLogCount) {
-        lines.append(log);
-    }
     _scrollRect->Looped = false;
     _carousel = make<Carousel<Ptr<TreasureHuntLogItemData>>>(_scrollRect, this);
     _carousel->ResetScroller();
-    _carousel->Init(std::move(lines));
+    _carousel->Init(addLog(log));
     if (isActiveAndEnabled()) {
         initScrollPosition();
         _phase = Phase::SlideIn;
     }
+}
+
+// A short log is repeated whole until the strip is long enough to loop without a gap.
+List<Ptr<TreasureHuntLogItemData>> TreasureHuntLogView::addLog(const List<Ptr<TreasureHuntLogItemData>>& log) const {
+    List<Ptr<TreasureHuntLogItemData>> lines;
+    while (lines.count() < _minLogCount) {
+        lines.append(log);
+    }
+    return lines;
 }
 
 void TreasureHuntLogView::initScrollPosition() {
@@ -43,6 +48,8 @@ Ref<ICarouselItem<Ptr<TreasureHuntLogItemData>>> TreasureHuntLogView::Create(con
 }
 
 // The view slides in until it rests at 0; then the content runs left, and loops once its edge has passed the origin.
+// The ticker is the view's own frame update rather than a routine with a handle: it stops with the view, and a rebuild
+// restarts it by resetting the phase.
 void TreasureHuntLogView::frameUpdate() {
     if (_phase == Phase::Still || !_carousel) {
         return;

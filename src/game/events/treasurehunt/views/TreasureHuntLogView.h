@@ -29,6 +29,7 @@ protected:
 private:
     enum class Phase { Still, SlideIn, Ticker };
 
+    List<Ptr<TreasureHuntLogItemData>> addLog(const List<Ptr<TreasureHuntLogItemData>>& log) const;
     void destroyLines();
     void holdContent(RectTransform& view, RectTransform& content);
 

@@ -18,8 +18,8 @@ struct UserWrapper;
 
 /// One row of the standings: place, how the player's own place moved, the captain with their taunts, and either the
 /// attack button on the one row above the player or what the place earns.
-class TournamentUserRow : public GUIView {
-    TW_CLASS(TournamentUserRow, GUIView);
+class TournamentUser : public GUIView {
+    TW_CLASS(TournamentUser, GUIView);
 
     enum class Tab { Players, Rewards, BattleLog };
 

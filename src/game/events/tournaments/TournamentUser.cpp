@@ -1,4 +1,4 @@
-#include "game/events/tournaments/TournamentUserRow.h"
+#include "game/events/tournaments/TournamentUser.h"
 
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -22,10 +22,10 @@
 
 namespace tw {
 
-TW_FIELDS(TournamentUserRow, _background, _placeImage, _placeText, _upArrow, _downArrow, _profile, _attackButton,
+TW_FIELDS(TournamentUser, _background, _placeImage, _placeText, _upArrow, _downArrow, _profile, _attackButton,
           _inBattle, _rewardPanel);
 
-void TournamentUserRow::whenCreated() {
+void TournamentUser::whenCreated() {
     GUIView::whenCreated();
     // A place's heroes come before its goods.
     _rewardPanel->setFirst(Recompense::hero_exp);
@@ -36,7 +36,7 @@ void TournamentUserRow::whenCreated() {
     });
 }
 
-void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& activityId) {
+void TournamentUser::update(const Ptr<UserWrapper>& data, const std::string& activityId) {
     _data = data;
     object()->setName("User_" + data->userId);
     if (!_messenger) {
@@ -57,7 +57,7 @@ void TournamentUserRow::update(const Ptr<UserWrapper>& data, const std::string& 
 
 // The tab and the row's data both decide what shows; both are kept here and combined at once, which is what two holders
 // of one switch would come to.
-void TournamentUserRow::changeVisibleInfo(Tab tab) {
+void TournamentUser::changeVisibleInfo(Tab tab) {
     _tab = tab;
     const bool players = tab == Tab::Players;
     const bool attackable = _data && _data->isAttackable;
@@ -68,7 +68,7 @@ void TournamentUserRow::changeVisibleInfo(Tab tab) {
 }
 
 /// Taunts show only while the captain's picture is wholly in the list's view.
-void TournamentUserRow::frameUpdate() {
+void TournamentUser::frameUpdate() {
     if (!_messenger) {
         return;
     }
