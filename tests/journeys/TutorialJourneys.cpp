@@ -151,6 +151,50 @@ TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) 
     expectNoPointerOfTheFirstLesson();
 }
 
+/// The name of the gesture that the battle asks for now, empty between two.
+std::string askedGestureName() {
+    const Ref<ISpecialGesture> gesture = askedGesture();
+    return gesture ? gesture->gestureRectTransform()->object()->name() : std::string();
+}
+
+bool aHandIsShown() {
+    return SceneObject::findAllOfType<TutorialHand>().any(
+        [](const Ref<TutorialHand>& hand) { return hand->object()->activeInHierarchy(); });
+}
+
+TEST_F(TutorialJourney, TheHandOverATimedTapLeftUnplayedGoesWithItAndIsNotLeftOnTheMap) {
+    start();
+    playTheFirstLesson(*this);
+    press("fightButton");
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
+    runSeconds(0.5f);
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    // Played as a player would, up to the bar that the lesson teaches with the hand.
+    waitUntil(
+        [&] {
+            if (askedGestureName().starts_with("Click")) {
+                return true;
+            }
+            playWhatTheBattleAsks(*this);
+            return false;
+        },
+        300);
+    ASSERT_TRUE(aHandIsShown());
+    runSeconds(0.5f);
+    saveShot("tutorial_timing_hand");
+    // The player looks on until the battle moves on to another gesture.
+    waitUntil([&] { return !askedGestureName().empty() && !askedGestureName().starts_with("Click"); }, 60);
+    EXPECT_FALSE(aHandIsShown()) << "the hand stays over " << askedGestureName();
+    saveShot("tutorial_timing_passed");
+    playToTheEndWindow(*this);
+    press("BattleEndWindow/_claimButton");
+    press("BattleEndWindow/_closeButton");
+    waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
+    waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
+    expectNoPointerOfTheFirstLesson();
+}
+
 TEST_F(TutorialJourney, AStrayTapBesideTheLessonsEncounterLeavesItOpenForTheLessonToGoOn) {
     start();
     playTheFirstLesson(*this);

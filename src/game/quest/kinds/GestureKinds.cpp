@@ -52,6 +52,8 @@ public:
             _eventDispatcher->executeEventImmediately(GlobalEventsName::GestureLockFail, lesson.minResult);
         }
         if (lesson.showDemo) {
+            _gestureShown = _eventDispatcher->addEventListener(GlobalEventsName::GestureShowed,
+                                                               bindWeak(this, &GestureSuccessTrigger::gestureShown));
             showDemo(lesson);
         }
     }
@@ -59,14 +61,31 @@ public:
 private:
     std::string triggerName() const override { return GlobalEventsName::GestureSuccess; }
 
+    /// The hand belongs to the battle's gestures, so that it can never outlive the battle; it stands over them.
     void showDemo(const GestureSuccessTriggerData& lesson) {
         const Ref<GestureManagerView> gestures = SceneObject::findOfType<GestureManagerView>();
         if (!gestures) {
             return;
         }
-        _hand = _guiLoader->loadWidget<TutorialHand>();
+        _hand = _guiLoader->loadWidget<TutorialHand>(gestures->object());
         if (_hand) {
             _hand->show(gestures->currentGesture(), lesson.handAnchor, lesson.handOffset->toVector());
+        }
+    }
+
+    // The battle does not wait for the gesture being taught: when its moment passes unplayed, the next gesture takes
+    // its place. The hand goes with it, and comes back with the next gesture of the kind that the lesson waits for.
+    void gestureShown(const Payload& parameter) {
+        dropHand();
+        const auto& lesson = data<GestureSuccessTriggerData>();
+        if (fitsGesture(lesson.gestureName, parameter.valueOr(std::string()))) {
+            showDemo(lesson);
+        }
+    }
+
+    void dropHand() {
+        if (const Ref<TutorialHand> hand = std::exchange(_hand, nullptr)) {
+            hand->object()->destroy();
         }
     }
 
@@ -91,14 +110,15 @@ private:
         if (std::exchange(_locked, false)) {
             _eventDispatcher->executeEventImmediately(GlobalEventsName::GestureLockFail);
         }
-        if (_hand) {
-            _hand->object()->destroy();
-            _hand = nullptr;
+        if (const Ptr<IDisposable> subscription = std::exchange(_gestureShown, nullptr)) {
+            subscription->Dispose();
         }
+        dropHand();
     }
 
     Ptr<IGUILoader> _guiLoader;
     Ref<TutorialHand> _hand;
+    Ptr<IDisposable> _gestureShown;
     bool _locked = false;
 };
 
