@@ -54,6 +54,8 @@ class HeroesHealthPanel : public Component {
     void changeSpecialVisible(bool visible);
 
 private:
+    // The portrait's rectangle is its own `RectTransform`, and a pass's "arranged" mark would be read by no one,
+    // since a portrait left out of the order keeps its place until it is destroyed; so neither is kept here.
     struct PortraitMeta : virtual Object {
         int heroId = 0;
         HeroSide side{};
