@@ -39,6 +39,7 @@ void BattlePrepareWindow::showHate(const Ref<HeroPortrait>& card, HateStatus sta
     if (!mark) {
         mark = instantiate(_hateTemplate, card);
         mark->object()->setName(HateMark::HateImage);
+        mark->object()->setAsFirstSibling();
     }
     mark->toggleHateHighlight(status, isHeld ? 1 : SlowHateSpeed, isHeld, _toSyncHateAnimator);
 }
