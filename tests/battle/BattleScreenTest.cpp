@@ -75,11 +75,10 @@ TEST_F(BattleHud, PortraitsFollowTheTurnsAndCloseTheGapOfTheDead) {
     EXPECT_EQ(xOf(4), 224);
 }
 
-TEST_F(BattleHud, ANewPortraitComesInFromTheRowsLeftEndAndADestroyedOneLetsThePanelGo) {
+TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanelGo) {
     screen->createPortrait(6, heroNamed("rattle", 6), false, "rattle");
     const Ref<BattlePortrait> late = panel->getPortraitById(6);
-    EXPECT_EQ(late->transform()->position().x, 0);
-    EXPECT_EQ(late->transform()->position().z, 1);
+    EXPECT_EQ(late->rectTransform()->anchoredPosition().x, 0);
     order({6, 0, 3, 1, 4, 2, 5});
     EXPECT_EQ(xOf(6), 0);
 

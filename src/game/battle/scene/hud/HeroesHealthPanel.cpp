@@ -64,9 +64,8 @@ void HeroesHealthPanel::addPortrait(int heroId, HeroSide side, const Ref<BattleP
     _portraits.push_back(meta);
     portrait->onAnimateDestroy += bind(this, &HeroesHealthPanel::portraitDestroyAnim);
     if (isInitiativePanel) {
-        // From the row's left end the first layout slides it to its place.
-        const Ref<Transform> at = portrait->transform();
-        at->setPosition({0, at->position().y, 1});
+        // A new portrait starts at the row's left end, from where the first layout slides it to its place. Our
+        // interface's world origin is the middle of the screen, not its corner, so no world position is forced.
         return;
     }
     for (const Ref<SceneObject>& slot : portraitPositions.filter([](const auto& at) { return !at->childCount(); })) {
