@@ -73,6 +73,7 @@ void GestureClick::setMeta(const Ptr<GestureChangedMeta>& meta) {
     }
 }
 
+// No widget of ours adds pointers beside its own, so a start has none to clear away.
 void GestureClick::startGesture() {
     Gesture::startGesture();
     _tapTime.clear();
