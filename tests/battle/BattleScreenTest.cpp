@@ -75,6 +75,20 @@ TEST_F(BattleHud, PortraitsFollowTheTurnsAndCloseTheGapOfTheDead) {
     EXPECT_EQ(xOf(4), 224);
 }
 
+TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanelGo) {
+    screen->createPortrait(6, heroNamed("rattle", 6), false, "rattle");
+    const Ref<BattlePortrait> late = panel->getPortraitById(6);
+    EXPECT_EQ(late->rectTransform()->anchoredPosition().x, 0);
+    order({6, 0, 3, 1, 4, 2, 5});
+    EXPECT_EQ(xOf(6), 0);
+
+    const Ref<BattlePortrait> dying = panel->getPortraitById(4);
+    EXPECT_TRUE(dying->onAnimateDestroy);
+    dying->destroyBattlePortrait();
+    EXPECT_FALSE(dying->onAnimateDestroy);
+    EXPECT_FALSE(panel->getPortraitById(4));
+}
+
 TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
     resizeScreen(1024, 768);
     List<int> used;
@@ -143,7 +157,12 @@ TEST_F(BattleHud, AFullBarGlowsAlongItsLengthAndTheSameValueAgainChangesNothing)
 
 TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     List<std::pair<int, bool>> choices;
-    screen->onTacticSelected += [&](int id, bool chosen) { choices.push_back({id, chosen}); };
+    // The choice is told while its icons still stand, so a listener sees what was picked.
+    List<bool> standing;
+    screen->onTacticSelected += [&](int id, bool chosen) {
+        choices.push_back({id, chosen});
+        standing.push_back(static_cast<bool>(SceneObject::findActive("Tactic0")));
+    };
     const auto reckless = tactic("dead_reckoning", &BattleTactic::DamageCoef, 0.45f);
     reckless->Tactic->SelfDamagePercent = {0.1f};
     screen->showTactics({reckless, tactic("second_wind", &BattleTactic::VampireCoef, 0.15f),
@@ -177,6 +196,8 @@ TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     EXPECT_FALSE(canTap("Tactic2"));
     screen->tacticsTimeout();
     EXPECT_THAT(choices, ElementsAre(Pair(1, true), Pair(-1, false)));
+    EXPECT_THAT(standing, ElementsAre(true, true));
+    EXPECT_FALSE(SceneObject::findActive("Tactic0"));
 }
 
 TEST_F(BattleHud, OnlyADoubleTapSkipsTheLetterboxAndTheBannerReturnsHome) {
@@ -277,6 +298,15 @@ TEST_F(BattleHud, PopUpsAndTheBloomRunTheirCourseWhileTimeStandsStill) {
     EXPECT_FALSE(label->object()->activeSelf());
     EXPECT_FALSE(counter->object()->activeSelf());
     EXPECT_EQ(bloom.intensity, intensity);
+
+    // The trial runs play the same again, the counter with the values it last counted.
+    label->test();
+    counter->testAnimate();
+    runUntil([&] { return showsText("+30"); }, 1);
+    EXPECT_TRUE(showsText("120"));
+    EXPECT_TRUE(showsText("Haymaker"));
+    runSeconds(1.5f);
+    EXPECT_FALSE(counter->object()->activeSelf());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
+#include "game/battle/entry/prepare/BattlePrepareWindow.h"
 #include "game/battle/entry/prepare/HateMark.h"
 #include "game/battle/entry/preview/BattlePresenter.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
@@ -189,6 +190,21 @@ TEST_F(BattleWindows, ThePanelsExplainThemselves) {
         EXPECT_TRUE(showsText(hint)) << panel;
         tap("TitlePlate");
     }
+}
+
+TEST_F(BattleWindows, APreparationWithoutACountdownOrAHardModeMarkSkipsThem) {
+    startGame();
+    prepare();
+    const Ref<BattlePrepareWindow> window = SceneObject::findOfType<BattlePrepareWindow>();
+    for (const char* part : {"_timerText", "_hardMode"}) {
+        SceneUtils::findChildRecursive(window->object(), part)->destroy();
+    }
+    runFrames(1);
+    window->setTimer(60);
+    window->setHardModeView();
+    window->setTimer(0);
+    runFrames(1);
+    EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
 }
 
 TEST_F(BattleWindows, AnEventThatEndsClosesThePreparationOnce) {

@@ -34,6 +34,10 @@ TEST_F(Preparation, ThePlayerStudiesTheEnemyHealsAHeroAndBacksOut) {
     // The Admiralty has the advantage over the Free Crews.
     EXPECT_EQ(markOn("_teamList", "ashby"), "hated");
     EXPECT_EQ(markOn("_teamList", "nalu"), "");
+    // Laid under the card's picture, the mark rings it.
+    const Ref<SceneObject> ashbyCard = heroCard(objectAt("_teamList"), "ashby");
+    EXPECT_EQ(ashbyCard->getComponentInChildren<HateMark>()->object(), ashbyCard->child(0));
+    saveShot("preparation_hate");
     const Vec2 ashby = pointOn(heroCard(objectAt("_teamList"), "ashby"));
     Input::pressTouch(0, ashby);
     runSeconds(0.4f);

@@ -1,5 +1,6 @@
 #include "StageTest.h"
 #include "base/Fields.h"
+#include "engine/particles/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
@@ -106,6 +107,25 @@ TEST_F(Playback, ACutsceneThatReachesItsEndStopsAlsoWhenPaused) {
     cutscene->update(1, true);
     EXPECT_EQ(cutscene->state(), Cutscene::State::Inactive);
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Playback, AWeaponTrailRunsPastItsActionUntilTheShotStops) {
+    const Ref<BattleCutscene> cutscene = spawn(R"(
+        BattleCutscene: {duration: 1}
+        children:
+        - {name: AnimationTrack, children: [{name: attacker, children: [{name: r_weapon, children: [
+            {name: blade, TrailRenderer: {time: 0.3, widths: [1], colors: [white]}}]}]}]}
+        - {name: swing, Trail: {heroName: attacker, isLeftTrail: false, duration: 0.2}})")
+                                             ->getComponent<BattleCutscene>();
+    const Ref<TrailRenderer> trail = cutscene->object()->findDescendant("blade")->getComponent<TrailRenderer>();
+    trail->emitting = false;
+    cutscene->play();
+    cutscene->update(0.1f, true);
+    EXPECT_TRUE(trail->emitting);
+    cutscene->update(0.3f, true);
+    EXPECT_TRUE(trail->emitting);
+    cutscene->update(1, true);
+    EXPECT_EQ(cutscene->state(), Cutscene::State::Inactive);
 }
 
 TEST_F(Playback, AnOpenChoiceOfTacticsWaitsUntilItIsMade) {

@@ -127,6 +127,7 @@ void GameController::receiveStoreProducts(std::optional<StringMap<bool>> concret
     if (concreteProducts) {
         products = std::move(*concreteProducts);
     } else {
+        // Held here: the loop would outlive a catalogue that only the call's result keeps.
         const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
         for (const auto& [id, item] : config->items) {
             products.set(id, item->type == StoreItemType::subscription);

@@ -45,7 +45,6 @@ protected:
     Ref<HeroesHealthPanel> panel;
     Ref<GestureManagerView> gestures;
 
-private:
     static Ptr<GOHero> heroNamed(const char* name, int id) {
         const auto hero = make<GOHero>();
         hero->HeroName = name;

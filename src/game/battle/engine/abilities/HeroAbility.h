@@ -22,6 +22,7 @@ public:
 
     void setUp(const Ptr<GOHero>& hero, const List<Ptr<GOHero>>& allHeroes, const Ptr<GOHeroAbility>& abilityData,
                IBattleGeneratorAI& ai, IBattleGenerator& battleGenerator) final;
+    /// Overridden directly by the abilities that prepare a segment: a separate do-nothing hook would only forward.
     void beforeBattle() override {}
     Ptr<BattleStep> turn() final;
     Ptr<BattleStep> turnContinued(QTEResult qteResult, bool allowCrit) final;
@@ -55,6 +56,8 @@ protected:
     virtual void onContinueTurn(QTEResult, const Ptr<GOHero>& /*enemy*/, BattleStepHero& /*defender*/) {}
     virtual void correctTurnContinueStep() {}
 
+    // The lookups of the served battle. A side and "alive or not" are all that any ability asks of a hero, so they
+    // take those in place of a test; a random one is `getEnemy`'s, and a hero's id is its index (`ownerId`).
     const Heroes& heroes() const { return *_heroes; }
     Heroes heroesOf(HeroSide side) const;
     Heroes liveHeroesOf(HeroSide side) const;
@@ -67,7 +70,8 @@ protected:
     void strike(const char* label, const Ptr<GOHero>& target, BattleStepHero& entry) const;
 
     /// Adds a buff from the owner that lasts the record's `duration`, and returns it for its effect to be set.
-    /// The entry, if given, is flagged for the cutscene.
+    /// The entry, if given, is flagged for the cutscene. Making and adding are one step, and the buff's name is
+    /// the caller's: several abilities lay more than one kind of buff, so one overridable list of names fits none.
     GOHeroBuff& addBuff(GOHero& hero, const char* buffName, BuffType type, bool showInInterface,
                         BattleStepHero* entry = nullptr) const;
     /// The owner's latest buff of that name, if any.

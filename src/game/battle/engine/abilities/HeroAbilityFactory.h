@@ -23,7 +23,9 @@ public:
     void addSubstitute(const std::string& from, const std::string& to);
     void removeSubstitute(const std::string& from) { _substitutes.erase(from); }
 
-    /// Enters a class derived from `HeroAbility` into the catalogue.
+    /// Enters a class derived from `HeroAbility` into the catalogue. The name is given here, in the one list of the
+    /// catalogue, since nothing of ours registers itself from a declaration on the class; the ability keeps it as the
+    /// name it writes into its steps.
     template <class Ability>
     void add(const char* abilityName) {
         const Ptr<Ability> ability = make<Ability>();

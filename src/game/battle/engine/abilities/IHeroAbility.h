@@ -22,10 +22,14 @@ public:
 
     /// A special's step is complete; an attack's has no damage until it is continued.
     virtual Ptr<BattleStep> turn() = 0;
+    /// The one thing a continuation is ever told besides the gesture's grade is whether the hit may still turn
+    /// critical (not when the fatality test looks ahead), so it is that flag and not a free-form value.
     virtual Ptr<BattleStep> turnContinued(QTEResult qteResult, bool allowCrit) = 0;
+    /// Changes the last turn's step in place; the caller keeps that step, so nothing is handed back.
     virtual void correctTurnAfterChangeTactic() = 0;
 
-    // A passive ability's four chances to change a step. The role is its owner's.
+    // A passive ability's four chances to change a step. The role is its owner's. Each hook edits the step it is
+    // given, which the caller goes on with; no ability puts another step in its place, so they return nothing.
     virtual void turnCorrectBeforeDamage(BattleStep& step, HeroRole heroRole) = 0;
     virtual void turnCorrectAfterDamage(BattleStep& step, HeroRole heroRole) = 0;
     virtual void turnContinueCorrectBeforeDamage(BattleStep& step, HeroRole heroRole) = 0;

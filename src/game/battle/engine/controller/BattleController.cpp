@@ -179,6 +179,7 @@ void BattleController::initViewBattle() {
     _battleScreen->gestureManager()->onGestureComplete += bindWeak(this, &BattleController::gestureComplete);
     _battleScreen->gestureManager()->onGestureData += bindWeak(this, &BattleController::gestureData);
 
+    // Whether it is the shot's last gesture changes nothing in how the manager shows it, so it goes no further.
     ShowGestureGlobal::onShowGesture +=
         bindWeak(this, [this](ShowGestureGlobal::Filters filter, const std::string& name,
                               const Ptr<GestureChangedMeta>& meta, bool) { showGesture(filter, name, meta); });

@@ -80,6 +80,10 @@ public:
     bool isPlayerTurn() const;
 
     std::optional<int> getLastGestureData() const override { return _gestureData; }
+    /// The live enemies' entries of the turn order, in order: a hero with several entries comes several times.
+    List<int> getEnemiesId() const;
+    /// For the live enemies' regular turns, in order: the share of health each has lost.
+    List<float> getEnemiesHealth() const;
     void generateBattleStepWithResult(QTEResult result) override;
     void changeGestureEnabled(bool enabled) override;
     void showDamage() override;

@@ -1,6 +1,7 @@
 // What the player does: gestures, tactics, speed, skipping, surrender, and leaving the game.
 
 #include "engine/scene/Time.h"
+#include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/IBattleModel.h"
@@ -55,14 +56,26 @@ void BattleController::showGesture(Filters filter, const std::string& gestureNam
         return;
     }
     const Ptr<BattleStep> turn = currentTurn();
-    if (turn && turn->isQTEWin) {
+    const bool isSelector = isState(BattleStateType::Selector);
+    if (turn && turn->isQTEWin && !isSelector) {
         gestureComplete(*turn->isQTEWin ? QTEResult::Good : QTEResult::Normal);
-    } else if (!isAutoBattle()) {
+        return;
+    }
+    if (!isAutoBattle()) {
         offerGesture(gestureName, meta);
-    } else if (turn) {
-        gestureComplete(_battleModel->getRandomQteResult(turn->IsPossibleCrit, generator()->attackProbability()));
-    } else if (isState(BattleStateType::Selector)) {
+        return;
+    }
+    const QTEResult drawn =
+        _battleModel->getRandomQteResult(turn && turn->IsPossibleCrit, generator()->attackProbability());
+    if (isSelector) {
+        // The bot points at an enemy of the shots' random source, but what it points at is no hero id: the
+        // selector leaves the target to the generator.
+        if (const List<Ptr<GOHero>> enemies = _battleModel->getHeroes(HeroSide::Enemy); !enemies.empty()) {
+            _rnd->next(enemies.count());
+        }
         gestureData(std::nullopt);
+    } else if (turn) {
+        gestureComplete(drawn);
     }
 }
 
@@ -76,8 +89,11 @@ void BattleController::offerGesture(const std::string& gestureName, const Ptr<Ge
     _shownGesture = gestureName;
     _gestureResult.reset();
     _gestureData.reset();
-    if (isState(BattleStateType::Selector)) {
-        gesture->setParameters({BattleStateHelper::getEnemies(*_battleModel).count(), getHatedEnemies()});
+    const bool isSelector = isState(BattleStateType::Selector);
+    // Only the choice of a target reads what it is told of the enemies, so the other states hand nothing on.
+    if (isSelector) {
+        gesture->setParameters({BattleStateHelper::getEnemies(*_battleModel).count(), getHatedEnemies(), getEnemiesId(),
+                                getEnemiesHealth()});
     }
     if (gestureName == GestureManagerView::SelectorName) {
         ++_statistics.qteSelectedShowed;
@@ -85,11 +101,37 @@ void BattleController::offerGesture(const std::string& gestureName, const Ptr<Ge
     gestures->startGesture();
 
     onShowGesture(gestureName);
-    if (const Ptr<BattleStep> turn = currentTurn(); turn && turn->ActionType() == SequenceType::FreeAttack) {
+    const Ptr<BattleStep> turn = currentTurn();
+    if (!turn || isSelector) {
+        return;
+    }
+    if (turn->ActionType() == SequenceType::FreeAttack) {
         onFreeAttack();
-    } else if (turn && turn->ActionType() == SequenceType::Hit) {
+    } else if (turn->ActionType() == SequenceType::Hit && turn->turnSide() == HeroSide::Player) {
         onAttack(turn->IsPossibleCrit);
     }
+}
+
+List<int> BattleController::getEnemiesId() const {
+    List<int> ids;
+    for (const Ptr<HeroTurnMeta>& entry : generator()->getTurnOrder()) {
+        const Ptr<GOHero> hero = _battleModel->getHero(entry->heroId);
+        if (hero->Side == HeroSide::Enemy && hero->IsLive()) {
+            ids.push_back(entry->heroId);
+        }
+    }
+    return ids;
+}
+
+List<float> BattleController::getEnemiesHealth() const {
+    List<float> lost;
+    for (const Ptr<HeroTurnMeta>& entry : generator()->getTurnOrder()) {
+        const Ptr<GOHero> hero = _battleModel->getHero(entry->heroId);
+        if (entry->abilityType == AbilityType::Attack && hero->Side == HeroSide::Enemy && hero->IsLive()) {
+            lost.push_back(1 - hero->CurrentHealth() / hero->BaseMaxHealthFloat());
+        }
+    }
+    return lost;
 }
 
 void BattleController::hideGesture() {
@@ -124,6 +166,7 @@ void BattleController::gestureComplete(QTEResult result) {
     _sequenceController->prepareShotWithType(outcome->getCutsceneType(true));
     if (outcome->ActionType() == SequenceType::FreeAttack) {
         _qteFreeAttackDone += result == QTEResult::Good ? 1 : 0;
+        // The lessons' free-attack trigger waits for a hit or for a miss, so the event tells which it was.
         onFreeAttackQTEComplete(isGestureSuccess());
     } else if (isGestureSuccess()) {
         ++_qteDone;

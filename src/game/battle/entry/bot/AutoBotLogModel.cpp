@@ -73,6 +73,8 @@ void AutoBotLogModel::claimReward(const std::string& id, OnReward onDone, OnErro
     _server->sendMessage(ABClaimReward(id), onDiff, [onError](const std::string& error) { onError.callIfSet(error); });
 }
 
+// The claim's reward and the gear of all its boosters come back once, when the last booster has answered: a reward
+// per booster would show the claim's own reward again with each of them, as if it had been paid several times.
 void AutoBotLogModel::openBoosterAndAddRewards(const StringMap<int>& boosters, const Ptr<RecompenseHelper>& recompense,
                                                OnReward onDone, OnError onError) {
     const auto opening = make<BoosterOpening>();

@@ -48,6 +48,8 @@ void AutoBotLogPresenter::onClaimClick(const Ptr<AutoBotLogInfoWrapper>& item) {
     const std::string ident = item->ident;
     _model->claimReward(
         ident, bind(this, [this, ident](const Ptr<RecompenseHelper>& reward) { onRewardClaimed(ident, reward); }),
+        // A refused claim gives its button back at once, where waiting for the next refresh would leave the player
+        // nothing to press for a reward that is still there.
         bind(this, [this, ident](const std::string&) {
             if (_window) {
                 _window->restoreClaim(ident);

@@ -116,6 +116,7 @@ const std::string& GUIBaseBattleMediator::arenaName() {
 void GUIBaseBattleMediator::requestBattle(const SMBattlePreviewParams& parameters, Action<> onDone) {
     const auto onAnswer = [this, onDone](const Json& answer) {
         readPreview(answer);
+        // No turns left would reach the battle as no limit at all, so a battle whose turns are used up is given up.
         if (_limitTurnLimit && _currentTurnLimit >= *_limitTurnLimit) {
             sendBattleCancel();
             abandon();
@@ -123,6 +124,7 @@ void GUIBaseBattleMediator::requestBattle(const SMBattlePreviewParams& parameter
             onDone();
         }
     };
+    // A refused preview is answered as a refused start: without it the tap would wait for ever on nothing.
     _battleServer->requestBattle(serverBattleType(), parameters, bind(this, onAnswer),
                                  bind(this, &GUIBaseBattleMediator::battleServerPrepareError));
 }
@@ -296,6 +298,8 @@ void GUIBaseBattleMediator::sendStartBattle(bool isAutoBattle) {
                                    bind(this, &GUIBaseBattleMediator::battleServerPrepareError));
 }
 
+// The window below comes back in either case; a refusal also tells the player that the battle did not start, where
+// silence would pass for a tap that did nothing.
 void GUIBaseBattleMediator::battleServerPrepareError(const std::string& error) {
     _log->LogFormat("GUIBaseBattleMediator", "The battle was refused: {0}", error);
     if (error == ServerErrorDisconnected) {

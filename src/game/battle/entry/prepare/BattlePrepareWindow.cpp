@@ -77,10 +77,14 @@ List<Ptr<Object>> asObjects(const List<Ptr<T>>& heroes) {
 } // namespace
 
 TW_ENUM_VALUES(BattlePrepareWindow::Tabs, Mercs, Effective, Recovering);
-TW_FIELDS(BattlePrepareWindow, _title, _profile, _teamList, _enemiesList, _tacticsButton, _startButtons,
-          _weightContainer, _teamWeightName, _teamWeight, _weightButton, _bossWeightContainer, _bossName, _hateTemplate,
-          _toSyncHateAnimator, _modifierObj, _modifierIcon, _timerText, _buffImage, _playerBuffs, _enemyBuffs,
-          _cardTemplate, _scrollRect, _currency, _turnsCount, _turnsCountValue, _hardMode);
+TW_TABLE(BattlePrepareWindow) {
+    TW_MEMBERS(_title, _profile, _teamList, _enemiesList, _tacticsButton, _startButtons, _weightContainer,
+               _teamWeightName, _teamWeight, _weightButton, _bossWeightContainer, _bossName, _hateTemplate,
+               _toSyncHateAnimator, _modifierObj, _modifierIcon, _buffImage, _playerBuffs, _enemyBuffs, _cardTemplate,
+               _scrollRect, _currency, _turnsCount, _turnsCountValue);
+    // Windows of kinds without a countdown or a hard mode may leave these out.
+    TW_OPTIONAL(_timerText, _hardMode);
+}
 
 // Life cycle
 

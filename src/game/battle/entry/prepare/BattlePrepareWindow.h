@@ -143,7 +143,7 @@ private:
     Ref<SceneObject> _bossWeightContainer;
     Ref<Text> _bossName;
     Ref<HateMark> _hateTemplate;
-    /// All marks pulse in step with this one.
+    /// All marks pulse in step with this one. The window's template holds it, pulsing at the slow speed for ever.
     Ref<Animator> _toSyncHateAnimator;
     Ref<Button> _modifierObj;
     Ref<Image> _modifierIcon;

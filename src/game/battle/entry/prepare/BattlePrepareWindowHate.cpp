@@ -34,11 +34,14 @@ List<Ref<HeroPortrait>> BattlePrepareWindow::ownCards() const {
     return cards;
 }
 
+// A card gets its mark the first time it has one to show, which every filled card reaches through its idle
+// highlight, and keeps it from then on.
 void BattlePrepareWindow::showHate(const Ref<HeroPortrait>& card, HateStatus status, bool isHeld) {
     Ref<HateMark> mark = card->object()->getComponentInChildren<HateMark>(true);
     if (!mark) {
         mark = instantiate(_hateTemplate, card);
         mark->object()->setName(HateMark::HateImage);
+        mark->object()->setAsFirstSibling();
     }
     mark->toggleHateHighlight(status, isHeld ? 1 : SlowHateSpeed, isHeld, _toSyncHateAnimator);
 }

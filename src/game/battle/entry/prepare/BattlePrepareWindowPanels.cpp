@@ -61,9 +61,12 @@ void BattlePrepareWindow::setSpecWindow(BattleType type) {
 
 void BattlePrepareWindow::setHardModeView() {
     setWindowSpecialized(WindowSpecialized::HardMode);
-    _hardMode->setActive(true);
+    if (_hardMode) {
+        _hardMode->setActive(true);
+    }
 }
 
+// Its presenter asks only while the window stands: a destroyed window's reference tests false there.
 void BattlePrepareWindow::setDifficulty(BattleDifficulty difficulty, int teamWeight, bool instant) {
     if (_isSetBossWeight) {
         return;
@@ -170,6 +173,9 @@ void BattlePrepareWindow::showTurnsCount(int turnsCount) {
 }
 
 void BattlePrepareWindow::setTimer(int duration) {
+    if (!_timerText) {
+        return;
+    }
     const Ptr<IGUITimer> timer = service<IGUITimer>();
     _timerText->object()->setActive(duration >= 1);
     if (duration < 1) {

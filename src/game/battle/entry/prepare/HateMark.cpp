@@ -12,6 +12,7 @@ namespace tw {
 namespace {
 
 constexpr char SpeedParameter[] = "Speed";
+constexpr char PulseState[] = "Pulse";
 
 bool hates(const Ptr<GOHero>& hero, const Ptr<GOHero>& other) {
     const Ptr<GOHeroAbility> ability = BattleUtility::getAbility(hero, AbilityType::Faction);
@@ -50,8 +51,10 @@ void HateMark::toggleHateHighlight(HateStatus status, float speed, bool invert, 
     }
     const bool inDanger = (status == HateStatus::Hates) != invert;
     _image->setSprite(status == HateStatus::Both ? _bothSprite : inDanger ? _hatesSprite : _hatedSprite);
+    // The mark is an object of its own, on only while it shows something, and its controller has the one pulsing
+    // state on its one layer: there are no "Hates" and "Hated" switches to lead into it.
     _animator->setFloat(SpeedParameter, speed);
-    AnimatorExtension::sync(_animator, reference, 0);
+    AnimatorExtension::sync(_animator, reference, 0, List<std::string>{PulseState});
 }
 
 } // namespace tw

@@ -21,14 +21,15 @@ class ProtectCameraFromWallClip : public Component {
     void Initialize();
     /// How far ahead of the rig the camera is wanted; 0 ends the zoom.
     void UpdateDollyZoom(float distance) { _dollyZoomDist = distance; }
-    /// From the rig to the farthest hero in or near the view.
+    /// From the rig to the farthest hero in or near the view. Nothing asks for the nearest one, so there is no
+    /// counterpart for it.
     float GetMaxDistance() const;
     float FrustumHeightAtDistance(float distance) const;
     static float FovForHeightAndDistance(float height, float distance);
     /// Whether something was in the way in the last frame.
     bool isProtect() const { return _isProtect; }
 
-    /// The layers of walls.
+    /// The layers of walls. Our engine draws no debug lines, so there is no switch to show the search rays.
     LayerMask dontClipMask = 0;
     float transitionTime = 0.15f;
     int iterationsCount = 5;

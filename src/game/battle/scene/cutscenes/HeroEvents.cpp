@@ -23,16 +23,10 @@ void Trail::Trigger() {
     }
 }
 
-void Trail::End() {
-    for (const Ref<TrailRenderer>& trail : _trails) {
-        if (trail) {
-            trail->emitting = false;
-        }
-    }
-}
+// The trail goes on following the blade after the action, until the shot stops.
+void Trail::End() {}
 
 void Trail::Stop() {
-    End();
     for (const Ref<TrailRenderer>& trail : std::exchange(_trails, {})) {
         if (trail) {
             trail->clear();
@@ -40,6 +34,8 @@ void Trail::Stop() {
     }
 }
 
+// Our trail renderer samples its bone every frame on its own and fades by its `time`, so the action only starts
+// and clears it: there are no sub-steps of the frame for it to drive.
 void Trail::startTrail(SceneObject& hero, std::string_view boneName) {
     const Ref<SceneObject> bone = hero.findDescendant(boneName);
     if (const Ref<TrailRenderer> trail = bone ? bone->getComponentInChildren<TrailRenderer>() : nullptr) {

@@ -19,6 +19,8 @@ class TimeScaleCurveAction : public TimelineAction {
     void UpdateTime(float time, float deltaTime) override;
     void Pause() override;
     void Stop() override;
+    /// Our timeline keeps no list of values to restore on a set-back, and has no authoring mode with its own way
+    /// of restoring: setting the action back puts back the time scale it found, and a stop the battle's speed.
     void Reverse() override;
 
     AnimationCurve Curve;

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/engine/model/IBattleParameters.h"
 
+#include <algorithm>
+
 namespace tw {
 
 TW_FIELDS(GestureCircle, _OuterCircleColor, _InnerCircleColor, _Target, _settingsName, startCircleSize, _holeMaterial);
@@ -56,9 +58,13 @@ void GestureCircle::setupRing(const SuccessZones& zone) {
 
 void GestureCircle::applyGestureView() {
     Vec2 size = _gestureTime > 0 ? Vec2::lerp(startCircleSize, {}, runProgress()) : Vec2();
-    if (lockGrade() && size.x <= perfectZoneStartSizeX) {
-        size = {perfectZoneStartSizeX, perfectZoneStartSizeX};
-        waitForPlayer();
+    if (lockGrade()) {
+        // Held, the circle stays round at its width, and waits at the perfect ring.
+        const float side = std::max(size.x, perfectZoneStartSizeX);
+        size = {side, side};
+        if (side == perfectZoneStartSizeX) {
+            waitForPlayer();
+        }
     }
     pointer->setSize(size);
 }

@@ -73,6 +73,7 @@ void GestureClick::setMeta(const Ptr<GestureChangedMeta>& meta) {
     }
 }
 
+// No widget of ours adds pointers beside its own, so a start has none to clear away.
 void GestureClick::startGesture() {
     Gesture::startGesture();
     _tapTime.clear();
@@ -189,6 +190,7 @@ TW_TABLE(GestureClickFree) {}
 
 TW_FIELDS(GestureCircleRadial, fillRadial);
 
+// The dial is round: its zones are arcs over the same fractions of the run that the bar lays out along its width.
 void GestureCircleRadial::setupZones() {
     for (int index = 0; index < std::min(successZones.count(), zonesRects.count()); ++index) {
         const SuccessZones& zone = *successZones[index];
@@ -215,6 +217,7 @@ void GestureHorisontalDecor::adjustDecor() {
         return;
     }
     const float half = backRect->size().x / 2;
+    // The pieces lie in the bar's own plane, where a point carried through the screen lands where it started.
     for (const Ref<RectTransform>& piece : leftDecor) {
         setWidth(piece, half + backRect->inverseTransformPoint(piece->position()).x);
     }

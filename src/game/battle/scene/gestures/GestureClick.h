@@ -52,7 +52,7 @@ protected:
     virtual void applyGestureView();
     /// What a tap stores; it is read from the pointer, so that the player is graded by what was on screen.
     virtual float getCurrentTapTime() const;
-    /// The fraction of the run that a stored tap stands for.
+    /// The fraction of the run that a stored tap stands for: the measure that grading reads for each tap.
     virtual float fractionOf(float tapTime) const { return tapTime; }
 
     float runProgress() const { return progress(static_cast<float>(accelerationPow)); }

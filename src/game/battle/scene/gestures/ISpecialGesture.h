@@ -15,6 +15,10 @@ struct SelectorParameters {
     int liveCount = 0;
     /// The ids of those whom the acting hero hates.
     List<int> hatedIds;
+    /// The live enemies' entries of the turn order, and the share of health lost at each regular turn of theirs.
+    /// Our selectors mark by portrait and need neither; they are here for a selector that lays targets out in turn.
+    List<int> enemyIds;
+    List<float> enemyHealthLost;
 };
 
 /// One quick-time challenge. Whoever shows it gives it its time, its meta and perhaps parameters before it starts.

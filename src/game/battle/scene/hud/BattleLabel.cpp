@@ -29,6 +29,10 @@ void BattleLabel::show(const std::string& key) {
                    .onComplete = bind(this, &BattleLabel::wait)});
 }
 
+void BattleLabel::test() {
+    show("hero/ability/strong_attack/name");
+}
+
 void BattleLabel::wait() {
     Tweens::value(object(), _text->fontSize(), static_cast<float>(size), bind(this, &BattleLabel::setFontSize),
                   {.time = waitTime, .ignoreTimeScale = true, .onComplete = bind(this, &BattleLabel::hide)});

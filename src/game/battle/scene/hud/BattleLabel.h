@@ -10,8 +10,11 @@ class Text;
 class BattleLabel : public Component {
     TW_CLASS(BattleLabel, Component);
 
-    /// A key without a text shows as it is.
+    /// A key without a text shows as it is. The label always plays as in a battle: there is no editing preview
+    /// that would hold it at its resting size.
     void show(const std::string& key);
+    /// Shows a known ability name, to judge the template by eye.
+    void test();
 
     int maxSize = 120;
     int size = 90;

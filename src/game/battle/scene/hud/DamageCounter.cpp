@@ -64,10 +64,19 @@ void DamageCounter::animateDamage(int baseDamage, int qte, int crit, float critM
         }
     }
     damageText->setColor(heal != 0 ? healColor : damageColor);
+    critText->setText(format("x{0}", critMod));
+    replay();
+}
+
+void DamageCounter::testAnimate() {
+    show();
+    replay();
+}
+
+void DamageCounter::replay() {
     damageText->transform()->setLocalScale(Vec3::one());
     damageText->setText("0");
     qteText->setText({});
-    critText->setText(format("x{0}", critMod));
     critText->object()->setActive(false);
     startRoutine(playCounters());
 }

@@ -13,6 +13,7 @@ class Text;
 class DamageCounter : public Component {
     TW_CLASS(DamageCounter, Component);
 
+    // No counter of ours shows a picture beside its number, so an entry holds no image.
     struct DamageCounterData {
         DamageType dmgType = DamageType::Base;
         float animateTime = 0;
@@ -25,11 +26,14 @@ class DamageCounter : public Component {
     void animateDamage(int baseDamage, int qte, int crit, float critMod, int heal);
     void show();
     void hide();
+    /// Plays the counters again with the values they hold, to judge a template's timing by eye.
+    void testAnimate();
 
 protected:
     void whenCreated() override;
 
 private:
+    void replay();
     Routine playCounters();
     /// Each gives the seconds until the next counter.
     float playBase(const DamageCounterData& counter);

@@ -45,6 +45,9 @@ Ref<BattlePortrait> HeroesHealthPanel::addPortrait(int heroId, const std::string
         portrait->updateHealthBar(heroCurrentHealth, 0);
     }
     portrait->setSide(side == HeroSide::Player);
+    portrait->changeBuffsCount(0);
+    portrait->changeDebuffsCount(0);
+    portrait->changeSpecialIconVisible(false);
     portrait->setFactionBuff(factionBuffActive);
     if (const Ptr<Sprite> icon = Assets::find<Sprite>(format(SpecialIconsPath, heroAbility))) {
         portrait->setSpecialIcon(icon);
@@ -61,6 +64,8 @@ void HeroesHealthPanel::addPortrait(int heroId, HeroSide side, const Ref<BattleP
     _portraits.push_back(meta);
     portrait->onAnimateDestroy += bind(this, &HeroesHealthPanel::portraitDestroyAnim);
     if (isInitiativePanel) {
+        // A new portrait starts at the row's left end, from where the first layout slides it to its place. Our
+        // interface's world origin is the middle of the screen, not its corner, so no world position is forced.
         return;
     }
     for (const Ref<SceneObject>& slot : portraitPositions.filter([](const auto& at) { return !at->childCount(); })) {
@@ -81,6 +86,7 @@ void HeroesHealthPanel::clearPortraits() {
 }
 
 void HeroesHealthPanel::portraitDestroyAnim(Ref<BattlePortrait> portrait) {
+    portrait->onAnimateDestroy -= bind(this, &HeroesHealthPanel::portraitDestroyAnim);
     _trashPortraits.push_back(portrait->object());
     _portraits.removeIf([&](const Ptr<PortraitMeta>& meta) { return meta->portrait == portrait; });
     updatePortraitsPositions();

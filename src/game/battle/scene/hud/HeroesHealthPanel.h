@@ -31,11 +31,13 @@ class HeroesHealthPanel : public Component {
     /// In the order of their creation.
     List<Ref<BattlePortrait>> getBattlePortraits(HeroSide side) const;
 
-    /// A new order: start, and then name each hero in turn. Nothing moves until the next layout.
+    /// A new order: start, and then name each hero in turn. Nothing moves until the next layout. A pass needs no
+    /// end: a portrait left out keeps its place until its own destroy animation takes it away.
     void startArrangePortraits() { _portraitPosition = 0; }
     void changePortraitPosition(int heroId);
     void updatePortraitsPositions();
-    /// Marks the first portrait as acting and these as its targets, and lays the row out.
+    /// Marks the first portrait as acting and these as its targets, and lays the row out. Whoever stands first is
+    /// the one who acts, so the acting hero is not named.
     void animateNewTurn(const List<int>& defendersId);
 
     /// `damage` may be empty.
@@ -54,6 +56,8 @@ class HeroesHealthPanel : public Component {
     void changeSpecialVisible(bool visible);
 
 private:
+    // The portrait's rectangle is its own `RectTransform`, and a pass's "arranged" mark would be read by no one,
+    // since a portrait left out of the order keeps its place until it is destroyed; so neither is kept here.
     struct PortraitMeta : virtual Object {
         int heroId = 0;
         HeroSide side{};

@@ -15,21 +15,19 @@
 namespace tw {
 namespace {
 
-void showOn(TacticIcon& icon, const Ptr<BattleTacticExtension>& tactic, bool withInfo) {
+// Its animator starts afresh with each showing.
+void showChoice(TacticIcon& icon, const Ptr<BattleTacticExtension>& tactic) {
     const Ref<GUIInfoTactic> info = icon.getComponent<GUIInfoTactic>();
-    // Its animator starts afresh.
     icon.hide();
+    info->hideAllInfo();
     if (tactic) {
         icon.show(tactic->TacticName, tactic->Level);
         info->setTactic(tactic);
     } else {
         icon.show();
     }
-    info->hideAllInfo();
-    if (withInfo) {
-        icon.getComponent<Animator>()->setTrigger(tactic ? TacticsChoice::tacticBackAppearedTrigger
-                                                         : TacticsChoice::normalBackAppearedTrigger);
-    }
+    icon.getComponent<Animator>()->setTrigger(tactic ? TacticsChoice::tacticBackAppearedTrigger
+                                                     : TacticsChoice::normalBackAppearedTrigger);
 }
 
 } // namespace
@@ -49,6 +47,9 @@ void TacticsChoice::whenCreated() {
     }
     _playerIcon = createIcon(currentTacticPlayer, sprites);
     _enemyIcon = createIcon(currentTacticEnemy, sprites);
+    for (const Ref<TacticIcon>& icon : {_playerIcon, _enemyIcon}) {
+        icon->getComponent<GUIInfoTactic>()->hideAllInfo();
+    }
 }
 
 Ref<TacticIcon> TacticsChoice::createIcon(ObjectArg parent, const List<Ptr<Sprite>>& sprites) {
@@ -67,7 +68,7 @@ void TacticsChoice::showTactics(const List<Ptr<BattleTacticExtension>>& tacticsD
     growGrid(std::min(tacticsData.count(), maxTacticsCount) + 1);
     for (const Ref<TacticIcon>& icon : _tacticIcons) {
         if (icon->tacticId < tacticsData.count()) {
-            showOn(*icon, icon->tacticId < 0 ? nullptr : tacticsData[icon->tacticId], true);
+            showChoice(*icon, icon->tacticId < 0 ? nullptr : tacticsData[icon->tacticId]);
         } else {
             icon->hide();
         }
@@ -92,18 +93,35 @@ void TacticsChoice::endChoice(int id, bool chosen) {
     if (!std::exchange(_tacticShowed, false)) {
         return;
     }
+    const Ptr<BattleTacticExtension> tactic = id < 0 ? nullptr : _tacticsData[id];
+    onTacticSelected(id, chosen);
     for (const Ref<TacticIcon>& icon : _tacticIcons) {
         icon->hide();
     }
     tacticsPlaceholder->object()->parent()->setActive(false);
-    const Ptr<BattleTacticExtension> tactic = id < 0 ? nullptr : _tacticsData[id];
-    onTacticSelected(id, chosen);
     showCurrentTactic(tactic, true);
 }
 
 void TacticsChoice::showCurrentTactic(const Ptr<BattleTacticExtension>& tacticData, bool isPlayer) {
     const Ref<TacticIcon>& icon = isPlayer ? _playerIcon : _enemyIcon;
-    showOn(*icon, tacticData, isPlayer);
+    const Ref<GUIInfoTactic> info = icon->getComponent<GUIInfoTactic>();
+    // Its animator starts afresh with each showing.
+    icon->hide();
+    if (tacticData) {
+        info->setTactic(tacticData);
+        if (!isPlayer) {
+            info->hideAllInfo();
+        }
+        icon->show(tacticData->TacticName, tacticData->Level);
+    } else {
+        if (isPlayer) {
+            info->hideAllInfo();
+        }
+        icon->show();
+    }
+    if (isPlayer) {
+        icon->getComponent<Animator>()->setTrigger(tacticData ? tacticBackAppearedTrigger : normalBackAppearedTrigger);
+    }
     const Vec2 corner{isPlayer ? 0.0f : 1.0f, 0};
     const Ref<RectTransform> rect = RectTransform::of(icon);
     rect->setAnchors(corner, corner);

@@ -140,6 +140,8 @@ void TransitionPanel::setSpriteAndNotifications(const Ref<LockableTransition>& b
 }
 
 void TransitionPanel::addAutobotLogo(const Ref<TransitionButton>& tab) {
+    // Our tab template draws its own icon where the logo goes, so the logo takes the icon's place and the icon is
+    // put away, where a logo laid beside it would have the two overlap.
     const Ref<SceneObject> icon = SceneUtils::findChildRecursive(tab, "Icon");
     icon->setActive(false);
     _autoBotLogo = instantiate(_autoBotLogoTemplate, tab);
