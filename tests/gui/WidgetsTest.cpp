@@ -532,6 +532,19 @@ TEST_F(Widgets, ABadgeCountsDistinctIdsAndGoesWithThem) {
     EXPECT_EQ(textsOf(container), Texts());
 }
 
+// A type whose ids have nothing to count says "!" while it is alone; with ids to count the badge counts them all.
+TEST_F(Widgets, ABadgeOfANewPassAloneSaysSoAndCountsOnceThereIsMore) {
+    const auto button = place<PayElement>("GUI/ButtonPrice");
+    NotificationUtils::notifyMeAbout(button, {NotificationType::BattlePassNew, NotificationType::QuestNew});
+    runFrames(2);
+    const Ptr<IGUINotificationAggregator> store = service<IGUINotificationAggregator>();
+    const Ref<SceneObject> container = button->object()->findDescendant("NotificationContainer");
+    store->notifyUpdated(NotificationType::BattlePassNew, "5");
+    EXPECT_EQ(textsOf(container).back(), "!");
+    store->notificationsForTypeAdd(NotificationType::QuestNew, {"a", "b"});
+    EXPECT_EQ(textsOf(container).back(), "3");
+}
+
 // Each listed label of the screen takes its face and size; a face that the list cannot name stops the list there.
 TEST_F(Widgets, AStyleListGivesItsLabelsTheirFacesUntilAnEntryNamesNone) {
     const Ref<SceneObject> panel = spawn(R"({
