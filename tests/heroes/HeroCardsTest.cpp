@@ -11,6 +11,8 @@
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/style/GUISettings.h"
 #include "game/heroes/roster/cards/HeroCarouselPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
@@ -185,6 +187,21 @@ TEST_F(HeroCards, AnUnlockedHerosLevelFadesInAsThePadlockGoes) {
 }
 
 // An offer's new stars wait for the arrow layer's start, then land one by one, each lighting its place and reported.
+TEST_F(HeroCards, TheRibbonTakesTheRaritysBorderAndALevelShowsWholeWhateverFadedIt) {
+    const Hero shown = hero("pip");
+    fill(shown);
+    const Ptr<Material> ribbon = card->object()->findDescendant("_lvlRect")->getComponent<Image>()->material();
+    const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), shown->goHero->Rarity);
+    EXPECT_EQ(ribbon->getColor("_EncounterColor"), colors->levelBorder);
+    EXPECT_EQ(ribbon->getColor("_ShieldColor"), colors->experienceBarFillColor);
+
+    const Ref<CanvasGroup> level = card->object()->findDescendant("LevelText")->getComponent<CanvasGroup>();
+    level->setAlpha(0);
+    card->setLevel(12);
+    EXPECT_EQ(level->alpha(), 1);
+    EXPECT_EQ(label("LevelText"), "12");
+}
+
 TEST_F(HeroCards, AnOffersStarsLandOneByOneOnceTheArrowLayerStarts) {
     const Hero before = hero("pip");
     before->enhancement = 1;

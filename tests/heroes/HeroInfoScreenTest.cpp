@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHeroTemplate.h"
+#include "game/data/heroes/GearData.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -12,6 +13,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
 #include "game/heroes/roster/info/GUICharacterStandPoint.h"
+#include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
 #include "support/game/ScreenTest.h"
 
@@ -64,6 +66,13 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
     EXPECT_EQ(stat->value()->text(), "900 – 1 100");
     EXPECT_EQ(gain(2255.7f), "1 255");
     EXPECT_EQ(gain(900), "");
+
+    // A change without a spread of its own counts the value alone, and the row keeps its spread for later.
+    stat->showChangeWithDispersion(1000, 2000, 0);
+    runSeconds(3);
+    EXPECT_EQ(stat->value()->text(), "2 000");
+    stat->hideCompare();
+    EXPECT_EQ(stat->value()->text(), "1 800 – 2 200");
 }
 
 TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
@@ -220,6 +229,36 @@ TEST_F(HeroInfo, BagsOpenOneAfterAnother) {
         runSeconds(0.5f);
     }
     EXPECT_EQ(*done, 1);
+}
+
+Ptr<GearData> worn(const std::string& id, int tier, int equipped) {
+    const auto data = make<GearData>();
+    data->item_id = id;
+    data->tier = tier;
+    data->equipped = equipped;
+    return data;
+}
+
+TEST(HeroInfoGear, AnItemIsJustEquippedOnlyWhenNoEarlierSlotWoreIt) {
+    using L = List<Ptr<GearData>>;
+    const L none;
+    const struct {
+        const char* what;
+        L before, after;
+        bool played;
+    } cases[] = {
+        {"put on", {worn("gem_red", 2, 0)}, {worn("gem_red", 2, 1)}, true},
+        {"absent before", none, {worn("gem_red", 2, 1)}, true},
+        {"already worn", {worn("gem_red", 2, 1)}, {worn("gem_red", 2, 1)}, false},
+        {"moved to another slot", {worn("gem_red", 2, 1), nullptr}, {nullptr, worn("gem_red", 2, 1)}, false},
+        {"another tier was worn", {worn("gem_red", 1, 1)}, {worn("gem_red", 2, 1)}, true},
+        {"not worn after", none, {worn("gem_red", 2, 0)}, false},
+        {"absent after", {worn("gem_red", 2, 0)}, none, false},
+    };
+    for (const auto& [what, before, after, played] : cases) {
+        EXPECT_EQ(HeroInfoWindow::isJustEquipped("gem_red", 2, &before, after), played) << what;
+    }
+    EXPECT_FALSE(HeroInfoWindow::isJustEquipped("gem_red", 2, nullptr, {worn("gem_red", 2, 1)}));
 }
 
 } // namespace

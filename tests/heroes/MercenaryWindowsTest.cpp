@@ -277,6 +277,23 @@ TEST_F(MercenaryWindows, AFairPriceIsWrittenWholeAndOnlyAValidPriceOpensSend) {
     EXPECT_EQ(price->text(), "13");
 }
 
+TEST_F(MercenaryWindows, AStaminaWarningTakesAwayTheFormerHerosPriceSide) {
+    const Ref<MercPrepareWindow> window = openPrepare();
+    tap(SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>()->object());
+    waitForInterface();
+    window->setRequerement(window->chosenHero()->id, RentPrice{.fairPrice = 8, .rentMin = 4, .rentMax = 13});
+    const Ref<SceneObject> priceSide = objectAt("_rightRow");
+    const Ref<InputField> price = objectAt("_priceInput")->getComponent<InputField>();
+    ASSERT_EQ(price->text(), "8");
+
+    window->showStaminaWarning(nullptr);
+    waitForInterface();
+    EXPECT_FALSE(window->chosenHero());
+    EXPECT_FALSE(priceSide->activeSelf());
+    EXPECT_EQ(price->text(), "");
+    EXPECT_FALSE(window->sendUnlocked());
+}
+
 TEST_F(MercenaryWindows, EachUnfoldingShowsOneCardForEachHirer) {
     const Ref<MercEndHeroWindow> window = gui()->loadWindow<MercEndHeroWindow>();
     window->show();

@@ -1,9 +1,12 @@
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/development/disassembly/DisassembleScreen.h"
 #include "game/heroes/development/disassembly/views/DisassembleWindow.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -72,6 +75,15 @@ TEST_F(DisassemblyJourney, TheVictimsCardsGoToTheReceiverOnceThePairIsPaidFor) {
     EXPECT_GT(standinCards(receiver), before);
     EXPECT_EQ(standin().player("heroes.by_id." + victim + ".status"), "open");
     EXPECT_EQ(window()->rightHero()->exp, service<IPlayerState>()->state()->heroes->by_id.at(receiver)->exp);
+}
+
+TEST_F(DisassemblyJourney, EachSidesTitlePlateIsPaintedInItsOwnColour) {
+    openScreen();
+    const auto plateColour = [](const std::string& name) {
+        return SceneObject::findActive(name)->getComponent<Image>()->material()->getColor("_EncounterColor");
+    };
+    EXPECT_EQ(plateColour("_leftCardTitleImg"), GUIConstant::ColorDisassembleTitleFrom);
+    EXPECT_EQ(plateColour("_rightCardTitleImg"), GUIConstant::ColorDisassembleTitleTo);
 }
 
 TEST_F(DisassemblyJourney, ANewPairCannotBePaidAtTheFormerPrice) {

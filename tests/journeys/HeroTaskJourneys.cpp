@@ -6,8 +6,10 @@
 #include "game/data/player/PlayerWealth.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/development/tasks/IHeroTasksModel.h"
+#include "game/heroes/development/tasks/views/HeroRequirementItem.h"
 #include "game/heroes/development/tasks/views/HeroTaskItem.h"
 #include "game/heroes/development/tasks/views/HeroTaskPrepareWindow.h"
 #include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
@@ -187,6 +189,19 @@ TEST_F(HeroTaskJourney, TheLockSaysHowManyHeroesAreChosenAndADoubleTapShowsAHero
     tap(listed->object());
     tap(listed->object());
     waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+}
+
+TEST_F(HeroTaskJourney, ATapOnASlotSaysWhichHeroItAsksFor) {
+    openTasks();
+    tap(card("task_2")
+            ->object()
+            ->findDescendant("_heroRequirementList")
+            ->getComponentInChildren<HeroRequirementItem>()
+            ->object());
+    waitUntil([&] {
+        const Ref<Tooltip> tooltip = Tooltip::currentTooltip;
+        return tooltip && tooltip->object()->activeInHierarchy() && showsText("Hero needed");
+    });
 }
 
 TEST_F(HeroTaskJourney, ARefusedStartGivesTheInputBack) {

@@ -1,3 +1,4 @@
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
@@ -14,6 +15,7 @@
 #include "game/map/sites/PvPBuildingPresenter.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/map/sites/windows/PVPBuildingWindow.h"
+#include "game/map/windows/MapWindowsLook.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {
@@ -55,6 +57,17 @@ TEST_F(SiteWindow, TheHoldersRewardCountsDownEverySecondAndARivalsStandsStill) {
     const float before = progress();
     runSeconds(3);
     EXPECT_FLOAT_EQ(progress(), before + 3);
+}
+
+TEST_F(SiteWindow, TheProgressBarAndItsFillTakeTheHoldersColour) {
+    const Ref<PVPBuildingWindow> window = open();
+    const Ref<SceneObject> bar = objectAt("_progress");
+    for (const auto& [isOwner, hasReward] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        window->setOwnerProfile(isOwner, hasReward, "", nullptr);
+        const Color colour = MapWindowsLook::siteColor(isOwner, hasReward);
+        EXPECT_EQ(bar->getComponent<Image>()->color(), colour) << isOwner << hasReward;
+        EXPECT_EQ(bar->findDescendant("_fill")->getComponent<Image>()->color(), colour) << isOwner << hasReward;
+    }
 }
 
 TEST_F(SiteWindow, ALockedSiteThatAnotherIsToReplaceUnlocksOnTheOthersTerms) {

@@ -58,6 +58,13 @@ Action<> opens(const std::string& button) {
     return [name = MapButtons::entryLinks().at(button)] { service<IFeatureEntries>()->open(name); };
 }
 
+/// Subscribes `owner` once: whatever it listened to on `event` before is removed first.
+template <class Event, class Handler>
+void listenOnce(Event& event, const Object* owner, Handler handler) {
+    event.removeAll(owner);
+    event += std::move(handler);
+}
+
 } // namespace
 
 TW_FIELDS(MapButtons, _chatButton, _clanWarButton, _treasureHuntButton, _newsFeedButton, _mercenaryButton,
@@ -81,6 +88,7 @@ void MapButtons::connect() {
     connectEvents();
     const bool canSkip = service<IGameModel>()->getGlobalFlag(GlobalFlags::show_skip_tutorial_button);
     _skipTutorialButton->object()->parent()->setActive(canSkip);
+    _skipTutorialButton->onClick.clear();
     _skipTutorialButton->onClick += bind(this, &MapButtons::onSkipTutorial);
 }
 
@@ -92,13 +100,13 @@ void MapButtons::whenDestroyed() {
 }
 
 void MapButtons::connectChat() {
-    _chatButton->onChatClick += opens("_chatButton");
+    listenOnce(_chatButton->onChatClick, this, bind(this, opens("_chatButton")));
     NotificationUtils::notifyMeAbout(_chatButton, {NotificationType::Chat});
-    service<IServer>()->onConnectionClose += bind(this, [this](ServerType server) {
-        if (server == ServerType::Chat) {
-            updateChatButtonState(false);
-        }
-    });
+    listenOnce(service<IServer>()->onConnectionClose, this, bind(this, [this](ServerType server) {
+                   if (server == ServerType::Chat) {
+                       updateChatButtonState(false);
+                   }
+               }));
     const auto roomsChanged = bind(this, [this](const Payload& visible) { updateChatButtonState(visible.as<bool>()); });
     _subscriptions.push_back(_bus->addEventListener(GlobalEventsName::ChangeChatRooms, roomsChanged));
     _subscriptions.push_back(
@@ -122,8 +130,9 @@ void MapButtons::updateChatButtonState(bool roomsVisible) {
 }
 
 void MapButtons::connectClanWar() {
-    _clanWarButton->onAttack += opens("_clanWarButton");
+    listenOnce(_clanWarButton->onAttack, this, bind(this, opens("_clanWarButton")));
     NotificationUtils::notifyMeAbout(_clanWarButton, {NotificationType::ClanWar});
+    // Listening before asking, so that an answer given within the call is not missed.
     _subscriptions.push_back(
         _bus->addEventListener(GlobalEventsName::ClanWarStateChange, bind(this, &MapButtons::updateClanWar)));
     _bus->executeEventImmediately(GlobalEventsName::ClanWarGetCurrentState);
@@ -140,34 +149,44 @@ void MapButtons::updateClanWar(const Payload& state) {
 }
 
 void MapButtons::connectEvents() {
-    _treasureHuntButton->onSuccessClick += opens("_treasureHuntButton");
+    listenOnce(_treasureHuntButton->onSuccessClick, this, bind(this, opens("_treasureHuntButton")));
     _treasureHuntButton->initTooltip({Entity::level, Entity::total_hero_weight}, _treasureHunt.instance());
-    _treasureHunt->onDataUpdate += bind(this, &MapButtons::updateTreasureHunt);
+    listenOnce(_treasureHunt->onDataUpdate, this, bind(this, &MapButtons::updateTreasureHunt));
     updateTreasureHunt();
     NotificationUtils::notifyMeAbout(_treasureHuntButton, {NotificationType::TreasureHuntReward});
 
-    _newsFeedButton->onSuccessClick += opens("_newsFeedButton");
-    _newsFeed->onDataUpdate += bind(this, &MapButtons::updateNewsFeed);
+    listenOnce(_newsFeedButton->onSuccessClick, this, bind(this, opens("_newsFeedButton")));
+    listenOnce(_newsFeed->onDataUpdate, this, bind(this, &MapButtons::updateNewsFeed));
     updateNewsFeed();
     NotificationUtils::notifyMeAboutNoCount(_newsFeedButton, {NotificationType::NewsFeed});
 
-    _mercenaryButton->onSuccessClick += opens("_mercenaryButton");
+    listenOnce(_mercenaryButton->onSuccessClick, this, bind(this, opens("_mercenaryButton")));
     _mercenaryButton->initTooltip({Entity::level}, _mercenary.instance());
-    _mercenary->onEventUpdate += bind(this, &MapButtons::updateMercenary);
+    listenOnce(_mercenary->onEventUpdate, this, bind(this, &MapButtons::updateMercenary));
     updateMercenary();
 
-    _heroTaskEventButton->onSuccessClick += opens("_heroTaskEventButton");
+    // The button is unlocked before the event opens.
+    listenOnce(_heroTaskEventButton->onSuccessClick, this, bind(this, [this, open = opens("_heroTaskEventButton")] {
+                   _heroTaskEventButton->unlockMe();
+                   open();
+               }));
     _heroTaskEventButton->initTooltip({Entity::level}, _heroTaskEvent.instance());
-    _heroTaskEvent->onEventUpdate += bind(this, &MapButtons::updateHeroTaskEvent);
-    _heroTaskEvent->onEventEnd += bind(this, [this] { _heroTaskEventButton->object()->setActive(false); });
+    listenOnce(_heroTaskEvent->onEventUpdate, this, bind(this, &MapButtons::updateHeroTaskEvent));
+    listenOnce(_heroTaskEvent->onEventEnd, this, bind(this, &MapButtons::endEventHeroTaskButtonState));
     updateHeroTaskEvent();
     NotificationUtils::notifyMeAboutNoCount(_heroTaskEventButton, {NotificationType::EventHeroTask});
 
-    _factionEventButton->onSuccessClick += opens("_factionEventButton");
+    listenOnce(_factionEventButton->onSuccessClick, this, bind(this, opens("_factionEventButton")));
     _factionEventButton->initTooltip({Entity::level}, _factionEvent.instance());
-    _factionEvent->onDataUpdate += bind(this, &MapButtons::updateFactionEvent);
+    listenOnce(_factionEvent->onDataUpdate, this, bind(this, &MapButtons::updateFactionEvent));
     updateFactionEvent();
     NotificationUtils::notifyMeAboutNoCount(_factionEventButton, {NotificationType::FactionEventReward});
+}
+
+void MapButtons::endEventHeroTaskButtonState() {
+    if (_heroTaskEventButton) {
+        _heroTaskEventButton->object()->setActive(false);
+    }
 }
 
 void MapButtons::updateTreasureHunt() {
@@ -221,6 +240,8 @@ void MapButtons::onSkipTutorial() {
         return;
     }
     _skipTutorialButton->object()->parent()->setActive(false);
+    // A refused skip leaves the tutorial running, so its button comes back to be tried again; staying hidden would
+    // tell the player that the skip was done.
     const auto showAgain =
         bind(this, [this](const std::string&) { _skipTutorialButton->object()->parent()->setActive(true); });
     service<IClientWithUI>()->sendWithUIBlock(

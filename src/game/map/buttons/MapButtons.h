@@ -43,6 +43,7 @@ private:
     void updateNewsFeed();
     void updateMercenary();
     void updateHeroTaskEvent();
+    void endEventHeroTaskButtonState();
     void updateFactionEvent();
     void onSkipTutorial();
 

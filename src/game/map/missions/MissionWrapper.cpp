@@ -48,6 +48,8 @@ List<Ptr<GOLevelObject>> getInitialEpisodes(const MissionWrapper& wrapper) {
 }
 
 int getEpisodeLevel(const MissionWrapper& wrapper, const std::string& episodeId) {
+    // The record keeps its encounter levels in a plain map, so a missing table reads as an empty one. A finished
+    // episode is at the top level whether or not the server sends levels with it, so it is looked at first.
     if (!wrapper.mission) {
         return 0;
     }

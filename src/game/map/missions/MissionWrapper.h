@@ -5,6 +5,8 @@
 
 namespace tw {
 
+// A region needs no such wrapper: the map reads its template by its id wherever it is needed.
+
 /// A mission's template joined with the player's state of it.
 struct MissionWrapper : Record {
     Ptr<GOMissionTemplate> missionTemplate;

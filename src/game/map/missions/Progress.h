@@ -15,4 +15,6 @@ struct ProgressRelative : Progress {
     int previous = 0;
 };
 
+// A progress with the time until it is full has no source in the game's data, so there is no record for it.
+
 } // namespace tw

@@ -92,6 +92,7 @@ void MapObjectAggregator::Dispose() {
     ServerModel::Dispose();
 }
 
+// The region mission id is handed on to the pools rather than kept: they are built only here, from this call's.
 Ptr<MapObject> MapObjectAggregator::getObject(const std::string& objectName, const std::string& regionMissionId) {
     _log->LogFormat(LogLevels::Debug, LogTag, "getObject('{0}', '{1}');", objectName, regionMissionId);
     if (objectName.empty()) {
@@ -222,6 +223,8 @@ Ptr<MapObject> MapObjectAggregator::getPvPShipPool(const std::string& poolId,
     }
     for (const auto& [key, group] : player->pvp_ships) {
         for (const auto& [user, ship] : group->active) {
+            // A region's mission is named "sc_" and the region id. The whole name is matched: a ship of region_1 is
+            // no part of region_10's pool, which a test for the id within the name would let in.
             if (regionMissionId == "sc_" + ship->region_id) {
                 pool->pooled.push_back(getPvPShip(ship->shipId()));
             }

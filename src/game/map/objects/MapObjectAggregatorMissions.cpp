@@ -105,6 +105,8 @@ Ptr<MapObject> MapObjectAggregator::getPoolInstance(const Mission& mission) {
     return nullptr;
 }
 
+// A state is taken from an episode by one function per kind (ships here, chests and bosses by theirs), so an object
+// of an unknown kind cannot reach them and there is no such error to log.
 MapObjectShip::State MapObjectAggregator::shipState(const LevelObjectWrapper& episode) const {
     if (episode.state == EpisodeState::Locked || !hasFlag(GlobalFlags::ships_enabled)) {
         return MapObjectShip::State::Locked;

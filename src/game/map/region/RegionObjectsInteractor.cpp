@@ -99,6 +99,8 @@ bool RegionObjectsInteractor::open(const Ptr<MapObject>& data, const Ptr<Positio
     if (const auto building = data.as<MapObjectPvPBuilding>()) {
         openBuilding(*building);
     } else if (const auto encounter = data.as<MapObjectEncounter>()) {
+        // An encounter the map does not show yet has no window of its own; a tap reaching it (its scene object
+        // hidden a moment ago) is refused.
         if (MapObjectEncounterStateExtention::isInvisible(encounter->state)) {
             return false;
         }
@@ -114,6 +116,7 @@ bool RegionObjectsInteractor::open(const Ptr<MapObject>& data, const Ptr<Positio
     } else if (const auto boss = data.as<MapObjectBoss>()) {
         GUIBossMediator::open(boss->eventId, make<BattleFlowParameters>());
     } else if (const auto region = data.as<MapObjectRegion>()) {
+        // Likewise a region the map does not show yet cannot be entered.
         if (region->state == MapObjectRegion::State::Invisible) {
             return false;
         }
@@ -198,6 +201,8 @@ void RegionObjectsInteractor::startMissionOnServer(const std::string& parentId, 
         onReady();
         return;
     }
+    // A refused start leaves no window whose closing would end the interaction (a confirmed region window closes
+    // without it), so it ends here; else the map would keep its labels hidden and its pop-ups waiting.
     const auto onError = bind(this, [this](const std::string& error) {
         MessageBoxWindow::showError(error);
         endZoomedInteraction();

@@ -47,6 +47,8 @@ void PvPBuildingPresenter::openLocked(const std::string& buildingId) {
     const Ref<PVPBuildingWindow> window = service<IGUIManager>()->loadWindow<PVPBuildingWindow>();
     window->onClosing +=
         [] { service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::InteractWithZoomedTargetStop); };
+    // Shown before it is filled and locked: the window sets its buttons up when it first becomes active, which would
+    // undo a lock given before.
     window->show();
     window->setBuildingId(buildingId);
     window->setBuildingObjectId(titleId);

@@ -58,6 +58,21 @@ void DisassembleScreen::whenStarted() {
 void DisassembleScreen::whenDestroyed() {
     _model->onHeroUpdated -= bind(this, &DisassembleScreen::heroUpdated);
     _model->OnDevourcePrepare -= bind(this, &DisassembleScreen::showPrice);
+    // The dialogs may outlive the screen by a frame; none of their events may reach it then.
+    if (_disassembleWindow) {
+        for (detail::EventBase* event : std::initializer_list<detail::EventBase*>{&_disassembleWindow->onCloseButton,
+                                                                                  &_disassembleWindow->onSelectorOpen,
+                                                                                  &_disassembleWindow->onDisassemble}) {
+            event->removeAll(this);
+        }
+    }
+    if (_disassembleSelector) {
+        for (detail::EventBase* event : std::initializer_list<detail::EventBase*>{
+                 &_disassembleSelector->onSelectHero, &_disassembleSelector->onPrepareHero,
+                 &_disassembleSelector->onHeroSelectCancel, &_disassembleSelector->onClosing}) {
+            event->removeAll(this);
+        }
+    }
     const auto storage = make<LocalDisassembleStorage>();
     storage->seenDisassembleDialog = _seenWarningCount;
     service<IGameModel>()->localSave(storage, LocalDisassembleDataFile);

@@ -194,6 +194,7 @@ void MercenaryPresenter::openMercPrepare() {
     List<Ptr<PlayerHero>> heroes = _model->getAvailablePrepareMercsHero();
     heroes.sort(&listedBefore);
     _mercPrepare->availableHeroes = heroes;
+    // The list is made here once the window shows, rather than by a routine of the window waiting for it.
     _mercPrepare->show();
     _mercPrepare->initScrollContent();
     _mercPrepare->setTimer(static_cast<double>(_model->getTimeLeft()));

@@ -114,6 +114,13 @@ void HeroPortrait::toggleAllStats(bool active) {
 
 void HeroPortrait::setLevel(int level) {
     _levelText->object()->setActive(level != 0);
+    if (level == 0) {
+        return;
+    }
+    // An unlock fades the level in; a card filled again mid-way shows it whole.
+    if (const Ref<CanvasGroup> fade = _levelText->getComponent<CanvasGroup>()) {
+        fade->setAlpha(1);
+    }
     _levelText->setText(std::to_string(level));
 }
 
@@ -263,7 +270,7 @@ void HeroPortrait::setRarity(GOHeroRarity rarity) {
     }
     const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), rarity);
     _ribbonMaterial->setColor("_ShieldColor", colors->experienceBarFillColor);
-    _ribbonMaterial->setColor("_EncounterColor", colors->rarityBackColor);
+    _ribbonMaterial->setColor("_EncounterColor", colors->levelBorder);
     _ribbonMaterial->setColor("_StrokeColor", colors->experienceBarBackColor);
     _frame->setColor(colors->levelBorder);
     _weight.ImageInfo->setColor(colors->rarityBackColor.withAlpha(kRarityPanelAlpha));
@@ -339,6 +346,8 @@ void HeroPortrait::resizeCard(HeroPortraitSize portraitSize) {
     _lvlRect->setSize(layout.lvl);
     _levelText->setFontSize(static_cast<float>(layout.lvlTextSize));
     RectTransform::of(_levelText)->setOffsets(layout.lvlTextAnchorLeftBottom, -layout.lvlTextAnchorRightTop);
+    // The portrait image and the footer are stretched over the card by their anchors, so they take its size and
+    // the gear panel's width by themselves.
     GUIUtils::setHeight(_footerRect, layout.footer.y);
     _weight.TextInfo->setFontSize(static_cast<float>(layout.textSize));
     resizeGear(layout);

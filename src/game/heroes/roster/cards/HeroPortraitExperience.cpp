@@ -155,6 +155,7 @@ void HeroPortraitExperience::showHero() {
 void HeroPortraitExperience::fill() {
     const Hero shown = hero();
     const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), shown->goHero->Rarity);
+    // The kit draws the bar's frame once, in white, so the rarity's border colour stands in for a frame per rarity.
     _frame->setColor(colors->levelBorder);
     _sliderFill->setColor(colors->experienceBarFillColor);
     _sliderFillAdditional->setColor(colors->experienceBarFillColor);
@@ -283,7 +284,7 @@ int HeroPortraitExperience::stepLevels(Gain& gain, int current, bool atStart) {
         const char* unlock = animatePowerUp ? "PowerUpUnlock" : "OfferUnlock";
         portrait->animator->setTrigger(level == 1 ? unlock : "OfferUpgrade");
         if (gain.level == gain.startLevel) {
-            _animator->setBool("unlocking", gain.startLevel == 0);
+            _animator->setBool("unlocking", isUnlocking());
         }
     }
     gain.level = level;

@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/data/heroes/GOHero.h"
@@ -28,6 +29,8 @@ void HeroPortraitExtension::Init(const Ptr<PlayerHero>& hero) {
     attachAddOns();
     wireTaps();
 
+    // `setRarity` makes a fresh copy of the ribbon's material for the new hero.
+    _heroPortrait->clearRibbonMaterial();
     _heroPortrait->isCollectionCard = showGearUpg;
     // A change that still waits must not come in over the new data.
     _heroPortrait->heroTo = nullptr;
@@ -60,9 +63,13 @@ void HeroPortraitExtension::makeElements() {
         _portraitExperience =
             instantiate(_etalonExperienceTemplate ? _etalonExperienceTemplate : HeroPortraitExperience::loadTemplate(),
                         _heroPortrait);
+    } else if (showExperience) {
+        // Bound again: the lock keeps the place that the card's size gives it.
+        _portraitExperience->setLockPosition();
     }
 }
 
+// A plain item answers no double tap, so it takes no handler for one; the team lists' items add theirs.
 void HeroPortraitExtension::SetEnvironment(CardHandler onCardClick) {
     _onCardClick = std::move(onCardClick);
     if (heroPortraitBtn) {
@@ -87,6 +94,11 @@ void HeroPortraitExtension::attachAddOns() {
 }
 
 void HeroPortraitExtension::applyTint() {
+    if (colorizeOnlyRecovery) {
+        // Switched off and on again, so that the portrait image takes its tint afresh.
+        _heroPortrait->portrateImg()->setEnabled(false);
+        _heroPortrait->portrateImg()->setEnabled(true);
+    }
     if (noColorized || colorizeOnlyRecovery) {
         const bool resting =
             PlayerHeroExtension::isRecovering(Data()) || PlayerHeroExtension::isAutobotRecovering(Data());
@@ -110,6 +122,7 @@ void HeroPortraitExtension::ItemClick() {
     _onCardClick.callIfSet(this);
 }
 
+// The bar writes no difference text, so only its height is passed on.
 void HeroPortraitExtension::changeExpParams(float height) {
     if (_portraitExperience) {
         _portraitExperience->changeExpParameters(height);

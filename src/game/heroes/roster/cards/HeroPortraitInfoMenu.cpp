@@ -98,6 +98,9 @@ void HeroPortraitInfoMenu::whenCreated() {
 
 void HeroPortraitInfoMenu::initTransitionColor(const List<Ref<ButtonExtended>>& targets) {
     for (const Ref<ButtonExtended>& button : targets) {
+        // A button hidden in its template is not made until it is first active, so it is activated before it is
+        // coloured.
+        button->object()->setActive(true);
         button->setColors(GUIConstant::colorBlockBackground(kButtonAlpha, kButtonAlpha));
         for (const char* name : {"Icon", "Text", "Text2", "PriceText"}) {
             if (const Ref<SceneObject> part = button->object()->findDescendant(name)) {

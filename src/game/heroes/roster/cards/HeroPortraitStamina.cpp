@@ -35,7 +35,7 @@ bool needsRest(const Hero& hero) {
     return isRecovering(hero) || isAutobotRecovering(hero);
 }
 
-/// Null when the hero is free.
+/// Null when the hero is free. A hero has one status at a time, so the first match is the only one.
 const char* statusKey(const Hero& hero) {
     if (isOnDuty(hero)) {
         return "dialog/general/on_duty";

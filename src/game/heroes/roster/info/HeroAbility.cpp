@@ -75,6 +75,8 @@ void HeroAbility::attachPopup(Ptr<GOHeroAbility> ability, Ptr<GOHero> hero, Ptr<
     _ability = std::move(ability);
     _hero = std::move(hero);
     _wrapper = std::move(wrapper);
+    _tooltipTitle.reset();
+    _tooltipDescription.reset();
     const Ref<ButtonExtended> button = object()->getOrAddComponent<ButtonExtended>();
     button->onClickSingle -= bind(this, &HeroAbility::showTooltip);
     button->onClickSingle += bind(this, &HeroAbility::showTooltip);
@@ -84,10 +86,14 @@ void HeroAbility::showTooltip() {
     if (!_ability) {
         return;
     }
-    const std::string kind = text::toLower(toString(_ability->AbilityType));
+    if (!_tooltipDescription) {
+        const std::string kind = text::toLower(toString(_ability->AbilityType));
+        _tooltipTitle = service<ILocalization>()->localizedOrKey("hero/ability", kind, "name");
+        _tooltipDescription = describe(_ability, _hero, _wrapper);
+    }
     Tooltip::Settings settings;
-    settings.title = service<ILocalization>()->localizedOrKey("hero/ability", kind, "name");
-    settings.description = describe(_ability, _hero, _wrapper);
+    settings.title = *_tooltipTitle;
+    settings.description = *_tooltipDescription;
     settings.appendToGO = object();
     Tooltip::show(settings, object());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Record.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
@@ -48,6 +50,9 @@ private:
     Ref<SceneObject> _subIcon;
 
     Ptr<GOHeroAbility> _ability;
+    // Built on the first tap after `attachPopup`.
+    std::optional<std::string> _tooltipTitle;
+    std::optional<std::string> _tooltipDescription;
     Ptr<GOHero> _hero;
     Ptr<GOHeroWrapper> _wrapper;
 };

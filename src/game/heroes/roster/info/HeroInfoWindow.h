@@ -62,6 +62,11 @@ class HeroInfoWindow : public GameplayWindow {
     /// Without buttons or equipment.
     void show(const Ptr<GOHero>& hero);
 
+    /// Whether the item of that id and tier is worn in `after` and was not worn in `before`; never without
+    /// `before`. The item is looked for by id and tier, so one that only moved to another slot counts as worn.
+    static bool isJustEquipped(const std::string& itemId, int tier, const List<Ptr<GearData>>* before,
+                               const List<Ptr<GearData>>& after);
+
     void toggleDescription();
     void setIsLockRecolor(bool locked);
     void refreshCustomization();
@@ -122,8 +127,9 @@ private:
     void loadHeroGems(Hero before);
     void loadHeroBooks(Hero before);
     void loadSpecialTab(HeroInfoLayout layout, const Ref<SceneObject>& holders, Items& items, const Wrappers& data,
-                        const List<Ptr<GearData>>* wornBefore);
-    void setGearData(const Items& items, int count, const Wrappers& data, const List<Ptr<GearData>>* wornBefore);
+                        const List<Ptr<GearData>>* wornBefore, const List<Ptr<GearData>>& wornNow);
+    void setGearData(const Items& items, int count, const Wrappers& data, const List<Ptr<GearData>>* wornBefore,
+                     const List<Ptr<GearData>>& wornNow);
     void flyGearAway(int newGearLevel);
     void openGearWindow(const Ptr<GearWrapper>& entry);
 

@@ -46,13 +46,6 @@ void refreshGear(const Ref<SceneObject>& layout, List<Ref<GearItem>>& items, int
     }
 }
 
-bool isJustEquipped(const GearWrapper& entry, const List<Ptr<GearData>>& wornBefore) {
-    const Ptr<GearData> earlier = wornBefore.hasIndex(entry.slot) ? wornBefore[entry.slot] : nullptr;
-    const bool wasWorn =
-        earlier && earlier->equipped != 0 && earlier->item_id == entry.id && earlier->tier == entry.tier;
-    return entry.status == GearStatus::Equipped && !wasWorn;
-}
-
 constexpr char kEmptyHint[] = "_emptyHint";
 
 bool isAtHand(const Ptr<GearWrapper>& entry) {
@@ -66,6 +59,17 @@ void wiggle(ObjectArg holder) {
 }
 
 } // namespace
+
+bool HeroInfoWindow::isJustEquipped(const std::string& itemId, int tier, const List<Ptr<GearData>>* before,
+                                    const List<Ptr<GearData>>& after) {
+    if (!before) {
+        return false;
+    }
+    const auto same = [&](const Ptr<GearData>& data) { return data && data->item_id == itemId && data->tier == tier; };
+    const Ptr<GearData> now = after.find(same);
+    const Ptr<GearData> earlier = before->find(same);
+    return now && !(earlier && earlier->equipped != 0) && now->equipped == 1;
+}
 
 void HeroInfoWindow::wireTabs() {
     for (const HeroInfoLayout layout : kLayouts) {
@@ -141,7 +145,7 @@ void HeroInfoWindow::loadHeroGear(Hero before) {
         flyGearAway(_goHero->GearLevel);
     }
     const Wrappers data = _gearModel->wrapHeroGear(_goHero);
-    setGearData(_gearItems, kGearSlots, data, before ? &before->Gear : nullptr);
+    setGearData(_gearItems, kGearSlots, data, before ? &before->Gear : nullptr, _goHero->Gear);
     if (wasFused) {
         for (const Ref<GearItem>& item : _gearItems) {
             item->play(GearItem::Animation::Appeared);
@@ -152,18 +156,22 @@ void HeroInfoWindow::loadHeroGear(Hero before) {
 }
 
 void HeroInfoWindow::loadHeroGems(Hero before) {
-    loadSpecialTab(gems, _gemsLayout, _gemsItems, _gearModel->wrapHeroGems(_goHero), before ? &before->Gems : nullptr);
+    loadSpecialTab(gems, _gemsLayout, _gemsItems, _gearModel->wrapHeroGems(_goHero), before ? &before->Gems : nullptr,
+                   _goHero->Gems);
 }
 
 void HeroInfoWindow::loadHeroBooks(Hero before) {
     loadSpecialTab(skillbooks, _booksLayout, _bookItems, _gearModel->wrapHeroSkillBooks(_goHero),
-                   before ? &before->Skillbooks : nullptr);
+                   before ? &before->Skillbooks : nullptr, _goHero->Skillbooks);
 }
 
 void HeroInfoWindow::loadSpecialTab(HeroInfoLayout layout, const Ref<SceneObject>& holders, Items& items,
-                                    const Wrappers& data, const List<Ptr<GearData>>* wornBefore) {
+                                    const Wrappers& data, const List<Ptr<GearData>>* wornBefore,
+                                    const List<Ptr<GearData>>& wornNow) {
+    // The gem widgets are kept and refilled like the books', not rebuilt on every full refresh: a widget refreshes
+    // its animations whenever it takes another entry, so a rebuilt one would show just the same.
     refreshGear(holders, items, data.count());
-    setGearData(items, data.count(), data, wornBefore);
+    setGearData(items, data.count(), data, wornBefore, wornNow);
     tabOf(layout)->object()->setActive(!data.empty());
     tabOf(layout)->setNotif(data.any(isAtHand));
     // Empty places say how they are filled, or that there is nothing to fill them with yet.
@@ -178,7 +186,7 @@ void HeroInfoWindow::loadSpecialTab(HeroInfoLayout layout, const Ref<SceneObject
 }
 
 void HeroInfoWindow::setGearData(const Items& items, int count, const Wrappers& data,
-                                 const List<Ptr<GearData>>* wornBefore) {
+                                 const List<Ptr<GearData>>* wornBefore, const List<Ptr<GearData>>& wornNow) {
     for (int i = 0; i < count; ++i) {
         if (!data.hasIndex(i)) {
             service<ILog>()->LogErrorFormat(LogTag, "no data for gear slot {0}", i);
@@ -196,7 +204,9 @@ void HeroInfoWindow::setGearData(const Items& items, int count, const Wrappers& 
             }
         });
         item->update(entry, false, false, !item->IsSameAs(entry));
-        if (wornBefore && isJustEquipped(*entry, *wornBefore)) {
+        if (!entry->id.empty() && isJustEquipped(entry->id, entry->tier, wornBefore, wornNow)) {
+            // Drawn above its neighbours while it plays.
+            item->object()->parent()->setAsLastSibling();
             AudioHelper::playGUISounds(AudioHelper::EquipSound);
             items[i]->play(GearItem::Animation::Added);
         }
@@ -208,6 +218,8 @@ void HeroInfoWindow::flyGearAway(int newGearLevel) {
     const Ref<SceneObject> copy = GUIUtils::dupe(_gearLayout);
     _gearLayoutCopy = copy;
     copy->getComponent<Animator>()->setEnabled(true);
+    // The holders shake from the start, as nothing of ours would enable a watcher to start them; the copy is
+    // destroyed as soon as it is disabled, and its shakes with it.
     for (const Ref<GearItem>& item : copy->getComponentsInChildren<GearItem>()) {
         item->play(GearItem::Animation::Flying);
         wiggle(item->object()->parent());

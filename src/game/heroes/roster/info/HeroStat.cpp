@@ -137,10 +137,17 @@ void HeroStat::showChange(float before, float after) {
 }
 
 void HeroStat::showChangeWithDispersion(float before, float after, float newDispersion) {
+    // The bonus is hidden before the first step is written, so that no step shows it. Without a spread of its own
+    // the value is shown alone, and the row keeps the dispersion it had.
     const auto step = [this, newDispersion](float value) {
-        _currentValue = value;
-        dispersion = newDispersion;
-        showAgain(false);
+        setShowFaction(false);
+        if (newDispersion > 0) {
+            dispersion = newDispersion;
+            showStat(value);
+            showDispersion();
+        } else {
+            showStat(value);
+        }
     };
     count(before, after, bind(this, step), {});
 }
@@ -161,15 +168,21 @@ void HeroStat::stopAnimation() {
 
 void HeroStat::attachPopup(std::string statName) {
     _data = std::move(statName);
+    _tooltipTitle.reset();
+    _tooltipDescription.reset();
     const Ref<ButtonExtended> button = object()->getOrAddComponent<ButtonExtended>();
     button->onClickSingle -= bind(this, &HeroStat::showTooltip);
     button->onClickSingle += bind(this, &HeroStat::showTooltip);
 }
 
 void HeroStat::showTooltip() {
+    if (!_tooltipDescription) {
+        _tooltipTitle = service<ILocalization>()->localizedOrKey("hero/stat", _data, "name");
+        _tooltipDescription = service<ILocalization>()->localizedOrKey("hero/stat", _data, "description");
+    }
     Tooltip::Settings settings;
-    settings.title = service<ILocalization>()->localizedOrKey("hero/stat", _data, "name");
-    settings.description = service<ILocalization>()->localizedOrKey("hero/stat", _data, "description");
+    settings.title = *_tooltipTitle;
+    settings.description = *_tooltipDescription;
     settings.appendToGO = object();
     Tooltip::show(settings, object());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
@@ -76,6 +78,9 @@ private:
     Color _baseColor = Color::white();
     Color _factionColor = Color::white();
     std::string _data;
+    // Built on the first tap after `attachPopup`.
+    std::optional<std::string> _tooltipTitle;
+    std::optional<std::string> _tooltipDescription;
 };
 
 } // namespace tw

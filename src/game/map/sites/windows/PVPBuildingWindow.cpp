@@ -89,6 +89,9 @@ void PVPBuildingWindow::setOwnerProfile(bool isOwner, bool hasReward, const std:
                                         const Ptr<ProfileId>& profile) {
     const Color color = MapWindowsLook::siteColor(isOwner, hasReward);
     const bool hasRival = !isOwner && profile && profile->id != 0;
+    if (const Ref<Image> back = _progress->getComponent<Image>()) {
+        back->setColor(color);
+    }
     _progressFill->setColor(color);
     _ownBuildingText->setColor(color);
     _ownBuildingText->object()->setActive(isOwner);

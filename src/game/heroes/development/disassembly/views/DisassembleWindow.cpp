@@ -2,6 +2,8 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/heroes/PlayerHero.h"
@@ -11,6 +13,7 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitExperience.h"
@@ -19,7 +22,7 @@
 namespace tw {
 
 TW_FIELDS(DisassembleWindow, _leftSelector, _rightSelector, _lockDisassemble, _disassebleBtn, _leftCard, _rightCard,
-          _leftPlus, _rightPlus, _selected, _noSelected, _rightCardCount);
+          _leftPlus, _rightPlus, _selected, _noSelected, _rightCardCount, _leftCardTitleImg, _rightCardTitleImg);
 
 void DisassembleWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -27,6 +30,10 @@ void DisassembleWindow::whenCreated() {
         instantiate(HeroPortraitExperience::loadTemplate(), card)->init(card);
         card->object()->setActive(false);
     }
+    GUIUtils::materialSingleCopy(_leftCardTitleImg, _leftTitleMaterial)
+        ->setColor("_EncounterColor", GUIConstant::ColorDisassembleTitleFrom);
+    GUIUtils::materialSingleCopy(_rightCardTitleImg, _rightTitleMaterial)
+        ->setColor("_EncounterColor", GUIConstant::ColorDisassembleTitleTo);
     _closeButton->onClick.clear();
     _closeButton->onClick += bind(this, [this] { onCloseButton(); });
     // A chosen card lies over its side's button, and opens the same list.

@@ -5,6 +5,8 @@
 namespace tw {
 
 class Button;
+class Image;
+class Material;
 class HeroPortrait;
 class PayElement;
 class Text;
@@ -59,6 +61,8 @@ private:
     Ref<SceneObject> _selected;
     Ref<SceneObject> _noSelected;
     Ref<Text> _rightCardCount;
+    Ref<Image> _leftCardTitleImg;
+    Ref<Image> _rightCardTitleImg;
 
     Ptr<PlayerHero> _leftHero;
     Ptr<PlayerHero> _rightHero;
@@ -67,6 +71,9 @@ private:
     bool _lockLeft = false;
     bool _quoted = false;
     bool _paying = false;
+    // Each title plate paints its own colour, so it holds a copy of the shared material.
+    Ptr<Material> _leftTitleMaterial;
+    Ptr<Material> _rightTitleMaterial;
 };
 
 } // namespace tw

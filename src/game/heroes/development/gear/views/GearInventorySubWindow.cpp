@@ -34,6 +34,7 @@ void GearInventorySubWindow::show(List<Ptr<GearWrapper>> list, bool isSortable, 
     if (isSortable) {
         _wrappers.sort([](Item a, Item b) { return GearHelper::compareTierFactionIdent(*a, *b) < 0; });
     }
+    // An inventory id joins the item id and its tier, so this finds the same item of the same tier.
     const int index = std::max(
         0, _wrappers.findIndex([&](Item item) { return selected && item->inventoryId == selected->inventoryId; }));
     _emptyText->setActive(_wrappers.empty());

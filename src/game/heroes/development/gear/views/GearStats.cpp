@@ -76,6 +76,8 @@ void GearStats::showSkill(const std::string& abilityName) {
     _skillRow->setActive(true);
 }
 
+// The panel's template already lays its rows out in a line, so turning it horizontal narrows the spacing and
+// switches the rows to the look of gains.
 void GearStats::asHorizontal() {
     _horizontal = true;
     getComponent<HorizontalLayoutGroup>()->setSpacing(kHorizontalSpacing);

@@ -27,10 +27,13 @@ class GearStats : public Component {
 private:
     void addRow(const ItemAttribute& attribute);
 
+    // Hidden in the template itself, so the panel starts without it.
     Ref<HeroStat> _attributeRow;
     Ref<SceneObject> _skillRow;
     Ref<Text> _skillName;
-    List<Ptr<Sprite>> _statSprites; // by `ItemAttribute::Param`
+    // The template lists the icons in the order of `ItemAttribute::Param`: our icon atlas names them by their
+    // picture (sword, health, crit), not by the parameter they stand for.
+    List<Ptr<Sprite>> _statSprites;
 
     List<Ref<HeroStat>> _rows;
     bool _horizontal = false;

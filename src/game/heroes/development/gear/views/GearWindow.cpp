@@ -113,6 +113,8 @@ void GearWindow::setInventoryMode(GearMode mode) {
     localization()->translate("inventory", _title);
 }
 
+// Both sub-windows are parts of this window's template and sit inside its frame, which takes the Collection look
+// (GearWindow.yaml); their own insets do not repeat it.
 void GearWindow::showSide(ObjectArg subWindow) {
     _inventory->object()->setActive(subWindow.get() == _inventory->object().get());
     _tree->object()->setActive(subWindow.get() == _tree->object().get());
@@ -193,7 +195,9 @@ void GearWindow::showCraftButton(bool canCraft, const Ptr<RecompenseHelper>& pri
 
 void GearWindow::showRemoval() {
     const Ptr<TierData> tier = _gearWrapper->templateTier();
-    const bool canRemove = tier && _gearWrapper->status == GearStatus::Equipped && !showsPlainGear();
+    // The status is Equipped only when the item's data is marked equipped (GearModel::updateStatus).
+    const bool canRemove =
+        tier && !_gearWrapper->id.empty() && _gearWrapper->status == GearStatus::Equipped && !showsPlainGear();
     _takeOffButton->object()->setActive(canRemove);
     _destroyButton->object()->setActive(canRemove);
     _currency->setActive(canRemove);
@@ -334,6 +338,8 @@ void GearWindow::closeGemCraft() {
         return;
     }
     setInventoryMode(_lastInventoryMode);
+    // The tree is a part of this window's template, so it is emptied rather than destroyed; its next use fills it
+    // afresh as a new one would be.
     _tree->clear();
     showSide(_inventory);
     if (_playerHero) {

@@ -207,6 +207,7 @@ void MercPrepareWindow::setRequerement(const std::string& heroId, const RentPric
     }
     minPrice = price.rentMin;
     maxPrice = price.rentMax;
+    basePrice = price.fairPrice;
     _requerement->setText(format("{0} - {1}", price.rentMin, price.rentMax));
     _reqierementLoading->setActive(false);
     _rightRow->setActive(true);
@@ -285,7 +286,10 @@ void MercPrepareWindow::showStaminaWarning(const Ptr<RecompenseHelper>& price) {
             GUIUtils::changeButton(pay->object(), GUIConstant::ButtonClaim(), false);
         }
     }
-    _prepareCard->object()->setActive(false);
+    // The hero's own card in the list stays chosen; the large card and the former hero's price side go.
+    const Ptr<PlayerHero> hero = chosenHero();
+    hideChosen();
+    unselectOthers(hero);
     lockSend();
 }
 

@@ -32,7 +32,8 @@ public:
     Event<const Ptr<PlayerHero>&> onCheckRecoverPrice;
     Event<const std::string&> onStaminaRecover;
 
-    /// Set before the list is first shown.
+    /// Set before the list is first shown, and kept by `updModels` after; the presenter lists it once the window
+    /// shows (`initScrollContent`), so the window needs no setter of its own nor a later refresh of its cards.
     List<Ptr<PlayerHero>> availableHeroes;
 
     void setTimer(double secondsToStop);
@@ -90,6 +91,7 @@ private:
     List<Ref<PrepareCard>> _prepHeroList;
     Ptr<LockableContainer> _locker;
     int minPrice = 0;
+    float basePrice = 0; // the fair price of the chosen hero
     int maxPrice = 0;
     Ref<IGUIDialog> staminaWarning;
     Ref<MessageBoxWindow> noPremWarning;

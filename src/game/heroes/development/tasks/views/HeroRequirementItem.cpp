@@ -4,7 +4,10 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/controls/Button.h"
 #include "game/data/heroes/HeroTasks.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
@@ -17,7 +20,24 @@ void HeroRequirementItem::show(const HeroRequirement& requirement) {
     _frame->setSprite(GUIUtils::getBundledSprite(
         SpritesFolder, format(RarityRequirementPathFormat, enumName(requirement.hero_rarity))));
     _image->setSprite(GUIUtils::getBundledSprite(SpritesFolder, format(FactionRequirementPathFormat, faction)));
+    _frame->setMaterial(requirement.hero_rarity == GOHeroRarity::epic ? GUIConstant::Materials::portraitEpic()
+                                                                      : nullptr);
+    _requirement = make<HeroRequirement>(requirement);
     object()->setActive(true);
+}
+
+void HeroRequirementItem::whenStarted() {
+    object()->getOrAddComponent<Button>()->onClick += bind(this, &HeroRequirementItem::showTooltip);
+}
+
+/// Which hero the slot asks for.
+void HeroRequirementItem::showTooltip() {
+    if (!_requirement) {
+        return;
+    }
+    Tooltip::Settings settings(Tooltip::Type::hero_requirement, "", object());
+    settings.records = {_requirement};
+    Tooltip::show(std::move(settings), object());
 }
 
 } // namespace tw

@@ -18,9 +18,15 @@ public:
 
     void show(const HeroRequirement& requirement);
 
+protected:
+    void whenStarted() override;
+
 private:
+    void showTooltip();
+
     Ref<Image> _frame;
     Ref<Image> _image;
+    Ptr<HeroRequirement> _requirement;
 };
 
 } // namespace tw

@@ -54,6 +54,10 @@ void HeroTaskItem::whenCreated() {
     _prepareButton->onClick += bind(this, [this] { onPrepare.callIfSet(Ref<HeroTaskItem>(this)); });
     _claimButton->onClick += bind(this, [this] { onClaim.callIfSet(Ref<HeroTaskItem>(this)); });
     _skipProgressButton->onClickedCheckSuccess = bind(this, &HeroTaskItem::confirmSkip);
+    // A running task's bar wears the colour of time passing, its back and its fill alike.
+    for (const Ref<Image>& image : _progressSlider->object()->getComponentsInChildren<Image>(true)) {
+        image->setColor(GUIConstant::ColorFreeze());
+    }
 }
 
 void HeroTaskItem::whenDestroyed() {
@@ -74,6 +78,7 @@ void HeroTaskItem::show(const Ptr<HeroTaskWrapper>& wrapper) {
 
     const std::string title = task.l10n ? task.l10n->title : task.ident;
     const std::string description = task.l10n ? task.l10n->description : task.ident;
+    // The card's title has no plate of its own to fit: it is written on the card itself.
     localization()->translate(_name, title);
     localization()->translate(_description, description);
     localization()->translate(task.status == HeroTaskData::Status::open ? "open" : "run", _heroRequirementTitle);
@@ -138,6 +143,7 @@ void HeroTaskItem::showTeam() {
 void HeroTaskItem::showRewards() {
     const HeroTaskData& task = *_data->data;
     _reward->setRewards(BonusesHelper::withBonuses(task.base_rewards, false));
+    // The base rewards keep their row whether or not the bonus ones show under it, so their grid's margins stay too.
     const bool hasBonus = task.bonus_rewards && !task.bonus_rewards->isListEmpty;
     _rewardAdditional->object()->setActive(hasBonus);
     _rewardAdditionalTitle->setActive(hasBonus);

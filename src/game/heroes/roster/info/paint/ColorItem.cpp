@@ -53,18 +53,31 @@ void ColorItem::showEmptyColor() {
 void ColorItem::showColorAtList(const Ptr<GearWrapper>& wrapper) {
     showPaint(wrapper);
     changeBackColor();
-    _none->setActive(wrapper->id.empty());
     enableCount(!wrapper->id.empty() && wrapper->count >= 1);
+    if (wrapper->id.empty()) {
+        setNoneColor();
+    }
+}
+
+void ColorItem::setNoneColor() {
+    _img->object()->setActive(false);
+    _none->setActive(true);
+    enableCount(false);
 }
 
 void ColorItem::selectedItm(const Ptr<GearWrapper>& entry) {
     const bool isSelected = entry == _data;
     _selected->setActive(isSelected);
     if (isSelected) {
-        setBack(isCurrent() ? Back::CurrentSelected : Back::Selected);
+        setBack(isCurrent() && hasCurrentLooks() ? Back::CurrentSelected : Back::Selected);
     } else {
         changeBackColor();
     }
+}
+
+/// A template may give no backgrounds for the slot's current paint; it then looks like any other.
+bool ColorItem::hasCurrentLooks() const {
+    return _backSprites.count() > static_cast<int>(Back::Current);
 }
 
 bool ColorItem::isCurrent() const {
@@ -72,7 +85,7 @@ bool ColorItem::isCurrent() const {
 }
 
 void ColorItem::changeBackColor() {
-    if (isCurrent()) {
+    if (isCurrent() && hasCurrentLooks()) {
         setBack(Back::Current);
     } else {
         setBack(_data->count >= _data->required ? Back::Enough : Back::TooFew);

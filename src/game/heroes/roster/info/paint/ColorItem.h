@@ -36,6 +36,8 @@ class ColorItem : public Component {
     void showColorAtList(const Ptr<GearWrapper>& wrapper);
     /// Tells a palette item which entry is selected now.
     void selectedItm(const Ptr<GearWrapper>& entry);
+    /// The default colour: its mark, with no picture and no count.
+    void setNoneColor();
     void setApplyColor();
     void enableCount(bool enable);
     void enableNeedCount(bool enable);
@@ -49,6 +51,7 @@ private:
 
     void showPaint(const Ptr<GearWrapper>& wrapper);
     bool isCurrent() const;
+    bool hasCurrentLooks() const;
     void setBack(Back which);
     void changeBackColor();
 

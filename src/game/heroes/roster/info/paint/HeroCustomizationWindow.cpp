@@ -68,6 +68,10 @@ void HeroCustomizationWindow::init(const Ptr<GOHero>& hero, int needRecolor) {
         _colorPoints[0]->setAnchoredPosition(hero->Customization->slot1Customization());
         _colorPoints[1]->setAnchoredPosition(hero->Customization->slot2Customization());
     }
+    // A recolour window left open shows the palette and paint of this hero's slot anew.
+    if (_recolorWindow && _recolorWindow->isActive()) {
+        fillRecolorWindow();
+    }
     refreshPoints();
 }
 
@@ -102,14 +106,19 @@ void HeroCustomizationWindow::refreshPoints() {
 }
 
 void HeroCustomizationWindow::showRecolorWindow(int slotNum) {
-    Vec2 point = _colorPoints[slotNum]->anchoredPosition();
-    if (const Ptr<GOHeroCustomization>& positions = _hero->Customization) {
-        point = slotNum == 0 ? positions->slot1Recolor() : positions->slot2Recolor();
-    }
-    const Ref<HeroRecolorWindow> window = guiManager->loadWindow<HeroRecolorWindow>();
-    window->show();
-    window->update(palette(), wornPaint(slotNum), point, slotNum);
+    _slotNum = slotNum;
+    _recolorWindow = guiManager->loadWindow<HeroRecolorWindow>();
+    _recolorWindow->show();
+    fillRecolorWindow();
     service<IEventDispatcher>()->executeEvent(GlobalEventsName::OnHeroOpenRecolor);
+}
+
+void HeroCustomizationWindow::fillRecolorWindow() {
+    Vec2 point = _colorPoints[_slotNum]->anchoredPosition();
+    if (const Ptr<GOHeroCustomization>& positions = _hero->Customization) {
+        point = _slotNum == 0 ? positions->slot1Recolor() : positions->slot2Recolor();
+    }
+    _recolorWindow->update(palette(), wornPaint(_slotNum), point, _slotNum);
 }
 
 } // namespace tw

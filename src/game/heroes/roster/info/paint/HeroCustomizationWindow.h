@@ -4,6 +4,8 @@
 
 namespace tw {
 
+class HeroRecolorWindow;
+
 class ColorItem;
 class IGearModel;
 class Text;
@@ -31,6 +33,7 @@ protected:
     void whenDestroyed() override;
 
 private:
+    void fillRecolorWindow();
     Ptr<GearData> wornPaint(int slotNum) const;
     List<Ptr<GearWrapper>> palette() const;
 
@@ -42,6 +45,8 @@ private:
     List<Ref<ColorItem>> _items;
     Ptr<GOHero> _hero;
     int _needRecolor = 0;
+    int _slotNum = 0;
+    Ref<HeroRecolorWindow> _recolorWindow;
 };
 
 } // namespace tw

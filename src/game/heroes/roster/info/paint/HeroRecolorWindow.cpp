@@ -114,6 +114,7 @@ void HeroRecolorWindow::showButtons() {
     }
     const Ptr<TierData> tier = _selected->templateTier();
     _buyButton->reInit();
+    // A discount needs the undiscounted price; a tier that gives none is sold at its price alone.
     if (tier->full_price) {
         _buyButton->setDiscountPrice(tier->price * missingCount(), tier->full_price * missingCount());
         _buyButton->setDiscountPriceColor(true);
