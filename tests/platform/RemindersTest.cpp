@@ -41,7 +41,7 @@ protected:
             .map([](const auto& alarm) { return std::round(alarm.timeDelay / 1000.0 / kHour * 10) / 10; });
     }
 
-    void suspendAt(int localHour, bool nightPushes) {
+    void suspendAt(double localHour, bool nightPushes) {
         clock()->setUtcOffset(TimeSpan::fromHours(localHour) - clock()->utcNow().timeOfDay());
         service<IGameSettings>()->settings()->nightPushEnabled = nightPushes;
         GameNotificationsInitializer::init();
@@ -104,6 +104,28 @@ TEST_F(Reminders, AnUnknownTournamentDoesNotCostTheOthersTheirs) {
     expectError("lost");
     EXPECT_EQ(hoursUntil("push/tournament_end").count(), 1);
     EXPECT_EQ(hoursUntil("push/pre_tournament_end_60").count(), 1);
+}
+
+/// The night runs from just after midnight to just before seven; only the subscription's reminder moves out of it.
+TEST_F(Reminders, TheNightIsOpenAtBothEndsAndOnlyTheSubscriptionMovesOutOfIt) {
+    startGame();
+    receive(
+        format(R"({{"subscriptions.active.s1": {{"status": "active", "expired_at": {0}}}}})", now() + 30 * 24 * kHour));
+    struct Case {
+        double localHour;
+        std::size_t comeBack;
+        List<double> subscription;
+    };
+    // At midnight the subscription's reminder, a minute after its moment, falls into the night and is dropped.
+    for (const Case& each : {Case{0, 2, {}}, Case{3, 0, {60}}, Case{7, 2, {48}}, Case{2.5, 0, {60}}}) {
+        SCOPED_TRACE(each.localHour);
+        suspendAt(each.localHour, false);
+        EXPECT_EQ(hoursUntil("push/not_play").size(), each.comeBack);
+        EXPECT_EQ(hoursUntil("push/subscription_profits"), each.subscription);
+    }
+    suspendAt(3, true);
+    EXPECT_EQ(hoursUntil("push/not_play").size(), 2u) << "night pushes allowed";
+    EXPECT_THAT(hoursUntil("push/subscription_profits"), ElementsAre(48));
 }
 
 /// The weekly reminder comes on the coming Sunday (a week on, on a Sunday) at the hour of the player's Sunday start,
