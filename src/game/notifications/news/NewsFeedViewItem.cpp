@@ -132,6 +132,7 @@ void NewsFeedViewItem::whenEnabled() {
 
 Routine NewsFeedViewItem::layOutWhenShown() {
     co_await nextFrame;
+    // The head is the row that holds the title.
     GUIUtils::updateLayout(headRect, true);
     GUIUtils::updateLayout(description->object()->parent(), true);
 }
