@@ -58,12 +58,12 @@ private:
     /// The night, in which no reminder comes unless the player allows it.
     TimeSpan silenceModStart;
     TimeSpan silenceModEnd;
-    // The rest of what the rules read (settings, texts, the game model, the tournament library, the clan, tech tree
-    // and hero models) is looked up on use from the same container; each is one shared instance either way.
     Ptr<ILog> _log;
     Ptr<INotificationCenter> _notificationCenter;
     Ptr<IPlatformTime> _platform;
     Ptr<IServerTime> _serverTime;
+    // The rest of what the rules read (settings, texts, the game model, the tournament library, the clan, tech tree
+    // and hero models) is looked up on use from the same container; each is one shared instance either way.
     LazyInjection<IGameModel> _gameModel;
     LazyInjection<IGameSettings> _gameSettings;
     LazyInjection<ILocalization> _localization;
