@@ -127,7 +127,10 @@ void GameController::receiveStoreProducts(std::optional<StringMap<bool>> concret
     if (concreteProducts) {
         products = std::move(*concreteProducts);
     } else {
-        for (const auto& [id, item] : service<IStoreConfigReader>()->getConfig()->items) {
+        // The reader makes a new config at each call: it is held here for the loop, which would otherwise walk the
+        // items of one already gone.
+        const Ptr<StoreConfig> config = service<IStoreConfigReader>()->getConfig();
+        for (const auto& [id, item] : config->items) {
             products.set(id, item->type == StoreItemType::subscription);
         }
     }
