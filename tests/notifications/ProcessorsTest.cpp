@@ -77,6 +77,35 @@ TEST_F(Processors, AnotherStartReplacesTheProcessorsInsteadOfAddingASecondSet) {
     EXPECT_THAT(pending(RegionNew), ElementsAre("sc_region_2"));
 }
 
+/// Announced once per event, across a restart, and a replacement ends the old event before the new one starts.
+TEST_F(Processors, AFactionEventIsAnnouncedOnceAndItsSuccessorOnlyAfterItsEnd) {
+    const auto event = [](int id, const std::string& faction) {
+        return "{'=scheduler_events.faction': {'id': " + std::to_string(id) + ", 'faction': '" + faction +
+               "', 'status': 'run', 'tier': {'tier': 1, 'milestones': [{'hero_dodge': {'goal': 2}}]}}}";
+    };
+    // Toasts still wait in the queue here, so a repeated one is dropped there: count every attempt.
+    const auto toasts = [&](const std::string& type, const std::string& faction) {
+        return occurrences("enqueued '" + faction + "' of '" + type + "'") +
+               occurrences("adding notification '" + faction + "' of '" + type + "' again");
+    };
+    server().push("sync", event(4, "native"));
+    EXPECT_EQ(toasts("FactionEventStart", "native"), 1);
+
+    GUINotificationProcessorInitialization::Init();
+    EXPECT_EQ(toasts("FactionEventStart", "native"), 1) << "the file remembers the announced event";
+
+    server().push("sync", event(5, "eng"));
+    EXPECT_EQ(toasts("FactionEventFinish", "native"), 1);
+    EXPECT_EQ(toasts("FactionEventStart", "eng"), 1);
+    const std::string log = logText();
+    EXPECT_LT(log.find("enqueued 'native' of 'FactionEventFinish'"), log.find("enqueued 'eng' of 'FactionEventStart'"));
+
+    server().push("sync", "{'scheduler_events.faction.status': 'finish'}");
+    EXPECT_EQ(toasts("FactionEventFinish", "eng"), 1);
+    GUINotificationProcessorInitialization::Init();
+    EXPECT_EQ(toasts("FactionEventFinish", "eng"), 1) << "an ended event is not ended again";
+}
+
 TEST_F(Processors, OnlyQuestsThatAreStillCurrentAreNew) {
     server().push("sync", "{'quests.current': {'dq_finish_any_encounter': " + std::string(kOpenChests) +
                               ", '-dq_open_chests': 1}}");

@@ -19,6 +19,7 @@ namespace tw {
 void NotificationServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IGUINotificationAggregator, GUINotificationAggregator>();
     ioc.registerClass<RunningNotificationProcessors>();
+    // The news model comes with the notification services rather than with a module of its own.
     ioc.registerClass<INewsFeedModel, NewsFeedModel>();
 }
 

@@ -38,10 +38,13 @@ void DirectMessagePresenter::onContinueClick() {
 void DirectMessagePresenter::onClaimButtonClick() {
     const IRecompenseAccruer::OnHandle onClaimed = bind(this, [this](const Ptr<RecompenseHandle>& handle) {
         if (_view) {
-            _view->animateRecompence(handle->recompense);
+            _view->animateRecompence(handle);
+        } else {
+            handle->Dispose();
         }
-        handle->Dispose();
     });
+    // A refusal is told to the player and the claim offered again: the message stays open on the server, and a
+    // box whose reward never came, with no word why, would leave the player guessing until the next mission.
     const IRecompenseAccruer::OnError onRefused = bind(this, [this](const std::string& error) {
         MessageBoxWindow::showRefusal(error);
         if (_view) {

@@ -6,7 +6,7 @@
 
 namespace tw {
 
-class DirectMessageWindow;
+class IDirectMessageWindow;
 class ILocalization;
 class IRecompenseAccruer;
 class IServer;
@@ -25,8 +25,7 @@ private:
     LazyInjection<IServer> _server;
     LazyInjection<ILocalization> _localization;
     LazyInjection<IRecompenseAccruer> _recompenseAccruer;
-    // The window itself, not an interface of it: it would have this window as its only implementation.
-    Ref<DirectMessageWindow> _view;
+    Ref<IDirectMessageWindow> _view;
     std::string _messageId;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
@@ -52,8 +53,9 @@ void DirectMessageWindow::changeButtonState(bool isClaimButtonActive) {
     okButton->object()->setActive(!isClaimButtonActive);
 }
 
-void DirectMessageWindow::animateRecompence(const Ptr<RecompenseHelper>& reward) {
-    RewardBlender::load()->showUI(claimButton->transform()->position(), reward);
+void DirectMessageWindow::animateRecompence(const Ptr<RecompenseHandle>& recompense) {
+    RewardBlender::load()->showUI(claimButton->transform()->position(), recompense->recompense);
+    recompense->Dispose();
 }
 
 void DirectMessageWindow::updateCurrencies(const RecompenseHelper& reward) {

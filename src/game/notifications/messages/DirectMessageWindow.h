@@ -1,24 +1,21 @@
 #pragma once
 
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/notifications/messages/IDirectMessageWindow.h"
 
 namespace tw {
 
 class Currency;
 
 /// A message box with a claim button, and a display of the currencies that the reward flies into.
-class DirectMessageWindow : public MessageBoxWindow {
+class DirectMessageWindow : public MessageBoxWindow, public IDirectMessageWindow {
     TW_CLASS(DirectMessageWindow, MessageBoxWindow);
-
-    Event<> onContinueClick;
-    Event<> onClaimClick;
 
     using MessageBoxWindow::show;
     void show(const std::string& title, const std::string& msg, const Ptr<RecompenseHelper>& reward,
-              bool isClaimButtonActive);
-    /// Shows either the claim button or the OK button.
-    void changeButtonState(bool isClaimButtonActive);
-    void animateRecompence(const Ptr<RecompenseHelper>& reward);
+              bool isClaimButtonActive) override;
+    void changeButtonState(bool isClaimButtonActive) override;
+    void animateRecompence(const Ptr<RecompenseHandle>& recompense) override;
 
 protected:
     void whenCreated() override;

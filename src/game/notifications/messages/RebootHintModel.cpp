@@ -24,16 +24,18 @@ public:
         : GameModeWatcherInstance(watcher),
           _guiManager(std::move(guiManager)),
           _guiLoader(std::move(guiLoader)),
-          _model(model) {
-        _model->onRebootTimeUpdated += bindWeak(this, &GameModeWatcherInstance::init);
+          _rebootHintModel(model) {
+        // The model is known from the start, so it comes with the constructor; its first restart time, raised right
+        // after, runs the enrolment, and every later one enrols the waiter again if it has left.
+        _rebootHintModel->onRebootTimeUpdated += bindWeak(this, &GameModeWatcherInstance::init);
     }
 
     /// A negative order does not hold back the other waiters.
     Order order() const override { return Order::Ignore; }
 
     void Dispose() override {
-        if (_model) {
-            _model->onRebootTimeUpdated.removeAll(this);
+        if (_rebootHintModel) {
+            _rebootHintModel->onRebootTimeUpdated.removeAll(this);
         }
         GameModeWatcherInstance::Dispose();
     }
@@ -42,7 +44,7 @@ private:
     static constexpr int ShowTimes = 3;
 
     bool needUpdates() override {
-        if (_model && _model->secondsTillReboot() > 0) {
+        if (_rebootHintModel && _rebootHintModel->secondsTillReboot() > 0) {
             return true;
         }
         if (_rebootHint && _rebootHint->isReconnect()) {
@@ -58,14 +60,14 @@ private:
 
     void onMomentCame() override {
         findHint();
-        const auto seconds = static_cast<int>(_model->secondsTillReboot());
+        const auto seconds = static_cast<int>(_rebootHintModel->secondsTillReboot());
         if (_guiManager->currentScreen().as<IBattleScreen>()) {
             if (TimerHint::canBeShown(seconds, TimerHint::Reconnect)) {
                 _rebootHint->show(TimerHint::Position::Top, seconds, TimerHint::Reconnect);
             }
-        } else if (_model->timesShown < ShowTimes) {
+        } else if (_rebootHintModel->timesShown < ShowTimes) {
             _rebootHint->show(TimerHint::Position::Center, seconds, TimerHint::Reconnect);
-            ++_model->timesShown;
+            ++_rebootHintModel->timesShown;
         } else if (_rebootHint->isReconnect()) {
             _rebootHint->hide();
         }
@@ -82,7 +84,7 @@ private:
 
     Ptr<IGUIManager> _guiManager;
     Ptr<IGUILoader> _guiLoader;
-    Weak<IRebootHintModel> _model;
+    Weak<IRebootHintModel> _rebootHintModel;
     Ref<TimerHint> _rebootHint;
     Ref<IGUIScreen> _lastRebootDisplayedScreen;
 };

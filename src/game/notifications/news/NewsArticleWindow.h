@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/gui/core/views/GUIDialog.h"
+#include "game/notifications/news/INewsArticleView.h"
 #include "game/notifications/news/NewsFeedRecords.h"
 
 namespace tw {
@@ -10,10 +11,10 @@ class LayoutElement;
 class Text;
 
 /// A news of the ship's notices or the harbour gossip, in full.
-class NewsArticleWindow : public GUIDialog {
+class NewsArticleWindow : public GUIDialog, public INewsArticleView {
     TW_CLASS(NewsArticleWindow, GUIDialog);
 
-    void init(const Ptr<NewsFeedInfoWrapper>& item);
+    void init(const Ptr<NewsFeedInfoWrapper>& item) override;
 
 private:
     Ref<Text> _title;

@@ -138,6 +138,8 @@ void NewsFeedPresenter::updateCleanUp() {
         return;
     }
     const std::int64_t seconds = std::max<std::int64_t>(*earliest - _serverTime->nowTimestamp(), 0) + 1;
+    // The scheduler's delay is a 32-bit count of milliseconds: an expiry further off than that is looked at again at
+    // the longest delay, which reschedules from there and never lands in the past.
     const std::int64_t longest = std::numeric_limits<std::int32_t>::max() / kMillisecondsInSecond;
     _cleanUp = _scheduler->schedule(std::min(seconds, longest) * kMillisecondsInSecond,
                                     bind(this, &NewsFeedPresenter::updateView));

@@ -54,24 +54,45 @@ bool isWeekly(Subtype subtype) {
     return subtype == Subtype::weekly_start || subtype == Subtype::weekly_end;
 }
 
-Color colorOf(const GONewsFeedEvent& news) {
+Color newsColor() {
+    return GUIConstant::settings()->primaryColors.info;
+}
+
+Color warningColor() {
+    return GUIConstant::settings()->primaryColors.warning;
+}
+
+Color rewardColor() {
+    return GUIConstant::settings()->primaryColors.action;
+}
+
+// The rarity table of the interface settings may be shorter in a trimmed content set: the frame then falls back to
+// the news colour or to white.
+Color announcementColor() {
     const Ptr<GUISettings> settings = GUIConstant::settings();
+    return settings->rarityColors.hasIndex(2) ? settings->rarityColors[2]->experienceBarFillColor : newsColor();
+}
+
+Color winColor() {
+    const Ptr<GUISettings> settings = GUIConstant::settings();
+    return settings->rarityColors.hasIndex(3) ? settings->rarityColors[3]->rarityBackColor : Color::white();
+}
+
+Color getColor(const GONewsFeedEvent& news) {
     switch (news.getType()) {
     case GONewsType::feature:
     case GONewsType::dmessage:
     case GONewsType::lost_reward:
     case GONewsType::event_description:
-        return settings->primaryColors.info;
+        return newsColor();
     case GONewsType::alert:
-        return settings->primaryColors.warning;
+        return warningColor();
     case GONewsType::announcement:
-        return isWeekly(news.getSubtype()) && settings->rarityColors.hasIndex(2)
-                   ? settings->rarityColors[2]->experienceBarFillColor
-                   : settings->primaryColors.info;
+        return isWeekly(news.getSubtype()) ? announcementColor() : newsColor();
     case GONewsType::ladder:
-        return settings->rarityColors.hasIndex(3) ? settings->rarityColors[3]->rarityBackColor : Color::white();
+        return winColor();
     case GONewsType::reward:
-        return settings->primaryColors.action;
+        return rewardColor();
     default:
         return Color::white();
     }
@@ -111,6 +132,7 @@ void NewsFeedViewItem::whenEnabled() {
 
 Routine NewsFeedViewItem::layOutWhenShown() {
     co_await nextFrame;
+    // The head is the row that holds the title.
     GUIUtils::updateLayout(headRect, true);
     GUIUtils::updateLayout(description->object()->parent(), true);
 }
@@ -121,8 +143,8 @@ void NewsFeedViewItem::setOwner(const Ref<INewsFeedView>& owner) {
     showButton->onClick.removeAll(this);
     moreInfoButton->onClick.removeAll(this);
     claimButton->onClick += bind(this, [this] {
-        claimButton->object()->setActive(false);
         if (const Ref<INewsFeedView> view = _owner) {
+            claimButton->object()->setActive(false);
             view->onClaimButtonClick(Data());
         }
     });
@@ -141,7 +163,7 @@ Ref<Transform> NewsFeedViewItem::claimTransform() const {
 
 void NewsFeedViewItem::Init(const Ptr<NewsFeedInfoWrapper>& data) {
     setData(data);
-    const Color color = colorOf(*data->info);
+    const Color color = getColor(*data->info);
     frame->setColor(color);
     headBackground->setColor(color);
     updateTitle();
@@ -269,7 +291,9 @@ std::string NewsFeedViewItem::getLocalization(GUILocalized& localized, const std
     return service<ILocalization>()->extractLocalizedStringFromMsg(text).value_or(text);
 }
 
-/// A reward shows with the player's bonuses where there are any, and as it is where there are none.
+/// A reward shows with the player's bonuses where there are any, and as it is where there are none: a player whose
+/// VIP status carries no bonus data would otherwise see neither the reward nor its claim button, and could never
+/// collect it.
 Ptr<RecompenseHelper> NewsFeedViewItem::shownReward(const GONewsFeedEvent& news) {
     if (!news.hasReward()) {
         return nullptr;

@@ -33,6 +33,7 @@ class NewsFeedViewItem : public GUIView, public ICarouselItem<Ptr<NewsFeedInfoWr
     void setOwner(const Ref<INewsFeedView>& owner);
     Ref<Transform> claimTransform() const;
 
+    /// Whether the news can be opened, and by which of the two buttons.
     static ShowButtonState showButtonState(const NewsFeedInfoWrapper& news, bool hasOffer);
     /// A key, a text in several languages, or the text itself.
     static std::string getLocalization(GUILocalized& localized, const std::string& text);

@@ -179,10 +179,8 @@ void NewsFeedWindow::setOfferData(const Ptr<OfferData>& offerData) {
 }
 
 void NewsFeedWindow::redrawItems() {
-    for (const Ref<NewsFeedViewItem>& view : _items) {
-        if (view && view->Data()) {
-            view->Init(view->Data());
-        }
+    if (_carousel) {
+        _carousel->UpdateCurrentItems();
     }
 }
 

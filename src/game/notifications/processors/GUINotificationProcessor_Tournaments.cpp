@@ -56,10 +56,7 @@ void GUINotificationProcessor_Tournaments::onTournamentsChangedAfter(const std::
     bool anyActive = false;
     for (const std::string& id : tournaments->getAllTournamentIDs()) {
         const TournamentStatus now = GOUtils::statused(tournaments, id);
-        const TournamentStatus before = prevStatuses.get(id, TournamentStatus::Disabled);
-        if (before != TournamentStatus::Finished && now == TournamentStatus::Finished) {
-            toast(ToastType::TournamentFinished, id);
-        }
+        enqueueFinishedTournament(id, prevStatuses.get(id, TournamentStatus::Disabled), now);
         anyFinished = anyFinished || now == TournamentStatus::Finished;
         anyActive = anyActive || now == TournamentStatus::Active;
     }
@@ -71,8 +68,23 @@ void GUINotificationProcessor_Tournaments::onTournamentsChangedAfter(const std::
     }
     const Ptr<GOTournamentActive> active = tournaments->active.get(*oldActiveTournament);
     const Ptr<GOTournamentUser> user = active ? active->users.get(_playerState->id()) : nullptr;
-    if (user && oldPlace < user->place) {
-        toast(ToastType::TournamentPlaceDown, *oldActiveTournament);
+    if (user) {
+        enqueuePlaceDownTournament(*oldActiveTournament, oldPlace, user->place);
+    }
+}
+
+void GUINotificationProcessor_Tournaments::enqueueFinishedTournament(const std::string& id, TournamentStatus prevStatus,
+                                                                     TournamentStatus newStatus) {
+    if (prevStatus != TournamentStatus::Finished && newStatus == TournamentStatus::Finished) {
+        toast(ToastType::TournamentFinished, id);
+    }
+}
+
+/// A larger place number is a worse place.
+void GUINotificationProcessor_Tournaments::enqueuePlaceDownTournament(const std::string& id, int prevPlace,
+                                                                      int currentPlace) {
+    if (prevPlace < currentPlace) {
+        toast(ToastType::TournamentPlaceDown, id);
         _guiNotificationAggregator->notificationsForType(TournamentPlaceDown, {kPlaceDownId});
     }
 }

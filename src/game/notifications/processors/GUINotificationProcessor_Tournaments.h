@@ -19,6 +19,8 @@ public:
 private:
     void onTournamentsChangedBefore();
     void onTournamentsChangedAfter(const std::string& command, const Json& change);
+    void enqueueFinishedTournament(const std::string& id, TournamentStatus prevStatus, TournamentStatus newStatus);
+    void enqueuePlaceDownTournament(const std::string& id, int prevPlace, int currentPlace);
 
     Ptr<IPlayerState> _playerState;
     StringMap<TournamentStatus> prevStatuses;

@@ -135,7 +135,9 @@ TW_FIELDS(WeeklySundayEntryStorage, lastSundayEntry);
 
 GameNotifications::GameNotifications(Ptr<ILog> log, Ptr<INotificationCenter> notificationCenter,
                                      Ptr<IPlatformTime> platform, Ptr<IServerTime> serverTime)
-    : _log(std::move(log)),
+    : silenceModStart(),
+      silenceModEnd(TimeSpan::fromHours(kNightEndHour)),
+      _log(std::move(log)),
       _notificationCenter(std::move(notificationCenter)),
       _platform(std::move(platform)),
       _serverTime(std::move(serverTime)) {
@@ -203,7 +205,8 @@ DateTime GameNotifications::getWeeklySundayPushTime(DateTime pushDate) {
         return pushDate.date().addHours(kWeeklyDefaultHour);
     }
     const DateTime entry = DateTime::fromUnixSeconds(stored->lastSundayEntry);
-    return pushDate.date() + std::max(TimeSpan(entry.hour(), entry.minute(), 0), TimeSpan::fromHours(kNightEndHour));
+    // The night window does not wrap over midnight, so only its end can move the time of day.
+    return pushDate.date() + std::max(TimeSpan(entry.hour(), entry.minute(), 0), silenceModEnd);
 }
 
 void GameNotifications::rescheduleComeBackNotifications() {
@@ -232,6 +235,8 @@ void GameNotifications::rescheduleClan(const GOPlayer& player) {
             DateTime::tryParse(player.clan->store ? player.clan->store->ended_at : "", "yyyy-MM-dd HH:mm:ss")) {
         scheduleAfter(timestampOf(*shopEnd), kClanShop);
     }
+    // Counted from the server's clock rather than taken as a time of the device: a device in another time zone would
+    // otherwise hear of the salary hours before or after it is paid.
     scheduleAfter(timestampOf(ClanGOHelper::getCurrentStashTime()), kClanStash);
     if (const std::int64_t cooldownEnd = player.clan->cooldowns.get("clan_hero_exp"); cooldownEnd > 0) {
         scheduleNotification(true, DateTime::fromUnixSeconds(cooldownEnd), kCardRequest, kMarginSeconds);
@@ -253,9 +258,14 @@ void GameNotifications::rescheduleTournamentNotifications(const GOPlayer& player
         }
         const DateTime end = DateTime::fromUnixSeconds(tournament->start + rules->duration);
         scheduleNotification(true, end, kTournamentEnd, kMarginSeconds);
-        if ((end - _platform->nowUtc()).totalMinutes() >= kTournamentWarningMinutes + kShortestNoticeMinutes) {
-            scheduleNotification(true, end.addMinutes(-kTournamentWarningMinutes), kPreTournamentEnd, 0);
-        }
+        tryToAddPreTournamentEnd(end, kTournamentWarningMinutes);
+    }
+}
+
+/// A warning so close to the end that it would hardly come before the end itself is left out.
+void GameNotifications::tryToAddPreTournamentEnd(DateTime end, int minutes) {
+    if ((end - _platform->nowUtc()).totalMinutes() >= minutes + kShortestNoticeMinutes) {
+        scheduleNotification(true, end.addMinutes(-minutes), kPreTournamentEnd, 0);
     }
 }
 
@@ -361,7 +371,7 @@ bool GameNotifications::isNight(DateTime datetime, bool isUTC) {
         return false;
     }
     const DateTime local = isUTC ? datetime + service<IClock>()->utcOffset() : datetime;
-    const bool night = local.timeOfDay() > TimeSpan() && local.timeOfDay() < TimeSpan::fromHours(kNightEndHour);
+    const bool night = local.timeOfDay() > silenceModStart && local.timeOfDay() < silenceModEnd;
     _log->LogFormat(LogTag, "Datetime {0} is {1}", local.toString(), night ? "night" : "day");
     return night;
 }

@@ -22,13 +22,14 @@ public:
     GameNotifications(Ptr<ILog> log, Ptr<INotificationCenter> notificationCenter, Ptr<IPlatformTime> platform,
                       Ptr<IServerTime> serverTime);
 
-    List<std::string> getReceivedNotifications() override { return {}; }
-    void clearReceivedNotifications() override {}
     void registerNotifications() override;
     void unregister() override;
     void cancelAllLocalNotifications() override;
     void rescheduleAllNotifications() override;
     void removeAppIconBadgeNumber() override;
+    /// Received reminders are not tracked.
+    List<std::string> getReceivedNotifications() override { return {}; }
+    void clearReceivedNotifications() override {}
 
 private:
     void noteSundayEntry();
@@ -38,6 +39,7 @@ private:
     void rescheduleFreeBooster(const GOPlayer& player);
     void rescheduleClan(const GOPlayer& player);
     void rescheduleTournamentNotifications(const GOPlayer& player);
+    void tryToAddPreTournamentEnd(DateTime end, int minutes);
     void rescheduleWeeklyNotification(const GOPlayer& player);
     void rescheduleTask(const GOPlayer& player);
     void rescheduleHeroesRecoverNotification(const GOPlayer& player);
@@ -53,10 +55,15 @@ private:
     bool isNight(DateTime datetime, bool isUTC);
     std::string getLocalization(const std::string& key);
 
+    /// The night, in which no reminder comes unless the player allows it.
+    TimeSpan silenceModStart;
+    TimeSpan silenceModEnd;
     Ptr<ILog> _log;
     Ptr<INotificationCenter> _notificationCenter;
     Ptr<IPlatformTime> _platform;
     Ptr<IServerTime> _serverTime;
+    // The rest of what the rules read (settings, texts, the game model, the tournament library, the clan, tech tree
+    // and hero models) is looked up on use from the same container; each is one shared instance either way.
     LazyInjection<IGameModel> _gameModel;
     LazyInjection<IGameSettings> _gameSettings;
     LazyInjection<ILocalization> _localization;
