@@ -130,6 +130,7 @@ void SettingsWindowPresenter::addProfileRows() {
               bind(this, [this](bool isOn) { _changingRemoteSettings.showVIP = isOn; }));
 }
 
+// The value before the change is read and replaced in one step; nothing else needs the previous push state.
 void SettingsWindowPresenter::changePush(bool isOn) {
     if (std::exchange(_changingSettings->pushNotifications, isOn) == isOn) {
         return;
