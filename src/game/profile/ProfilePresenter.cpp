@@ -385,6 +385,8 @@ void ProfilePresenter::closeEditView() {
     }
 }
 
+// The rename window stays over the avatars until the server has answered, and goes either way; a refusal is then
+// read over the avatar window.
 void ProfilePresenter::changeName(const std::string& name) {
     const auto renamed = bind(this, [this, name] {
         if (_editView) {
