@@ -270,6 +270,7 @@ List<Ptr<Chart>>& ProfilePresenter::getChart(ProfileTab tab) {
 void ProfilePresenter::updatePrivateMessageButtonState() {
     const Ptr<ProfileChatInfo> chat = _showingProfile->private_chat;
     const Ptr<IChatModel> chatModel = service<IChatModel>();
+    // User ids are 64-bit everywhere, and the chat keys its rooms by the whole id; a narrower one could name another.
     const Ptr<RoomInfo> room = chatModel->getRoomInfoByUserID(_showingProfile->id);
     std::string reason = chat ? chat->reason : std::string();
     std::int64_t timeStamp = chat ? chat->expired_at : 0;
@@ -384,6 +385,8 @@ void ProfilePresenter::closeEditView() {
     }
 }
 
+// The rename window stays over the avatars until the server has answered, and goes either way; a refusal is then
+// read over the avatar window.
 void ProfilePresenter::changeName(const std::string& name) {
     const auto renamed = bind(this, [this, name] {
         if (_editView) {

@@ -32,6 +32,7 @@ enum class ProfileTab;
 /// invitation, the ship, a private chat. Nobody holds it: its subscriptions keep it until its window closes.
 class ProfilePresenter : public virtual Object {
 public:
+    /// The user id comes last: the container fills the services in front and takes the one extra argument after them.
     ProfilePresenter(Ptr<IProfileModel> profileModel, Ptr<IGUIManager> gui, Ptr<IPlayerState> playerState,
                      Ptr<IClanModel> clanModel, Ptr<IGameSettingsServer> serverSettings, Ptr<IGameModel> gameModel,
                      Ptr<IEventDispatcher> events, const std::string& userId);

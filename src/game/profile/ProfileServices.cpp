@@ -17,6 +17,7 @@
 namespace tw {
 
 void ProfileServices::registerServices(IIoC& ioc) {
+    // The one profile model; the feature's services are all listed here rather than by one initializer apiece.
     ioc.registerClass<IProfileModel, ProfileModel>();
     ioc.registerSmartFactory<ILevelUpModel, LevelUpModel>();
 }

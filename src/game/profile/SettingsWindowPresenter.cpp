@@ -1,5 +1,7 @@
 #include "game/profile/SettingsWindowPresenter.h"
 
+#include "base/Fields.h"
+#include "base/Text.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/lifecycle/IGameController.h"
 #include "game/core/settings/ISettings.h"
@@ -93,10 +95,10 @@ void SettingsWindowPresenter::addDeviceRows() {
         AudioHelper::changeSFXVolume(volume(isOn));
     });
     const auto chooseQuality = [local](int index) { local->graphics_quality = static_cast<Quality>(index); };
-    _view->showToggle({{"graphics_quality", {}},
-                       {"low", "medium", "high", "ultra"},
-                       static_cast<int>(local->graphics_quality),
-                       chooseQuality});
+    // One tab per quality, in the enumeration's order, so that the index chosen is the quality's own value.
+    const List<std::string> qualities =
+        enumValues<Quality>().map([](Quality quality) { return text::toLower(enumName(quality)); });
+    _view->showToggle({{"graphics_quality", {}}, qualities, static_cast<int>(local->graphics_quality), chooseQuality});
     addSwitch("push_notifications", local->pushNotifications, bind(this, &SettingsWindowPresenter::changePush));
     addSwitch("night_push_enabled", local->nightPushEnabled, [local](bool isOn) { local->nightPushEnabled = isOn; });
 }
@@ -130,6 +132,7 @@ void SettingsWindowPresenter::addProfileRows() {
               bind(this, [this](bool isOn) { _changingRemoteSettings.showVIP = isOn; }));
 }
 
+// The value before the change is read and replaced in one step; nothing else needs the previous push state.
 void SettingsWindowPresenter::changePush(bool isOn) {
     if (std::exchange(_changingSettings->pushNotifications, isOn) == isOn) {
         return;

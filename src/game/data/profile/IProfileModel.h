@@ -42,7 +42,7 @@ public:
                                     const std::optional<std::string>& locale) = 0;
     virtual void setPushSettings(bool nightBlock, bool disable) = 0;
 
-    /// Both are empty for an unknown avatar.
+    /// Both are empty for an unknown avatar: no image or animated avatar is named by the empty text.
     virtual std::string avatarIdToImageId(const std::string& avatarId) = 0;
     virtual std::string avatarIdToDynamicTemplate(const std::string& avatarId) = 0;
 };

@@ -17,7 +17,8 @@ void reportStep(const char* step) {
 }
 
 void markAnswered() {
-    service<IServer>()->sendMessage(SMFlagSet("rate_us", 1));
+    // The answer is not waited for; a receiver that does nothing still has a slow connection reported.
+    service<IServer>()->sendMessage(SMFlagSet("rate_us", 1), [] {});
 }
 
 } // namespace

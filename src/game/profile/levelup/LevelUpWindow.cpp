@@ -51,6 +51,7 @@ void LevelUpWindow::close() {
     _shown = _handlesList[0];
     _handlesList.remove(_shown);
     _levelText->setText(std::to_string(_shown->playerLevelReceived));
+    // Kept on the device, so that a reconnect that learns the level again does not bring this level-up back.
     service<IRecompenseAccruer>()->levelShown(_shown->playerLevelReceived);
     showUnlocks(_shown->playerLevelReceived);
     showReward();

@@ -23,9 +23,9 @@ void Unlock::setUnlockName(const std::string& name) {
 }
 
 void Unlock::setIcon(const UnlockItemInfo& info) {
-    // A type without a sprite of its own counts as a plain unlock.
+    // A value outside the kinds counts as a plain unlock; a kind whose sprite the template leaves out keeps the icon.
     int index = static_cast<int>(info.type);
-    if (!_icons.hasIndex(index)) {
+    if (index < 0 || index > static_cast<int>(UnlockItemInfo::ListItemTypes::PromoSubscribe)) {
         index = static_cast<int>(UnlockItemInfo::ListItemTypes::Unlock);
     }
     if (_unlockIcon && _icons.hasIndex(index) && _icons[index]) {

@@ -24,7 +24,8 @@ protected:
 private:
     Ref<Text> _unlockName;
     Ref<Image> _unlockIcon;
-    /// In the order of `UnlockItemInfo::ListItemTypes`.
+    /// One sprite per kind, in the order of `UnlockItemInfo::ListItemTypes`: a list, where the template would otherwise
+    /// name six fields one by one.
     List<Ptr<Sprite>> _icons;
 };
 

@@ -25,7 +25,11 @@ constexpr float kGapBeforeControl = 32;
 
 } // namespace
 
-TW_FIELDS(SettingsItem, _name, _description);
+TW_TABLE(SettingsItem) {
+    TW_MEMBERS(_name);
+    // A row template may leave out the explanation under the name.
+    TW_OPTIONAL(_description);
+}
 TW_FIELDS(SettingsToggle, _tabPanel);
 TW_FIELDS(SettingsDropdown, _dropdownButton, _dropdownLabel, _dropdownContent, _dropdownButtonItemTemplate);
 TW_FIELDS(SettingsButton, _button, _buttonText, _buttonBackground, _icon);
@@ -34,6 +38,9 @@ void SettingsItem::showRow(const Parameters& parameters) {
     show();
     setName(parameters.name);
     localization()->translate(_name, parameters.name);
+    if (!_description) {
+        return;
+    }
     _description->object()->setActive(!parameters.description.empty());
     if (!parameters.description.empty()) {
         localization()->translate(_description, parameters.description);

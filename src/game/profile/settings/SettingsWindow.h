@@ -8,7 +8,8 @@ namespace tw {
 class Button;
 class SceneObject;
 
-/// A list of setting rows with an apply button, and links to the game's pages.
+/// A list of setting rows with an apply button, and links to the game's pages. Its presenter holds the window itself,
+/// as every feature's presenter does; the public members are all that it may ask of it.
 class SettingsWindow : public GUIDialog {
     TW_CLASS(SettingsWindow, GUIDialog);
 

@@ -42,7 +42,8 @@ private:
 };
 
 /// Chooses the player's avatar from all of them in rows by group, and opens the paid rename. The owned ones can be
-/// chosen; the others are grey and may say how they are won.
+/// chosen; the others are grey and may say how they are won. The profile's presenter holds this window itself, as
+/// it does the profile window: the public members are all that it asks of it.
 class ProfileAvatarWindow : public GUIDialog {
     TW_CLASS(ProfileAvatarWindow, GUIDialog);
 

@@ -45,6 +45,7 @@ constexpr float NameSpacing = 8;
 /// A name takes a fingertip's height of taps, however few its lines, and its neighbours are kept clear of that.
 constexpr float LeastNameHeight = 130;
 
+/// Layers are numbered from 1, so a part's layer is its index plus one.
 std::string layerParameter(const char* name, int index) {
     return format("{0}{1}", name, index + 1);
 }
@@ -140,6 +141,7 @@ void ChartPart::update(float share) {
     }
     // As tall as its lines, so that the names beside each other can be kept apart, and at least a fingertip.
     outer->setSize({outer->size().x, std::max(_outerText->preferredHeight(), LeastNameHeight)});
+    // The name's own button, as wide and tall as the name, takes its taps; no touch area offset to one side is needed.
     if (!_buttonHooked && _outerButton) {
         _buttonHooked = true;
         _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });
@@ -337,6 +339,7 @@ Ref<SceneObject> ProfileChart::createDetails(const std::string& title, const Lis
     for (const Chart::ChartDetail& detail : details) {
         const Ref<Text> line = GUIUtils::dupe(lineTemplate);
         const std::string pattern = service<ILocalization>()->localizedOrKey(format(_detailKey, detail.text));
+        // With digit groups, as every other count in the profile reads.
         line->setText(format(pattern, GUIUtils::formatNumber(detailNumber(detail.value))));
         line->object()->setActive(true);
     }
@@ -355,6 +358,8 @@ void ProfileChart::animateAppear() {
     if (_parts.empty()) {
         return;
     }
+    // The animation runs on unscaled time, so it plays in full while the game is paused or slowed, and the game's
+    // time scale is left alone rather than set to 1 for a moment, which would let a paused battle run on.
     _guiAnimation->stopAnimationRecursive(object());
     _material->setFloat("_Outline", 1.0f);
     const auto appearing = make<NumberAdditionSettings>();

@@ -39,7 +39,8 @@ namespace ProfileChartExtension {
 /// Slices with a share under this are drawn this large, at the cost of the larger ones.
 inline constexpr float MinimalShare = 0.1f;
 
-/// A slice of a statistics item: its share, and one detail for each field of its counts, "<name>_<field>".
+/// A slice of a statistics item: its share, and one detail for each field of its counts, "<name>_<field>". One
+/// function serves every kind of item: each kind's counts are read through its field table, in the record's order.
 Ptr<Chart> toChart(float value, const Json& info, Color color, const std::string& name);
 List<Chart::ChartDetail> toChartDetail(const Json& info, const std::string& prefix);
 /// Removes the zero slices and writes `drawValue` into those left.

@@ -146,6 +146,7 @@ void ProfileWindow::whenCreated() {
     _filterButton->onClick += bind(this, [this] { _filterContent->setActive(!_filterContent->activeSelf()); });
     createFilterItems();
 
+    // The buttons come fresh from the template, with no listeners to clear first.
     _editButton->onClick += bind(this, [this] { onOpenPortraits(); });
     _leaveButton->onClick += bind(this, &ProfileWindow::leaveClick);
     _inviteButton->onClick += bind(this, &ProfileWindow::inviteClick);
@@ -335,6 +336,7 @@ void ProfileWindow::setClanData(const std::string& clanId, const std::string& cl
     _clanInfoView->update(clanId, clanName, clanAvatar, -1, false);
     _clanInfoView->setLeagueInfo(league);
     _topClanName->setText("[" + clanName + "]");
+    // A clan that has not named its country is shown as of the open sea, not with a key that names no country.
     showCountry(clanCountry.empty() ? WorldWide : clanCountry);
     _defaultImg->setActive(false);
     refreshLeaveBtn(clanInWar);
@@ -353,6 +355,7 @@ void ProfileWindow::refreshLeaveBtn(bool inWar) {
 void ProfileWindow::revisibleClanItems(bool isMe, bool personInClan) {
     _leaveButton->object()->setActive(personInClan);
     _clanAvatar->setActive(personInClan);
+    // The card's ladder frame sits inside the emblem and goes with it.
     _defaultImg->setActive(!personInClan);
     // The clan's card names the clan; the tag under the player's name would only repeat it.
     _topClanName->object()->setActive(false);
@@ -401,6 +404,8 @@ void ProfileWindow::inviteClick() {
     case InviteReason::youngUser: {
         const Ptr<ClanData> clan = ClanGOHelper::playerClanData();
         const int level = clan && clan->settings ? clan->settings->req_level_invite : 0;
+        // Loaded beside the button like the others: a tooltip moves under the object it is appended to whatever
+        // it was loaded under, so loading this one under the window would change nothing.
         showTooltip(_inviteButton, InviteReasonExtentions::getToolTipKey(_inviteState), {std::to_string(level)});
         return;
     }
@@ -469,6 +474,7 @@ void ProfileWindow::setPrivateChatButtonState(ProfileButtonState state, const st
             onOpenPrivateChat();
             return;
         case ProfileButtonState::Unavalible:
+            // A refusal that the server gave no reason for would show an empty tooltip; it reads as the chat's own.
             showChatRefusal(reason.empty() ? ChatUnavailableReason : reason, timeStamp);
             return;
         case ProfileButtonState::Invisible:

@@ -57,7 +57,8 @@ private:
 };
 
 /// One player's profile: the header, a tab per kind of play with its rows and pie, the clan block and the buttons.
-/// It only shows; ProfilePresenter fills it and answers its events.
+/// It only shows; ProfilePresenter fills it and answers its events. The presenter holds the window itself, as every
+/// feature's presenter does, so the public members below are the whole of what it may ask of the window.
 class ProfileWindow : public GUIDialog {
     TW_CLASS(ProfileWindow, GUIDialog);
 

@@ -101,8 +101,10 @@ void ProfileView::whenCreated() {
     }
     // A card keeps the place that its template gives it: the cards that code places are loaded at the origin.
     updateWidth();
+    // One listener: the full refresh writes the status too, from the same cached record.
     _subscriptions.add(service<IEventDispatcher>()->addEventListener(GlobalEventsName::ProfileUpdate,
                                                                      bind(this, &ProfileView::onUserUpdated)));
+    // isShowClan stays as the owner set it: a template without a clan label has nothing it could hide.
     if (!_filled) {
         setEmpty();
     }
@@ -124,7 +126,9 @@ void ProfileView::init(float avatarSize, const Action<const Ref<LayoutElement>&>
         frame->setPreferredWidth(avatarSize);
         frame->setPreferredHeight(avatarSize);
     }
-    adjustLayout.callIfSet(object()->getOrAddComponent<LayoutElement>());
+    if (adjustLayout) {
+        adjustLayout(object()->getOrAddComponent<LayoutElement>());
+    }
     _mapIcon = isMap;
 }
 
@@ -153,6 +157,7 @@ void ProfileView::update(const ProfileViewData& data) {
     _userId = data.userId;
     _profileStatus = data.status;
     _locked = data.locked;
+    // Worked out at each update: a card that a list reuses for another player must not keep opening a locked profile.
     _isUserProfile = data.userId == service<IPlayerState>()->playerId();
 
     if (avatar) {
@@ -180,7 +185,8 @@ void ProfileView::update(const ProfileViewData& data) {
 
 // The name and clan labels shorten themselves to the room their row gives them, ending in an ellipsis, whenever
 // they are laid out; so no fitting steps are scheduled, the texts still follow later changes of the width, and
-// writing the same texts again on each update costs nothing.
+// writing the same texts again on each update costs nothing. Written every time, a clan that the player joined or left
+// under the same nickname is shown at once.
 void ProfileView::showNames(const ProfileViewData& data) {
     if (_nickName) {
         _nickName->setText(data.nickName);
@@ -255,7 +261,8 @@ void ProfileView::updateStatus(ProfileStatus status, std::int64_t last_online, b
         _statusIcon->setColor(status == ProfileStatus::online ? GUIConstant::ColorAction()
                                                               : GUIConstant::ColorWarningAdditional);
     }
-    // An answer that only says "offline" must not replace the time that the label shows.
+    // An answer that only says "offline" must not replace the time that the label shows. The placeholder always writes
+    // its own: the last-seen time of the player shown before must not run on under it.
     const bool offline = status == ProfileStatus::offline;
     if (!_status || (offline && last_online == 0 && _currentProfileStatus == status && _userId > 0)) {
         return;
@@ -321,6 +328,7 @@ void ProfileView::onTap() {
         }
         onProfileClickFailed();
     } else {
+        // The profile's named entry makes its presenter with this id.
         service<IFeatureEntries>()->open("profile", {.id = toString(_userId)});
     }
     onProfileClick();

@@ -31,6 +31,7 @@ void ProfileViewVIPStatus::showLevel(Item& item, int level) {
     if (level < 1) {
         return;
     }
+    // Measured and outlined at the first level shown, which is before anything has changed the ribbon's height.
     if (!item.material) {
         item._ribbonOrgHeight = item._ribbon->rectTransform()->size().y;
         item._status->setOutlineColor(item._outlineColor);
