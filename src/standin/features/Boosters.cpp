@@ -89,7 +89,7 @@ float cardBonus(const Call& call) {
 
 /// Gains of known heroes go out as "+exp"; new heroes arrive whole under "+by_id", their "exp" being the gain. A card
 /// bonus adds its cards to each hero's draw, and the answer tells them apart ("base_exp" and "bonus_exp") for the
-/// opening to show both.
+/// opening to show both. The two stay in the hero's record, where nothing reads them but the opening's answer.
 void giveDraw(Call& call, const Draw& draw) {
     const float bonus = cardBonus(call);
     Json added = Json::object();
