@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/scene/CameraHelper.h"
@@ -140,7 +141,7 @@ private:
         _pictures.clear();
         for (const Ref<SceneObject>& child : container->children()) {
             if (const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
-                label && child->activeInHierarchy()) {
+                label && child->activeInHierarchy() && !label->givesWay()) {
                 _pictures.push_back({label, label->shownPictures()});
             }
         }
@@ -355,6 +356,15 @@ void Label::keepPlateOnScreen() {
     name->setAnchoredPosition(wanted);
 }
 
+void Label::giveWay(bool giving) {
+    if (std::exchange(_givesWay, giving) == giving) {
+        return;
+    }
+    const Ref<CanvasGroup> group = object()->getOrAddComponent<CanvasGroup>();
+    group->setAlpha(giving ? 0 : 1);
+    group->setBlocksRaycasts(!giving);
+}
+
 List<Rect> Label::shownPictures() const {
     List<Rect> boxes;
     for (const Ref<Image>& picture : object()->getComponentsInChildren<Image>()) {
@@ -367,11 +377,11 @@ List<Rect> Label::shownPictures() const {
     return boxes;
 }
 
-Vec2 Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
+std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
     List<Rect> mustClear = controls;
     mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
     if (!liesOn(home, mustClear)) {
-        return {};
+        return Vec2();
     }
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
     // frame.
@@ -381,12 +391,17 @@ Vec2 Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& cont
     // Beside every other marker where there is room, so as to hide none.
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    for (const List<Rect>& avoided : {everything, mustClear, controls}) {
+    for (const List<Rect>& avoided : {everything, mustClear}) {
         if (const std::optional<Vec2> way = wayClear(home, avoided)) {
             return *way;
         }
     }
-    return {};
+    // A sailing ship's marker gives way where it finds no room, until it sails on: the places' markers stay where the
+    // player finds them.
+    if (moves()) {
+        return std::nullopt;
+    }
+    return wayClear(home, controls).value_or(Vec2());
 }
 
 // The placement follows the object, as far as the screen's edges allow; here it goes on clear of the controls, since
@@ -410,7 +425,9 @@ void Label::keepClearOfControls() {
     const List<Rect>& controls = controlsThisFrame(container);
     // The slide it stood at, also when it has been placed anew as its object or the camera moved.
     const Vec2 slid = _slide ? (_slide->to - _slide->from) * pixelsPerUnit : Vec2();
-    const Vec2 wanted = from + slideClear(home, slid, controls) / pixelsPerUnit;
+    const std::optional<Vec2> slide = slideClear(home, slid, controls);
+    giveWay(!slide);
+    const Vec2 wanted = from + slide.value_or(slid) / pixelsPerUnit;
     if ((wanted - placed).length() > PlateStillness) {
         setAnchoredPosition(wanted);
         _slide = Slide{from, wanted};

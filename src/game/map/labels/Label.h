@@ -76,6 +76,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void keepClearOfControls();
     /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
     virtual bool moves() const { return false; }
+    /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
+    bool givesWay() const { return _givesWay; }
     /// The screen boxes of its pictures that take taps, as they stand.
     List<Rect> shownPictures() const;
 
@@ -135,8 +137,11 @@ private:
     void lateUpdate() override;
     void follow();
     /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
-    /// on none, the one they stand at (`slid`) while it keeps them clear, or else the shortest.
-    Vec2 slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
+    /// on none, the one they stand at (`slid`) while it keeps them clear, or else the shortest; nothing where a moving
+    /// label finds no room and gives way.
+    std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
+    /// Hides it and lets the taps through, or shows it again.
+    void giveWay(bool giving);
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
 
@@ -151,6 +156,7 @@ private:
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
     std::optional<Slide> _slide;
+    bool _givesWay = false;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;
