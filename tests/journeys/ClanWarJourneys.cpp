@@ -201,6 +201,16 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     EXPECT_EQ(rival, "2009");
     EXPECT_GT(Vec3::distance(merchantmen.front()->shipMovement->transform()->position(), setOut), 2.f);
     waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    // The player's ship has sailed to its fight in sight, above the state panel along the bottom.
+    {
+        const Ref<SceneObject> ship = controller()->friendsFleet().get(standin().userId());
+        const Vec3 seen = Camera::main()->worldToScreenPoint(ship->transform()->position());
+        const Rect panel = RectTransform::of(objectAt("CurrentState"))->screenRect();
+        EXPECT_GT(seen.y, panel.yMax());
+        EXPECT_GT(seen.x, 0);
+        EXPECT_LT(seen.x, Screen::size().x);
+        EXPECT_LT(seen.y, Screen::size().y);
+    }
     const Ref<ShipBattleLabel> match = controller()->_shipRegionPresenter->matchLabel(rival);
     ASSERT_TRUE(match);
     EXPECT_TRUE(match->isMatchShown());

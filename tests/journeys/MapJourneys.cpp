@@ -4,8 +4,8 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/events/EventSystem.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
@@ -50,11 +50,13 @@ protected:
         const List<Rect> bar = SceneObjects::StatsPanel::instance()->shownScreenRects();
         List<std::string> under;
         for (const Ref<Labels::Label>& label : SceneObject::findAllOfType<Labels::Label>(false)) {
-            const Ref<SceneObject> marker = label->markerPart();
-            const Ref<CanvasGroup> fade = label->fadingPart()->getComponent<CanvasGroup>();
-            const Rect place = RectTransform::of(marker)->screenRect();
-            if (marker->activeInHierarchy() && (!fade || fade->alpha() > 0.05f) &&
-                bar.any([&](const Rect& part) { return part.overlaps(place); })) {
+            const List<Rect> pictures = label->shownPictures();
+            if (pictures.any([&](const Rect& picture) {
+                    return bar.any([&](const Rect& part) {
+                        const Rect both = part.intersection(picture);
+                        return both.width > 4 && both.height > 4;
+                    });
+                })) {
                 under.push_back(label->object()->name());
             }
         }
@@ -191,15 +193,19 @@ TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
         "active": {"2011": {"user_id": 2011, "region_id": "region_1"}}}}})"));
     waitUntil([&] { return Vec3::distance(ship->transform()->position(), mooring) > 5; });
     EXPECT_EQ(ship->object()->name(), "pvp_ship_region_1_2011");
-    // Its marker stays clear of the top bar: put on the gold counter, it fades and leaves the taps there to the bar.
+    // Its marker stays clear of the top bar: put on the gold counter, it slides out from under it and still takes taps.
     const Ref<Labels::PvPShip> marker = SceneObject::findAllOfType<Labels::PvPShip>().find(
         [](const Ref<Labels::PvPShip>& label) { return label->object()->activeInHierarchy(); });
     ASSERT_TRUE(marker);
     const Rect gold = SceneObjects::StatsPanel::instance()->currency()->screenRect();
     marker->setAnchoredPosition(gold.center() * RectTransform::of(marker->object()->parent())->size() / Screen::size());
-    marker->keepClearOfTopBar();
+    marker->keepClearOfControls();
     EXPECT_THAT(markersUnderTheTopBar(), testing::IsEmpty());
-    EXPECT_FALSE(marker->fadingPart()->getComponent<CanvasGroup>()->blocksRaycasts());
+    for (const Rect& picture : marker->shownPictures()) {
+        const Ref<SceneObject> hit = EventSystem::current().raycast(picture.center()).object;
+        EXPECT_TRUE(hit && hit->isChildOf(marker->object()))
+            << "a touch there reaches " << (hit ? hit->path() : "nothing");
+    }
 
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"completed": {"2011": {}}}}})"));
     waitUntil([&] { return !ship; }, 90);
@@ -244,6 +250,9 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
     for (const char* region : {"region_1", "region_2", "region_3"}) {
         tap("StatsPanel/backButton");
         waitForScreen("GlobalMapScreen");
+        runSeconds(1);
+        EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << "global";
+        saveShot(format("MapGlobal_{0}_{1}", region, GetParam().name));
         tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
         waitForInterface();
         tap("RegionInfoWindow/_enterRegionButton");
@@ -257,6 +266,7 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         }
         EXPECT_THAT(InterfaceChecks::overlappingLabels(), testing::IsEmpty()) << region;
         EXPECT_THAT(InterfaceChecks::labelsTooSmall(), testing::IsEmpty()) << region;
+        EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << region;
         saveShot(format("MapRegion_{0}_{1}", region, GetParam().name));
         EXPECT_THAT(InterfaceChecks::amountsUnderTheSmallestText(), testing::IsEmpty()) << "the top bar's counters";
     }

@@ -157,8 +157,10 @@ TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBac
     start();
     tolerateErrors("busy");
     standin().refuse("pvp_building_preview", "busy");
-    // Its marker stands under the top bar here, and its plate answers for it.
-    press(label("trading_post_region_1") + "/Plate/_labelBackground");
+    // Its place lies under the top bar here: the marker stands clear below it, once the camera has come to rest, and
+    // takes the tap itself.
+    runSeconds(1);
+    press(label("trading_post_region_1") + "/Marker/_iconBackground");
     waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow"); });
     waitForInterface();
     EXPECT_TRUE(canTap("_closedButton"));
@@ -166,6 +168,8 @@ TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBac
     pressBack();
     expectTheMapBack();
 
+    // Out from under the left column, once the camera has come back to rest.
+    runSeconds(1);
     press(label("salt_pans_region_1") + "/_iconBackground");
     waitUntil([&] { return topWindowName().starts_with("PVPBuildingWindow") && interacting(); });
     standin().refuse("pvp_building_preview", "busy");

@@ -80,6 +80,8 @@ constexpr double kReplayPauseSeconds = 0.5;
 constexpr float kCameraTowardsBattle = 30;
 constexpr float kCameraAhead = 20;
 constexpr float kCameraFieldOfView = 34;
+/// How long the camera takes to follow the player's ship towards its fight.
+constexpr float kFollowSeconds = 1.5f;
 
 struct ClassWide {
     Ptr<GUIClanWarMediator> mediator;
@@ -660,10 +662,23 @@ void ShipsBattleController::sailToPOB(const Ref<SceneObject>& battlePoint, const
         friendShip->lookTarget = friendSpot + friendLook;
         foeShip->setDestination(foeSpot);
         foeShip->lookTarget = foeSpot + foeLook;
+        if (friendShip == _playerShip) {
+            followToTheFight(point);
+        }
     } else {
         friendShip->setInitState(friendSpot, friendLook);
         foeShip->setInitState(foeSpot, foeLook);
         shipStopedWithInitial(friendShip, true);
+    }
+}
+
+// The battle point may lie under the state panel along the bottom, or past the screen's edge: the camera goes along
+// with the player's ship, or it would sail out of sight.
+void ShipsBattleController::followToTheFight(Vec3 point) {
+    if (const Ref<IPlayerCamera> camera = service<ISceneObjects>()->playerCamera()) {
+        const float fieldOfView = camera->getPosition()->w;
+        camera->animateChangePosition(make<Position4D>(point.x, point.y, point.z, fieldOfView), kFollowSeconds, {},
+                                      TargetScreenPosition::Center);
     }
 }
 

@@ -116,6 +116,7 @@ private:
                        bool animate);
     void sailToPOB(const Ref<SceneObject>& battlePoint, const Ref<BattleShip>& friendShip,
                    const Ref<BattleShip>& foeShip, bool animate);
+    void followToTheFight(Vec3 point);
     void shipStopedWithInitial(const Ref<BattleShip>& ship, bool initial);
     Ref<BattleShip> findShip(const std::string& playerId) const;
     void changeShipOnline(const std::string& playerId, bool isOnline);

@@ -23,7 +23,6 @@
 #include "game/gui/core/localized/GUIFontLocalized.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/views/GUIDialog.h"
-#include "game/map/labels/Label.h"
 #include "support/engine/EngineTest.h"
 
 #include <algorithm>
@@ -677,13 +676,8 @@ std::optional<Rect> liesOver(const ShownControl& one, const ShownControl& other)
 
 List<std::string> controlsOverOthers() {
     Canvas::forceUpdateCanvases();
-    // The map's markers follow their places wherever the camera takes them; they keep clear of the top bar alone, so
-    // they are left out here.
-    const auto onTheMap = [](const ShownControl& one) {
-        return one.control.object && one.control.object->getComponentInParent<Labels::Label>();
-    };
     const List<ShownControl> shown =
-        shownControls().filter([&](const ShownControl& one) { return !passing(one.control) && !onTheMap(one); });
+        shownControls().filter([&](const ShownControl& one) { return !passing(one.control); });
     List<std::string> faults;
     for (int first = 0; first < shown.count(); ++first) {
         for (int second = first + 1; second < shown.count(); ++second) {

@@ -1,5 +1,6 @@
 #include "game/map/labels/Label.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
@@ -13,23 +14,192 @@
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
+#include "game/gui/core/views/GUIScreen.h"
 #include "game/map/scene/MapSceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace tw {
 namespace {
 
-/// Where the top bar stands this frame. Every label asks, and working it out for each costs a quarter of a map frame.
-const List<Rect>& topBarThisFrame(const StatsPanel& bar) {
+/// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
+/// the navigation bar: the map shows beneath it.
+constexpr float kGroundShare = 0.25f;
+
+/// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
+constexpr float kTouchingPixels = 4;
+
+/// How many controls in a row a marker slides past one way before that way counts as blocked.
+constexpr int kSlidesPastControls = 8;
+
+bool reachInto(const Rect& one, const Rect& other) {
+    const Rect both = one.intersection(other);
+    return both.width > kTouchingPixels && both.height > kTouchingPixels;
+}
+
+/// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
+/// the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each costs a
+/// good part of a map frame.
+const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     static std::int64_t frame = -1;
-    static Ref<const StatsPanel> measured;
+    static Ref<SceneObject> measured;
     static List<Rect> rects;
-    if (frame != Time::frameCount() || measured != &bar) {
-        frame = Time::frameCount();
-        measured = &bar;
-        rects = bar.shownScreenRects();
+    if (frame == Time::frameCount() && measured == container) {
+        return rects;
+    }
+    frame = Time::frameCount();
+    measured = container;
+    rects.clear();
+    const Vec2 screen = Screen::size();
+    // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
+    // portrait takes taps of its own.
+    const auto addControls = [&](const Ref<SceneObject>& holder) {
+        for (const Ref<Graphic>& picture : holder->getComponentsInChildren<Graphic>()) {
+            if (!picture->isActiveAndEnabled() || !picture->raycastTarget() ||
+                picture->object()->isChildOf(container) || container->isChildOf(picture->object())) {
+                continue;
+            }
+            const Rect box = picture->rectTransform()->screenRect();
+            if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
+                rects.push_back(box);
+            }
+        }
+    };
+    if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
+        rects = bar->shownScreenRects();
+        addControls(bar->object());
+    }
+    if (const Ref<TransitionPanel> navigation = SceneObjects::TransPanel::instance()) {
+        addControls(navigation->object());
+    }
+    if (const Ref<GUIScreen> view = container->getComponentInParent<GUIScreen>()) {
+        addControls(view->object());
     }
     return rects;
+}
+
+bool liesOn(const List<Rect>& boxes, const List<Rect>& others) {
+    return boxes.any(
+        [&](const Rect& box) { return others.any([&](const Rect& other) { return reachInto(box, other); }); });
+}
+
+List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
+    List<Rect> moved;
+    for (const Rect& box : boxes) {
+        moved.push_back({box.min() + by, box.size()});
+    }
+    return moved;
+}
+
+/// Of two labels that lie on each other, the one that gives way and slides.
+bool givesWayTo(const Labels::Label& one, const Labels::Label& other) {
+    if (one.moves() != other.moves()) {
+        return one.moves();
+    }
+    return one.object()->name() > other.object()->name();
+}
+
+/// The pictures of the labels of one container that show this frame: as they stood when the first label asked, or
+/// where they slid to since.
+class LabelsThisFrame {
+public:
+    static LabelsThisFrame& of(const Ref<SceneObject>& container) {
+        static LabelsThisFrame labels;
+        if (labels._frame != Time::frameCount() || labels._container != container) {
+            labels.measure(container);
+        }
+        return labels;
+    }
+
+    /// Those of all the others, or only of those that the label gives way to.
+    List<Rect> others(const Labels::Label& label, bool onlyThoseItGivesWayTo) const {
+        List<Rect> boxes;
+        for (const auto& [other, pictures] : _pictures) {
+            if (other && other.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
+                boxes.append(pictures);
+            }
+        }
+        return boxes;
+    }
+
+    void standsAt(const Labels::Label& label, const List<Rect>& boxes) {
+        for (auto& [other, pictures] : _pictures) {
+            if (other.get() == &label) {
+                pictures = boxes;
+            }
+        }
+    }
+
+private:
+    void measure(const Ref<SceneObject>& container) {
+        _frame = Time::frameCount();
+        _container = container;
+        _pictures.clear();
+        for (const Ref<SceneObject>& child : container->children()) {
+            if (const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
+                label && child->activeInHierarchy() && !label->givesWay()) {
+                _pictures.push_back({label, label->shownPictures()});
+            }
+        }
+    }
+
+    std::int64_t _frame = -1;
+    Ref<SceneObject> _container;
+    List<std::pair<Ref<Labels::Label>, List<Rect>>> _pictures;
+};
+
+/// How much of the boxes lies past the screen's edges, in square pixels.
+float offScreen(const List<Rect>& boxes) {
+    const Rect screen{Vec2(), Screen::size()};
+    float outside = 0;
+    for (const Rect& box : boxes) {
+        const Rect inside = screen.intersection(box);
+        outside += box.width * box.height - std::max(0.0f, inside.width) * std::max(0.0f, inside.height);
+    }
+    return outside;
+}
+
+/// Whether the boxes, slid so, lie on none of the others and no further past the screen's edges than they do.
+bool standsClear(const List<Rect>& boxes, Vec2 slide, const List<Rect>& others) {
+    // A square pixel of rounding.
+    constexpr float kRounding = 1;
+    const List<Rect> moved = shifted(boxes, slide);
+    return !liesOn(moved, others) && offScreen(moved) <= offScreen(boxes) + kRounding;
+}
+
+/// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
+/// further past the screen's edges; none where every way is blocked.
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls) {
+    std::optional<Vec2> best;
+    for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        Vec2 slide;
+        for (int step = 0; step <= kSlidesPastControls; ++step) {
+            float further = 0;
+            for (const Rect& box : shifted(boxes, slide)) {
+                for (const Rect& control : controls) {
+                    if (reachInto(box, control)) {
+                        // To the control's far edge, less half the rims' room, which leaves no doubt that it is clear.
+                        const Vec2 past =
+                            direction.x + direction.y > 0 ? control.max() - box.min() : box.max() - control.min();
+                        further = std::max(further, std::abs(direction.x) * past.x + std::abs(direction.y) * past.y -
+                                                        kTouchingPixels / 2);
+                    }
+                }
+            }
+            if (further <= 0) {
+                if (standsClear(boxes, slide, controls) && (!best || slide.length() < best->length())) {
+                    best = slide;
+                }
+                break;
+            }
+            slide += direction * further;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -139,10 +309,12 @@ bool Label::isTargetWithin(Vec2 farCorner) const {
 
 void Label::lateUpdate() {
     follow();
-    // In every frame, since the top bar comes and goes without the map moving.
-    keepClearOfTopBar();
-    // And since the plate grows with its name, and with the zoom's animation.
+    // In every frame, since the plate grows with its name, and with the zoom's animation.
     keepPlateOnScreen();
+    // And since the top bar and the screen's buttons come and go without the map moving.
+    if (placesItself()) {
+        keepClearOfControls();
+    }
 }
 
 Ref<RectTransform> Label::plate() {
@@ -184,28 +356,85 @@ void Label::keepPlateOnScreen() {
     name->setAnchoredPosition(wanted);
 }
 
-void Label::keepClearOfTopBar() {
-    const Ref<SceneObject> marker = markerPart();
-    const Ref<SceneObject> fading = fadingPart();
-    if (!marker || !fading) {
+void Label::giveWay(bool giving) {
+    if (std::exchange(_givesWay, giving) == giving) {
         return;
     }
-    const Rect shown = RectTransform::of(marker)->screenRect();
-    const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
-    float covered = 0;
-    if (bar && mayGoUnderTopBar()) {
-        for (const Rect& part : topBarThisFrame(*bar)) {
-            if (part.overlaps(shown)) {
-                covered = std::max(covered, shown.yMax() - part.yMin());
+    const Ref<CanvasGroup> group = object()->getOrAddComponent<CanvasGroup>();
+    group->setAlpha(giving ? 0 : 1);
+    group->setBlocksRaycasts(!giving);
+}
+
+List<Rect> Label::shownPictures() const {
+    List<Rect> boxes;
+    for (const Ref<Image>& picture : object()->getComponentsInChildren<Image>()) {
+        if (picture->isActiveAndEnabled() && picture->raycastTarget()) {
+            if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+                boxes.push_back(drawn);
             }
         }
     }
-    const float alpha = math::clamp01(1 - covered / (shown.height * FadeUnderTopBar));
-    const Ref<CanvasGroup> group = fading->getOrAddComponent<CanvasGroup>();
-    if (group->alpha() != alpha) {
-        group->setAlpha(alpha);
-        group->setBlocksRaycasts(alpha > 0.5f);
+    return boxes;
+}
+
+std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
+    List<Rect> mustClear = controls;
+    mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
+    if (!liesOn(home, mustClear)) {
+        return Vec2();
     }
+    // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
+    // frame.
+    if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+        return slid;
+    }
+    // Beside every other marker where there is room, so as to hide none.
+    List<Rect> everything = controls;
+    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    for (const List<Rect>& avoided : {everything, mustClear}) {
+        if (const std::optional<Vec2> way = wayClear(home, avoided)) {
+            return *way;
+        }
+    }
+    // A sailing ship's marker gives way where it finds no room, until it sails on: the places' markers stay where the
+    // player finds them.
+    if (moves()) {
+        return std::nullopt;
+    }
+    return wayClear(home, controls).value_or(Vec2());
+}
+
+// The placement follows the object, as far as the screen's edges allow; here it goes on clear of the controls, since
+// over the map they stand over the places' markers.
+void Label::keepClearOfControls() {
+    const Ref<SceneObject> container = object()->parent();
+    if (!container) {
+        return;
+    }
+    const Vec2 placed = anchoredPosition();
+    // Placed anew since it last slid, or still where it slid to from its place.
+    const Vec2 from = _slide && _slide->to == placed ? _slide->from : placed;
+    const Rect area = RectTransform::of(container)->screenRect();
+    const List<Rect> boxes = shownPictures();
+    if (boxes.empty() || area.width <= 0 || area.height <= 0) {
+        _slide = Slide{from, placed};
+        return;
+    }
+    const Vec2 pixelsPerUnit = area.size() / containerSize();
+    const List<Rect> home = shifted(boxes, (from - placed) * pixelsPerUnit);
+    const List<Rect>& controls = controlsThisFrame(container);
+    // The slide it stood at, also when it has been placed anew as its object or the camera moved.
+    const Vec2 slid = _slide ? (_slide->to - _slide->from) * pixelsPerUnit : Vec2();
+    const std::optional<Vec2> slide = slideClear(home, slid, controls);
+    giveWay(!slide);
+    const Vec2 wanted = from + slide.value_or(slid) / pixelsPerUnit;
+    if ((wanted - placed).length() > PlateStillness) {
+        setAnchoredPosition(wanted);
+        _slide = Slide{from, wanted};
+    } else {
+        _slide = Slide{from, placed};
+    }
+    LabelsThisFrame::of(container).standsAt(*this, shifted(boxes, (_slide->to - placed) * pixelsPerUnit));
 }
 
 void Label::follow() {

@@ -70,12 +70,16 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void click();
     void onPointerClick(PointerEventData&) override { click(); }
 
-    /// A marker under the top bar's parts would show through the gaps between them, or sit on a counter: it fades as
-    /// it goes in, and leaves the taps there to the bar.
-    void keepClearOfTopBar();
-    /// The part that must stay clear of the top bar, and the one that fades with it; the whole label by default.
-    virtual Ref<SceneObject> markerPart() const { return object(); }
-    virtual Ref<SceneObject> fadingPart() const { return object(); }
+    /// A marker under the controls over the map (the top bar's parts, the navigation bar, the screen's own buttons)
+    /// would hide them or be hidden by them: it slides the shortest way clear of them, and of the screen's edges, and
+    /// goes on taking taps there, since a place must stay tappable.
+    void keepClearOfControls();
+    /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
+    virtual bool moves() const { return false; }
+    /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
+    bool givesWay() const { return _givesWay; }
+    /// The screen boxes of its pictures that take taps, as they stand.
+    List<Rect> shownPictures() const;
 
     /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
     /// name reads whole for as long as it shows.
@@ -90,8 +94,9 @@ protected:
     /// Switches the parts on or off once the range has been tested; tells whether the label must be placed.
     virtual bool visibleElements() { return _isInScreenRange; }
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
-    /// False while the label stands where the bar cannot be, such as an arrow at the screen's edge.
-    virtual bool mayGoUnderTopBar() const { return true; }
+    /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
+    /// clear of the controls.
+    virtual bool placesItself() const { return true; }
     /// The child that slides back onto the screen: the name plate by default.
     virtual const char* plateName() const { return PlateName; }
     /// What of the plate must stay on the screen, in pixels: its own box, unless parts of it reach out of it.
@@ -119,14 +124,24 @@ private:
         bool operator==(const View&) const = default;
     };
 
-    /// How much of the marker's height it takes to fade out under the top bar.
-    static constexpr float FadeUnderTopBar = 0.4f;
+    /// Where the label was placed, and where it slid to from there.
+    struct Slide {
+        Vec2 from;
+        Vec2 to;
+    };
+
     static constexpr char PlateName[] = "Plate";
     /// A move of the plate smaller than this, in the label's units, is not worth a new layout.
     static constexpr float PlateStillness = 0.5f;
 
     void lateUpdate() override;
     void follow();
+    /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
+    /// on none, the one they stand at (`slid`) while it keeps them clear, or else the shortest; nothing where a moving
+    /// label finds no room and gives way.
+    std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
+    /// Hides it and lets the taps through, or shows it again.
+    void giveWay(bool giving);
     bool isTargetWithin(Vec2 farCorner) const;
     Vec2 containerSize() const;
 
@@ -140,6 +155,8 @@ private:
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
+    std::optional<Slide> _slide;
+    bool _givesWay = false;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;

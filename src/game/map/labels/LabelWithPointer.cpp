@@ -72,14 +72,6 @@ void LabelWithPointer::updatePosition() {
     }
 }
 
-Ref<SceneObject> LabelWithPointer::markerPart() const {
-    return _iconBackground ? _iconBackground->object() : nullptr;
-}
-
-Ref<SceneObject> LabelWithPointer::fadingPart() const {
-    return _iconBackground ? _iconBackground->object()->parent() : nullptr;
-}
-
 void LabelWithPointer::placePointer(Vec2 position) {
     setAnchoredPosition(position);
     const Vec2 way = targetPosition() - position;
@@ -115,8 +107,11 @@ void ClampArea::lateUpdate() {
     fixOverlaps(arrows, 0, min.y, max.x);
     fixOverlaps(arrows, 1, min.x, max.y);
     fixOverlaps(arrows, 1, max.x, max.y);
+    // The edges' arrows go clear of the buttons along the same edges. Each keeps the turn it took at its place on the
+    // edge: turned again, it would reach out of the room that it slid into.
     for (const Arrow& arrow : arrows) {
         arrow.label->placePointer(arrow.position);
+        arrow.label->keepClearOfControls();
     }
 }
 

@@ -17,15 +17,13 @@ class LabelWithPointer : public Label {
     bool isPointerMode() const;
     /// Moves the arrow, and turns it towards its object.
     void placePointer(Vec2 position);
-    Ref<SceneObject> markerPart() const override;
-    Ref<SceneObject> fadingPart() const override;
 
 protected:
     void whenStarted() override;
     Vec2 visibleOffset() const override;
     bool visibleElements() final;
     void updatePosition() override;
-    bool mayGoUnderTopBar() const override { return !isPointerMode(); }
+    bool placesItself() const override { return !isPointerMode(); }
     /// The kind's own share of `visibleElements`.
     virtual bool showParts() = 0;
 

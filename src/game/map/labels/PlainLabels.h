@@ -80,6 +80,8 @@ private:
 class Ship : public PlainLabel {
     TW_CLASS(Ship, PlainLabel);
 
+    bool moves() const override { return true; }
+
 private:
     void display(const Ptr<MapObject>& data) override;
 
@@ -93,6 +95,7 @@ class PvPShip : public PlainLabel, public IAutobotVictim {
 
     static constexpr char DefaultPortrait[] = "ava_missing_1";
 
+    bool moves() const override { return true; }
     bool isVictim() const override { return _isVictim; }
     Ref<SceneObject> victimAnchor() const override;
     void pushCurrentVictim(const Ptr<IAutoBotModel>& autobotModel) override;
