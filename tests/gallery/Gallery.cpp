@@ -115,15 +115,10 @@ struct SmallTargets {
     const char* why;
 };
 
-constexpr const char* kHeroStats =
-    "the five stat rows are stacked 84 high in a panel with no room for a fingertip each, and the faction's line lies "
-    "between the title and them";
 constexpr const char* kDeveloperTool = "a developer's tool, not a player's screen: its buttons keep their small sizes";
 /// The windows whose controls a finger does not yet find at its size everywhere, and why: each names what is left
 /// small. Every other entry is held to a fingertip for each control it shows.
 constexpr SmallTargets kTargetsLeftSmall[] = {
-    {"HeroInfoWindow", kHeroStats},
-    {"HeroInfoWindowGear", kHeroStats},
     {"RuntimeGraphicsSettingsMenu", kDeveloperTool},
     {"RuntimeGraphicsSettingsMenuImageEffects", kDeveloperTool},
     {"RuntimeGraphicsSettingsMenuOceanLayers", kDeveloperTool},

@@ -1,6 +1,10 @@
+#include "engine/device/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
@@ -200,6 +204,49 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_TRUE(showsText("1 450"));
     runSeconds(0.4f);
     saveShot("RatingRises");
+}
+
+// A captain's taunt stands in the free right part of a row, and so covers no captain's picture or lines, nor the
+// attack: a bubble beside the picture lay over the name in the row below.
+TEST_F(TournamentJourney, ATauntCoversNoCaptainAndNoAttack) {
+    startAs("veteran");
+    openTournaments();
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    waitForInterface();
+    const auto overlaps = [](const Rect& one, const Rect& other) {
+        const Rect both = one.intersection(other);
+        return both.width > 1 && both.height > 1;
+    };
+    // The captains take turns; each bubble is looked at once it has come in.
+    int bubbles = 0;
+    bool wasShown = false;
+    for (int step = 0; step < 240 && bubbles < 3; ++step) {
+        runSeconds(0.25f);
+        const Ref<TauntBubble> bubble = SceneObject::findAllOfType<TauntBubble>().find(
+            [](const Ref<TauntBubble>& one) { return one->object()->activeInHierarchy(); });
+        if (!bubble || std::exchange(wasShown, true)) {
+            wasShown = static_cast<bool>(bubble);
+            continue;
+        }
+        runSeconds(0.5f);
+        if (++bubbles == 1) {
+            saveShot("TournamentTaunt");
+        }
+        const std::string said = bubble->getComponentInChildren<Text>()->text();
+        const Rect drawn = bubble->rectTransform()->screenRect();
+        for (const Ref<TournamentUser>& row : SceneObject::findAllOfType<TournamentUser>()) {
+            for (const char* part : {"_profile", "_attackButton"}) {
+                const Ref<SceneObject> covered = row->object()->findDescendant(part);
+                if (covered->activeInHierarchy()) {
+                    EXPECT_FALSE(overlaps(drawn, RectTransform::of(covered)->screenRect()))
+                        << "the taunt \"" << said << "\" covers " << covered->path();
+                }
+            }
+        }
+        EXPECT_TRUE(Rect({0, 0}, Screen::size()).contains(drawn.center()));
+    }
+    EXPECT_GE(bubbles, 2);
 }
 
 // Between two runs the tournament's entry is there but empty: the open window waits for the next run, and follows it.

@@ -1,11 +1,14 @@
 #include "FirstLesson.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/quest/IQuestController.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
@@ -193,6 +196,40 @@ TEST_F(TutorialJourney, TheHandOverATimedTapLeftUnplayedGoesWithItAndIsNotLeftOn
     waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
     expectNoPointerOfTheFirstLesson();
+}
+
+/// A wide screen, on which the toasts' place at the right reaches the shield that the lesson points at next.
+class WideLessonJourney : public Journey {
+protected:
+    WideLessonJourney() : Journey({1280, 720}) {}
+};
+
+// The quest's toast comes in as the lesson's hand points at the landing's shield, in the toast's place: it leaves
+// early, and toasts after it stack below the hand.
+TEST_F(WideLessonJourney, TheQuestsToastKeepsClearOfTheLessonsHand) {
+    start();
+    playTheFirstLesson(*this);
+    winTheLessonsBattle(*this);
+    waitUntil([&] { return screenName() == "sc_region_1" && SceneObject::findActive("hand_landing"); }, 60);
+    // The hand's picture, its finger and palm, and the shield it points at.
+    const auto pointed = [&] {
+        const Ref<SceneObject> hand = SceneObject::findActive("hand_landing");
+        Rect area = RectTransform::of(hand->parent())->screenRect();
+        for (const Ref<Image>& image : hand->getComponentsInChildren<Image>()) {
+            area = area.united(image->rectTransform()->screenRect());
+        }
+        return area;
+    };
+    runSeconds(1.5f); // a toast that was already coming in is in, and gone again
+    for (int step = 0; step < 12; ++step) {
+        for (const Ref<NotificationQueueItem>& toast : SceneObject::findAllOfType<NotificationQueueItem>()) {
+            const Ref<SceneObject> body = toast->object()->findDescendant("Body");
+            EXPECT_FALSE(body->activeInHierarchy() && RectTransform::of(body)->screenRect().overlaps(pointed()))
+                << "a toast lies over the lesson's hand at " << step;
+        }
+        runSeconds(0.25f);
+    }
+    saveShot("lesson_hand_clear_of_toasts");
 }
 
 TEST_F(TutorialJourney, AStrayTapBesideTheLessonsEncounterLeavesItOpenForTheLessonToGoOn) {

@@ -12,6 +12,8 @@
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIView.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tw {
@@ -48,9 +50,23 @@ void TauntBubble::show(const std::string& localeId) {
     show();
 }
 
+void TauntBubble::standIn(const Ref<RectTransform>& place) {
+    if (_place == place) {
+        return;
+    }
+    _place = place;
+    if (isActive()) {
+        TauntBubble::place();
+    }
+}
+
 // On the left half the bubble is mirrored, and its text mirrored back. On the upper half it hangs below its captain,
 // upside down with its text turned back, since above it would go under the top bar and the map's buttons.
 void TauntBubble::place() {
+    if (_place) {
+        standInPlace();
+        return;
+    }
     const Ref<RectTransform> rect = rectTransform();
     const ScreenPart part = GUIUtils::getScreenPart(object()->parent()->getComponent<RectTransform>());
     const bool mirrored = GUIUtils::isLeft(part);
@@ -66,7 +82,38 @@ void TauntBubble::place() {
 }
 
 void TauntBubble::lateUpdate() {
-    keepOnScreen();
+    if (_place) {
+        standInPlace();
+    } else {
+        keepOnScreen();
+    }
+}
+
+// Mirrored, so that the tail is on the left towards the captain, at the left of the place and halfway up it; a place
+// lower than the captain has the bubble hang, with its tail on top.
+void TauntBubble::standInPlace() {
+    const Ref<RectTransform> rect = rectTransform();
+    const Ref<RectTransform> captain = RectTransform::of(object()->parent());
+    if (!captain) {
+        return;
+    }
+    const std::array<Vec3, 4> area = _place->worldCorners();
+    const Vec2 centre{(area[0].x + area[2].x) / 2, (area[0].y + area[2].y) / 2};
+    const std::array<Vec3, 4> face = captain->worldCorners();
+    const bool hanging = centre.y < std::min(face[0].y, face[2].y);
+    const Vec3 flip{-1, hanging ? -1.0f : 1.0f, 1};
+    if (rect->localScale() != flip) {
+        rect->setLocalScale(flip);
+        _text->transform()->setLocalScale(flip);
+    }
+    const std::array<Vec3, 4> drawn = rect->worldCorners();
+    const float height = std::abs(drawn[2].y - drawn[0].y);
+    // The pivot is the tail's corner: bottom left when mirrored, top left when it also hangs.
+    const float left = std::min(area[0].x, area[2].x);
+    const Vec3 tail{left, centre.y + (hanging ? height : -height) / 2, rect->position().z};
+    if ((rect->position() - tail).length() > kStillness) {
+        rect->setPosition(tail);
+    }
 }
 
 // As the map's name plates do: where the bubble would reach past an edge, it slides back by as much, on each axis.

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "game/chat/taunts/ITauntMessageModel.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/chat/taunts/TauntMessage.h"
@@ -123,9 +124,19 @@ void TauntMessenger::update() {
     _log->LogFormat(LogLevels::Debug, LogTag, "message of '{2}' from '{0}' scheduled in '{1}", _sourceId, delay, _type);
 }
 
+void TauntMessenger::setBubblePlace(const Ref<RectTransform>& place) {
+    _bubblePlace = place;
+    if (_message) {
+        _message->standIn(place);
+    }
+}
+
 void TauntMessenger::showMessage(const Ptr<TauntMessageData>& entry) {
     if (!_message) {
         _message = service<IGUILoader>()->loadWidget<TauntBubble>(this);
+    }
+    if (_message) {
+        _message->standIn(_bubblePlace);
     }
     // A message the catalogue lacks has no text id; its own id then goes into the text key, as the nearest to it.
     _message->show(entry->localeId().value_or(entry->messageId));

@@ -12,6 +12,7 @@ class IScheduler;
 class ISchedulerTask;
 class ITauntMessageModel;
 class ITauntMessagerGroup;
+class RectTransform;
 class TauntBubble;
 
 /// Shows the taunts of one site, ship or tournament player in a bubble beside its view, when the taunt model says so.
@@ -35,6 +36,8 @@ class TauntMessenger : public Component {
     bool showing() const;
     /// Asks the model for the next message, unless a bubble is visible or none is allowed.
     void update();
+    /// Where the bubble stands; see `TauntBubble::standIn`.
+    void setBubblePlace(const Ref<RectTransform>& place);
 
 protected:
     void whenStarted() override;
@@ -53,6 +56,7 @@ private:
     std::string _sourceId;
     std::optional<bool> _canShow;
     Ref<TauntBubble> _message;
+    Ref<RectTransform> _bubblePlace;
     Ptr<ISchedulerTask> _hidingTask;
     Ptr<ISchedulerTask> _showTask;
     // Kept, not looked up, so that the messenger leaves the same ones after a restart of the game.

@@ -23,7 +23,7 @@
 namespace tw {
 
 TW_FIELDS(TournamentUser, _background, _placeImage, _placeText, _upArrow, _downArrow, _profile, _attackButton,
-          _inBattle, _rewardPanel);
+          _inBattle, _rewardPanel, _tauntPlace);
 
 void TournamentUser::whenCreated() {
     GUIView::whenCreated();
@@ -67,11 +67,43 @@ void TournamentUser::changeVisibleInfo(Tab tab) {
     _rewardPanel->object()->setActive(tab == Tab::Rewards);
 }
 
+bool TournamentUser::rightPartFree() const {
+    return _profile->object()->activeInHierarchy() && !_attackButton->object()->activeSelf() &&
+           !_inBattle->activeSelf();
+}
+
+// Beside the picture a bubble would lie over the names of the rows above or below, and over its own captain's lines
+// it would hide who speaks: it stands in the right part of its own row, or of a neighbour's while its own shows the
+// attack there, the row above first, since the one below the attack is the player's own. With no free right part
+// near, it keeps its place beside the picture.
+Ref<RectTransform> TournamentUser::bubblePlace() const {
+    if (rightPartFree()) {
+        return _tauntPlace;
+    }
+    const Ref<SceneObject> list = object()->parent();
+    if (!list) {
+        return nullptr;
+    }
+    const List<Ref<SceneObject>> rows = list->children().filter(
+        [](const Ref<SceneObject>& row) { return row->activeSelf() && row->getComponent<TournamentUser>(); });
+    const int index = rows.findIndex([&](const Ref<SceneObject>& row) { return row == object(); });
+    for (const int neighbour : {index - 1, index + 1}) {
+        if (index >= 0 && neighbour >= 0 && neighbour < rows.count()) {
+            const Ref<TournamentUser> row = rows[neighbour]->getComponent<TournamentUser>();
+            if (row->rightPartFree()) {
+                return row->_tauntPlace;
+            }
+        }
+    }
+    return nullptr;
+}
+
 /// Taunts show only while the captain's picture is wholly in the list's view.
 void TournamentUser::frameUpdate() {
     if (!_messenger) {
         return;
     }
+    _messenger->setBubblePlace(bubblePlace());
     if (!_scroll) {
         _scroll = getComponentInParent<ScrollRect>();
     }

@@ -10,6 +10,7 @@ namespace tw {
 class Button;
 class Image;
 class ProfileView;
+class RectTransform;
 class RewardPanel;
 class ScrollRect;
 class TauntMessenger;
@@ -29,12 +30,16 @@ class TournamentUser : public GUIView {
     void update(const Ptr<UserWrapper>& data, const std::string& activityId);
     void changeVisibleInfo(Tab tab);
     const Ptr<UserWrapper>& data() const { return _data; }
+    /// The row's right part holds neither the attack nor the note of a battle under way, so a taunt may stand there.
+    bool rightPartFree() const;
 
 protected:
     void whenCreated() override;
     void frameUpdate() override;
 
 private:
+    Ref<RectTransform> bubblePlace() const;
+
     Ref<Image> _background;
     Ref<Image> _placeImage;
     Ref<Text> _placeText;
@@ -44,6 +49,7 @@ private:
     Ref<Button> _attackButton;
     Ref<SceneObject> _inBattle;
     Ref<RewardPanel> _rewardPanel;
+    Ref<RectTransform> _tauntPlace;
 
     Ptr<UserWrapper> _data;
     Ref<TauntMessenger> _messenger;

@@ -14,6 +14,7 @@
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/notifications/toasts/NotificationQueueActions.h"
+#include "game/quest/tutorial/TutorialObjectHelper.h"
 
 namespace tw {
 
@@ -139,9 +140,11 @@ Routine NotificationQueueItem::leaveOnceCovered() {
     object()->getComponent<Animator>()->setTrigger(CoveredTrigger);
 }
 
+// A lesson's hand that comes to point under the toast counts too: what it shows the player matters more.
 bool NotificationQueueItem::covered() {
     const Ptr<IGUIManager> gui = service<IGUIManager>();
-    return gui->currentWindow() || gui->currentScreen() != _screen;
+    return gui->currentWindow() || gui->currentScreen() != _screen ||
+           TutorialObjectHelper::pointsInto(RectTransform::of(_button->object())->screenRect());
 }
 
 void NotificationQueueItem::fireDestroy() {

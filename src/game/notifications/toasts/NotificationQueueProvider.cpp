@@ -6,6 +6,7 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/notifications/toasts/KeepClearOfToasts.h"
+#include "game/quest/tutorial/TutorialObjectHelper.h"
 
 namespace tw {
 
@@ -42,6 +43,18 @@ void NotificationQueueProvider::placeGeneralQueue() {
         if (panel->object()->activeInHierarchy()) {
             const float below = area.yMax() - RectTransform::of(panel->object())->screenRect().yMin();
             top = std::max(top, below * unitsPerPixel + GapBelowPanels);
+        }
+    }
+    // The toasts hang from the container's right edge. A lesson's hand, and what it points at, in the first toast's
+    // place would be hidden by it: the stack starts below them.
+    const float right = _generalQueue->screenRect().xMax();
+    const float pixelsPerUnit = 1 / unitsPerPixel;
+    for (const Rect& pointed : TutorialObjectHelper::pointedAreas()) {
+        const float slotTop = area.yMax() - top * pixelsPerUnit;
+        const Rect slot = Rect::fromMinMax({right - ToastWidth * pixelsPerUnit, slotTop - ToastHeight * pixelsPerUnit},
+                                           {right, slotTop});
+        if (pointed.overlaps(slot)) {
+            top = (area.yMax() - pointed.yMin()) * unitsPerPixel + GapBelowPanels;
         }
     }
     _generalQueue->setOffsetMax({offsetMax.x, -top});

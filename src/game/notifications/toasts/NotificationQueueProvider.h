@@ -36,9 +36,9 @@ class NotificationQueueProvider : public Component, public INotificationQueuePro
     };
 
     Ref<RectTransform> GeneralQueue() const override { return _generalQueue; }
-    /// Lowers the general container's top below the panels that must stay clear (`KeepClearOfToasts`), or gives it
-    /// back its own. Only while
-    /// no toast shows, so that those in the stack keep their places.
+    /// Lowers the general container's top below the panels that must stay clear (`KeepClearOfToasts`) and below a
+    /// lesson's hand where the first toast would stand, or gives it back its own. Only while no toast shows, so that
+    /// those in the stack keep their places.
     void placeGeneralQueue();
     Ref<RectTransform> AutobotQueue() const override { return _autobotQueue; }
 
@@ -54,6 +54,9 @@ class NotificationQueueProvider : public Component, public INotificationQueuePro
 private:
     /// Between a panel and the toasts below it.
     static constexpr float GapBelowPanels = 24;
+    /// The size of "GUI/Widgets/NotificationQueueItem", which a toast's own rectangle has only once it is made.
+    static constexpr float ToastWidth = 960;
+    static constexpr float ToastHeight = 176;
 
     Ref<RectTransform> _generalQueue;
     Ref<RectTransform> _autobotQueue;

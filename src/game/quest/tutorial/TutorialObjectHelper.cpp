@@ -1,5 +1,8 @@
 #include "game/quest/tutorial/TutorialObjectHelper.h"
 
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/quest/tutorial/ITutorialObject.h"
 #include "game/quest/tutorial/TutorialArrow.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -80,6 +83,32 @@ Ref<TutorialHand> TutorialObjectHelper::currentHand() {
         }
     }
     return nullptr;
+}
+
+// Every hand in the scene, not only the listed ones: a hand shown at priority -1 takes no part in the ranking. The
+// hand's picture reaches past its own rectangle, the finger towards the target and the palm away from it.
+List<Rect> TutorialObjectHelper::pointedAreas() {
+    List<Rect> areas;
+    for (const Ref<TutorialHand>& hand : SceneObject::findAllOfType<TutorialHand>()) {
+        if (!hand->object()->activeInHierarchy()) {
+            continue;
+        }
+        Rect area = RectTransform::of(hand->object())->screenRect();
+        for (const Ref<Image>& image : hand->object()->getComponentsInChildren<Image>()) {
+            area = area.united(RectTransform::of(image->object())->screenRect());
+        }
+        if (const Ref<SceneObject> target = hand->object()->parent()) {
+            if (const Ref<RectTransform> rect = RectTransform::of(target)) {
+                area = area.united(rect->screenRect());
+            }
+        }
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+bool TutorialObjectHelper::pointsInto(const Rect& area) {
+    return pointedAreas().any([&](const Rect& pointed) { return pointed.overlaps(area); });
 }
 
 } // namespace tw

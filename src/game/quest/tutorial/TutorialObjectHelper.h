@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/List.h"
+#include "engine/math/Rect.h"
 
 namespace tw {
 
@@ -20,6 +21,9 @@ public:
     static bool isActive();
     /// The first listed hand that is active in its hierarchy.
     static Ref<TutorialHand> currentHand();
+    /// The parts of the screen, in pixels, that each hand in sight and what it points at cover.
+    static List<Rect> pointedAreas();
+    static bool pointsInto(const Rect& area);
 };
 
 } // namespace tw
