@@ -4,18 +4,11 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/faction/views/FactionEventGoalItem.h"
 #include "game/events/windows/EventPresenters.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 
 namespace tw {
 namespace {
 
-constexpr char kGoalSheet[] = R"(
-extends: Kit/Dialog
-override:
-  Frame: {size: [1100, 860]}
-  _title: {Text: {text: Goals}}
-children:
-  - name: Goals
+constexpr char kGoals[] = R"(  - name: Goals
     anchor: center
     size: [760, 600]
     VerticalLayoutGroup: {spacing: 32}
@@ -50,8 +43,7 @@ GALLERY_VARIANT(FactionEventWindow, SecondStage) {
 
 // A goal under way with its hero, one not open yet, and one met: the counter gives way to the lock and to the mark.
 GALLERY(FactionEventGoalItem) {
-    putPanelsAway();
-    const Ref<SceneObject> sheet = spawn(kGoalSheet, GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet = showSheet("Goals", 1100, 860, kGoals);
     const auto goal = [&](const char* name) {
         return sheet->findDescendant(name)->getComponent<FactionEventGoalItem>();
     };

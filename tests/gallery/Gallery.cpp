@@ -15,6 +15,7 @@
 #include "game/data/localization/TimeFormatter.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/core/UIMode.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/gui/core/views/GUIScreen.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
@@ -190,6 +191,19 @@ void Gallery::putPanelsAway() {
     for (const Ref<IModePanel>& panel : SceneObject::findAllOfType<IModePanel>(true)) {
         panel->applyUIMode(UIMode::None, false);
     }
+}
+
+Ref<SceneObject> Gallery::showSheet(const std::string& title, int width, int height, const std::string& children) {
+    putPanelsAway();
+    const std::string sheet = format(R"(
+extends: Kit/Dialog
+override:
+  Frame: {{size: [{0}, {1}]}}
+  _title: {{Text: {{text: {2}}}}}
+children:
+{3})",
+                                     width, height, title, children);
+    return spawn(sheet, GUICanvasGlobalContainer::windowsContainer());
 }
 
 std::string Gallery::tabOf(const std::string& window, const std::string& captionKey) {

@@ -36,6 +36,9 @@ protected:
     virtual void open() = 0;
     /// For a sheet of widgets that is no window on the stack: puts the panels away as a window would have them.
     static void putPanelsAway();
+    /// A sheet of widgets in the kit's dialog, with that title and frame, where windows go and with the panels put
+    /// away. `children` is the dialog's list of children in the template's text, each line starting "  - ".
+    Ref<SceneObject> showSheet(const std::string& title, int width, int height, const std::string& children);
     /// The path of a window's tab, which is named after its caption in the current locale.
     static std::string tabOf(const std::string& window, const std::string& captionKey);
 

@@ -23,19 +23,12 @@
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/SimpleWarningWindow.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/store/battlepass/SimpleBuyWindow.h"
 
 namespace tw {
 namespace {
 
-constexpr char kSheet[] = R"(
-extends: Kit/Dialog
-override:
-  Frame: {size: [1920, 1360]}
-  _title: {Text: {text: Widgets}}
-children:
-  - {use: GUI/Widgets/RewardTiles, anchor: topLeft, size: [1100, 248]}
+constexpr char kWidgets[] = R"(  - {use: GUI/Widgets/RewardTiles, anchor: topLeft, size: [1100, 248]}
   - {use: GUI/Widgets/ProfileView, anchor: topRight}
   - {use: GUI/Widgets/ProfileView, name: Placeholder, anchor: topRight, position: [0, -176]}
   - {use: GUI/Widgets/RewardPanel, RewardPanel: {_backgrounds: true}, anchor: topLeft, position: [0, -264], size: [1100, 112]}
@@ -55,16 +48,8 @@ children:
 
 // Each store panel on a sheet of its own, at the size that the store's cards give it: two side by side had to be
 // shown smaller than a player ever sees them.
-std::string panelSheet(const std::string& title, const std::string& widget) {
-    return format(R"(
-extends: Kit/Dialog
-override:
-  Frame: {{size: [1400, 1200]}}
-  _title: {{Text: {{text: {0}}}}}
-children:
-  - {{use: GUI/Widgets/{1}, anchor: center}}
-)",
-                  title, widget);
+std::string panelOf(const std::string& widget) {
+    return format("  - {{use: GUI/Widgets/{0}, anchor: center}}\n", widget);
 }
 
 Ptr<RecompenseHelper> goods(int gold, int premium) {
@@ -146,9 +131,7 @@ GALLERY_VARIANT(TransitionPanel, More) {
 }
 
 GALLERY(ShipSubCategoryInfo) {
-    putPanelsAway();
-    const Ref<SceneObject> sheet =
-        spawn(panelSheet("Ship panel", "ShipSubCategoryInfo"), GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet = showSheet("Ship panel", 1400, 1200, panelOf("ShipSubCategoryInfo"));
     const auto ship = sheet->getComponentInChildren<ShipSubCategoryInfo>();
     for (const char* id : {"ship_brig", "ship_frigate"}) {
         const auto& cabins = service<ISimpleLibrary<TechTree>>()->itemById(id)->buffs;
@@ -159,16 +142,13 @@ GALLERY(ShipSubCategoryInfo) {
 }
 
 GALLERY(OfferSubCategoryInfo) {
-    putPanelsAway();
-    const Ref<SceneObject> sheet =
-        spawn(panelSheet("Offer panel", "OfferSubCategoryInfo"), GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet = showSheet("Offer panel", 1400, 1200, panelOf("OfferSubCategoryInfo"));
     sheet->getComponentInChildren<OfferSubCategoryInfo>()->init("chest_brass", "", "regatta", goods(5000, 40));
     runSeconds(1);
 }
 
 GALLERY_VARIANT(RewardPanel, Widgets) {
-    putPanelsAway();
-    const Ref<SceneObject> sheet = spawn(kSheet, GUICanvasGlobalContainer::windowsContainer());
+    const Ref<SceneObject> sheet = showSheet("Widgets", 1920, 1360, kWidgets);
     const Ptr<RecompenseHelper> reward = goods(12500, 15);
     reward->exp = 120;
     sheet->findDescendant("RewardPanel")->getComponent<RewardPanel>()->setRewards(reward, goods(250, 0), {}, true);
