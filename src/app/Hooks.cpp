@@ -40,7 +40,7 @@ Ptr<LifecycleHooks> allHooks() {
     };
     hooks->applicationAwakeMethods = {
         GameNotificationsInitializer::onApplicationResumeHandler,
-        FacebookInitialization::initFacebook,
+        FacebookInitialization::onApplicationResumeHandler,
         HelpshiftInitialization::updateNotificationCount,
         ApplicationBehaviour::onApplicationResumeHandler,
     };

@@ -3,6 +3,7 @@
 #include "engine/device/services/OutsideServices.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/lifecycle/IApplicationBehaviour.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/core/threading/WaitObjects.h"
@@ -85,6 +86,13 @@ TEST_F(Platform, StartUpStepsGainTheLoginAndTheRestartMark) {
     InitStatHelper::sendEvent(run_step_client_scene);
     EXPECT_EQ(lastEvent()["uid/s"], "42");
     EXPECT_EQ(lastEvent()["restart/ui8"], 1);
+
+    // Quitting tells the step the player left at, by its own name.
+    InitStatHelper::sendEvent(run_step_client_partner_received);
+    EXPECT_EQ(lastEvent()["type"], "run.step.client.partner.received");
+    service<IApplicationBehaviour>()->onQuit();
+    EXPECT_EQ(lastEvent()["type"], "run.step.client.quit");
+    EXPECT_EQ(lastEvent()["step/pd"], "run_step_client_partner_received");
 }
 
 TEST_F(Platform, ThePartnerIsCutFromItsMarkersOnlyWhenTheyAreInOrder) {
@@ -135,6 +143,36 @@ TEST_F(Platform, TheLoginWaitsForEveryPrioritySourceButNotForEver) {
 
     FacebookInitialization::AppLinkCallback("tidewell://invite/spring?from=7");
     EXPECT_EQ(PartnerHelper::partner(), "tidewell_invite_spring");
+}
+
+TEST_F(Platform, APartnerThatComesAfterTheLoginBringsOneMoreLoginUntilALoginHasSentOne) {
+    const auto logins = [&] { return server().logins(); };
+    const Ptr<IAppsFlyerTidewell> campaign = service<IAppsFlyerTidewell>();
+    const auto link = make<FacebookAppLinkPartner>();
+    PartnerHelper::addNewPartner(campaign);
+    PartnerHelper::addNewPartner(link);
+    PartnerHelper::setSocialAuthenticated(true);
+    campaign->setPartner("StartPartner_gulls_EndPartner");
+    settle();
+    EXPECT_EQ(logins(), 0) << "the link has not answered yet";
+    EXPECT_FALSE(PartnerHelper::isPriorityPartnerReceived());
+    EXPECT_FALSE(PartnerHelper::isAllPartnersReceived());
+    FacebookInitialization::AppLinkCallback("");
+    settle();
+    EXPECT_EQ(logins(), 1);
+    EXPECT_TRUE(PartnerHelper::isAllPartnersReceived());
+    EXPECT_EQ(PartnerHelper::partner(), "gulls");
+
+    // Once a login has sent the partner, a source heard later brings none.
+    restartClient();
+    const Ptr<IAppsFlyerTidewell> again = service<IAppsFlyerTidewell>();
+    PartnerHelper::addNewPartner(again);
+    PartnerHelper::setSocialAuthenticated(true);
+    PartnerHelper::setPartnerSended(true);
+    EXPECT_TRUE(PartnerHelper::partnerSended() && PartnerHelper::socialAuthenticated());
+    again->setPartner("gulls");
+    settle();
+    EXPECT_EQ(server().logins(), 0);
 }
 
 TEST_F(Platform, MilestonesLeaveOnlyFromTheProductionServer) {
@@ -230,6 +268,36 @@ TEST(PluginsUtility, ReadsNativeRecordsOneAfterAnother) {
     EXPECT_THROW(PluginsUtility::marshalArray<Pair>(native, -1), std::invalid_argument);
 }
 
+TEST_F(Platform, ASignInKeepsItsUserAndTokenUntilTheProofIsDroppedAndASignOutWithoutOneChangesNothing) {
+    struct Accepting : IGamesSignIn {
+        void signIn(Action<const std::optional<Account>&> onResult) override { onResult(Account{"g7", "Mara", "tok"}); }
+        bool isSignedIn() const override { return false; }
+        void signOut() override { ADD_FAILURE() << "nobody is signed in"; }
+    };
+    ioc().replace<IGamesSignIn>(make<Accepting>());
+    const Ptr<IAuthenticationProvider> provider = service<IAuthenticationProvider>();
+    EXPECT_EQ(provider->authenticationToken(), "") << "before any sign-in";
+    EXPECT_FALSE(provider->authenticated().has_value());
+    EXPECT_FALSE(provider->authenticationTimeout());
+    int done = 0;
+    provider->authenticate([&] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(provider->authenticated(), true);
+    EXPECT_EQ(provider->user()->alias, "Mara");
+    EXPECT_EQ(provider->authenticationToken(), "tok");
+
+    provider->getVerificationData([&] { ++done; }, [] { ADD_FAILURE() << "never an error"; });
+    EXPECT_EQ(done, 2);
+    EXPECT_FALSE(provider->serverAuthenticationData()) << "the proof is dropped";
+
+    // Not signed in with the service: only the callback runs.
+    service<IGameSettings>()->settings()->googlePlayAskAuth = false;
+    provider->logout([&] { ++done; });
+    EXPECT_EQ(done, 3);
+    EXPECT_FALSE(service<IGameSettings>()->settings()->googlePlayAskAuth);
+    EXPECT_EQ(provider->authenticated(), true);
+}
+
 TEST_F(Platform, TheMockSignsItsUserInOnTheNextTick) {
     const Ptr<IAuthenticationProvider> provider = ioc().instantiate<GameCenterMock>();
     std::string signedIn;
@@ -238,6 +306,7 @@ TEST_F(Platform, TheMockSignsItsUserInOnTheNextTick) {
     advance(0);
     EXPECT_EQ(signedIn, "mock_id");
     EXPECT_TRUE(provider->serverAuthenticationData());
+    EXPECT_FALSE(provider->authenticated().has_value()) << "the mock gives no outcome";
 }
 
 TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {

@@ -27,8 +27,9 @@ std::string AppsFlyerTidewell::getAppsflyerId() {
 void AppsFlyerTidewell::init() {
     const bool debug = text::contains(text::toLower(_settings->serverConfigurationName()), "dev");
     _log->Log(LogTag, "Init AppsFlyer");
-    _log->LogFormat(LogTag, "AppsFlyer debug set to {0}", debug);
+    // The service takes its key and its debug mode in one call.
     _attribution->start(_settings->serviceSettings()->appsflyerDevKey, debug);
+    _log->LogFormat(LogTag, "AppsFlyer debug set to {0}", debug);
     _attribution->requestConversionData(bind(this, &AppsFlyerTidewell::didReceiveConversionData),
                                         bind(this, &AppsFlyerTidewell::didReceiveConversionDataWithError));
     _attribution->reportLaunch();

@@ -34,6 +34,8 @@ public:
     void purchase(const std::string& purchaseId, const std::string& currencyCode, float amount) override;
 
 private:
+    // The service hands its conversion answers to these two callbacks, so no scene object has to take its messages
+    // for it; they log under the tracker's own tag.
     void didReceiveConversionData(const std::string& conversionData);
     void didReceiveConversionDataWithError(const std::string& error);
 

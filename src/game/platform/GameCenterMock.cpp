@@ -4,11 +4,8 @@
 
 namespace tw {
 
-GameCenterMock::GameCenterMock(Ptr<IHomeThreadHelper> homeThread) : _homeThread(std::move(homeThread)) {}
-
-std::optional<std::string> GameCenterMock::serverAuthenticationData() const {
-    return _user ? std::optional(std::string()) : std::nullopt;
-}
+GameCenterMock::GameCenterMock(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread)
+    : AuthenticationProviderBase(std::move(log), std::move(homeThread)) {}
 
 void GameCenterMock::authenticate(Action<> onDone) {
     _homeThread->execute(bind(this, [this, onDone] {
@@ -16,6 +13,8 @@ void GameCenterMock::authenticate(Action<> onDone) {
         _user->id = "mock_id";
         _user->alias = "mock_alias";
         _user->userName = "Full Mock Name";
+        // A proof with nothing in it: the mock's user is known to no server.
+        _serverAuthenticationData = std::string();
         onDone.callIfSet();
     }));
 }

@@ -13,8 +13,9 @@ constexpr std::int64_t kMsPerSecond = 1000;
 
 } // namespace
 
-GooglePlayGameServices::GooglePlayGameServices(Ptr<ILog> log, Ptr<IGamesSignIn> gamesService)
-    : _log(std::move(log)), _gamesService(std::move(gamesService)) {}
+GooglePlayGameServices::GooglePlayGameServices(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread,
+                                               Ptr<IGamesSignIn> gamesService)
+    : AuthenticationProviderBase(std::move(log), std::move(homeThread)), _gamesService(std::move(gamesService)) {}
 
 void GooglePlayGameServices::authenticate(Action<> onDone) {
     _authenticated.reset();
@@ -34,7 +35,7 @@ void GooglePlayGameServices::signedIn(const IGamesSignIn::Account& account, cons
     _user->alias = account.displayName;
     _log->LogFormat(LogTag, "Authentication result: {0}, id: {1}, userName: {2}, alias: {3}", true, _user->id,
                     _user->userName, _user->alias);
-    _token = account.identityToken;
+    _serverAuthenticationData = account.identityToken;
     askAtNextStart(true);
     onDone.callIfSet();
     _authenticated = true;
@@ -42,13 +43,13 @@ void GooglePlayGameServices::signedIn(const IGamesSignIn::Account& account, cons
 
 void GooglePlayGameServices::signInFailed() {
     _log->Log(LogTag, "Game Services Auth failed!");
-    _token.reset();
+    _serverAuthenticationData.reset();
     askAtNextStart(false);
     _authenticated = false;
 }
 
 void GooglePlayGameServices::getVerificationData(Action<> onDone, Action<>) {
-    _token.reset();
+    _serverAuthenticationData.reset();
     onDone.callIfSet();
 }
 
@@ -56,7 +57,7 @@ void GooglePlayGameServices::logout(Action<> onDone) {
     if (_gamesService->isSignedIn()) {
         _gamesService->signOut();
         askAtNextStart(true);
-        _token.reset();
+        _serverAuthenticationData.reset();
         _authenticated.reset();
         _gameController->restartTheGame(true, "User changed");
     }
@@ -64,8 +65,9 @@ void GooglePlayGameServices::logout(Action<> onDone) {
 }
 
 Ptr<IWaitWithTimeout> GooglePlayGameServices::waitForAuthentication(int timeout) {
-    return make<WaitForCondition>(bind(this, [this] { return _authenticated.has_value() && _token.has_value(); }),
-                                  std::max<std::int64_t>(1, timeout * kMsPerSecond));
+    return make<WaitForCondition>(
+        bind(this, [this] { return _authenticated.has_value() && _serverAuthenticationData.has_value(); }),
+        std::max<std::int64_t>(1, timeout * kMsPerSecond));
 }
 
 void GooglePlayGameServices::askAtNextStart(bool ask) {

@@ -8,21 +8,21 @@ namespace tw {
 
 class IGameController;
 class IGameSettings;
+class IHomeThreadHelper;
 class ILog;
 
 /// Signs in through the device's games service, and keeps the outcome in the local settings.
-class GooglePlayGameServices final : public IAuthenticationProvider {
+class GooglePlayGameServices final : public AuthenticationProviderBase {
 public:
-    GooglePlayGameServices(Ptr<ILog> log, Ptr<IGamesSignIn> gamesService);
+    GooglePlayGameServices(Ptr<ILog> log, Ptr<IHomeThreadHelper> homeThread, Ptr<IGamesSignIn> gamesService);
 
-    std::optional<bool> authenticated() const override { return _authenticated; }
-    Ptr<SocialUser> user() const override { return _user; }
-    std::optional<std::string> serverAuthenticationData() const override { return _token; }
-    std::string authenticationToken() const override { return _token.value_or(""); }
+    std::string authenticationToken() const override { return _serverAuthenticationData.value_or(""); }
 
     void authenticate(Action<> onDone) override;
     void getVerificationData(Action<> onDone, Action<> onError) override;
     void logout(Action<> onDone) override;
+    /// Ready once a sign-in has its outcome and its token, or when the time is up (then `timeout` tells so, even
+    /// when the sign-in came in that same frame).
     Ptr<IWaitWithTimeout> waitForAuthentication(int timeout) override;
 
 private:
@@ -30,13 +30,9 @@ private:
     void signInFailed();
     void askAtNextStart(bool ask);
 
-    Ptr<ILog> _log;
     Ptr<IGamesSignIn> _gamesService;
     LazyInjection<IGameSettings> _gameSettings;
     LazyInjection<IGameController> _gameController;
-    std::optional<bool> _authenticated;
-    Ptr<SocialUser> _user;
-    std::optional<std::string> _token;
 };
 
 } // namespace tw

@@ -38,7 +38,9 @@ StartFunnel& funnel() {
     return sharedState<StartFunnel>();
 }
 
-List<EventField> commonFields() {
+} // namespace
+
+List<EventField> InitStatHelper::addFields() {
     const StartFunnel& known = funnel();
     List<EventField> fields = {{"device/s", known.device},
                                {"env/pd", known.env},
@@ -60,11 +62,9 @@ List<EventField> commonFields() {
     return fields;
 }
 
-void onApplicationQuit() {
-    InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_quit, {"step/pd", enumName(funnel().lastStep)});
+void InitStatHelper::onApplicationQuit() {
+    sendEvent(InitStep::run_step_client_quit, {"step/pd", enumName(funnel().lastStep)});
 }
-
-} // namespace
 
 void InitStatHelper::init() {
     StartFunnel& known = funnel();
@@ -89,7 +89,7 @@ void InitStatHelper::addAdditionalFields(const std::string& uid, int session_num
 
 void InitStatHelper::sendEvent(InitStep step, const List<Json>& additionalFields) {
     funnel().lastStep = step;
-    List<EventField> fields = commonFields();
+    List<EventField> fields = addFields();
     for (int i = 0; i + 1 < additionalFields.count(); i += 2) {
         fields.push_back({additionalFields[i].text(), additionalFields[i + 1]});
     }

@@ -6,6 +6,8 @@
 
 namespace tw {
 
+struct EventField;
+
 class InitStatHelper {
 public:
     enum class InitStep {
@@ -38,6 +40,10 @@ public:
     static void addAdditionalFields(const std::string& uid, int session_number, const Json& regdate,
                                     const std::string& partner, const std::string& login_partner,
                                     const std::string& version);
+    /// The fields every report carries: the device's, the time since start, what the login told, and the realm.
+    static List<EventField> addFields();
+    /// Reports quitting, with the step the player left at.
+    static void onApplicationQuit();
     static std::string realm();
     static void setRealm(const std::string& realm);
     /// Whether this run has reported its first screen. Once one has, all reports are marked as after a restart.

@@ -13,8 +13,8 @@
 namespace tw {
 namespace {
 
-constexpr std::string_view StartPhrase = "StartPartner_";
-constexpr std::string_view EndPhrase = "_EndPartner";
+constexpr std::string_view StartPhrase = PartnerHelper::StartPhrase;
+constexpr std::string_view EndPhrase = PartnerHelper::EndPhrase;
 constexpr char kPartnerFile[] = "partner";
 
 std::string normalized(const std::string& answer) {
@@ -24,6 +24,7 @@ std::string normalized(const std::string& answer) {
     const std::size_t marker = answer.find(StartPhrase);
     const std::size_t end = answer.find(EndPhrase);
     const std::size_t start = marker + StartPhrase.size();
+    // Markers that overlap, or come in the wrong order, mark nothing: the text stays whole.
     const bool marked = marker != std::string::npos && end != std::string::npos && start <= end;
     return marked ? answer.substr(start, end - start) : answer;
 }
@@ -115,6 +116,22 @@ void PartnerHelper::writeNewPartner(const std::string& partner) {
 Ptr<ICoroutineInstruction> PartnerHelper::waitForPartner(float timeout) {
     // A timeout of 0 would mean none at all to the wait object.
     return make<WaitForCondition>([] { return !partner().empty(); }, std::max<std::int64_t>(1, std::llround(timeout)));
+}
+
+bool PartnerHelper::isPriorityPartnerReceived() {
+    return partners().isPriorityPartnerReceived();
+}
+
+bool PartnerHelper::isAllPartnersReceived() {
+    return partners().isAllPartnersReceived();
+}
+
+bool PartnerHelper::socialAuthenticated() {
+    return partners().socialAuthenticated;
+}
+
+bool PartnerHelper::partnerSended() {
+    return partners().partnerSended;
 }
 
 void PartnerHelper::setSocialAuthenticated(bool authenticated) {

@@ -19,6 +19,8 @@ public:
         TW_RECORD(SavedPartner);
     };
 
+    static constexpr char StartPhrase[] = "StartPartner_";
+    static constexpr char EndPhrase[] = "_EndPartner";
     static constexpr char PartnerFilePath[] = "Partner";
 
     /// Each source is heard once.
@@ -26,6 +28,9 @@ public:
 
     /// Empty while a priority source has not answered.
     static std::string partner();
+    /// Every priority source has answered (also when there is none).
+    static bool isPriorityPartnerReceived();
+    static bool isAllPartnersReceived();
     /// The first answer that is not empty, in the list's order.
     static std::string getPartnerFromSource(const List<Ptr<IPartnerSource>>& sources);
     /// Whether the local save holds another partner, or none.
@@ -35,8 +40,10 @@ public:
     static Ptr<ICoroutineInstruction> waitForPartner(float timeout);
 
     /// The web login has run; a partner that comes later needs a second one.
+    static bool socialAuthenticated();
     static void setSocialAuthenticated(bool authenticated);
     /// The lobby has been told the partner.
+    static bool partnerSended();
     static void setPartnerSended(bool sent);
 };
 

@@ -9,8 +9,10 @@ namespace tw {
 class FacebookInitialization {
 public:
     static void init();
-    /// Starts the service, or tells it that the game is active again; also a resume hook.
+    /// Starts the service, or tells it that the game is active again.
     static void initFacebook();
+    /// On every resume: a start that has not finished is begun again.
+    static void onApplicationResumeHandler() { initFacebook(); }
 
     /// For the service's link answers. They raise the events below with `getLink` of the address.
     static void AppLinkCallback(const std::string& url);

@@ -79,6 +79,7 @@ Json ScriptedServer::event(const std::string& name, std::string_view diff, std::
 }
 
 void ScriptedServer::socialAuthentication(bool, Action<const Ptr<SocialApplication>&> onDone, ErrorReceiver) {
+    ++_logins;
     const auto reply = make<SocialApplication>();
     reply->userId = text::parseLong(_userId);
     reply->auth = _authToken;

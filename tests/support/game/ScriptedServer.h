@@ -39,6 +39,8 @@ public:
 
     Json event(const std::string& name, std::string_view diff = "{}", std::string_view members = "{}") const;
     void setUserId(std::string id) { _userId = std::move(id); }
+    /// How many web logins were asked for, main or additional.
+    int logins() const { return _logins; }
 
     const std::string& userId() const override { return _userId; }
     const std::string& authToken() const override { return _authToken; }
@@ -63,6 +65,7 @@ private:
     Ptr<IHomeThreadHelper> _homeThread;
     OrderedMap<ServerType, Ptr<RequestChannel>> _channels;
     List<ServerType> _down;
+    int _logins = 0;
     List<Json> _sent;
     List<SMBase> _unanswered;
     StringMap<Json> _replies;

@@ -12,6 +12,9 @@
 #include "game/platform/stat/IStat.h"
 #include "game/server/IServer.h"
 
+#include <cstdint>
+#include <limits>
+
 namespace tw {
 namespace {
 
@@ -50,8 +53,13 @@ public:
         if (_renderTime) {
             fields.push_back({"render_time", EventFieldType::ui32, _renderTime->wholeMilliseconds()});
         }
+        // A component takes one sample in its life, so the means of its frame times and pings are that sample's:
+        // the frame time cut to whole milliseconds, the ping rounded (halves to even), left out when it would not fit.
         if (_ping) {
-            fields.push_back({"ping", EventFieldType::ui32, std::llrint(_ping->totalMilliseconds())});
+            if (const long long ping = std::llrint(_ping->totalMilliseconds());
+                ping <= std::numeric_limits<std::int32_t>::max()) {
+                fields.push_back({"ping", EventFieldType::ui32, ping});
+            }
         }
         _stat->sendEvent({StatEventType::client_performance, fields}, {FieldGroups::Global});
     }
@@ -111,7 +119,7 @@ void SendStatOnScroll::scrolled() {
 }
 
 std::string SendStatOnScroll::flagName() const {
-    return format("scroll_{0}_send", windowName);
+    return format(FlagName, windowName);
 }
 
 } // namespace tw

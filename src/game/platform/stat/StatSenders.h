@@ -29,6 +29,8 @@ class SendStatOnScroll : public Component {
     TW_CLASS(SendStatOnScroll, Component);
 
     std::string windowName;
+    /// The player's flag that this window's scroll was reported, with the window's name.
+    static constexpr char FlagName[] = "scroll_{0}_send";
 
 protected:
     void whenStarted() override;
