@@ -382,6 +382,8 @@ TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
     EXPECT_NE(heard.back(), sale) << "every sale has an order of its own";
 
     store->finishTransaction("", kProduct);
+    store->finishTransaction("", "tidewell.unknown.9");
+    EXPECT_THAT(calls(), Not(Contains("store.confirm tidewell.unknown.9"))) << "a product the store does not know";
     restartClient();
     heard.clear();
     listen()->triggerUnfinishedTransactions();

@@ -27,6 +27,8 @@ public:
     Event<const std::string&> onRemoteNotificationRegistered;
     /// A player's tap on one of the game's notifications. This device never tells of one.
     Event<> onNotificationTapped;
+    // No event for a refused registration: this device reports none, and a failed check of the push service's
+    // dependencies is written to the console.
 
     std::string remoteNotificationToken() const { return _token; }
     /// Unavailable for another reason until the check has answered.
@@ -42,7 +44,10 @@ public:
     void unregisterForNotifications();
     bool isNotificationsDisabled() const { return false; }
 
-    /// The alarm goes off after the whole seconds from now to the moment; the tag only names it to the caller.
+    /// The alarm goes off after the whole seconds from now to the moment; the tag only names it to the caller. The
+    /// device's alarms are called from here: they take no accent colour, and the ids are counted here rather than
+    /// drawn at random below 1000, where two reminders would often share one and the later would replace the
+    /// earlier.
     void scheduleNotification(DateTime utcTime, const std::string& message, const std::string& title,
                               const std::string& group, const std::string& tag);
     void cancelAllLocalNotifications();

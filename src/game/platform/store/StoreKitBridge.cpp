@@ -47,13 +47,21 @@ void StoreKitBridge::purchaseProduct(const std::string& productId, const std::st
 
 void StoreKitBridge::upgradePurchase(const std::string& oldProductId, const std::string& newProductId) {
     if (_isAvailable) {
-        service<ILog>()->LogFormat(kLogTag, "New productId: {0} Old productid: {1}", newProductId, oldProductId);
+        const Ptr<ILog> log = service<ILog>();
+        log->LogFormat(kLogTag, "New productId: {0} Old productid: {1}", newProductId, oldProductId);
+        // Again with the ids of the products that the store found, to show an id that it does not know.
+        const List<IDeviceStore::Product> products = _store->products();
+        const auto found = [&](const std::string& id) {
+            return products.find([&](const auto& one) { return one.id == id; }).id;
+        };
+        log->Log(kLogTag, "Products");
+        log->LogFormat(kLogTag, "New productId: {0} Old productid: {1}", found(newProductId), found(oldProductId));
         _store->replaceSubscription(oldProductId, newProductId);
     }
 }
 
 void StoreKitBridge::finishTransaction(const std::string&, const std::string& productId) {
-    if (_isAvailable) {
+    if (_isAvailable && _store->products().any([&](const auto& product) { return product.id == productId; })) {
         _store->confirm(productId);
     }
 }
