@@ -36,7 +36,8 @@ private:
     void fade();
     void onConnectionState(bool good, const std::string& command);
     void updateActivity();
-    /// Milliseconds after which a request still unanswered is given up.
+    /// Milliseconds after which a request still unanswered is given up: an answer that never comes on a connection
+    /// that stays open would leave the player blocked for good, so it ends as an error that closes the block.
     int64_t answerBound() const;
 
     Ptr<IServer> _connection;

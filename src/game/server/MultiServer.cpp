@@ -62,6 +62,7 @@ void MultiServer::connect() {
     _lobby->requestBackends(_servers.keys(), LogTag, bind(this, &MultiServer::lobbyAnswer));
 }
 
+// A lobby answer that comes after `close` opens nothing.
 void MultiServer::lobbyAnswer(int code, const std::string& body) {
     if (_closed)
         return;
@@ -74,11 +75,15 @@ void MultiServer::lobbyAnswer(int code, const std::string& body) {
     }
 }
 
+// Only a game connection that came up tells the game to start: a routine that gave up has raised its failure
+// already, and the game model would send its start on a connection that is not ready.
 void MultiServer::onMainConnectEnded() {
     if (isServerActive(ServerType::Game))
         _eventDispatcher->executeEvent(ServerEventsName::AuthenticationDone);
 }
 
+// Closed, the chat and user-info servers are not reopened (their errors are heard but schedule nothing, until the next
+// `connect`), and a reopening already scheduled is called off; the game server's errors still reach the bus.
 void MultiServer::close() {
     _closed = true;
     for (const Ptr<ISchedulerTask>& reopening : std::exchange(_reopenings, {}).values())

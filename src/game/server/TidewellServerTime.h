@@ -25,6 +25,7 @@ public:
 private:
     Ptr<IClock> _clock;
     TimeSpan _serverTimeOffset;
+    /// Zero until the web login tells it: an unknown offset moves nothing, as no offset would.
     TimeSpan _clientUTC0TimeOffset;
     /// In seconds. While it is exactly 0, the next sample is taken whole.
     double _clientServerDiff = 0;

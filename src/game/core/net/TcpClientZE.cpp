@@ -40,6 +40,8 @@ bool TcpClientZE::connect(const std::string& host, int port) {
 }
 
 void TcpClientZE::send(std::string_view bytes) {
+    // From `connect` on a frame is queued, also in the moment before the worker has made its socket, and written once
+    // the connection is up; without an attempt under way it is lost.
     if (_state == State::Idle)
         return;
     const std::lock_guard lock(_queueMutex);
@@ -98,6 +100,8 @@ bool TcpClientZE::open(const std::string& host, int port) {
     return true;
 }
 
+// The worker sleeps until bytes arrive, a frame is queued or the client is closed, rather than waking every
+// millisecond to look: it answers as soon, and an idle connection costs no processor time.
 void TcpClientZE::exchangeFrames() {
     FrameSplitter splitter;
     bool running = true;
@@ -137,6 +141,8 @@ bool TcpClientZE::receive(FrameSplitter& splitter) {
     return true;
 }
 
+// Every frame queued so far goes out in one pass, in order, each told by its own `onSent`: one frame a pass would
+// only hold a burst of requests back.
 void TcpClientZE::sendQueued() {
     std::unique_lock lock(_queueMutex);
     const std::deque<std::string> frames = std::exchange(_sendQueue, {});

@@ -19,7 +19,8 @@ public:
     static Ptr<AsyncHttpRequest> makeRequest(std::string url, const Fields& fields, bool isGetMethod,
                                              Callback callback = {});
     static std::string serializeFields(const Fields& fields, std::string_view separator = "&");
-    /// Percent-encodes one key or value.
+    /// Percent-encodes one key or value, byte by byte of its UTF-8, so a value of any length is escaped in one pass:
+    /// no length limit cuts it into pieces.
     static std::string getURIString(std::string_view value);
     /// The URL without its query: what a log may show, since a GET's query holds the form's values.
     static std::string_view withoutQuery(std::string_view url);

@@ -11,6 +11,8 @@ public:
     using vector::vector;
 
     void Add(std::string key, std::string value);
+    /// The pairs in order; the list itself is also walked in order.
+    const std::vector<std::pair<std::string, std::string>>& ToArray() const { return *this; }
 };
 
 } // namespace tw

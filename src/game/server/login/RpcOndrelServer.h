@@ -28,6 +28,8 @@ private:
         OndrelRegistrationContext data;
         Action<const Ptr<SocialApplication>&> onDone;
         Action<const std::string&> onError;
+        /// Each call has its own repetition: a flag shared by all would let one call's empty answer use up, or
+        /// reset, the one more try of another running beside it.
         bool retry = false;
     };
 
