@@ -53,21 +53,26 @@ int64_t GameScheduler::until(const Ptr<ISchedulerTask>& task) const {
 }
 
 void GameScheduler::tickTack() {
-    for (const Ptr<Task>& task : takeDueTasks()) {
+    // Even an empty list is looked at under the lock: another thread may be adding a task to it.
+    takeDueTasks();
+    for (const Ptr<Task>& task : _tasksToExecute) {
         try {
             task->run();
         } catch (const std::exception& error) {
             _log->LogErrorFormat("GameScheduler", "Error on execute: {0}", error.what());
         }
     }
+    _tasksToExecute.clear();
 }
 
-List<Ptr<GameScheduler::Task>> GameScheduler::takeDueTasks() {
+void GameScheduler::takeDueTasks() {
     const auto isDue = [now = _clock->steady()](const Ptr<Task>& task) { return task->timeToExecute() <= now; };
     const std::lock_guard lock(_mutex);
-    List<Ptr<Task>> due = _tasks.filter(isDue);
+    for (const Ptr<Task>& task : _tasks) {
+        if (isDue(task))
+            _tasksToExecute.push_back(task);
+    }
     _tasks.removeIf(isDue);
-    return due;
 }
 
 } // namespace tw

@@ -24,11 +24,14 @@ public:
 private:
     class Task;
 
-    List<Ptr<Task>> takeDueTasks();
+    /// Moves the due tasks, in list order, to `_tasksToExecute`.
+    void takeDueTasks();
 
     Ptr<IClock> _clock;
     std::mutex _mutex;
     List<Ptr<Task>> _tasks;
+    /// Those of the running tick; emptied after it, and kept, so that a tick allocates nothing once warm.
+    List<Ptr<Task>> _tasksToExecute;
     /// Lazy, because the remote log is built from the scheduler.
     LazyInjection<ILog> _log;
 };

@@ -72,7 +72,9 @@ void GameTimer::remove(const Ptr<ITimerTask>& task) {
 }
 
 void GameTimer::tickTack() {
-    for (const auto& [task, method] : collectDueCalls()) {
+    // Even an empty list is looked at under the lock: another thread may be adding a task to it.
+    collectDueCalls();
+    for (const auto& [task, method] : _tasksToExecute) {
         try {
             method.callIfSet(task);
             if (method.isOwnerGone())
@@ -81,19 +83,18 @@ void GameTimer::tickTack() {
             _log->LogErrorFormat("GameTimer", "Error on execute: {0}", error.what());
         }
     }
+    _tasksToExecute.clear();
 }
 
-List<GameTimer::Call> GameTimer::collectDueCalls() {
+void GameTimer::collectDueCalls() {
     const TimeSpan now = _clock->steady();
     const std::lock_guard lock(_mutex);
-    List<Call> due;
     for (const Ptr<Task>& task : _tasks) {
         if (task->active() && task->timeToExecute() <= now) {
             task->setTimeToExecute(now + TimeSpan::fromMilliseconds(task->interval()));
-            due.emplace_back(task, task->method);
+            _tasksToExecute.emplace_back(task, task->method);
         }
     }
-    return due;
 }
 
 } // namespace tw

@@ -25,11 +25,14 @@ private:
     class Task;
     using Call = std::pair<Ptr<ITimerTask>, Method>;
 
-    List<Call> collectDueCalls();
+    /// Fills `_tasksToExecute` with the due active tasks, each re-armed from now.
+    void collectDueCalls();
 
     Ptr<IClock> _clock;
     std::mutex _mutex;
     List<Ptr<Task>> _tasks;
+    /// Those of the running tick, with the method each had then; emptied after it, and kept.
+    List<Call> _tasksToExecute;
     /// Lazy, because the remote log is built from the timer.
     LazyInjection<ILog> _log;
 };
