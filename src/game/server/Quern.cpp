@@ -69,6 +69,8 @@ void SendErrorToQuern(const std::string& errorType, const std::vector<std::strin
         request->callback = [log, errorType, url = request->url] {
             log->LogFormat(LogTag, "Quern with event {0} send on {1}", errorType, url);
         };
+        // The request runs as a routine of the main thread's dispatcher, so no engine object has to host it (and no
+        // report can take down another's when two are in flight).
         service<IAsyncHttpClient>()->sendAsync(request);
     } catch (const std::exception& error) {
         log->LogErrorFormat(LogTag, "Could not report the event {0}: {1}", errorType, error.what());

@@ -41,6 +41,8 @@ void LocalOutputLogThread::addLogItem(std::string condition, std::string stackTr
     _changed.notify_all();
 }
 
+// Waits until every queued item is in the file: the caller is the suspend, after which the device may end the process
+// without another word.
 void LocalOutputLogThread::flush() {
     if (!_logThread.joinable())
         return;
@@ -48,6 +50,8 @@ void LocalOutputLogThread::flush() {
     _changed.wait(lock, [this] { return _logQueue.empty() && !_writing; });
 }
 
+// The items still queued are written before the thread ends rather than dropped: the exceptions of a run's last
+// moments are the ones most worth keeping.
 void LocalOutputLogThread::stopLogging() {
     if (!_logThread.joinable())
         return;
@@ -80,6 +84,8 @@ void LocalOutputLogThread::writeUntilStopped() {
         _changed.wait(lock, [this] { return _stopping || !_logQueue.empty(); });
         if (_logQueue.empty())
             return;
+        // The batch is taken out and written without the lock, so that a thread that meets an exception never waits
+        // for the file.
         const std::vector<LogItem> batch = std::exchange(_logQueue, {});
         _writing = true;
         lock.unlock();

@@ -9,6 +9,8 @@ namespace tw::PositionFormatter {
 
 namespace {
 
+/// Every number whose tens digit is 1 takes "th" (111th, 212th), as English writes them: taking only 11 to 13 for
+/// teens would write "111st".
 std::string englishEnding(int value) {
     const bool isTeen = value % 100 / 10 == 1;
     switch (isTeen ? 0 : value % 10) {
