@@ -403,6 +403,7 @@ void BattleController::loadSoundGroups() {
     }
 }
 
+// No group depends on another, so the order of unloading is free: here it is the reverse of loading.
 void BattleController::unloadSoundGroups() {
     while (!_loadedSoundGroups.empty()) {
         AudioHelper::unloadAudioGroup(_loadedSoundGroups.takeLast());
