@@ -208,6 +208,23 @@ TEST_F(PointersTest, TheHideKindsTakeAwayOnlyThePointerOfTheirId) {
     EXPECT_EQ(endsLogged("CloseTipAction"), 2);
 }
 
+TEST_F(PointersTest, EveryTipIsAskedToCloseTheLastFoundFirst) {
+    run("{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Top'}], [], 0, 'first', '0;0',"
+        "  -1, 0, 0, '']},"
+        "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Bottom'}], [], 0, 'second', '0;0',"
+        "  -1, 0, 0, '']}, {'neverend': []}");
+    runFrames(2);
+    expectError("tutorial/helm");
+    expectError("tutorial/helm");
+    const auto asked = make<SharedList<std::string>>();
+    service<IEventDispatcher>()->addEventListener(
+        "tip_remove", [asked](const Payload& name) { asked->push_back(name.as<std::string>()); });
+
+    TutorialTip::removeAll();
+    runFrames(1);
+    EXPECT_THAT(*asked, ElementsAre("second", "first"));
+}
+
 TEST_F(PointersTest, OnlyThePointersOfTheHighestPriorityShow) {
     run("{'show_hand': ['low', 'Helm', 'Click', '0;0', 'Center', 1]},"
         "{'show_hand': ['high', 'Helm', 'Click', '0;0', 'Center', 4]}, {'neverend': []}");

@@ -8,7 +8,7 @@ namespace tw {
 /// The buffs and debuffs on one battle hero, and what they add up to. Nothing is cached.
 class HeroBuffs final : public virtual Object {
 public:
-    /// In the order in which they were added.
+    /// In the order in which they were added. Read as a list: no rule reads past its end, where an index throws.
     List<Ptr<GOHeroBuff>> buffs;
 
     int Count() const { return buffs.count(); }

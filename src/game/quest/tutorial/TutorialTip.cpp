@@ -53,7 +53,9 @@ Placement placementOf(TutorialTip::ScreenPosition position) {
 
 void TutorialTip::removeAll() {
     const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
-    for (const Ref<TutorialTip>& tip : SceneObject::findAllOfType<TutorialTip>(true)) {
+    List<Ref<TutorialTip>> tips = SceneObject::findAllOfType<TutorialTip>(true);
+    tips.reverse();
+    for (const Ref<TutorialTip>& tip : tips) {
         bus->executeEvent(GlobalEventsName::TutorialTipRemove, tip->object()->name());
     }
 }

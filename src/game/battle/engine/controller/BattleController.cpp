@@ -121,6 +121,7 @@ void BattleController::initView() {
                         service<IGameEffects>());
     _battleScreen->onDestroy += bind(this, &BattleController::shutdown);
 
+    // The sequence controller draws nothing itself: it asks back here for sockets and shots, which `_rnd` chooses.
     _sequenceController = make<SequenceController>(_log, _battleScreen->sequenceLoader());
     _sequenceController->init(false, battleTimeScale());
     _sequenceController->onSequenceEnd += bindWeak(this, &BattleController::playNextSequence);
@@ -239,6 +240,7 @@ void BattleController::unsubscribeViewEvent() {
         return;
     }
     BattleScreen& screen = *_battleScreen;
+    // The destroy handler goes too: once shut down, a destroyed screen leaves nothing to do.
     leave(screen.onUseAbility, screen.onUnletterboxing, screen.onTacticSelected, screen.onChangeSpeed,
           screen.onAutobattleSkip, screen.onBattleStart, screen.onSurrender, screen.onSkipTutorial, screen.onDestroy);
     if (const Ref<GestureManagerView> gestures = screen.gestureManager()) {
@@ -256,6 +258,7 @@ void BattleController::startBattle() {
     initViewBattle();
     _battleScreen->startBattle();
     _battleModel->initBattle();
+    // The wave loads the sound groups, once its heroes stand.
     startNewSegment();
     playFrom(std::nullopt);
 
@@ -393,12 +396,14 @@ void BattleController::loadSoundGroups() {
     }
     load(SFXBattle, nullptr);
     load(SFXBattle2D, nullptr);
+    // An arena without a ground material has no footsteps or material sounds; the bare names name no group.
     if (const std::string material = groundMaterial(); !material.empty()) {
         load(format(StepsSoundGroup, material), _battleScreen);
         load(getMaterialSoundGroupName(), _battleScreen);
     }
 }
 
+// No group depends on another, so the order of unloading is free: here it is the reverse of loading.
 void BattleController::unloadSoundGroups() {
     while (!_loadedSoundGroups.empty()) {
         AudioHelper::unloadAudioGroup(_loadedSoundGroups.takeLast());

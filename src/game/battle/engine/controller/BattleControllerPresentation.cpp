@@ -36,6 +36,7 @@ std::string BattleController::getHeroSoundGroup(const std::string& heroPosition)
     return hero ? hero->audioGroup : std::string();
 }
 
+// The panel's pass has no end to call: a portrait left out keeps its place until its destroy animation ends.
 void BattleController::heroesOrderChange() {
     OrderedMap<int, bool> hasSpecial;
     panel()->startArrangePortraits();

@@ -106,6 +106,7 @@ Ptr<CutsceneSequence> BattleController::prepareNextSequence() {
 }
 
 void BattleController::logMissingSequence() const {
+    // Outside a turn the model's step is an earlier turn's, which would describe the wrong step.
     std::string details = "Prepare";
     if (const Ptr<BattleStep> step = currentTurn()) {
         details = format("Action data: specialName: {0}, action: {1}, isDeath: {2}, heroes: ", step->SpecialName,
@@ -136,6 +137,7 @@ void BattleController::prepareShot(const Ptr<SequenceShot>& shot) {
 void BattleController::castHeroes(const SequenceShot& shot) {
     auto slots = shot.heroes;
     slots.sortBy([](const auto& slot) { return slot->internalHeroName; });
+    // Only a turn's outcome tells who gets away unhurt; between turns the model's step is an old one.
     Casting casting(*_battleModel, *_battleStep, currentTurn(), shot.setDeadHeroes);
     for (const auto& slot : slots) {
         const int id = casting.getHeroByRole(slot->heroRole);

@@ -66,7 +66,7 @@ bool BattleController::showNextStep(std::optional<BattleStateType> withState) {
     }
     const BattleStateType state = withState ? *withState : chooseState();
     _interruptingState.reset();
-    if (state == BattleStateType::End && !beginEnd()) {
+    if (state == BattleStateType::End && _battleModel->isBattleComplete() && !beginEnd()) {
         return true;
     }
     if (state == BattleStateType::EndLoop && !isState(BattleStateType::EndLoop)) {
@@ -79,6 +79,7 @@ bool BattleController::showNextStep(std::optional<BattleStateType> withState) {
     }
     const Ptr<CutsceneSequence> sequence = prepareNextSequence();
     if (!sequence) {
+        // Without a cutscene no gesture comes to settle the player's attack, which would leave the turn open.
         if (_awaitsResult) {
             generateBattleStepWithResult(QTEResult::Normal);
         }

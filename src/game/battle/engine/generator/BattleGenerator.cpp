@@ -171,7 +171,8 @@ void BattleGenerator::initialSortHeroes() {
             _heroesOrder.push_back(make<HeroTurnMeta>(id, AbilityType::Attack));
         }
     }
-    // The sort is stable, so the shuffle decides between equals.
+    // A comparison that answers at random for equals is no strict weak order, which a sort needs; so a shuffle comes
+    // first, and the stable sort keeps its order between equals.
     _rnd->shuffle(_heroesOrder);
     _heroesOrder.sortBy([this](const auto& turn) { return -getHeroInitiative(*_heroes[turn->heroId]); });
 }

@@ -38,6 +38,7 @@ void BattleGeneratorAI::init(const Ptr<RandomWithChance>& random, const Ptr<IBat
     _random = random;
     _parameters = parameters;
     _abilityFactory = abilityFactory;
+    // One object serves every battle, and a target forced in a battle that ended before its turn is no hero here.
     _nextEnemy.reset();
     _prevAbilityName.clear();
     _attackProbability = parameters->parameters()->attackProbability / 100;
@@ -119,6 +120,7 @@ List<HeroDamageInfo> BattleGeneratorAI::getSortedEnemies(const Ptr<GOHero>& atta
     return ranking;
 }
 
+// The chances stand as set here: no choice evens them out over targets that take equal damage.
 void BattleGeneratorAI::setHeroesProbabilities(List<HeroDamageInfo>& ranking) const {
     const float first = _attackProbability;
     ranking[0].probability = first;
@@ -165,6 +167,7 @@ BattleGeneratorAI::Specials BattleGeneratorAI::getHeroesAbilities(const Heroes& 
     Specials specials;
     for (const Ptr<GOHero>& hero : heroes) {
         const Ptr<GOHeroAbility> record = getHeroAbility(*hero, AbilityType::Active);
+        // A hero whose special no ability object plays could not use the rage, so it is no candidate.
         const Ptr<IHeroAbility> ability = record ? _abilityFactory->getAbility(record->AbilityName) : nullptr;
         if (ability && !hero->HeroBuffs->Stun()) {
             specials.push_back({hero, record, ability});

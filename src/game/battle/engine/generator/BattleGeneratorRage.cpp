@@ -49,6 +49,7 @@ float BattleGeneratorRage::calculateRage(bool isSpecial, float damage, float bas
         return 0;
     }
     const BattleParametersData& tuning = *_battleParameters->parameters();
+    // A rarity that the tuning leaves out, such as the developers' own, changes nothing.
     const float rarityFactor = tuning.rageRarityFactor.hasIndex(rarity) ? tuning.rageRarityFactor[rarity] : 1;
     const float forTime = tuning.rageConst * power(tuning.rageIncrFactor, stepCount - 1);
     const float forDamage = tuning.rageDamageFactor * baseDamage * kReferenceDamage /

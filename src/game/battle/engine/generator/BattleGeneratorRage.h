@@ -21,6 +21,7 @@ public:
     /// After a change that leaves the meter full.
     Event<> onRageMax;
 
+    /// Nothing sets the meter but its additions and its spending, so it has no setter.
     float rageValue() const { return _rageValue; }
     bool isMaxRage() const { return _rageValue >= MaxRageValue; }
 

@@ -66,6 +66,7 @@ Ptr<BattleStep> BattleGenerator::getNextStep() {
 }
 
 Ptr<BattleStep> BattleGenerator::getStepResult(QTEResult result) {
+    // An empty step has no attacker for the tactic, the damage or the rage to work on, so it goes back as it is.
     if (!_currentAbility) {
         _log->Log(LogTag, "Current ability not found");
         return make<BattleStep>();
@@ -95,6 +96,7 @@ void BattleGenerator::afterSetTactic() {
 }
 
 void BattleGenerator::turnStart() {
+    // Without a hero there is no step to give; the caller's catch logs the error.
     if (_heroesOrder.empty()) {
         throw Error("Next turn hero not found!");
     }
@@ -190,6 +192,7 @@ Ptr<BattleStep> BattleGenerator::generalTurn() {
     const Ptr<BattleStep> step = actingAbility().turn();
     step->PassiveAbility = entry.causePassiveAbility;
     correct(*step, &IHeroAbility::turnCorrectBeforeDamage);
+    // `Defend` is exactly an enemy's ordinary attack that was not dodged.
     if (step->ActionType() == SequenceType::Defend) {
         if (const Ptr<BattleStep> fatality = tryFatalityInner(*step)) {
             return fatality;

@@ -102,6 +102,8 @@ void BattleModel::init(const Ptr<BattleFlowParameters>& flowParameters, const Pt
 
     _generator->init(_parameters, this, makeEndRules(isHardMode()), _rnd, flowParameters->isRageEnabled,
                      flowParameters->isPassiveAbilitiesAvailable, modifier);
+    // A tactic lives for one attack. The generator's own play-out of a skipped battle takes steps too, and a tactic
+    // left standing there would work on the other side's next attack.
     _generator->onBeforeStep += bindWeak(this, &BattleModel::clearTactic);
     _generator->onPreStartAttack += bindWeak(this, &BattleModel::preStartAttack);
     _generator->onPreAttack += bindWeak(this, &BattleModel::preAttackTactic);
@@ -301,6 +303,7 @@ List<Ptr<BattleTacticExtension>> BattleModel::getTactics(const List<Ptr<GOHero>>
         if (const auto known = tactics.find([&](const auto& other) { return other->TacticName == hero->TacticName; })) {
             ++known->Level;
         } else if (const Ptr<BattleTactic> table = _tacticLibrary->itemById(hero->TacticName)) {
+            // A hero without a tactic of the catalogue carries none: it would be offered as a nameless choice.
             tactics.push_back(make<BattleTacticExtension>(hero->TacticName, table, 1));
         }
     }
@@ -353,6 +356,7 @@ void BattleModel::preStartAttack(const Ptr<BattleStep>& step) {
     }
 }
 
+// Only an ordinary attack gets those types: `Defend` is the enemy's, `Hit` the player's.
 void BattleModel::preAttackTactic(const Ptr<BattleStep>& step) {
     if (step->ActionType() == SequenceType::Defend) {
         chooseTactic(*step, _aiTactics);

@@ -15,6 +15,7 @@ TW_FIELDS(BattleParametersData, randomHeroChance, attackProbability, maxProbabil
           fatalityRage, fatalityChance, neutralSequencePercent, startBattleTimescale, endBattleTimescale,
           battleTimescaleStep, dmg_dispersion, autoBattlePrice, suspend_time, suspend_count, gestures);
 
+// The file's top level holds nothing but `parameters`, so that object is read straight, with no record around it.
 BattleParameters::BattleParameters(Ptr<ISimpleDiskStorage> storage)
     : _parameters(MergeObjectUtility::asObject<BattleParametersData>(storage->readJson(FilePath)["parameters"])) {
     if (!_parameters) {

@@ -31,7 +31,8 @@ struct HeroesPack {
     List<Ptr<GOHero>> heroes;
 };
 
-/// A plain description of a hero.
+/// A plain description of a hero. No battle reads it, nor would it read a scene component without data or behaviour
+/// put beside it, so there is no such component.
 struct BattleHero {
     std::string heroName;
     int heroLvl = 0;

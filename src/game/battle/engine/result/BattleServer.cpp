@@ -55,7 +55,8 @@ BattleServer::BattleServer(Ptr<ILog> log, Ptr<IServer> server, Ptr<IClientWithUI
 }
 
 std::string BattleServer::getBattleId(const Json& userData) {
-    // A preview may also remove an older battle; that entry counts only when nothing else names one.
+    // The answer is a diff of the whole player document, so another changed object may come before the battle; and
+    // a preview may also remove an older battle, an entry that counts only when nothing else names one.
     Json battle;
     Json firstObject;
     for (const auto& [key, value] : userData.members()) {
