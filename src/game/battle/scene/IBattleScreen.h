@@ -77,7 +77,8 @@ public:
     virtual void tacticsTimeout() = 0;
     /// No tactic stands for the normal attack.
     virtual void showCurrentTactic(const Ptr<BattleTacticExtension>& tacticData, bool isPlayer) = 0;
-    /// The shot has come to the blow: the player's own clears the tactics on show.
+    /// The shot has come to the blow: the player's own clears the tactics on show. Clearing needs neither the tactic
+    /// nor its picture, so only the side is passed.
     virtual void setCurrentTactic(bool isPlayer) = 0;
     virtual void hideCurrentTactic(bool hideBack) = 0;
 
