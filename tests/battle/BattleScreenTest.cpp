@@ -89,6 +89,18 @@ TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanel
     EXPECT_FALSE(panel->getPortraitById(4));
 }
 
+// A portrait whose object is gone before its destroy animation ends is passed over until the panel lets it go.
+TEST_F(BattleHud, APortraitGoneBeforeItsAnimationEndedIsPassedOver) {
+    order({0, 3, 1, 4, 2, 5});
+    const float third = xOf(1);
+    panel->getPortraitById(3)->object()->destroyNow();
+    order({0, 3, 1, 4, 2, 5});
+    EXPECT_EQ(xOf(0), 0);
+    EXPECT_LT(xOf(1), third);
+    panel->changeSpecialVisible(true);
+    EXPECT_FALSE(panel->getPortraitById(3));
+}
+
 TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
     resizeScreen(1024, 768);
     List<int> used;

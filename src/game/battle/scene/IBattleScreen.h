@@ -47,7 +47,7 @@ public:
     virtual Ref<ISequenceLoader> sequenceLoader() const = 0;
     virtual Ref<HeroesHealthPanel> initiativePanel() const = 0;
 
-    /// The screen is ready two frames later.
+    /// The screen is ready two frames later. It needs no scheduler or platform of its own, so none is handed in.
     virtual void init(Ptr<IResourceManager> resourceManager, Ptr<IGUIAnimation> guiAnimation,
                       Ptr<IParticlePlayer> particlePlayer, Ptr<IGameEffects> gameEffects) = 0;
     virtual void shutdown() = 0;
