@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/engine/steps/Damage.h"
@@ -217,6 +218,10 @@ TEST_F(BattleHud, OnlyADoubleTapSkipsTheLetterboxAndTheBannerReturnsHome) {
     screen->onUnletterboxing += [&] { ++skips; };
     const Ref<RectTransform> banner = RectTransform::of(objectAt("modificationAnimator"));
     const float home = banner->anchoredPosition().y;
+    // Poison hurts in battles of every kind: without a modification there is no banner to show.
+    screen->showModification();
+    runSeconds(0.5f);
+    EXPECT_EQ(CanvasGroup::alphaOf(*banner->object()), 0);
     screen->setModification("fog");
     screen->toggleUI(BattleInterface::LetterboxMode);
     screen->showModification();

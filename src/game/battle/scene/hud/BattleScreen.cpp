@@ -478,7 +478,11 @@ void BattleScreen::setModification(const std::string& modification) {
 
 // While letterboxed the banner stands lower, clear of the top bar, and it comes back up once the bars are gone.
 // Lowering it again at every call would walk it off the screen in a battle with many dodges or ranged hits.
+// Poison damage asks for the banner in every battle; one without a modification has no name to show on it.
 void BattleScreen::showModification() {
+    if (!_modification) {
+        return;
+    }
     modificationAnimator->setTrigger("show");
     const Vec2 drop{0, _checkUnletterbox ? kLetterboxedBannerDrop : 0};
     RectTransform::of(modificationAnimator)->setAnchoredPosition(_modificationHome - drop);
