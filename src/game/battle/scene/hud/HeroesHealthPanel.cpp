@@ -134,6 +134,7 @@ void HeroesHealthPanel::changePortraitPosition(int heroId) {
 
 // An active portrait has one indent of room on each side, which two active neighbours share.
 void HeroesHealthPanel::updatePortraitsPositions() {
+    // A panel switched off, as a skipped lesson leaves it, shows nothing and can run no move routine.
     if (!isActiveAndEnabled()) {
         return;
     }
