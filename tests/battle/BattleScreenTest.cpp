@@ -3,6 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/engine/steps/Damage.h"
@@ -87,6 +88,18 @@ TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanel
     dying->destroyBattlePortrait();
     EXPECT_FALSE(dying->onAnimateDestroy);
     EXPECT_FALSE(panel->getPortraitById(4));
+}
+
+// A portrait whose object is gone before its destroy animation ends is passed over until the panel lets it go.
+TEST_F(BattleHud, APortraitGoneBeforeItsAnimationEndedIsPassedOver) {
+    order({0, 3, 1, 4, 2, 5});
+    const float third = xOf(1);
+    panel->getPortraitById(3)->object()->destroyNow();
+    order({0, 3, 1, 4, 2, 5});
+    EXPECT_EQ(xOf(0), 0);
+    EXPECT_LT(xOf(1), third);
+    panel->changeSpecialVisible(true);
+    EXPECT_FALSE(panel->getPortraitById(3));
 }
 
 TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
@@ -205,6 +218,10 @@ TEST_F(BattleHud, OnlyADoubleTapSkipsTheLetterboxAndTheBannerReturnsHome) {
     screen->onUnletterboxing += [&] { ++skips; };
     const Ref<RectTransform> banner = RectTransform::of(objectAt("modificationAnimator"));
     const float home = banner->anchoredPosition().y;
+    // Poison hurts in battles of every kind: without a modification there is no banner to show.
+    screen->showModification();
+    runSeconds(0.5f);
+    EXPECT_EQ(CanvasGroup::alphaOf(*banner->object()), 0);
     screen->setModification("fog");
     screen->toggleUI(BattleInterface::LetterboxMode);
     screen->showModification();

@@ -1,6 +1,8 @@
 #include "RulesTest.h"
 #include "game/battle/engine/BattleUtility.h"
+#include "game/battle/engine/controller/BattleStatistics.h"
 #include "game/battle/engine/generator/BattleGeneratorRage.h"
+#include "game/platform/stat/StatEvent.h"
 
 namespace tw::rig {
 namespace {
@@ -209,6 +211,40 @@ TEST(Difficulty, WeighsHateAndGradesTheRatio) {
         EXPECT_EQ(BattleUtility::getBattleDifficulty(ratio, true), grade);
     }
     EXPECT_EQ(BattleUtility::getBattleDifficulty(9, false), Normal);
+}
+
+// A decided battle's report: gesture grades as a percentage of Good, choices counted by slot, the length rounded.
+TEST_F(Rules, TheReportOfABattleAveragesTheGesturesAndCountsTheChoices) {
+    battle.start({hero("a", 100, 1, 9), hero("b", 100, 1, 8)}, {{hero("e", 100, 1, 0)}});
+    BattleStatistics played;
+    const DateTime start(2026, 12, 30, 12);
+    played.startTime = start;
+    played.heroesAbilityCount = {2, 0, 1};
+    played.playerTacticsSelected = {1, 0, 3, 0};
+    played.qteComplete["Click"] = {QTEResult::Great, QTEResult::Good, QTEResult::Normal};
+    played.qteComplete["Tap"] = {QTEResult::Good, QTEResult::Great};
+    played.qteSelectedShowed = 4;
+    played.qteSelectedDone = 3;
+    std::map<std::string, Json> report;
+    for (const EventField& field : played.outcome(*battle.model, BattleResult(), start.addSeconds(61.5))) {
+        report.emplace(field.fieldName, field.value);
+    }
+    const std::pair<const char*, int> expected[] = {{"battle_length/ui32", 62},
+                                                    {"player_ability_1_count/ui8", 2},
+                                                    {"player_ability_3_count/ui8", 1},
+                                                    {"player_tactic_0_count/ui8", 1},
+                                                    {"player_tactic_2_count/ui8", 3},
+                                                    {"QTE_Click/ui8", 100},
+                                                    {"QTE_Click_showed/ui8", 3},
+                                                    {"QTE_Tap/ui8", 150},
+                                                    {"targetselect_done_percentage/ui8", 75},
+                                                    {"is_autobattle/ui8", 0},
+                                                    {"is_surrender/ui8", 0}};
+    for (const auto& [name, value] : expected) {
+        ASSERT_TRUE(report.contains(name)) << name;
+        EXPECT_EQ(report.at(name).dump(), std::to_string(value)) << name;
+    }
+    EXPECT_FALSE(report.contains("player_exp/ui16")) << "a battle without rewards reports none";
 }
 
 } // namespace

@@ -76,6 +76,7 @@ BattleDifficulty BattleUtility::getEnvironmentDifficulty(double ratio) {
 BattleDifficultyResult BattleUtility::getBattleDifficulty(const Heroes& allHeroes) {
     const BattleWeights weights = calculateWeights(allHeroes);
     const double ratio = weights.player.hatew / weights.opponent.basew;
+    // The seeds service gives the clock's milliseconds in play and a fixed seed in tests; the upper end is left out.
     const double spread = Random(service<IRandomSeeds>()->nextSeed()).next(-kSpreadPercent, kSpreadPercent) / 100.0;
     const BattleDifficultyResult result{getBattleDifficulty(ratio, weights.opponent.basew > 0),
                                         getEnvironmentDifficulty(ratio + spread), ratio, weights.player.hatew};

@@ -47,7 +47,7 @@ public:
     virtual Ref<ISequenceLoader> sequenceLoader() const = 0;
     virtual Ref<HeroesHealthPanel> initiativePanel() const = 0;
 
-    /// The screen is ready two frames later.
+    /// The screen is ready two frames later. It needs no scheduler or platform of its own, so none is handed in.
     virtual void init(Ptr<IResourceManager> resourceManager, Ptr<IGUIAnimation> guiAnimation,
                       Ptr<IParticlePlayer> particlePlayer, Ptr<IGameEffects> gameEffects) = 0;
     virtual void shutdown() = 0;
@@ -77,7 +77,8 @@ public:
     virtual void tacticsTimeout() = 0;
     /// No tactic stands for the normal attack.
     virtual void showCurrentTactic(const Ptr<BattleTacticExtension>& tacticData, bool isPlayer) = 0;
-    /// The shot has come to the blow: the player's own clears the tactics on show.
+    /// The shot has come to the blow: the player's own clears the tactics on show. Clearing needs neither the tactic
+    /// nor its picture, so only the side is passed.
     virtual void setCurrentTactic(bool isPlayer) = 0;
     virtual void hideCurrentTactic(bool hideBack) = 0;
 

@@ -57,7 +57,9 @@ class BonusArmorAbility final : public BonusAbility {
     void beforeBattle() override { addAgainstFaction(&GOHeroBuff::ArmorCoef, _abilityData->armor_coef); }
 };
 
-/// A fixed critical chance against a faction, which goes with the last enemy of that faction.
+/// A fixed critical chance against a faction, which goes with the last enemy of that faction. Each holder's own buff
+/// is looked up rather than remembered: one object serves every holder, so it could remember only the last one made,
+/// and the other holders would keep the chance after the faction is gone.
 class CritConstAbility final : public BonusAbility {
     void beforeBattle() override { addAgainstFaction(&GOHeroBuff::CritChanceStatic, _abilityData->crit_chance_static); }
 
@@ -152,6 +154,7 @@ void addBonusAbilities(HeroAbilityFactory& factory) {
     factory.add<CritConstAbility>(AbilityName::CritConstant);
     factory.add<BonusCritDamageAbility>(AbilityName::BonusCritDamage);
     factory.add<BonusDamageAbility>("bonus_damage");
+    // The faction bonus is the same bonus under a name of its own, which is also the name of its buff.
     factory.add<BonusDamageAbility>(AbilityName::FactionDamageBonus);
     factory.add<FirstAttackArmorAbility>("first_attack_armor");
     factory.add<InitialRageAbility>(AbilityName::InitialRage);

@@ -11,7 +11,8 @@ bool isLethal(const BattleStepHero& entry, const GOHero& hero) {
     return hero.CurrentHealth() - entry.Damage->fullDamage() <= 0;
 }
 
-/// Spends a record that acts once in a battle on a turn of its own.
+/// Spends a record that acts once in a battle on a turn of its own. The turn names the record: left to the hero's
+/// first passive, a hero with another passive before this one would spend the turn on that and never act.
 Ptr<HeroTurnMeta> oneShotTurn(int heroId, const Ptr<GOHeroAbility>& record) {
     const auto turn = make<HeroTurnMeta>(heroId, AbilityType::Passive);
     turn->cannotBeInterapt = true;

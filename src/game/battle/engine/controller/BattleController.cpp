@@ -168,6 +168,7 @@ void BattleController::initViewBattle() {
     rules->onHeroesOrderChange += bindWeak(this, &BattleController::heroesOrderChange);
     rules->onRageChanged += bindWeak(this, &BattleController::rageChanged);
     rules->onHeroesTurnsCountChanged += bindWeak(this, &BattleController::onHeroesTurnsCountChanged);
+    // The sequence's `onLastShot` needs no answer from a battle, so it is not listened to.
 
     _battleScreen->onUseAbility += bindWeak(this, [this](int heroId) { _battleModel->useAbility(heroId); });
     _battleScreen->onUnletterboxing += bindWeak(this, &BattleController::skipCutscene);

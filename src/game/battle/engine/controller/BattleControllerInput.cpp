@@ -31,6 +31,7 @@ struct SuspendLimits {
 constexpr SuspendLimits kSuspendSeconds{4, 27};
 constexpr SuspendLimits kSuspendCounts{4, 5};
 
+// Read at each report rather than copied when the view is set up: the parameters do not change within a battle.
 SuspendLimits limitsOf(const List<int>& configured, SuspendLimits defaults) {
     return configured.count() > 1 ? SuspendLimits{configured[0], configured[1]} : defaults;
 }
@@ -258,6 +259,8 @@ void BattleController::onChangeSpeed(float newSpeed) {
 
 // Early ends
 
+// The end is played on the stage of the last wave: a skip that crossed into a later wave brings that wave's models,
+// which is why the models are hidden only after the battle has been computed.
 void BattleController::onAutobattleSkip() {
     cutToEnd(bindWeak(this, [this] {
         const int shownWave = _battleModel->getCurrentSet();

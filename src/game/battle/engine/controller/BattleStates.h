@@ -13,6 +13,8 @@ struct SequenceQuery;
 
 enum class BattleStateType { AlliesPresent, Dodge, Selector, Action, Neutral, End, EndLoop, PhaseEnd };
 
+/// The gesture shown during a step is prepared by the controller (`offerGesture`): only the choice of a target is told
+/// anything, the same list of enemies that this state shows, so the states have no gesture hook of their own.
 class IBattleState : public virtual Object {
 public:
     virtual Ptr<BattleStep> getNextStep() = 0;

@@ -33,14 +33,25 @@ int percentOf(int part, int whole) {
     return whole == 0 ? 0 : truncateToInt(static_cast<float>(part) / static_cast<float>(whole) * 100);
 }
 
+struct HeroFieldNames {
+    const char* id;
+    const char* level;
+    const char* enhanced;
+};
+
+constexpr HeroFieldNames kPlayerHeroFields{"player_hero_id_{0}", "player_hero_level_{0}", "player_hero_enhanced_{0}"};
+constexpr HeroFieldNames kEnemyHeroFields{"enemy_hero_id_{0}", "enemy_hero_level_{0}", "enemy_hero_enhanced_{0}"};
+constexpr const char* kAbilityCountFields[] = {"player_ability_1_count", "player_ability_2_count",
+                                               "player_ability_3_count"};
+
 void addHeroes(List<EventField>& fields, const IBattleModel& model, HeroSide side) {
-    const char* prefix = side == HeroSide::Player ? "player" : "enemy";
+    const HeroFieldNames& names = side == HeroSide::Player ? kPlayerHeroFields : kEnemyHeroFields;
     int number = 0;
     for (const Ptr<GOHero>& hero : model.getHeroes(side)) {
         ++number;
-        fields.emplace_back(format("{0}_hero_id_{1}", prefix, number), pd16, hero->HeroName);
-        fields.emplace_back(format("{0}_hero_level_{1}", prefix, number), ui16, hero->Level);
-        fields.emplace_back(format("{0}_hero_enhanced_{1}", prefix, number), ui16, hero->EnhanceLevel);
+        fields.emplace_back(format(names.id, number), pd16, hero->HeroName);
+        fields.emplace_back(format(names.level, number), ui16, hero->Level);
+        fields.emplace_back(format(names.enhanced, number), ui16, hero->EnhanceLevel);
         if (side == HeroSide::Player) {
             fields.emplace_back(format("player_hero_type_{0}", number), ui8, hero->MercId.empty() ? 1 : 2);
         }
@@ -77,8 +88,9 @@ List<EventField> BattleStatistics::outcome(const IBattleModel& model, const Batt
         const double seconds = roundHalfEven((now - *startTime).totalSeconds());
         fields.emplace_back("battle_length", ui32, std::max(saturateToInt(seconds), 0));
     }
+    static_assert(std::size(kAbilityCountFields) == std::tuple_size_v<decltype(heroesAbilityCount)>);
     for (std::size_t slot = 0; slot < heroesAbilityCount.size(); ++slot) {
-        fields.emplace_back(format("player_ability_{0}_count", slot + 1), ui8, heroesAbilityCount[slot]);
+        fields.emplace_back(kAbilityCountFields[slot], ui8, heroesAbilityCount[slot]);
     }
     for (std::size_t choice = 0; choice < playerTacticsSelected.size(); ++choice) {
         fields.emplace_back(format("player_tactic_{0}_count", choice), ui8, playerTacticsSelected[choice]);

@@ -30,6 +30,7 @@ bool NoLiveEnd::isBattleWillEnd(const List<Ptr<GOHero>>& allHeroes, const List<P
         if (hero.Side != _side || !hero.IsLive()) {
             continue;
         }
+        // A live hero that the step does not touch keeps the side in the battle.
         const Ptr<BattleStepHero> entry = findEntry(stepHeroes, id);
         if (!entry || !entry->IsDead || !isLethal(*entry, hero)) {
             return false;

@@ -12,7 +12,8 @@ constexpr char kFog[] = "fog";
 constexpr char kPoisonGas[] = "poison_gas";
 constexpr char kRain[] = "rain";
 
-/// One side gains initiative, and gains it again with every wave.
+/// One side gains initiative, and gains it again with every wave. The two ambushes differ only in the side, so
+/// one class serves both names.
 class AmbushModification final : public Modification {
 public:
     explicit AmbushModification(HeroSide side) : _side(side) {}

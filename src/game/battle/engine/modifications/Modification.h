@@ -24,6 +24,8 @@ protected:
     Ptr<ModificationData> _modificationData;
 };
 
+/// The modifications are listed here by name rather than found by a marker on their classes, and each battle that
+/// names one gets a fresh instance: they keep only what setUp gives them, so nothing is lost by not sharing them.
 namespace ModificationFactory {
 /// Nothing for an unknown name.
 Ptr<IModification> getModification(const std::string& modificationName);

@@ -23,7 +23,8 @@ enum class GestureType {
 };
 TW_ENUM(GestureType);
 
-/// Asks for a quick-time gesture.
+/// Asks for a quick-time gesture. Our cutscenes are written as text and previewed in play, so the action has no
+/// editing-preview mode, and no events to hand the previewed gesture around.
 class ShowGestureGlobal : public TimelineItem {
     TW_CLASS(ShowGestureGlobal, TimelineItem);
 

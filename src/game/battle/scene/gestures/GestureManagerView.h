@@ -52,6 +52,7 @@ class GestureManagerView : public Component {
     /// Lets the current widget go without a grade, unless another one is named.
     void endGestureTime(const Ref<ISpecialGesture>& gesture = nullptr);
     void hideGesture();
+    /// Nothing asks the manager for its gesture but the battle and the sequence player, which read it here.
     Ref<ISpecialGesture> currentGesture() const { return _currentGesture; }
 
 protected:

@@ -271,6 +271,8 @@ void BattlePortrait::saturate() {
     pictureMaterial().setFloat(kSaturation, 1);
 }
 
+// The row and the target selection grey the heroes who take no part in what happens now; a greying that left the
+// colour as it was would leave them no way to set the acting hero and the targets apart.
 void BattlePortrait::desaturate() {
     pictureMaterial().setFloat(kSaturation, kDesaturated);
 }
@@ -285,6 +287,7 @@ bool BattlePortrait::isActiveLook() const {
 
 void BattlePortrait::toggleSelectorParticle(bool isEnable, bool isHate) {
     _isHated = isHate;
+    // The hate animation only pulses the mark, so the mark itself is shown for a hated hero alone.
     hateImage->setEnabled(isHate);
     portrait->getComponent<Animator>()->setBool("IsHate", isHate);
     isEnable&& isHate ? startWiggle() : stopWiggle();

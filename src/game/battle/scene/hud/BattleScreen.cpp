@@ -465,16 +465,24 @@ void BattleScreen::setModification(const std::string& modification) {
     if (modification.empty()) {
         return;
     }
+    // Asked once, right after `init`, so the icons are loaded once for the screen's life.
     const List<Ptr<Sprite>> icons = _resourceManager->getResourceAll<Sprite>(ModifierIconsPath);
     if (const Ptr<Sprite> icon =
             icons.find([&](const Ptr<Sprite>& sprite) { return sprite->name() == modification; })) {
         modificationImage->setSprite(icon);
     }
+    // The banner's name is its only text: the banner itself is a plate with the icon and the name on it.
     modificationName->setText(localization()->localized(format("modification/{0}/name", modification)));
     _modification = modification;
 }
 
+// While letterboxed the banner stands lower, clear of the top bar, and it comes back up once the bars are gone.
+// Lowering it again at every call would walk it off the screen in a battle with many dodges or ranged hits.
+// Poison damage asks for the banner in every battle; one without a modification has no name to show on it.
 void BattleScreen::showModification() {
+    if (!_modification) {
+        return;
+    }
     modificationAnimator->setTrigger("show");
     const Vec2 drop{0, _checkUnletterbox ? kLetterboxedBannerDrop : 0};
     RectTransform::of(modificationAnimator)->setAnchoredPosition(_modificationHome - drop);

@@ -22,7 +22,9 @@ class Text;
 class TimerHint;
 
 /// The screen of a hero battle: the HUD, and the owner of the hero models, the gestures and the shots. Its template is
-/// "GUI/Screens/BattleScreen"; the scene map adds the arena to its scene.
+/// "GUI/Screens/BattleScreen"; the scene map adds the arena to its scene. Battles are not recorded or replayed, so
+/// there is no replay panel, and the template has no win or HUD-toggle buttons: buttons that did nothing would only
+/// mislead the player.
 class BattleScreen : public GUIScreen, public IBattleScreen {
     TW_CLASS(BattleScreen, GUIScreen);
 

@@ -121,7 +121,7 @@ List<Ref<BattlePortrait>> HeroesHealthPanel::getBattlePortraits(HeroSide side) c
 
 void HeroesHealthPanel::changePortraitPosition(int heroId) {
     for (const Ptr<PortraitMeta>& meta : _portraits) {
-        if (meta->heroId != heroId) {
+        if (meta->heroId != heroId || !meta->portrait) {
             continue;
         }
         if (meta->position != _portraitPosition) {
@@ -134,6 +134,7 @@ void HeroesHealthPanel::changePortraitPosition(int heroId) {
 
 // An active portrait has one indent of room on each side, which two active neighbours share.
 void HeroesHealthPanel::updatePortraitsPositions() {
+    // A panel switched off, as a skipped lesson leaves it, shows nothing and can run no move routine.
     if (!isActiveAndEnabled()) {
         return;
     }
@@ -141,6 +142,11 @@ void HeroesHealthPanel::updatePortraitsPositions() {
     float x = 0;
     bool previousActive = false;
     for (int index = 0; index < sorted.count(); ++index) {
+        // A portrait whose object went before its destroy animation ended keeps its meta until then. It takes no
+        // room of its own, but the one after it still lays out as a follower.
+        if (!sorted[index]->portrait) {
+            continue;
+        }
         BattlePortrait& portrait = *sorted[index]->portrait;
         const float half = portrait.getPortraitWidth() / 2;
         if (index > 0) {
@@ -170,6 +176,9 @@ Routine HeroesHealthPanel::movePortrait(Ptr<PortraitMeta> meta, float x) {
 
 void HeroesHealthPanel::animateNewTurn(const List<int>& defendersId) {
     for (const Ptr<PortraitMeta>& meta : _portraits) {
+        if (!meta->portrait) {
+            continue;
+        }
         BattlePortrait& portrait = *meta->portrait;
         const bool isAttacker = meta->position == 0;
         const bool isDefender = !isAttacker && defendersId.contains(meta->heroId);
@@ -261,7 +270,9 @@ void HeroesHealthPanel::hideSpecialName(int portraitId) {
 
 void HeroesHealthPanel::changeSpecialVisible(bool visible) {
     for (const Ptr<PortraitMeta>& meta : _portraits) {
-        meta->portrait->toggleTacticVisible(visible);
+        if (meta->portrait) {
+            meta->portrait->toggleTacticVisible(visible);
+        }
     }
 }
 

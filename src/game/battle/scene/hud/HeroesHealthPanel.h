@@ -37,7 +37,8 @@ class HeroesHealthPanel : public Component {
     void changePortraitPosition(int heroId);
     void updatePortraitsPositions();
     /// Marks the first portrait as acting and these as its targets, and lays the row out. Whoever stands first is
-    /// the one who acts, so the acting hero is not named.
+    /// the one who acts, so the acting hero is not named. The attacker's, the defenders' and the others' looks are
+    /// a line or two each, so they stand here rather than in operations of their own.
     void animateNewTurn(const List<int>& defendersId);
 
     /// `damage` may be empty.
