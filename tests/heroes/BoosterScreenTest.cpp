@@ -52,6 +52,10 @@ TEST_F(BoosterScreenTest, TheBadgeAndABoughtPowerUpFollowTheHeroOnShow) {
     ASSERT_EQ(screen->showingIndex(), 1) << "the chest is expected to hold two heroes or more";
     const Ref<BoosterStand> stand = screen->stands()[1];
     EXPECT_EQ(screen->addedCountBadge()->parent(), stand->currentPortrait->object());
+    EXPECT_EQ(screen->showingCount(), 2);
+    // The chest's coins fly out of the middle of its box.
+    const Vec3 chestFoot = screen->chest()->transform()->position();
+    EXPECT_FLOAT_EQ(screen->chestRewardBlenderPosition().y, chestFoot.y + 0.8f);
 
     const Ptr<PlayerHero> before = shownOn(stand);
     const Ptr<PlayerHero> after = PlayerHeroExtension::copy(before);

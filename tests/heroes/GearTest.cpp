@@ -3,8 +3,12 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/heroes/gear/IGearModel.h"
+#include "game/data/libraries/GearTemplate.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/heroes/development/gear/GearHelper.h"
 #include "support/game/ModelTest.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -132,6 +136,27 @@ TEST_F(GearTest, ANewPaintReplacesTheWornOne) {
     model->heroAddColor("bram", 0, gear_paint, "paint_red:1");
     model->heroAddColor("bram", 0, gear_paint, ":0");
     EXPECT_THAT(server().commands(), ElementsAre("hero_remove_gear", "hero_add_gear", "hero_remove_gear"));
+}
+
+TEST(GearHelperTest, TheInventoryOrderIsTierDownThenFactionThenId) {
+    const auto item = [](const std::string& id, int tier, GOHeroFaction faction) {
+        auto gear = make<GearWrapper>(id, tier);
+        gear->template_ = make<GearTemplate>();
+        gear->template_->faction = faction;
+        return gear;
+    };
+    List<Ptr<GearWrapper>> items = {item("x", 1, GOHeroFaction::native), item("y", 3, GOHeroFaction::eng),
+                                    item("z", 2, GOHeroFaction::tidewell), item("b", 3, GOHeroFaction::tidewell),
+                                    item("a", 3, GOHeroFaction::tidewell)};
+    std::stable_sort(items.begin(), items.end(), [](const Ptr<GearWrapper>& first, const Ptr<GearWrapper>& second) {
+        return GearHelper::compareTierFactionIdent(*first, *second) < 0;
+    });
+    List<std::string> order;
+    for (const Ptr<GearWrapper>& gear : items) {
+        order.push_back(gear->inventoryId);
+    }
+    EXPECT_THAT(order, ElementsAre("a:3", "b:3", "y:3", "z:2", "x:1"));
+    EXPECT_EQ(GearHelper::compareTierFactionIdent(*items[0], *items[0]), 0);
 }
 
 } // namespace

@@ -10,7 +10,8 @@ class IPlayerState;
 /// The kind of an item, as told by its name.
 enum class GearCacheType { Gems, SkillBooks, English, Native, Tidewell, Skeleton, Spanish, Paint, Other };
 
-/// The stock of one kind: counts of at least 1 by inventory id, in the order in which the items came.
+/// The stock of one kind: counts of at least 1 by inventory id, in the order in which the items came. The one ordered
+/// map is both the table by id and the list in arrival order, so no separate item records or list getter are kept.
 using GearCacheContainer = StringMap<int>;
 
 /// Several kinds of gear, wherever a mask is asked for.

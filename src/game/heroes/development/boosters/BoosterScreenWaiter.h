@@ -11,6 +11,7 @@ struct BoosterWrapper;
 /// Shows boosters that have arrived, as soon as the region screen is ready.
 class BoosterScreenWaiter final : public GameModeWatcherInstance {
 public:
+    /// The waiter raises no events of its own, so it takes no event bus.
     BoosterScreenWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGameEffects> gameEffects);
 
     Order order() const override { return Order::Boosters; }

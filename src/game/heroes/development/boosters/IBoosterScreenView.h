@@ -29,6 +29,8 @@ public:
 
     /// The stand of the hero on show.
     virtual int showingIndex() const = 0;
+    /// The stands on which a hero's model stands.
+    virtual int showingCount() const = 0;
     virtual void setContinueButtonState(const std::string& state) = 0;
     virtual bool continueButtonVisible() const = 0;
     virtual void setContinueButtonVisible(bool visible) = 0;

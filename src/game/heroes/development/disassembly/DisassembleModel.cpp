@@ -49,6 +49,8 @@ void DisassembleModel::onDevouredChanged() {
     }
 }
 
+// The screen plays its effects and empties the victim's side only once the server has done it, so the order waits for
+// its answer and tells a refusal apart.
 void DisassembleModel::setDevour(const std::string& receiverId, const std::string& victimId, Action<bool> onDone) {
     const auto succeeded = [onDone](const std::string&, const Json&) { onDone.callIfSet(true); };
     const auto refused = [onDone](const std::string& error) {

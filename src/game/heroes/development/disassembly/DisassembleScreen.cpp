@@ -194,6 +194,7 @@ void DisassembleScreen::disassembled(bool succeeded) {
     _heroEffects->setActive(true);
     checkLeftLock();
     startRoutine(emptyLeftLater());
+    startRoutine(endEffectsLater());
 }
 
 Routine DisassembleScreen::emptyLeftLater() {
@@ -204,8 +205,11 @@ Routine DisassembleScreen::emptyLeftLater() {
     _leftHero = nullptr;
     placeHero(nullptr, true);
     checkLeftLock();
-    const int effectsLeft = std::max(0, _freezingEffectDisable - _freezingHeroDisable);
-    const auto effectsEnd = make<WaitSeconds>(effectsLeft * kMillisecond);
+}
+
+/// Counted from the order's success like the hero's leaving, so a scene may end its effects before the hero goes.
+Routine DisassembleScreen::endEffectsLater() {
+    const auto effectsEnd = make<WaitSeconds>(_freezingEffectDisable * kMillisecond);
     co_await effectsEnd;
     _heroEffects->setActive(false);
 }

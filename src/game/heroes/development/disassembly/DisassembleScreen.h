@@ -53,6 +53,7 @@ private:
     void disassemble();
     void disassembled(bool succeeded);
     Routine emptyLeftLater();
+    Routine endEffectsLater();
     void checkLeftLock();
     void showPrice(const Ptr<GODevouredPrepareInfo>& info);
     void heroUpdated(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after);

@@ -44,7 +44,8 @@ void GearCache::rebuild() {
 }
 
 void GearCache::UpdateCache(const Json& change) {
-    // Plain keys, or none at all, may stand for a whole new map, and then the diff does not say what is gone.
+    // Plain keys, or none at all, may stand for a whole new map, and then the diff does not say what is gone: the
+    // document is read again rather than each such key logged and dropped, which would leave the stock stale.
     const List<std::string> keys = change.keys();
     if (keys.empty() || !keys.all(&MergeObject::hasCommandInName)) {
         rebuild();

@@ -311,6 +311,8 @@ List<Ptr<GOHero>> GearModel::suitableHeroes(const Ptr<GearWrapper>& gear) {
     return heroes;
 }
 
+// The equipment requests wait for nothing: their effects come back as changes of the player document. Only a refusal
+// is shown, so that a tap the server turns down does not pass in silence.
 void GearModel::heroAddGear(const std::string& heroId, int slot, GOInventoryType type, const std::string& inventoryId) {
     _server->sendMessage(SMHeroAddGear(heroId, slot, type, inventoryId), UserDiffReceiver(),
                          MessageBoxWindow::refusalNotice());
@@ -341,6 +343,7 @@ void GearModel::heroExtractGear(const std::string& heroId, int slot, GOInventory
 
 void GearModel::removeGear(const std::string& heroId, int slot, GOInventoryType type, destoryGearType mode) {
     const Ptr<GOHero> hero = battleHero(heroId);
+    // A refused removal leaves the book on, so the hero gets back the abilities taken from it here.
     const auto restoreIfRefused = [hero, abilities = hero->HeroAbilities](const ServerAnswer& answer) {
         if (answer.error) {
             hero->HeroAbilities = abilities;
@@ -361,6 +364,7 @@ void GearModel::gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWra
         _server->sendMessage(request);
         return;
     }
+    // A refused craft made nothing, so it goes to `onError` rather than handing `onDone` an item that does not exist.
     const auto report = [this, crafted, slot = gear->slot, onDone, onError](const ServerAnswer& answer) {
         if (answer.error) {
             onError.callIfSet(answer.errorType);

@@ -360,6 +360,7 @@ void MercenaryModel::changePrice(const std::string& heroId, int price) {
     _server->sendMessage(SMMercenaryChangePrice(heroId, price));
 }
 
+// A refused claim is shown to the player: the reward stays waiting, and the tap must not seem to have been lost.
 void MercenaryModel::claimReward() {
     _server->sendMessage(SMMercenaryClaimReward(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }

@@ -289,6 +289,7 @@ void MercenaryPresenter::loadMyRentInfo() {
     _mercRentWindow->setHireNum(_model->currentHiringCount(), _model->maxHiringCount());
 }
 
+// From the one catalogue, read once at its first lookup: the price of a hero's rent need not read the file again.
 RentCoefficients MercenaryPresenter::rentCoefficients() const {
     RentCoefficients coefficients;
     const Ptr<MercenaryTemplate> settings = service<IMercenaryLibrary>()->mercTemplate();

@@ -61,6 +61,8 @@ List<Ptr<PlayerHero>> HeroTasksModel::resolveTeam(const List<std::string>& heroI
     return team;
 }
 
+// Start and skip report their outcome as a change of "hero_tasks". A refusal changes nothing there, so it is shown to
+// the player and the answer is passed on: the presenter holds the input or the card until one or the other comes.
 void HeroTasksModel::start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered) {
     _server->sendMessage(
         SMHeroTaskRun(taskId, team), [](const std::string&, const Json&) {}, MessageBoxWindow::refusalNotice(), false,

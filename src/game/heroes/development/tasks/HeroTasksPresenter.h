@@ -23,7 +23,8 @@ template <class T>
 class ISmartFactory;
 
 /// The heroes' tasks: the list of them, the preparation of one, and the requests to start, hurry and claim them. Open
-/// tasks leave the list shortly before their offer ends. It lives as long as its list window.
+/// tasks leave the list shortly before their offer ends. It lives as long as its list window. It talks to its two
+/// windows directly, with no interface between: they are the only views it ever has.
 class HeroTasksPresenter : public virtual Object {
 public:
     static constexpr char LogTag[] = "HeroTasksPresenter";

@@ -41,6 +41,7 @@ Routine AvatarBooster::rewardAfterDelay(Ptr<IRecompenseHandle> recompense) {
     playReward(recompense);
 }
 
+// The avatar stands on the interface, over the chest, so its coins fly from there as interface ones.
 void AvatarBooster::playReward(const Ptr<IRecompenseHandle>& recompense) {
     if (recompense && recompense->recompense) {
         const Ref<RewardBlender> blender = RewardBlender::load();

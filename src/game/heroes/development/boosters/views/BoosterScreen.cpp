@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/animation/Animator.h"
+#include "engine/render/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/graphics/audio/AdditionalSceneScounds.h"
 #include "game/graphics/audio/AudioHelper.h"
+#include "game/graphics/cameras/CameraPitching.h"
 #include "game/graphics/cameras/Transition.h"
 #include "game/gui/controls/rewards/CardBonuses.h"
 #include "game/gui/core/IScreenManager.h"
@@ -113,6 +115,14 @@ void BoosterScreen::init() {
     _chestCamera->setActive(false);
     placeCamerasAt(_chestCamera);
 
+    // At a region or aboard a ship the stage sways as on deck.
+    if (scene.find("Region") != std::string::npos || scene == "BattleArenaShip") {
+        const List<Ref<SceneObject>> swayed = _cameraTransition->object()->children();
+        if (!swayed.empty()) {
+            swayed.front()->getOrAddComponent<CameraPitching>();
+        }
+    }
+
     _titleCurrency->setActive(false);
     _closeButton->onClick += bind(this, [this] { onAskClose.callIfSet(); });
     _continueButton->onClick += bind(this, &BoosterScreen::continueTapped);
@@ -200,6 +210,8 @@ void BoosterScreen::toggleTitleCurrency(bool show) {
     _titleCurrency->setActive(show);
 }
 
+// Continue never doubles as close here: the presenter's routine ends the screen on the tap after the last chest, and a
+// close behind every continue would cut a queue of chests short after an avatar chest.
 void BoosterScreen::lockStateClose(bool isLock) {
     setContinueButtonVisible(!isLock);
     setCloseButton(!isLock);
@@ -207,8 +219,16 @@ void BoosterScreen::lockStateClose(bool isLock) {
 }
 
 Vec3 BoosterScreen::chestRewardBlenderPosition() const {
-    constexpr float kChestMiddle = 0.5f;
-    return _chestPlace->transform()->position() + Vec3{0, kChestMiddle, 0};
+    if (const Ref<BoxCollider> box = _chestPlace->getComponent<BoxCollider>()) {
+        return box->bounds().center;
+    }
+    return _chestPlace->transform()->position();
+}
+
+int BoosterScreen::showingCount() const {
+    return static_cast<int>(std::count_if(_stands.begin(), _stands.end(), [](const Ref<BoosterStand>& stand) {
+        return stand->stand() && stand->stand()->hero();
+    }));
 }
 
 void BoosterScreen::clean() {
@@ -273,6 +293,8 @@ void BoosterScreen::showCards(const List<std::string>& heroCards, int countRes) 
     _cardBooster->object()->setActive(true);
     cameraAnimatorState("OpenCard");
     _cardBooster->init(heroCards, countRes);
+    // The event's canvas is drawn by the interface's own camera, over the scene and free of its effects, so no camera
+    // is switched for it.
     _title->setText(localized(_cardBooster->eventLocName()));
     _factionText->setText("");
     _cardBonus->updateBonuses(BonusesHelper::GetCardBonusPercent());
@@ -287,7 +309,8 @@ void BoosterScreen::startCardsAnimation() {
     cards->playAnimation();
 }
 
-/// Once the count runs, the continue button closes the screen.
+/// Once the count runs, the continue button closes the screen, the same way out as the close button, which takes the
+/// player past the battle that the event's cards came from.
 void BoosterScreen::cardsShown() {
     _cardBooster->eventCardBooster()->onRewardCardAnimFinish -= bind(this, &BoosterScreen::cardsShown);
     onCardEventContinue.clear();
@@ -314,6 +337,8 @@ void BoosterScreen::presentHero(const BoosterHero& hero) {
 }
 
 void BoosterScreen::presentOnStand(const Ref<BoosterStand>& stand, const BoosterHero& item) {
+    // The stands' cards are laid over the screen at one place, not beside their models, so only the stand on show keeps
+    // its card and model up.
     for (const Ref<BoosterStand>& other : _stands) {
         other->setShown(other == stand);
     }

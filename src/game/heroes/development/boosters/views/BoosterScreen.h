@@ -48,6 +48,7 @@ public:
     Ref<SceneObject> addedCountBadge() const { return _addedCount; }
 
     int showingIndex() const override { return _showingIndex; }
+    int showingCount() const override;
     void setContinueButtonState(const std::string& state) override;
     bool continueButtonVisible() const override;
     void setContinueButtonVisible(bool visible) override;

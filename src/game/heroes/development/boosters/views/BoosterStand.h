@@ -26,7 +26,8 @@ public:
     /// Its place in the screen's row of stands.
     int index = 0;
 
-    /// The model and the card together.
+    /// The model and the card together. A stand holds nothing of its own to clear: the screen's `clean` hides it, and
+    /// the next hero replaces its model and refills its card.
     void setShown(bool shown);
 
 private:

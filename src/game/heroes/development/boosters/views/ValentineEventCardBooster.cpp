@@ -39,7 +39,9 @@ void ValentineEventCardBooster::playAnimation() {
     startRoutine(countAfterDelay());
 }
 
-/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun.
+/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun. The cards and their
+/// counter are drawn on the interface, facing the player, so the counter takes its place, size and facing from its
+/// template and no camera is handed to a canvas of the cards.
 Routine ValentineEventCardBooster::countAfterDelay() {
     const auto delay = make<WaitSeconds>(delayMillisec * kMillisecond);
     co_await delay;

@@ -31,6 +31,8 @@ void setActiveIfAny(ObjectArg part, bool active) {
     }
 }
 
+// Gems and books share one greyed picture each. Gear and paints have no greyed pictures of their own in our bundles, so
+// their own picture is drawn grey and faint instead (`showPicture`).
 Ptr<Sprite> pictureOf(const GearWrapper& gear, GOInventoryType type, bool greyed) {
     const bool isGem = type == GOInventoryType::gear_gem;
     if (greyed && (isGem || type == GOInventoryType::gear_skillbook)) {
@@ -54,6 +56,7 @@ Ref<GearItem> GearItem::create(ObjectArg parent) {
     return service<IGUILoader>()->loadWidget<GearItem>(parent);
 }
 
+// The count text starts hidden in the template itself.
 void GearItem::whenCreated() {
     if (_button) {
         _button->onClick += bind(this, [this] { onClick.callIfSet(); });

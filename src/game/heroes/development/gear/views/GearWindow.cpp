@@ -135,6 +135,7 @@ void GearWindow::show(const Ptr<GearWrapper>& wrapper, bool changeSlot) {
     if (_inventoryMode == GearMode::inventory) {
         showSuitableHeroes();
     } else if (_inventoryMode == GearMode::craft) {
+        // The heroes' list shows only in the inventory mode, which fills it when it comes back.
         _preCraftButton->object()->setActive(hasNextTier());
     } else if (_playerHero) {
         showStatus();
@@ -286,6 +287,7 @@ void GearWindow::craft() {
     // An ingredient that is crafted on the way down the tree is not for the slot.
     _isEquipping = fitsHeroSlot();
     const bool couldWear = _addGearButton->object()->activeSelf();
+    // Held until the answer wherever the craft began, so that a second tap cannot pay for a second craft.
     _craftButton->button()->setInteractable(false);
     _addGearButton->object()->setActive(false);
     _gearModel->gearCraft(_gearWrapper, bind(this, &GearWindow::finishCraft),

@@ -75,6 +75,7 @@ void MercRentHeroWindow::writeRentHeroList(const List<Ptr<RentHeroGO>>& heroes) 
 Ref<ICarouselItem<Ptr<RentHeroGO>>> MercRentHeroWindow::Create(const Ref<RectTransform>& parent) {
     const Ref<RentHeroItem> item = instantiate(_itemTemplate, parent);
     item->object()->setActive(true);
+    // The item asks the window at each change, so a presenter that lets go of the window leaves no item sending.
     item->SetEnvironment(bind(this, [this](const std::string& id, int price) { onPriceChange.callIfSet(id, price); }));
     _items.push_back(item);
     return item;

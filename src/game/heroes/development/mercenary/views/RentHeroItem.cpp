@@ -16,7 +16,8 @@ namespace tw {
 TW_FIELDS(RentHeroItem, _priceInput, _range, _fights, _priceNotValid, _card);
 
 void RentHeroItem::whenCreated() {
-    // Only a price that the keyboard finished counts: one typed and left, or cancelled, stays unsent.
+    // Only a price that the keyboard finished counts: one typed and left, or cancelled, stays unsent. Return and Enter
+    // finish the keyboard, so its end of editing is the one moment to look at the price, not every frame.
     _priceInput->onEndEdit += bind(this, [this](const std::string&) {
         const Ptr<OnScreenKeyboard>& keyboard = _priceInput->keyboard();
         if (!keyboard || keyboard->status() == KeyboardStatus::Done) {

@@ -68,6 +68,8 @@ void HeroTaskItem::whenDestroyed() {
 void HeroTaskItem::show(const Ptr<HeroTaskWrapper>& wrapper) {
     _data = wrapper;
     const HeroTaskData& task = *wrapper->data;
+    // The card's back is the kit's row, set in its template, not a picture of the task bundle; the time a task takes
+    // is written on a pill with an hourglass, the kit's way of showing a span, rather than drawn as a ring.
     _taskImage->setSprite(GUIUtils::getBundledSprite(SpritesFolder, task.picture));
     _durationText->object()->parent()->setActive(task.status == HeroTaskData::Status::open);
     _durationText->setText(TimeFormatter::formatTimeMedium(std::int64_t{task.duration}));

@@ -113,6 +113,8 @@ void HeroTaskPrepareWindow::showRewards(const HeroTaskData& task) {
     }
 }
 
+// The slots are laid out from the task itself, in the order its card shows them (rarity, then faction), so the window
+// needs no list model of them from the card.
 void HeroTaskPrepareWindow::showSlots() {
     SceneUtils::destroyChildren(_heroRequirementList, true);
     _slots.clear();
@@ -269,7 +271,8 @@ void HeroTaskPrepareWindow::heroAdded(const Payload& data, int) {
     RectTransform::of(portrait)->fillParent();
     const std::string id = hero->id;
     portrait->button()->onClick += bind(this, [this, id] { onHeroRemove(id); });
-    // The card pops into its slot, and its own animations wait until it is there.
+    // The card pops into its slot, and its own animations wait until it is there. A new scale tween replaces the one
+    // running on the card, so no separate timers are kept to stop.
     portrait->animator->setEnabled(false);
     portrait->transform()->setLocalScale(Vec3::zero());
     const float seconds = GUIConstant::animationDuration(kPopIn);
