@@ -166,7 +166,8 @@ void AutoBotPartyPrepareWindow::whenStarted() {
     _partyWeightText = _partyWeight->text();
     showWeight(static_cast<float>(_weight));
     _prev->object()->setActive(false);
-    _next->object()->setActive(CountPerPage < _maxSelected);
+    // The first page always offers the next, whose locked places show what a subscription would open.
+    _next->object()->setActive(true);
     _additionSettings = make<NumberAdditionSettings>();
     _additionSettings->target = _partyWeight->object();
     _additionSettings->from = 0;
