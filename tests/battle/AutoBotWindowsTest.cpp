@@ -185,6 +185,29 @@ TEST_F(AutoBotWindows, AHeroOfThePartyOpensItsInformation) {
     EXPECT_NE(topWindowName(), "AutoBotSettingsWindow");
 }
 
+TEST_F(AutoBotWindows, TheFirstPageOffersTheNextWhosePlacesAreAllLocked) {
+    standin().editPlayer({{"autobot.limit", 3}});
+    startGame();
+    openSettings();
+    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+    runFrames(2);
+    tap("AutoBotSettingsWindow/_preparePaty");
+    waitForInterface();
+    const Ref<AutoBotPartyPrepareWindow> window = topWindow<AutoBotPartyPrepareWindow>();
+    const auto locked = [&] {
+        return window->slots().filter([](const Ref<AsptbotParty>& slot) { return slot->isLock(); }).count();
+    };
+    EXPECT_EQ(locked(), AutoBotPartyPrepareWindow::CountPerPage - 3);
+    const auto shows = [&](const char* button) { return window->object()->findDescendant(button)->activeSelf(); };
+    EXPECT_TRUE(shows("_next"));
+
+    tap("AutoBotPartyPrepareWindow/_next");
+    runSeconds(0.5f);
+    EXPECT_EQ(locked(), AutoBotPartyPrepareWindow::CountPerPage);
+    EXPECT_FALSE(shows("_next"));
+    EXPECT_TRUE(shows("_prev"));
+}
+
 TEST_F(AutoBotWindows, TheCrewWeighsEveryHeroOfItsPlacesOnAnyPage) {
     standin().editPlayer({{"autobot.limit", 20}});
     startGame();

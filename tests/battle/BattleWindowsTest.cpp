@@ -1,5 +1,7 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/mediators/GUITimerBattleMediator.h"
+#include "game/battle/entry/prepare/BattlePrepareCarouselHeroPortrait.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/prepare/BattlePrepareWindow.h"
 #include "game/battle/entry/prepare/HateMark.h"
@@ -7,6 +9,8 @@
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/battle/entry/tactics/FactionTacticElement.h"
 #include "game/battle/entry/tactics/TacticsWindow.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -84,6 +88,22 @@ TEST_F(BattleWindows, AFoeIsShownOnlyAtADoubleTapAndTheTeamStaysAlone) {
     tapAt(foe);
     EXPECT_TRUE(runUntil([] { return bool(SceneObject::findOfType<HeroInfoScreen>()); }));
     EXPECT_EQ(standin().player("heroes.team").dump(), R"(["marlow","yrsa","nalu"])");
+}
+
+// A lesson that waits for the window points at its cards at once.
+TEST_F(BattleWindows, ThePreparationIsReadyOnlyOnceItsInventoryShowsCards) {
+    startGame();
+    List<int> cardsWhenReady;
+    const Ptr<IDisposable> listening =
+        service<IEventDispatcher>()->addEventListener(GlobalEventsName::DialogReady, [&](const Payload& name) {
+            if (name.valueOr<std::string>("") == "BattlePrepareWindow") {
+                cardsWhenReady.push_back(SceneObject::findAllOfType<BattlePrepareCarouselHeroPortrait>().count());
+            }
+        });
+    prepare();
+    listening->Dispose();
+    ASSERT_FALSE(cardsWhenReady.empty());
+    EXPECT_GT(cardsWhenReady.front(), 0);
 }
 
 TEST_F(BattleWindows, ATeamThatCannotBeSavedDoesNotFight) {
@@ -225,6 +245,24 @@ TEST_F(BattleWindows, HateIsSummedUpOverTheEnemyParty) {
     EXPECT_EQ(getHateStatus(enemiesNamed({"marine", "odo", "hobb"}), bram), HateStatus::Hates);
     EXPECT_EQ(getHateStatus(enemiesNamed({"pikeman"}), bram), HateStatus::HatedBy);
     EXPECT_EQ(getHateStatus(enemiesNamed({"pikeman", "marine", "pikeman"}), bram), HateStatus::Both);
+}
+
+TEST_F(BattleWindows, AHoldThatEndsOnNoHeroIsLogged) {
+    startGame();
+    prepare();
+    const Ref<BattlePrepareWindow> window = SceneObject::findOfType<BattlePrepareWindow>();
+    window->onItemHeldCancel({}, Payload{}, objectAt("_teamList")->getComponent<ItemsListView>());
+    window->onItemHeldCancel({}, enemiesNamed({"pikeman"})[0], objectAt("_enemiesList")->getComponent<ItemsListView>());
+    expectError("unknown hero type");
+}
+
+TEST(TimedBattles, TheCountdownHintWaitsForTheLastFiveMinutesOfAnEventThatEnds) {
+    const std::optional<int> now;
+    const List<std::pair<int, std::optional<int>>> cases{{200, now},           {300, now},      {301, 1}, {600, 300},
+                                                         {31535999, 31535699}, {31536000, now}, {-5, now}};
+    for (const auto& [secondsLeft, delay] : cases) {
+        EXPECT_EQ(GUITimerBattleMediator::timerHintDelay(secondsLeft), delay) << secondsLeft;
+    }
 }
 
 TEST_F(BattleWindows, ThePreviewEndsInAFightOrACancel) {

@@ -31,7 +31,7 @@ struct BoosterOpening : Object {
 
 AutoBotLogModel::AutoBotLogModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,
                                  Ptr<IRecompenseAccruer> recompenseAccruer)
-    : ServerModel(std::move(log), std::move(server), true),
+    : ServerModel(std::move(log), std::move(server), /*ignoreMergeCommand=*/true),
       _playerState(std::move(playerState)),
       _recompenseAccruer(std::move(recompenseAccruer)) {
     handleUserState<&AutoBotLogModel::dataUpdate>("autobot.log");

@@ -84,6 +84,7 @@ void AutoBotLogPresenter::onBoosterOpened(const std::string& itemIdent, const Pt
 
 void AutoBotLogPresenter::onOpenClick(const Ptr<AutoBotLogInfoWrapper>& item) {
     if (item->info->type == GOAutoBotLogType::alert && item->info->reason == AutoBotStatus::stamina_lose) {
+        // The hero collection is another feature's: it is reached by its named entry, which makes its presenter.
         service<IFeatureEntries>()->open("heroes");
         return;
     }

@@ -10,7 +10,7 @@
 namespace tw {
 
 AutoBotModel::AutoBotModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
-    : ServerModel(log, server, true), _playerState(playerState) {
+    : ServerModel(log, server, /*ignoreMergeCommand=*/true), _playerState(playerState) {
     handleUserState<&AutoBotModel::autobotUpdated>("autobot");
 }
 
@@ -80,6 +80,7 @@ void AutoBotModel::toggleAutoBot() {
 }
 
 void AutoBotModel::updSettingsAutoBot(const Ptr<GOAutoBotSettings>& settings) {
+    // An absent party reads as an empty list, so the request always carries one.
     _server->sendMessage(SMAutoBotSettings(settings->heroes, settings->pve, settings->pvp_ships, settings->mode));
 }
 

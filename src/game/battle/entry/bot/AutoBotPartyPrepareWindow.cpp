@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "base/Format.h"
+#include "base/Numbers.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -17,8 +18,6 @@
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/PrepareCard.h"
-
-#include <cmath>
 
 namespace tw {
 
@@ -166,7 +165,8 @@ void AutoBotPartyPrepareWindow::whenStarted() {
     _partyWeightText = _partyWeight->text();
     showWeight(static_cast<float>(_weight));
     _prev->object()->setActive(false);
-    _next->object()->setActive(CountPerPage < _maxSelected);
+    // The first page always offers the next, whose locked places show what a subscription would open.
+    _next->object()->setActive(true);
     _additionSettings = make<NumberAdditionSettings>();
     _additionSettings->target = _partyWeight->object();
     _additionSettings->from = 0;
@@ -178,7 +178,7 @@ void AutoBotPartyPrepareWindow::whenStarted() {
 
 void AutoBotPartyPrepareWindow::showWeight(float value) {
     const std::string pattern = _partyWeightText.empty() ? std::string("{0}") : _partyWeightText;
-    _partyWeight->setText(format(pattern, GUIUtils::formatNumber(std::llround(value))));
+    _partyWeight->setText(format(pattern, GUIUtils::formatNumber(roundToLong(value))));
 }
 
 Routine AutoBotPartyPrepareWindow::initScrollContentWhenShown() {

@@ -56,6 +56,7 @@ void GUIBuildingMediator::open(const std::string& buildingId, const Ptr<BattleFl
 void GUIBuildingMediator::start(const std::string& buildingId, const Ptr<BattleFlowParameters>& battleParameters,
                                 Action<> onBattleStarted) {
     const Ptr<PvPBuildingWrapper> building = buildingOf(buildingId);
+    // Without its site the battle has no price, arena or times to show, so it stops before the preview.
     if (!building) {
         _log->LogErrorFormat(kLogTag, "Building with id {0} not found", buildingId);
         return;
@@ -69,6 +70,7 @@ void GUIBuildingMediator::start(const std::string& buildingId, const Ptr<BattleF
 
     SMBattlePreviewParams parameters;
     parameters.ident = buildingId;
+    // The site is followed only once the window stands: a change before it would find no window and end the following.
     requestBattle(parameters, bind(this, [this] {
                       showPrepareScreen();
                       followBuilding(bind(this, &GUIBuildingMediator::updateStatus));
@@ -139,6 +141,7 @@ void GUIBuildingMediator::onPrepareClosed() {
 }
 
 void GUIBuildingMediator::battleServerPrepared(const Json&) {
+    service<IServer>()->onData -= bind(this, &GUIBuildingMediator::checkMessageName);
     service<IServer>()->onData += bind(this, &GUIBuildingMediator::checkMessageName);
 }
 
@@ -151,6 +154,7 @@ void GUIBuildingMediator::checkMessageName(const std::string& command, const Jso
     if (const std::optional<std::string> refusal = refusalOf(message)) {
         abandonWithError(*refusal);
     } else {
+        // The base reads this kind's attack probability from the diff it is given, under the battle's id.
         GUIBaseBattleMediator::battleServerPrepared(ServerMessageUtility::getUserFromEvent(message));
     }
 }
@@ -168,6 +172,7 @@ void GUIBuildingMediator::onBattleEnd() {
     GUIBaseBattleMediator::onBattleEnd();
 }
 
+// The model goes at once; its claim, if any, goes out on a request of its own, which needs no following.
 void GUIBuildingMediator::buildingUpdateReceived() {
     stopFollowingBuilding();
     _buildingUpdateReceived = true;

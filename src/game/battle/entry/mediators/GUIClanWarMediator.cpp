@@ -123,6 +123,7 @@ int GUIClanWarMediator::timeLeft() const {
 }
 
 std::string GUIClanWarMediator::getArena() {
+    // The seeds service is the clock in play and a fixed source in tests.
     return make<RandomWithChance>(service<IRandomSeeds>()->nextSeed())->next(2) == 0 ? "Ship" : "AsianShip";
 }
 

@@ -1,12 +1,14 @@
 #include "game/battle/entry/mediators/GUIPVPMediator.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/engine/controller/IBattleController.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/BattleArena.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/player/GOPlayer.h"
@@ -66,6 +68,7 @@ void GUIPVPMediator::battleRequested() {
 
 void GUIPVPMediator::updateStatus() {
     if (!_preparePresenter || !_preparePresenter->loaded()) {
+        service<ITournamentModel>()->onTournamentChange -= bind(this, &GUIPVPMediator::updateStatus);
         return;
     }
     if (const Ptr<UserWrapper> defender = getUserById(_userId); defender && defender->isAttackable) {
@@ -92,8 +95,12 @@ int GUIPVPMediator::timeLeft() const {
 }
 
 std::string GUIPVPMediator::getArena() {
-    const List<std::string> arenas{"Jungle",        "Ship", "Town",   "Beach",    "TidewellVillage", "Ruins",
-                                   "NativeVillage", "Fort", "Tavern", "JailMain", "AsianShip"};
+    const List<std::string> arenas =
+        enumValues<BattleArena>().map(enumName<BattleArena>).filter([](const std::string& name) {
+            return name != "Intro" && name != "GoldCave" && !text::contains(name, "Landmark") &&
+                   !text::contains(name, "All");
+        });
+    // The seeds service is the clock in play and a fixed source in tests.
     return arenas[make<RandomWithChance>(service<IRandomSeeds>()->nextSeed())->next(arenas.count())];
 }
 

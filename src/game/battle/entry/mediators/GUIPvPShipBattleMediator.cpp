@@ -43,6 +43,7 @@ void GUIPvPShipBattleMediator::showPreview() {
 }
 
 std::string GUIPvPShipBattleMediator::getArena() {
+    // The seeds service is the clock in play and a fixed source in tests.
     return make<RandomWithChance>(service<IRandomSeeds>()->nextSeed())->next(2) == 0 ? "Ship" : "AsianShip";
 }
 

@@ -23,6 +23,15 @@ int GUITimerBattleMediator::getTimeLeftForServerTime(std::int64_t serverEndTime)
     return saturateToInt(static_cast<double>(serverEndTime - service<IServerTime>()->nowTimestamp()));
 }
 
+// An end a year or more away stands for an event without one, whose hint shows from the start.
+std::optional<int> GUITimerBattleMediator::timerHintDelay(int secondsLeft) {
+    constexpr int kYearSeconds = 365 * 24 * 60 * 60;
+    if (secondsLeft <= SecondsToTimerHint || secondsLeft >= kYearSeconds) {
+        return std::nullopt;
+    }
+    return secondsLeft - SecondsToTimerHint;
+}
+
 void GUITimerBattleMediator::showPrepareScreen() {
     GUIBaseBattleMediator::showPrepareScreen();
     if (_preparePresenter) {
@@ -46,11 +55,12 @@ void GUITimerBattleMediator::startBattle(Ref<IBattleScreen> screen) {
     if (!screen) {
         return;
     }
-    if (const std::int64_t delay = timeLeft() - SecondsToTimerHint; delay > 0) {
+    const int left = timeLeft();
+    if (const std::optional<int> delay = timerHintDelay(left)) {
         _timerHintTask = service<IScheduler>()->schedule(
-            delay * 1000, bindWeak(this, [this] { showTimerHintTask(SecondsToTimerHint); }));
+            std::int64_t{*delay} * 1000, bindWeak(this, [this] { showTimerHintTask(SecondsToTimerHint); }));
     } else {
-        showTimerHintTask(timeLeft());
+        showTimerHintTask(left);
     }
 }
 
@@ -82,6 +92,7 @@ void GUITimerBattleMediator::onBattleEnd() {
 
 void GUITimerBattleMediator::cancelBattle(const std::string& msgLocalization) {
     closeTimeHint();
+    // Only a started battle has a controller, and the battle screen stands for as long as it runs.
     if (_controller) {
         MessageBoxWindow::showMessage(msgLocalization, [gui = _guiManager] { gui->openPreviousScreen(); });
         service<IEventDispatcher>()->executeEvent(GlobalEventsName::ShotPaused);

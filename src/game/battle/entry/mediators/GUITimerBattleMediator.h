@@ -3,6 +3,8 @@
 #include "game/battle/entry/mediators/GUIBaseBattleMediator.h"
 #include "game/battle/entry/mediators/IGUIMediatorState.h"
 
+#include <optional>
+
 namespace tw {
 
 class ISchedulerTask;
@@ -17,6 +19,8 @@ public:
     using GUIBaseBattleMediator::GUIBaseBattleMediator;
 
     void confirmAttack(Action<> callback) override;
+    /// Seconds from the battle's start until its countdown hint shows; none when it shows at once.
+    static std::optional<int> timerHintDelay(int secondsLeft);
 
 protected:
     /// Seconds until the event's end.

@@ -257,6 +257,7 @@ void BattlePreparePresenter::onClosing() {
 
 void BattlePreparePresenter::finish() {
     _gameEffects->unblockInput();
+    // The tactics window goes before the owner hears the outcome, so it never stands over the battle or the preview.
     if (const Ptr<TacticWindowPresenter> tactics = std::exchange(_tacticsPresenter, nullptr)) {
         tactics->shutdown();
     }

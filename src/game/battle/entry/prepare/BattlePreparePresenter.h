@@ -91,7 +91,7 @@ private:
     Ptr<IHeroCollectionModel> _collectionModel;
     Ptr<IGameEffects> _gameEffects;
     Ptr<IBattlePrepareModel> _model;
-    Ref<BattlePrepareWindow> _view;
+    Ref<BattlePrepareWindow> _view; // the window itself: nothing else stands in for it, so it has no view interface
     Ptr<TacticWindowPresenter> _tacticsPresenter;
     Ptr<IGUIBattleAttackConfirm> _battleAttackConfirmer;
 

@@ -116,6 +116,11 @@ void BattlePrepareWindow::whenEnabled() {
 void BattlePrepareWindow::whenStarted() {
     GUIDialog::whenStarted();
     updateContent();
+    TryReady();
+}
+
+bool BattlePrepareWindow::isReady() const {
+    return GUIDialog::isReady() && _carousel;
 }
 
 // The live cards are the window's children and go with it.
@@ -163,7 +168,7 @@ void BattlePrepareWindow::selectTab(Tabs tab) {
 
 // The carousel measures its view, so it waits for the first frame and for the tab bar to take or leave its room.
 void BattlePrepareWindow::updateContent() {
-    if (!_inventory || !isReady()) {
+    if (!_inventory || !GUIDialog::isReady()) {
         return;
     }
     _tabPanel->refresh();

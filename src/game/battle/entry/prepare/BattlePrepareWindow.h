@@ -80,6 +80,8 @@ class BattlePrepareWindow : public GUIDialog,
 
     using GUIDialog::close;
     void close() override { close(true, true); }
+    /// Only once the inventory shows its cards, so that whoever waits for the window finds them.
+    bool isReady() const override;
 
     Ref<ICarouselItem<Ptr<PlayerHero>>> Create(const Ref<RectTransform>& parent) override;
     void onItemClicked(Item item, const Payload& data, const Ref<ItemsListView>& list) override;

@@ -61,7 +61,10 @@ void BattlePrepareWindow::onItemHeld(Item item, const Payload& data, const Ref<I
     onItemHeldHandler(item, data);
 }
 
-void BattlePrepareWindow::onItemHeldCancel(Item, const Payload&, const Ref<ItemsListView>&) {
+void BattlePrepareWindow::onItemHeldCancel(Item, const Payload& data, const Ref<ItemsListView>&) {
+    if (!data.object<PlayerHero>() && !data.object<GOHero>()) {
+        service<ILog>()->LogError(LogTag, "unknown hero type");
+    }
     onItemHeldCancelHandler();
 }
 

@@ -111,6 +111,7 @@ void BattlePrepareWindow::setModifier(const std::string& modifierName) {
     if (const Ptr<Sprite> icon = Assets::find<Sprite>(format("{0}#{1}", ModifierIconsPath, modifierName))) {
         _modifierIcon->setSprite(icon);
     }
+    // Replaced rather than added, so that a second modifier does not open two tooltips at one tap.
     setOnlyListener(_modifierObj, bind(this, [this, modifierName] { showModifierTooltip(modifierName); }));
 }
 

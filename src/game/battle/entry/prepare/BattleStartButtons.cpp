@@ -17,6 +17,7 @@
 namespace tw {
 namespace {
 
+// The preparation and the tactics windows both carry these buttons, and log the unlock level under this one tag.
 constexpr char LogTag[] = "BattleStartButtons";
 constexpr char kAutoBattleQuest[] = "quest_autobattle_pve_enabled";
 

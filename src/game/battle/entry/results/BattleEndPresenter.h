@@ -60,7 +60,7 @@ private:
     Ptr<IGameEffects> _gameEffects;
     Ptr<IHeroCollectionModel> _heroCollectionModel;
     LazyInjection<IPlayerState> _playerState;
-    Ref<BattleEndWindow> _view;
+    Ref<BattleEndWindow> _view; // the window itself: nothing else stands in for it, so it has no view interface
     Ptr<ItemsListViewModel<Ptr<PlayerHeroChange>>> _heroes;
     Ptr<RecompenseHandle> _recompenseHandle;
     Ptr<RecompenseHandle> _completionChest;

@@ -49,7 +49,8 @@ void TacticWindowPresenter::updateCurrentTactics(const List<Ptr<PlayerHero>>& he
     }
     bool hasLargerGroup = false;
     for (const auto& [name, group] : groups) {
-        // A tactic that the catalogue lacks still shows its heroes, without a panel to describe it.
+        // A tactic that the catalogue lacks still shows its heroes, without a panel to describe it. An empty name is
+        // not looked up at all: the catalogue logs that as an error.
         const Ptr<BattleTactic> table = name.empty() ? nullptr : _tacticLibrary->itemById(name);
         _currentWindow->createTacticGroup(table ? make<BattleTacticExtension>(name, table, group.count()) : nullptr,
                                           group);

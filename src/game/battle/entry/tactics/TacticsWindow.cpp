@@ -50,7 +50,7 @@ void TacticsWindow::createTacticGroup(const Ptr<BattleTacticExtension>& tactic, 
     const Ref<FactionTacticElement> block = instantiate(factionTactic, factionTactics);
     block->object()->setActive(true);
     block->init(heroes, tactic);
-    // Blocks of several heroes come first.
+    // Blocks of several heroes come first, the latest of them first, as they are made: no later sort is needed.
     if (heroes.count() > 1) {
         block->object()->setSiblingIndex(0);
     }
@@ -70,6 +70,7 @@ void TacticsWindow::updateAllFactions(const List<GOHeroFaction>& factions) {
         copy->setName(toString(faction));
         copy->setActive(true);
         const Ref<SceneObject> icon = SceneUtils::findChildRecursive(copy, "Icon");
+        // Our faction icons live on the cards' faction sheet; there is no sheet of icons for this window alone.
         icon->getComponent<Image>()->setSprite(GUIConstant::factionSprite(faction));
         icon->getComponent<Button>()->onClick += bind(this, [this, faction] { onFactionSelected(faction); });
     }

@@ -31,6 +31,7 @@ void AutobotLogo::setParentTransition(const Ref<TransitionButton>& button) {
     _parentTransition = button;
     activateWork(_autoBotModel->isAutoBotActive());
     if (!_autoBotModel->isShopSubscriptionLock()) {
+        // The store is another feature's: its named entry opens it on the premium subscription page.
         button->redirectOnTooltipTap = [] { service<IFeatureEntries>()->open("shop", {.tab = "prem_subscription"}); };
         button->redirectArea = kRedirectArea;
     }
