@@ -18,6 +18,7 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 constexpr char FLOOR_FORMAT[] = "floor";
 constexpr char SCRIPT_TAG_REGEX[] = R"(script\(([0-9]+)\))";
+constexpr char OBJECT[] = "object";
 
 struct Placeholder {
     std::size_t start;
@@ -176,7 +177,8 @@ std::string translate(std::string_view key, std::string_view value) {
 }
 
 ObjectsInjectInfo getObjectsInjectInfo(std::string_view text) {
-    static const Regex mark(R"(\{object:([0-9]{1,9})\})");
+    // At most nine digits, so that every mark's number fits an int.
+    static const Regex mark(std::string(R"(\{)") + OBJECT + R"(:([0-9]{1,9})\})");
     ObjectsInjectInfo info{mark.split(text), {}};
     for (const RegexMatch& match : mark.matches(text)) {
         info.objIndexes.push_back(text::parseInt(match.group(1)));
