@@ -145,6 +145,8 @@ std::string Localization::expand(std::string_view key, const Json& value) {
     }
     _keysBeingExpanded.emplace_back(key);
     const ScopeExit done([this] { _keysBeingExpanded.pop_back(); });
+    // What the expansion throws reaches the caller, whatever it is: an empty pointer throws the same error as any
+    // other bad data here, and the colours that the expansion reads ship with the client.
     return StringInjectExtension::injectAllKeys(result);
 }
 

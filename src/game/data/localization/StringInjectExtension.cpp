@@ -99,6 +99,8 @@ std::string rarityName(std::string_view rarityText) {
 
 std::string InjectSingleValue(std::string_view formatString, std::string_view key, const Json& replacementValue,
                               std::optional<int> scriptInsertionIndex) {
+    // One walk over the text, each placeholder replaced where it stands: a value put in is never read again as a
+    // placeholder, since values such as a player's name may hold braces of their own.
     const std::string opening = std::string("{").append(key);
     std::string result;
     std::size_t done = 0;
