@@ -67,6 +67,26 @@ TEST_F(Texts, LookupsFallBackToEnglishAndThenToTheKey) {
                                           HasSubstr("The key 'nowhere' doesn't exist")));
 }
 
+TEST(LocPath, KeysFillTheirPatterns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {LocPath::RegionObjects::EncounterName("cove@region_1@x"), "dialog/encounter/title/cove"},
+        {LocPath::RegionObjects::EncounterDescription("cove"), "dialog/encounter/description/cove"},
+        {LocPath::Item::Name("sword"), "item/sword/name"},
+        {LocPath::Item::Name("sword", "2"), "item/sword_2/name"},
+        {LocPath::Item::Name(ItemType::gem_and_books, "ruby"), "item/gem_and_books/ruby/name"},
+        {LocPath::Hero::Rarity(GOHeroRarity::legendary), "hero/rarity/legendary"},
+        {LocPath::Hero::Rarity("rare"), "hero/rarity/rare"},
+        {LocPath::Tactics::TacticName("volley", 3), "tactics/tactics/volley_3/name"},
+        {LocPath::Locked::ToTooltip(LocPath::Locked::BuildingClosed), "pvp_building_closed"},
+        {LocPath::Locked::ToTooltip(LocPath::Locked::BuildingLocked), "pvp_building_busy"},
+        {LocPath::Locked::ToTooltip(LocPath::Locked::TournamentOverMessage), "tournament_over"},
+        {LocPath::Locked::ToTooltip(LocPath::Locked::ByLevel), "battle_unavailable"},
+    };
+    for (const auto& [key, expected] : cases) {
+        EXPECT_EQ(key, expected);
+    }
+}
+
 TEST_F(Texts, ThePackagedTextsServeUntilAnUpdateTakesTheDownloadedOnes) {
     download("localization", "en_US", deflated("{'day.1.short': 'Moon'}"));
     EXPECT_THAT(LocPath::DaysShort(), ElementsAre("Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"));

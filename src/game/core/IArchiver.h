@@ -12,7 +12,9 @@ class IArchiver : public virtual Object {
 public:
     static constexpr std::size_t kDefaultMaxSize = 64 << 20;
 
-    /// Throws when the bytes are not one whole zlib stream, or would inflate to more than `maxSize` bytes.
+    /// Throws when the bytes are not one whole zlib stream, or would inflate to more than `maxSize` bytes: a few
+    /// bytes off the wire may inflate to gigabytes. Absent bytes are the callers' to handle, as their reads give
+    /// nothing rather than an empty text.
     virtual std::string decompressZlib(std::string_view bytes, std::size_t maxSize = kDefaultMaxSize) = 0;
 };
 

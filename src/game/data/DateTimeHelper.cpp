@@ -13,7 +13,9 @@ constexpr std::string_view kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednes
 constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};
 
-/// How many steps lead round the ring of names from the position `current` to the one called `name`.
+/// How many steps lead round the ring of names from the position `current` to the one called `name`. Weekdays and
+/// months are read alike through it: a name moves on to the next such day or month, and the months need no enumeration
+/// of their own, as January is simply the first of the ring.
 std::optional<int> stepsTo(std::string_view name, std::span<const std::string_view> ring, int current) {
     const int size = static_cast<int>(ring.size());
     for (int steps = 0; steps < size; ++steps) {

@@ -232,6 +232,8 @@ double GOHeroFactory::weightOf(const GOHero& hero, const GOHeroTemplate& heroTem
     return health * damage * crit * initiative / (divisor > 0 ? divisor : 1);
 }
 
+// Only what a book taught is taken back: a base ability of the same name stays, or taking a book off would cost the
+// hero an ability of its own and leave it the book's.
 void GOHeroFactory::removeExtraAbility(const Ptr<GOHero>& hero) {
     for (const Abilities& skills : bookSkills(hero)) {
         for (const std::string& name : skills.keys()) {

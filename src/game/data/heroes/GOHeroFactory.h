@@ -17,6 +17,11 @@ template <class T>
 class ISimpleLibrary;
 
 /// Gear, tiers, factions and enhancement factors that the static data lacks add nothing to a hero.
+///
+/// The sums of the gear and gem bonuses belong to one build and are handed from step to step, not kept in the
+/// factory: so a build that another build sets off (a screen that rebuilds a hero while one is built) cannot mix
+/// them up, and nothing asks afterwards whether the last build had any. A mercenary's time and id and the tactic are
+/// set within `getHero` itself.
 class GOHeroFactory final : public IGOHeroFactory {
 public:
     GOHeroFactory(Ptr<IHeroesLibrary> heroesLib, Ptr<ISimpleLibrary<GearTemplate>> gearLibrary,

@@ -84,6 +84,8 @@ void HeroesLibrary::calculateLevel(std::string_view heroName, int& level, int& e
     }
 }
 
+// The tables are refilled in place. Readers keep templates, never the tables, and an update builds new templates
+// rather than changing those that a reader may hold.
 void HeroesLibrary::update() {
     const Ptr<HeroesCatalogue> catalogue = _reader.readFile<HeroesCatalogue>(HeroesFileName);
     if (!catalogue) {

@@ -14,6 +14,7 @@ LibraryBase::LibraryBase(Ptr<ILog> log, Ptr<ISimpleStorage> storage, std::string
       _libraryFilePath(std::move(libraryFilePath)),
       _templateType(templateType) {}
 
+// Read from the table itself rather than from a list of its own, which `update` would have to drop as well.
 List<std::string> LibraryBase::keys() {
     return ensureLoaded() ? _templates->keys() : List<std::string>();
 }

@@ -18,7 +18,8 @@ inline constexpr char CountKey[] = "count";
 /// The placeholders that every lookup fills, in this order.
 inline constexpr const char* InjectionKeys[] = {RarityKey, FactionKey, NeedLocKey};
 
-/// The localized names of the days from Monday to Sunday.
+/// The localized names of the days from Monday to Sunday. Built at each call rather than kept, so that they follow
+/// the texts of the locale in use.
 List<std::string> DaysLong();
 List<std::string> DaysShort();
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kDeepestEmbedding = 16;
 
-std::optional<std::string> sectionOf(std::string_view message, std::string_view tag) {
+std::optional<std::string> tryExtractLocalizedStringFromMsg(std::string_view message, std::string_view tag) {
     const std::string opening = format("[{0}]", tag);
     const std::size_t start = message.find(opening);
     if (start == std::string_view::npos) {
@@ -55,6 +55,7 @@ void Localization::setLocale(std::string_view locale, bool forceLocal, bool fire
 void Localization::update(bool forceLocal) {
     _log->LogFormat(LogTag, "(Re)reading localization dictionaries: <{0}>", _currentLocale);
     loadLocales(_defaultLocale, forceLocal);
+    // A second load of the same locale would read the same files into the same dictionary.
     if (_currentLocale != _defaultLocale) {
         loadLocales(_currentLocale, forceLocal);
     }
@@ -144,6 +145,8 @@ std::string Localization::expand(std::string_view key, const Json& value) {
     }
     _keysBeingExpanded.emplace_back(key);
     const ScopeExit done([this] { _keysBeingExpanded.pop_back(); });
+    // What the expansion throws reaches the caller, whatever it is: an empty pointer throws the same error as any
+    // other bad data here, and the colours that the expansion reads ship with the client.
     return StringInjectExtension::injectAllKeys(result);
 }
 
@@ -163,7 +166,7 @@ std::optional<std::string> Localization::extractLocalizedStringFromMsg(std::stri
                                 text::toUpper(_currentLocale), Locale::shortName(_defaultLocale),
                                 text::toUpper(_defaultLocale)};
     for (const std::string& tag : tags) {
-        if (std::optional<std::string> section = sectionOf(message, tag)) {
+        if (std::optional<std::string> section = tryExtractLocalizedStringFromMsg(message, tag)) {
             return section;
         }
     }

@@ -17,8 +17,8 @@ struct LookAlikes {
     const char* forms; ///< separated by spaces
 };
 
-// Cyrillic and Latin letters are mixed here: forms that look the same are not. Never list one twice, as that makes a
-// failing search take exponential time.
+// One table for every filter, as it never changes. Cyrillic and Latin letters are mixed here: forms that look the same
+// are not. Never list one twice, as that makes a failing search take exponential time.
 constexpr LookAlikes kCharSubstitutions[] = {
     {U'а', "а a @ о o 0 ()"},
     {U'б', "б b ь в 6"},
@@ -61,6 +61,7 @@ std::string GetSubstitution(char32_t character) {
             return text::join(text::split(forms, ' ').map(withBlanks), "|");
         }
     }
+    // Escaped although the lists hold plain letters: one stray bracket in a list would leave no filter at all.
     return Regex::escape(text::fromCodePoints({&character, 1}));
 }
 
@@ -94,9 +95,11 @@ void ProfanityFilter::Dispose() {
     sharedFilter.reset();
 }
 
+// The words stand for the whole configuration: nothing masks with a text of its own, so no replacement text is kept.
 ProfanityFilter::ProfanityFilter(const List<std::string>& badWords) {
     List<std::string> alternatives;
     for (const std::string& word : badWords) {
+        // A blank word would match every text, and a list saved with CR LF line ends leaves a CR on each word.
         if (!text::isBlank(word)) {
             alternatives.push_back(patternOf(text::trim(word)));
         }

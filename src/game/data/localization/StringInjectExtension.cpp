@@ -18,6 +18,7 @@ namespace {
 constexpr auto npos = std::string_view::npos;
 constexpr char FLOOR_FORMAT[] = "floor";
 constexpr char SCRIPT_TAG_REGEX[] = R"(script\(([0-9]+)\))";
+constexpr char OBJECT[] = "object";
 
 struct Placeholder {
     std::size_t start;
@@ -98,6 +99,8 @@ std::string rarityName(std::string_view rarityText) {
 
 std::string InjectSingleValue(std::string_view formatString, std::string_view key, const Json& replacementValue,
                               std::optional<int> scriptInsertionIndex) {
+    // One walk over the text, each placeholder replaced where it stands: a value put in is never read again as a
+    // placeholder, since values such as a player's name may hold braces of their own.
     const std::string opening = std::string("{").append(key);
     std::string result;
     std::size_t done = 0;
@@ -176,7 +179,8 @@ std::string translate(std::string_view key, std::string_view value) {
 }
 
 ObjectsInjectInfo getObjectsInjectInfo(std::string_view text) {
-    static const Regex mark(R"(\{object:([0-9]{1,9})\})");
+    // At most nine digits, so that every mark's number fits an int.
+    static const Regex mark(std::string(R"(\{)") + OBJECT + R"(:([0-9]{1,9})\})");
     ObjectsInjectInfo info{mark.split(text), {}};
     for (const RegexMatch& match : mark.matches(text)) {
         info.objIndexes.push_back(text::parseInt(match.group(1)));

@@ -22,7 +22,8 @@ std::string InjectKey(std::string_view formatString, std::string_view key);
 std::string Inject(std::string_view formatString, const Json& attributes);
 /// The keys are the names of the record's fields.
 std::string Inject(std::string_view formatString, Object& record);
-/// The record's scalar fields, with enumerations by name.
+/// The record's scalar fields, with enumerations by name. A list or a nested record has no text that a sentence could
+/// take, so it is left out.
 Json GetPropertyHash(Object& record);
 /// Fills `LocPath::InjectionKeys`. Every text from `ILocalization` has been through this already.
 std::string injectAllKeys(std::string_view formatString);
@@ -38,7 +39,8 @@ struct ObjectsInjectInfo {
 };
 ObjectsInjectInfo getObjectsInjectInfo(std::string_view text);
 
-/// Fills the numbered placeholders of a text widget's own text, and hands the widget back.
+/// Fills the numbered placeholders of a text widget's own text, and hands the widget back. One template serves the
+/// plain and the rich text widget alike, as both read and set their text the same way.
 template <class WidgetPointer, class... Args>
 WidgetPointer format(WidgetPointer target, const Args&... args) {
     target->setText(tw::format(target->text(), args...));

@@ -48,6 +48,7 @@ void GameModel::localSave(const Ptr<Object>& toSave, const std::string& fileName
     _storage->writeText(localPath(fileName), toSaveText(toSave));
 }
 
+// Also the general read of a record from the data folder: the local saves are the only records read from it this way.
 bool GameModel::localLoadInto(Object& record, const std::string& fileName) {
     const std::string path = localPath(fileName);
     const std::string saved = _storage->readText(path).value_or("");
@@ -61,6 +62,7 @@ bool GameModel::localLoadInto(Object& record, const std::string& fileName) {
         MergeObject::mergeObject(record, _jsonToDictionary->parse(saved));
         return true;
     } catch (const std::exception&) {
+        // Only the beginning of the text: a save can be long, and error lines go to the remote log as well.
         _log->LogErrorFormat(LogTag, "Can't parse object from the file '{0}' of {1} bytes, which begins '{2}'", path,
                              saved.size(), text::excerpt(saved, kLoggedExcerpt));
         return false;

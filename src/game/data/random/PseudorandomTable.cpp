@@ -8,7 +8,7 @@ namespace tw {
 
 namespace {
 
-/// Stands in for a table that is missing: battles go on, and only a certain dodge succeeds.
+/// Stands in for a table that is missing or damaged: battles go on, and only a certain dodge succeeds.
 constexpr double kAlmostOne = 0.999999;
 
 class PseudorandomFromTable final : public IRandom {

@@ -60,7 +60,7 @@ struct Requirement : Record {
 
     Entity entity = Entity::level;
     Token token = Token::Unknown;
-    List<std::string> items; // the named operands
+    List<std::string> items; // the named operands; empty for none, as no check tells none from an empty list
     int value = 0;
 
     TW_RECORD(Requirement);

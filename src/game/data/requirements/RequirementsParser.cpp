@@ -39,6 +39,7 @@ void readComparison(Requirement& requirement, const Json& operand, const Json& v
 
 void readCollectionItem(Requirement& requirement, const Json& item) {
     if (!item.isArray()) {
+        // A number among the names keeps its place as a name that nothing holds.
         requirement.items.push_back(item.optionalString().value_or(""));
     } else if (item.size() == 2) {
         requirement.items.push_back(format("{0}.{1}", item[0], item[1]));

@@ -34,6 +34,7 @@ float shipBonus(const std::string& buffName, List<float> Buff::*table) {
 
 } // namespace
 
+// The container makes the settings on first use and keeps them, so this helper holds no copy of its own.
 Ptr<VIPStatusData> VIPStatusSettingsData() {
     return service<VIPStatusSettings>()->Data;
 }

@@ -29,6 +29,7 @@ public:
 
     /// Each mark lets one booster of that name pass unopened.
     void addMark(const std::string& name) { ++_ignoreBoosters[name]; }
+    /// Passes one booster over: true, and one mark fewer, when the name has a mark.
     bool takeMark(const std::string& name);
 
 private:
@@ -43,7 +44,8 @@ private:
     StringMap<int> _ignoreBoosters;
     bool _blockProcessTillMessageDispatch = false;
 
-    // The batch that is being opened.
+    // The batch that is being opened. A batch is open while boosters are left, so no flag of its own says so, and the
+    // last one to finish (`finishOne`) hands the batch out.
     int _boostersLeft = 0;
     Boosters _processedBoosters;
     OnDone _onDone;

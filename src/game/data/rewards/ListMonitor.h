@@ -8,7 +8,9 @@ namespace tw {
 class ILog;
 class IRecompenseHandle;
 
-/// A list of pending reward handles that logs what comes and goes, and tells its owner when a handle has left.
+/// A list of pending reward handles that logs what comes and goes, and tells its owner when a handle has left. One
+/// class serves the reward and the level-up handles alike, as the list sees only what they share; it keeps the list
+/// itself, and its owner reads it through `handles`.
 class ListMonitor final : public virtual Object {
 public:
     using Handle = Ptr<IRecompenseHandle>;

@@ -153,6 +153,8 @@ Ptr<RecompenseHandle> RecompenseAccruer::makeHandle(const Json& user) {
     const auto handle = make<RecompenseHandle>(_messageHandlers, rewardOf(user));
     if (RecompenseHelperInfo::getInfo(handle->recompense).hasClaimable) {
         _messageHandlers->Add(handle);
+        // At once rather than at the end of the dispatch: a window that the request's callback opens must already
+        // show the wealth without the reward it is about to show.
         refreshTotalPending();
     }
     return handle;

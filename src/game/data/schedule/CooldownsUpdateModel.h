@@ -23,7 +23,9 @@ public:
 private:
     void dispatchUserUpdates(const std::string& command, const Json& updates) override;
 
-    /// Plans for the changed entries; for all of them when none of those has a moment.
+    /// Plans for the changed entries; for all of them when none of those has a moment. The section carries what would
+    /// otherwise be arguments: its path is the task id, its check type the check that is sent, its moments both the
+    /// filter and the due times, and its kind whether the check names the overdue ids.
     void scheduleNextUpdateForDictionary(const TimedSection& section, const List<std::string>& changedIds);
 
     Ptr<IModelsScheduleUpdater> _scheduleUpdater;

@@ -42,6 +42,7 @@ void InfoRequestQueue::executeOnComplete(const InfoRequest& request) {
     try {
         callBack(request);
     } catch (const std::exception& error) {
+        // An exception carries no stack here; its type is the next best clue to where it came from.
         _log->LogErrorFormat(LogTag, "Exception on users update: {0}\n{1}", error.what(), typeName(typeid(error)));
     }
 }
