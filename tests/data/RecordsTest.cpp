@@ -94,8 +94,13 @@ TEST_F(RecordsTest, AChatRoomShowsOnlyMessagesAndOpenRequests) {
                                      "{'requestMessage': {'requestStatus': 'reject'}}, {'messageType': 'none'}]}");
     EXPECT_EQ(room->type, RoomType::private_);
     room->setActualHistory(room->message);
-    EXPECT_THAT(room->actualHistory().map([](const Ptr<Message>& message) { return message->requestId(); }),
-                ElementsAre("", "42"));
+    const auto& shown = room->actualHistory();
+    EXPECT_THAT(shown.map([](const Ptr<Message>& message) { return message->requestId(); }), ElementsAre("", "42"));
+
+    // A later read drops the request once it is refused, but leaves the list of the earlier read whole.
+    shown[1]->requestMessage->requestStatus = RequestStatus::reject;
+    EXPECT_EQ(room->actualHistory().size(), 1u);
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(RecordsTest, ABuildingsCountdownRunsOnFromTheDiffThatBroughtIt) {
