@@ -10,7 +10,9 @@
 namespace tw {
 
 /// Small operations that the whole game shares. Searching and filtering are methods of `List` and `OrderedMap`;
-/// joining, Base64 and the like are in base/Text.h. Bytes are held in a std::string, so text needs no encoding step.
+/// joining (of nothing: the empty text), Base64 and the like are in base/Text.h. Bytes are held in a std::string, so
+/// text needs no encoding step. Pairs keyed by a record compare by the record's identity already (`Ptr` compares so),
+/// and the kind of a field (list, map, value, optional) is read from its field table, so neither needs a helper here.
 class Utils {
 public:
     Utils() = delete;
