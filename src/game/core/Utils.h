@@ -17,8 +17,12 @@ class Utils {
 public:
     Utils() = delete;
 
+    /// The indentation unit of `FormatJson`.
+    static constexpr std::string_view INDENT_STRING = "  ";
+
     /// By the container's `IClock`.
     static DateTime currentUTCTime();
+    /// Whole seconds from `DateTime::unixEpoch`, toward zero; the clock is taken as it is, with no zone conversion.
     static std::int64_t dateTimeToUnixTimeStamp(DateTime dateTime) { return dateTime.unixSeconds(); }
     static DateTime unixTimeStampToDateTime(std::int64_t seconds) { return DateTime::fromUnixSeconds(seconds); }
 
