@@ -71,6 +71,8 @@ TEST(ObjectUtils, PathsSeeThroughCommands) {
 
 TEST(ObjectUtils, GetIntTakesOnlyWholeNumbersFromText) {
     EXPECT_EQ(ObjectUtils::getInt(3.5), 4);
+    EXPECT_EQ(ObjectUtils::getInt(2.5), 2) << "halves go to the even neighbour";
+    EXPECT_EQ(ObjectUtils::getInt(true), 1);
     EXPECT_EQ(ObjectUtils::getInt("12"), 12);
     for (const Json& bad : {Json(), Json("12.9"), Json(1e10), Json::array()}) {
         EXPECT_EQ(ObjectUtils::getInt(bad), std::nullopt);

@@ -30,6 +30,9 @@ TEST(Utils, RoundingAndIndexes) {
     EXPECT_EQ(Utils::loopedIndex(3, 1, true), 3);
     EXPECT_EQ(Utils::lastIndexOf("ж.b.c", '.', 2), 1);
     EXPECT_EQ(Utils::lastIndexOf("a.b.c", '.', 3), -1);
+    // Whole seconds toward zero, on both sides of the epoch.
+    EXPECT_EQ(Utils::dateTimeToUnixTimeStamp(DateTime::fromUnixMilliseconds(1900)), 1);
+    EXPECT_EQ(Utils::dateTimeToUnixTimeStamp(DateTime::fromUnixMilliseconds(-500)), 0);
 }
 
 TEST(Utils, Texts) {

@@ -14,6 +14,7 @@
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/GOUtils.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/pvp/PvPBuildings.h"
 #include "game/data/requirements/RequirementsHelper.h"
@@ -93,8 +94,13 @@ TEST_F(RecordsTest, AChatRoomShowsOnlyMessagesAndOpenRequests) {
                                      "{'requestMessage': {'requestStatus': 'reject'}}, {'messageType': 'none'}]}");
     EXPECT_EQ(room->type, RoomType::private_);
     room->setActualHistory(room->message);
-    EXPECT_THAT(room->actualHistory().map([](const Ptr<Message>& message) { return message->requestId(); }),
-                ElementsAre("", "42"));
+    const auto& shown = room->actualHistory();
+    EXPECT_THAT(shown.map([](const Ptr<Message>& message) { return message->requestId(); }), ElementsAre("", "42"));
+
+    // A later read drops the request once it is refused, but leaves the list of the earlier read whole.
+    shown[1]->requestMessage->requestStatus = RequestStatus::reject;
+    EXPECT_EQ(room->actualHistory().size(), 1u);
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 TEST_F(RecordsTest, ABuildingsCountdownRunsOnFromTheDiffThatBroughtIt) {
@@ -139,6 +145,43 @@ TEST(RequestingInfoData, IsAKeyOfTypeAndId) {
     }
     EXPECT_EQ(RequestingInfoData(), RequestingInfoData(Type::ClanInfo, ""));
     EXPECT_EQ(key.toString(), "UserProfile: u1");
+}
+
+TEST(PlayerWealth, AMissingWealthIsZeroToEqualButNothingToEquals) {
+    const auto zero = make<PlayerWealth>();
+    const auto gold = make<PlayerWealth>();
+    gold->gold = 1;
+    EXPECT_TRUE(PlayerWealth::equal(nullptr, nullptr));
+    EXPECT_TRUE(PlayerWealth::equal(zero, nullptr));
+    EXPECT_FALSE(PlayerWealth::equal(gold, nullptr));
+    EXPECT_FALSE(zero->equals(nullptr));
+    EXPECT_TRUE(zero->equals(make<PlayerWealth>()));
+    EXPECT_FALSE(zero->equals(gold));
+}
+
+TEST(PlayerWealth, TheHashFoldsTheAmountsInFieldOrderWrappingAt32Bits) {
+    const auto power = [](int exponent) {
+        std::uint32_t value = 1;
+        for (int i = 0; i < exponent; ++i) {
+            value *= 397;
+        }
+        return static_cast<std::int32_t>(value);
+    };
+    struct Case {
+        int PlayerWealth::*amount;
+        int exponent;
+    };
+    const Case cases[] = {{&PlayerWealth::premium, 7},           {&PlayerWealth::gold, 6},
+                          {&PlayerWealth::vip_points, 5},        {&PlayerWealth::battle_points, 4},
+                          {&PlayerWealth::autobattle_points, 3}, {&PlayerWealth::clan_points, 2},
+                          {&PlayerWealth::tech_points, 1},       {&PlayerWealth::battle_pass_points, 0}};
+    for (const Case& next : cases) {
+        PlayerWealth wealth;
+        wealth.*next.amount = 1;
+        SCOPED_TRACE(wealth.toString());
+        EXPECT_EQ(wealth.hash(), power(next.exponent));
+    }
+    EXPECT_EQ(PlayerWealth().hash(), 0);
 }
 
 TEST_F(RecordsTest, ListsOfListsBecomeRecords) {

@@ -346,12 +346,13 @@ void ChatModel::clearLongStory() {
         return;
     }
     for (const auto& [id, room] : _chat->rooms) {
-        Messages& history = room->actualHistory();
+        Messages history = room->actualHistory();
         if (history.empty()) {
             continue;
         }
         const int newestChunk = std::max(0, history.front()->chunk);
         history.removeIf([&](const Ptr<Message>& message) { return message->chunk < newestChunk - 1; });
+        room->setActualHistory(std::move(history));
         recalcLastSeenMsg(id, *room);
     }
     // One write after all the rooms leaves the same file as one write for each.

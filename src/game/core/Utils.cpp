@@ -14,8 +14,6 @@ namespace tw {
 
 namespace {
 
-constexpr std::string_view kIndent = "  ";
-
 struct PriceStep {
     float upTo;
     float step;
@@ -82,7 +80,7 @@ std::string Utils::FormatJson(std::string_view json) {
     int level = 0;
     bool inString = false;
     bool escaped = false;
-    const auto breakLine = [&] { result.append("\n").append(text::repeat(kIndent, level)); };
+    const auto breakLine = [&] { result.append("\n").append(text::repeat(INDENT_STRING, level)); };
 
     for (const char symbol : json) {
         if (!inString && (symbol == '}' || symbol == ']')) {

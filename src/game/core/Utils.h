@@ -10,13 +10,19 @@
 namespace tw {
 
 /// Small operations that the whole game shares. Searching and filtering are methods of `List` and `OrderedMap`;
-/// joining, Base64 and the like are in base/Text.h. Bytes are held in a std::string, so text needs no encoding step.
+/// joining (of nothing: the empty text), Base64 and the like are in base/Text.h. Bytes are held in a std::string, so
+/// text needs no encoding step. Pairs keyed by a record compare by the record's identity already (`Ptr` compares so),
+/// and the kind of a field (list, map, value, optional) is read from its field table, so neither needs a helper here.
 class Utils {
 public:
     Utils() = delete;
 
+    /// The indentation unit of `FormatJson`.
+    static constexpr std::string_view INDENT_STRING = "  ";
+
     /// By the container's `IClock`.
     static DateTime currentUTCTime();
+    /// Whole seconds from `DateTime::unixEpoch`, toward zero; the clock is taken as it is, with no zone conversion.
     static std::int64_t dateTimeToUnixTimeStamp(DateTime dateTime) { return dateTime.unixSeconds(); }
     static DateTime unixTimeStampToDateTime(std::int64_t seconds) { return DateTime::fromUnixSeconds(seconds); }
 

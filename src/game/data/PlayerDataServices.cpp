@@ -13,6 +13,8 @@ namespace tw {
 class IChatModel;
 class ILeagueModel;
 
+// One initializer for the folder's services, where each service could have its own: every registration is a line,
+// and the game model's must stay first.
 void PlayerDataServices::registerServices(IIoC& ioc) {
     ioc.registerFactory<IGameModel>(bindWeak(&ioc, [&ioc]() -> Ptr<IGameModel> {
         // Models hear an event in the order in which they were built, and these two must hear it before it is merged.

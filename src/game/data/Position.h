@@ -10,6 +10,8 @@ namespace tw {
 struct Position2D : Record {
     Position2D() = default;
     Position2D(float x, float y) : x(x), y(y) {}
+    // Explicit here and below: a position is a shared record, and a silent conversion from a vector would hide where
+    // a new one is made.
     explicit Position2D(Vec2 vector) : Position2D(vector.x, vector.y) {}
 
     float x = 0;

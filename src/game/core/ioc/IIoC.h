@@ -28,13 +28,16 @@ public:
 
 /// The service container. A service is bound once to an interface, built on its first lookup, and shared until it is
 /// removed. A class says what it needs by its one constructor: every leading `Ptr<Service>` parameter is looked up.
+/// C++ lists no constructors or properties at run time, so the parameters are found by the compiler (`construct`),
+/// and there are no injected properties: a class that cannot take a service in its constructor keeps a
+/// `LazyInjection` field.
 class IIoC : public virtual Object {
 public:
     /// Binds `I` to one shared `C`. A second binding of `I` throws.
     template <class I, class C = I>
     void registerClass();
 
-    /// Binds `I` to whatever `factory` makes at the first lookup.
+    /// Binds `I` to whatever `factory` makes at the first lookup. A delegate serves as the class factory object.
     template <class I>
     void registerFactory(Delegate<Ptr<I>()> factory) {
         addBinding(serviceKey<I>(), [factory] { return factory().handle(); });
@@ -78,7 +81,9 @@ public:
         }
     }
 
-    /// A new, unregistered `T`. Its constructor takes services first and then `extra`, in order.
+    /// A new, unregistered `T`. Its constructor takes services first and then `extra`, in order. The extra values are
+    /// matched to their parameters by the compiler, so one of a wrong type does not build rather than failing at run
+    /// time, and nothing is looked up (or recorded as missing) for them.
     template <class T, class... Extra>
     Ptr<T> instantiate(Extra&&... extra);
 
@@ -120,7 +125,8 @@ using InjectionAt = Injection;
 
 constexpr std::size_t kMostInjections = 40;
 
-/// Tries ever more leading services until the constructor fits.
+/// Tries ever more leading services until the constructor fits. Where a class has several public constructors the one
+/// with the fewest leading services is taken; the classes the container builds have one.
 template <class T, std::size_t... kPositions, class... Extra>
 T* construct(IIoC& ioc, std::index_sequence<kPositions...>, Extra&&... extra) {
     constexpr std::size_t kCount = sizeof...(kPositions);

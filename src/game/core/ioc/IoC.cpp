@@ -43,6 +43,7 @@ detail::StrongHandle IoC::lookUp(const ServiceKey& key, bool silent) {
         return Ptr<IIoC>(this).handle();
     }
     {
+        // Reads lock too: a worker thread looks up the log while the main thread may be inserting another service.
         const std::lock_guard lock(_instancesLock);
         if (const detail::StrongHandle* instance = _instances.find(&key)) {
             return *instance;

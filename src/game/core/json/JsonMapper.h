@@ -7,7 +7,9 @@
 
 namespace tw {
 
-/// Records become objects with all their fields, absent ones as null; enumerations become their numbers.
+/// Records become objects with all their fields, absent ones as null; enumerations become their numbers. What goes
+/// out is what the record's field table names, in its order, so there are no accessors, statics or constants to tell
+/// apart.
 Json slotToJson(Slot slot);
 Json recordToJson(Instance record);
 

@@ -21,8 +21,10 @@ public:
     virtual std::string getDeviceId() const = 0;
     virtual std::string getDeviceModel() const = 0;
     virtual std::string getOperatingSystem() const = 0;
-    /// Frees the loaded assets that nothing uses.
+    /// Frees the loaded assets that nothing uses. There is no collector to run first: an asset is freed with its
+    /// last holder.
     virtual void unloadUnusedAssets() = 0;
+    // There is no external address: the engine has no networking of its own that would know it, and nothing asks.
 };
 
 /// The device's calendar, which can jump. Measure durations with `IClock::steady` instead.

@@ -10,6 +10,7 @@ namespace tw {
 class IUserIdentification : public virtual Object {
 public:
     virtual std::string getUserId() const = 0;
+    // Nothing to save: the id is the device's own and is read from the device each time.
 };
 
 } // namespace tw

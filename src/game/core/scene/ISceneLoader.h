@@ -7,7 +7,8 @@
 
 namespace tw {
 
-/// Loads and unloads the engine's scenes by name, and tells when a set of them is there.
+/// Loads and unloads the engine's scenes by name, and tells when a set of them is there. Our scenes are lit without
+/// light probes, so there is no probe data to clear between them.
 class ISceneLoader : public virtual Object {
 public:
     virtual bool isAllWaitingScenesUnloaded() const = 0;

@@ -55,6 +55,7 @@ std::optional<std::string> ResourcesObjectFactory::pathOf(ResourceType resourceT
         _log->LogError(LogTag, "Resource name is empty!");
         return std::nullopt;
     }
+    // The path formats by type: a switch rather than a table, so that the compiler names a type left out.
     switch (resourceType) {
     case ResourceType::Hero:
         return format("Heroes/{0}/{0}", name);

@@ -6,7 +6,10 @@ namespace tw {
 
 class RectTransform;
 
-/// Placing copies under a parent, and walking and removing children.
+/// Placing copies under a parent, and walking and removing children. The component searches up and down a tree
+/// (inactive objects included or not), the immediate children and getting or adding a component are `SceneObject`'s
+/// own. A weak reference to an engine object is a `Ref`, which tests false once the object is destroyed. Shaders are
+/// the same on every platform, so a copied material needs no fixing of its shader.
 namespace SceneObjectExtensions {
 
 /// An active copy at the parent's origin. With `saveOffests` it keeps the template's rectangle offsets instead, and

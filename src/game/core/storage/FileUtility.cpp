@@ -74,6 +74,7 @@ void createDirectoryForFile(const std::string& fullPathToFile) {
         fs::create_directories(folder);
 }
 
+// A read-only file goes too: removing it needs only the right to write its folder.
 void deleteDirectoryRecursive(const std::string& targetDirectory) {
     fs::remove_all(targetDirectory);
 }

@@ -23,6 +23,7 @@ Json SimpleStorage::readJson(const std::string& fileName) {
     try {
         return _jsonToDictionary->parse(*content);
     } catch (const std::exception& error) {
+        // The parser's reason follows, for whoever mends the file.
         _log->LogErrorFormat(LogTag, "Can't parse file '{0}'! {1}", fileName, error.what());
         return {};
     }

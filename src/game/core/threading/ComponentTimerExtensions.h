@@ -22,7 +22,8 @@ BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay,
 BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, bool repeatable, Action<> action);
 BehaviourTimer StartBehaviourTimer(const Ref<Component>& behaviour, float delay, Action<> action);
 
-/// Stops the timer, if there is one, and empties the handle.
+/// Stops the timer, if there is one, and empties the handle. The routine itself knows its component, so it needs no
+/// second argument. (An object's layout transform, where it has one, is `RectTransform::of`.)
 void StopBehaviourTimer(BehaviourTimer& handle);
 
 } // namespace tw

@@ -131,6 +131,8 @@ void HomeThread::stepCoroutines() {
     lock.unlock();
 }
 
+// A routine that throws is logged and ended like one that returned, its finish callback run once, so that the pass
+// goes on with the routines behind it.
 bool HomeThread::step(Coroutine& coroutine) {
     try {
         return !coroutine.canceled() && coroutine.routine.step();

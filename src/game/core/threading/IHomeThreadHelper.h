@@ -10,7 +10,7 @@ namespace tw {
 
 class IHomeThreadHelper : public ITicktackable {
 public:
-    /// Queues the call for the next tick. Any thread may call this.
+    /// Queues the call for the next tick. Any thread may call this. A callback's parameters travel in its closure.
     virtual void execute(Action<> method) = 0;
     /// The routine takes its first step in the next routine pass, never inside this call. `onFinish` runs when it
     /// ends, fails or is cancelled.

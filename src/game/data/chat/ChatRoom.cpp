@@ -22,7 +22,7 @@ TW_FIELDS(GOChat, rooms);
 TW_FIELDS(RoomInfo, id, type, friendId, isIgnore, isFriendLock, banInfo, orderInd);
 TW_FIELDS(LoadingStatus, loadedChunk, historyPending);
 
-List<Ptr<Message>>& ChatRoom::actualHistory() {
+List<Ptr<Message>> ChatRoom::actualHistory() {
     _actualHistory.removeIf([](const Ptr<Message>& entry) { return !isShown(*entry); });
     return _actualHistory;
 }

@@ -33,8 +33,9 @@ struct ChatRoom : Record {
     bool firstLoad = true;        // the newest chunk has not been loaded since the last "meta"
     bool hasHistory = false;      // some chunk has been loaded, so new messages have a place
 
-    /// The messages to show. Each read drops unclassified messages and requests that are no longer open.
-    List<Ptr<Message>>& actualHistory();
+    /// The messages to show. Each read drops unclassified messages and requests that are no longer open, and hands
+    /// out a list of its own, so that a caller still walking an earlier read is not cut short by a later one.
+    List<Ptr<Message>> actualHistory();
     void setActualHistory(List<Ptr<Message>> messages);
 
     TW_RECORD(ChatRoom);

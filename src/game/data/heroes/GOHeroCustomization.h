@@ -37,6 +37,8 @@ struct GOHeroCustomization : Record {
     Vec2 slot1Recolor() const;
     Vec2 slot2Recolor() const;
 
+    // Parsed again on every read rather than kept from the first: the texts come from a template, which nothing
+    // writes after loading, so each read gives what a kept copy would.
     SlotParams colorShaderParams() const;
     SlotParams colorShaderParamsMetal() const;
 

@@ -38,6 +38,7 @@ bool isToDisassemble(const Hero& hero);
 bool isFromDisassemble(const Hero& hero);
 
 bool isMaximumLevel(const Hero& hero);
+// The rule reads the hero's own battle record alone, so no heroes library is asked for.
 bool isUpgradable(const Hero& hero);
 bool HasStaminaForBattle(const Hero& hero, const Ptr<IHeroesLibrary>& heroesLibrary);
 bool isDonateHeroPossible(const Hero& hero);

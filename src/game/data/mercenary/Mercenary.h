@@ -37,6 +37,7 @@ struct MarketInfo : Record {
     TW_RECORD(MarketInfo);
 };
 
+// The markets' own info record is empty and no field holds it, so it has no type here.
 struct Mercenary : Record {
     StringMap<StringMap<Ptr<MercHeroInfo>>> merc_info;
     StringMap<Ptr<MarketInfo>> markets;

@@ -69,6 +69,8 @@ void GameModel::declareHandlers() {
 
     ServerModel::onBeforeStateChanged +=
         bindWeak(this, [this](const Json& message) { IGameModel::onBeforeStateChanged(message); });
+    // The quest sync stays hooked for the model's whole life rather than with the tracking: tracking stops only for a
+    // restart, which starts it again at once, or for disposal, after which no event comes.
     ServerModel::onAfterStateChanged += bindWeak(this, [this](const Json& message) {
         syncQuests(message);
         IGameModel::onAfterStateChanged(message);

@@ -90,7 +90,9 @@ void GameModel::questComplete(const Json& message) {
 void GameModel::questCancel(const Json& message) {
     updateUsers(message);
     completeQuests(valueAt(message, RMPath::QuestRemovedFromCurrent, false));
-    // A cancel may also come as the removal of single quests from the current ones.
+    // A cancel may also come as the removal of single quests from the current ones ("current": {"-q1": ...}). That
+    // is the same removal as "-current" under a message that names it a cancel; heard in one form only, the other
+    // would leave the quest's nodes running.
     const Json current = valueAt(message, RMPath::QuestCurrent, false);
     if (!current.isObject()) {
         return;

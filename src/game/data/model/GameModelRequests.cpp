@@ -109,6 +109,8 @@ Ptr<ISimpleLibrary<PvPShipsTemplate>> GameModel::pvpShipsLibrary() const {
 
 void GameModel::loadGameData() {
     _heroesLibrary->update();
+    // The cutscene sequences are loaded by a hook (with their default folder and index): their importer lives in a
+    // feature that this folder may not include.
     for (const auto hook : service<SessionHooks>()->gameDataMethods) {
         hook();
     }

@@ -86,6 +86,7 @@ std::optional<std::string> GameModel::remoteLoad(const std::string& key) const {
 bool GameModel::remoteLoadInto(Object& record, const std::string& key) {
     try {
         const std::string saved = text::fromBase64(remoteLoad(key).value_or(""));
+        // A key that was never written is a player who has not saved yet, not a fault: nothing is logged.
         if (!saved.empty()) {
             MergeObject::mergeObject(record, _jsonToDictionary->parse(saved));
         }

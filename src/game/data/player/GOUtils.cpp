@@ -13,6 +13,8 @@ std::int64_t expForPlayerLevel(const PlayerExperienceSettings& user_exp, int lev
     if (const auto* fixed = user_exp.override.find(std::to_string(level))) {
         return *fixed;
     }
+    // Every product in 64 bits, the cube included: exact for any level, where a cube in floating point or a 32-bit
+    // product of the base could only give a wrong threshold.
     const std::int64_t l = level;
     return user_exp.step * ((l * l * l - 7 * l) / 6 + 1) + user_exp.base * (l - 1);
 }

@@ -26,7 +26,8 @@ struct PlayerLevel {
 };
 
 /// The level that a total experience gives, with the totals at which it begins and ends. Without a level curve in
-/// the server's settings the player stays at level 1.
+/// the server's settings the player stays at level 1. One form for both uses: a caller after the level alone takes
+/// `.level`, where out-parameters would make it name two totals that it never reads.
 PlayerLevel calculatePlayerLevel(std::int64_t exp, int maxLevel);
 
 /// The order of hero and item lists: negative, zero or positive.

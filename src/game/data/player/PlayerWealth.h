@@ -18,6 +18,10 @@ struct PlayerWealth : Record {
     /// Compares the amounts; a missing wealth counts as all zeros.
     static bool equal(const Ptr<PlayerWealth>& one, const Ptr<PlayerWealth>& two);
     bool operator==(const PlayerWealth& other) const;
+    /// Unlike `equal`, a missing `other` is no wealth at all, so it never equals this one.
+    bool equals(const Ptr<PlayerWealth>& other) const;
+    /// Folds the eight amounts in field order, h = h * 397 ^ amount, wrapping at 32 bits.
+    std::int32_t hash() const;
     std::string toString() const;
 
     TW_RECORD(PlayerWealth);

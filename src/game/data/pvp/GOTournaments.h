@@ -30,6 +30,8 @@ struct GOTournamentUser : Record {
     std::string message;         // the taunt
     List<List<Json>> battle_log; // see TournamentBattleLogParser
 
+    // Only a 1 is a battle under way; other values the server sends (2 among them) are not. Kept on the record
+    // rather than among the free helpers because nothing but a tournament user has the field.
     bool inBattle() const { return on_battle == 1; }
 
     TW_RECORD(GOTournamentUser);

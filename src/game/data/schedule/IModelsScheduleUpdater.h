@@ -15,7 +15,8 @@ public:
     virtual void sheduleTask(const std::string& id, std::int64_t milliseconds, Action<> taskCallback) = 0;
 
     /// Calls back just after the server moment. When that is already past, the state is stale: `check` is sent to
-    /// ask for a fresh one, and both it and the callback come later with each further overdue call.
+    /// ask for a fresh one, and both it and the callback come later with each further overdue call. The request
+    /// itself is given, not a function that builds it: a request is a plain record with no effect until it is sent.
     virtual void sheduleTask(const std::string& id, std::int64_t serverTimestamp, const SMBase& check,
                              Action<> taskCallback) = 0;
 

@@ -25,6 +25,8 @@ Ptr<GameSettingsLocal> GameSettings::settings() {
     return _settings;
 }
 
+// The choices remembered are those last sent, not those of the record being replaced: a caller that hands in a new
+// record would otherwise have the same change sent again at its next save.
 void GameSettings::setSettings(const Ptr<GameSettingsLocal>& settings) {
     _gameModel->localSave(settings, SAVE_FILE);
     _settings = settings;

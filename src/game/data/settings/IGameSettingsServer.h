@@ -35,6 +35,7 @@ struct DefendersSettings : Record {
 
 /// The timing of taunts.
 struct CustomMessageSettings : Record {
+    /// Empty rather than absent when the file leaves them out: the taunts only look a kind up in them.
     StringMap<List<int>> replay;
     StringMap<List<int>> betwixt;
     StringMap<List<int>> delay;

@@ -67,6 +67,7 @@ void GameModeWatcher::updateWatchers() {
     }
     _inUpdateProcess = true;
     const ScopeExit done([this] { _inUpdateProcess = false; });
+    // A copy of the active list: waiters that come or go in an action leave this pass as it was.
     for (const Waiter& waiter : _activeWatchers.snapshot()) {
         if (waiter->runWhenPossible() && static_cast<int>(waiter->order()) >= 0) {
             break;

@@ -13,7 +13,8 @@ class GameModeWatcherInstance;
 /// it asks its waiters in their order and lets the first one whose moment has come act. It has no timer.
 class IGameModeWatcher : public virtual Object {
 public:
-    // These three are called by the waiters themselves. A registered waiter is kept until `reset`.
+    // These three are called by the waiters themselves. A registered waiter is kept until `reset`. (Registering is
+    // `registerWaiter`, the plain word being taken by the language.)
     virtual void registerWaiter(const Ptr<GameModeWatcherInstance>& subscriber) = 0;
     virtual void add(const Ptr<GameModeWatcherInstance>& subscriber) = 0;
     virtual void remove(const Ptr<GameModeWatcherInstance>& subscriber) = 0;

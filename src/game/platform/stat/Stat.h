@@ -6,13 +6,15 @@ namespace tw {
 
 class ILog;
 class IStatDataAggregator;
-class OndrelStatBackend;
+class StatBackend;
 
 /// Completes each event with its project, site and group fields, and hands it to the backend.
 class Stat final : public IStat {
 public:
     static constexpr char DefaultProjectName[] = "TidewellDEV";
     static constexpr char Site[] = "MobileDevice";
+
+    enum class StatBackendType { OndrelStatBackend = 0 };
 
     Stat(Ptr<ILog> log, Ptr<IStatDataAggregator> statDataAggregator);
 
@@ -22,7 +24,7 @@ public:
 private:
     Ptr<ILog> _log;
     Ptr<IStatDataAggregator> _statDataAggregator;
-    Ptr<OndrelStatBackend> _backend;
+    List<Ptr<StatBackend>> _backends;
     std::string _project = DefaultProjectName;
 };
 

@@ -42,7 +42,8 @@ struct EventField {
     EventField(std::string name, Json value);
     EventField(const std::string& name, EventFieldType type, Json value);
 
-    std::string fieldName; // the key under which it is sent
+    /// The key under which it is sent: the name and the code are kept joined, since nothing reads them apart.
+    std::string fieldName;
     Json value;
 };
 

@@ -5,7 +5,8 @@
 namespace tw {
 
 /// The functions that run at the turns of the application's life, each list in its order. They are listed in
-/// app/Hooks.cpp.
+/// app/Hooks.cpp rather than marked and found by reflection; every hook has the same priority, so a list's order is
+/// the order in which they run.
 struct LifecycleHooks : virtual Object {
     using Hooks = List<void (*)()>;
 
