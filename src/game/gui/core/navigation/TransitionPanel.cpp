@@ -103,6 +103,8 @@ void TransitionPanel::createPanelButton(const NavigationEntry& entry) {
     const auto open = [this, tab, rows, alignRight = entry.alignRight] { showSubpanel(tab, rows, alignRight); };
     tab->initAsTab(entry.name, bind(this, open), bind(this, &TransitionPanel::hideSubpanel));
     setSpriteAndNotifications(tab, entry, entry.name);
+    // The auto-battle tab is named, badged and iconed like the others, its icon then giving way to the logo: a
+    // tutorial pointer finds it by its name, where a copy named after the template would be one of many.
     if (entry.name == kAutobotTab) {
         addAutobotLogo(tab);
     }
