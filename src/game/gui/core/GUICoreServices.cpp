@@ -40,6 +40,8 @@ ColorsMap readColorsMap(const ContentNode& node) {
 
 void GUICoreServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IGUIManager, GUIManager>();
+    // The container makes the screen manager on its first lookup from the services its constructor names, so it
+    // needs no factory of its own.
     ioc.registerClass<IScreenManager, ScreenManager>();
     ioc.registerClass<IGUILoader, GUILoader>();
     ioc.registerClass<IGameEffects, GameEffects>();

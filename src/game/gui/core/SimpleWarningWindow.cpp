@@ -22,7 +22,8 @@ constexpr char LogTag[] = "SimpleWarningWindow";
 using Warning = SimpleWarningWindow::ResourceType;
 using Buttons = MessageBoxWindow::ButtonsType;
 
-/// The open warnings, newest last. Each leaves it by being destroyed.
+/// The open warnings, newest last. Each leaves it by being destroyed: taking the top one off whenever any warning
+/// closed would leave a closed warning on the stack, and the one still open off it, when a lower one closes first.
 List<Ref<SimpleWarningWindow>>& messageStack() {
     static List<Ref<SimpleWarningWindow>> stack;
     stack.removeIf([](const Ref<SimpleWarningWindow>& window) { return !window; });
@@ -161,6 +162,8 @@ void SimpleWarningWindow::showKindTexts(ResourceType kind, const FormatArgs& inj
     if (unknown) {
         service<ILog>()->LogErrorFormat(LogTag, "uknown resource type '{0}'", kind);
     }
+    // The kit's button label is empty in the template: a kind without texts of its own still says OK on its button
+    // unless the caller's parameters name another text.
     if (unknown || kind == Warning::MercStaminaNotFull || kind == Warning::BattlePrepareNoStamina) {
         okButtonLabel->setText(localization()->localized(OkButtonLocale));
         return;

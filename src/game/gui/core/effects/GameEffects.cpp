@@ -141,6 +141,8 @@ void GameEffects::setLetterboxValue(float value) {
     }
 }
 
+// The block lines name the sender and carry no call stack: a native build has no cheap one to attach, and the
+// sender already says who asked.
 void GameEffects::blockInput(bool silent, std::optional<bool> activityIcon, std::optional<BlockSender> sender) {
     _log->LogFormat(LogTag, "blocking input from: {0}", sender);
     if (!exists(fader())) {

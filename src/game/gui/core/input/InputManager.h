@@ -19,6 +19,12 @@ private:
 
 /// Sets the event system up for the game: only the first finger clicks, and on a dense screen a finger may slip by
 /// more pixels before it drags.
+///
+/// The game needs no input module or raycasters of its own. The engine's event system already takes touches before the
+/// mouse, counts repeated clicks within 0.3 s and lets only the first finger click once switched to; and its raycasters
+/// take a touch into each camera's own pixels, so a main camera drawing at a lower resolution is hit where the finger
+/// is. That mapping is exact: a whole-number scale would miss by up to a third of the screen at a ratio such as 1.5.
+/// The threshold is held here, as the event system itself keeps none but the one in use.
 class EventSystemCustomizer : public Component {
     TW_CLASS(EventSystemCustomizer, Component);
 

@@ -16,6 +16,8 @@ TW_TABLE(GUICanvasGlobalContainer) {
 }
 TW_FIELDS(GUICanvasSetter, _canvas);
 
+// Both are reached through the container's own canvas rather than a search by name: the scene-object cache finds the
+// container again once the permanent scene has been reloaded, so nothing stale is kept here.
 Ref<RectTransform> GUICanvasGlobalContainer::windowsContainer() {
     return RectTransform::of(globalCanvas());
 }

@@ -11,15 +11,18 @@ namespace tw {
 namespace {
 
 constexpr char LogTag[] = "GUILoader";
+constexpr char guiDialogsPath[] = "GUI/Dialogs";
+constexpr char guiPanelsPath[] = "GUI/Panels";
+constexpr char guiWidgetsPath[] = "GUI/Widgets";
 
 std::string pathForType(UIType type) {
     switch (type) {
     case UIType::Dialog:
-        return "GUI/Dialogs";
+        return guiDialogsPath;
     case UIType::Panel:
-        return "GUI/Panels";
+        return guiPanelsPath;
     case UIType::Widget:
-        return "GUI/Widgets";
+        return guiWidgetsPath;
     }
     return {};
 }
@@ -30,6 +33,8 @@ GUILoader::GUILoader(Ptr<ILog> log, Ptr<IResourceManager> resources)
     : _log(std::move(log)), _resources(std::move(resources)) {}
 
 Ref<SceneObject> GUILoader::loadUI(const ClassType& viewClass, ObjectArg parent, UIType type, bool ignoreParent) {
+    // Windows, panels and widgets all default to one parent: the windows hang under the global canvas itself, so
+    // there is no separate container to look for first.
     if (!parent && !ignoreParent) {
         parent = GUICanvasGlobalContainer::windowsContainer();
     }

@@ -28,6 +28,7 @@ void Pool::Allocate(int count) {
 }
 
 Ref<SceneObject> Pool::Spawn() {
+    // Free objects wait under their parent and die with it; such a one is no longer there to hand out.
     _freeObjects.removeIf([](const Ref<SceneObject>& object) { return !object; });
     if (_freeObjects.empty()) {
         Allocate(1);

@@ -78,8 +78,12 @@ void GUIManager::togglePanels(UIMode mode) {
     setActiveIfThere(SceneObjects::SkipTutorialRoot::instance(), shownFor(UIMode::Labels_Panels_Tutorial));
 }
 
+// One path switches the effects on and off: `None` has none of the flags, so it turns the blur off, the camera and
+// the labels on and the pause off, which is what switching the effects off means.
 void GUIManager::toggleEffects(UIMode mode, const Ref<IGUIDialog>& window) {
     if (_screensStack.empty()) {
+        _log->Log(LogTag,
+                  mode == UIMode::None ? "UIModeOff: no current screen known" : "UIModeOn: no current screen known");
         return;
     }
     const Ptr<ScreenRef> entry = _screensStack.back();
@@ -89,6 +93,7 @@ void GUIManager::toggleEffects(UIMode mode, const Ref<IGUIDialog>& window) {
     toggleLabels(mode == UIMode::None || hasFlags(mode, UIMode::Labels));
 }
 
+// The blur and the main camera both live on the post-effects object, so they are switched together.
 void GUIManager::toggleCamera(UIMode mode, const Ref<IGUIDialog>& window) {
     const Ref<ImageEffects> imageEffects = SceneObjects::ImageEffects::instance();
     if (!imageEffects) {

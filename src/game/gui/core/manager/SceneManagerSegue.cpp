@@ -46,6 +46,7 @@ Routine SceneManagerSegue::runSegue(Action<> onDone) {
     co_await unloadFirst();
     _services.log->Log(LogLevels::Debug, LogTag, "actions");
     loadSecond();
+    // Nothing to collect beyond this: assets are counted, so freeing the unused ones is the whole of the clean-up.
     _services.log->Log(LogTag, "unload assets");
     _services.platform->unloadUnusedAssets();
     onDone.callIfSet();
@@ -64,6 +65,7 @@ Routine SceneManagerSegue::unloadFirst() {
 
     _services.log->Log(LogLevels::Debug, LogTag, "collect states");
     _services.log->Log(LogTag, "unload scenes");
+    // A change of environment needs no light clean-up: our scenes bake no light probes, each lights itself.
     List<std::string> unshared = _first->environments();
     unshared.removeIf([this](const std::string& scene) { return scenesOfSecond().contains(scene); });
     co_await unload(unshared);

@@ -14,6 +14,9 @@ namespace {
 
 constexpr char LogTag[] = "ScreenManager";
 
+// The scene map's records are plain data, so their two lookups are free functions here rather than methods of the
+// record.
+
 /// An unknown key gives the first environment.
 std::optional<std::string> getConditionSceneName(const MappedScene& scene, const std::string& key) {
     if (scene.condition.empty()) {

@@ -45,6 +45,8 @@ List<NavigationEntry> pvpRows() {
     };
 }
 
+// The daily rewards and the daily quests are ours beyond the tab's other goals; they sit here with them, as this is
+// where a player looks for what there is to claim.
 List<NavigationEntry> questRows() {
     return {
         {.name = "vip_payments"},
@@ -93,6 +95,8 @@ List<NavigationEntry> extrasRows() {
 
 } // namespace
 
+// Each button opens its feature through that feature's one named entry (`IFeatureEntries`): the shared interface
+// knows no feature's presenter, so the presenters and their arguments live with the entries.
 List<NavigationEntry> navigationEntries() {
     return {
         {.name = "collection",

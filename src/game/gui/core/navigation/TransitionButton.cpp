@@ -59,6 +59,7 @@ void TransitionButton::initAsButton(const std::string& buttonName, Action<> onCl
     button()->setColors(GUIConstant::colorBlockBackground(TransitionPanel::InactiveColor.a, 1));
     button()->onClickSingle += bind(this, [=, this] { runClickedOrTooltip(buttonName, onClick, onClickBlocked); });
     getComponent<TabButton>()->setEnabled(false);
+    // Setting the colours repaints the button at once, so it needs no switching off and on to show them.
 }
 
 void TransitionButton::initAsTab(const std::string& buttonName, Action<> onClick, Action<> onClickBlocked) {

@@ -44,6 +44,9 @@ void TransitionPanel::whenCreated() {
         entry.rows.empty() ? createButton(entry) : createPanelButton(entry);
     }
     HelpshiftInitialization::updateNotificationCount();
+    // The templates and the list come inactive from the panel's template, so there is nothing to switch off here. The
+    // flags are listened to even when nothing was locked: the pass then has nothing to do.
+    // No button carries a fill gauge, so the panel has no gauge template.
 
     const auto listen = [&](const char* eventName, EventHandler handler) {
         _subscriptions.add(service<IEventDispatcher>()->addEventListener(eventName, std::move(handler)));
@@ -100,6 +103,8 @@ void TransitionPanel::createPanelButton(const NavigationEntry& entry) {
     const auto open = [this, tab, rows, alignRight = entry.alignRight] { showSubpanel(tab, rows, alignRight); };
     tab->initAsTab(entry.name, bind(this, open), bind(this, &TransitionPanel::hideSubpanel));
     setSpriteAndNotifications(tab, entry, entry.name);
+    // The auto-battle tab is named, badged and iconed like the others, its icon then giving way to the logo: a
+    // tutorial pointer finds it by its name, where a copy named after the template would be one of many.
     if (entry.name == kAutobotTab) {
         addAutobotLogo(tab);
     }
@@ -181,6 +186,8 @@ void TransitionPanel::showSubpanel(const Ref<TransitionButton>& tab, const SubBu
     _subPanel->object()->setActive(true);
     raiseRefreshed();
 
+    // The list lines up its left or right edge with the tab's, measured from the tab's centre: the bar lays its
+    // buttons out, so a tab's anchored position is not where it is drawn.
     const Ref<RectTransform> tabRect = RectTransform::of(tab);
     const float tabCenter =
         transform()->inverseTransformPoint(tabRect->transformPoint(Vec3(tabRect->rect().center()))).x;
@@ -189,6 +196,8 @@ void TransitionPanel::showSubpanel(const Ref<TransitionButton>& tab, const SubBu
     LayoutRebuilder::forceRebuild(_subPanel);
 }
 
+// Every tab's rows live in the list, made in their tabs' order, and wait there inactive: switching on the shown rows
+// of one tab gives the list that tab's rows in its order, with nothing to move in or out.
 void TransitionPanel::refillSubButtonPanel(const SubButtons& subButtons) {
     for (const Ref<TransitionSubbutton>& row : _subPanel->getComponentsInChildren<TransitionSubbutton>(true)) {
         row->object()->setActive(false);

@@ -25,6 +25,9 @@ TW_TABLE(TransitionSubbutton) {
     TW_OPTIONAL(_icon, _labelMono, _backMono);
 }
 
+// The label's key is the list's own with the row's name filled in ("navigation/{0}"), so the name goes in as its
+// injection. As on the bar, only the ground and the label take the state colours: the icon and the lock are painted
+// in their own.
 void TransitionSubbutton::init(const std::string& buttonName, Action<> onClick, bool isEven, Delegate<bool()> shown) {
     translate({buttonName});
     button()->setTransition(Transition::ColorTint);
@@ -54,6 +57,7 @@ void TransitionSubbutton::changeButtonEven(bool isEven) {
     button()->setColors(GUIConstant::colorBlockContent(isEven ? 0.6f : 0.8f, 1));
 }
 
+// The lock keeps its own colours, like the icon: painted with the monochrome parts it would turn to a black shape.
 void TransitionSubbutton::changeSelected(bool isSelected) {
     paint(_label, _selected);
     paint(_icon, _selected);

@@ -27,6 +27,7 @@ class TransitionSubbutton : public LockableTransition {
     void changeSelected(bool isSelected);
 
 private:
+    /// One label component draws plain and tagged text alike, so there is no second, plain label to fall back on.
     Ref<Text> _label;
     Ref<Image> _icon;
     Ref<Text> _labelMono;

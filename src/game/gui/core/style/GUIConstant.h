@@ -39,6 +39,8 @@ enum class Sorting {
 };
 
 Ptr<GUISettings> settings();
+// The tech-tree, hero-card and hero-paint settings are loaded by the features that own them (`TechTreeSettings`,
+// `HeroPortraitSettings`, `HeroCustomizationSettings`): the shared interface knows no feature.
 
 Color ColorInfo();
 Color ColorAction();
@@ -105,8 +107,10 @@ Ptr<Sprite> SpriteClanRating();
 Ptr<Sprite> SpriteTechPoints();
 Ptr<Sprite> SpriteTurnsCount();
 Ptr<Sprite> BattlePassPoints();
+/// The fifth of the player icons; our sheet names every icon, so it is found by its name like the others.
 Ptr<Sprite> SpriteVip();
 
+// The standard buttons, in the sheet's order, each found by its name.
 Ptr<Sprite> ButtonAction();
 Ptr<Sprite> ButtonClaim();
 Ptr<Sprite> ButtonInfo();
@@ -145,6 +149,8 @@ Ptr<Material> portraitEpic();
 Ptr<Material> ribbonBack();
 Ptr<Material> gradient();
 Ptr<Material> gradientText();
+// No outline materials for the epic text: labels draw their own outline, given as a colour and a width
+// (`GUIUtils::updateEpicCopy`), whatever the font.
 
 } // namespace Materials
 } // namespace GUIConstant

@@ -12,7 +12,8 @@
 namespace tw {
 namespace {
 
-/// With two decimals, and the separators of the device's language.
+/// With two decimals, and the separators of the device's language. Every language the game ships in has a format
+/// here (the others write as English does), so there is no failure to report.
 std::string formatAmount(float amount) {
     static const StringMap<std::string> kGroupSeparators{
         {"de", "."}, {"es", "."}, {"id", "."},      {"it", "."},      {"nl", "."},

@@ -22,6 +22,7 @@ namespace MathHelper {
 /// What a won war takes from a clan's stash; 0 unless all the coefficients are positive.
 int captureStashValue(int targetClanStash, float coef1, float coef2, float coef3);
 
+/// The caller passes the mercenary settings it already holds: this shared helper knows no feature's catalogue.
 RentPrice getRentRange(int weight, const RentCoefficients& coefficients);
 
 /// The store's price text with the price before the discount in place of its figure. None for a rate outside 1 to 99
