@@ -72,6 +72,7 @@ Color colorOf(const GOHeroAbility& ability) {
 
 } // namespace
 
+// The recolour button is bound as required: the one template of the window has it.
 TW_TABLE(HeroInfoWindow) {
     TW_MEMBERS(_title, _description, _descriptionGO, _heroInfoGO, faction, _heroRarity, _heroWeight, _statTemplate,
                _statSprites, _abilityTemplate);
