@@ -55,12 +55,13 @@ TEST_F(MercenaryWindows, ACounterIsRedOnlyWhileAtItsLimit) {
     const Ref<MarketListWindow> window = topWindow<MarketListWindow>();
     const Ref<Text> counter = objectAt("_hireNum")->getComponent<Text>();
     const Color red{1, 0, 0, 1};
+    const Color own = counter->color();
     window->setRentNum(2, 2);
     EXPECT_EQ(counter->text(), "2/2");
     EXPECT_EQ(counter->color(), red);
     window->setRentNum(1, 2);
     EXPECT_EQ(counter->text(), "1/2");
-    EXPECT_NE(counter->color(), red);
+    EXPECT_EQ(counter->color(), own);
     window->setHireNum(6, 5);
     EXPECT_TRUE(window->isHireLimit());
     window->setHireNum(0, 5);
