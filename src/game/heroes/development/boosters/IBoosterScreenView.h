@@ -27,8 +27,9 @@ public:
 
     virtual ~IBoosterScreenView() = default;
 
-    /// The stand of the hero on show.
+    /// The stand of the hero on show. How many stands are in use is the screen's own affair: the routine never asks.
     virtual int showingIndex() const = 0;
+    /// The hint under the continue button, by its state's name; the hint is only ever set.
     virtual void setContinueButtonState(const std::string& state) = 0;
     virtual bool continueButtonVisible() const = 0;
     virtual void setContinueButtonVisible(bool visible) = 0;

@@ -39,10 +39,15 @@ void ValentineEventCardBooster::playAnimation() {
     startRoutine(countAfterDelay());
 }
 
-/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun.
+/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun. The wait is a step of
+/// the card's own, so that it ends with the card.
 Routine ValentineEventCardBooster::countAfterDelay() {
     const auto delay = make<WaitSeconds>(delayMillisec * kMillisecond);
     co_await delay;
+    setCards();
+}
+
+void ValentineEventCardBooster::setCards() {
     const Ref<SceneObject> counter = instantiate(Assets::load<SceneObject>(CounterTemplate), _counterParent);
     counter->setActive(true);
     const Ref<Text> label = counter->getComponentInChildren<Text>();
