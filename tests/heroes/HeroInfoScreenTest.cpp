@@ -1,4 +1,5 @@
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHeroTemplate.h"
@@ -12,6 +13,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
+#include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/roster/info/GUICharacterStandPoint.h"
 #include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
@@ -113,6 +115,24 @@ TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
 
     service<IHeroCollectionModel>()->onHeroUpdated(hero("nalu"), nullptr);
     EXPECT_EQ(modelName(), "nalu");
+}
+
+TEST_F(HeroInfo, BackAtTheFirstStageNoSlotOfAnyTabPulses) {
+    startGame();
+    open({hero("nalu")});
+    const Ref<SceneObject> window = SceneObject::findOfType<HeroInfoWindow>()->object();
+    List<Ref<Animator>> pulsing;
+    for (const char* layout : {"_gearLayout", "_gemsLayout", "_booksLayout"}) {
+        for (const Ref<GearItem>& item : window->findDescendant(layout)->getComponentsInChildren<GearItem>(true)) {
+            item->play(GearItem::Animation::Pulse);
+            pulsing.push_back(item->object()->getComponentInChildren<Animator>(true));
+        }
+    }
+    ASSERT_GT(pulsing.count(), 4);
+    press("_heroTab");
+    for (const Ref<Animator>& animator : pulsing) {
+        EXPECT_FALSE(animator->getBool("Pulse")) << animator->object()->parent()->parent()->name();
+    }
 }
 
 TEST_F(HeroInfo, SlotsThatTheNextHeroLacksAreHidden) {

@@ -5,6 +5,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/mercenary/MarketRecords.h"
@@ -22,6 +23,7 @@
 #include "game/heroes/development/mercenary/views/RentHeroItem.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
+#include "game/heroes/roster/cards/PrepareCard.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {
@@ -55,12 +57,13 @@ TEST_F(MercenaryWindows, ACounterIsRedOnlyWhileAtItsLimit) {
     const Ref<MarketListWindow> window = topWindow<MarketListWindow>();
     const Ref<Text> counter = objectAt("_hireNum")->getComponent<Text>();
     const Color red{1, 0, 0, 1};
+    const Color own = counter->color();
     window->setRentNum(2, 2);
     EXPECT_EQ(counter->text(), "2/2");
     EXPECT_EQ(counter->color(), red);
     window->setRentNum(1, 2);
     EXPECT_EQ(counter->text(), "1/2");
-    EXPECT_NE(counter->color(), red);
+    EXPECT_EQ(counter->color(), own);
     window->setHireNum(6, 5);
     EXPECT_TRUE(window->isHireLimit());
     window->setHireNum(0, 5);
@@ -292,6 +295,27 @@ TEST_F(MercenaryWindows, AStaminaWarningTakesAwayTheFormerHerosPriceSide) {
     EXPECT_FALSE(priceSide->activeSelf());
     EXPECT_EQ(price->text(), "");
     EXPECT_FALSE(window->sendUnlocked());
+}
+
+TEST_F(MercenaryWindows, NewCandidateRecordsReachTheCardsOnceTheWindowShowsAndNoneStaysChosen) {
+    const Ref<MercPrepareWindow> window = openPrepare();
+    ASSERT_FALSE(window->cards().empty());
+    const Ref<PrepareCard> card = window->cards()[0];
+    tap(card->heroPortrait()->object());
+    waitForInterface();
+    ASSERT_TRUE(card->isSelected);
+
+    List<Ptr<PlayerHero>> heroes = window->availableHeroes;
+    const Ptr<PlayerHero> renewed = PlayerHeroExtension::copy(card->Data());
+    heroes = heroes.map([&](const Ptr<PlayerHero>& hero) { return hero->id == renewed->id ? renewed : hero; });
+    window->setModels(heroes);
+    window->refreshCardsLater();
+    EXPECT_NE(card->Data(), renewed);
+    runFrames(2);
+    EXPECT_EQ(card->Data(), renewed);
+    for (const Ref<PrepareCard>& each : window->cards()) {
+        EXPECT_FALSE(each && each->isSelected);
+    }
 }
 
 TEST_F(MercenaryWindows, EachUnfoldingShowsOneCardForEachHirer) {

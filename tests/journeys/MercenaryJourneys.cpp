@@ -74,7 +74,7 @@ TEST_F(MercenaryJourney, HireAHeroForThreeBattlesAfterFilteringTheMarket) {
     press("_right");
     EXPECT_EQ(topWindow<MarketWindow>()->getComponentInChildren<MercSelectHireMessage>()->chosenBattles(), 3);
     EXPECT_EQ(textAt("_battles"), "Battles: 3") << "the marks alone leave the player to count them";
-    press("_pay_affordable");
+    press("_rent_affordable");
     waitUntil([&] { return premium() < before; });
     const auto hires = standin().requests("mercenary_hire");
     ASSERT_EQ(hires.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(MercenaryJourney, AConnectionCutDuringTheHirePaysForItOnce) {
     const int before = premium();
     tolerateErrors("socket reconnect");
     standin().delay("mercenary_hire", 2);
-    press("_pay_affordable");
+    press("_rent_affordable");
     waitUntil([&] { return !standin().requests("mercenary_hire").empty(); });
     standin().cut(standin::Service::Game);
     waitUntil([&] { return premium() < before; });
@@ -138,7 +138,7 @@ TEST_F(MercenaryJourney, ARefusedHireOrClaimLosesNothing) {
     const int before = premium();
     tolerateErrors("not_now");
     standin().refuse("mercenary_hire", "not_now");
-    press("_pay_affordable");
+    press("_rent_affordable");
     runSeconds(2);
     EXPECT_EQ(premium(), before);
     EXPECT_EQ(standin().player("merc_event.hired"), 0);

@@ -10,6 +10,7 @@
 
 namespace tw {
 
+// One registration serves the whole heroes feature, the booster screen's model among them.
 void HeroServices::registerServices(IIoC& ioc) {
     ioc.registerClass<IHeroCollectionModel, HeroCollectionModel>();
     ioc.registerClass<IGearModel, GearModel>();

@@ -136,6 +136,8 @@ Ptr<BoosterWrapper> BoosterScreenModel::readAnswer(const std::string& boosterId,
     return opened;
 }
 
+// The paths "heroes.+by_id", "heroes.by_id" and "avatar.+available" are taken exactly, merge marks and all: an added
+// hero and a changed one are told apart by them. Only the keys inside a hero's gain may carry marks of their own.
 std::optional<List<BoosterHero>> BoosterScreenModel::parseHeroes(const Json& userMessage) const {
     const Json& added = userMessage["heroes"]["+by_id"];
     const Json& changed = userMessage["heroes"]["by_id"];

@@ -65,6 +65,7 @@ BoosterScreenPresenter::BoosterScreenPresenter(Ptr<ILog> log, Ptr<ILocalization>
       _collectionModel(std::move(collectionModel)),
       _boosterModel(std::move(boosterModel)),
       _view(&view) {
+    // The screen prepares itself when it is made, before any presenter can reach it.
     _view->setCloseButton(false);
 }
 
@@ -248,6 +249,7 @@ void BoosterScreenPresenter::showCurrency(const Ptr<BoosterWrapper>& booster) {
     booster->handle->Dispose();
 }
 
+// The hero arrives by value, so the copy that carries its experience before the booster is made here.
 void BoosterScreenPresenter::presentHero(const List<Ptr<BoosterWrapper>>& queue, const Ptr<BoosterWrapper>& booster,
                                          BoosterHero hero) {
     hero.previousCount = currentHeroCount(queue, hero, false);

@@ -62,6 +62,7 @@ void openCardBooster(List<std::string> heroCards, int countRes) {
 }
 
 void openGearBooster(List<Ptr<BoosterWrapper>> boosters, const Ref<SceneObject>& parent, Action<> onDone) {
+    // Told once for the whole queue, which the bags then show one after another.
     if (!boosters.empty()) {
         service<ILog>()->Log(BoosterScreenPresenter::LogTag, "Open gear booster!");
     }

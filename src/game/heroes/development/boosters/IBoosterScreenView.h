@@ -31,6 +31,7 @@ public:
     virtual int showingIndex() const = 0;
     /// The stands on which a hero's model stands.
     virtual int showingCount() const = 0;
+    /// The hint under the continue button, by its state's name; the hint is only ever set.
     virtual void setContinueButtonState(const std::string& state) = 0;
     virtual bool continueButtonVisible() const = 0;
     virtual void setContinueButtonVisible(bool visible) = 0;

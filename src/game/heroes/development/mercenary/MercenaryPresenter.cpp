@@ -16,6 +16,7 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/utils/MathHelper.h"
 #include "game/heroes/development/mercenary/IMercenaryLibrary.h"
 #include "game/heroes/development/mercenary/views/MarketListWindow.h"
@@ -30,10 +31,9 @@ namespace {
 
 constexpr float kPercent = 100;
 
-/// Rarity, then faction, then id.
+/// Rarity, then faction, then id, as hero lists elsewhere are sorted.
 bool listedBefore(const Ptr<PlayerHero>& a, const Ptr<PlayerHero>& b) {
-    return std::tuple(a->goHero->Rarity, a->goHero->Faction, a->id) <
-           std::tuple(b->goHero->Rarity, b->goHero->Faction, b->id);
+    return GUIUtils::compareActivatableRarityFactionIdent(a, b) < 0;
 }
 
 template <class T>
@@ -53,6 +53,8 @@ MercenaryPresenter::MercenaryPresenter(Ptr<ILog> log, Ptr<IGUIManager> guiManage
       _heroesLibrary(std::move(heroesLibrary)),
       _heroCollection(std::move(heroCollection)),
       _heroFactory(std::move(heroFactory)) {
+    // Nothing here waits for the next frame, so no main-thread helper is taken; the hero factory builds the battle
+    // heroes of the rented-out list.
     // The event can end while any window of the market is open, whichever way it was entered.
     _model->onEventEnd -= bind(this, &MercenaryPresenter::onModelEventUpdate);
     _model->onEventEnd += bind(this, &MercenaryPresenter::onModelEventUpdate);

@@ -45,6 +45,7 @@ void HeroPortraitExtension::Init(const Ptr<PlayerHero>& hero) {
     }
     _addUpgradeNotification.callIfSet(hero, _heroPortrait->object());
     applyTint();
+    // Filling already laid the card out at `portraitSize`, and nothing since changes its size.
     _heroPortrait->animator->setEnabled(true);
 }
 

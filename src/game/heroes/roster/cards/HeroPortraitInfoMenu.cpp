@@ -60,6 +60,7 @@ bool convertToPlayerHeroes(HeroInfoScreen::Heroes& heroes, Ptr<Object>& current)
             return false;
         }
         listed = toPlayerHero(*hero);
+        // The tapped card is one of the list's, so its hero, owned or made, is found among the converted ones.
         if (!current && tapped && idOf(*hero) == idOf(*tapped)) {
             current = listed;
         }
@@ -126,6 +127,7 @@ void HeroPortraitInfoMenu::init(const Ref<HeroPortrait>& target) {
     portrait = target;
 }
 
+// The wheel stands for a pinch, which begins with a press as well.
 void HeroPortraitInfoMenu::frameUpdate() {
     if (Input::pointerDownOrWheel() && !GUIUtils::isPointerOver(rectTransform())) {
         hide();

@@ -19,11 +19,14 @@ void HeroCollectionCarouselHeroPortrait::Init(const Ptr<PlayerHero>& hero) {
     if (isFirst) {
         listenToCard();
     }
+    // The same hero bound again keeps its badge, which would be made anew for the same id and kinds.
     if (isOtherHero) {
         resetBadge();
     }
 }
 
+// Heard once, at the first binding: each handler reads the hero bound at the time, so it needs no replacing, and the
+// bar's completion goes straight to the card's star event.
 void HeroCollectionCarouselHeroPortrait::listenToCard() {
     const Ref<HeroPortrait>& card = heroPortrait();
     card->onHeroChanged += bind(this, [this] { _environment.onHeroChanged.callIfSet(Data()); });

@@ -63,6 +63,8 @@ std::string HeroAbility::describe(const Ptr<GOHeroAbility>& ability, const Ptr<G
 
 void HeroAbility::showAbility(const Ptr<Sprite>& sprite, const std::string& abilityName, Color abilityTextColor,
                               bool extraIcon) {
+    // Every ability's name lives under the same path, so it is written here rather than through a table on the
+    // template.
     _name->setText(service<ILocalization>()->localizedOrKey("hero/ability", abilityName, "name"));
     _name->setColor(abilityTextColor);
     _icon->setSprite(sprite);

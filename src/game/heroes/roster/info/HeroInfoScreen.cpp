@@ -49,7 +49,7 @@ using Texts = List<std::string>;
 constexpr float kPlainCardDrop = 96;
 constexpr int kModelsBeforeUnload = 4;
 
-std::string visualSceneName() {
+std::string getVisualSceneName() {
     const Ptr<ScreenInstanceData> screen = service<IScreenManager>()->currentScreen();
     return screen ? screen->childEnvironmentScene.value_or(screen->environmentScene.value_or("")) : "";
 }
@@ -72,6 +72,7 @@ void HeroInfoScreen::onHeroInfo(Heroes heroesList, const Ptr<Object>& currentHer
 }
 
 void HeroInfoScreen::whenDestroyed() {
+    // A screen that never showed a hero subscribed to nothing and has no swipes to report.
     if (_portrait) {
         _collectionModel->onHeroUpdated -= bind(this, &HeroInfoScreen::refreshPlayerHero);
         _gearModel->onGearInventoryChanged -= bind(this, &HeroInfoScreen::updateCraftStatus);
@@ -122,7 +123,7 @@ void HeroInfoScreen::createCard() {
 }
 
 void HeroInfoScreen::placeStand() {
-    const std::string scene = visualSceneName();
+    const std::string scene = getVisualSceneName();
     if (const Ref<SceneObject> point = scene.empty() ? nullptr : _arenaPoints->find(scene)) {
         _heroStandPointContainer->setPosition(point->transform()->position());
         _heroStandPointContainer->setRotation(point->transform()->rotation());
@@ -145,7 +146,7 @@ void HeroInfoScreen::subscribe() {
     listen(OneElementInteractiveLock,
            bind(this, [this](const Payload& locked) { _isOnlyElementInteractive = locked.valueOr(false); }));
     listen(OnHeroOpenCustomization, bind(this, &HeroInfoScreen::heroOpenCustomization));
-    listen(OnHeroOpenRecolor, bind(this, [this](const Payload&) { _uiCameraAnimator->setTrigger("Painting"); }));
+    listen(OnHeroOpenRecolor, bind(this, &HeroInfoScreen::heroOpenRecolor));
     listen(OnHeroChangeColor, bind(this, &HeroInfoScreen::heroChangeColor));
     listen(OnHeroSetDefaultColor, bind(this, &HeroInfoScreen::heroSaveDefaultColor));
     listen(OnHeroSaveChangeColor, bind(this, &HeroInfoScreen::heroSaveChangeColor));
@@ -206,8 +207,7 @@ void HeroInfoScreen::show(const Ptr<GOHero>& hero) {
 
 void HeroInfoScreen::showCard(const Ptr<IHero>& hero) {
     const bool isOwn = static_cast<bool>(_playerHero);
-    _cardHolder->setAnchoredPosition(
-        {_cardHolder->anchoredPosition().x, _cardHighPositionY - (isOwn ? 0 : kPlainCardDrop)});
+    positionCanvas(_cardHighPositionY - (isOwn ? 0 : kPlainCardDrop));
     _portrait->experience->object()->setActive(isOwn);
     _portrait->stamina->object()->setActive(isOwn);
     if (const Ptr<IHero> shown = _portrait->hero.as<IHero>()) {
@@ -216,6 +216,10 @@ void HeroInfoScreen::showCard(const Ptr<IHero>& hero) {
     } else {
         HeroPortraitInitializingExtension::initFromCastWithoutResize(_portrait, hero);
     }
+}
+
+void HeroInfoScreen::positionCanvas(float positionY) {
+    _cardHolder->setAnchoredPosition({_cardHolder->anchoredPosition().x, positionY});
 }
 
 void HeroInfoScreen::showHeroModel(const Ptr<GOHero>& hero) {
@@ -307,9 +311,16 @@ void HeroInfoScreen::heroOpenCustomization() {
     _uiCameraAnimator->setTrigger("ColorWindow");
 }
 
+void HeroInfoScreen::heroOpenRecolor() {
+    _uiCameraAnimator->setTrigger("Painting");
+}
+
 void HeroInfoScreen::heroCloseCustomization() {
     _lockHeroInfoWindow = false;
-    _uiCameraAnimator->setTrigger("Exit");
+    // The window may close while the screen is being taken down, its camera with it.
+    if (_uiCameraAnimator) {
+        _uiCameraAnimator->setTrigger("Exit");
+    }
     // A paint that the server refused is still on the model.
     heroSaveDefaultColor();
 }

@@ -41,6 +41,7 @@ class HeroInfoScreen : public GUIScreen {
     UIMode uiMode() const override { return UIMode::None; }
 
     using GUIScreen::show;
+    /// A list view's callers hand its current list to `onHeroInfo`, which copies it, so the screen takes no view model.
     void show(Heroes heroes, int currentHeroIndex);
     void heroPageIndexChanged(int currentHeroIndex);
 
@@ -59,6 +60,7 @@ private:
     void show(const Ptr<GOHero>& hero);
     void showHeroModel(const Ptr<GOHero>& hero);
     void showCard(const Ptr<IHero>& hero);
+    void positionCanvas(float positionY);
     void playEffect(const std::string& path);
 
     void changeHeroIndex(Swipe::SwipeDirection direction);
@@ -68,6 +70,7 @@ private:
     void sendStatOnSwipe() const;
 
     void heroOpenCustomization();
+    void heroOpenRecolor();
     void heroCloseCustomization();
     void heroChangeColor(const Payload& parameter);
     void heroSaveDefaultColor();
@@ -78,6 +81,7 @@ private:
     Ref<Transform> _heroStandPointContainer;
     Ref<GUICharacterStandPoint> _heroStandPoint;
     Ref<Swipe> _swipe;
+    /// The card's place on the world canvas; it moves in place of the canvas, so that the canvas keeps its layout.
     Ref<RectTransform> _cardHolder;
     Ref<SceneObject> _arenaPoints;
     Ref<SceneObject> _cameraPitching;
@@ -99,7 +103,7 @@ private:
     std::optional<Swipe::SwipeDirection> _swipedDirection; // only while a swipe is applied
     int _swipeCount = 0;
     Ref<HeroInfoWindow> _infoWindow;
-    Ref<HeroPortrait> _portrait;
+    Ref<HeroPortrait> _portrait; // the model shown is the stand point's `hero()`
     float _cardHighPositionY = 0;
     List<std::string> _heroModelsCached;
     bool _isOnlyElementInteractive = false;

@@ -72,6 +72,7 @@ Color colorOf(const GOHeroAbility& ability) {
 
 } // namespace
 
+// The recolour button is bound as required: the one template of the window has it.
 TW_TABLE(HeroInfoWindow) {
     TW_MEMBERS(_title, _description, _descriptionGO, _heroInfoGO, faction, _heroRarity, _heroWeight, _statTemplate,
                _statSprites, _abilityTemplate);
@@ -87,6 +88,8 @@ TW_TABLE(HeroInfoWindow) {
 HeroInfoWindow::HeroInfoWindow() = default;
 HeroInfoWindow::~HeroInfoWindow() = default;
 
+// The description panel, the row and ability templates and the recolour button start hidden in the template; the
+// first `show` selects the hero tab and its layout.
 void HeroInfoWindow::whenCreated() {
     GameplayWindow::whenCreated();
     _raycasters = SceneObject::findAllOfType<Raycaster>();
@@ -136,6 +139,7 @@ void HeroInfoWindow::show(const Ptr<PlayerHero>& after, const Ptr<PlayerHero>& b
 
 void HeroInfoWindow::show(const Ptr<GOHero>& hero) {
     _playerHero = nullptr;
+    // Without a player hero the layout shows neither first button container (`showPreviewButtons`).
     showCommon(hero, nullptr);
     _recolorButton->object()->setActive(false);
 }
@@ -155,6 +159,7 @@ void HeroInfoWindow::showCommon(Hero after, Hero before) {
 
 Routine HeroInfoWindow::showRoutine() {
     co_await nextFrame;
+    // The recolour window closes first, so that this window is the top dialog when it is shown.
     if (_customizationWindow && _customizationWindow->isActive()) {
         _customizationWindow->close(true, true);
     }

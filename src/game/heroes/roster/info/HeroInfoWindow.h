@@ -68,6 +68,7 @@ class HeroInfoWindow : public GameplayWindow {
                                const List<Ptr<GearData>>& after);
 
     void toggleDescription();
+    /// The recolour lock is only ever set, so it is a setter rather than a property.
     void setIsLockRecolor(bool locked);
     void refreshCustomization();
 
@@ -181,6 +182,7 @@ private:
     Ptr<ITimerTask> _refreshSkipPriceTask;
 
     Ptr<PlayerHero> _playerHero; // none for a plain hero
+    /// A plain hero's enhancement is read from it when needed, so it is not kept apart.
     Ptr<GOHero> _goHero;
     StringMap<Ref<HeroStat>> _heroStats;
     List<Ref<widgets::HeroAbility>> _activeAbility;

@@ -60,6 +60,8 @@ void HeroInfoWindow::wireButtons() {
     _upgradeGearPayElement->onClickedCheckSuccess = bind(this, [this] { _gearModel->heroFuse(_playerHero->id); });
 }
 
+// The pay elements need no hiding of their own: each stage shows its containers' children as it wants them. A hero that
+// may be unlocked has no tabs, so filling it has already brought the hero tab back.
 void HeroInfoWindow::updateButtons() {
     const HeroChanges changes = _collectionModel->heroChangeable(_playerHero);
     const bool isRecruited = _playerHero->l != 0;
@@ -112,8 +114,10 @@ void HeroInfoWindow::showPreviewButtons() {
     _buttonsGearFirstContainer->setActive(static_cast<bool>(_playerHero));
     _buttonsHeroSecondContainer->setActive(false);
     _buttonsGearSecondContainer->setActive(false);
-    for (const Ref<GearItem>& item : _gearItems) {
-        item->stopPulse();
+    for (const Items* items : {&_gearItems, &_gemsItems, &_bookItems}) {
+        for (const Ref<GearItem>& item : *items) {
+            item->stopPulse();
+        }
     }
 }
 

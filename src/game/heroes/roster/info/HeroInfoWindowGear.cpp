@@ -125,6 +125,7 @@ void HeroInfoWindow::loadEquipment(Hero before) {
         hideAllTabs();
     }
     changeTab(tabOf(_currentLayout)->object()->activeSelf() ? _currentLayout : hero);
+    // A hired hero shows no layout: its tabs are hidden, so the current one is the hero's, which is switched off.
     if (PlayerHeroExtension::isHire(_playerHero)) {
         _heroLayout->setActive(false);
     }

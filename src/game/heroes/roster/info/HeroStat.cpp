@@ -24,6 +24,7 @@ float percentOf(float fraction) {
 
 } // namespace
 
+// The bars start at the slider's own minimum of 0, which holds until a range is given.
 TW_TABLE(HeroStat) {
     TW_MEMBERS(_icon, _value, _valueAdditional);
     TW_OPTIONAL(_additionalArrow, _current, _additional, _faction);

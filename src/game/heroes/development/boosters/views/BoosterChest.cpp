@@ -49,8 +49,8 @@ BoosterChest::Choice BoosterChest::chooseChest(const std::string& id) {
     return {.name = format(ChestTemplate, id), .multiDrop = text::contains(id, "_multi")};
 }
 
-void BoosterChest::refreshChest(const BoosterParams& params) {
-    const Choice choice = chooseChest(params.boosterId);
+void BoosterChest::refreshChest(const BoosterParams& boosterParams) {
+    const Choice choice = chooseChest(boosterParams.boosterId);
     Ptr<SceneObject> model = Assets::find<SceneObject>(choice.name);
     // Each chest says afresh what it is, so that an avatar chest leaves no mark on the next one.
     _isAvatarChest = choice.avatar && model;
@@ -59,21 +59,24 @@ void BoosterChest::refreshChest(const BoosterParams& params) {
     }
     if (!model) {
         service<ILog>()->LogErrorFormat(LogTag, "failed to find chest for id '{0}' even default one!",
-                                        params.boosterId);
+                                        boosterParams.boosterId);
         return;
     }
     const Ref<SceneObject> oldChest = _chest;
     _chest = instantiate(*model, object());
     _chest->transform()->resetLocalPose();
     if (const Ref<SceneObject> pelvis = _chest->findDescendant("pelvis")) {
+        // Switched off meanwhile, so that its animator takes the raised pose as its own when it wakes again.
+        _chest->setActive(false);
         pelvis->transform()->setLocalPosition({0, kPelvisHeight, 0});
+        _chest->setActive(true);
     }
     _animator = _chest->getComponent<Animator>();
     if (const Ref<AnimationSimpleEvent> relay = _chest->getComponent<AnimationSimpleEvent>()) {
         relay->onEvent += bind(this, &BoosterChest::relayEvent);
     }
-    service<ILog>()->LogFormat(LogTag, "found chest '{0}' for id '{1}'", model->name(), params.boosterId);
-    startRoutine(animateChest(oldChest, choice.multiDrop, params.existAvatar, params.hasOffer));
+    service<ILog>()->LogFormat(LogTag, "found chest '{0}' for id '{1}'", model->name(), boosterParams.boosterId);
+    startRoutine(animateChest(oldChest, choice.multiDrop, boosterParams.existAvatar, boosterParams.hasOffer));
 }
 
 void BoosterChest::relayEvent(const std::string& name) {

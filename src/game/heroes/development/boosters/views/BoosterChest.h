@@ -29,7 +29,7 @@ public:
     Ref<Cameras::Transition> cameraTransition;
 
     /// Ids reach the assets only through their index, by name.
-    void refreshChest(const BoosterParams& params);
+    void refreshChest(const BoosterParams& boosterParams);
     void open();
     void onPointerClick(PointerEventData& event) override;
 

@@ -39,12 +39,17 @@ void ValentineEventCardBooster::playAnimation() {
     startRoutine(countAfterDelay());
 }
 
-/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun. The cards and their
-/// counter are drawn on the interface, facing the player, so the counter takes its place, size and facing from its
-/// template and no camera is handed to a canvas of the cards.
+/// The count eases out from 1 to the cards won; the screen may go on as soon as it has begun. The wait is a step of
+/// the card's own, so that it ends with the card. The cards and their counter are drawn on the interface, facing the
+/// player, so the counter takes its place, size and facing from its template and no camera is handed to a canvas of
+/// the cards.
 Routine ValentineEventCardBooster::countAfterDelay() {
     const auto delay = make<WaitSeconds>(delayMillisec * kMillisecond);
     co_await delay;
+    setCards();
+}
+
+void ValentineEventCardBooster::setCards() {
     const Ref<SceneObject> counter = instantiate(Assets::load<SceneObject>(CounterTemplate), _counterParent);
     counter->setActive(true);
     const Ref<Text> label = counter->getComponentInChildren<Text>();

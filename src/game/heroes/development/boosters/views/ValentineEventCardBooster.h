@@ -10,6 +10,7 @@ class Image;
 class Text;
 
 /// The hero cards won from an event booster: one face for each hero, a flourish, and then a count of the cards won.
+/// The cards are drawn by the interface's own camera, so no camera is handed to their canvas.
 class ValentineEventCardBooster : public Component {
     TW_CLASS(ValentineEventCardBooster, Component);
 
@@ -26,6 +27,9 @@ public:
     void init(const List<std::string>& heroNames, int countRes);
     void playAnimation();
     int countRes() const { return _countRes; }
+
+    /// Shows the count of the cards won, counting up from 1, and raises `onRewardCardAnimFinish`.
+    void setCards();
 
 private:
     Routine countAfterDelay();

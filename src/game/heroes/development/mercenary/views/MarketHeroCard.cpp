@@ -36,6 +36,7 @@ bool MarketHeroCard::hasBattles() const {
     return Data() && Data()->battles_left > 0;
 }
 
+// The offered hero shows on a plain card: it is nobody's collection, so it has no badges and no card callbacks.
 void MarketHeroCard::Init(const Ptr<MarketHeroGO>& data) {
     setData(data);
     if (std::to_string(_userProfile->userId()) != data->name) {

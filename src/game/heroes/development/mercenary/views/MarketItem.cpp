@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -33,8 +34,11 @@ bool isMarketLike(MarketType type) {
 
 } // namespace
 
-TW_FIELDS(MarketItem, _title, _description, _reqText, _reqNum, _back, _frameImage, _titleBack, _action, _actionImage,
-          _actionText);
+TW_TABLE(MarketItem) {
+    TW_MEMBERS(_title, _description, _reqText, _reqNum, _back, _frameImage, _titleBack, _action, _actionImage,
+               _actionText);
+    TW_OPTIONAL(_titleBackRect);
+}
 
 void MarketItem::whenCreated() {
     GUIView::whenCreated();
@@ -57,7 +61,11 @@ void MarketItem::init(const Ptr<MarketItemGO>& data) {
         _reqText->object()->setActive(false);
         _reqNum->object()->parent()->setActive(false);
     }
-    // Pictures are found by name in their folder's index, whatever the market's id holds.
+    if (_titleBackRect) {
+        GUIUtils::updateTitleSize(_titleBackRect, _title, 0);
+    }
+    // Pictures are found by name in their folder's index, whatever the market's id holds, so the tile keeps no list
+    // of the folder's pictures.
     // Appended in place: g++ 12 at -O2 mistakes the chain of temporaries for an overflow.
     std::string path(BackPath);
     path.append("#").append(ident);

@@ -8,6 +8,7 @@ namespace tw {
 class Button;
 class Image;
 class LockableContainer;
+class RectTransform;
 class Text;
 
 /// One way into the mercenary market on its list: rent out a hero, see the own rented heroes, the clan market or one
@@ -43,6 +44,8 @@ private:
     Ref<Image> _back;
     Ref<Image> _frameImage;
     Ref<Image> _titleBack;
+    /// When given, the title's backing takes the title's width.
+    Ref<RectTransform> _titleBackRect;
     Ref<Button> _action;
     Ref<Image> _actionImage;
     Ref<Text> _actionText;

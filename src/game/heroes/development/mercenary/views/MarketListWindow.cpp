@@ -34,6 +34,7 @@ void MarketListWindow::initMarkets(const List<Ptr<MarketItemGO>>& markets) {
     }
     for (const Ptr<MarketItemGO>& market : markets) {
         const Ref<MarketItem> tile = instantiate(_marketPrefub, _marketContainer);
+        // Forwarded through the window's own event, so that a handler added after the tiles were made hears them too.
         tile->onActionClick += bind(this, [this](MarketType type, const std::string& id, MarketStatus status) {
             onMarketClick(type, id, status);
         });

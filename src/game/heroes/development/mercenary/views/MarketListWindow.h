@@ -9,6 +9,7 @@ class IGUITimer;
 class MarketItem;
 
 /// The first window of the mercenary market: the time left of the event, the two limits, and one tile for each way in.
+/// The presenter holds this class itself: the list has one view, so no view interface stands between them.
 class MarketListWindow : public MercenaryWindow {
     TW_CLASS(MarketListWindow, MercenaryWindow);
 

@@ -63,11 +63,13 @@ void MarketWindow::whenCreated() {
             bind(this, [this, field, committed](const std::string&) { onFieldEdited(field, *committed); });
     }
     _mainBtn->onClick += bind(this, [this] { _filterItems->setActive(!_filterItems->activeSelf()); });
+    // The sort options are the kit's wooden buttons, which have no selected or grey look to set up.
     _sortCost->onClick += bind(this, [this] { filterChange(static_cast<int>(MarketSort::cost)); });
     _sortWeight->onClick += bind(this, [this] { filterChange(static_cast<int>(MarketSort::weight)); });
     _filterItems->setActive(false);
     _message->object()->setActive(false);
     _message->onRentClick += bind(this, &MarketWindow::hire);
+    // The menu starts hidden in its own template.
     _contexMenu->onHire += bind(this, &MarketWindow::openContextMessage);
     _contexMenu->onHidden += bind(this, [this] { startRoutine(releaseScrollLater()); });
     _collectionWeightIcon->onClick += bind(this, [this] { Tooltip::show("collection_power", _collectionWeightIcon); });
@@ -100,7 +102,8 @@ void MarketWindow::closeImpl() {
 
 // Filters
 
-/// Only the factions and rarities that have a picture get a flag.
+/// Only the factions and rarities that have a picture get a flag. Both kinds of flag picture live in one folder of
+/// ours, named by faction and by rarity.
 void MarketWindow::makeFlags() {
     _factionFlag->object()->setActive(false);
     _rarityFlag->object()->setActive(false);

@@ -28,7 +28,8 @@ struct HireData {
 };
 
 /// The heroes that other players rent out in one market: filtered by faction, rarity, level, weight and price, sorted
-/// by cost or weight, and hired for a number of battles.
+/// by cost or weight, and hired for a number of battles. The presenter holds this class itself, as the market has one
+/// view.
 class MarketWindow : public MercenaryWindow, public ICarouselFactory<Ptr<MarketHeroGO>>, public IPointerClickHandler {
     TW_CLASS(MarketWindow, MercenaryWindow);
 

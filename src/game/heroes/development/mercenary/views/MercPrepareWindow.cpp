@@ -119,6 +119,7 @@ void MercPrepareWindow::initScrollContent() {
 Ref<ICarouselItem<Ptr<PlayerHero>>> MercPrepareWindow::Create(const Ref<RectTransform>& parent) {
     _cardTemplate->object()->setActive(true);
     const Ref<PrepareCard> card = instantiate(_cardTemplate, parent);
+    // Hidden again, so that the template never shows among the cards, wherever it lies.
     _cardTemplate->object()->setActive(false);
     card->SetEnvironment(bind(this, &MercPrepareWindow::selectCard), bind(this, &MercPrepareWindow::initCard));
     _prepHeroList.push_back(card);
@@ -195,6 +196,32 @@ void MercPrepareWindow::updModels(const Ptr<PlayerHero>& before, const Ptr<Playe
         _carousel->ReplaceData(before, after);
     }
     unselectOthers(nullptr);
+}
+
+void MercPrepareWindow::refreshCardsLater() {
+    startRoutine(refreshCards());
+}
+
+Routine MercPrepareWindow::refreshCards() {
+    co_await nextFrame;
+    while (!object()->activeInHierarchy()) {
+        co_await nextFrame;
+    }
+    for (const Ref<PrepareCard>& card : _prepHeroList) {
+        const auto same = [&](const Ptr<PlayerHero>& hero) {
+            return card && card->Data() && hero->id == card->Data()->id;
+        };
+        if (const Ptr<PlayerHero> listed = availableHeroes.find(same)) {
+            card->setData(listed);
+        }
+    }
+    for (const Ref<PrepareCard>& card : _prepHeroList) {
+        if (card && card->Data() && card->object()->activeSelf()) {
+            card->Init(card->Data());
+        }
+    }
+    unselectOthers(nullptr);
+    TryReady();
 }
 
 // The price

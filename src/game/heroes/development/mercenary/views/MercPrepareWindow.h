@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "game/data/mercenary/IMercenaryModel.h"
 #include "game/gui/controls/carousel/ICarouselItem.h"
 #include "game/gui/controls/locks/LockableContainer.h"
@@ -40,6 +41,10 @@ public:
     void setRequerement(const std::string& heroId, const RentPrice& price);
     void showStaminaWarning(const Ptr<RecompenseHelper>& price);
     void updModels(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after);
+    /// New records of the candidates; `refreshCardsLater` puts them on the cards.
+    void setModels(List<Ptr<PlayerHero>> heroes) { availableHeroes = std::move(heroes); }
+    /// Once the window shows, each card takes its hero's record from the candidates again, and none stays chosen.
+    void refreshCardsLater();
     /// Lists `availableHeroes` anew.
     void initScrollContent();
 
@@ -73,6 +78,7 @@ private:
     void priceChange(const std::string& text);
     void lockSend();
     void send();
+    Routine refreshCards();
 
     Ref<CarouselVerticalScroller> _scrollRect;
     Ref<PrepareCard> _cardTemplate;

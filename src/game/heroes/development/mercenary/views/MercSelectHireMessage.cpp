@@ -12,19 +12,22 @@
 
 namespace tw {
 
-TW_FIELDS(MercSelectHireMessage, _left, _right, _back, _cancel, _pay, _step, _battles, _selectedStep, _availableStep,
+TW_FIELDS(MercSelectHireMessage, _left, _right, _back, _cancel, _rent, _step, _battles, _selectedStep, _availableStep,
           _unAvailableStep);
 
 void MercSelectHireMessage::whenCreated() {
     GUIView::whenCreated();
+    for (const Ref<Button>& button : {_left, _right, _back, _cancel}) {
+        button->onClick.clear();
+    }
     _left->onClick += bind(this, [this] { setSelect(-1); });
     _right->onClick += bind(this, [this] { setSelect(1); });
     for (const Ref<Button>& button : {_back, _cancel}) {
         button->onClick += bind(this, [this] { object()->setActive(false); });
     }
-    _pay->onClickedCheckSuccess = bind(this, [this] { onRentClick(_maxSeelcted, _pricePerOne); });
-    _pay->onClickedCheckFailed = bind(this, [this] { object()->setActive(false); });
-    _pay->onStoreChangeState = bind(this, [this] { object()->setActive(true); });
+    _rent->onClickedCheckSuccess = bind(this, [this] { onRentClick(_maxSeelcted, _pricePerOne); });
+    _rent->onClickedCheckFailed = bind(this, [this] { object()->setActive(false); });
+    _rent->onStoreChangeState = bind(this, [this] { object()->setActive(true); });
     _step->object()->setActive(false);
     _battlesFormat = localization()->localized(_battles);
 }
@@ -58,12 +61,12 @@ void MercSelectHireMessage::setSelect(int num) {
     _battles->setText(format(_battlesFormat, _maxSeelcted));
     const auto price = make<RecompenseHelper>();
     price->premium = _maxSeelcted * _pricePerOne;
-    _pay->setRequired(price);
+    _rent->setRequired(price);
 }
 
 void MercSelectHireMessage::closeInternalWarning() {
-    if (_pay->internalWarning) {
-        _pay->internalWarning->close();
+    if (_rent->internalWarning) {
+        _rent->internalWarning->close();
     }
 }
 

@@ -32,7 +32,7 @@ private:
     Ref<Button> _right;
     Ref<Button> _back;
     Ref<Button> _cancel;
-    Ref<PayElement> _pay;
+    Ref<PayElement> _rent;
     Ref<Image> _step;
     /// Says how many battles are chosen, which the marks alone leave the player to count.
     Ref<Text> _battles;

@@ -10,7 +10,6 @@ namespace tw {
 namespace {
 
 const Color kAtLimit{1, 0, 0, 1};
-const Color kBelowLimit = Color::white();
 
 } // namespace
 
@@ -21,6 +20,8 @@ TW_TABLE(MercenaryWindow) {
 
 void MercenaryWindow::whenCreated() {
     GUIDialog::whenCreated();
+    _rentColor = _hireNum->color();
+    _hireColor = _rentNum->color();
     if (_renutNumButton) {
         _renutNumButton->onClick.clear();
         _renutNumButton->onClick += bind(this, [this] { Tooltip::show("mercenaries_limit", _renutNumButton); });
@@ -45,18 +46,18 @@ void MercenaryWindow::endOfFrame() {
 }
 
 /// The colour follows every call, so a counter that fell below its limit again is no longer red.
-void MercenaryWindow::showCounter(const Ref<Text>& counter, int cur, int max) {
+void MercenaryWindow::showCounter(const Ref<Text>& counter, int cur, int max, Color belowLimit) {
     counter->setText(format("{0}/{1}", cur, max));
-    counter->setColor(cur >= max ? kAtLimit : kBelowLimit);
+    counter->setColor(cur >= max ? kAtLimit : belowLimit);
 }
 
 void MercenaryWindow::setRentNum(int cur, int max) {
-    showCounter(_hireNum, cur, max);
+    showCounter(_hireNum, cur, max, _rentColor);
 }
 
 void MercenaryWindow::setHireNum(int cur, int max) {
     _isHireLimit = cur >= max;
-    showCounter(_rentNum, cur, max);
+    showCounter(_rentNum, cur, max, _hireColor);
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Color.h"
 #include "game/gui/core/views/GUIDialog.h"
 
 namespace tw {
@@ -16,6 +17,7 @@ public:
     virtual void setRentNum(int cur, int max);
     /// Hired heroes against the hire limit.
     virtual void setHireNum(int cur, int max);
+    /// Set by the hire counter alone, so it has no setter.
     bool isHireLimit() const { return _isHireLimit; }
 
 protected:
@@ -23,13 +25,16 @@ protected:
 
 private:
     void endOfFrame() override;
-    static void showCounter(const Ref<Text>& counter, int cur, int max);
+    static void showCounter(const Ref<Text>& counter, int cur, int max, Color belowLimit);
 
     Ref<Text> _hireNum;
     Ref<Button> _hireNumButton;
     Ref<Text> _rentNum;
     Ref<Button> _renutNumButton;
     bool _isHireLimit = false;
+    /// The counters' own colours, which they take again below their limits.
+    Color _rentColor;
+    Color _hireColor;
     /// The counters' buttons have been put behind their siblings.
     bool changeCurrencySubInd = false;
 };

@@ -57,6 +57,7 @@ private:
 
     Ref<Image> back;
     List<Ptr<Sprite>> _backSprites;
+    /// The paint's picture; our sprites carry their own shading, so no overlay image lies over it.
     Ref<Image> _img;
     Ref<SceneObject> _glow;
     Ref<Text> _count;

@@ -80,6 +80,7 @@ Ptr<GearData> HeroCustomizationWindow::wornPaint(int slotNum) const {
     return paints.hasIndex(slotNum) && paints[slotNum]->equipped == 1 ? paints[slotNum] : make<GearData>();
 }
 
+// Built afresh for each fill, so that the owned counts are current.
 List<Ptr<GearWrapper>> HeroCustomizationWindow::palette() const {
     List<Ptr<GearWrapper>> paints = _gearModel->gearDict(GOInventoryType::gear_paint);
     for (const Ptr<GearWrapper>& paint : paints) {

@@ -43,6 +43,7 @@ private:
 
     LazyInjection<IGearModel> _gearModel;
     List<Ref<ColorItem>> _items;
+    /// Its name and customization points; the slots' paints are read from the player document when needed.
     Ptr<GOHero> _hero;
     int _needRecolor = 0;
     int _slotNum = 0;

@@ -46,16 +46,27 @@ void HeroRecolorWindow::update(List<Ptr<GearWrapper>> palette, const Ptr<GearDat
         [](const Ptr<GearWrapper>& paint) { return std::pair(paint->count <= 0, !paint->template_->isMetall); });
     _pagination->refresh((_inventoryList.count() + _gridPageCount - 1) / _gridPageCount, 0);
 
+    // The default colour sorts first, being owned and metal.
     const Ptr<GearWrapper> saved =
         _inventoryList.find([this](const Ptr<GearWrapper>& paint) { return paint->id == _savedId; });
     clickItmColor(saved ? saved : _inventoryList.front());
 }
 
 void HeroRecolorWindow::onPageChanged(int page) {
+    if (_inventoryList.empty()) {
+        return;
+    }
+    const int last = _inventoryList.count() - 1;
+    const int first = std::clamp(page * _gridPageCount, 0, last);
+    setDataOnGrid(first, std::clamp(page * _gridPageCount + _gridPageCount - 1, first, last));
+}
+
+// The slot's point is a child of the window's own, so it stays through page changes.
+void HeroRecolorWindow::setDataOnGrid(int first, int last) {
     while (!_palette.empty()) {
         SceneUtils::disableDestroy(_palette.takeLast());
     }
-    for (int i = page * _gridPageCount; _inventoryList.hasIndex(i) && _palette.count() < _gridPageCount; ++i) {
+    for (int i = first; i <= last; ++i) {
         const Ptr<GearWrapper> entry = _inventoryList[i];
         const Ref<ColorItem> item = ColorItem::create(_inventory);
         item->defaultColorId = _savedId;
@@ -82,6 +93,10 @@ void HeroRecolorWindow::clickItmColor(const Ptr<GearWrapper>& entry) {
     _selected = entry;
     showSelection();
     showButtons();
+    onColorChange();
+}
+
+void HeroRecolorWindow::onColorChange() {
     service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::OnHeroChangeColor,
                                                          PaintChoice{selectedGear(), _slotNum});
 }

@@ -34,7 +34,9 @@ private:
     int missingCount() const;
     Ptr<GearData> selectedGear() const;
     void onPageChanged(int page);
+    void setDataOnGrid(int first, int last);
     void showSelection();
+    void onColorChange();
     void showButtons();
     void buy();
     void onColorChangeSave();
@@ -48,14 +50,18 @@ private:
     Ref<SceneObject> _defaultChange;
     Ref<Button> _changeColor;
     Ref<Text> _changeColorTxt;
+    /// Its price element crosses out the undiscounted price and lays out its own discount row.
     Ref<PayElement> _buyButton;
     std::string DefultColorLoc = "dialog/recolor_window/color_selected_default";
     int _gridPageCount = 15;
 
     int _slotNum = 0;
+    /// The id of the slot's saved paint, all that is read of it.
     std::string _savedId;
     List<Ptr<GearWrapper>> _inventoryList;
     List<Ref<ColorItem>> _palette;
+    /// The selection's missing units (`missingCount`) and its tier follow from the entry: palette entries stand at
+    /// their first tier.
     Ptr<GearWrapper> _selected;
     bool _afterSaveClose = false;
 };
