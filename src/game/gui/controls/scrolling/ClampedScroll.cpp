@@ -99,6 +99,7 @@ void ClampedScroll::settle() {
     if (speed < kSnapSpeed || (atRow && speed < kCatchSpeed)) {
         _isDrag = false;
         _isDragEnd = false;
+        // Stopping the view ends its inertia for good, where switching inertia off for a frame would leave it on.
         _scroll->stopMovement();
         snap();
     }
@@ -108,6 +109,7 @@ void ClampedScroll::settle() {
 void ClampedScroll::snap() {
     const bool forward = pastRow() >= std::min(kSnapForwardFrom, _elementHeight - 1);
     const int row = std::min(currentId() + (forward ? 1 : 0), elementsCount - 1);
+    // Our tweens run straight by default; easing out lets the list come to rest on its row instead of halting there.
     Tweens::stop(this);
     Tweens::value(this, content->anchoredPosition().y, row * _elementHeight, bind(this, &ClampedScroll::clamp),
                   {.time = kSnapSeconds, .ease = EaseCurveType::easeOutQuad, .ignoreTimeScale = true});
