@@ -99,7 +99,8 @@ void ClampedScroll::settle() {
     if (speed < kSnapSpeed || (atRow && speed < kCatchSpeed)) {
         _isDrag = false;
         _isDragEnd = false;
-        // Stopping the view ends its inertia for good, where switching inertia off for a frame would leave it on.
+        // Stopping the view does what switching its inertia off for a frame would: from here the snap moves it, not the
+        // fling.
         _scroll->stopMovement();
         snap();
     }
