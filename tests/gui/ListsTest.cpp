@@ -1,9 +1,11 @@
 #include "ControlsTest.h"
 #include "base/Fields.h"
 #include "engine/scene/ComponentClasses.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
+#include "game/gui/controls/lists/ItemsListViewPool.h"
 #include "game/gui/controls/lists/virtualized/ListView.h"
 
 namespace tw {
@@ -167,6 +169,38 @@ children: [{name: content}, {name: itemTemplate, active: false, Image: {}, Numbe
     runFrames(2);
     EXPECT_TRUE(canTap("Cell2400"));
     EXPECT_LE(grid->content->object()->childCount(), 15);
+}
+
+TEST_F(ControlsTest, APoolReusesItsItemsAndABatchShowsThemOnlyAtItsEnd) {
+    const Ref<Image> itemTemplate = place<Image>("{name: Row, active: false, Image: {}}");
+    ItemsListViewPool<Image> pool(itemTemplate);
+    const Ref<Image> first = pool.GetItem();
+    const Ref<Image> second = pool.GetItem();
+    EXPECT_TRUE(first->object()->activeSelf());
+    EXPECT_EQ(first->object()->parent(), itemTemplate->object()->parent());
+    pool.Recycle(second);
+    EXPECT_FALSE(second->object()->activeSelf());
+    EXPECT_EQ(pool.GetItem(), second) << "an idle item is taken before a new copy is made";
+
+    pool.BeginBatch();
+    EXPECT_TRUE(pool.active().empty());
+    EXPECT_EQ(pool.GetItem(), first) << "the batch hands the items out again in their old order";
+    pool.RecycleAll();
+    EXPECT_EQ(pool.active().count(), 1) << "nothing is recycled inside a batch";
+    const Ref<Image> added = pool.GetItem();
+    EXPECT_EQ(added, second);
+    const Ref<Image> copy = pool.GetItem();
+    EXPECT_FALSE(copy->object()->activeSelf()) << "an item taken in a batch shows only at its end";
+    pool.EndBatch();
+    EXPECT_TRUE(copy->object()->activeSelf());
+    EXPECT_EQ(pool.active(), List<Ref<Component>>({first, second, copy}));
+
+    pool.BeginBatch();
+    pool.GetItem();
+    pool.EndBatch();
+    EXPECT_TRUE(first->object()->activeSelf());
+    EXPECT_FALSE(second->object()->activeSelf()) << "what the batch did not take again is put away";
+    EXPECT_FALSE(copy->object()->activeSelf());
 }
 
 TEST(ListViewLayoutTest, ColumnsMakeRoomForGapsAndUnevenRows) {

@@ -15,7 +15,8 @@ class ILog;
 struct AnimatorGroup : Record {
     TimeSpan startFor(int memberIndex) const;
 
-    /// On the steady clock; set in the first frame that sees the group.
+    /// Set in the first frame that sees the group. On the steady clock, so that a change of the device's time neither
+    /// holds the members back nor releases them all at once; the log still gives the wall-clock time.
     std::optional<TimeSpan> start;
     List<Ref<Animator>> members;
     List<Ref<Animator>> triggeredMembers;

@@ -32,6 +32,8 @@ void AnimatorPreserves::saveState() {
         } else if (info.type == AnimatorParameterType::Bool) {
             _parameters.push_back(AnimatorParameter::booling(info.name, animator->getBool(info.nameHash)));
         }
+        // A trigger holds no value to bring back. It is passed over rather than refused, which would lose every
+        // parameter after it.
     }
 }
 

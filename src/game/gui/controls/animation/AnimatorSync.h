@@ -9,6 +9,7 @@ namespace AnimatorSync {
 
 inline constexpr int SyncLayer = 0;
 
+/// Joins the state's list and is put in step with its first member (`register` is a reserved word).
 void registerAnimator(const Ref<Animator>& animator, const AnimatorStateInfo& state);
 void deregister(const Ref<Animator>& animator, const AnimatorStateInfo& state);
 void reset();

@@ -27,6 +27,7 @@ float Rotation::minimumAxisRotation(float start, float end) {
 
 void Rotation::onStateEnter(Animator& animator, const AnimatorStateInfo&, int) {
     target = target ? target : objectAt(animator, targetPath)->transform();
+    // Every entry turns anew: a flag kept from an earlier turn would make each later one a jump at the state's end.
     _done = false;
     _startTime = Time::realtime();
     _startAngles = target->localEulerAngles();

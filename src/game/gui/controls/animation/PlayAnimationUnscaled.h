@@ -10,7 +10,8 @@ class PlayAnimationUnscaled : public Component {
 
     bool playAutomaticaly = false;
 
-    /// From the start.
+    /// From the start. The clip player steps itself on real time and loops or stops by the clip's wrap mode, so no
+    /// routine of ours counts the time; a second call starts the clip over instead of running a second playthrough.
     void PlayAnimUnscaled();
 
 protected:

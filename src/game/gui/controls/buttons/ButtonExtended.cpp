@@ -34,6 +34,7 @@ void ButtonExtended::onPointerDown(PointerEventData& event) {
 
 void ButtonExtended::onPointerUp(PointerEventData& event) {
     Button::onPointerUp(event);
+    // Every lift ends the hold, so a button that stopped taking touches while pressed raises no hold afterwards.
     _clickCounter->signalHold(false);
     if (isInteractable()) {
         onUp();
@@ -111,6 +112,7 @@ void ButtonExtended::addTargetGraphic(const Ref<Graphic>& graphic) {
 }
 
 void ButtonExtended::addTargetGraphic(const Ref<Graphic>& graphic, const ColorBlock& specialColors) {
+    // Refused before the graphic is listed, so a failed call leaves the button as it was.
     if (specialIndexOf(graphic) >= 0) {
         throw Error("'" + graphic->object()->name() + "' has state colours of its own already");
     }
@@ -119,6 +121,7 @@ void ButtonExtended::addTargetGraphic(const Ref<Graphic>& graphic, const ColorBl
 }
 
 void ButtonExtended::doStateTransition(SelectionState state, bool instant) {
+    // Our controls know no transition but the tint, so no sprite or animation transition can come here to refuse.
     if (transition() != Transition::ColorTint) {
         return;
     }

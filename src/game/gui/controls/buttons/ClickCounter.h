@@ -44,6 +44,7 @@ private:
     LazyInjection<IScheduler> _scheduler;
     Ptr<ISchedulerTask> _currentCheckRunSingleClick;
     Ptr<ISchedulerTask> _checkRunHolding;
+    /// On the steady clock: a change of the device's time must not turn two clicks into a double click.
     std::optional<TimeSpan> _lastClick;
     bool _multipleClicked = false;
     bool _isHeld = false;

@@ -45,6 +45,7 @@ protected:
 private:
     void showPressed(bool pressed);
 
+    /// Our buttons carry no names of animation triggers to take it from, so the template names the bool.
     std::string _pressedAnimationBoolName = "Pressed";
 };
 

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kSpawnFadeSeconds = 0.25f;
 
+// Our tweens take their time scale one by one: the fade asks for real time itself instead of changing a default that
+// every later tween in the game would inherit.
 void fadeIn(ObjectArg view) {
     view->getOrAddComponent<CanvasGroup>()->setAlpha(0);
     Tweens::fadeTo(view, 1, {.time = kSpawnFadeSeconds, .ignoreTimeScale = true});
@@ -405,6 +407,8 @@ void CarouselCore::showInsertedHead(bool mayAddView, float slack) {
     if (!showsNewest || indexOf(_items.front()) == 0) {
         return;
     }
+    // A short chat gains one view, for the new message alone: running the making of views again from the head would
+    // bind messages that already have a view a second time.
     if (mayAddView && CalcSize() - slack < _containerSize) {
         hold(bound(createView(_scroller->Content()), 0), true);
         return;
@@ -420,6 +424,8 @@ std::optional<Vec2> CarouselCore::swapBackwardUneven() {
         return std::nullopt;
     }
     const List<View> row = takeRowForFront();
+    // A view that comes back is shown the way the settings hide it, so a view hidden by its canvas group is not left
+    // transparent on an active object.
     const Vec2 size = swapSizeOf(row.front());
     const float takenHeight = minHeightOf(*row.back());
     placeRowAtFront(row, *firstIndex);

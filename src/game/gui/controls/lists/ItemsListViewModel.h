@@ -67,6 +67,7 @@ public:
     }
     void sort(Comparison comparison) {
         _sortPredicate = std::move(comparison);
+        // The filtered items are a copy taken in the old order, so a new order has to filter them again.
         markStale();
     }
 

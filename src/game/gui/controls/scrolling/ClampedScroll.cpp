@@ -99,6 +99,8 @@ void ClampedScroll::settle() {
     if (speed < kSnapSpeed || (atRow && speed < kCatchSpeed)) {
         _isDrag = false;
         _isDragEnd = false;
+        // Stopping the view does what switching its inertia off for a frame would: from here the snap moves it, not the
+        // fling.
         _scroll->stopMovement();
         snap();
     }
@@ -108,6 +110,7 @@ void ClampedScroll::settle() {
 void ClampedScroll::snap() {
     const bool forward = pastRow() >= std::min(kSnapForwardFrom, _elementHeight - 1);
     const int row = std::min(currentId() + (forward ? 1 : 0), elementsCount - 1);
+    // Our tweens run straight by default; easing out lets the list come to rest on its row instead of halting there.
     Tweens::stop(this);
     Tweens::value(this, content->anchoredPosition().y, row * _elementHeight, bind(this, &ClampedScroll::clamp),
                   {.time = kSnapSeconds, .ease = EaseCurveType::easeOutQuad, .ignoreTimeScale = true});

@@ -15,7 +15,8 @@ class TabButton : public Component {
 
     static constexpr char SelectedMarker[] = "_Selected";
 
-    /// May be absent.
+    /// May be absent. Plain and tagged labels are one component, so there is no second, rich-text label to fall back
+    /// on.
     Ref<Text> text;
 
     Ref<Button> button() const;

@@ -64,7 +64,8 @@ private:
     Delegate<bool(int)> _isActiveCheck;
 };
 
-/// A `TabPanel` addressed by the values of an enumeration. The panel keeps it alive.
+/// A `TabPanel` addressed by the values of an enumeration. The panel keeps it alive. It has a name of its own because a
+/// class and a class template cannot share one.
 template <class T>
 class TypedTabPanel : public virtual Object {
 public:

@@ -25,7 +25,8 @@ struct ValueTween {
     Action<> onEnd;
 };
 
-/// The tweens that run on its object, one of each kind.
+/// The tweens that run on its object, one of each kind. One component on the target keeps them by kind, where a child
+/// object per tween would also take a place among the target's children and be caught by its layout.
 class RunningTweens : public Component {
 public:
     /// Completes the target's tween of that kind. None when there is no target, or its callback destroyed it.
@@ -173,6 +174,7 @@ void GUIAnimation::scaleObject(const Ptr<ScalingSettings>& settings) {
 
 void GUIAnimation::rotateObject(const Ptr<RotateSettings>& settings) {
     constexpr Vec3 kFullTurn{0, 0, 360};
+    // A new turn replaces the paused one rather than resuming it beside a second, which would spin twice as fast.
     if (settings->target) {
         Tweens::rotateBy(
             settings->target, kFullTurn,
