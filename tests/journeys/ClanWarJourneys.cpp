@@ -192,6 +192,9 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     ASSERT_EQ(merchantmen.count(), 2);
     const Vec3 setOut = merchantmen.front()->shipMovement->transform()->position();
 
+    // The player has dragged the sea so that the own ship lies low on the screen, by the state panel.
+    const Vec3 ownShip = controller()->friendsFleet().get(standin().userId())->transform()->position();
+    dragTo(ownShip, Vec2{0.5f, 0.05f} * Screen::size());
     const std::int64_t tapped = standin().now();
     tap("stateButton");
     waitUntil([&] { return state() == ClanWarPlayerState::opponent_found; });
