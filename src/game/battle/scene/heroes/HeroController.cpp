@@ -67,6 +67,7 @@ void HeroController::whenCreated() {
         if (!material) {
             continue;
         }
+        // Taken at wake, before any weapon is put in a hand: weapons take no paint.
         if (renderer.as<SkinnedMeshRenderer>()) {
             _paintedMaterials.push_back(material);
         }

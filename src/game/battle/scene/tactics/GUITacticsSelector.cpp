@@ -20,6 +20,7 @@ TW_FIELDS(GUITacticsSelector, tacticsList, currentTacticsObjects, infoTactic, hi
 
 void GUITacticsSelector::setCurrentTactics(List<std::string> names) {
     _currentTactics = std::move(names);
+    // One subscription however often the names are written, or one press would select its slot over and over.
     for (const Ref<TacticIcon>& icon : currentTacticsObjects) {
         icon->onUseTactic.removeAll(this);
         icon->onUseTactic += bind(this, &GUITacticsSelector::tacticSelected);
