@@ -1,10 +1,14 @@
+#include "base/Format.h"
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/particles/ParticleRenderer.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/battle/engine/steps/Damage.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
@@ -12,6 +16,7 @@
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/hud/DamageCounter.h"
 #include "game/battle/scene/hud/RageBar.h"
+#include "game/battle/scene/tactics/GUITacticsSelector.h"
 #include "game/graphics/effects/ImageEffects.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "support/battle/HudStage.h"
@@ -324,6 +329,40 @@ TEST_F(BattleHud, PopUpsAndTheBloomRunTheirCourseWhileTimeStandsStill) {
     EXPECT_TRUE(showsText("Haymaker"));
     runSeconds(1.5f);
     EXPECT_FALSE(counter->object()->activeSelf());
+}
+
+TEST_F(BattleHud, ATeamsRowOfTacticsSelectsOneSlotAtATimeAndHides) {
+    const Ref<SceneObject> row = spawn("extends: GUI/Widgets/GUITacticsSelector", objectAt("battleUI"));
+    const Ref<GUITacticsSelector> selector = row->getComponent<GUITacticsSelector>();
+    List<List<std::string>> changes;
+    selector->onTacticsChanged += [&changes](const List<std::string>& names) { changes.push_back(names); };
+    runFrames(2);
+    // Written twice, the names still take one press as one selection.
+    selector->setCurrentTactics({"broadside", "second_wind", "war_cry"});
+    selector->setCurrentTactics({"broadside", "second_wind", "war_cry"});
+    const auto slot = [&](int index) { return row->findDescendant(format("Slot{0}", index)); };
+    EXPECT_EQ(slot(2)->findDescendant("iconObject")->getComponent<Image>()->sprite()->name(), "war_cry_3");
+    const Ref<SceneObject> hideButton = row->findDescendant("hideButton");
+    EXPECT_FALSE(hideButton->activeSelf());
+
+    selector->tacticChosen("flourish");
+    EXPECT_TRUE(changes.empty()) << "nothing is selected yet";
+    tap(slot(1));
+    EXPECT_TRUE(hideButton->activeSelf());
+    EXPECT_TRUE(slot(1)->getComponent<Animator>()->getBool("Select"));
+    tap(slot(0));
+    EXPECT_FALSE(slot(1)->getComponent<Animator>()->getBool("Select"));
+    EXPECT_TRUE(slot(0)->getComponent<Animator>()->getBool("Select"));
+
+    selector->tacticChosen("flourish");
+    EXPECT_THAT(changes, ElementsAre(List<std::string>{"flourish", "second_wind", "war_cry"}));
+    EXPECT_EQ(slot(0)->findDescendant("iconObject")->getComponent<Image>()->sprite()->name(), "flourish_1");
+
+    tap(hideButton);
+    EXPECT_FALSE(hideButton->activeSelf());
+    EXPECT_FALSE(slot(0)->getComponent<Animator>()->getBool("Select"));
+    selector->tacticChosen("steady_aim");
+    EXPECT_EQ(changes.count(), 1) << "the selection went with the hide button";
 }
 
 } // namespace

@@ -3,10 +3,13 @@
 #include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/engine/tactics/BattleTactic.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
 #include "game/battle/entry/preview/BattlePresenter.h"
 #include "game/battle/entry/preview/GUIBattleHeroInfo.h"
 #include "game/battle/entry/results/BattleEndPresenter.h"
+#include "game/battle/scene/tactics/GUIInfoTactic.h"
+#include "game/battle/scene/tactics/GUITacticsSelector.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
@@ -180,6 +183,21 @@ GALLERY(GUIBattleHeroInfo) {
         EXPECT_EQ(SceneUtils::findChildRecursive(card->object(), "heroHPText")->getComponent<Text>()->text(),
                   std::to_string(roundToInt(foes[i]->BaseMaxHealth)));
     }
+    runSeconds(1);
+}
+
+// A team's row of tactics with its second slot taken up, and the panel telling of that tactic.
+GALLERY(GUITacticsSelector) {
+    const Ref<SceneObject> sheet = showSheet(
+        "Tactics", 1400, 840, "  - {use: GUI/Widgets/GUITacticsSelector, anchor: center, position: [0, -40]}\n");
+    const Ref<GUITacticsSelector> selector = sheet->getComponentInChildren<GUITacticsSelector>();
+    selector->setCurrentTactics({"broadside", "second_wind", "war_cry"});
+    tap("Slots/Slot1");
+    const auto table = make<BattleTactic>();
+    table->VampireCoef = {0.1f, 0.15f};
+    table->SelfDamagePercent = {0.05f, 0.1f};
+    sheet->getComponentInChildren<GUIInfoTactic>(true)->setTactic(make<BattleTacticExtension>("second_wind", table, 2));
+    selector->showInfoTactic();
     runSeconds(1);
 }
 

@@ -63,6 +63,8 @@ GUIBaseBattleMediator::GUIBaseBattleMediator(Ptr<ILog> log, Ptr<IGameModel> game
       _gameModel(std::move(gameModel)),
       _guiManager(std::move(guiManager)),
       _heroFactory(std::move(heroFactory)),
+      // Each mediator has a server of its own, so that the current battle id is this attempt's; no kind asks for
+      // another kind of server.
       _battleServer(IoCHelper::instantiate<BattleServer>()),
       _battleResult(make<BattleResult>()),
       _parameters(make<BattleFlowParameters>()) {
@@ -462,6 +464,8 @@ void GUIBaseBattleMediator::battleFinishReceived(const Ptr<RecompenseHandle>& ha
 
 void GUIBaseBattleMediator::onBattleEndReceived() {
     if (!std::exchange(_battleResult->resultDataReceived, true)) {
+        // The finish follows the controller's end, and the mediator holds its controller, so there is always one to
+        // send the statistics, also for a battle that was computed without a screen.
         _controller->sendStat(_battleResult, false);
         showEndDialogWhenDue();
     }

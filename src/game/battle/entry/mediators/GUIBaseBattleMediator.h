@@ -24,7 +24,8 @@ struct SMBattlePreviewParams;
 
 /// Leads one attempt at a battle: preview, preparation, start, the fight, finish, the end window and the way back.
 /// Each kind of battle fills in its requests and windows. A mediator lives as long as a window, a request or the
-/// battle's controller may call it back.
+/// battle's controller may call it back. Every mediator of ours leads a battle, so this is also the root of them all,
+/// and holds the interface manager itself.
 class GUIBaseBattleMediator : public virtual Object {
 public:
     GUIBaseBattleMediator(Ptr<ILog> log, Ptr<IGameModel> gameModel, Ptr<IGUIManager> guiManager,

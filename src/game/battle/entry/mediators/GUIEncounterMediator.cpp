@@ -18,6 +18,8 @@ void GUIEncounterMediator::open(const std::string& encounterId, const Ptr<Battle
 }
 
 void GUIEncounterMediator::start(const std::string& encounterId, const Ptr<BattleFlowParameters>& battleParameters) {
+    // The encounter model reads the player's mission, so a mission that is not active ends the road before the model
+    // is asked for its next episode.
     const Ptr<MissionWrapper> mission = service<IMissionHelper>()->getActiveMission(encounterId);
     _missionId = encounterId;
     useParameters(battleParameters);
@@ -50,6 +52,7 @@ void GUIEncounterMediator::battleRequested() {
         showPrepareScreen();
         return;
     }
+    // An encounter that is cooling down opens its own window from the map, so a preview has no cooldown to show.
     const auto presenter = IoCHelper::instantiate<EncounterPresenter>();
     presenter->onCancel += bind(this, &GUIEncounterMediator::sendBattleCancel);
     presenter->onNext += bind(this, &GUIEncounterMediator::showPrepareScreen);
@@ -89,6 +92,7 @@ void GUIEncounterMediator::battleFinishReceived(const Ptr<RecompenseHandle>& han
     GUIMissionMediator::battleFinishReceived(handle);
 }
 
+// A completion chest is paid by the end window's claim, like the battle's own rewards.
 BattleEndMode GUIEncounterMediator::endModeOfWin() const {
     if (RecompenseHelperInfo::getInfo(_battleResult->rewards).hasClaimable || paysCompletionChest()) {
         return BattleEndMode::Claim;

@@ -44,6 +44,8 @@ void GUIMissionMediator::onBattleEnd() {
     GUIBaseBattleMediator::onBattleEnd();
 }
 
+// Encounters and the weekly event too: the switch means the same for every mission battle, and a quest that turns
+// the end sequence off wants its battle to end where it ends, without a window to close.
 void GUIMissionMediator::showBattleEndDialogInner() {
     if (!_parameters->isShowEndSequence) {
         releaseRewards();

@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/json/JsonMapper.h"
 #include "game/core/log/ILog.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/player/GOPlayer.h"
@@ -53,7 +54,10 @@ void GUIWeeklyMediator::start(const Ptr<MapObjectWeekly>& mapObjectWeekly,
     }
     _missionId = _dayMission->mission->id;
     _episodeId = _episode->id;
-    _log->LogFormat(kLogTag, "dayMission: {0} episode: {1}", _missionId, _episodeId);
+    // The episode's state as the player document holds it, and its template by its key in the mission.
+    const Json state = _episode->levelObject ? toJson(*_episode->levelObject) : Json();
+    _log->LogFormat(kLogTag, "dayMission: {0} episode: {1} episodeTemplate: {2}", _dayMission->missionTemplate->id,
+                    state.dump(), _episodeId);
     if (!isPreliminaryEnded()) {
         requestEpisode(_missionId, bind(this, &GUIWeeklyMediator::battleRequested));
     }

@@ -34,6 +34,7 @@ BattlePrepareModel::BattlePrepareModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<I
       _heroCollectionModel(std::move(heroCollectionModel)) {
     handleMessage<&BattlePrepareModel::skipTimeMessageHandler>("hero_skip_time");
     handleUserState<&BattlePrepareModel::heroesChangeHandler>("heroes");
+    // Hired heroes are entries of the roster, so a change of theirs rebuilds the lists in the same way.
     handleUserState<&BattlePrepareModel::heroesChangeHandler>("mercs");
     handleUserState<&BattlePrepareModel::eventsUpdate>("scheduler_events");
     _inventory->sort(&compareHeroes);
@@ -109,7 +110,8 @@ bool BattlePrepareModel::isBattleEnabled() const {
     return !GOPlayerExtension::getGlobalFlag(_playerState->state(), GlobalFlags::mandatory_tactics);
 }
 
-// The outcome never comes from within the call: the caller is in the middle of closing its window.
+// The outcome never comes from within the call: the caller is in the middle of closing its window. A refused team is
+// told rather than passed off as saved, since the server keeps its old team and the battle would be fought with it.
 void BattlePrepareModel::saveChanges(Action<> onComplete, Action<const std::string&> onError) {
     const List<std::string> team = playerTeamIds();
     if (team == _playerState->playerTeam()) {

@@ -27,11 +27,14 @@ void ActivateParticle::Trigger() {
         return;
     }
     _isDue = true;
+    // Bound to the event, so a shot taken away meanwhile (as a skip does) takes its waiting effect along unannounced:
+    // that is the ordinary course, not an error to log.
     const float delay = visualRandom().range(delayMinValue, delayMaxValue);
     service<IScheduler>()->schedule(static_cast<std::int64_t>(delay * 1000), bind(this, &ActivateParticle::announce));
 }
 
 void ActivateParticle::Stop() {
+    // A stopped shot starts no effect that was still waiting.
     _isDue = false;
     // Left alone, it would stay on the hero or in the shot and go on when that is next shown.
     if (_spawned) {

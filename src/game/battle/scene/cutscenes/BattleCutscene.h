@@ -53,7 +53,9 @@ class CinemaShotSettings : public Component {
     bool isNearDOF = false;
 };
 
-/// Marks a piece of a shot that shows only for some kinds of step.
+/// Marks a piece of a shot that shows only for some kinds of step. It is the only marker a shot carries: shots are
+/// written as text and found by name, so nothing marks a hero position or a trail for an editor, and no tool turns
+/// asset paths into shot paths.
 class CutsceneObject : public Component {
     TW_CLASS(CutsceneObject, Component);
 

@@ -36,6 +36,11 @@ void CutscenePlayer::playCutscene(const Ref<BattleCutscene>& cutscene) {
         rig->setPosition(retained->first);
         rig->setRotation(retained->second);
     }
+    // The heroes start afresh in their first pose, not from where the sampling found them.
+    for (const Ref<SceneObject>& pelvis : *_cutsceneHeroes) {
+        pelvis->setActive(false);
+        pelvis->setActive(true);
+    }
 }
 
 void CutscenePlayer::stopShot() {

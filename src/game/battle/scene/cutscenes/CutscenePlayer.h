@@ -38,7 +38,8 @@ class CutscenePlayer : public Component, public IDepthOfFieldTarget {
     Event<> onCutsceneStop;
 
 protected:
-    /// The arena is seen from here until the first shot.
+    /// The arena is seen from here until the first shot. No shot lies under the player when the arena wakes (each is
+    /// loaded for its step and taken in by `playCutscene`), so there is no shot's destruction to watch for the rig.
     void whenCreated() override { cameraObject(); }
     void whenDestroyed() override;
 

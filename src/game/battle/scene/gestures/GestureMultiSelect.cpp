@@ -74,6 +74,7 @@ TW_FIELDS(GestureMultiSelect2D, _panel, _prompt);
 void GestureMultiSelect2D::setParameters(const SelectorParameters& parameters) {
     _selectedButtonId = -1;
     for (const Ref<BattlePortrait>& portrait : _panel->getBattlePortraits(HeroSide::Enemy)) {
+        // Only our own listener goes: the portrait hears its button too. Every portrait template has one.
         portrait->button->onClick.removeAll(this);
         portrait->button->onClick += bind(this, [this, portrait] { choose(portrait); });
         portrait->toggleActiveSelector(true);

@@ -38,6 +38,7 @@ void GestureSwipe::frameUpdate() {
     }
 }
 
+// Every device we ship on has a touch screen or a mouse, so no key press stands in for a swipe.
 std::optional<QTEResult> GestureSwipe::followFinger() {
     if (Input::pointerDown()) {
         _isSwipe = true;

@@ -61,11 +61,13 @@ void HeroController::whenCreated() {
     if (_animation && _animation->clip) {
         _defaultClipName = _animation->clip->name();
     }
+    // Also the renderers of grades hidden now: shown later, they must follow the chest like the rest.
     for (const Ref<Renderer>& renderer : getComponentsInChildren<Renderer>(true)) {
         const Ptr<Material> material = renderer->material();
         if (!material) {
             continue;
         }
+        // Taken at wake, before any weapon is put in a hand: weapons take no paint.
         if (renderer.as<SkinnedMeshRenderer>()) {
             _paintedMaterials.push_back(material);
         }
@@ -112,6 +114,7 @@ void HeroController::setEnhance(int level) {
 void HeroController::updateEnhance(bool modifyRoot) {
     const List<int> grades = gradeSet();
     if (modifyRoot) {
+        // The parts as captured, so that a new grade also reaches the pieces that a shot has borrowed.
         applyGrades(_parts, grades, true);
     }
     for (const Ref<SceneObject>& bone : _weaponsBones) {
@@ -278,6 +281,7 @@ void HeroController::playDefaultAnimation(std::optional<float> startTime) {
             _defaultClipName = path;
             _animation->play(path);
         }
+        // The pair must stay in step, so a random start asked of it starts both at the beginning.
         _animation->state(path)->time = std::max(startTime.value_or(0), 0.0f);
     }
 }

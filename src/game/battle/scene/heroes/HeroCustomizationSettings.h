@@ -19,6 +19,7 @@ TW_STRUCT(HeroColor);
 class HeroCustomizationSettings : public Asset {
     TW_CLASS(HeroCustomizationSettings, Object);
 
+    /// Loaded on first use and shared after, as every asset is.
     static Ptr<HeroCustomizationSettings> load();
     std::optional<HeroColor> find(std::string_view name) const;
 

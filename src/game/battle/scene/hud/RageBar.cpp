@@ -34,6 +34,7 @@ float RageBar::maxValue() const {
 
 void RageBar::setRageValue(float rageValue, const std::string& rageDescription) {
     Tweens::stop(object());
+    // The newest value wins: an empty glide left waiting would run after it and show no rage over what the player has.
     _scheduler->remove(_pendingGlide);
     _pendingGlide =
         _scheduler->schedule(rageValue == 0 && showParticle ? kEmptyDelayMilliseconds : 0,
@@ -83,6 +84,7 @@ void RageBar::rageTweenComplete() {
 
 void RageBar::showWhetherFull() {
     const bool isFull = value() == kFull;
+    // A bar that stayed full keeps the glow it has, rather than lighting a second one over it.
     if (isFull && !rageFullText->activeSelf()) {
         playCompleteParticle();
     }
@@ -115,7 +117,8 @@ void RageHighlight::updateMesh(float meshWidth) {
     const float half = height / 2;
     MeshData quad;
     quad.positions = {{meshWidth, half, 0}, {0, -half, 0}, {meshWidth, -half, 0}, {0, half, 0}};
-    // The glow's texture spans the quad once: along the bar, and across it from edge to edge.
+    // Our glow sprite is drawn for the whole quad, so it spans it once, right to left, rather than repeating along and
+    // across it as a tiled strip would.
     quad.uvs = {{0, 1}, {1, 0}, {0, 0}, {1, 1}};
     quad.indices = {0, 1, 2, 0, 3, 1};
     getComponent<ParticleRenderer>()->mesh = make<Mesh>(std::move(quad));

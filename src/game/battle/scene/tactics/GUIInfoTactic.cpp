@@ -43,6 +43,7 @@ void GUIInfoTactic::setTactic(const Ptr<BattleTacticExtension>& tactic) {
     if (tacticName) {
         object()->getOrAddComponent<GUILocalized>()->translateWith({}, tacticName, {tactic->TacticName, tactic->Level});
     }
+    // Cleared first: a line left from the tactic shown before would tell of an effect that this one lacks.
     for (const TacticParamMeta& line : parameters) {
         line.text->setText({});
         line.back->object()->setActive(false);

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/controls/Button.h"
 #include "game/battle/scene/tactics/GUIInfoTactic.h"
 #include "game/battle/scene/tactics/TacticIcon.h"
 #include "game/core/scene/SceneUtils.h"
@@ -18,8 +19,16 @@ constexpr float kListHideSeconds = 0.25f;
 TW_FIELDS(GUITacticsSelector, tacticsList, currentTacticsObjects, infoTactic, hideButton, tacticChosen, hideAll,
           showInfoTactic, hideInfoTactic);
 
+// Our templates bind no taps, so the selector gives its hide button its one job itself.
+void GUITacticsSelector::whenStarted() {
+    if (const Ref<Button> button = hideButton->getComponent<Button>()) {
+        button->onClick += bind(this, &GUITacticsSelector::hideAll);
+    }
+}
+
 void GUITacticsSelector::setCurrentTactics(List<std::string> names) {
     _currentTactics = std::move(names);
+    // One subscription however often the names are written, or one press would select its slot over and over.
     for (const Ref<TacticIcon>& icon : currentTacticsObjects) {
         icon->onUseTactic.removeAll(this);
         icon->onUseTactic += bind(this, &GUITacticsSelector::tacticSelected);

@@ -7,7 +7,9 @@ namespace tw {
 class GUIInfoTactic;
 class TacticIcon;
 
-/// A row of tactics, one for each level, in which one slot may be selected and given another tactic.
+/// A row of tactics, one for each level, in which one slot may be selected and given another tactic. The template is
+/// "GUI/Widgets/GUITacticsSelector". Whoever offers the candidates for a slot puts them into `tacticsList` and
+/// calls `tacticChosen` with the one the player takes.
 class GUITacticsSelector : public Component {
     TW_CLASS(GUITacticsSelector, Component);
 
@@ -21,6 +23,9 @@ class GUITacticsSelector : public Component {
     void hideAll();
     void showInfoTactic();
     void hideInfoTactic();
+
+protected:
+    void whenStarted() override;
 
 private:
     static constexpr int kNoSlot = -1;
