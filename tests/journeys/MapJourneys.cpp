@@ -152,6 +152,22 @@ TEST_F(MapJourney, ATapOnAnIslandZoomsToItsEncounterUntilTheWindowCloses) {
     EXPECT_LT(fov(), before - 1);
 }
 
+TEST_F(MapJourney, ALockedRegionCanBeVisitedAndShowsItsMapGreyedAndMarked) {
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
+    openGlobalMap();
+    tap(label("region_2") + "/_iconBackground");
+    waitForInterface();
+    saveShot("RegionInfoLocked");
+    EXPECT_EQ(topWindowName(), "RegionInfoWindow_locked");
+    EXPECT_TRUE(objectAt("RegionInfoWindow_locked/_missionLocked"));
+    tap("RegionInfoWindow_locked/_enterRegionButton");
+    waitForScreen("sc_region_2");
+    saveShot("LockedRegionMap");
+    EXPECT_TRUE(objectAt("_lockedRegionText"));
+}
+
 TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
     useProfile("newcomer");
     pastTheFirstLesson(*this);

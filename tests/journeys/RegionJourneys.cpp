@@ -9,6 +9,7 @@
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/map/RegionScreen.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/map/scene/MapSceneObject.h"
 #include "game/ships/sailing/ShipAgent.h"
@@ -228,4 +229,29 @@ TEST_F(RegionJourney, AnAttackableShipSetsOffInTheParkedShipOfItsType) {
 }
 
 } // namespace
+TEST_F(RegionJourney, TheDevelopersLevelUpsOfTheMapAnnounceTheirOwnVIPTrack) {
+    startAs("veteran");
+    const Ref<RegionScreen> map = SceneObject::findOfType<RegionScreen>(true);
+    ASSERT_TRUE(map);
+    const auto shown = [&](std::string_view path) {
+        try {
+            return bool(objectAt(path));
+        } catch (const Error&) {
+            return false;
+        }
+    };
+    const struct {
+        void (RegionScreen::*levelUp)();
+        bool collection;
+    } cases[] = {{&RegionScreen::tstVipCollectionLevelUp, true}, {&RegionScreen::tstVipPaymentLevelUp, false}};
+    for (const auto& [levelUp, collection] : cases) {
+        ((*map).*levelUp)();
+        waitUntil([&] { return topWindowName() == "VIPStatusLevelUpWindow"; });
+        EXPECT_EQ(shown("VIPStatusLevelUpWindow/_collectionsHead"), collection);
+        EXPECT_EQ(shown("VIPStatusLevelUpWindow/_paymentsHead"), !collection);
+        press("VIPStatusLevelUpWindow/ContinueButton");
+        waitUntil([&] { return topWindowName().empty(); });
+    }
+}
+
 } // namespace tw

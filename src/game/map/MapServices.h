@@ -4,7 +4,8 @@
 
 namespace tw {
 
-/// The catalogues and models of the world map.
+/// The catalogues and models of the world map. The module registers them all here, one registration for each
+/// service, rather than one initializer class per catalogue.
 class MapServices final : public IServiceInitializer {
 public:
     void registerServices(IIoC& ioc) override;

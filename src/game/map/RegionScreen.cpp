@@ -21,6 +21,7 @@
 #include "game/server/Quern.h"
 #include "game/ships/ShipBattle.h"
 #include "game/store/offers/PromotionWaiters.h"
+#include "game/store/vip/VIPStatusLevelUpWindow.h"
 
 namespace tw {
 namespace {
@@ -78,6 +79,14 @@ void RegionScreen::interact(const std::string& objectName) {
     }
 }
 
+void RegionScreen::tstVipCollectionLevelUp() {
+    service<IGUIManager>()->loadWindow<VIPStatusLevelUpWindow>()->show({GOVIPStatusType::Collection});
+}
+
+void RegionScreen::tstVipPaymentLevelUp() {
+    service<IGUIManager>()->loadWindow<VIPStatusLevelUpWindow>()->show({GOVIPStatusType::Payment});
+}
+
 void RegionScreen::onBackButton() {
     MessageBoxWindow::Params question;
     question.descriptionLocale = "dialog/message/description/exit_confirm";
@@ -108,6 +117,8 @@ void GlobalMapButton::whenStarted() {
     changeButton();
 }
 
+// No flag of a missed change: the caption is worked out afresh whenever the bar shows again, which costs as little.
+// The handler on the interface manager goes with this component.
 void GlobalMapButton::whenEnabled() {
     if (_gui.safeInstance()) {
         changeButton();

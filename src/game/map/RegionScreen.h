@@ -27,6 +27,10 @@ class RegionScreen : public GUIScreen {
     /// Taps the scene object of that name.
     void interact(const std::string& objectName);
 
+    /// For developers, from a control of the scene: announce a new level of one VIP track.
+    void tstVipCollectionLevelUp();
+    void tstVipPaymentLevelUp();
+
 protected:
     void whenCreated() override;
     void whenDestroyed() override;

@@ -34,6 +34,7 @@ public:
     static constexpr char ChestsSettingsFileName[] = "chest_settings.json";
     static constexpr char ChestsRemoteKey[] = "region_{0}_chest";
 
+    /// The storage over the downloaded data reads the settings file, parses it and merges it by field name.
     ChestsController(Ptr<IGameModel> gameModel, Ptr<ISimpleDiskStorage> storage);
 
     bool updateChestsData(const Ptr<MapObjectPooled<MapObjectChest>>& objects, const std::string& regionId,

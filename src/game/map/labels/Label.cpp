@@ -249,6 +249,7 @@ void Label::init(const Ref<MapSceneObject>& target) {
     }
 }
 
+// The parts are shown anew in this frame's placement, before anything is drawn, for every new state.
 void Label::update(const Ptr<MapObject>& data) {
     display(data);
     invalidate();
@@ -444,6 +445,7 @@ void Label::follow() {
     const Transform& eye = *_environmentCamera->transform();
     const View view{_target->labelAnchorPosition(), eye.localPosition(), eye.localRotation(),
                     _environmentCamera->fieldOfView, containerSize()};
+    // All the inputs are compared and kept at once: a change of several in one frame needs one recomputation only.
     if (std::exchange(_lastView, view) == view) {
         return;
     }

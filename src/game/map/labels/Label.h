@@ -91,7 +91,8 @@ protected:
     virtual std::optional<NotificationType> notificationType() const { return std::nullopt; }
     /// The far corner of the range in which the label shows, in viewport units.
     virtual Vec2 visibleOffset() const { return {1.2f, 1.1f}; }
-    /// Switches the parts on or off once the range has been tested; tells whether the label must be placed.
+    /// Switches the parts on or off once the range has been tested; tells whether the label must be placed. The kinds
+    /// read the zoom here too, so no other hook follows the field of view.
     virtual bool visibleElements() { return _isInScreenRange; }
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
     /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep

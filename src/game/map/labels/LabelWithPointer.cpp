@@ -1,6 +1,7 @@
 #include "game/map/labels/LabelWithPointer.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ioc/TheGame.h"
@@ -59,6 +60,8 @@ Vec2 LabelWithPointer::visibleOffset() const {
     return isCloseRange() ? Label::visibleOffset() : Vec2(1.05f, 1.05f);
 }
 
+// The arrow's animation layer stays weighed in: its two states, which "IsPointer" switches, move the marker either way,
+// and a weight dropped to nothing would cut the way back from the arrow short.
 bool LabelWithPointer::visibleElements() {
     const bool anyShown = showParts();
     _animatorPreserves->SetBool("IsInCloseRange", isCloseRange());
@@ -72,6 +75,9 @@ void LabelWithPointer::updatePosition() {
     }
 }
 
+// Turned in the container's units, in which the screen's sides keep their true lengths: a turn worked out in the
+// viewport's units would be skewed by the screen's shape. The area is measured in every frame, since the container
+// changes its size with the screen.
 void LabelWithPointer::placePointer(Vec2 position) {
     setAnchoredPosition(position);
     const Vec2 way = targetPosition() - position;
@@ -127,6 +133,10 @@ void ClampArea::fixOverlaps(List<Arrow>& arrows, int axis, float edge, float max
     spread(places, max, _spacing);
     for (int i = 0; i < row.count(); ++i) {
         row[i]->position[axis] = places[i];
+        // Arrows overlap along an edge: each draws under the one after it, and the last keeps its place.
+        if (const Ref<SceneObject> arrow = row[i]->label->object(); i + 1 < row.count() && arrow->siblingIndex() != i) {
+            arrow->setSiblingIndex(i);
+        }
     }
 }
 

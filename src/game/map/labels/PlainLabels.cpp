@@ -9,6 +9,7 @@
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
 #include "game/data/clan/GOLadder.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/missions/GOMissionTemplate.h"
@@ -88,6 +89,8 @@ std::optional<NotificationType> Region::notificationType() const {
     return NotificationType::RegionNew;
 }
 
+// A region that shows again after it was hidden is shown again at once. Its emblem is named for its region exactly:
+// a name that only holds the id would give region_1 the emblem of region_10.
 void Region::display(const Ptr<MapObject>& data) {
     const MapObjectRegion& region = *data.as<MapObjectRegion>();
     if (!setShown(object(), region.state != MapObjectRegion::State::Invisible)) {
@@ -143,7 +146,9 @@ void PvPShip::whenStarted() {
     _profileSubscription = service<IEventDispatcher>()->addEventListener(GlobalEventsName::ProfileUpdate,
                                                                          bind(this, &PvPShip::profileUpdated));
     if (!_avatarView->avatarData()) {
-        _avatarView->setAvatarData(plainAvatar(DefaultPortrait));
+        AvatarViewData missing = plainAvatar(DefaultPortrait);
+        missing.avatarId.clear();
+        _avatarView->setAvatarData(missing);
     }
 }
 
@@ -178,9 +183,14 @@ bool PvPShip::visibleElements() {
 }
 
 void PvPShip::showUser(const Ptr<GOUserInfoWrapper>& user) {
-    if (user && user->data) {
+    if (!user || !user->data) {
+        return;
+    }
+    try {
         _avatarView->setAvatarData(AvatarViewData::of(user->data->avatar));
         showVipStatus(*user->data);
+    } catch (const std::exception& failure) {
+        service<ILog>()->LogError("PvPShip", failure.what());
     }
 }
 

@@ -77,6 +77,7 @@ Ref<SceneObject> Encounter::victimAnchor() const {
     return _encounterIcon->object();
 }
 
+// Recoloured as soon as the bot takes or leaves it, so that the colour never lags behind the lock.
 void Encounter::pushCurrentVictim(const Ptr<IAutoBotModel>& autobotModel) {
     const bool victim = autobotModel && autobotModel->isCurrentPveVictim(_encounter->id);
     if (std::exchange(_isVictim, victim) != victim) {
@@ -130,9 +131,12 @@ void Encounter::showIcon() {
         icon = emblem ? emblem : _encounterMainSprite;
     }
     _encounterIcon->setSprite(icon);
+    // Both shields are drawn to the template's box, so the box stays as it is.
     _iconBackground->setSprite(_encounter->isHardMode ? _encounterShieldHardModeSprite : _orgEncounterShieldSprite);
 }
 
+// The progress stands on the plate beside its background, so it hides with the background, out of range too; in a
+// cooldown the timer takes its place.
 bool Encounter::showParts() {
     const bool inRange = isInScreenRange();
     const bool open = inRange && !MapObjectEncounterStateExtention::isFinished(_encounter->state);
@@ -178,6 +182,8 @@ void Boss::display(const Ptr<MapObject>& data) {
     }
 }
 
+// The plate holds its name beside its background, not under it, so the name of a boss that does not exist hides with
+// the background rather than float on its own. The boss's icon is the template's: no state changes it.
 bool Boss::showParts() {
     const bool exists = _state != MapObjectBoss::State::NotExisting;
     const bool cooldown = _state == MapObjectBoss::State::Cooldown;

@@ -34,12 +34,17 @@ void MissionModel::initModel(const Ptr<GOMission>& mission) {
 }
 
 void MissionModel::listen(const char* field, void (MissionModel::*handler)()) {
-    const std::string path = format("user.missions.active.{0}.{1}", _mission->id, field);
+    const std::string path = currentMissionEventPath() + "." + field;
     _subscriptions.push_back(_gameModel->onDataChanged()->addEventListener(path, bindWeak(this, handler)));
+}
+
+std::string MissionModel::currentMissionEventPath() const {
+    return format("user.missions.active.{0}", _mission->id);
 }
 
 void MissionModel::shutdown() {
     _log->LogFormat(LogLevels::Debug, LogTag, "Mission model with id '{0}' has been shutdown", _mission->id);
+    _log->Log(LogLevels::Debug, LogTag, "Shutdown.");
     for (const Ptr<IDisposable>& subscription : std::exchange(_subscriptions, {})) {
         subscription->Dispose();
     }

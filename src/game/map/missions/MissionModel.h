@@ -12,6 +12,8 @@ class IServer;
 class IWritableStorage;
 
 /// Listens to the game model's announcements of the mission's paths from `initModel` until `shutdown`.
+/// It answers no server message of its own, so it has no message router: the game model merges every answer, and
+/// the mission's paths tell it what changed.
 class MissionModel final : public IMissionModel {
 public:
     static constexpr char LogTag[] = "MissionModel";
@@ -27,6 +29,9 @@ public:
     void missionFinish() override;
     void missionCancel() override;
     bool isSubmission(const std::string& baseMissionName) const override;
+
+    /// The game model's change path of the followed mission: "user.missions.active." and its id.
+    std::string currentMissionEventPath() const;
 
     /// A mission's own file in the writable folder. Null, with the error logged, when it is missing, empty or not
     /// JSON. The missions that the game plays come with the player's document; nothing reads these files yet.

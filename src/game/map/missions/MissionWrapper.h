@@ -26,7 +26,7 @@ Ptr<LevelObjectWrapper> getEpisodeWrapper(const MissionWrapper& wrapper, const s
 List<Ptr<GOLevelObject>> getInitialEpisodes(const MissionWrapper& wrapper);
 /// The episode that the player fights next.
 Ptr<LevelObjectWrapper> getNextEncounterEpisode(const MissionWrapper& wrapper);
-/// A finished episode counts as being at the mission's highest level.
+/// A finished episode counts as being at the mission's highest level. Callers that hold the episode pass its id.
 int getEpisodeLevel(const MissionWrapper& wrapper, const std::string& episodeId);
 /// The episode itself or, depth first, one that follows it.
 Ptr<GOLevelObject> episodeWithLevelLessThan(const MissionWrapper& wrapper, const Ptr<GOLevelObject>& episode,

@@ -12,6 +12,7 @@ namespace tw {
 
 struct PvPShipWrapper;
 
+// Empty text stands for "none" in these records: no scene object, mission or ship group has an empty name.
 struct MapObject : Record {
     std::string id;       // also the name of its scene object
     std::string parentId; // the mission or ship group that holds it

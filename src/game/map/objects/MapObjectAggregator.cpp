@@ -225,6 +225,7 @@ Ptr<MapObject> MapObjectAggregator::getPvPShipPool(const std::string& poolId,
         for (const auto& [user, ship] : group->active) {
             // A region's mission is named "sc_" and the region id. The whole name is matched: a ship of region_1 is
             // no part of region_10's pool, which a test for the id within the name would let in.
+            // A ship's id is of no other kind, so it goes to the ship builder directly.
             if (regionMissionId == "sc_" + ship->region_id) {
                 pool->pooled.push_back(getPvPShip(ship->shipId()));
             }

@@ -105,8 +105,9 @@ Ptr<MapObject> MapObjectAggregator::getPoolInstance(const Mission& mission) {
     return nullptr;
 }
 
-// A state is taken from an episode by one function per kind (ships here, chests and bosses by theirs), so an object
-// of an unknown kind cannot reach them and there is no such error to log.
+// A state is taken from an episode by one function per kind (ships here, chests by `chestState`), so an object of
+// an unknown kind cannot reach them and there is no such error to log. No episode stands for a boss: a boss takes its
+// state from its clan event.
 MapObjectShip::State MapObjectAggregator::shipState(const LevelObjectWrapper& episode) const {
     if (episode.state == EpisodeState::Locked || !hasFlag(GlobalFlags::ships_enabled)) {
         return MapObjectShip::State::Locked;
@@ -114,6 +115,7 @@ MapObjectShip::State MapObjectAggregator::shipState(const LevelObjectWrapper& ep
     return episode.state == EpisodeState::Active ? MapObjectShip::State::Active : MapObjectShip::State::Finished;
 }
 
+// Chest and ship episodes are built in place here: each is a record of id, parent and state.
 Ptr<MapObject> MapObjectAggregator::getObjectInstance(const LevelObjectWrapper& episode, const Mission& parent) const {
     const std::string& type = episode.levelObjectTemplate->type;
     if (type == "submission") {

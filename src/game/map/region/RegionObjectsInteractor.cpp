@@ -128,6 +128,7 @@ bool RegionObjectsInteractor::open(const Ptr<MapObject>& data, const Ptr<Positio
     return true;
 }
 
+// The site's presenter fills both windows, so the site catalogue and the texts are its to ask for, not this class's.
 void RegionObjectsInteractor::openBuilding(const MapObjectPvPBuilding& building) {
     if (building.state == MapObjectPvPBuilding::State::Locked) {
         PvPBuildingPresenter::openLocked(building.id);

@@ -144,6 +144,8 @@ void RegionPresenter::whenStarted() {
     service<IAutoBotModel>()->onNextVictimUpdated += bind(this, &RegionPresenter::autobotNextVictimChanged);
 }
 
+// The handlers on the quit notice and on the bot's victim are dropped with this component, and the buttons drop
+// theirs with their own. The global map keeps no camera of the player's, so only a region has anything to save.
 void RegionPresenter::whenDestroyed() {
     Shader::globals().disableKeyword(kDesaturatedKeyword);
     if (!_model) {
@@ -255,6 +257,7 @@ void RegionPresenter::addPooled(const Ref<ObjectsPool>& pool, const Ptr<MapObjec
         added.label = createLabel(added.sceneObject, item);
         added.sceneObject->onClick += bind(added.label.get(), &Labels::Label::click);
         added.label->update(item);
+        // Each new label hears of the bot's victim as it is made; that covers those that the pools build at the start.
         pushVictim(added.label);
     }
     _poolObjects.set(item->id, added);
@@ -364,7 +367,7 @@ void RegionPresenter::loadPlayerState() {
 
 void RegionPresenter::savePlayerAndPoolsState() {
     const Ref<IPlayerCamera> camera = service<ISceneObjects>()->playerCamera();
-    if (!camera) {
+    if (!service<IGUIManager>()->currentScreen() || !camera) {
         return;
     }
     const auto state = make<MissionExtra>();

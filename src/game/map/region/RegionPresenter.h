@@ -37,7 +37,8 @@ protected:
     void whenDestroyed() override;
 
 private:
-    /// A scene object with its label. A pooled one that found no spawn point has neither.
+    /// A scene object with its label. A pooled one that found no spawn point has neither. One record serves the fixed
+    /// objects and the pooled ones, which also hold their pool: the presenter does the pooled steps itself.
     struct Representation {
         Ref<MapSceneObject> sceneObject;
         Ref<Labels::Label> label;

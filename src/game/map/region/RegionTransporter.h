@@ -23,6 +23,8 @@ public:
     static constexpr char TutorialShipRegionName[] = "region_1";
     static constexpr char TutorialShipName[] = "tutorial_ship_region_1";
 
+    /// The game controller, the idle-moment watcher and the notices are looked up when a journey needs them, so that
+    /// making this service does not make them.
     RegionTransporter(Ptr<ILog> log, Ptr<IGUIManager> gui, Ptr<IPlayerState> playerState,
                       Ptr<IScreenManager> screenManager, Ptr<IMissionHelper> missionHelper,
                       Ptr<IMapObjectAggregator> aggregator, Ptr<ISimpleLibrary<RegionTemplate>> regions,

@@ -9,7 +9,8 @@ class IRegionObjectsInteractor;
 struct MapObject;
 struct PoolObjectData;
 
-/// A thing on the map that can be tapped. It is named after its map object, and tells its label where to point.
+/// A thing on the map that can be tapped. It is named after its map object, and tells its label where to point. The
+/// class is named apart from the engine's `SceneObject`, which every object of a scene is.
 class MapSceneObject : public GlobalMapInputRedirect, public IPointerClickHandler {
     TW_CLASS(MapSceneObject, GlobalMapInputRedirect);
 

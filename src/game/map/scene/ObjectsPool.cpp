@@ -9,6 +9,7 @@ namespace tw {
 
 TW_FIELDS(ObjectsPool, sceneObject);
 
+// Seeded from the game's source of looks rather than from the clock, so that a run under test repeats itself.
 ObjectsPool::ObjectsPool() : _rnd(visualRandom().nextBits()) {}
 
 List<Ref<SceneObject>> ObjectsPool::getFreePoints() const {

@@ -1,5 +1,6 @@
 #include "game/map/sites/PvPBuildingModel.h"
 
+#include "base/Format.h"
 #include "game/core/log/ILog.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/server/IClientWithUI.h"
@@ -23,9 +24,10 @@ void PvPBuildingModel::Dispose() {
 }
 
 std::string PvPBuildingModel::documentPath() const {
-    return "pvp_buildings.by_id." + _buildingType;
+    return format("pvp_buildings.by_id.{0}", _buildingType);
 }
 
+// A model follows one site: a new id leaves the path of the old one, and the same id twice is tracked once.
 void PvPBuildingModel::setBuildingType(const std::string& id) {
     const Tracker tracker = bindWeak(this, &PvPBuildingModel::onStateChanged);
     stateChangeTrackCancel(documentPath(), tracker);

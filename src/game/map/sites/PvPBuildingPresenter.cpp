@@ -32,6 +32,8 @@ void PvPBuildingPresenter::open(const Ptr<IPvPBuildingModel>& model) {
     const Ref<PVPBuildingWindow> window = service<IGUIManager>()->loadWindow<PVPBuildingWindow>();
     const auto presenter = make<PvPBuildingPresenter>(service<IEventDispatcher>(), service<IGUIManager>(), window,
                                                       model, service<ILocalization>(), service<IHomeThreadHelper>());
+    // Filled once shown rather than from its `onShow`, as the locked window below: the window sets its buttons up
+    // when it first becomes active, which would undo the buttons and the lock that the page gives.
     window->show();
     presenter->updatePreviewPage();
 }

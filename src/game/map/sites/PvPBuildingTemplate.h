@@ -7,7 +7,8 @@ namespace tw {
 struct RecompenseHelper;
 struct Requirement;
 
-/// A site on a region's map, which pays whoever holds it. Times are in seconds.
+/// A site on a region's map, which pays whoever holds it. Times are in seconds. Its unlock conditions are read from
+/// `requirements` itself, so it needs no interface of things with requirements.
 struct PvPBuildingTemplate : Record {
     Ptr<RecompenseHelper> battle_price;
     Ptr<RecompenseHelper> change_troops_price;

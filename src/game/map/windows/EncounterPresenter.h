@@ -27,7 +27,8 @@ public:
 
     /// For an encounter that is locked, cooling down or finished; throws for any other.
     void init(const Ptr<MapObjectEncounter>& data);
-    /// `isMain` marks the window's name, for the quests that point at it.
+    /// `isMain` marks the window's name, for the quests that point at it. It takes no cooldown: only an encounter
+    /// that is cooling down shows one, and that comes through the other `init`.
     void init(const std::string& encounterId, const List<Ptr<GOHero>>& enemies, const Ptr<Progress>& progress,
               const Ptr<RecompenseHelper>& rewards, bool isHardMode, std::optional<bool> isMain);
 

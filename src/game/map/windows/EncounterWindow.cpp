@@ -50,6 +50,7 @@ void EncounterWindow::setDescription(const std::string& description) {
     missionDescription->setText(description);
 }
 
+// The row holds only the button and what stands in for it while locked, so without them it would leave an empty band.
 void EncounterWindow::setFightButtonActive(bool active) {
     fightButton->object()->setActive(active);
     fightButton->object()->parent()->setActive(active);

@@ -17,7 +17,8 @@ struct Progress;
 struct RecompenseHelper;
 
 /// One encounter: its story, the next enemies, the progress and the rewards, over a fight button or the reason why
-/// there is none.
+/// there is none. The presenter talks to the window itself: no other view shows an encounter. Nor does it carry an
+/// editor's label: the tools find it by its object name, which the presenter marks "(Main)" or "(Side)".
 class EncounterWindow : public GameplayWindow, public ILockableView {
     TW_CLASS(EncounterWindow, GameplayWindow);
 

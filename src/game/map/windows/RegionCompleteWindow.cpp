@@ -97,6 +97,8 @@ void RegionCompleteWindow::fill(const QuestTemplate& quest) {
     offerClaim(true);
 }
 
+// The button has this one listener from the window's start, and claims the region on show. A refused claim offers the
+// claim again: the claimed look, with its close button, would tell the player that the reward had come.
 void RegionCompleteWindow::claim() {
     const auto flyOut = [from = _claimButton->transform()->position()](const Ptr<RecompenseHelper>& rewards) {
         RewardBlender::load()->showUI(from, rewards);

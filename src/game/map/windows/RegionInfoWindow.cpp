@@ -21,15 +21,17 @@
 namespace tw {
 
 TW_FIELDS(RegionInfoWindow, _titleText, _regionDescription, _progressTitle, _statusTitle, _missionLocked, _regionImage,
-          _mainQuestProgress, _progressFill, _statusLayout, _counterTemplate, _enterRegionButton, _shipSprite,
-          _chestSprite, _sideEncounterSprite, _hardModeSprite);
+          _mainQuestProgress, _statusLayout, _counterTemplate, _enterRegionButton, _shipSprite, _chestSprite,
+          _sideEncounterSprite, _hardModeSprite);
 
 void RegionInfoWindow::whenCreated() {
     GameplayWindow::whenCreated();
     _counterTemplate->object()->setActive(false);
     SceneUtils::findChild<Text>(_counterTemplate, "_label")->setColor(GUIConstant::settings()->primaryColors.textBlue);
     _enterRegionButton->onClick += bind(this, &GUIDialog::okHandle);
-    _progressFill->setColor(GUIConstant::ColorAction());
+    for (const Ref<Image>& image : _mainQuestProgress->object()->getComponentsInChildren<Image>(true)) {
+        image->setColor(GUIConstant::ColorAction());
+    }
 }
 
 void RegionInfoWindow::show(const Ptr<MapObjectRegion>& regionData) {
@@ -78,7 +80,8 @@ void RegionInfoWindow::addCounter(const Ptr<Sprite>& icon, int remaining) {
 
 void RegionInfoWindow::lockMe(const std::string& lockedText, LockReason reason) {
     if (!_locker) {
-        _locker = make<LockableContainer>()->init({_missionLocked}, {_enterRegionButton->object()});
+        // The enter button stays: a locked region may be visited, and shows its map greyed and marked as locked.
+        _locker = make<LockableContainer>()->init({_missionLocked}, {});
     }
     _locker->lockMe(this, nullptr, lockedText, {_regionImage}, reason);
     _statusTitle->object()->setActive(false);

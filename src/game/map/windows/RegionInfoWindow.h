@@ -39,7 +39,6 @@ private:
     Ref<SceneObject> _missionLocked;
     Ref<Image> _regionImage;
     Ref<Slider> _mainQuestProgress;
-    Ref<Image> _progressFill;
     Ref<SceneObject> _statusLayout;
     /// Holds an "_icon" and a "_label".
     Ref<Button> _counterTemplate;
@@ -48,6 +47,7 @@ private:
     Ptr<Sprite> _chestSprite;
     Ptr<Sprite> _sideEncounterSprite;
     Ptr<Sprite> _hardModeSprite;
+    // No boss counter: a region's summary counts no bosses.
 
     Ptr<LockableContainer> _locker;
 };
