@@ -7,6 +7,9 @@ namespace tw {
 
 // A region needs no such wrapper: the map reads its template by its id wherever it is needed.
 
+// A region's opened state joined with its template would serve no operation of the map (the state holds only the
+// region's id, which finds the template), so there is no record for the pair.
+
 /// A mission's template joined with the player's state of it.
 struct MissionWrapper : Record {
     Ptr<GOMissionTemplate> missionTemplate;
