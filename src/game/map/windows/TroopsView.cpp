@@ -55,6 +55,7 @@ void TroopsView::fillCard(const Payload& hero, const Ref<SceneObject>& item) {
     if (!_withGear) {
         card->toggleGear(false);
     }
+    // The flag is read at each fill: it only ever turns on, and a card filled after the tutorial may open its menu.
     if (!_withInfoMenu || !service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished)) {
         card->setInteractable(false);
         return;
