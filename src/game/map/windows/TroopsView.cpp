@@ -30,6 +30,7 @@ void TroopsView::setHeroes(const List<Ptr<GOHero>>& heroes) {
     if (!_heroes) {
         bindList();
     }
+    // A troop of another size is shown afresh, since its cards cannot be paired one to one with those on show.
     const List<Ptr<GOHero>> shown = _heroes->current();
     if (shown.count() != heroes.count()) {
         _heroes->replace(heroes);

@@ -103,6 +103,7 @@ void initFrom(Card portrait, const Ptr<GOHero>& goHero) {
     portrait->hideSquad();
     if (known) {
         showStats(portrait, *goHero, goHero->Level);
+        // A list card may have shown a tinted player hero before; a battle hero has no state to tint.
         portrait->colorize(Color::white(), 1);
         portrait->showGear(goHero->GearLevel, GearStatus::None, false);
         showSpecialGear(portrait, goHero, true);
