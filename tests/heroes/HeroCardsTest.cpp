@@ -251,6 +251,31 @@ TEST_F(HeroCards, AGainOfExperienceRunsThroughLevels) {
     EXPECT_EQ(label("_expText"), "0/MAX");
 }
 
+// A card filled again with the same picture, such as a hire of the hero it showed, is the same hero to its bar.
+TEST_F(HeroCards, AGainGoesOnWhenTheCardIsFilledAgainWithTheSamePicture) {
+    const struct {
+        std::string heroName;
+        std::string id;
+        int completions;
+    } cases[] = {{"pip", "market:7:pip", 1}, {"rattle", "rattle", 0}};
+    attachAddOns();
+    for (const auto& it : cases) {
+        SCOPED_TRACE(it.id);
+        const Hero shown = hero("pip");
+        fill(shown);
+        int completions = 0;
+        card->experience->onExperienceAnimationComplete += [&] { ++completions; };
+        card->experience->animateExperience(shown->exp, 10);
+        runSeconds(0.5f);
+        const Hero next = hero(it.heroName);
+        next->id = it.id;
+        fill(next);
+        runSeconds(5);
+        EXPECT_EQ(completions, it.completions);
+        card->experience->onExperienceAnimationComplete.clear();
+    }
+}
+
 TEST_F(HeroCards, ATeamListRefusesASecondHeroOfAKind) {
     const auto team =
         make<ItemsListViewModel<Hero>>(List<Hero>{PlayerHeroExtension::copyMerc(hero("pip"), "m1", "pip", -1)});

@@ -168,6 +168,29 @@ TEST_F(MapJourney, ALockedRegionCanBeVisitedAndShowsItsMapGreyedAndMarked) {
     EXPECT_TRUE(objectAt("_lockedRegionText"));
 }
 
+// A caller that waits for its move's end must not hang when the camera is already busy.
+TEST_F(MapJourney, AMoveAskedForWhileTheCameraMovesIsRefusedUnderTheCamerasNameAndItsCallerGoesOn) {
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
+    const Ref<PlaneCameraController> camera = PlaneCameraController::instance();
+    const Ptr<Position4D> here = camera->getPosition();
+    int firstDone = 0;
+    int secondDone = 0;
+    camera->animateChangePosition(
+        here, 1, [&] { ++firstDone; }, TargetScreenPosition::Zoom);
+    camera->animateChangePosition(
+        here, 1, [&] { ++secondDone; }, TargetScreenPosition::Center);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_EQ(firstDone, 0);
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked());
+    runSeconds(1.5f);
+    expectError("[PlaneCameraController] camera is already animated!");
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_FALSE(camera->isCameraAnimated());
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
 TEST_F(MapJourney, ARefusedMissionGivesTheMapBack) {
     useProfile("newcomer");
     pastTheFirstLesson(*this);

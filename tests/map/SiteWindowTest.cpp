@@ -1,19 +1,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
 #include "game/data/profile/ProfileBase.h"
 #include "game/data/pvp/PvPBuildings.h"
 #include "game/data/store/GOVIPStatus.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/UIMode.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/map/sites/IPvPBuildingModel.h"
 #include "game/map/sites/PvPBuildingPresenter.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
+#include "game/map/sites/SitesPresenter.h"
 #include "game/map/sites/windows/PVPBuildingWindow.h"
 #include "game/map/windows/MapWindowsLook.h"
 #include "support/game/ScreenTest.h"
@@ -142,6 +147,30 @@ TEST_F(SiteWindow, WithoutVipBonusDataTheWindowsShowThePlainReward) {
     service<IPlayerState>()->state()->vip_status->bonus_data = nullptr;
     open();
     EXPECT_EQ(rewardsShown(), withBonus);
+}
+
+// With one tab there is nothing to choose: the tab bar is hidden and the cards move up into its room.
+TEST_F(SiteWindow, TheSitesListGivesTheTabBarsRoomToTheCardsWhenOnlyOneTabHasCards) {
+    const struct {
+        bool regionOpen;
+        bool tabsShown;
+        float gridTop;
+        float columnTop;
+    } cases[] = {{true, false, GUIConstant::TopTitlePadding, -GUIConstant::TopTitlePadding}, {false, true, 16, 0}};
+    for (const auto& it : cases) {
+        SCOPED_TRACE(it.regionOpen);
+        if (!it.regionOpen) {
+            service<IPlayerState>()->state()->regions->opened.erase("region_2");
+        }
+        IoCHelper::instantiate<SitesPresenter>();
+        waitForInterface();
+        const Ref<SceneObject> column = objectAt("SitesWindow/ViewAndTabContainer");
+        EXPECT_EQ(column->findDescendant("Tabs")->activeSelf(), it.tabsShown);
+        EXPECT_FLOAT_EQ(column->getComponent<VerticalLayoutGroup>()->padding().top, it.columnTop);
+        EXPECT_FLOAT_EQ(column->getComponentInChildren<GridLayoutGroup>()->padding().top, it.gridTop);
+        pressBack();
+        waitForInterface();
+    }
 }
 
 } // namespace

@@ -159,6 +159,7 @@ void HeroCollectionModel::upgrade(const std::string& heroId) {
                              {"gold_value", EventFieldType::ui16, gold - player->wealth->gold}});
         }
     };
+    // A refusal is told to the player: the request layer alone would only end the block, as if nothing had happened.
     _clientWithUI->sendWithUIBlock(SMHeroUpgrade(heroId, false), bind(this, report), MessageBoxWindow::refusalNotice(),
                                    true);
 }
@@ -253,6 +254,7 @@ void HeroCollectionModel::updateHero(const std::string& id, const std::string& c
         _allHeroes[positionInAll] = fresh;
         announce(old, fresh, command);
     } else {
+        // Both lists hold this very record, so one reset serves both; a hire is never found here.
         const Hero snapshot = copy(old);
         DowngradeHeroToZeroLvl(*old);
         onHeroUpdated(snapshot, old);
@@ -339,6 +341,7 @@ void HeroCollectionModel::sendHeroUpgrade(const std::string& heroId, const char*
     _stat->sendEvent({StatEventType::hero_upgrade, fields}, {FieldGroups::Global});
 }
 
+// The container's statistics service is the one the model was made with.
 void HeroCollectionModel::sendStatSkipStamina(SkipFromWindow fromWindow) const {
     const List<EventField> fields = {{"reason", EventFieldType::td16, "stamina_restore"},
                                      {"window_id", EventFieldType::pd, enumName(fromWindow)}};

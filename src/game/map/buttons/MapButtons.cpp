@@ -82,6 +82,7 @@ StringMap<std::string> MapButtons::entryLinks() {
     };
 }
 
+// Each button is wired whole, one after another: no button's wiring reads or raises anything another one's waits for.
 void MapButtons::connect() {
     connectChat();
     connectClanWar();

@@ -31,8 +31,9 @@ float CameraController::RubberDelta(float overStretching, float viewSize, float 
 }
 
 void CameraController::whenEnabled() {
+    _pinchTouches.clear();
     if (!InputHandler) {
-        service<ILog>()->LogError("CameraController", "InputHandler is null");
+        service<ILog>()->LogError(logTag(), "InputHandler is null");
         return;
     }
     InputHandler->Drag += bind(this, &CameraController::OnDrag);
@@ -71,6 +72,10 @@ void CameraController::whenDestroyed() {
     if (_cameraAnimated) {
         setCameraAnimated(false);
     }
+}
+
+std::string CameraController::logTag() {
+    return fields().type->name();
 }
 
 void CameraController::setCameraAnimated(bool animated) {
@@ -164,6 +169,7 @@ void CameraController::OnPointerDown(PointerEventData& pointer) {
     anchorTouches();
 }
 
+// Lifting one of three fingers anchors the pinch again on the two left, so the map does not jump under them.
 void CameraController::OnPointerUp(PointerEventData& pointer) {
     _pinchTouches.removeIf([&](const Ptr<PointerEventData>& touch) { return touch->pointerId == pointer.pointerId; });
     anchorTouches();
@@ -185,6 +191,7 @@ void CameraController::OnPinch() {
 
 Routine CameraController::startTweenWithDelay(float time, Ptr<Position4D> toPosition, bool clearSavedPosition) {
     _pinchTouches.clear();
+    // A glide left over would carry the target on from where the move puts it.
     _velocity = {};
     Tweens::stop(object(), kMoveTween);
     const Ptr<Position4D> from = getPosition();

@@ -54,7 +54,8 @@ class CameraController : public Component, public IPlayerCamera {
     /// What is left of the glide after a second.
     float DecelerationRate = 0.135f;
     Vec3 StartCameraOffset;
-    /// Where the target may be, from this object.
+    /// Where the target may be, from this object. (The scene files are written by hand, so there is no editor to draw
+    /// it in.)
     Bounds CameraBounds;
     Vec3 FovMinMaxDefault{20, 30, 25};
     float ZoomSensitivity = 0.5f;
@@ -68,7 +69,7 @@ protected:
 
     /// How far the target is beyond its bounds.
     virtual Vec3 CalculateOffset() const = 0;
-    /// Follows the fingers.
+    /// Follows the fingers. It takes no zoom step of its own: the pinch's zoom comes from the fingers alone.
     virtual void RefreshCamera() = 0;
     virtual Vec3 GetPlanePos(Vec2 screenPos) const = 0;
     virtual void ChangeAdditionalFOV(float) {}
@@ -76,6 +77,8 @@ protected:
     virtual Vec3 protectFromLevelEdge(Vec3 position) const;
 
     void setCameraAnimated(bool animated);
+    /// The kind of camera, which its errors are logged under.
+    std::string logTag();
     Routine startTweenWithDelay(float time, Ptr<Position4D> toPosition, bool clearSavedPosition);
     DragType dragType() const;
     float clampFov(float fov) const;

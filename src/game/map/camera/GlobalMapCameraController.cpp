@@ -7,6 +7,12 @@
 #include "game/data/Position.h"
 
 namespace tw {
+namespace {
+
+/// The zoom timer's value while the zoom returns to its default.
+constexpr float kReturning = -1;
+
+} // namespace
 
 TW_FIELDS(GlobalMapCameraController, MainCamera, HorizontalPosition, VerticalPosition, DistanceFromPivot,
           DefaultDistanceFromPivot, InputSensitivity, Smoothness, PivotPoint, PitchRotationHelper, PitchRotationRange,
@@ -27,6 +33,7 @@ Ptr<Position4D> GlobalMapCameraController::getPosition() const {
     return make<Position4D>(HorizontalPosition, VerticalPosition, 0.0f, 0.0f);
 }
 
+// The beginning of a drag is not followed: the drag's first step comes with its own movement.
 void GlobalMapCameraController::whenEnabled() {
     if (InputHandler) {
         InputHandler->Drag += bind(this, &GlobalMapCameraController::OnDrag);
@@ -56,13 +63,13 @@ void GlobalMapCameraController::OnDrag(PointerEventData& pointer) {
 void GlobalMapCameraController::OnPinch(const GlobalMapInputHandler::PinchEventData& pinch) {
     DistanceFromPivot = math::clamp01(DistanceFromPivot - pinch.DistanceDelta * InputSensitivity.z * Time::deltaTime());
     _timerZoom = 0;
-    _zoomValue.reset();
 }
 
 void GlobalMapCameraController::frameUpdate() {
     if (!MainCamera || !PivotPoint || !PitchRotationHelper) {
         return;
     }
+    // A position just set, and the first frame, are taken at once rather than eased towards.
     const float smoothness = std::exchange(_isSettingPosition, false) ? 1 : Smoothness;
     Transform& helper = *PitchRotationHelper;
     Transform& camera = *MainCamera->transform();
@@ -100,14 +107,19 @@ void GlobalMapCameraController::movePivot(float smoothness) {
     PivotPoint->setPosition(Vec3::lerp(PivotPoint->position(), position, smoothness));
 }
 
+// The return starts on the frame after the timer runs out, from the zoom of that frame.
 void GlobalMapCameraController::returnZoom() {
-    _timerZoom += Time::deltaTime();
-    if (_zoomValue) {
-        const AnimationCurve& curve = *_zoomValue > DefaultDistanceFromPivot ? ZoomIn : ZoomOut;
-        DistanceFromPivot =
-            math::lerp(*_zoomValue, DefaultDistanceFromPivot, curve.evaluate(_timerZoom - DurationZoom));
-    } else if (_timerZoom >= DurationZoom) {
+    if (_timerZoom >= 0) {
+        _timerZoom += Time::deltaTime();
+    } else {
+        _timerZoomTransition += Time::deltaTime();
+        const AnimationCurve& curve = _zoomValue > DefaultDistanceFromPivot ? ZoomIn : ZoomOut;
+        DistanceFromPivot = math::lerp(_zoomValue, DefaultDistanceFromPivot, curve.evaluate(_timerZoomTransition));
+    }
+    if (_timerZoom >= DurationZoom) {
+        _timerZoomTransition = 0;
         _zoomValue = DistanceFromPivot;
+        _timerZoom = kReturning;
     }
 }
 

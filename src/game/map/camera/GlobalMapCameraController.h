@@ -58,10 +58,12 @@ private:
 
     bool _isSettingPosition = true;
     float _totalLength = 0;
-    /// Seconds since the last pinch.
+    /// Seconds since the last pinch, or -1 while the zoom returns.
     float _timerZoom = 0;
-    /// The zoom that the return began at, once it has.
-    std::optional<float> _zoomValue;
+    /// Seconds of the running return.
+    float _timerZoomTransition = 0;
+    /// The zoom that the return began at.
+    float _zoomValue = 0;
 };
 
 } // namespace tw

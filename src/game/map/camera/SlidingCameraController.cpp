@@ -11,7 +11,6 @@
 namespace tw {
 namespace {
 
-constexpr char kLogTag[] = "SlidingCameraController";
 /// How much of the way from the closest zoom to the present one a zoomed move keeps.
 constexpr float kZoomedShare = 0.1f;
 constexpr int kDimensions = 3;
@@ -26,7 +25,8 @@ void SlidingCameraController::whenStarted() {
 }
 
 Vec3 SlidingCameraController::GetPlanePos(Vec2 screenPos) const {
-    // A viewport point is the same at whatever resolution the scene is drawn.
+    // A viewport point is the same at whatever resolution the scene is drawn, so neither the post-effects' resolution
+    // nor the downsampling of the graphics settings needs a scale here.
     const Ray ray = TargetCamera->viewportPointToRay(screenPos / Screen::size());
     return ray.pointAt(tw::Plane::through(Plane->position(), planeNormal()).intersect(ray).value_or(0));
 }
@@ -117,6 +117,8 @@ void SlidingCameraController::glide() {
 
 void SlidingCameraController::keepInLimits() {
     const float fov = TargetCamera->fieldOfView;
+    // Clamped to the box around this object, as the drag and the moves are: taken in world terms it would differ
+    // wherever the camera's object stands away from the origin.
     if (CurrentMovementType == MovementType::Clamped) {
         LookAtTarget->setPosition(LookAtTarget->position() - CalculateOffset());
         setFieldOfView(clampFov(fov));
@@ -132,7 +134,7 @@ void SlidingCameraController::setFieldOfView(float fov) {
 void SlidingCameraController::animateChangePosition(const Ptr<Position4D>& newPosition, float time,
                                                     Action<> onAnimateComplete, TargetScreenPosition anchor) {
     if (isCameraAnimated()) {
-        service<ILog>()->LogError(kLogTag, "camera is already animated!");
+        service<ILog>()->LogError(logTag(), "camera is already animated!");
         onAnimateComplete.callIfSet();
         return;
     }
@@ -161,7 +163,12 @@ Vec3 SlidingCameraController::lookAtPointFor(Vec3 target, float fov, TargetScree
         return LookAtTarget->position();
     }
     const float presentFov = std::exchange(TargetCamera->fieldOfView, fov);
-    const Vec3 toTheRight = GetPlanePos(Screen::size() * Vec2(0.75f, 0.5f)) - GetPlanePos(Screen::size() / 2);
+    // Whole pixels: the centre and the point three quarters across.
+    const int width = static_cast<int>(Screen::size().x);
+    const int height = static_cast<int>(Screen::size().y);
+    const Vec2 centre(static_cast<float>(width / 2), static_cast<float>(height / 2));
+    const Vec2 right(static_cast<float>(width - width / 4), static_cast<float>(height / 2));
+    const Vec3 toTheRight = GetPlanePos(right) - GetPlanePos(centre);
     TargetCamera->fieldOfView = presentFov;
     return target - toTheRight;
 }

@@ -75,6 +75,7 @@ PvPBuildingPresenter::PvPBuildingPresenter(Ptr<IEventDispatcher> bus, Ptr<IGUIMa
       _model(model),
       _localization(localization),
       _homeThread(homeThread),
+      // The countdown holds the timer and the clock that the reward's seconds are counted with.
       _countdown(IoCHelper::instantiate<SiteCountdown>()) {
     _model->onPvpBuildingStateChanged += bind(this, &PvPBuildingPresenter::updatePreviewPage);
     _view->presenter = this;
@@ -177,12 +178,15 @@ void PvPBuildingPresenter::updateButtons(const PvPBuildingWrapper& site, const P
 }
 
 void PvPBuildingPresenter::onAttackHandler() {
+    // A second tap while the window closes would send a second preview.
     if (_attacking || !_model->lastState()->available()) {
         return;
     }
     _attacking = true;
     _view->close(true, true);
     const auto startBattle = [this] { PvPBuildingHelper::startBattle(*_model, {}); };
+    // The window has closed without ending the map interaction, so a refused preview ends it here, or the map would
+    // stay zoomed on the site with nothing open.
     const auto giveUp = [this](const std::string& error) {
         PvPBuildingHelper::onError(error);
         endInteraction();
@@ -217,6 +221,7 @@ void PvPBuildingPresenter::onViewClosed() {
 
 void PvPBuildingPresenter::onCameraReturned() {
     _bus->removeEventListener(GlobalEventsName::CameraAnimated, bind(this, &PvPBuildingPresenter::onCameraReturned));
+    // The sites list is opened through its feature entry, which makes its presenter.
     _homeThread->execute([gui = _gui] {
         if (!gui->currentWindow()) {
             service<IFeatureEntries>()->open("sites");

@@ -16,8 +16,12 @@
 namespace tw {
 
 SitesPresenter::SitesPresenter(Ptr<IGUIManager> gui, Ptr<ILog> log, Ptr<IGUINotificationAggregator> notifications,
-                               Ptr<ISmartFactory<ISitesModel>> models)
-    : _log(log), _notifications(notifications), _model(models->create()), _view(gui->loadWindow<SitesWindow>()) {
+                               Ptr<ISmartFactory<ISitesModel>> models, Ptr<IRegionTransporter> transporter)
+    : _log(log),
+      _notifications(notifications),
+      _transporter(transporter),
+      _model(models->create()),
+      _view(gui->loadWindow<SitesWindow>()) {
     _model->onSiteUpdated += bind(this, &SitesPresenter::updatePage);
     _view->onTransportToBuilding += bind(this, &SitesPresenter::transport);
     _view->onAttackPvPBuilding += bind(this, &SitesPresenter::attack);
@@ -49,7 +53,7 @@ void SitesPresenter::claim(const std::string& buildingId, const Action<const Ptr
 }
 
 void SitesPresenter::transport(const std::string& buildingId) {
-    if (service<IRegionTransporter>()->transportToPvpBuilding(buildingId)) {
+    if (_transporter->transportToPvpBuilding(buildingId)) {
         closeView();
         IoCHelper::instantiate<SiteWindowWatcher>();
     }

@@ -7,6 +7,7 @@
 namespace tw {
 
 class IGUIManager;
+class IRegionTransporter;
 class IGUINotificationAggregator;
 class ILog;
 class ISitesModel;
@@ -19,7 +20,7 @@ public:
     static constexpr char LogTag[] = "SitesPresenter";
 
     SitesPresenter(Ptr<IGUIManager> gui, Ptr<ILog> log, Ptr<IGUINotificationAggregator> notifications,
-                   Ptr<ISmartFactory<ISitesModel>> models);
+                   Ptr<ISmartFactory<ISitesModel>> models, Ptr<IRegionTransporter> transporter);
 
 private:
     void updatePage();
@@ -31,6 +32,7 @@ private:
 
     Ptr<ILog> _log;
     Ptr<IGUINotificationAggregator> _notifications;
+    Ptr<IRegionTransporter> _transporter;
     Ptr<ISitesModel> _model;
     Ref<SitesWindow> _view;
 };

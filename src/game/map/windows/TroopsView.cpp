@@ -30,6 +30,7 @@ void TroopsView::setHeroes(const List<Ptr<GOHero>>& heroes) {
     if (!_heroes) {
         bindList();
     }
+    // A troop of another size is shown afresh, since its cards cannot be paired one to one with those on show.
     const List<Ptr<GOHero>> shown = _heroes->current();
     if (shown.count() != heroes.count()) {
         _heroes->replace(heroes);
@@ -55,6 +56,7 @@ void TroopsView::fillCard(const Payload& hero, const Ref<SceneObject>& item) {
     if (!_withGear) {
         card->toggleGear(false);
     }
+    // The flag is read at each fill: it only ever turns on, and a card filled after the tutorial may open its menu.
     if (!_withInfoMenu || !service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished)) {
         card->setInteractable(false);
         return;

@@ -57,6 +57,8 @@ TW_TABLE(HeroPortrait) {
     TW_MEMBERS(changeHeroToSaved, starFinished, arrowFinished, powerUpBuyFinished, setEnhancementStarOn);
 }
 
+// Every part of the card presses and darkens with it, so that none stands out bright on a darkened card. The gear
+// panel, the gems and book and their slots start hidden in the template.
 void HeroPortrait::whenCreated() {
     ImageWidget::whenCreated();
     for (const Ref<Graphic>& graphic : getComponentsInChildren<Graphic>(true)) {
@@ -271,6 +273,7 @@ void HeroPortrait::setRarity(GOHeroRarity rarity) {
     const Ptr<RarityColors> colors = GUISettingsExtension::rarityColors(GUIConstant::settings(), rarity);
     _ribbonMaterial->setColor("_ShieldColor", colors->experienceBarFillColor);
     _ribbonMaterial->setColor("_EncounterColor", colors->levelBorder);
+    // Our ribbon's outline and the card's frame take the rarity too, the frame in the ribbon's border colour.
     _ribbonMaterial->setColor("_StrokeColor", colors->experienceBarBackColor);
     _frame->setColor(colors->levelBorder);
     _weight.ImageInfo->setColor(colors->rarityBackColor.withAlpha(kRarityPanelAlpha));
@@ -287,6 +290,7 @@ void HeroPortrait::setMaterial(GOHeroRarity rarity) {
         image()->setMaterial(isEpic ? GUIConstant::Materials::portraitEpic() : GUIConstant::Materials::portrait());
         GUIUtils::materialSingleCopy(image(), _portraitMaterial);
     }
+    // A portrait without a mask of its own shimmers over its whole picture.
     if (isEpic && image()->sprite()) {
         const Ptr<Sprite> mask =
             Assets::find<Sprite>(GUIConstant::spritePathBundles({SpritesFolder, imageName() + "_highlight"}));
@@ -350,8 +354,10 @@ void HeroPortrait::resizeCard(HeroPortraitSize portraitSize) {
     // the gear panel's width by themselves.
     GUIUtils::setHeight(_footerRect, layout.footer.y);
     _weight.TextInfo->setFontSize(static_cast<float>(layout.textSize));
+    _weight.TextInfo->setMaxFontSize(static_cast<float>(layout.textSize));
     resizeGear(layout);
 
+    // The depth keeps 1: a flat scale would leave the icon's transform without an inverse for the raycaster.
     if (_factionBuffIcon) {
         _factionBuffIcon->transform()->setLocalScale({layout.factionBuffScale.x, layout.factionBuffScale.y, 1});
     }
@@ -373,6 +379,7 @@ void HeroPortrait::resizeGear(const MainCardSettings& layout) {
 
 // Animation
 
+// A swap is called by the running animation itself, which must go on with the new hero.
 void HeroPortrait::resetAnimation() {
     if (!_isSwapping) {
         GUIUtils::ResetAnimatorToIdle(animator, "enter");

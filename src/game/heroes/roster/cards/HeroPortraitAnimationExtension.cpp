@@ -94,6 +94,8 @@ void addUpgradeReplace(Card portrait) {
     const Ref<SceneObject> overlay = service<IGUILoader>()->load(kOverlayName, UIType::Widget, portrait);
     GUIUtils::placeAtOrigin(overlay, portrait, kOverlayName);
     RectTransform::of(overlay)->setOffsets({0, portrait->experience ? -portrait->experience->height() : 0}, {});
+    // The animator looks again for a part it could not find each time it plays, so the card needs no switching off
+    // and on to take the overlay in.
     portrait->upgradeReplace = overlay;
 }
 

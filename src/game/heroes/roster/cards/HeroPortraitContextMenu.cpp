@@ -127,7 +127,8 @@ void HeroPortraitContextMenu::showAutobotPartyContext(const Ref<HeroPortrait>& t
     trySkipUpdBtn();
 }
 
-/// With no action showing yet.
+/// With no action showing yet. A button's appear animation starts from nothing whenever the button is activated, so
+/// the buttons need no clearing of their alpha first.
 void HeroPortraitContextMenu::openOn(const Ref<HeroPortrait>& target) {
     GUIView::show();
     clear();
@@ -164,6 +165,7 @@ void HeroPortraitContextMenu::releasePortrait() {
     }
 }
 
+// Followed by its place on screen rather than in its list, so the menu stays on the card also when the list moves.
 void HeroPortraitContextMenu::setNewPosition() {
     const Vec3 position = portrait->transform()->position();
     if (std::exchange(_portraitPosition, position) == position) {
@@ -269,12 +271,15 @@ void HeroPortraitContextMenu::showSubpanel(const std::string& state, const Ptr<R
     } else {
         _refreshSkipPriceTask->suspend();
     }
+    // The pay buttons are of one height however many are shown, so their rows keep one spacing and the cancel label
+    // one size.
     setActive(_subPanelOkButtonTwo, state == EnhanceState && !_isTutorial);
     showPrice(price);
     _payElement->onClickedCheckSuccess = std::move(action);
     animateHide(_sidePanel);
 }
 
+// The button just tapped lies in the panel that hides, so there is always an animation to report its end.
 void HeroPortraitContextMenu::animateHide(const Ref<RectTransform>& panel) {
     _hidingPanel = panel;
     for (const Ref<Animator>& button : panel->getComponentsInChildren<Animator>()) {
@@ -289,6 +294,8 @@ void HeroPortraitContextMenu::onParameterSet(const AnimatorParameter& parameter)
     }
 }
 
+// A panel's buttons take their parameters afresh when it is activated, so the stamina button shows again on the way
+// back without being told.
 void HeroPortraitContextMenu::showPanel(bool second) {
     setActive(_sidePanel, !second);
     setActive(_sideSubpanel, second);

@@ -83,6 +83,7 @@ Ref<HeroPortraitExperience> HeroPortraitExperience::init(const Ref<HeroPortrait>
     GUIUtils::placeAtOrigin(this, target);
     _rect->setAnchors({0, 0}, {1, 0});
     _rect->setOffsets({0, 1 - barHeight}, {0, 1});
+    // All of the bar presses and darkens with its card, as the card's own parts do.
     for (const Ref<Graphic>& graphic : getComponentsInChildren<Graphic>(true)) {
         target->button()->addTargetGraphic(graphic);
     }
@@ -90,6 +91,8 @@ Ref<HeroPortraitExperience> HeroPortraitExperience::init(const Ref<HeroPortrait>
     return this;
 }
 
+// The animator is not switched off and on around the refresh: that resets nothing here, and the states that matter are
+// forced when the animations are shown.
 void HeroPortraitExperience::update(bool heroNameChanged) {
     if (heroNameChanged) {
         _isExpAnimated = false;
@@ -267,6 +270,7 @@ int HeroPortraitExperience::stepLevels(Gain& gain, int current, bool atStart) {
         --level;
     }
     const int within = total - levels[level]->exp;
+    // The highest level has no span to the next: its bars show full, as they do when the card is filled.
     _isMaximumLevel = level == lastLevel;
     const float span =
         _isMaximumLevel ? MaximumLevelSliderValue : static_cast<float>(levels[level + 1]->exp - levels[level]->exp);

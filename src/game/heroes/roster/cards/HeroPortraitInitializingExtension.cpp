@@ -61,10 +61,10 @@ void showAddOns(Card portrait, bool shown) {
 
 void initFrom(Card portrait, const Ptr<PlayerHero>& playerHero, bool marketHero) {
     const Hero shown = portrait->hero.as<PlayerHero>();
-    const bool changed = !shown || shown->id != playerHero->id;
-    if (changed) {
+    if (!shown || shown->id != playerHero->id) {
         portrait->resetAnimation();
     }
+    const std::string imageBefore = portrait->imageName();
     if (portrait->hero && !shown) {
         // It may have been a placeholder.
         portrait->setInteractable(true);
@@ -77,6 +77,8 @@ void initFrom(Card portrait, const Ptr<PlayerHero>& playerHero, bool marketHero)
     showStats(portrait, *goHero, playerHero->l);
     tint(portrait, playerHero);
     setName(portrait, playerHero);
+    // Another hero is one with another picture: a hire of a hero the card showed keeps its add-ons running.
+    const bool changed = portrait->imageName() != imageBefore;
 
     showAddOns(portrait, true);
     if (portrait->experience) {
@@ -101,6 +103,7 @@ void initFrom(Card portrait, const Ptr<GOHero>& goHero) {
     portrait->hideSquad();
     if (known) {
         showStats(portrait, *goHero, goHero->Level);
+        // A list card may have shown a tinted player hero before; a battle hero has no state to tint.
         portrait->colorize(Color::white(), 1);
         portrait->showGear(goHero->GearLevel, GearStatus::None, false);
         showSpecialGear(portrait, goHero, true);

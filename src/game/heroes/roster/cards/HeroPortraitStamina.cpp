@@ -213,6 +213,8 @@ void HeroPortraitStamina::updateStatus() {
     }
 }
 
+// A cycling mark never rests in one state and a mark that is not running (a hidden one) never moves, so neither holds
+// the wait; the other marks settle in any order.
 bool HeroPortraitStamina::hasSettled() const {
     return _staminaParts.all([](const Ref<Animator>& part) {
         return !part->isInitialized() || part->getBool(kCycle) ||

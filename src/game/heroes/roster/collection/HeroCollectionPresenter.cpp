@@ -80,6 +80,7 @@ void HeroCollectionPresenter::shutdown() {
     _gearModel->onGearInventoryChanged.removeAll(this);
     _gearModel->onGearChanged.removeAll(this);
     _notificationAggregator->seenNotifications(NotificationType::HeroNew);
+    // The Mercs tab carries the new hires' badge, which is seen with the screen too.
     _notificationAggregator->seenNotifications(NotificationType::MercsNew);
 }
 
@@ -146,6 +147,7 @@ void HeroCollectionPresenter::resynchronize() {
     if (!std::exchange(_silenceMode, false)) {
         return;
     }
+    // Over a snapshot: a hero that moves to the other tab must not make the next one be skipped.
     for (const Ptr<HeroList>& list : {_availableHeroesModel, _unavailableHeroesModel}) {
         for (const Hero& listed : list->current().snapshot()) {
             onHeroUpdated(listed, _model->allHeroes().find([&](const Hero& hero) { return hero->id == listed->id; }));
@@ -155,6 +157,7 @@ void HeroCollectionPresenter::resynchronize() {
     updateHeader();
 }
 
+/// The inventory button follows too, so that gear won while the screen is open unlocks it.
 void HeroCollectionPresenter::updateHeader() {
     using enum GOInventoryType;
     const auto hasGear = [this](GOInventoryType type) { return _gearModel->hasGearInInventory(type); };

@@ -85,6 +85,7 @@ void HeroCollectionWindow::whenCreated() {
     service<IStat>()->sendEvent({StatEventType::client_ui, fields}, {FieldGroups::Global});
 }
 
+// Nothing else waits for the window to become active, so it offers no hook for that.
 void HeroCollectionWindow::whenEnabled() {
     BulkyWindow::whenEnabled();
     _removeAnimationRunning = false;
@@ -154,6 +155,8 @@ void HeroCollectionWindow::setGetHeroActive(bool active) {
     _getNewHeroesButton->object()->setActive(active);
 }
 
+// The shop hides this window while it is open; shown again, the window refills its grid if the list changed, keeping
+// the player's place in it.
 void HeroCollectionWindow::openStore() {
     unlockScrollAndItems();
     service<IFeatureEntries>()->open("shop", {.tab = "heroes"});
@@ -184,6 +187,7 @@ void HeroCollectionWindow::initTabs() {
     NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Collected), {NotificationType::HeroUpgrade});
     NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Locked),
                                      {NotificationType::HeroNew, NotificationType::HeroUnlock});
+    // A new hire raises its own badge on the heroes' button, which only this tab can show and clear.
     NotificationUtils::notifyMeAbout(_tabsPanel->tabButton(Tabs::Mercs), {NotificationType::MercsNew});
 }
 

@@ -26,6 +26,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/animation/AnimatorController.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/locks/Disabler.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -35,6 +36,7 @@
 #include "game/gui/core/UIMode.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/map/sites/PvPBuildingPresenter.h"
 #include "game/map/windows/MapWindowsLook.h"
@@ -52,6 +54,7 @@ void PVPBuildingWindow::whenCreated() {
     connectButtons();
     _troops->areOwnHeroes = bind(this, [this] { return _isOwner; });
     _infoSubWindow->setActive(false);
+    GUIUtils::setBackWindowSpec(_infoSubWindow->getComponent<Image>(), WindowSpecialized::Pvp);
     changeFightButtonTitle(BattleTypeCapture::battle);
     updateSubWindowButtons();
 }
@@ -88,6 +91,8 @@ void PVPBuildingWindow::updateName(bool isOwner, bool isLocked) {
 void PVPBuildingWindow::setOwnerProfile(bool isOwner, bool hasReward, const std::string& messageId,
                                         const Ptr<ProfileId>& profile) {
     const Color color = MapWindowsLook::siteColor(isOwner, hasReward);
+    // "Held by" heads a rival's card only: the holder reads their own line instead, and a site nobody holds yet has
+    // no card to show.
     const bool hasRival = !isOwner && profile && profile->id != 0;
     if (const Ref<Image> back = _progress->getComponent<Image>()) {
         back->setColor(color);
@@ -102,13 +107,14 @@ void PVPBuildingWindow::setOwnerProfile(bool isOwner, bool hasReward, const std:
     }
     _messageId = messageId;
     _isOwner = isOwner;
-    updateSubWindowButtons();
+    messageButtonDisabler()->toggle(OwnerWatch, isOwner);
 }
 
 void PVPBuildingWindow::setOwnerProfileVisible(bool visible) {
     _owner->setActive(visible);
+    // A closed site is nobody's: its taunt cannot be chosen until the site opens again.
     _isOwner = _isOwner && visible;
-    updateSubWindowButtons();
+    messageButtonDisabler()->toggle(OwnerWatch, _isOwner);
 }
 
 void PVPBuildingWindow::setTroopList(const List<Ptr<GOHero>>& heroes) {
@@ -144,6 +150,7 @@ void PVPBuildingWindow::setTopList(const List<Ptr<ProfileBase>>& top) {
     }
 }
 
+// The two counters are rows of the template, so there is no hidden row to copy.
 void PVPBuildingWindow::setAttackStatistics(int captures, int attacks) {
     _attacks->setText(format(localization()->localized(_attacks, "attacks"), attacks));
     _captures->setText(format(localization()->localized(_captures, "captures"), captures));
@@ -236,7 +243,14 @@ void PVPBuildingWindow::toggleSubWindow(const Ref<SceneObject>& subWindow, bool 
 
 void PVPBuildingWindow::updateSubWindowButtons() {
     _showStatButton->object()->setActive(_hasStatistics && !_subWindowShown);
-    _messageButton->object()->setActive(_isOwner && !_subWindowShown);
+    messageButtonDisabler()->toggle(WindowWatch, !_subWindowShown);
+}
+
+Ref<Disabler> PVPBuildingWindow::messageButtonDisabler() {
+    if (!_messageDisabler) {
+        _messageDisabler = Disabler::init(_messageButton->object(), {OwnerWatch, WindowWatch});
+    }
+    return _messageDisabler;
 }
 
 // Locking

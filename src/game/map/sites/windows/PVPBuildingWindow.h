@@ -8,6 +8,7 @@
 namespace tw {
 
 class Button;
+class Disabler;
 class Image;
 class ProfileView;
 class PvPBuildingPresenter;
@@ -33,6 +34,9 @@ class PVPBuildingWindow : public GameplayWindow, public ILockableView {
     static constexpr int MessageSubWindowTimeout = 10000;
     static constexpr float TopProfileSize = 100;
     static constexpr char HeroPortraitGroup[] = "HeroPortraitGroup";
+    /// Holders of the message button's disabler: the player does not hold the site, and a sub-window is shown.
+    static constexpr int OwnerWatch = 0;
+    static constexpr int WindowWatch = 1;
 
     /// None for a site that is still locked. The window shuts it down.
     Ptr<PvPBuildingPresenter> presenter;
@@ -85,6 +89,7 @@ private:
     void pauseMessageButton();
     void toggleSubWindow(const Ref<SceneObject>& subWindow, bool shown);
     void updateSubWindowButtons();
+    Ref<Disabler> messageButtonDisabler();
 
     Ref<Text> _buildingName;
     Ref<SceneObject> _lockedMarker;
@@ -113,6 +118,7 @@ private:
     Ref<Text> _captures;
 
     Ref<TauntMessageSubWindow> _messageSubWindow;
+    Ref<Disabler> _messageDisabler;
     Ptr<LockableContainer> _locker;
     std::string _buildingId;
     std::string _buildingObjectId;

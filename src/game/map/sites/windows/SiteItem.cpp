@@ -26,6 +26,7 @@ TW_FIELDS(SiteItemBuildingLocked, _grayscaler, _lockedText);
 
 void SiteItem::setData(const Ptr<SiteWrapper>& site) {
     object()->setName(site->id);
+    // The head plate is the stripe under the picture, as wide as the card: fitted to the name it would end mid-card.
     _siteName->setText(site->title);
     _description->setText(site->description);
     _siteImage->setSprite(GUIUtils::getBundledSprite("Sites", site->placeId()));

@@ -71,6 +71,7 @@ void SiteItemBuildingAvailable::setData(const Ptr<SiteWrapper>& site) {
     showOwner(*site->building, *data);
     showButtons(*site->building, *data);
     showProgress(*site->building, *data);
+    // The same defenders again replace themselves card by card, which changes and animates nothing.
     _troops->setHeroes(data->closed ? GOHeroUnknown::getThree() : PvPBuildingHelper::toGOHeroes(data->troops));
 }
 
@@ -81,6 +82,8 @@ void SiteItemBuildingAvailable::showOwner(const PvPBuildingWrapper& site, const 
     paint(color);
     _progressFill->setColor(color);
 
+    // The owner's card and the empty-owner line stand on the card itself: both are hidden for the holder, as the
+    // owner block would be.
     const bool hasRival = !isOwner && !data.closed && data.owner && data.owner->id != 0;
     _ownMarker->setActive(isOwner);
     _emptyOwner->setActive(!isOwner && !hasRival);

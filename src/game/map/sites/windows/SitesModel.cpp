@@ -1,5 +1,6 @@
 #include "game/map/sites/windows/SitesModel.h"
 
+#include "base/Text.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/log/ILog.h"
 #include "game/data/libraries/ISimpleLibrary.h"
@@ -45,10 +46,11 @@ List<Ptr<SiteWrapper>> SitesModel::sites() const {
             cards.push_back(cardOf(id, site));
         }
     }
+    // A site that took another's place hides that one's card, wherever the two stand in the catalogue.
     List<Ptr<SiteWrapper>> shown = cards.filter([&](const Ptr<SiteWrapper>& card) {
         return !cards.any([&](const Ptr<SiteWrapper>& other) { return other->inheritedBuildingId == card->id; });
     });
-    shown.sortBy([](const Ptr<SiteWrapper>& card) { return card->id; });
+    shown.sort([](const Ptr<SiteWrapper>& a, const Ptr<SiteWrapper>& b) { return text::collate(a->id, b->id) < 0; });
     return shown;
 }
 

@@ -6,6 +6,7 @@
 
 namespace tw {
 
+class GridLayoutGroup;
 class ItemsListView;
 struct RecompenseHelper;
 struct SiteWrapper;
@@ -28,12 +29,15 @@ protected:
 
 private:
     void selectTab(Tabs tab);
+    void updateLayout();
 
     /// Its templates are the available card, then the locked one.
     Ref<ItemsListView> _sitesList;
 
     Ptr<ItemsListViewModel<Ptr<SiteWrapper>>> _sites;
     Ptr<TypedTabPanel<Tabs>> _tabs;
+    Ref<GridLayoutGroup> _grid;
+    float _gridTopPadding = 0;
 };
 TW_ENUM(SitesWindow::Tabs);
 
