@@ -53,6 +53,7 @@ constexpr int kShowAgreeCheck = 1 << 3;
 constexpr int kShowUseAgreement = 1 << 2;
 constexpr int kShowPrivacy = 1 << 1;
 
+// The store's own currency, whatever runs the client: there is no editor that would need a currency made up.
 std::optional<std::string> storeCurrency() {
     const List<StoreProduct>& products = service<IStoreBinding>()->getProducts();
     return products.empty() ? std::nullopt : std::optional(products.front().currency);
@@ -102,6 +103,7 @@ Routine StartupRoutine::run() {
     finish();
 }
 
+// The bundle cache keeps archives as they arrive, so there is no compression of it to switch off.
 void StartupRoutine::begin() {
     service<IGameEffects>()->hideFaders();
     SplashScreen::show();
@@ -270,6 +272,7 @@ void StartupRoutine::onLoggedIn(const Ptr<SocialApplication>& answer) {
     session.subscriptionAvailable = answer->subscriptionAvailable;
     session.useOndrelHelp = answer->useOndrelHelp;
 
+    // The player's locale: an additional one, when set, wins over the main one.
     const std::string& preferred = answer->user_additional_locale;
     _localization->setLocale(preferred.empty() ? answer->user_locale : preferred, false, true);
     InitStatHelper::addAdditionalFields(session.userId, answer->sessionNumber + 1, answer->regdate, answer->partner,

@@ -43,6 +43,7 @@ Routine BundlePhase::run(Request request) {
         request.onError.callIfSet();
         co_return;
     }
+    // Also when nothing had to be loaded: the bundles were there already, and the part is the player's all the same.
     request.onLoaded.callIfSet();
     reportStep({"part/pd", request.bundlesPart, "status/pd", "dl_finish"});
     if (const Ref<SplashScreen> splash = SplashScreen::current()) {

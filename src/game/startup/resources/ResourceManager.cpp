@@ -47,6 +47,7 @@ Ptr<IResourceManager::Loading> ResourceManager::getResourceAsync(const std::type
     return wait;
 }
 
+// The engine reads assets on the main thread only, so the asset is looked up a frame later rather than loaded aside.
 Routine ResourceManager::loadLater(const std::type_info* type, std::string path, Ptr<WaitForResult> wait) {
     co_await nextFrame;
     wait->done(getResource(*type, path));
