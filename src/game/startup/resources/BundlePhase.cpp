@@ -64,6 +64,7 @@ Routine BundlePhase::waitForBundles() {
     _downloader->onProgress += bindWeak(this, &BundlePhase::bundlesLoadProgress);
     _currentLoadedBundles.clear();
     for (const std::string& path : _downloader->filesToLoad()) {
+        // By the whole path: a part of it would take "base/maps_hd" for "base/maps".
         if (const int entry = BulkDownload::findTaskByName(_filteredFiles, "/" + path); entry >= 0) {
             _currentLoadedBundles.set(path, {_filteredFiles[entry].fileSize});
         }
