@@ -128,6 +128,7 @@ Routine StartupRoutine::askConsent() {
     co_await products;
     const std::string currency = storeCurrency().value_or("");
     co_await _backEnd->askConsent(currency);
+    // No router answered, or one answered without its flag: either way nothing says whether to ask.
     if (!_backEnd->answer()["gdpr"].isBool()) {
         failConnection();
         co_return;

@@ -24,6 +24,7 @@ Ptr<Object> ResourceManager::getResource(const std::type_info& type, const std::
     }
 }
 
+// Only sprite sheets are asked for in full, and a sheet that is not there is a miss worth its line, of any type.
 List<Ptr<Object>> ResourceManager::getResourceAll(const std::type_info& type, const std::string& path) {
     const List<Ptr<Object>> assets = GetAllAssetsAtPath(type, path);
     if (assets.empty()) {
