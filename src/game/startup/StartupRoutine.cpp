@@ -1,6 +1,7 @@
 // The order of the stages, and those up to the login.
 #include "game/startup/StartupRoutine.h"
 
+#include "base/Text.h"
 #include "game/core/Utils.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -260,14 +261,21 @@ Routine StartupRoutine::logIn() {
     }
 }
 
+std::int64_t StartupRoutine::timeStampOf(const Json& value) {
+    if (value.isString()) {
+        return text::tryParseLong(value.text()).value_or(0);
+    }
+    return value.isInteger() ? value.asLong() : 0;
+}
+
 void StartupRoutine::onLoggedIn(const Ptr<SocialApplication>& answer) {
     _login = answer;
     GameController::Session& session = _controller->session();
     session.userId = std::to_string(answer->userId);
     session.version = answer->version;
     session.sessionNumber = answer->sessionNumber;
-    session.regDate = answer->regdate.longOr(0);
-    session.nowDate = answer->nowdate.longOr(0);
+    session.regDate = timeStampOf(answer->regdate);
+    session.nowDate = timeStampOf(answer->nowdate);
     session.paidType = answer->paidType;
     session.userCountry = answer->userCountry;
     session.subscriptionAvailable = answer->subscriptionAvailable;
