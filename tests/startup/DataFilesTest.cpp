@@ -1,10 +1,12 @@
 #include "game/startup/downloads/DataFiles.h"
 
 #include "base/Format.h"
+#include "base/Json.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/startup/BackEndFinder.h"
 #include "game/startup/SplashScreen.h"
+#include "game/startup/StartupRoutine.h"
 #include "game/startup/downloads/BulkDownload.h"
 #include "game/startup/downloads/ResourceDownloader.h"
 #include "support/game/Journey.h"
@@ -47,6 +49,26 @@ TEST(FileLists, TheClientKeepsItsTestsVariantsAndItsLocales) {
     EXPECT_EQ(DataFiles::allowedPathAndCurrentLocale(DataFiles::filterABTestFiles(listed, "/s/ab/out/x/dict"), folders,
                                                      {"ru_RU", "en_US"}),
               filesNamed({"/s/dict/b", "/s/ab/out/x/dict/a", "/l10n/ru_RU/l", "/l10n/en_US/l"}));
+}
+
+TEST(LoginAnswer, ATimeIsItsTextOrItsWholeNumberAndElseZero) {
+    const struct {
+        const char* json;
+        std::int64_t expected;
+    } cases[] = {
+        {R"("1700000000123")", 1700000000123},
+        {"1700000000", 1700000000},
+        {"5000000000", 5000000000},
+        {R"("12.5")", 0},
+        {"12.5", 0},
+        {"true", 0},
+        {"null", 0},
+        {R"("soon")", 0},
+        {"{}", 0},
+    };
+    for (const auto& [json, expected] : cases) {
+        EXPECT_EQ(StartupRoutine::timeStampOf(Json::parse(json)), expected) << json;
+    }
 }
 
 TEST(ServerType, IsTheHostWithoutItsDomain) {

@@ -98,7 +98,9 @@ public:
     // For the start-up routine.
     Session& session() { return _session; }
     void setPreparingResources(bool preparing) { _preparingResources = preparing; }
-    /// Only the first of a run is shown. Its button restarts the game.
+    /// Only the first of a run is shown. Its button restarts the game. Every fatal report goes through here: the
+    /// phone's reconnect message and a failed check of the resources have no entries of their own, as nothing raises
+    /// them.
     void showSingleFatalErrorDialog(const List<std::string>& errorTexts, const std::string& reason = {});
     void showConnectionLost();
     void onAuthenticationFailed();
@@ -169,6 +171,8 @@ private:
     Ptr<IRemoteState> _remoteState;
     Ptr<LocalOutputLogThread> _exceptionLogger;
     Ptr<OffersWaiter> _offersWaiter;
+    /// The time of the last suspend, or of the making until then; steady, so a change of the device's clock while
+    /// away does not count as time away.
     TimeSpan _steadyOnSuspend;
 
     bool _preparingResources = false;

@@ -34,7 +34,8 @@ public:
 
     /// The one that is showing, if any.
     static Ref<SplashScreen> current();
-    /// The one that is showing, or else a new one.
+    /// The one that is showing, or else a new one under the global canvas. Every part of start-up shows it this way;
+    /// the controller keeps no splash screen of its own.
     static Ref<SplashScreen> show();
     /// The texts of the hints that are for every platform or for this one.
     static List<std::string> hintFilter(const StringMap<std::string>& hintLocales);

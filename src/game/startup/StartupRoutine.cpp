@@ -1,6 +1,7 @@
 // The order of the stages, and those up to the login.
 #include "game/startup/StartupRoutine.h"
 
+#include "base/Text.h"
 #include "game/core/Utils.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -53,6 +54,7 @@ constexpr int kShowAgreeCheck = 1 << 3;
 constexpr int kShowUseAgreement = 1 << 2;
 constexpr int kShowPrivacy = 1 << 1;
 
+// The store's own currency, whatever runs the client: there is no editor that would need a currency made up.
 std::optional<std::string> storeCurrency() {
     const List<StoreProduct>& products = service<IStoreBinding>()->getProducts();
     return products.empty() ? std::nullopt : std::optional(products.front().currency);
@@ -102,6 +104,7 @@ Routine StartupRoutine::run() {
     finish();
 }
 
+// The bundle cache keeps archives as they arrive, so there is no compression of it to switch off.
 void StartupRoutine::begin() {
     service<IGameEffects>()->hideFaders();
     SplashScreen::show();
@@ -126,6 +129,7 @@ Routine StartupRoutine::askConsent() {
     co_await products;
     const std::string currency = storeCurrency().value_or("");
     co_await _backEnd->askConsent(currency);
+    // No router answered, or one answered without its flag: either way nothing says whether to ask.
     if (!_backEnd->answer()["gdpr"].isBool()) {
         failConnection();
         co_return;
@@ -257,19 +261,27 @@ Routine StartupRoutine::logIn() {
     }
 }
 
+std::int64_t StartupRoutine::timeStampOf(const Json& value) {
+    if (value.isString()) {
+        return text::tryParseLong(value.text()).value_or(0);
+    }
+    return value.isInteger() ? value.asLong() : 0;
+}
+
 void StartupRoutine::onLoggedIn(const Ptr<SocialApplication>& answer) {
     _login = answer;
     GameController::Session& session = _controller->session();
     session.userId = std::to_string(answer->userId);
     session.version = answer->version;
     session.sessionNumber = answer->sessionNumber;
-    session.regDate = answer->regdate.longOr(0);
-    session.nowDate = answer->nowdate.longOr(0);
+    session.regDate = timeStampOf(answer->regdate);
+    session.nowDate = timeStampOf(answer->nowdate);
     session.paidType = answer->paidType;
     session.userCountry = answer->userCountry;
     session.subscriptionAvailable = answer->subscriptionAvailable;
     session.useOndrelHelp = answer->useOndrelHelp;
 
+    // The player's locale: an additional one, when set, wins over the main one.
     const std::string& preferred = answer->user_additional_locale;
     _localization->setLocale(preferred.empty() ? answer->user_locale : preferred, false, true);
     InitStatHelper::addAdditionalFields(session.userId, answer->sessionNumber + 1, answer->regdate, answer->partner,

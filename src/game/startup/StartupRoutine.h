@@ -18,6 +18,7 @@ class ILocalization;
 class ILog;
 class IServer;
 class IWritableStorage;
+class Json;
 struct SocialApplication;
 
 /// One run from the bootstrap screen to a connected game, as a list of stages. A stage that fails shows why and ends
@@ -33,6 +34,9 @@ public:
     ~StartupRoutine() override;
 
     Routine run();
+
+    /// A time of the login answer: its text read as a whole number, or the number itself; 0 for any other value.
+    static std::int64_t timeStampOf(const Json& value);
 
 private:
     // StartupRoutine.cpp

@@ -144,6 +144,7 @@ Routine StartupRoutine::downloadArchive(Ptr<IBulkDownload> download, VersionsLis
     if (_failed) {
         co_return;
     }
+    // A broken archive would leave "files.txt" naming files that are not there, and the next start would trust it.
     if (!_dataFiles->unpack(TaskUtils::transformToLocalPath(archive, folders))) {
         failData("Cannot unpack dicts: " + archive);
         co_return;
@@ -214,7 +215,8 @@ Routine StartupRoutine::loadBundles() {
     splash->downloadedSize->setText("");
 }
 
-// While a newcomer plays the tutorial, the rest of the game arrives.
+// While a newcomer plays the tutorial, the rest of the game arrives. The player is not asked first: the answer would
+// always be yes, so there is no question to decline.
 Routine StartupRoutine::startBackgroundDownload() {
     if (_controller->currentBundlesPart() != kTutorialPart || _storage->fileExists(BackgroundDownloadDialogFlag)) {
         co_return;

@@ -10,7 +10,8 @@ namespace tw {
 class SafeTimeCounter;
 class SceneObject;
 
-/// A screen, a window, a panel or a widget. A `Ref` to one tests false once its object is destroyed.
+/// A screen, a window, a panel or a widget. A `Ref` to one tests false once its object is destroyed, which is all the
+/// test of whether a view is still loaded that anyone needs.
 class IGUIView : public virtual Object {
 public:
     /// On the first frame, and for a window at each later showing.

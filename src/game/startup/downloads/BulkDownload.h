@@ -57,6 +57,7 @@ private:
 
     Ptr<IResourceDownloader> _downloader;
     Ptr<IWritableStorage> _storage;
+    // No lock: a download starts on the main thread, and the downloader posts every result there.
     VersionsList _catalog;
     VersionsList _pending;
     List<std::string> _filesWithError;

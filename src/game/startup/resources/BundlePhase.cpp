@@ -43,6 +43,7 @@ Routine BundlePhase::run(Request request) {
         request.onError.callIfSet();
         co_return;
     }
+    // Also when nothing had to be loaded: the bundles were there already, and the part is the player's all the same.
     request.onLoaded.callIfSet();
     reportStep({"part/pd", request.bundlesPart, "status/pd", "dl_finish"});
     if (const Ref<SplashScreen> splash = SplashScreen::current()) {
@@ -63,6 +64,7 @@ Routine BundlePhase::waitForBundles() {
     _downloader->onProgress += bindWeak(this, &BundlePhase::bundlesLoadProgress);
     _currentLoadedBundles.clear();
     for (const std::string& path : _downloader->filesToLoad()) {
+        // By the whole path: a part of it would take "base/maps_hd" for "base/maps".
         if (const int entry = BulkDownload::findTaskByName(_filteredFiles, "/" + path); entry >= 0) {
             _currentLoadedBundles.set(path, {_filteredFiles[entry].fileSize});
         }

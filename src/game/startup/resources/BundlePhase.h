@@ -12,7 +12,8 @@ class ILocalization;
 class ISettings;
 class IStat;
 
-/// The loading of one bundles part as the player sees it: the splash screen, its bar and its labels.
+/// The loading of one bundles part as the player sees it: the splash screen, its bar and its labels. The controller's
+/// `downloadBundles` runs it, and keeps none of its state itself.
 class BundlePhase : public virtual Object {
 public:
     struct Request {

@@ -102,6 +102,7 @@ void BundlesDownloader::survey(const List<std::string>& bundles) {
     }
 }
 
+// A part planned while an earlier plan still waits (the background load, then a phase) must not load a bundle twice.
 void BundlesDownloader::enqueue(List<std::string> bundles) {
     bundles.sort(bundlePathsComparer);
     for (const std::string& path : bundles) {

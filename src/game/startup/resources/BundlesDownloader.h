@@ -20,7 +20,8 @@ public:
     /// (bundle path, fraction, it was planned as a download, it is packed with the application)
     Event<const std::string&, float, bool, bool> onProgress;
 
-    /// Whether a bundle of the last planned part failed, or the part is unknown.
+    /// Whether a bundle of the last planned part failed, or the part is unknown. A failed bundle is planned again, and
+    /// its new load decides: an old failure kept until the next `init` would fail a phase whose bundles all came.
     virtual bool isError() const = 0;
     /// The server paths of the last planned part: all that the server lists, and those that the cache lacks.
     virtual const List<std::string>& filesToLoad() const = 0;

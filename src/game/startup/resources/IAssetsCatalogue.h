@@ -12,7 +12,7 @@ namespace tw {
 /// elsewhere. Without a readable catalogue there are no levels.
 class IAssetsCatalogue : public virtual Object {
 public:
-    /// The names of each level's own bundles, in the order of the levels.
+    /// The names of each level's own bundles, in the order of the levels. A copy: its readers only compare positions.
     virtual StringMap<List<std::string>> catalogue() const = 0;
     virtual List<std::string> levels() const = 0;
     /// The sorted paths ("level/name") of this level's bundles and of all before it; nothing for an unknown level.

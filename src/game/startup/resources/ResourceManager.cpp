@@ -24,6 +24,7 @@ Ptr<Object> ResourceManager::getResource(const std::type_info& type, const std::
     }
 }
 
+// Only sprite sheets are asked for in full, and a sheet that is not there is a miss worth its line, of any type.
 List<Ptr<Object>> ResourceManager::getResourceAll(const std::type_info& type, const std::string& path) {
     const List<Ptr<Object>> assets = GetAllAssetsAtPath(type, path);
     if (assets.empty()) {
@@ -47,6 +48,7 @@ Ptr<IResourceManager::Loading> ResourceManager::getResourceAsync(const std::type
     return wait;
 }
 
+// The engine reads assets on the main thread only, so the asset is looked up a frame later rather than loaded aside.
 Routine ResourceManager::loadLater(const std::type_info* type, std::string path, Ptr<WaitForResult> wait) {
     co_await nextFrame;
     wait->done(getResource(*type, path));

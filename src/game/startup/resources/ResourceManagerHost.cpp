@@ -52,6 +52,7 @@ void ResourceManagerHost::readDefaultVersions() {
         BulkDownloaderTaskFilter::revisionsUnder(BulkDownloaderTaskParser::deserialize(list), BundlesBasePath);
 }
 
+// The package is a folder here, so its address is always a plain file address, never one inside an archive.
 std::string ResourceManagerHost::localBundlePath(const std::string& bundlePath) {
     return "file://" + bundlePath;
 }
@@ -80,7 +81,8 @@ std::string ResourceManagerHost::getBundleURL(const std::string& bundlePath, int
     return format("{0}?v={1}", FileUtility::appendToPath(fileServer, bundlePath), version);
 }
 
-// The cache goes by the bundle's path and not by its address, so it still serves when the file server has moved.
+// The cache goes by the bundle's path and not by its address, so it still serves when the file server has moved. A
+// bundle packed in the version asked for needs no download, so it counts as held.
 bool ResourceManagerHost::checkBundleCaching(const std::string& bundlePath, int version) {
     dropOutdatedPackedVersion(bundlePath, version);
     return isPacked(bundlePath, version) || BundleCache::contains(bundlePath, version);
@@ -178,6 +180,7 @@ void ResourceManagerHost::indexResources(const std::string& key) {
     }
 }
 
+// What was made from the bundle stays: the engine shares its assets by count, and frees them once nobody holds them.
 void ResourceManagerHost::unloadBundle(const std::string& key) {
     const AssetBundleRecord* record = _assetBundles.find(key);
     if (!record) {

@@ -59,7 +59,8 @@ private:
     void indexResources(const std::string& key);
 
     StringMap<AssetBundleRecord> _assetBundles;
-    /// From an asset's name to the key of the bundle that gives it.
+    /// From an asset's name to the key of the bundle that gives it. Lookups go through the engine's mounts, which
+    /// follow the same first-mounted-wins rule; this index names the assets and warns of the names given twice.
     StringMap<std::string> _resourceToBundle;
     /// The versions that are packed with the application, by bundle path.
     StringMap<int> _defaultBundles;
