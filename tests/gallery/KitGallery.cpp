@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 #include "gallery/Gallery.h"
+#include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/effects/Vignette.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 
@@ -64,6 +66,15 @@ GALLERY_VARIANT(GUIDialog, Kit) {
     putPanelsAway();
     service<IGameEffects>()->raiseForeground({});
     spawn(kSheet, GUICanvasGlobalContainer::globalCanvas());
+}
+
+GALLERY(Vignette) {
+    const Ref<SceneObject> edges =
+        service<IGUILoader>()->load("Vignette", UIType::Widget, GUICanvasGlobalContainer::windowsContainer());
+    const Ref<Vignette> vignette = edges->getComponent<Vignette>();
+    // Held for the picture; on its own it is gone in two seconds.
+    vignette->timeShowed = 600;
+    vignette->show();
 }
 
 GALLERY(LetterBox) {

@@ -1,6 +1,7 @@
 #include "game/graphics/effects/ImageEffects.h"
 
 #include "base/Fields.h"
+#include "base/Json.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
@@ -8,10 +9,12 @@
 #include "engine/render/Shader.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/json/MergeObject.h"
 #include "game/graphics/effects/BlurPass.h"
 #include "game/graphics/effects/BlurSettings.h"
 #include "game/graphics/effects/DofAutofocus.h"
 #include "game/graphics/effects/EnvironmentOverride.h"
+#include "game/graphics/effects/ImageEffectsSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/core/IScreenManager.h"
 #include "graphics/SeaScene.h"
@@ -255,6 +258,17 @@ TEST_F(ImageEffectsTest, AnOverrideRestoresOnlyWhatItSaved) {
     EXPECT_EQ(RenderSettings::current().fogDensity, 0.5f);
     fogOnly->setActive(false);
     EXPECT_EQ(RenderSettings::current().fogDensity, fog);
+}
+
+TEST(ImageEffectsSettings, AnEntryWithAGroupLeftOutReadsItAsZerosAndNoTexture) {
+    const auto entry = make<ImageEffectsSettings>();
+    MergeObject::mergeObject(*entry, Json::parse(R"({"bloom": {"tint": "FF8000", "intensity": 0.5}})"));
+    EXPECT_EQ(entry->bloom->tint, "FF8000");
+    EXPECT_FLOAT_EQ(entry->bloom->intensity, 0.5f);
+    ASSERT_TRUE(entry->dof && entry->lut);
+    EXPECT_EQ(entry->dof->farEnd, 0);
+    EXPECT_EQ(entry->lut->texture, "");
+    EXPECT_EQ(entry->lut->contribution, 0);
 }
 
 TEST(DofSettings, TheValueThatWasChangedGivesWay) {

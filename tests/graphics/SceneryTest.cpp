@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -152,6 +153,12 @@ TEST_F(SceneryTest, AShipsSailsFindTheirMaterialAndFlutter) {
     runSeconds(1);
     const Ptr<Material> sails = ship->findDescendant("Sails")->getComponent<Renderer>()->sharedMaterial();
     EXPECT_NEAR(sails->getFloat("_LocalTime"), 3, 0.1f);
+    EXPECT_EQ(sails->getFloat("_FlutterScale"), 2);
+
+    const auto named = spawn(
+        "{model: Models/Ships/sloop, MinimumSailsController: {_sailsMaterial: Materials/WaterDrop, WindStrength: 5}}");
+    runSeconds(0.5f);
+    EXPECT_EQ(Assets::find<Material>("Materials/WaterDrop")->getFloat("_FlutterScale"), 5) << "the scene's own choice";
     EXPECT_EQ(sails->getFloat("_FlutterScale"), 2);
 }
 

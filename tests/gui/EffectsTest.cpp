@@ -1,12 +1,15 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/effects/LetterBox.h"
+#include "game/gui/core/effects/Vignette.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "support/game/ScreenTest.h"
 
@@ -87,6 +90,35 @@ TEST_F(EffectsTest, ASecondSlideTheSameWayFinishesTheLetterbox) {
     runSeconds(0.4f);
     EXPECT_FALSE(SceneObject::findOfType<LetterBox>());
     EXPECT_THAT(*calls, testing::ElementsAre("in", "out"));
+}
+
+TEST_F(EffectsTest, AVignetteFadesInHoldsFadesOutAndHidesWhateverTheTimeScale) {
+    const Ref<SceneObject> edge =
+        spawn("{Image: {color: '#10232F'}, Vignette: {valueFrom: 0.1, valueTo: 0.8, timeToShow: 0.2, timeShowed: 0.5, "
+              "timeToHide: 0.4}}",
+              GUICanvasGlobalContainer::globalCanvas());
+    runFrames(2);
+    EXPECT_FALSE(edge->activeSelf()) << "hidden until it is shown";
+
+    Time::setTimeScale(0);
+    edge->getComponent<Vignette>()->show();
+    const auto alpha = [&] { return edge->getComponent<Image>()->color().a; };
+    runSeconds(0.1f);
+    EXPECT_GT(alpha(), 0.5f) << "the fade in eases out";
+    EXPECT_LT(alpha(), 0.8f);
+    runSeconds(0.5f);
+    EXPECT_FLOAT_EQ(alpha(), 0.8f);
+    runSeconds(0.3f);
+    EXPECT_TRUE(edge->activeSelf());
+    EXPECT_NEAR(alpha(), 0.8f - 0.7f * (0.2f / 0.4f), 0.08f) << "the fade out is linear";
+    runSeconds(0.3f);
+    EXPECT_FALSE(edge->activeSelf());
+    Time::setTimeScale(1);
+
+    const Ref<SceneObject> early = spawn("{Image: {}, Vignette: {}}", GUICanvasGlobalContainer::globalCanvas());
+    early->getComponent<Vignette>()->show();
+    runFrames(2);
+    EXPECT_TRUE(early->activeSelf()) << "shown before its first frame, it is not hidden by that frame";
 }
 
 TEST_F(EffectsTest, ATweenCompletesTheOneOfItsKindEvenWhenThatStartsAnother) {

@@ -17,6 +17,8 @@ std::string AudioGroupLoader::findGroupName(const std::string& originalName, int
 }
 
 void AudioGroupLoader::createAudioGroup() {
+    // The earlier copy of the event goes: two copies would both play at every start, and the old one would name a
+    // group that may be gone.
     destroyAudioEvent();
     _currentAudioEvent = AudioHelper::loadAudioEvent(groupName);
     if (_currentAudioEvent) {
@@ -30,6 +32,7 @@ void AudioGroupLoader::createAudioGroup() {
         object()->setName(findGroupName(object()->name(), 0));
         _currentGroup = AudioHelper::loadAudioGroup(groupName, object()->name(), this);
     }
+    // Also when the group was loaded before: the new copy of the event must play it under the loader's own name.
     const Ref<AudioEvents> events = _currentAudioEvent ? _currentAudioEvent->getComponent<AudioEvents>() : nullptr;
     if (events && !events->onStart.empty()) {
         events->onStart.front().group = object()->name();

@@ -71,6 +71,8 @@ void AudioHelper::setSfxEnabled(bool enabled) {
         return;
     }
     switchLoaders(true, enabled);
+    // The interface sounds follow the switch even in a scene without loaders: they have no switch of their own, so
+    // otherwise a tap would still click with the effects off.
     if (enabled) {
         loadAudioGroup(DefaultGUISoundPath);
     } else {
@@ -145,6 +147,7 @@ Ref<SoundGroup> AudioHelper::loadAudioGroup(std::string_view audioGroupName, std
         return nullptr;
     }
     if (const Ref<SoundGroup> group = copy->getComponent<SoundGroup>()) {
+        // Our root finds its groups among its children as they stand, so there is no refresh to run after this.
         audioRoot()->addGroup(group);
         return group;
     }

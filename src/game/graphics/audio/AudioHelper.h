@@ -78,6 +78,7 @@ public:
     static void playSound(std::string_view groupId, std::string_view soundId);
     static void playGUISounds(std::string_view soundId);
     static void play3DSounds(std::string_view groupId, std::string_view soundId, ObjectArg position);
+    /// Our sound system knows events by name alone, so there is no form that takes an event object.
     static void fireAudioEvent(std::string_view eventName, AudioEventType eventType);
 
     /// Empty when effects are off, when a group of that name is loaded already, and when the template holds several

@@ -139,6 +139,8 @@ void ColorTables::applyLookup(Material& material, const LUTSettings& lut, const 
         table = internalLutRt(lutSize);
         contribution = 1;
     }
+    // There is no gamma-space switch to set beside these: the engine draws in gamma space throughout, and the effect
+    // shaders are written for it alone.
     material.setKeyword(gradingKeyword, static_cast<bool>(table));
     material.setKeyword(ditheringKeyword, grading.enabled && grading.useDithering);
     if (table) {
@@ -177,6 +179,8 @@ void ColorTables::applyCorrection(Material& material, const ColorCorrectionSetti
     if (!correction.enabled) {
         return;
     }
+    // Made on first use and again whenever the curves change: no editor tells us of an edit, and a missing ramp would
+    // wash the correction out.
     if (!_colorCorrectionRamp || _rampCurves != correction.curves) {
         UpdateColorCorrectionRamp(correction.curves);
     }

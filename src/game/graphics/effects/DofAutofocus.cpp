@@ -20,6 +20,8 @@ float deepestOnScreen(const Camera& camera, const List<Ref<SceneObject>>& heroes
     for (const Ref<SceneObject>& hero : heroes) {
         const Vec3 seen = hero ? camera.worldToViewportPoint(hero->transform()->position()) : Vec3();
         if (seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) {
+            // The viewport depth is the distance along the view axis; a hero behind the camera has a negative one
+            // and so never wins against the near clip distance.
             deepest = std::max(deepest, seen.z);
         }
     }

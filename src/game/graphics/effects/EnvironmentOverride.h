@@ -13,7 +13,8 @@ class EnvironmentOverride : public Component {
 public:
     static constexpr char LogTag[] = "EnvironmentOverride";
 
-    /// True applies the override; false restores what `init` saved, if it saved anything.
+    /// True applies the override; false restores what `init` saved, if it saved anything: restoring values never saved
+    /// would switch the scene's fog off.
     void toggleDoF(bool overrided);
     void toggleFog(bool overrided);
 

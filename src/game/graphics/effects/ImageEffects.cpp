@@ -124,6 +124,7 @@ void ImageEffects::Initialize() {
     if (!MainCamera) {
         MainCamera = CameraHelper::getMainCamera(false);
     }
+    // The object is active whenever this runs: a component of an inactive object is disabled and hears no event.
     if (!MainCamera || !_imageEffectsCamera) {
         return;
     }
@@ -132,6 +133,7 @@ void ImageEffects::Initialize() {
     const Vec2 sizeBefore = _screenSize;
     measureScreen();
     applyQuality();
+    // Kept while it still fits: a new quality level may change the downsample or the anti-aliasing under it.
     if (!_mainCameraRT || _screenSize != sizeBefore || _mainCameraRT->samples() != _antialiasingSetting) {
         ChangeResolution(_screenSize);
     }
@@ -233,6 +235,7 @@ void ImageEffects::frameUpdate() {
         transform()->setPosition(MainCamera->transform()->position());
         transform()->setRotation(MainCamera->transform()->rotation());
     }
+    // The game controller's pause is the interface manager's, asked here directly.
     if (!service<IGUIManager>()->isGameOnPause()) {
         _resolution.measure(Time::deltaTime(), Time::timeScale(), updateInterval);
     }

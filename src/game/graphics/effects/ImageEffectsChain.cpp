@@ -229,12 +229,14 @@ Ptr<RenderTexture> ImageEffects::renderBloom(Ptr<RenderTexture> source) {
     if (bloom.isDirtyLenseEnabled && !_dirtyLense && !paths.empty()) {
         _dirtyLense = Assets::find<Texture>(paths[visualRandom().next(paths.count())]);
     }
+    // Without a picture the lens would be sampled from an empty slot, so the keyword waits for one.
     _material->setKeyword(dirtyLensKeyword, bloom.isDirtyLenseEnabled && _dirtyLense);
     _material->setFloat(Property::_DirtyLensIntensity, bloom.dirtyLensIntensity);
     return glow;
 }
 
 void ImageEffects::renderFinal(const DofTextures& focus, const Ptr<RenderTexture>& glow) {
+    // Colour correction alone also takes the grading pass: a plain copy would drop the correction the screen asks for.
     if (!focus.blurred && !glow && !colorCorrection.enabled && !_colorGrading.enabled && !_lut.enabled) {
         Graphics::blit(_mainCameraRT.get(), nullptr);
         return;
@@ -255,6 +257,8 @@ void ImageEffects::renderFinal(const DofTextures& focus, const Ptr<RenderTexture
     Graphics::blit(nullptr, nullptr, *_material, pass);
 }
 
+/// The inputs go on the effects material rather than into the shader globals: only its passes read them, and the blur
+/// passes keep their own.
 void ImageEffects::SetInputSampler(const Ptr<Texture>& texture, int index) {
     _material->setTexture(inputSampler(index).texture, texture);
     if (texture) {
@@ -263,6 +267,7 @@ void ImageEffects::SetInputSampler(const Ptr<Texture>& texture, int index) {
     }
 }
 
+/// Nothing is discarded before a write: every pass covers the whole target, and our targets never restore old contents.
 Ptr<RenderTexture> ImageEffects::takeTemporary() {
     const Vec2 size = Vec2::max(_screenSize / static_cast<float>(CurrentDownsample), Vec2::one());
     return _tempRT.emplace_back(RenderTexture::getTemporary(truncateToInt(size.x), truncateToInt(size.y)));

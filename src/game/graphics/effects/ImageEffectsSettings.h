@@ -28,9 +28,10 @@ struct ImageEffectsSettings : Record {
         TW_RECORD(Lut);
     };
 
-    Ptr<Bloom> bloom;
-    Ptr<Dof> dof;
-    Ptr<Lut> lut;
+    // Every entry has all three groups; one left out of the text reads as zeros and no texture.
+    Ptr<Bloom> bloom = make<Bloom>();
+    Ptr<Dof> dof = make<Dof>();
+    Ptr<Lut> lut = make<Lut>();
     TW_RECORD(ImageEffectsSettings);
 };
 

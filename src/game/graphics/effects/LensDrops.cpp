@@ -50,6 +50,7 @@ void LensDrops::spawn(const WaterDropsSettings& settings) {
     drop.SectionLength = settings.sectionLength;
     drop.PointLifetime = settings.sectionLifetime;
     drop.Position = {random.range(-1, 1), random.range(-1, 1), 0};
+    // The clamped speeds and frequencies are the drop's own; the scene's settings are left as authored.
     drop.Speed = std::max(settings.speed, 0.0f) * random.range(0.5f, 1);
     drop.RotationFreq = std::max(settings.rotationFreq, 0.0f);
     drop.RotationTimer = 1 / drop.RotationFreq;

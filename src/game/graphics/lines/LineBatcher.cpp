@@ -32,6 +32,7 @@ void LineBatcher::AddLine(const Ptr<LineData>& line) {
 }
 
 void LineBatcher::Update() {
+    // Our meshes need no hint that they change every frame; edit() marks them for upload.
     MeshData& mesh = _meshBuffer[_currentMeshIndex]->edit();
     _currentMeshIndex = 1 - _currentMeshIndex;
     mesh.clear();

@@ -23,6 +23,7 @@ public:
     void Dispose() override;
 
 private:
+    /// No running counts of the queued arrays: the mesh's own arrays grow as the lines are copied in.
     struct LinesData {
         Ptr<tw::Material> Material;
         List<Ptr<LineData>> Lines;

@@ -42,7 +42,7 @@ private:
     void layPoint(Vec3 position, float age);
     void agePoints(float deltaTime);
 
-    /// The age of each trail point of the line.
+    /// The age of each trail point, beside the line's own points (the same index), in place of a list of point records.
     List<float> _ages;
     Vec3 _lastPos;
 };

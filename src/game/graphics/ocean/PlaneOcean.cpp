@@ -98,6 +98,8 @@ void PlaneOcean::renderReflection() {
     const Plane clip = Plane::through(view.transformPoint(point), view.transformVector(normal).normalized());
 
     Camera& camera = reflectionCameraFor(*source);
+    // The view matrix alone places the mirror camera: the engine takes a camera's position for the shaders from it,
+    // so its transform is never moved to the mirrored place and back.
     camera.worldToCameraOverride = view;
     camera.projectionOverride = source->calculateObliqueMatrix({clip.normal, clip.distance});
     camera.cullingMask = layers;
@@ -126,6 +128,7 @@ Camera& PlaneOcean::reflectionCameraFor(Camera& source) {
             mirror.camera->object()->destroy();
         }
     }
+    // Entries of destroyed cameras go too: nothing could ever look them up again.
     _reflectionCameras.removeIf([](const Mirror& mirror) { return !mirror.source || !mirror.camera; });
 
     // Switched off, so that the engine never draws it and searches for a camera never find it.

@@ -43,11 +43,15 @@ Ref<ParticleSystem> ParticlePlayer::playParticle(const Ref<ParticleSystem>& part
     const Ref<SceneObject> locator =
         createLocator(parent, offsetPosition.value_or(Vec3()), offsetRotation.value_or(Vec3()));
     particle->object()->setParent(locator, false);
+    // Our cameras pick what they draw by layer, so an effect takes the layer of where it is put (an interface effect
+    // would otherwise be drawn by no camera).
     particle->object()->setLayerRecursively(locator->layer());
     effect.setLocalPosition(position);
     effect.setLocalScale(scale);
     effect.setLocalRotation(rotation);
 
+    // Effects destroyed with their parent are forgotten here, rather than kept as empty entries for the life of the
+    // game.
     _particles.removeIf([](const Ref<ParticleSystem>& recorded) { return !recorded; });
     _particles.push_back(particle);
     detachWorldPart(*particle);

@@ -14,6 +14,8 @@ public:
     float VertexAnimAmpScale = 1;
     float VertexAnimFreqScale = 1;
     float VertexAnimSpeedScale = 1;
+    /// Found among the sails below when the scene names none.
+    Ptr<Material> _sailsMaterial;
 
 protected:
     void whenStarted() override;

@@ -37,7 +37,8 @@ private:
     void setupPoison();
     void setupRain();
 
-    /// The arena's own fog, from the first set-up until it is restored.
+    /// The arena's own fog, from the first set-up until it is restored. Noted once, so that a second weather does not
+    /// take the first one's fog for the arena's; empty, so that a reset with nothing noted leaves the fog alone.
     std::optional<Fog> _defaultFog;
 };
 

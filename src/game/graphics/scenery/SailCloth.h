@@ -13,6 +13,8 @@ class SailCloth {
 public:
     /// Takes the first material with the sail shader among the renderers at and below the component's object.
     void findBelow(const Component& owner);
+    /// Takes this one instead, as a scene may name it.
+    void use(Ptr<Material> material) { _material = std::move(material); }
     /// Moves the cloth on by this frame's time.
     void flutter(float windStrength, float ampScale, float freqScale, float speedScale);
 

@@ -19,6 +19,7 @@ void LetterBox::letterboxing(float time, bool showText, Action<> onComplete) {
 
 void LetterBox::unLetterboxing(float time, Action<> onComplete) {
     _onUnletterboxComplete = std::move(onComplete);
+    // The caption goes first, so that a callback run at once by a slide of no time may show it again.
     changeTextVisible(false);
     animateLetterbox(0, time);
 }
@@ -51,6 +52,7 @@ void LetterBox::animateLetterbox(float valueTo, float time) {
         startRoutine(playTween(valueTo, time));
         return;
     }
+    // A second slide the same way also sets the height: the tween it stopped would otherwise leave the bars half-way.
     setLetterboxHeight(valueTo);
     letterboxAnimateComplete();
 }
@@ -86,6 +88,7 @@ void LetterBox::letterboxAnimateComplete() {
 }
 
 void LetterBox::changeTextVisible(bool visible) {
+    // Under the global windows layer rather than under nothing: a widget outside a canvas is never drawn.
     if (!_tapToSkipObj && visible) {
         _tapToSkipObj =
             service<IGUILoader>()->load("TapToSkip", UIType::Widget, GUICanvasGlobalContainer::windowsContainer());

@@ -9,6 +9,7 @@ namespace tw {
 TW_FIELDS(Vignette, valueFrom, valueTo, timeToShow, timeShowed, timeToHide, show);
 
 void Vignette::whenStarted() {
+    // Shown before its first frame, it must not hide on that frame and cut its own fade.
     if (!_wasShown) {
         hideComplete();
     }
