@@ -8,6 +8,8 @@
 namespace tw {
 namespace {
 
+// Stands for the process-wide "already started" flags: the first helper is kept across scenes and lives as long as
+// the game, so a later one that finds it set runs nothing. A game torn down and made again (as tests do) starts over.
 Ref<InitializationHelper> firstHelper;
 
 } // namespace
