@@ -37,6 +37,18 @@ void InitializationHelper::whenStarted() {
     }
 }
 
+void InitializationHelper::intializeOnFirstRun() const {
+    if (_hooks) {
+        executeAll(_hooks->firstStartMethods);
+    }
+}
+
+void InitializationHelper::intializeOnFirstRunHomeThread() const {
+    if (_hooks) {
+        executeAll(_hooks->firstStartHomeThreadMethods);
+    }
+}
+
 void InitializationHelper::whenDestroyed() {
     Application::onPause().removeAll(this);
     Application::onQuit().removeAll(this);
