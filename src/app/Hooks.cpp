@@ -26,6 +26,8 @@ namespace {
 
 Ptr<LifecycleHooks> allHooks() {
     const auto hooks = make<LifecycleHooks>();
+    // Each list is written in the order it runs, so hooks carry no priority and nothing sorts them. Nothing runs at
+    // the very first moment: the first-start list stays empty.
     // clang-format off
     hooks->firstStartHomeThreadMethods = {
         PermanentObjects::init, // first: the volumes cannot be set before the audio root exists

@@ -2,6 +2,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/storage/IWritableStorage.h"
@@ -53,6 +54,18 @@ TEST(InterfaceFormats, NumbersAndDurations) {
     EXPECT_FLOAT_EQ(hexToColor("D000001").a, 1.0f);
     EXPECT_FLOAT_EQ(hexToColor("#D0000080").a, 128 / 255.0f);
     EXPECT_THROW(hexToColor("ff  00zz"), Error);
+}
+
+TEST_F(InterfaceHelpersTest, AWhiteTitleTakesTheHeadersBlueEvenWhenItsWhiteIsAHairOff) {
+    const Ref<Image> plate = show("{Image: {}}")->getComponent<Image>();
+    const Color blue = GUIConstant::HeadersColors[1];
+    for (const auto& [given, shown] : {std::pair(Color::white(), blue),
+                                       {Color(1 - 1e-6f, 1, 1, 1), blue},
+                                       {Color(0.999f, 1, 1, 1), Color(0.999f, 1, 1, 1)},
+                                       {GUIConstant::DifficultyColors[0], GUIConstant::DifficultyColors[0]}}) {
+        GUIUtils::updateTitleColor(plate, given);
+        EXPECT_EQ(plate->color(), shown) << given.r;
+    }
 }
 
 TEST_F(InterfaceHelpersTest, PricesRentsAndStashes) {

@@ -68,6 +68,17 @@ TEST_F(LifecycleTest, OnlyTheFirstStartUpObjectRunsHooksAndAFailingHookStopsNoOt
     }
     Application::onQuit()();
     EXPECT_THAT(ran, ElementsAre("saving", "resumed", "saving", "saving"));
+
+    // Asked again by hand, the first helper runs its lists once more, and a later helper still runs nothing.
+    Application::setPaused(false);
+    ran.clear();
+    helper->getComponent<InitializationHelper>()->intializeOnFirstRun();
+    helper->getComponent<InitializationHelper>()->intializeOnFirstRunHomeThread();
+    expectError("the hook failed");
+    const Ref<SceneObject> third = spawn("InitializationHelper: {}");
+    runFrames(2);
+    EXPECT_FALSE(third);
+    EXPECT_THAT(ran, ElementsAre("first", "first", "failing", "last"));
 }
 
 // Every hint shows once before any shows again, and a new list after a change of language does not start with the

@@ -221,6 +221,7 @@ Routine StartupRoutine::startBackgroundDownload() {
     if (_controller->currentBundlesPart() != kTutorialPart || _storage->fileExists(BackgroundDownloadDialogFlag)) {
         co_return;
     }
+    // No dialog asks the player first: the download goes on as if they had agreed, and the statistics say so.
     InitStatHelper::sendEvent(run_step_client_bundles,
                               {"part/pd", kBasePart, "reason/pd", "first_time", "status/pd", "user_rqst_yes"});
     _bundles->loadBundlesPart(kBasePart);

@@ -5,7 +5,8 @@
 
 namespace tw {
 
-/// The life-cycle hooks that raise the service's events.
+/// The life-cycle hooks that raise the service's events. Raising an event that nobody listens to does nothing, so no
+/// handler count is asked first.
 class ApplicationBehaviour : public IApplicationBehaviour {
 public:
     static void onApplicationQuitHandler() { service<IApplicationBehaviour>()->onQuit(); }

@@ -21,6 +21,8 @@ constexpr char kGlobalObjects[] = "Global_Gameobjects";
 } // namespace
 
 void InitTheGame::init() {
+    // The controller's constructor only takes its services; its subscriptions start here, before anything can reach
+    // it, instead of on whichever first lookup happens to make it.
     service<IGameController>().as<GameController>()->init();
     const Ptr<ISettings> settings = service<ISettings>();
     const auto& configurations = settings->serverConfigurations()->configurations;

@@ -8,6 +8,8 @@
 namespace tw {
 namespace {
 
+// Stands for the process-wide "already started" flags: the first helper is kept across scenes and lives as long as
+// the game, so a later one that finds it set runs nothing. A game torn down and made again (as tests do) starts over.
 Ref<InitializationHelper> firstHelper;
 
 } // namespace
@@ -30,6 +32,18 @@ void InitializationHelper::whenCreated() {
 }
 
 void InitializationHelper::whenStarted() {
+    if (_hooks) {
+        executeAll(_hooks->firstStartHomeThreadMethods);
+    }
+}
+
+void InitializationHelper::intializeOnFirstRun() const {
+    if (_hooks) {
+        executeAll(_hooks->firstStartMethods);
+    }
+}
+
+void InitializationHelper::intializeOnFirstRunHomeThread() const {
     if (_hooks) {
         executeAll(_hooks->firstStartHomeThreadMethods);
     }

@@ -23,6 +23,11 @@ struct LifecycleHooks : virtual Object {
 class InitializationHelper : public Component {
     TW_CLASS(InitializationHelper, Component);
 
+    /// Run the first-start list, or the list of the first frame, again on demand; nothing changes whether a later
+    /// helper runs them. Only the first helper holds the lists.
+    void intializeOnFirstRun() const;
+    void intializeOnFirstRunHomeThread() const;
+
 protected:
     void whenCreated() override;
     void whenStarted() override;

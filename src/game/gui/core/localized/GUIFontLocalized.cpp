@@ -68,6 +68,7 @@ void GUIFontLocalized::apply(Text& label, const FontsLocalizationSettingsGroup& 
                            : label.richText()
                                ? getRichTextAsset(locale, group.font_RichText, group.font_RichText_resource)
                                : getFont(locale, group.defaultFont);
+    // A missing font leaves the label as it is, tagged or not: without a font it would draw nothing at all.
     if (!font) {
         return;
     }
@@ -87,6 +88,8 @@ void GUIFontLocalized::apply(Text& label, const FontsLocalizationSettingsGroup& 
 void GUIFontLocalized::restoreDefaultSettings(Text& label) {
     const Settings own = std::exchange(_currentSettings, std::nullopt).value();
     label.setFont(own.font);
+    // The slant and the outline's width come back with the sizes, since a group may have changed them; a label left
+    // upright, or with a scaled outline, in a locale without a group would not look as its template does.
     label.setItalic(own.italic);
     label.setFontSize(own.fontSize);
     label.setMaxFontSize(own.maxFontSize);

@@ -164,6 +164,8 @@ void GUILocalized::addState(const std::string& state, const Json& keys) {
         reportFileFault("incorrect item format for key <" + state + ">");
         return;
     }
+    // Every label below this object may be linked, and a label linked by the file alone would carry no key of its
+    // own in the template; so the file's entry makes the link, and only a name without a label below is a miss.
     for (const JsonMember& key : keys.members()) {
         const Ref<SceneObject> target = object()->findDescendant(key.key);
         if (target && target->getComponent<Text>()) {

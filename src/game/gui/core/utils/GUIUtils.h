@@ -121,14 +121,15 @@ using HitTest = std::function<bool(SceneObject&)>;
 bool isPointerOver(RectRef rect);
 bool isPointerOver(const Ref<Raycaster>& raycaster, const HitTest& predicate);
 bool isPointerOver(const List<Ref<Raycaster>>& raycasters, const HitTest& predicate);
-/// Over the target or one of its descendants.
+/// Over the target or one of its descendants. A raycast meets only objects that are shown, so the hit's ancestry is
+/// asked directly rather than from a list of the target's active objects taken beforehand.
 bool isPointerOver(const List<Ref<Raycaster>>& raycasters, ObjectArg target);
 
 // Colours, sprites and materials
 
 /// Six or eight digits, after "#" or "0x" if any; throws for anything else.
 Color hexToColor(std::string_view hex);
-/// "RRGGBBAA", each channel rounded down.
+/// "RRGGBBAA", each channel rounded down. A colour with another alpha is `Color::withAlpha`.
 std::string colorToHex(Color color);
 void channelize(const Ref<Image>& image, int channel);
 /// White, the even difficulty, becomes the dark blue of headers.

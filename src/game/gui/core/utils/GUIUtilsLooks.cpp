@@ -84,7 +84,11 @@ void channelize(const Ref<Image>& image, int channel) {
 }
 
 void updateTitleColor(const Ref<Image>& title, Color color) {
-    title->setColor(color == GUIConstant::DifficultyColors[1] ? GUIConstant::HeadersColors[1] : color);
+    // Near enough counts: a white that went through a blend or a float field is a hair off exact.
+    const Color difference = color - GUIConstant::DifficultyColors[1];
+    const float distance = difference.r * difference.r + difference.g * difference.g + difference.b * difference.b +
+                           difference.a * difference.a;
+    title->setColor(distance < 1e-10f ? GUIConstant::HeadersColors[1] : color);
 }
 
 Ptr<Sprite> getResourcedSprite(std::string_view itemFolder, std::string_view itemId) {
