@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Button.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -27,6 +28,7 @@
 #include "game/gui/controls/timers/TimerHint.h"
 #include "game/gui/controls/timers/TimerRound.h"
 #include "game/gui/controls/topbar/FreeBoosterIcon.h"
+#include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
@@ -604,6 +606,27 @@ TEST_F(Widgets, TheKeyboardSendsOnceAndDropsItsListeners) {
         pressEnter();
     }
     EXPECT_EQ(sent, Texts{"Ahoy"});
+}
+
+TEST_F(Widgets, TheKeyboardsButtonsAnswerOnlyToSendingAndClosing) {
+    const Ref<CustomKeyboard> keyboard = service<IGUILoader>()->loadWidget<CustomKeyboard>(nullptr, true);
+    int earlier = 0;
+    for (const char* button : {"_sendMessageBtn", "_closeSendBtn"}) {
+        keyboard->object()->findDescendant(button)->getComponent<Button>()->onClick += [&] { ++earlier; };
+    }
+    Texts sent;
+    keyboard->onSendMessage += [&](const std::string& message) { sent.push_back(message); };
+    keyboard->show();
+    runFrames(1);
+    type("CustomKeyboard/testNativeEdit", "Ahoy");
+    tap(keyboard->object()->findDescendant("_sendMessageBtn"));
+    EXPECT_EQ(sent, Texts{"Ahoy"});
+    EXPECT_FALSE(keyboard->object()->activeSelf());
+    keyboard->object()->setActive(true);
+    tap(keyboard->object()->findDescendant("_closeSendBtn"));
+    EXPECT_FALSE(keyboard->object()->activeSelf());
+    EXPECT_EQ(earlier, 0) << "listeners added before the keyboard started are replaced";
+    keyboard->object()->destroy();
 }
 
 TEST_F(Widgets, TheKeyboardFollowsTheDeviceKeyboardsSize) {

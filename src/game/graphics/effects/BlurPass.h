@@ -33,6 +33,7 @@ private:
     void kawase(int passes, Texture& source, const Ptr<RenderTexture>& temp, const Ptr<RenderTexture>& dest);
 
     Ptr<Material> _materialBlur;
+    /// Empty until the first blur, so that its filter is prepared whatever it is.
     std::optional<BlurFilter> _prevBlurFilter;
 };
 

@@ -177,6 +177,8 @@ void CarouselScroller::onPotentialDrag(PointerEventData&) {
     StopMovement();
 }
 
+// Our pointers have no secondary buttons (the mouse is touch 0), so any pointer may drag; only the one that began the
+// drag moves the content.
 void CarouselScroller::onBeginDrag(PointerEventData& event) {
     if (!acceptsScrolling()) {
         return;
@@ -389,6 +391,8 @@ void CarouselChatScroller::placeContent() {
     pinContent({0.5f, 0});
 }
 
+// The content's anchor is the view's bottom edge here: one view height more brings the item's top to the view's top,
+// where the other variants put it, rather than below the view.
 float CarouselChatScroller::positionShowing(const RectTransform& rect) const {
     return CarouselVerticalScroller::positionShowing(rect) + (Looped ? 0 : ViewRect()->size().y);
 }

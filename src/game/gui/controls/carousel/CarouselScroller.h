@@ -123,7 +123,7 @@ private:
     Ref<RectTransform> _content;
     Ref<RectTransform> _viewRect;
     ConditionalFloat _inertia{true, 0.135f};
-    /// Looped content keeps the template's pivot, anchors and position.
+    /// When set, looped content keeps the template's pivot, anchors and position.
     bool _maintainTransform = false;
 
     SwapHandler _swapForwardHandler;

@@ -118,6 +118,7 @@ void LightLayoutGroup::arrange(int axis, bool backwards, bool fillAcross) {
     const auto shown = _elements.filter([this](const auto& element) { return NeedToShowElement(element); });
     const int gaps = shown.count() - 1;
     float& length = axis == 0 ? elementWidth : elementHeight;
+    // With nothing shown the last length stays: the next pass that shows something works it out again.
     if (itemAlign == ItemAlign::ShrinkContent && !shown.empty()) {
         length = (room[axis] - gaps * minPadding) / shown.count();
     }

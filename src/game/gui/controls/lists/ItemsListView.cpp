@@ -85,6 +85,7 @@ void ItemsListView::frameUpdate() {
     _childCount = count;
 }
 
+// Passes wait for the late step, after the frame's additions and removals, and run once however many asked for one.
 void ItemsListView::lateUpdate() {
     if (_passPending) {
         updateVisibleItems();
@@ -144,6 +145,7 @@ void ItemsListView::clear() {
     _polledItems.clear();
 }
 
+// Entries that are objects match by identity; the model decides for entries held by value.
 int ItemsListView::indexOf(const Payload& data) const {
     return _items.findIndex([&](const Ref<DataMarker>& entry) {
         return entry && (_viewModel ? _viewModel->isSameItem(entry->data, data)
@@ -183,6 +185,7 @@ void ItemsListView::onReplacedItem(const Payload& dataFrom, const Payload& dataT
         _log->LogFormat(LogTag, "[{0}] an item was not found by data when replacing", name());
         return;
     }
+    // The filter hides what the entry became, so it leaves the list.
     if (indexNow < 0) {
         onRemoveItem(dataFrom);
         return;
@@ -240,6 +243,7 @@ Ref<SceneObject> ItemsListView::addRealItem(const Payload& data, int index) {
 void ItemsListView::addDummy(const Payload& data, int index) {
     const Ref<SceneObject> dummy = RectTransform::create(DummyName, layout())->object();
     const Ref<RectTransform> sample = itemTemplates.empty() ? nullptr : RectTransform::of(itemTemplates.front());
+    // Without a fixed size the placeholder takes the template's own, so the list is as long before its items are made.
     if (sample) {
         RectTransform::of(dummy)->setSizeDelta(itemTemplateSize == Vec2() ? sample->size() : itemTemplateSize);
     }
@@ -305,6 +309,7 @@ void ItemsListView::setUpClickable(const Ref<DataMarker>& entry) {
 
 // What is in view
 
+// Any overlap counts: an entry taller than the viewport can show with none of its corners inside it.
 bool ItemsListView::isInView(ItemObject item) const {
     const Ref<ItemRect> marker = item->getComponent<ItemRect>();
     const Ref<RectTransform> viewport = _scrollRect->viewport();
@@ -317,6 +322,8 @@ void ItemsListView::updateVisibleItems() {
         return;
     }
     LayoutRebuilder::flush();
+    // Every entry is judged in every pass: going on only from the last entry made real would leave as placeholders the
+    // entries that a quick scroll carried past.
     // Judged first: an item that is made has no place until the next layout.
     List<int> inView;
     for (int index = 0; index < _items.count(); ++index) {

@@ -18,8 +18,10 @@ Ref<CustomKeyboard> CustomKeyboard::ShowKeyboard() {
     static Ref<CustomKeyboard> instance;
     if (!instance) {
         instance = service<IGUILoader>()->loadWidget<CustomKeyboard>(nullptr, true);
+        // Only this one outlives scenes: a keyboard placed in a window's template goes with its window.
         instance->object()->keepAcrossScenes();
     }
+    // Active before `show`: an edit box in an inactive object refuses the focus.
     instance->object()->setActive(true);
     instance->show();
     return instance;
@@ -27,7 +29,9 @@ Ref<CustomKeyboard> CustomKeyboard::ShowKeyboard() {
 
 void CustomKeyboard::whenStarted() {
     OnScreenKeyboard::onSizeChanged() += bind(this, &CustomKeyboard::trySizeChange);
+    _closeSendBtn->onClick.clear();
     _closeSendBtn->onClick += bind(this, &CustomKeyboard::closeSend);
+    _sendMessageBtn->onClick.clear();
     _sendMessageBtn->onClick += bind(this, &CustomKeyboard::send);
 }
 
@@ -72,6 +76,7 @@ void CustomKeyboard::trySizeChange(float height, float width) {
 }
 
 void CustomKeyboard::setSizes(float height, float width) {
+    // The keyboard's own rectangle is read here rather than kept: it is the same transform for the component's life.
     const float unitsAcross = RectTransform::of(object())->size().x / Screen::width();
     editTextGO->setAnchoredPosition(
         {editTextGO->anchoredPosition().x, -GUIUtils::CanvasReferenceHeight / Screen::height() * height});

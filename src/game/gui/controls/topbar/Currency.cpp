@@ -26,7 +26,8 @@ constexpr int kValidationDelayMs = 2500;
 
 using Kind = Currency::Type;
 
-/// From left to right.
+/// From left to right. Each counter is made and put after the ones before it, which gives the same row as putting each
+/// first in the reverse order, ahead of any children of the bar's own template.
 constexpr Kind kCounters[] = {Kind::battle_points, Kind::autobattle_points, Kind::gold,
                               Kind::premium,       Kind::clan_points,       Kind::tech_points};
 
@@ -135,13 +136,14 @@ void Currency::updateStats(const Ptr<PlayerWealth>& wealthBefore, const Ptr<Play
 }
 
 void Currency::updateStat(Type kind, int valueWas, int valueNow, bool immediate) {
-    if (valueWas == valueNow) {
+    const Ref<CurrencyItem>* item = _values.find(kind);
+    if (valueWas == valueNow || !item) {
         return;
     }
     if (immediate) {
-        _values.at(kind)->set(valueNow);
+        (*item)->set(valueNow);
     } else {
-        _values.at(kind)->update(valueWas, valueNow);
+        (*item)->update(valueWas, valueNow);
     }
 }
 

@@ -21,6 +21,7 @@ class CurrencyItem : public GUIView {
     void set(int value);
     /// Floats the difference and counts towards the new amount.
     void update(int valueWas, int valueNow);
+    /// The amount written last rather than the text read back, which a grouped amount of four digits would not give.
     int valueShown() const { return _valueShown; }
 
     // For trying the effect from the inspector.

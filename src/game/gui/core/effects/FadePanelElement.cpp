@@ -48,6 +48,8 @@ void FadePanelElement::frameUpdate() {
     }
 }
 
+// The two looks differ only in the properties they drive, so each step asks the current look's mode rather than
+// keeping operations bound per settings entry.
 void FadePanelElement::setFadeMode(FadeMode mode) {
     const int index = fadeSettings.findIndex([mode](const FadeSettings& settings) { return settings.mode == mode; });
     if (index < 0 || index == _lookIndex) {
@@ -145,7 +147,8 @@ void FadePanelElement::fade(bool isFadeIn, std::optional<FadeMode> mode, std::op
         setFadeMode(*mode);
     }
     object()->setActive(true);
-    // Whoever waits for the fade that this one overtakes is told now.
+    // Whoever waits for the fade that this one overtakes is told now. The overtaken routine then stops where it is
+    // without finishing: finishing would snap the screen to its end value and call this fade done before it has run.
     executeFadeComplete();
     _onFadeCompleteQueue.push_back(std::move(onComplete));
     _isFadeIn = isFadeIn;

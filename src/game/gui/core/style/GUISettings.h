@@ -65,8 +65,12 @@ struct ProfileColors {
 };
 TW_STRUCT(ProfileColors);
 
+/// Row backgrounds of the player and clan lists; the settings file gives the colours in use.
 struct ListColors {
-    Color BackListOther, BackListMy, BackListEnemy, PlaceBackOther;
+    Color BackListOther;
+    Color BackListMy = Color32{0x30, 0x9A, 0x04, 0x4B};
+    Color BackListEnemy = Color32{0x9E, 0x0B, 0x0F, 0x4B};
+    Color PlaceBackOther;
 };
 TW_STRUCT(ListColors);
 

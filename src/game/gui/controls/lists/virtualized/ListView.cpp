@@ -43,10 +43,12 @@ void ListViewCore::bindSource(const Ptr<IListViewSource>& source) {
         return;
     }
     _layout = CreateLayout();
+    // Back to the top before placing: placed first, a scrolled list would show the old offset's entries at the top.
     setScrollPosition({});
     onSourceUpdate();
     source->OnUpdate += bind(this, &ListViewCore::onSourceUpdate);
     source->OnDataUpdate += bind(this, &ListViewCore::RefreshOnlyData);
+    // The list forwards the gaps to its layout, so a layout it has dropped hears nothing of the old source.
     source->OnShowExtraSpace +=
         bind(this, [this](int index, ExtraType type) { _layout->ChangeSpaceAfterIndex(index, type); });
 }
@@ -89,6 +91,7 @@ void ListViewCore::SetupPoolItem(const Ref<Component>& item) {
     rect->setSizeDelta(itemSize());
 }
 
+// Only the uneven column measures anything here; the other layouts take all they need when made.
 void ListViewCore::onSourceUpdate() {
     _layout->CalculateParameters();
     RefreshData();
@@ -103,6 +106,7 @@ void ListViewCore::RefreshData() {
     UpdateItems(true);
 }
 
+// A forced placement fills every item in view again, which is all that new data of the same entries needs.
 void ListViewCore::RefreshOnlyData() {
     UpdateItems(true);
 }

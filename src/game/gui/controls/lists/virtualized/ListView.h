@@ -24,7 +24,8 @@ class ListViewCore : public Component {
     Vec2 ItemSpacing;
     Vec2 ItemSize;
     Vec2 ContextSize;
-    Vec2 listPivot{0, 1};
+    /// The content's; placing is the same for any pivot, since it counts from the content's top left corner.
+    Vec2 listPivot{0, 0};
     bool poolingItems = true;
 
     virtual void RefreshData();

@@ -21,6 +21,7 @@ float ListViewLayout::lengthOf(int cells, int axis) const {
 
 // Cells
 
+// A viewport narrower than one cell still shows one to a row rather than dividing by zero.
 int ListViewCellLayout::itemsPerRow() const {
     return std::max(1, truncateToInt(_metrics.ViewportSize.x / _metrics.ItemSize.x));
 }
@@ -74,6 +75,8 @@ Vec2 ListViewVerticalLayout::GetCanvasSize() const {
     return {_metrics.ItemSize.x, lengthOf(count(), 1) + lastSpacing + gaps};
 }
 
+// Worked out from the open gaps rather than gathered while placing: each gap is told once, and its corner counts
+// every gap above it whatever order they were opened in.
 List<Vec2> ListViewVerticalLayout::GetExtraPositions() const {
     return _spaceAfterIndex.map([this](int gap) { return GetItemPosition(gap + 1) - Vec2(0, _metrics.ContextSize.y); });
 }
