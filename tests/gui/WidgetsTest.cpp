@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
@@ -14,7 +16,9 @@
 #include "game/data/users/UsersLibrary.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/locks/Disabler.h"
 #include "game/gui/controls/locks/LockableContainer.h"
+#include "game/gui/controls/locks/NameChanger.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -304,6 +308,40 @@ TEST_F(Widgets, ACountdownCanStartTheNextOneFromItsCompletion) {
     runUntil([&] { return label->text() == "95"; }, 12);
 }
 
+TEST_F(Widgets, ATextTimerCompletesOnceAfterItsStopAndNeverOnceReplacedOrRemoved) {
+    const auto label = place<Text>("Kit/BodyText");
+    const Ptr<IGUITimer> timers = service<IGUITimer>();
+    const auto seconds = [](TimeSpan span) { return toString(span.wholeSeconds()); };
+    int replacedDone = 0;
+    int done = 0;
+    timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 1).apply(seconds, [&] { ++replacedDone; }));
+    timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 2).apply(seconds, [&] { ++done; }));
+    EXPECT_EQ(label->text(), "2");
+    runSeconds(4);
+    EXPECT_EQ(replacedDone, 0);
+    EXPECT_EQ(done, 1);
+
+    // A stop in the past completes before the call returns, and writes nothing.
+    label->setText("kept");
+    const DateTime now = service<IServerTime>()->now();
+    timers->createUpdateTimer(
+        GUITimerSettings::fromStop(label, now.unixSeconds() - 10).apply(seconds, [&] { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(label->text(), "kept");
+
+    // A count-up without end goes on past any stop.
+    timers->createUpdateTimer(GUITimerSettings::timeFromStartInfinite(label, now).apply(seconds, [&] { ++done; }));
+    runSeconds(3);
+    EXPECT_EQ(done, 2);
+    EXPECT_NE(label->text(), "kept");
+
+    timers->tryRemoveTimer(label);
+    timers->tryRemoveTimer(label);
+    label->setText("still");
+    runSeconds(2);
+    EXPECT_EQ(label->text(), "still");
+}
+
 TEST_F(Widgets, ARoundTimerShowsItsShareAndAFixedTimeStays) {
     const auto timer =
         place<TimerRound>("GUI/Widgets/TimerRound", "TimerRound: {_tooltipState: free_currency_booster_timer}");
@@ -320,6 +358,43 @@ TEST_F(Widgets, ARoundTimerShowsItsShareAndAFixedTimeStays) {
     EXPECT_EQ(textAt("Subject/_text"), fixed);
 }
 
+TEST_F(Widgets, ARoundTimersRingFollowsItsClampedShare) {
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    const struct {
+        const char* fields;
+        std::function<void(TimerRound&)> start;
+        float fill;
+    } cases[] = {
+        {"{}", [](TimerRound& ring) { ring.showRemaining(15, 60); }, 0.25f},
+        {"{_timerRevert: true}", [](TimerRound& ring) { ring.showRemaining(15, 60); }, 0.75f},
+        {"{}", [](TimerRound& ring) { ring.showRemaining(90, 60); }, 1.0f},
+        {"{}", [](TimerRound& ring) { ring.showRemaining(15, 0); }, 1.0f},
+        {"{}", [now](TimerRound& ring) { ring.showEndingDays(now + 86400 + 1, 7); }, 2.0f / 7},
+        {"{}", [now](TimerRound& ring) { ring.showEnding(now + 30, 120); }, 0.25f},
+    };
+    for (const auto& [fields, start, fill] : cases) {
+        SCOPED_TRACE(fill);
+        const auto ring = place<TimerRound>("GUI/Widgets/TimerRound", std::string("TimerRound: ") + fields);
+        start(*ring);
+        // The clock has moved on a little since `now`.
+        EXPECT_NEAR(objectAt("Subject/_fill")->getComponent<Image>()->fillAmount(), fill, 0.01f);
+        ring->object()->destroyNow();
+        runFrames(2);
+    }
+}
+
+TEST_F(Widgets, ATopHintIgnoresTapsAndAHiddenOneBlocksNothing) {
+    const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
+    hint->show(TimerHint::Position::Top, 100, TimerHint::Reconnect);
+    runFrames(2);
+    tap("Subject");
+    EXPECT_TRUE(hint->isShowed());
+    EXPECT_FALSE(TimerHint::canBeShown(300, "Tournament"));
+    EXPECT_TRUE(TimerHint::canBeShown(300, TimerHint::Reconnect));
+    hint->hide();
+    EXPECT_TRUE(TimerHint::canBeShown(300, "Tournament"));
+}
+
 TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
     const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
     hint->show(TimerHint::Position::Top, 300, "Tournament");
@@ -331,6 +406,58 @@ TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
     EXPECT_TRUE(showsText("interrupted battle"));
     tap("Subject");
     EXPECT_FALSE(hint->isShowed());
+}
+
+TEST_F(Widgets, ALockShowsAKnownKeyInCapitalsAndRenamesItsFirstTargetOnly) {
+    const auto first = place<Image>("Kit/Icon");
+    const auto second = place<Image>("Kit/Icon");
+    second->object()->setName("Other");
+    const auto lock = make<LockableContainer>();
+    const struct {
+        const char* given;
+        const char* shown;
+    } captions[] = {{"dialog/button/cancel", "CANCEL"},
+                    {"dialog/button/no_such_text", "dialog/button/no_such_text"},
+                    {"At sea", "At sea"}};
+    for (const auto& [given, shown] : captions) {
+        lock->lockMe(first, first, given, {});
+        EXPECT_EQ(textsOf(first), Texts{shown});
+    }
+    expectError("no_such_text");
+    lock->lockMe(second, second, "At sea", {});
+    EXPECT_EQ(first->object()->name(), "Subject_locked");
+    EXPECT_EQ(second->object()->name(), "Other");
+    EXPECT_EQ(textsOf(first), Texts{});
+
+    lock->unlockMe();
+    EXPECT_FALSE(lock->locked);
+    EXPECT_EQ(first->object()->name(), "Subject");
+    lock->unlockMe();
+    EXPECT_EQ(first->object()->name(), "Subject");
+}
+
+TEST_F(Widgets, ADisablerShowsItsObjectOnlyOnceEveryHolderLetsGo) {
+    const auto row = place<Image>("Kit/Icon");
+    row->object()->setName("Pay_affordable");
+    const Ref<Disabler> disabler = Disabler::init(row->object(), {1, 1});
+    EXPECT_FALSE(row->object()->activeSelf());
+    disabler->toggle(1, true);
+    EXPECT_FALSE(row->object()->activeSelf());
+    disabler->toggle(1, true);
+    EXPECT_TRUE(row->object()->activeSelf());
+    disabler->toggle(2, false);
+    disabler->toggle(2, false);
+    disabler->toggle(2, true);
+    EXPECT_TRUE(row->object()->activeSelf());
+
+    // A name made while it carried a status loses that status to the new one.
+    NameChanger name(row->object());
+    name.appendAffordable(false);
+    EXPECT_EQ(row->object()->name(), "Pay_unaffordable");
+    name.changeBase("Upgrade");
+    EXPECT_EQ(row->object()->name(), "Upgrade_unaffordable");
+    name.clearAppend();
+    EXPECT_EQ(row->object()->name(), "Upgrade");
 }
 
 TEST_F(Widgets, ASecondLockGivesTheFirstOnesImagesBack) {
