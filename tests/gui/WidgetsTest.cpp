@@ -24,6 +24,7 @@
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/prices/PriceElement.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
+#include "game/gui/controls/rewards/CardBonuses.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/text/CustomKeyboard.h"
@@ -247,6 +248,60 @@ TEST_F(Widgets, ARewardIsOrderedAndItsTooltipSplitsTheVipBonus) {
     EXPECT_FALSE(Tooltip::currentTooltip);
 }
 
+TEST_F(Widgets, ARewardPanelOrdersLimitsAndWordsItsItems) {
+    const auto panel = place<RewardPanel>("GUI/Widgets/RewardPanel");
+    panel->setRewards(goods(50, 10));
+    EXPECT_EQ(textsOf(panel), (Texts{"50", "10"}));
+    panel->setFirst(Recompense::premium);
+    panel->setRewards(goods(50, 10));
+    EXPECT_EQ(textsOf(panel), (Texts{"10", "50"}));
+
+    panel->showZero = true;
+    panel->setRewards(nullptr);
+    EXPECT_EQ(textsOf(panel), Texts{"0"});
+    panel->showZero = false;
+
+    const struct {
+        int avatars;
+        const char* shown;
+    } perks[] = {{1, "Avatar"}, {2, "Avatars"}};
+    for (const auto& [avatars, shown] : perks) {
+        const auto reward = make<RecompenseHelper>();
+        reward->avatar = avatars;
+        panel->setRewards(reward);
+        EXPECT_EQ(textsOf(panel), Texts{shown});
+    }
+
+    const Ptr<RecompenseHelper> many = goods(1, 2);
+    many->exp = 3;
+    many->vip_points = 4;
+    many->tech_points = 5;
+    panel->maxShowedCount = 3;
+    panel->setRewards(many);
+    EXPECT_EQ(textsOf(panel).count(), 3);
+}
+
+TEST_F(Widgets, ACardBonusShowsItsPercentAndStillOpensItsTooltipAfterHiding) {
+    const auto bonus = place<CardBonuses>("GUI/Widgets/CardBonuses");
+    const Ref<SceneObject> badge = bonus->object()->findDescendant("_cardBonus");
+    bonus->updateBonuses(0.15f);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(textsOf(badge), Texts{"+15%"});
+    bonus->updateBonuses(0);
+    EXPECT_FALSE(badge->activeSelf());
+    bonus->updateBonuses(0.2f);
+    EXPECT_EQ(textsOf(badge), Texts{"+20%"});
+    runFrames(2);
+    tap(badge);
+    runFrames(3);
+    EXPECT_TRUE(showsText("Card bonus"));
+    EXPECT_EQ(bonus->getComponentsInChildren<Tooltip>().count(), 1);
+
+    const auto always = place<CardBonuses>("GUI/Widgets/CardBonuses", "CardBonuses: {_showEmpty: true}");
+    always->updateBonuses(0);
+    EXPECT_EQ(textsOf(always->object()->findDescendant("_cardBonus")), Texts{"+0%"});
+}
+
 TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
     const auto panel =
         place<RewardPanel>("GUI/Widgets/RewardPanel", "RewardPanel: {_optimize: true, maxShowedCount: 2}");
@@ -263,6 +318,17 @@ TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
     ASSERT_EQ(items.count(), 2);
     EXPECT_EQ(items[1]->imageRect()->size(), items[0]->imageRect()->size());
     EXPECT_FALSE(items[1]->image()->material());
+}
+
+TEST_F(Widgets, OnlyThePrimaryLookEnlargesTheBonusValue) {
+    const auto item = place<RewardItem>("GUI/Widgets/RewardItems/RewardItemTile");
+    const Ref<Text> bonus = item->object()->findDescendant("_textAdditional")->getComponent<Text>();
+    const std::pair<RewardItem::Visual, float> looks[] = {
+        {RewardItem::Visual::Normal, 38}, {RewardItem::Visual::Primary, 60}, {RewardItem::Visual::Secondary, 38}};
+    for (const auto& [visual, size] : looks) {
+        item->init({}, 0, visual, RewardItem::Background::None);
+        EXPECT_EQ(bonus->fontSize(), size) << static_cast<int>(visual);
+    }
 }
 
 TEST_F(Widgets, AValueGetsOneSign) {
