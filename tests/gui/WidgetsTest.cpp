@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -23,6 +24,7 @@
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/prices/PriceElement.h"
+#include "game/gui/controls/progress/ProgressPanelEncounter.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
 #include "game/gui/controls/rewards/CardBonuses.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
@@ -459,6 +461,47 @@ TEST_F(Widgets, ATopHintIgnoresTapsAndAHiddenOneBlocksNothing) {
     EXPECT_TRUE(TimerHint::canBeShown(300, TimerHint::Reconnect));
     hint->hide();
     EXPECT_TRUE(TimerHint::canBeShown(300, "Tournament"));
+}
+
+TEST_F(Widgets, ABossProgressGrowsInWithinItsBoundsOrSaysItIsReady) {
+    const auto panel = place<ProgressPanelSimple>("GUI/Panels/ProgressPanelSimple");
+    const auto count = objectAt("Subject/_buildingProgress/_label")->getComponent<Text>();
+    panel->setBossProgress(90, 20, 100);
+    runSeconds(1);
+    EXPECT_EQ(count->text(), "Ready to claim!");
+    EXPECT_EQ(panel->getComponent<Image>()->color(), GUIConstant::ColorAction());
+
+    // Seven points would take half a second at the counting speed; the least time is two.
+    panel->setBossProgress(0, 7, 1000);
+    EXPECT_EQ(panel->getComponent<Image>()->color(), GUIConstant::ColorInfo());
+    runSeconds(0.6f);
+    EXPECT_NE(count->text(), "7 / 1000");
+    runSeconds(1.6f);
+    EXPECT_EQ(count->text(), "7 / 1000");
+    // Seventy would take five; the most is three and a half.
+    panel->setBossProgress(0, 70, 1000);
+    runSeconds(3.7f);
+    EXPECT_EQ(count->text(), "70 / 1000");
+}
+
+TEST_F(Widgets, AnEncounterAtItsLastLevelStopsFlashingWithTheBoatAtTheEnd) {
+    const auto panel = place<ProgressPanelEncounter>("GUI/Panels/ProgressPanelEncounter");
+    const auto flashing = objectAt("Subject/Bar/Track/_flashingProgressSlider");
+    const auto sphere = objectAt("Subject/Bar/Lane/ProgressTravel/Sphere");
+    const struct {
+        int level;
+        float travelled;
+        bool flashes;
+    } cases[] = {{2, 0.4f, true}, {5, 1, false}};
+    for (const auto& [level, travelled, flashes] : cases) {
+        panel->show(5, level);
+        EXPECT_FLOAT_EQ(panel->getComponent<Slider>()->value(), travelled);
+        EXPECT_EQ(flashing->activeSelf(), flashes);
+        EXPECT_EQ(sphere->activeSelf(), flashes);
+        if (flashes) {
+            EXPECT_FLOAT_EQ(flashing->getComponent<Image>()->fillAmount(), (level + 1) / 5.0f);
+        }
+    }
 }
 
 TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
