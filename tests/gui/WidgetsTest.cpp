@@ -17,6 +17,7 @@
 #include "game/data/users/UsersLibrary.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/locks/Disabler.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/locks/NameChanger.h"
@@ -502,6 +503,24 @@ TEST_F(Widgets, AnEncounterAtItsLastLevelStopsFlashingWithTheBoatAtTheEnd) {
             EXPECT_FLOAT_EQ(flashing->getComponent<Image>()->fillAmount(), (level + 1) / 5.0f);
         }
     }
+}
+
+TEST_F(Widgets, AnAvatarWithoutItsAnimatedTemplateShowsItsPictureOnThePlainOne) {
+    const Ref<AvatarView> view =
+        spawn("{size: [200, 200], AvatarView: {}}", GUICanvasGlobalContainer::windowsContainer())
+            ->getComponent<AvatarView>();
+    const Ptr<Sprite> picture = GUIConstant::getAvatar(GUIConstant::DefaultAvatarName);
+    view->setAvatarData(AvatarViewData{"gull", picture, "no_such_avatar"});
+    expectError("no_such_avatar");
+    const Ref<Image> first = view->avatarImage();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sprite(), picture);
+
+    view->updateAvatar(AvatarViewData{"crab", picture, {}});
+    runFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(view->avatarId(), "gull");
+    EXPECT_EQ(view->getComponentsInChildren<AvatarContainer>().count(), 1);
 }
 
 TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
