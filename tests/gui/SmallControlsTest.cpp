@@ -9,6 +9,7 @@
 #include "game/gui/controls/buttons/ButtonWaitExtension.h"
 #include "game/gui/controls/buttons/DefaultButton.h"
 #include "game/gui/controls/buttons/LockableButton.h"
+#include "game/gui/controls/choices/CheckBox.h"
 #include "game/gui/controls/layout/GUIGrid.h"
 #include "game/gui/controls/layout/LightLayoutGroup.h"
 #include "game/gui/controls/scrolling/ClampedScroll.h"
@@ -170,6 +171,19 @@ TEST_F(ControlsTest, DefaultButtonsHandTheSelectionBack) {
     EXPECT_EQ(EventSystem::current().selectedObject(), alone->object());
     alone->object()->destroyNow();
     EXPECT_FALSE(EventSystem::current().selectedObject());
+}
+
+TEST_F(ControlsTest, ACheckBoxStartsQuietlyAndReportsEachTap) {
+    const Ref<CheckBox> box =
+        place<CheckBox>("{extends: GUI/Widgets/CheckBox, name: Agree, CheckBox: {defaultValue: true}}");
+    List<bool> changes;
+    box->onChange += [&](bool checked) { changes.push_back(checked); };
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(box->object()->findDescendant("checkImage")->activeSelf());
+    EXPECT_TRUE(changes.empty());
+    tap("Agree");
+    tap("Agree");
+    EXPECT_EQ(changes, (List<bool>{false, true}));
 }
 
 TEST_F(ControlsTest, OnlyTheLandmarkParameterActsWhateverItsCaseAndBlanks) {

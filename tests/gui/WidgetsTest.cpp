@@ -368,6 +368,28 @@ TEST_F(Widgets, AFlyOutShowsOnlyGainsAndRemovesItself) {
     runUntil([&] { return !flyOut; }, 3);
 }
 
+TEST_F(Widgets, AFlyOutOfNothingItShowsGoesAtOnceAndShowsItemsOnlyWhenAsked) {
+    const auto battle = goods(0, 0);
+    battle->battle_points = 5;
+    const auto hero = goods(0, 0);
+    hero->hero_exp = {{"bram", 30}};
+    for (const Ptr<RecompenseHelper>& reward : {battle, hero}) {
+        const Ref<RewardBlender> flyOut = RewardBlender::load();
+        flyOut->showUI(flyOut->transform()->position(), reward);
+        runFrames(1);
+        EXPECT_FALSE(flyOut);
+    }
+    const auto loot = goods(0, 0);
+    loot->inventory = {{"bag_sailor", 2}};
+    const Ref<RewardBlender> plain = RewardBlender::load();
+    plain->showUI(plain->transform()->position(), loot);
+    runFrames(1);
+    EXPECT_FALSE(plain);
+    const Ref<RewardBlender> withItems = RewardBlender::load();
+    withItems->showUIWithInventory(withItems->transform()->position(), loot);
+    EXPECT_EQ(textsOf(withItems), (Texts{"I", "2"}));
+}
+
 TEST_F(Widgets, ACountdownCanStartTheNextOneFromItsCompletion) {
     const auto label = place<Text>("Kit/BodyText");
     const Ptr<IGUITimer> timers = service<IGUITimer>();
