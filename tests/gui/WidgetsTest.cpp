@@ -115,6 +115,32 @@ TEST_F(Widgets, APriceGivenWhileHiddenShowsAndARecycledElementKeepsNothing) {
     EXPECT_FALSE(sale->object()->findDescendant("Column")->findDescendant("Strike")->activeSelf());
 }
 
+TEST_F(Widgets, ACrossedOutPriceKeepsItsGreyWhenTheWealthChanges) {
+    const Color grey = GUIConstant::settings()->primaryColors.disable;
+    const auto sale = place<PayElement>("GUI/ButtonPrice");
+    // The old price in one currency is crossed in the single amount, in two in its rows.
+    const std::pair<Ptr<RecompenseHelper>, const char*> before[] = {{goods(300, 0), "PriceText"},
+                                                                    {goods(300, 50), "Rows"}};
+    for (const auto& [price, part] : before) {
+        SCOPED_TRACE(part);
+        sale->reInit();
+        sale->setDiscountPrice(goods(250, 0), price);
+        const auto allGrey = [&] {
+            const List<Ref<Text>> amounts = sale->object()->findDescendant(part)->getComponentsInChildren<Text>();
+            return !amounts.empty() && amounts.all([&](const Ref<Text>& amount) { return amount->color() == grey; });
+        };
+        EXPECT_TRUE(allGrey());
+        server().push("income", "{'=wealth.gold': 100}");
+        runFrames(5);
+        EXPECT_FALSE(sale->playerCanPay);
+        EXPECT_TRUE(allGrey());
+        server().push("income", "{'=wealth.gold': 1000}");
+        runFrames(5);
+        EXPECT_TRUE(sale->playerCanPay);
+        EXPECT_TRUE(allGrey());
+    }
+}
+
 TEST_F(Widgets, ARecycledElementDropsItsRealMoneyLabel) {
     const auto price = spawn("{components: {PriceElement: {}}, children: [{name: _onlyTextPrice, use: Kit/BodyText}]}",
                              GUICanvasGlobalContainer::windowsContainer())
