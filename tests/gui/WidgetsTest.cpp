@@ -19,6 +19,7 @@
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/locks/Disabler.h"
+#include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/locks/LockableContainer.h"
 #include "game/gui/controls/locks/NameChanger.h"
 #include "game/gui/controls/players/ProfileView.h"
@@ -634,6 +635,32 @@ TEST_F(Widgets, ADisablerShowsItsObjectOnlyOnceEveryHolderLetsGo) {
     EXPECT_EQ(row->object()->name(), "Upgrade_unaffordable");
     name.clearAppend();
     EXPECT_EQ(row->object()->name(), "Upgrade");
+}
+
+TEST_F(Widgets, AGrayscalerSharesOneMaterialPerStrengthAndSkipsARepeatUnlessForced) {
+    const Ref<Grayscaler> grey = spawn(R"({
+        Grayscaler: {settings: [{_grayScaleCoeff: 0.5, _objects: [.], _except: [Kept]}]},
+        children: [{name: A, Image: {}}, {name: B, Image: {}}, {name: Kept, Image: {}}]})",
+                                       GUICanvasGlobalContainer::windowsContainer())
+                                     ->getComponent<Grayscaler>();
+    const auto imageOf = [&](const char* name) { return grey->object()->findDescendant(name)->getComponent<Image>(); };
+    grey->setGrayscaleMode(true);
+    const Ptr<Material> half = imageOf("A")->material();
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half, imageOf("B")->material());
+    EXPECT_NE(half, GUIConstant::Materials::grayscale());
+    EXPECT_FLOAT_EQ(half->getFloat("_Saturation"), 0.5f);
+    EXPECT_FALSE(imageOf("Kept")->material());
+
+    // An image made fully grey meanwhile keeps that until a forced pass gives it the strength again.
+    imageOf("B")->setMaterial(GUIConstant::Materials::grayscale());
+    grey->setGrayscaleMode(true);
+    EXPECT_EQ(imageOf("B")->material(), GUIConstant::Materials::grayscale());
+    grey->setGrayscaleMode(true, true);
+    EXPECT_EQ(imageOf("B")->material(), half);
+
+    grey->setGrayscaleMode(false);
+    EXPECT_FALSE(imageOf("A")->material() || imageOf("B")->material());
 }
 
 TEST_F(Widgets, ASecondLockGivesTheFirstOnesImagesBack) {
