@@ -164,6 +164,7 @@ void RewardItem::update(int value, const std::string& rewardFormat, int valueAdd
 }
 
 // A negative value keeps its own sign and gets no plus: "+-5" would be read as no number and shown with two signs.
+// The plus is added here, once, so there is no separate helper that makes a signed text.
 void RewardItem::update(const std::string& value, int valueAdditional) {
     const std::optional<int> number = text::tryParseInt(value);
     const bool withPlus = _showPlusSign && number.value_or(0) >= 0;
