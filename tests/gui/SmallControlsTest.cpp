@@ -9,6 +9,7 @@
 #include "game/gui/controls/buttons/ButtonWaitExtension.h"
 #include "game/gui/controls/buttons/DefaultButton.h"
 #include "game/gui/controls/buttons/LockableButton.h"
+#include "game/gui/controls/choices/CheckBox.h"
 #include "game/gui/controls/layout/GUIGrid.h"
 #include "game/gui/controls/layout/LightLayoutGroup.h"
 #include "game/gui/controls/scrolling/ClampedScroll.h"
@@ -18,6 +19,8 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/manager/SceneParameters.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
+#include "game/server/IServerTime.h"
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -94,6 +97,44 @@ TEST_F(ControlsTest, ATooltipsTextGrowsAwayFromItsTarget) {
     }
 }
 
+TEST_F(ControlsTest, ATooltipsCountdownFillsItsGivenDescription) {
+    const std::int64_t now = service<IServerTime>()->now().unixSeconds();
+    const struct {
+        std::optional<int> duration;
+        std::optional<std::int64_t> timeEnd;
+        std::string preTimerInjection;
+        std::string shown;
+    } cases[] = {
+        {60, std::nullopt, "", "Left 60s!"},
+        // Of two countdowns the later one is the one that stays.
+        {60, now + 3600, "", "Left 3600s!"},
+        {std::nullopt, now + 90, "Sails in", "Left Sails in 90s!"},
+    };
+    for (const auto& [duration, timeEnd, preTimerInjection, shown] : cases) {
+        SCOPED_TRACE(shown);
+        const Ref<RectTransform> target = place<RectTransform>("{name: Target, size: [200, 200], anchor: center}");
+        Tooltip::Settings settings(target->object(), "never_read");
+        settings.title = "Harbour";
+        settings.description = preTimerInjection.empty() ? "Left {0}" : "Left {0} {1}";
+        settings.additionalDescription = "!";
+        settings.duration = duration;
+        settings.timeEnd = timeEnd;
+        settings.preTimerInjection = preTimerInjection;
+        // Up to the whole second, so that the frames since `now` do not show.
+        settings.timerFormat = [](TimeSpan left) {
+            return toString(static_cast<std::int64_t>(std::ceil(left.totalSeconds()))) + "s";
+        };
+        const Ref<Tooltip> tooltip = Tooltip::show(std::move(settings), target->object());
+        runFrames(3);
+        EXPECT_EQ(tooltip->tooltipText()->text(), shown);
+        // A ready description means the state's own texts are never looked up.
+        EXPECT_TRUE(showsText("Harbour"));
+        tooltip->close();
+        target->object()->destroyNow();
+        runFrames(2);
+    }
+}
+
 TEST_F(ControlsTest, ATooltipWhoseSettingsNameNoPlaceStandsBesideItsTarget) {
     const Ref<RectTransform> target = place<RectTransform>("{name: Target, size: [200, 200], anchor: center}");
     Tooltip::Settings settings;
@@ -114,11 +155,35 @@ TEST_F(ControlsTest, AWaitingButtonShowsAnIndicatorInPlaceOfItsLabel) {
 }
 
 TEST_F(ControlsTest, DefaultButtonsHandTheSelectionBack) {
+    const Ref<SceneObject> before = spawn("{name: Before}");
+    EventSystem::current().setSelectedObject(before);
     const Ref<DefaultButton> first = place<DefaultButton>("{extends: Kit/Button, DefaultButton: {}}");
     const Ref<DefaultButton> second = place<DefaultButton>("{extends: Kit/Button, DefaultButton: {}}");
     EXPECT_EQ(EventSystem::current().selectedObject(), second->object());
     second->object()->destroyNow();
     EXPECT_EQ(EventSystem::current().selectedObject(), first->object());
+    first->object()->destroyNow();
+    EXPECT_EQ(EventSystem::current().selectedObject(), before);
+
+    // One that started with nothing selected clears the selection when it goes.
+    EventSystem::current().setSelectedObject(nullptr);
+    const Ref<DefaultButton> alone = place<DefaultButton>("{extends: Kit/Button, DefaultButton: {}}");
+    EXPECT_EQ(EventSystem::current().selectedObject(), alone->object());
+    alone->object()->destroyNow();
+    EXPECT_FALSE(EventSystem::current().selectedObject());
+}
+
+TEST_F(ControlsTest, ACheckBoxStartsQuietlyAndReportsEachTap) {
+    const Ref<CheckBox> box =
+        place<CheckBox>("{extends: GUI/Widgets/CheckBox, name: Agree, CheckBox: {defaultValue: true}}");
+    List<bool> changes;
+    box->onChange += [&](bool checked) { changes.push_back(checked); };
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(box->object()->findDescendant("checkImage")->activeSelf());
+    EXPECT_TRUE(changes.empty());
+    tap("Agree");
+    tap("Agree");
+    EXPECT_EQ(changes, (List<bool>{false, true}));
 }
 
 TEST_F(ControlsTest, OnlyTheLandmarkParameterActsWhateverItsCaseAndBlanks) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
@@ -9,18 +11,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/UsersLibrary.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/locks/Disabler.h"
+#include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/locks/LockableContainer.h"
+#include "game/gui/controls/locks/NameChanger.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/players/ProfileViewVIPStatus.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/prices/PriceElement.h"
+#include "game/gui/controls/progress/ProgressPanelEncounter.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
+#include "game/gui/controls/rewards/CardBonuses.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/text/CustomKeyboard.h"
@@ -107,6 +116,32 @@ TEST_F(Widgets, APriceGivenWhileHiddenShowsAndARecycledElementKeepsNothing) {
     sale->reInit();
     EXPECT_EQ(textsOf(sale), Texts{""});
     EXPECT_FALSE(sale->object()->findDescendant("Column")->findDescendant("Strike")->activeSelf());
+}
+
+TEST_F(Widgets, ACrossedOutPriceKeepsItsGreyWhenTheWealthChanges) {
+    const Color grey = GUIConstant::settings()->primaryColors.disable;
+    const auto sale = place<PayElement>("GUI/ButtonPrice");
+    // The old price in one currency is crossed in the single amount, in two in its rows.
+    const std::pair<Ptr<RecompenseHelper>, const char*> before[] = {{goods(300, 0), "PriceText"},
+                                                                    {goods(300, 50), "Rows"}};
+    for (const auto& [price, part] : before) {
+        SCOPED_TRACE(part);
+        sale->reInit();
+        sale->setDiscountPrice(goods(250, 0), price);
+        const auto allGrey = [&] {
+            const List<Ref<Text>> amounts = sale->object()->findDescendant(part)->getComponentsInChildren<Text>();
+            return !amounts.empty() && amounts.all([&](const Ref<Text>& amount) { return amount->color() == grey; });
+        };
+        EXPECT_TRUE(allGrey());
+        server().push("income", "{'=wealth.gold': 100}");
+        runFrames(5);
+        EXPECT_FALSE(sale->playerCanPay);
+        EXPECT_TRUE(allGrey());
+        server().push("income", "{'=wealth.gold': 1000}");
+        runFrames(5);
+        EXPECT_TRUE(sale->playerCanPay);
+        EXPECT_TRUE(allGrey());
+    }
 }
 
 TEST_F(Widgets, ARecycledElementDropsItsRealMoneyLabel) {
@@ -245,6 +280,60 @@ TEST_F(Widgets, ARewardIsOrderedAndItsTooltipSplitsTheVipBonus) {
     EXPECT_FALSE(Tooltip::currentTooltip);
 }
 
+TEST_F(Widgets, ARewardPanelOrdersLimitsAndWordsItsItems) {
+    const auto panel = place<RewardPanel>("GUI/Widgets/RewardPanel");
+    panel->setRewards(goods(50, 10));
+    EXPECT_EQ(textsOf(panel), (Texts{"50", "10"}));
+    panel->setFirst(Recompense::premium);
+    panel->setRewards(goods(50, 10));
+    EXPECT_EQ(textsOf(panel), (Texts{"10", "50"}));
+
+    panel->showZero = true;
+    panel->setRewards(nullptr);
+    EXPECT_EQ(textsOf(panel), Texts{"0"});
+    panel->showZero = false;
+
+    const struct {
+        int avatars;
+        const char* shown;
+    } perks[] = {{1, "Avatar"}, {2, "Avatars"}};
+    for (const auto& [avatars, shown] : perks) {
+        const auto reward = make<RecompenseHelper>();
+        reward->avatar = avatars;
+        panel->setRewards(reward);
+        EXPECT_EQ(textsOf(panel), Texts{shown});
+    }
+
+    const Ptr<RecompenseHelper> many = goods(1, 2);
+    many->exp = 3;
+    many->vip_points = 4;
+    many->tech_points = 5;
+    panel->maxShowedCount = 3;
+    panel->setRewards(many);
+    EXPECT_EQ(textsOf(panel).count(), 3);
+}
+
+TEST_F(Widgets, ACardBonusShowsItsPercentAndStillOpensItsTooltipAfterHiding) {
+    const auto bonus = place<CardBonuses>("GUI/Widgets/CardBonuses");
+    const Ref<SceneObject> badge = bonus->object()->findDescendant("_cardBonus");
+    bonus->updateBonuses(0.15f);
+    EXPECT_TRUE(badge->activeSelf());
+    EXPECT_EQ(textsOf(badge), Texts{"+15%"});
+    bonus->updateBonuses(0);
+    EXPECT_FALSE(badge->activeSelf());
+    bonus->updateBonuses(0.2f);
+    EXPECT_EQ(textsOf(badge), Texts{"+20%"});
+    runFrames(2);
+    tap(badge);
+    runFrames(3);
+    EXPECT_TRUE(showsText("Card bonus"));
+    EXPECT_EQ(bonus->getComponentsInChildren<Tooltip>().count(), 1);
+
+    const auto always = place<CardBonuses>("GUI/Widgets/CardBonuses", "CardBonuses: {_showEmpty: true}");
+    always->updateBonuses(0);
+    EXPECT_EQ(textsOf(always->object()->findDescendant("_cardBonus")), Texts{"+0%"});
+}
+
 TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
     const auto panel =
         place<RewardPanel>("GUI/Widgets/RewardPanel", "RewardPanel: {_optimize: true, maxShowedCount: 2}");
@@ -261,6 +350,17 @@ TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
     ASSERT_EQ(items.count(), 2);
     EXPECT_EQ(items[1]->imageRect()->size(), items[0]->imageRect()->size());
     EXPECT_FALSE(items[1]->image()->material());
+}
+
+TEST_F(Widgets, OnlyThePrimaryLookEnlargesTheBonusValue) {
+    const auto item = place<RewardItem>("GUI/Widgets/RewardItems/RewardItemTile");
+    const Ref<Text> bonus = item->object()->findDescendant("_textAdditional")->getComponent<Text>();
+    const std::pair<RewardItem::Visual, float> looks[] = {
+        {RewardItem::Visual::Normal, 38}, {RewardItem::Visual::Primary, 60}, {RewardItem::Visual::Secondary, 38}};
+    for (const auto& [visual, size] : looks) {
+        item->init({}, 0, visual, RewardItem::Background::None);
+        EXPECT_EQ(bonus->fontSize(), size) << static_cast<int>(visual);
+    }
 }
 
 TEST_F(Widgets, AValueGetsOneSign) {
@@ -297,6 +397,28 @@ TEST_F(Widgets, AFlyOutShowsOnlyGainsAndRemovesItself) {
     runUntil([&] { return !flyOut; }, 3);
 }
 
+TEST_F(Widgets, AFlyOutOfNothingItShowsGoesAtOnceAndShowsItemsOnlyWhenAsked) {
+    const auto battle = goods(0, 0);
+    battle->battle_points = 5;
+    const auto hero = goods(0, 0);
+    hero->hero_exp = {{"bram", 30}};
+    for (const Ptr<RecompenseHelper>& reward : {battle, hero}) {
+        const Ref<RewardBlender> flyOut = RewardBlender::load();
+        flyOut->showUI(flyOut->transform()->position(), reward);
+        runFrames(1);
+        EXPECT_FALSE(flyOut);
+    }
+    const auto loot = goods(0, 0);
+    loot->inventory = {{"bag_sailor", 2}};
+    const Ref<RewardBlender> plain = RewardBlender::load();
+    plain->showUI(plain->transform()->position(), loot);
+    runFrames(1);
+    EXPECT_FALSE(plain);
+    const Ref<RewardBlender> withItems = RewardBlender::load();
+    withItems->showUIWithInventory(withItems->transform()->position(), loot);
+    EXPECT_EQ(textsOf(withItems), (Texts{"I", "2"}));
+}
+
 TEST_F(Widgets, ACountdownCanStartTheNextOneFromItsCompletion) {
     const auto label = place<Text>("Kit/BodyText");
     const Ptr<IGUITimer> timers = service<IGUITimer>();
@@ -304,6 +426,40 @@ TEST_F(Widgets, ACountdownCanStartTheNextOneFromItsCompletion) {
     const auto restart = [&] { timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 100).apply(seconds)); };
     timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 2).apply(seconds, restart));
     runUntil([&] { return label->text() == "95"; }, 12);
+}
+
+TEST_F(Widgets, ATextTimerCompletesOnceAfterItsStopAndNeverOnceReplacedOrRemoved) {
+    const auto label = place<Text>("Kit/BodyText");
+    const Ptr<IGUITimer> timers = service<IGUITimer>();
+    const auto seconds = [](TimeSpan span) { return toString(span.wholeSeconds()); };
+    int replacedDone = 0;
+    int done = 0;
+    timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 1).apply(seconds, [&] { ++replacedDone; }));
+    timers->createUpdateTimer(GUITimerSettings::fromDuration(label, 2).apply(seconds, [&] { ++done; }));
+    EXPECT_EQ(label->text(), "2");
+    runSeconds(4);
+    EXPECT_EQ(replacedDone, 0);
+    EXPECT_EQ(done, 1);
+
+    // A stop in the past completes before the call returns, and writes nothing.
+    label->setText("kept");
+    const DateTime now = service<IServerTime>()->now();
+    timers->createUpdateTimer(
+        GUITimerSettings::fromStop(label, now.unixSeconds() - 10).apply(seconds, [&] { ++done; }));
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(label->text(), "kept");
+
+    // A count-up without end goes on past any stop.
+    timers->createUpdateTimer(GUITimerSettings::timeFromStartInfinite(label, now).apply(seconds, [&] { ++done; }));
+    runSeconds(3);
+    EXPECT_EQ(done, 2);
+    EXPECT_NE(label->text(), "kept");
+
+    timers->tryRemoveTimer(label);
+    timers->tryRemoveTimer(label);
+    label->setText("still");
+    runSeconds(2);
+    EXPECT_EQ(label->text(), "still");
 }
 
 TEST_F(Widgets, ARoundTimerShowsItsShareAndAFixedTimeStays) {
@@ -322,6 +478,102 @@ TEST_F(Widgets, ARoundTimerShowsItsShareAndAFixedTimeStays) {
     EXPECT_EQ(textAt("Subject/_text"), fixed);
 }
 
+TEST_F(Widgets, ARoundTimersRingFollowsItsClampedShare) {
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    const struct {
+        const char* fields;
+        std::function<void(TimerRound&)> start;
+        float fill;
+    } cases[] = {
+        {"{}", [](TimerRound& ring) { ring.showRemaining(15, 60); }, 0.25f},
+        {"{_timerRevert: true}", [](TimerRound& ring) { ring.showRemaining(15, 60); }, 0.75f},
+        {"{}", [](TimerRound& ring) { ring.showRemaining(90, 60); }, 1.0f},
+        {"{}", [](TimerRound& ring) { ring.showRemaining(15, 0); }, 1.0f},
+        {"{}", [now](TimerRound& ring) { ring.showEndingDays(now + 86400 + 1, 7); }, 2.0f / 7},
+        {"{}", [now](TimerRound& ring) { ring.showEnding(now + 30, 120); }, 0.25f},
+    };
+    for (const auto& [fields, start, fill] : cases) {
+        SCOPED_TRACE(fill);
+        const auto ring = place<TimerRound>("GUI/Widgets/TimerRound", std::string("TimerRound: ") + fields);
+        start(*ring);
+        // The clock has moved on a little since `now`.
+        EXPECT_NEAR(objectAt("Subject/_fill")->getComponent<Image>()->fillAmount(), fill, 0.01f);
+        ring->object()->destroyNow();
+        runFrames(2);
+    }
+}
+
+TEST_F(Widgets, ATopHintIgnoresTapsAndAHiddenOneBlocksNothing) {
+    const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
+    hint->show(TimerHint::Position::Top, 100, TimerHint::Reconnect);
+    runFrames(2);
+    tap("Subject");
+    EXPECT_TRUE(hint->isShowed());
+    EXPECT_FALSE(TimerHint::canBeShown(300, "Tournament"));
+    EXPECT_TRUE(TimerHint::canBeShown(300, TimerHint::Reconnect));
+    hint->hide();
+    EXPECT_TRUE(TimerHint::canBeShown(300, "Tournament"));
+}
+
+TEST_F(Widgets, ABossProgressGrowsInWithinItsBoundsOrSaysItIsReady) {
+    const auto panel = place<ProgressPanelSimple>("GUI/Panels/ProgressPanelSimple");
+    const auto count = objectAt("Subject/_buildingProgress/_label")->getComponent<Text>();
+    panel->setBossProgress(90, 20, 100);
+    runSeconds(1);
+    EXPECT_EQ(count->text(), "Ready to claim!");
+    EXPECT_EQ(panel->getComponent<Image>()->color(), GUIConstant::ColorAction());
+
+    // Seven points would take half a second at the counting speed; the least time is two.
+    panel->setBossProgress(0, 7, 1000);
+    EXPECT_EQ(panel->getComponent<Image>()->color(), GUIConstant::ColorInfo());
+    runSeconds(0.6f);
+    EXPECT_NE(count->text(), "7 / 1000");
+    runSeconds(1.6f);
+    EXPECT_EQ(count->text(), "7 / 1000");
+    // Seventy would take five; the most is three and a half.
+    panel->setBossProgress(0, 70, 1000);
+    runSeconds(3.7f);
+    EXPECT_EQ(count->text(), "70 / 1000");
+}
+
+TEST_F(Widgets, AnEncounterAtItsLastLevelStopsFlashingWithTheBoatAtTheEnd) {
+    const auto panel = place<ProgressPanelEncounter>("GUI/Panels/ProgressPanelEncounter");
+    const auto flashing = objectAt("Subject/Bar/Track/_flashingProgressSlider");
+    const auto sphere = objectAt("Subject/Bar/Lane/ProgressTravel/Sphere");
+    const struct {
+        int level;
+        float travelled;
+        bool flashes;
+    } cases[] = {{2, 0.4f, true}, {5, 1, false}};
+    for (const auto& [level, travelled, flashes] : cases) {
+        panel->show(5, level);
+        EXPECT_FLOAT_EQ(panel->getComponent<Slider>()->value(), travelled);
+        EXPECT_EQ(flashing->activeSelf(), flashes);
+        EXPECT_EQ(sphere->activeSelf(), flashes);
+        if (flashes) {
+            EXPECT_FLOAT_EQ(flashing->getComponent<Image>()->fillAmount(), (level + 1) / 5.0f);
+        }
+    }
+}
+
+TEST_F(Widgets, AnAvatarWithoutItsAnimatedTemplateShowsItsPictureOnThePlainOne) {
+    const Ref<AvatarView> view =
+        spawn("{size: [200, 200], AvatarView: {}}", GUICanvasGlobalContainer::windowsContainer())
+            ->getComponent<AvatarView>();
+    const Ptr<Sprite> picture = GUIConstant::getAvatar(GUIConstant::DefaultAvatarName);
+    view->setAvatarData(AvatarViewData{"gull", picture, "no_such_avatar"});
+    expectError("no_such_avatar");
+    const Ref<Image> first = view->avatarImage();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->sprite(), picture);
+
+    view->updateAvatar(AvatarViewData{"crab", picture, {}});
+    runFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(view->avatarId(), "gull");
+    EXPECT_EQ(view->getComponentsInChildren<AvatarContainer>().count(), 1);
+}
+
 TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
     const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
     hint->show(TimerHint::Position::Top, 300, "Tournament");
@@ -333,6 +585,84 @@ TEST_F(Widgets, AHintYieldsOnlyToAnEarlierEvent) {
     EXPECT_TRUE(showsText("interrupted battle"));
     tap("Subject");
     EXPECT_FALSE(hint->isShowed());
+}
+
+TEST_F(Widgets, ALockShowsAKnownKeyInCapitalsAndRenamesItsFirstTargetOnly) {
+    const auto first = place<Image>("Kit/Icon");
+    const auto second = place<Image>("Kit/Icon");
+    second->object()->setName("Other");
+    const auto lock = make<LockableContainer>();
+    const struct {
+        const char* given;
+        const char* shown;
+    } captions[] = {{"dialog/button/cancel", "CANCEL"},
+                    {"dialog/button/no_such_text", "dialog/button/no_such_text"},
+                    {"At sea", "At sea"}};
+    for (const auto& [given, shown] : captions) {
+        lock->lockMe(first, first, given, {});
+        EXPECT_EQ(textsOf(first), Texts{shown});
+    }
+    expectError("no_such_text");
+    lock->lockMe(second, second, "At sea", {});
+    EXPECT_EQ(first->object()->name(), "Subject_locked");
+    EXPECT_EQ(second->object()->name(), "Other");
+    EXPECT_EQ(textsOf(first), Texts{});
+
+    lock->unlockMe();
+    EXPECT_FALSE(lock->locked);
+    EXPECT_EQ(first->object()->name(), "Subject");
+    lock->unlockMe();
+    EXPECT_EQ(first->object()->name(), "Subject");
+}
+
+TEST_F(Widgets, ADisablerShowsItsObjectOnlyOnceEveryHolderLetsGo) {
+    const auto row = place<Image>("Kit/Icon");
+    row->object()->setName("Pay_affordable");
+    const Ref<Disabler> disabler = Disabler::init(row->object(), {1, 1});
+    EXPECT_FALSE(row->object()->activeSelf());
+    disabler->toggle(1, true);
+    EXPECT_FALSE(row->object()->activeSelf());
+    disabler->toggle(1, true);
+    EXPECT_TRUE(row->object()->activeSelf());
+    disabler->toggle(2, false);
+    disabler->toggle(2, false);
+    disabler->toggle(2, true);
+    EXPECT_TRUE(row->object()->activeSelf());
+
+    // A name made while it carried a status loses that status to the new one.
+    NameChanger name(row->object());
+    name.appendAffordable(false);
+    EXPECT_EQ(row->object()->name(), "Pay_unaffordable");
+    name.changeBase("Upgrade");
+    EXPECT_EQ(row->object()->name(), "Upgrade_unaffordable");
+    name.clearAppend();
+    EXPECT_EQ(row->object()->name(), "Upgrade");
+}
+
+TEST_F(Widgets, AGrayscalerSharesOneMaterialPerStrengthAndSkipsARepeatUnlessForced) {
+    const Ref<Grayscaler> grey = spawn(R"({
+        Grayscaler: {settings: [{_grayScaleCoeff: 0.5, _objects: [.], _except: [Kept]}]},
+        children: [{name: A, Image: {}}, {name: B, Image: {}}, {name: Kept, Image: {}}]})",
+                                       GUICanvasGlobalContainer::windowsContainer())
+                                     ->getComponent<Grayscaler>();
+    const auto imageOf = [&](const char* name) { return grey->object()->findDescendant(name)->getComponent<Image>(); };
+    grey->setGrayscaleMode(true);
+    const Ptr<Material> half = imageOf("A")->material();
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half, imageOf("B")->material());
+    EXPECT_NE(half, GUIConstant::Materials::grayscale());
+    EXPECT_FLOAT_EQ(half->getFloat("_Saturation"), 0.5f);
+    EXPECT_FALSE(imageOf("Kept")->material());
+
+    // An image made fully grey meanwhile keeps that until a forced pass gives it the strength again.
+    imageOf("B")->setMaterial(GUIConstant::Materials::grayscale());
+    grey->setGrayscaleMode(true);
+    EXPECT_EQ(imageOf("B")->material(), GUIConstant::Materials::grayscale());
+    grey->setGrayscaleMode(true, true);
+    EXPECT_EQ(imageOf("B")->material(), half);
+
+    grey->setGrayscaleMode(false);
+    EXPECT_FALSE(imageOf("A")->material() || imageOf("B")->material());
 }
 
 TEST_F(Widgets, ASecondLockGivesTheFirstOnesImagesBack) {

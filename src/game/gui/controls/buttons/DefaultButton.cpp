@@ -9,6 +9,7 @@ namespace tw {
 
 TW_TABLE(DefaultButton) {}
 
+// The engine's event system always exists (it lives outside any scene), so there is no case without one to skip.
 void DefaultButton::setDefaultButton(ObjectArg target) {
     const std::string name = target ? target->name() : "(null)";
     service<ILog>()->LogFormat(LogLevels::Debug, "DefaultButton", "Default button: {0}", name);
@@ -21,6 +22,7 @@ void DefaultButton::whenStarted() {
     setDefaultButton(this);
 }
 
+// A noted object that has been destroyed since reads as empty, so the selection is then cleared.
 void DefaultButton::whenDestroyed() {
     if (_holdsSelection) {
         setDefaultButton(_previous);

@@ -9,7 +9,8 @@ namespace tw {
 
 namespace {
 
-/// Of the grey shader and of the portraits': the share of the colour that is kept.
+/// Of the grey shader and of the portraits': the share of the colour that is kept. Our grey shader has no scale of
+/// its own; this one property serves both.
 constexpr char kSaturation[] = "_Saturation";
 
 bool isGray(const Image& image) {
@@ -25,6 +26,9 @@ bool hasOwnPortraitMaterial(const Image& image) {
 
 TW_STRUCT_FIELDS(Grayscaler::Settings, _grayScaleCoeff, _objects, _except);
 TW_FIELDS(Grayscaler, settings);
+
+// The cached materials are counted, so they go with the component once no image still draws with them; destroying
+// them at once would leave those images with a dead material.
 
 void Grayscaler::setGrayscaleMode(bool active, bool forceUpdate, bool includeChildGrayscalers) {
     if (active == _isActive && !forceUpdate) {

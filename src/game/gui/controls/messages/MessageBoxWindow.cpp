@@ -82,6 +82,8 @@ Ref<MessageBoxWindow> MessageBoxWindow::showError(const std::string& errorLocale
 
 Ref<MessageBoxWindow> MessageBoxWindow::showError(const List<std::string>& errorLocales,
                                                   const std::string& okButtonLocale, Action<> onOK, bool closeOnOk) {
+    // One key goes the way of several: the join of one is that key's text. Empty keys are dropped rather than shown
+    // as blank paragraphs.
     Params parameters;
     parameters.titleType = TitleType::error;
     parameters.descriptionLocales = errorLocales.filter([](const std::string& key) { return !key.empty(); });
@@ -163,6 +165,8 @@ void MessageBoxWindow::showButtons(const Params& parameters) {
     }
 }
 
+// Plain and tagged labels are one component here, so each role has one label, and `isSimpleText` turns the tags of
+// the message off rather than switching to a second label.
 void MessageBoxWindow::showTexts(const Params& parameters) {
     const auto localized = [&](const std::string& key) {
         const bool literal = parameters.mayBeLiteral && !service<ILocalization>()->localesByPath(key).contains(key);

@@ -94,6 +94,7 @@ void PayElement::warnOfShortage() {
     } else if (price.battle_points >= 1) {
         warn(Warning::NoBattlePoints);
     } else if (price.autobattle_points >= 1) {
+        // The ticket offer belongs to the store; shared controls reach it through its entry.
         service<IFeatureEntries>()->open("autobattle_offer");
     } else if (price.clan_points >= 1) {
         warn(Warning::NoClanPoints);

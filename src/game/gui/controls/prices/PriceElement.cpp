@@ -44,6 +44,8 @@ void setActive(ObjectArg part, bool active) {
 
 } // namespace
 
+// A row's width is its own horizontal layout group's preferred width (icon, spacing, amount), so it needs no layout
+// element sized by hand.
 TW_FIELDS(MultipleCurrencyContainer, priceText, priceImage);
 
 TW_TABLE(PriceElement) {
@@ -110,6 +112,7 @@ bool PriceElement::refusesInnerPrice() const {
     return !_requiredMoney.empty();
 }
 
+// An element holds one kind of price, so a new inner price drops a stash amount that would otherwise still decide.
 void PriceElement::setRequired(const Ptr<RecompenseHelper>& price) {
     if (!refusesInnerPrice()) {
         _required = price;
@@ -149,6 +152,8 @@ void PriceElement::clearRows() {
     setActive(_pricesContaner, false);
 }
 
+// The rows of an earlier price go even when no price follows: left in place they would show a price not held.
+// Affordability, of the rows too, is left to `setAffordable`, which follows every change of price.
 void PriceElement::showPrice(const Ptr<RecompenseHelper>& newRequired) {
     clearRows();
     showPrice({}, nullptr);
@@ -166,6 +171,7 @@ void PriceElement::showPrice(const Ptr<RecompenseHelper>& newRequired) {
     }
 }
 
+// The text-only label goes again once a price with an icon follows, or a real-money price would show beside it.
 void PriceElement::showPrice(const std::string& priceText, const Ptr<Sprite>& priceSprite) {
     prepare();
     if (_priceText) {
@@ -259,6 +265,7 @@ void PriceElement::crossText(const Ref<Text>& textField) {
     }
 }
 
+// The single amount is crossed too: an old price in one currency shows there, not in rows.
 void PriceElement::crossMultipleCurrency() {
     crossText(_priceText);
     for (const auto& [currency, row] : multipleCurrency) {
@@ -304,6 +311,7 @@ void PriceElement::setDiscountPriceColor(bool isNormal) {
     }
 }
 
+// Clears every kind of price at once: a reset is no attempt at an inner price, so it logs no refusal.
 void PriceElement::reInit() {
     _crossedOut = false;
     setRequiredMoney({});

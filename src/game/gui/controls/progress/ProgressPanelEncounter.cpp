@@ -27,6 +27,9 @@ void ProgressPanelEncounter::load(ObjectArg appendAfter, Ref<ProgressPanelEncoun
     loadPanelAfter(appendAfter, instance);
 }
 
+// The boat's place on the track is the value of the panel's slider, whose handle it is, so its animator only rocks it
+// and answers the end of a step; no animation time has to stand for the place. A full slider is 1: there is no clip
+// that would wrap back to its start, as a time of 1 would.
 void ProgressPanelEncounter::show(int count, int currentLevel) {
     Tweens::stop(object());
     markLevels(count);
@@ -36,6 +39,8 @@ void ProgressPanelEncounter::show(int count, int currentLevel) {
     showTravel(shareOf(currentLevel, count));
 }
 
+// The step from the previous level is a tween of the slider, so the animator needs no count, start or hiding of its
+// own; it learns only how the step ended.
 void ProgressPanelEncounter::show(int count, int previousLevel, int currentLevel) {
     show(count, previousLevel);
     _flashingProgressSlider->object()->setActive(false);

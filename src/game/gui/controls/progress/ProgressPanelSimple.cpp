@@ -105,6 +105,7 @@ void ProgressPanelSimple::setBuildingProgressReceived(int overallTime, int oldTi
                                                             : "-" + TimeFormatter::formatTimeMedium(additionalTime));
         colorize(additionalTime < 1 ? GUIConstant::ColorWarning() : GUIConstant::ColorInfo());
     }
+    // A tween of the added part's share does the work of a size behaviour on its animator, with the same duration.
     if (additionalTime > 0 && overallTime > 0) {
         const float share = static_cast<float>(std::min(additionalTime, timeLeft)) / overallTime;
         Tweens::value(object(), 0, share, bind(this, &ProgressPanelSimple::setAddedShare),
@@ -116,6 +117,8 @@ void ProgressPanelSimple::setAddedShare(float share) {
     GUIUtils::setWidth(_additionalProgress->rectTransform(), share * _fillProgress->size().x);
 }
 
+// The added part's width follows the counted value, not a step added per call, so it ends at the gain's share of the
+// bar however many frames the count takes.
 void ProgressPanelSimple::changeAdditionalBar(int value) {
     setAddedShare(static_cast<float>(value - _startValue) / _maxValue);
     _progressText->setText(format(localized("dialog/event/count"), value, _maxValue));

@@ -70,6 +70,7 @@ void RewardBlender::show(const Ptr<RecompenseHelper>& recompense, bool showInven
 void RewardBlender::whenStarted() {
     GUIView::whenStarted();
     GUIUtils::sort(_rewardPanel->getComponent<Canvas>(), GUIConstant::Sorting::CurrencyDiff);
+    // The fly-out sorts above windows, so one that opens over it (a level-up after a claim) would be crossed by it.
     _bus->addEventListener(GlobalEventsName::DialogShowed, bind(this, &RewardBlender::giveWay));
 }
 

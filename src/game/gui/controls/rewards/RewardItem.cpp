@@ -84,9 +84,13 @@ void RewardItem::init(const Subject& subject, int siblingIndex, Visual visual, B
 
 void RewardItem::resetLook() {
     if (!_templateLook) {
-        _templateLook =
-            Look{imageRect()->sizeDelta(),       imageRect()->localScale(), holderOf(_image)->preferredWidth(),
-                 textRect()->anchoredPosition(), _text->fontSize(),         _text->color()};
+        _templateLook = Look{imageRect()->sizeDelta(),
+                             imageRect()->localScale(),
+                             holderOf(_image)->preferredWidth(),
+                             textRect()->anchoredPosition(),
+                             _text->fontSize(),
+                             _text->color(),
+                             _textAdditional ? _textAdditional->fontSize() : 0};
     }
     imageRect()->setSizeDelta(_templateLook->imageSize);
     imageRect()->setLocalScale(_templateLook->imageScale);
@@ -94,6 +98,9 @@ void RewardItem::resetLook() {
     textRect()->setAnchoredPosition(_templateLook->textPosition);
     _text->setFontSize(_templateLook->textSize);
     _text->setColor(_templateLook->textColor);
+    if (_textAdditional) {
+        _textAdditional->setFontSize(_templateLook->additionalTextSize);
+    }
     _image->setMaterial(nullptr);
     SceneUtils::removeComponent<MaterialRandomizer>(_image, true);
     setAdditionalTextColor(GUIConstant::settings()->miscellaniosColors.vipRewardsColor);
@@ -110,7 +117,8 @@ void RewardItem::applyVisual(Visual visual) {
     }
     const VisualStyle style = styleOf(visual);
     _text->setFontSize(style.textSize);
-    if (_textAdditional) {
+    // Only the primary look sizes the bonus value; the others keep the template's smaller one.
+    if (_textAdditional && visual == Visual::Primary) {
         _textAdditional->setFontSize(style.textSize);
     }
     imageRect()->setLocalScale(Vec3::one() * style.iconScale);
@@ -155,6 +163,8 @@ void RewardItem::update(int value, const std::string& rewardFormat, int valueAdd
     update(rewardFormat.empty() ? toString(value) : format(rewardFormat, value), valueAdditional);
 }
 
+// A negative value keeps its own sign and gets no plus: "+-5" would be read as no number and shown with two signs.
+// The plus is added here, once, so there is no separate helper that makes a signed text.
 void RewardItem::update(const std::string& value, int valueAdditional) {
     const std::optional<int> number = text::tryParseInt(value);
     const bool withPlus = _showPlusSign && number.value_or(0) >= 0;

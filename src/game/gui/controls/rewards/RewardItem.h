@@ -67,6 +67,7 @@ private:
         Vec2 textPosition;
         float textSize;
         Color textColor;
+        float additionalTextSize;
     };
 
     void resetLook();

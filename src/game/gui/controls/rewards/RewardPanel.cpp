@@ -183,6 +183,7 @@ void RewardPanel::setFirst(Recompense first) {
     _order.insertAt(0, first);
 }
 
+// Hidden spares kept for reuse are no shown items, so they count neither towards the limit nor in the order below.
 bool RewardPanel::isFull() const {
     const int spares = _items.count() - _itemsCount;
     return maxShowedCount > 0 && object()->childCount() - spares >= maxShowedCount;

@@ -8,6 +8,7 @@ namespace tw {
 
 TW_FIELDS(Subtitles, animator, textGO);
 
+// `hide` hides the view itself, so a line shown later brings the view back first.
 void Subtitles::show(const std::string& text) {
     show();
     textGO->setText(text);

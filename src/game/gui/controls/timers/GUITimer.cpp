@@ -14,6 +14,9 @@ constexpr double kTickMilliseconds = 1000;
 
 } // namespace
 
+// The builders are the only way to make a record, so they have no instance forms, and `apply` is the one way to set
+// the format and callbacks. The task lives in the service's own entry, and since plain and tagged labels are one
+// component here, one `tryRemoveTimer` serves both.
 GUITimerSettings GUITimerSettings::fromStop(const Ref<Text>& textField, std::int64_t UTCTimeStampStop) {
     GUITimerSettings settings;
     settings.textField = textField;

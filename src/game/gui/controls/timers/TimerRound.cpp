@@ -17,6 +17,7 @@ TW_TABLE(TimerRound) {
     TW_OPTIONAL(_back, _tooltipObject);
 }
 
+// Every caller of the click runs it without event data, so `OnPointerClick` takes none.
 void TimerRound::whenStarted() {
     const Ref<Button> button = _fill->getComponent<Button>();
     if (!_tooltipState.empty()) {
@@ -50,6 +51,7 @@ void TimerRound::showBack(Color color) {
     _back->object()->setActive(true);
 }
 
+// A countdown left running on the label would write over the fixed time at its next tick.
 void TimerRound::showDuration(std::int64_t duration) {
     _guiTimer->tryRemoveTimer(_text);
     _text->setText(TimeFormatter::formatTimeShort(duration, false));

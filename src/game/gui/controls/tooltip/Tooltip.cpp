@@ -96,6 +96,8 @@ void Tooltip::whenDisabled() {
     }
 }
 
+// The engine's list of raycasters is live and drops destroyed ones, so it is asked at the press rather than copied
+// when the tooltip is made.
 void Tooltip::frameUpdate() {
     if (!Input::pointerHeld() && !Input::anyKeyDown()) {
         _pressHandled = false;
@@ -134,6 +136,7 @@ void Tooltip::createDataText(Type type) {
         settings.description = localization()->localized(description);
     };
     switch (type) {
+    // `localized` already expands the texts' embedded keys, so no separate pass over them is needed.
     case Type::avatar_requirements:
         translate("avatar_requirements", settings.data);
         break;
@@ -230,6 +233,7 @@ void Tooltip::startTimers() {
     }
 }
 
+// Falls back to the long format directly: a plain function needs no cached holder.
 std::string Tooltip::describeTime(TimeSpan span) const {
     const Settings& settings = *_settings;
     const std::string time = settings.timerFormat ? settings.timerFormat(span) : TimeFormatter::formatTimeLong(span);
@@ -266,7 +270,8 @@ void Tooltip::setTextPivot(ScreenPart part) {
     tooltipText()->rectTransform()->setPivot({0.5f, GUIUtils::isUp(part) ? 1.0f : 0.0f});
 }
 
-// A tooltip beside its target has no corner that points at it.
+// A tooltip beside its target has no corner that points at it. Our template carries all four arrows switched on, so
+// the three that do not apply are switched off here rather than left as the template has them.
 void Tooltip::setCornerArrow(ScreenPart part) {
     const bool corner = !_settings->beside;
     _arrowUpLeft->object()->setActive(corner && part == ScreenPart::LeftUp);
@@ -275,6 +280,9 @@ void Tooltip::setCornerArrow(ScreenPart part) {
     _arrowDownRight->object()->setActive(corner && part == ScreenPart::RightDown);
 }
 
+// Our layout can be rebuilt at once, so there is no waiting off screen for the size to settle. The title needs no
+// check of its own: it sits in the tooltip's layout group, whose fitter already makes the panel as wide as it. The
+// cap is on the description itself, with the padding and a wider title added around it.
 void Tooltip::checkWidthAndPosition() {
     if (tooltipText()->preferredWidth() > maxTextWidth) {
         const float padding = getComponent<LayoutGroup>()->padding().total().x;

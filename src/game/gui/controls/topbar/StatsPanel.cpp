@@ -58,6 +58,7 @@ void StatsPanel::whenStarted() {
     GUIView::whenStarted();
     NotificationUtils::notifyMeAbout(backButton, {NotificationType::RegionNew, NotificationType::Weekly});
     backButton->onClick += bind(this, &StatsPanel::onBackButton);
+    // The profile and the settings window are features of their own, reached through their entries.
     _profileButton->onClick += [] { service<IFeatureEntries>()->open("profile"); };
     _experienceButton->onClick += bind(this, &StatsPanel::showExperienceTooltip);
 
@@ -205,6 +206,7 @@ void StatsPanel::updateProfile() {
         if (!_avatarView->avatarData() || _avatarView->avatarId() != profile->avatar) {
             _avatarView->setAvatarData(AvatarViewData::of(profile->avatar));
         }
+        // The label's own ellipsis shortens a long name to its width at every layout.
         _nickName->setText(profile->name);
     }
     showLadderDecor(_decorAvatar, _playerState->id(), _avatarView, _rim);
@@ -254,6 +256,7 @@ void StatsPanel::updateFreeBooster() {
 const Ref<FreeBoosterIcon>& StatsPanel::loadFreeBoosterIconNotExists() {
     if (!_freeBoosterIcon) {
         _freeBoosterIcon = guiLoader->loadWidget<FreeBoosterIcon>(_offersLayout);
+        // A refused claim says why rather than leaving the tap unanswered.
         _freeBoosterIcon->onClaimClick +=
             bind(this, [this] { _questsModel->onClaim(kFreeRewardQuest, {}, MessageBoxWindow::refusalNotice()); });
         _freeBoosterIcon->onCooldownClick += bind(this, [this] {

@@ -40,6 +40,8 @@ void PrepareCard::ItemDoubleClick() {
     onDoubleClick.callIfSet(this);
 }
 
+// A button works its look out from the finger's state whenever that changes, so no pressed look is left over to be
+// reset by switching it off and on.
 void PrepareCard::selectCard() {
     isSelected = true;
     showSelected(true);
