@@ -89,6 +89,21 @@ protected:
         return topWindow<AutoBotSettingsWindow>();
     }
 
+    /// The settings' list scrolled to its end, where the party and its heroes stand.
+    void scrollSettingsToTheEnd() {
+        objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
+        runFrames(2);
+    }
+
+    /// From the settings, by their button at the list's end, to the window that prepares the party.
+    Ref<AutoBotPartyPrepareWindow> openPartyPreparation() {
+        openSettings();
+        scrollSettingsToTheEnd();
+        tap("AutoBotSettingsWindow/_preparePaty");
+        waitForInterface();
+        return topWindow<AutoBotPartyPrepareWindow>();
+    }
+
     Ptr<AutoBotSettingsPresenter> _settings;
 };
 
@@ -178,8 +193,7 @@ TEST_F(AutoBotWindows, AHeroOfThePartyOpensItsInformation) {
     startGame();
     const Ref<AutoBotSettingsWindow> window = openSettings();
     ASSERT_EQ(window->slots().front()->id(), "bram");
-    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
-    runFrames(2);
+    scrollSettingsToTheEnd();
     tap(window->slots().front()->object());
     waitForInterface();
     EXPECT_NE(topWindowName(), "AutoBotSettingsWindow");
@@ -188,12 +202,7 @@ TEST_F(AutoBotWindows, AHeroOfThePartyOpensItsInformation) {
 TEST_F(AutoBotWindows, TheFirstPageOffersTheNextWhosePlacesAreAllLocked) {
     standin().editPlayer({{"autobot.limit", 3}});
     startGame();
-    openSettings();
-    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
-    runFrames(2);
-    tap("AutoBotSettingsWindow/_preparePaty");
-    waitForInterface();
-    const Ref<AutoBotPartyPrepareWindow> window = topWindow<AutoBotPartyPrepareWindow>();
+    const Ref<AutoBotPartyPrepareWindow> window = openPartyPreparation();
     const auto locked = [&] {
         return window->slots().filter([](const Ref<AsptbotParty>& slot) { return slot->isLock(); }).count();
     };
@@ -222,12 +231,7 @@ TEST_F(AutoBotWindows, TheCrewWeighsEveryHeroOfItsPlacesOnAnyPage) {
         call.set("autobot.settings.heroes", Json(std::vector<std::string>(party.begin(), party.end())));
     });
     waitForNetwork();
-    openSettings();
-    objectAt("AutoBotSettingsWindow/_scrollRect")->getComponent<ScrollRect>()->setVerticalNormalizedPosition(0);
-    runFrames(2);
-    tap("AutoBotSettingsWindow/_preparePaty");
-    waitForInterface();
-    const Ref<AutoBotPartyPrepareWindow> window = topWindow<AutoBotPartyPrepareWindow>();
+    const Ref<AutoBotPartyPrepareWindow> window = openPartyPreparation();
 
     const auto weightOf = [](const std::string& id) {
         for (const Ptr<PlayerHero>& hero : service<IHeroCollectionModel>()->heroes()) {
