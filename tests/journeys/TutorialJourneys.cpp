@@ -143,6 +143,44 @@ TEST_F(TutorialJourney, TheNewcomerIsTalkedToAndLedToTheFirstEncounterByTheHand)
     EXPECT_EQ(standin().requests("quest_node_actions_complete").size(), 1u);
 }
 
+// A newcomer taps quickly through the talk, on the cove that the crew speaks of, and once more as the last line goes:
+// that tap reaches nothing, and the cove's encounter opens once, when the hand points at it. (The extra tap used to
+// open the encounter under the offer to skip, and the hand then pointed beneath that window, where a tap opened a
+// second.)
+TEST_F(TutorialJourney, ATapAsTheTalkEndsOpensNothingAndTheCoveOpensOnceWhenTheHandPointsAtIt) {
+    const auto encounterWindows = [&] {
+        return gui()->openWindows().countIf(
+            [](const Ref<IGUIDialog>& window) { return window && window->name().starts_with("EncounterWindow"); });
+    };
+    constexpr Vec2 kCoveSpot{354, 455}; // where the cove's shield stands on this screen once the talk is over
+    start();
+    passTheIntro(*this);
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    for (int frame = 0; frame < 900 && topWindowName() != "SkipTutorialWindow"; ++frame) {
+        if (frame % 5 == 0) {
+            tapAt(kCoveSpot);
+        } else {
+            runFrames();
+        }
+        ASSERT_EQ(encounterWindows(), 0) << "a tap during the talk opened the cove, at frame " << frame;
+    }
+    answerTheSkipOffer(*this, false);
+    EXPECT_EQ(encounterWindows(), 0);
+
+    waitUntil([&] { return SceneObject::findOfType<TutorialHand>() && SceneObject::findOfType<TutorialTip>(); });
+    runSeconds(1);
+    const Vec2 shield = pointBeneathTheLock(*this, "SceneObjectLabels/smugglers_cove@sc_region_1/_iconBackground");
+    ASSERT_LT((shield - kCoveSpot).length(), 40) << "the talk's taps were not on the cove";
+    tapAt(shield);
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    runSeconds(1);
+    tapAt(shield); // the cove once more, where the hand was
+    runSeconds(1);
+    EXPECT_EQ(encounterWindows(), 1);
+    winTheLessonsBattle(*this);
+    waitUntil([&] { return lessonLearnt(); });
+}
+
 TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) {
     start();
     playTheFirstLesson(*this);

@@ -21,6 +21,7 @@ enum class BlockSender {
     ClanEvent,
     GUIOpenWindowBlock,
     ClientUI,
+    Talk,
 };
 TW_ENUM(BlockSender);
 

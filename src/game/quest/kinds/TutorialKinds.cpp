@@ -498,6 +498,20 @@ public:
         IoCHelper::instantiate<ShowTalkWaiter>()->init(bindWeak(this, &ShowTalkAction::showDialog));
     }
 
+    // The end report and a hard shutdown alike give the input back.
+    void shutdownActions(bool isHardShutdown) override {
+        if (std::exchange(_holdsInput, false)) {
+            _gameEffects->unblockInput(BlockSender::Talk);
+        }
+        BaseAction::shutdownActions(isHardShutdown);
+    }
+
+    ~ShowTalkAction() override {
+        if (_holdsInput) {
+            _gameEffects->unblockInput(BlockSender::Talk);
+        }
+    }
+
 private:
     const ShowTalkActionData& line() const { return data<ShowTalkActionData>(); }
 
@@ -548,6 +562,12 @@ private:
             return;
         }
         _globalBuffer->setDataOfType(GlobalBufferType::SkipAllTalkActionsInSequience, false);
+        // While the bars slide out no window is open, and a tap that follows the one closing the last line would reach
+        // the map: in a lesson it would open the very place that the lesson is about to point at, and the lesson's
+        // hand would then point beneath that window. So the conversation keeps the input until it has ended.
+        if (_gameEffects->letterboxed() && !std::exchange(_holdsInput, true)) {
+            _gameEffects->blockInput(true, std::nullopt, BlockSender::Talk);
+        }
         _gameEffects->unLetterboxing(LetterboxSeconds, bindWeak(this, [this] { actionEnd(); }));
         _eventDispatcher->executeEvent(GlobalEventsName::InteractWithZoomedTargetStop);
         conversation().isTalk = false;
@@ -590,6 +610,7 @@ private:
     Ptr<IEventDispatcher> _eventDispatcher;
     Ptr<IGlobalBuffer> _globalBuffer;
     bool _ended = false;
+    bool _holdsInput = false;
 };
 
 } // namespace

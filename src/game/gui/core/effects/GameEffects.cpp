@@ -20,7 +20,7 @@ constexpr char LogTag[] = "GameEffects";
 } // namespace
 
 TW_ENUM_VALUES(BlockSender, BoosterScreen, ShopModel, ScreenTransition, CameraTransition, QuestAction, BattleScreen,
-               ClanWar, TechTree, Task, ClanEvent, GUIOpenWindowBlock, ClientUI);
+               ClanWar, TechTree, Task, ClanEvent, GUIOpenWindowBlock, ClientUI, Talk);
 
 GameEffects::GameEffects(Ptr<ILog> log, const Ptr<IEventDispatcher>& bus) : _log(std::move(log)) {
     bus->addEventListener(GlobalEventsName::ScenesLoaded, bindWeak(this, [this] { hideFaders({}, {}); }));
