@@ -182,6 +182,8 @@ SequencePlayer::Arms SequencePlayer::getWeaponName(const std::string& cutsceneNa
     if (!bySceneType) {
         return {weaponsHelper->defaultWeapons, ""};
     }
+    // A shot of a kind that no entry names leaves its armed side empty-handed on purpose: the default set belongs to
+    // the other side, and a wrong weapon in a shot is harder to notice while tuning it than none.
     const auto entry = weaponsHelper->weapons.find([&](const WeaponsHelper::WeaponsHelperSettings& settings) {
         return text::contains(cutsceneName, format("_{0}_", settings.weaponType));
     });
