@@ -182,8 +182,8 @@ SequencePlayer::Arms SequencePlayer::getWeaponName(const std::string& cutsceneNa
     if (!bySceneType) {
         return {weaponsHelper->defaultWeapons, ""};
     }
-    // A shot of a kind that no entry names leaves its armed side empty-handed on purpose: the default set belongs to
-    // the other side, and a wrong weapon in a shot is harder to notice while tuning it than none.
+    // The default set is the other side's, so a shot of a kind that no entry names arms nobody rather than lending its
+    // armed side the weapons of the side that stands by.
     const auto entry = weaponsHelper->weapons.find([&](const WeaponsHelper::WeaponsHelperSettings& settings) {
         return text::contains(cutsceneName, format("_{0}_", settings.weaponType));
     });
