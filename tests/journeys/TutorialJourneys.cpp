@@ -5,8 +5,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/model/IBattleModel.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/graphics/VisualRandom.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/quest/IQuestController.h"
@@ -222,11 +225,16 @@ TEST_F(TutorialJourney, TheHandOverATimedTapLeftUnplayedGoesWithItAndIsNotLeftOn
         },
         300);
     ASSERT_TRUE(aHandIsShown());
+    const Ref<TutorialHand> overTheBar = SceneObject::findOfType<TutorialHand>();
     runSeconds(0.5f);
     saveShot("tutorial_timing_hand");
-    // The player looks on until the battle moves on to another gesture.
+    // The player looks on until the battle moves on to another gesture, a circle, which is a timed tap too: the bar's
+    // hand goes with the bar, and the lesson's hand comes back over the circle.
     waitUntil([&] { return !askedGestureName().empty() && !askedGestureName().starts_with("Click"); }, 60);
-    EXPECT_FALSE(aHandIsShown()) << "the hand stays over " << askedGestureName();
+    EXPECT_FALSE(overTheBar) << "the bar's hand stays over " << askedGestureName();
+    ASSERT_EQ(askedGestureName(), "Circle");
+    runSeconds(0.5f);
+    EXPECT_TRUE(aHandIsShown());
     saveShot("tutorial_timing_passed");
     playToTheEndWindow(*this);
     press("BattleEndWindow/_claimButton");
@@ -234,6 +242,40 @@ TEST_F(TutorialJourney, TheHandOverATimedTapLeftUnplayedGoesWithItAndIsNotLeftOn
     waitUntil([&] { return screenName() == "sc_region_1"; }, 60);
     waitUntil([&] { return !service<IGameEffects>()->inputBlocked(); }, 60);
     expectNoPointerOfTheFirstLesson();
+}
+
+// The free attack draws a bar or a circle at random, and either is the timed tap that the lesson teaches: with a
+// circle, too, the lesson shows its hand over it and ends with its own battle.
+TEST_F(TutorialJourney, TheTimingLessonEndsWithItsBattleWhenTheFreeAttackDrawsACircle) {
+    constexpr std::uint64_t kSeedOfACircle = 2;
+    start();
+    playTheFirstLesson(*this);
+    const auto shown = std::make_shared<List<std::string>>();
+    const Ptr<IDisposable> listening =
+        service<IEventDispatcher>()->addEventListener(GlobalEventsName::GestureShowed, [shown](const Payload& name) {
+            shown->push_back(name.valueOr(std::string()));
+        });
+    visualRandom() = Random(kSeedOfACircle);
+    press("fightButton");
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
+    runSeconds(0.5f);
+    tap("_startBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    bool handOverTheCircle = false;
+    waitUntil(
+        [&] {
+            handOverTheCircle = handOverTheCircle || (askedGestureName() == "CircleFree" && aHandIsShown());
+            playWhatTheBattleAsks(*this);
+            return topWindowName().starts_with("BattleEndWindow");
+        },
+        600);
+    ASSERT_TRUE(shown->contains("CircleFree")) << "pick a seed that draws a circle: " << text::join(*shown, ", ");
+    EXPECT_TRUE(handOverTheCircle);
+    waitForInterface();
+    press("BattleEndWindow/_claimButton");
+    press("BattleEndWindow/_closeButton");
+    waitUntil([&] { return standin().player("flags.tutorial_finished") == 1; }, 60);
+    EXPECT_EQ(standin().requests("battle_start").size(), 1u);
 }
 
 /// A wide screen, on which the toasts' place at the right reaches the shield that the lesson points at next.

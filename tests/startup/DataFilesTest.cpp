@@ -118,6 +118,18 @@ TEST_F(DataFolderTest, NoListOrArchiveReachesOutside) {
     EXPECT_EQ(std::filesystem::file_size(outside), 4u);
 }
 
+TEST_F(DataFolderTest, TheCleanUpRemovesOnlyWhatTheListNoLongerNames) {
+    for (const char* name : {"tides.json", "gone.json", "calm.json", "ru_RU/l", "localization/de_DE/l.lng"}) {
+        storage->writeText(name, "{}");
+    }
+    const VersionsList listed = filesNamed({"/s/dict/tides.json", "/s/ab/out/x/dict/calm.json", "/l10n/ru_RU/l"});
+    files->removeObsoleteFiles(listed, "/s/ab/out/x/dict", {{"/s/dict", ""}, {"/l10n", ""}});
+    for (const char* name : {"tides.json", "calm.json", "ru_RU/l", "localization/de_DE/l.lng"}) {
+        EXPECT_TRUE(storage->fileExists(name)) << name;
+    }
+    EXPECT_FALSE(storage->fileExists("gone.json"));
+}
+
 /// Keeps what it is asked to fetch; the test says how each file fares.
 struct QueuedFiles : IResourceDownloader {
     explicit QueuedFiles(Ptr<IWritableStorage> storage) : storage(std::move(storage)) {}

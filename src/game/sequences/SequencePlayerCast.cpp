@@ -182,6 +182,8 @@ SequencePlayer::Arms SequencePlayer::getWeaponName(const std::string& cutsceneNa
     if (!bySceneType) {
         return {weaponsHelper->defaultWeapons, ""};
     }
+    // The default set is the other side's, so a shot of a kind that no entry names arms nobody rather than lending its
+    // armed side the weapons of the side that stands by.
     const auto entry = weaponsHelper->weapons.find([&](const WeaponsHelper::WeaponsHelperSettings& settings) {
         return text::contains(cutsceneName, format("_{0}_", settings.weaponType));
     });

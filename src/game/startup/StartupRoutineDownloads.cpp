@@ -82,7 +82,8 @@ Routine StartupRoutine::validateFiles() {
     if (_settings->localSettings()->dontCheckDataForModification) {
         co_return;
     }
-    _dataFiles->removeObsoleteFiles(_filteredFiles, _abTestPath);
+    _dataFiles->removeObsoleteFiles(_filteredFiles, _abTestPath,
+                                    _settings->serverConfigurations()->resourcesBaseFolders);
     InitStatHelper::sendEvent(run_step_client_validation, {"status/pd", "rqst"});
     const std::string url = _settings->serverConfiguration()->resourceChecksums;
     co_await _lists->downloadTaskAsync(url);

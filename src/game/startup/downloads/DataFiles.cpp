@@ -64,8 +64,16 @@ void DataFiles::removeDamagedFiles(const List<ResourceVerifierTask>& checksums) 
     }
 }
 
-void DataFiles::removeObsoleteFiles(const VersionsList& serverFiles, const std::string& abTestPath) const {
+void DataFiles::removeObsoleteFiles(const VersionsList& serverFiles, const std::string& abTestPath,
+                                    const FolderMap& downloadFolders) const {
     FolderMap dataFolders{{DataPathOnServer, ""}};
+    // The texts come down into this folder too, so the names are read through the download's own folders as well: a
+    // listed file that the data and test folders alone do not name would be deleted and fetched again at every start.
+    for (const auto& [serverFolder, localFolder] : downloadFolders) {
+        if (!dataFolders.contains(serverFolder)) {
+            dataFolders.set(serverFolder, localFolder);
+        }
+    }
     if (!abTestPath.empty()) {
         dataFolders.set(abTestPath, "");
     }

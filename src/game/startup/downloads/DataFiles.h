@@ -25,7 +25,9 @@ public:
 
     bool goodFile(const std::string& filePath, const std::string& checksum) const;
     void removeDamagedFiles(const List<ResourceVerifierTask>& checksums) const;
-    void removeObsoleteFiles(const VersionsList& serverFiles, const std::string& abTestPath) const;
+    /// Deletes the local files that no listed file becomes, read through the data, test and download folders.
+    void removeObsoleteFiles(const VersionsList& serverFiles, const std::string& abTestPath,
+                             const FolderMap& downloadFolders) const;
     /// Relative to the folder.
     List<std::string> unprotectedFiles() const;
     /// Empties the folder, but for the player's saves.

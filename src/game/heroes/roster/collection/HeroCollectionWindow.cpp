@@ -394,6 +394,8 @@ void HeroCollectionWindow::onItemClicked(const Ref<HeroPortrait>& card) {
     _scrollRect->Movement = ScrollMovement::Clamped;
     GUIUtils::freezeScrollOnPortrait(card->object()->parent(), _scrollRect, currentTab() == Tabs::Collected,
                                      kMenuReach);
+    // No hiding first: the one menu moves to the new card and lets the old one go, and a tap that hid it on the way
+    // here was already turned away for a few frames.
     portraitContextMenu->show(card, !service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished));
     togglePortraitsDarkened(true, card);
 }
