@@ -181,7 +181,7 @@ TEST_F(TutorialJourney, ATapAsTheTalkEndsOpensNothingAndTheCoveOpensOnceWhenTheH
     runSeconds(1);
     EXPECT_EQ(encounterWindows(), 1);
     winTheLessonsBattle(*this);
-    waitUntil([&] { return lessonLearnt(); });
+    waitUntil([&] { return standin().player("quests.completed").contains("quest_tutorial"); }, 60);
 }
 
 TEST_F(TutorialJourney, TheLessonsBattleIsTheFirstAndItsEndFinishesTheTutorial) {
