@@ -219,8 +219,10 @@ void Gallery::TestBody() {
     // a sign-in set some of their captions once, when they are first shown, and must find the texts of this locale.
     if (_locale != service<ILocalization>()->currentLocale()) {
         service<ILocalization>()->setLocale(_locale, false, true);
-        TimeFormatter::reset();
     }
+    // The words of the time units are kept for the whole process: a test after one in another locale would otherwise
+    // find the last test's ("6日" in English).
+    TimeFormatter::reset();
     startGame();
     open();
     runUntil([this] { return isShowing(_className); });

@@ -32,6 +32,15 @@ GALLERY_VARIANT(BattlePassWindow, OtherGoals) {
     IoCHelper::instantiate<BattlePassPresenter>()->show();
 }
 
+// The golden pass bought: its rewards open, and every goal shows what the pass adds.
+GALLERY_VARIANT(BattlePassWindow, Golden) {
+    const std::int64_t now = standin().now();
+    standin().push("battle_pass_update",
+                   {{"battle_pass", {{"vip", {{"on", 1}, {"started_at", now}, {"expire_at", now + 30 * 24 * 3600}}}}}});
+    runUntil([] { return service<IPlayerState>()->state()->battle_pass->vip->on == 1; });
+    IoCHelper::instantiate<BattlePassPresenter>()->show();
+}
+
 GALLERY(DailyRewardListWindow) {
     IoCHelper::instantiate<DailyRewardPresenter>();
 }

@@ -7,7 +7,15 @@
 namespace tw {
 namespace {
 
-class DailyRewardJourney : public Journey {};
+class DailyRewardJourney : public Journey {
+protected:
+    void openFromTheQuestTab(const std::string& row, const std::string& window) {
+        press("TransitionPanel/quest");
+        tap("_subPanel/" + row);
+        waitUntil([&] { return topWindowName() == window; });
+        waitForInterface();
+    }
+};
 
 TEST_F(DailyRewardJourney, ANewcomerInHisSecondGameIsOfferedEveryPackage) {
     pastTheFirstLesson(*this);
@@ -40,6 +48,26 @@ TEST_F(DailyRewardJourney, ANewcomerInHisSecondGameIsOfferedEveryPackage) {
     tap("daily_01/_startButton_affordable");
     waitUntil([&] { return standin().player("daily_rewards.daily_01.active") == true; });
     waitUntil([&] { return canTap("daily_01/_claimButton"); });
+}
+
+// The veteran's first package has today's gold waiting, 8 000 and the bonus of 5 %. The daily quests list the same
+// quest with the bonus; the package's card shows it so too, and that is what the claim pays.
+TEST_F(DailyRewardJourney, TheDaysGoldIsShownWithTheBonusAsTheQuestsShowItAndPaidSo) {
+    useProfile("veteran");
+    start();
+    waitForInterface();
+    openFromTheQuestTab("daily_quests", "QuestsWindow");
+    EXPECT_TRUE(showsText("8 400"));
+    press("QuestsWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+
+    openFromTheQuestTab("daily_rewards", "DailyRewardListWindow");
+    saveShot("DailyRewardsOfAVeteran");
+    EXPECT_TRUE(showsText("8 400"));
+    const std::int64_t gold = standin().player("wealth.gold");
+    tap("daily_01/_claimButton");
+    waitUntil([&] { return standin().player("wealth.gold") != gold; });
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 8400);
 }
 
 } // namespace

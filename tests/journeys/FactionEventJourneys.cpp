@@ -1,3 +1,4 @@
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -55,6 +56,7 @@ protected:
     }
 
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
+    int gold() const { return service<IPlayerState>()->state()->wealth->gold; }
 };
 
 TEST_F(FactionEventJourney, ClaimTheFreeRewardAndBuyTheCaptainsShare) {
@@ -185,6 +187,30 @@ TEST_F(FactionEventJourney, AStageWhoseGoalsAreReachedIsDoneAndTheNextOneBegins)
     EXPECT_FALSE(isActive("FactionEventWindow/Offer")) << "the second stage makes no offer for money";
     EXPECT_FALSE(isActive(kBuy)) << "the second stage's reward is not for sale yet";
     saveShot("FactionEventSecondStage");
+}
+
+// A goal's row shows its gold with the veteran's bonus; the goal done, that is what arrives, and the row shows it
+// taken.
+TEST_F(FactionEventJourney, AGoalDonePaysTheGoldItsRowShows) {
+    openEvent();
+    EXPECT_TRUE(showsText("1 050")) << "1 000 and the bonus of 5 %";
+    const int before = gold();
+    tap("FactionEventWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+
+    standin().editPlayer({{"scheduler_events", {{"faction", {{"counters", {{"hero_dodge", 2}}}}}}}});
+    openWindowWith(kEventButton, "FactionEventWindow");
+    waitUntil([&] { return gold() == before + 1050; });
+    EXPECT_EQ(standin().player("wealth.gold"), before + 1050);
+    waitForInterface();
+    const Ref<SceneObject> goals = objectAt("FactionEventWindow/Goals");
+    int taken = 0;
+    for (int i = 0; i < goals->childCount(); ++i) {
+        const Ref<SceneObject> row = goals->child(i);
+        taken += row->activeInHierarchy() && SceneUtils::findChildRecursive(row, "_doneIcon", true) ? 1 : 0;
+    }
+    EXPECT_EQ(taken, 1) << "the dodges' row shows its reward taken";
+    saveShot("FactionEventGoalDone");
 }
 
 TEST_F(FactionEventJourney, AnEventThatEndsUnderTheWindowSaysSoOnceAndCloses) {

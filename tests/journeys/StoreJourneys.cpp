@@ -192,6 +192,25 @@ TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
     EXPECT_EQ(standin().player("wealth.tech_points"), techPoints + 250);
 }
 
+// The crew's power passes the collection track's 35 000: with the next answer its second level comes, and its card
+// bonus of 4 % stands on the shop's chests. (A level of this track is not announced in a window of its own.)
+TEST_F(StoreJourney, TheCrewsPowerBringsTheCollectionTracksNextLevelAndItsCardBonus) {
+    start();
+    waitForInterface();
+    standin().editPlayer({{"heroes", {{"total_hero_weight", 35000}}}});
+    openWindowWith("_factionEventButton", "FactionEventWindow");
+    waitUntil([&] { return standin().player("vip_status.collection") == 2; });
+    tap("FactionEventWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+
+    openShop();
+    openCategory("heroes");
+    waitForInterface();
+    EXPECT_TRUE(showsText("+4%"));
+    EXPECT_FALSE(showsText("+2%")) << "the first level's bonus is gone";
+    saveShot("collection_level_card_bonus");
+}
+
 TEST_F(StoreJourney, TheVIPLevelsOpenFromTheQuestPanelAndNotFromTheRibbon) {
     start();
     waitForInterface();

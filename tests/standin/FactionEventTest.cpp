@@ -86,5 +86,20 @@ TEST_F(FactionEvent, AFreeRewardWaitingFromTheStartIsGivenOnce) {
     EXPECT_EQ(refusalOf("faction_event_claim"), "nothing_to_claim");
 }
 
+// Each goal's row shows its reward with the player's bonus (the veteran's 5 %) and, once done, as taken: a done goal
+// pays it so, once.
+TEST_F(FactionEvent, AGoalDonePaysTheRewardItsRowShowsOnce) {
+    startAs("veteran");
+    const std::int64_t gold = number("wealth.gold");
+    arrange([](Call& call) { call.set(kEvent + "counters.hero_dodge", 1); });
+    send("faction_event_check");
+    EXPECT_EQ(number("wealth.gold"), gold) << "one dodge short";
+    arrange([](Call& call) { call.set(kEvent + "counters.hero_dodge", 2); });
+    send("faction_event_check");
+    EXPECT_EQ(number("wealth.gold"), gold + 1050);
+    send("faction_event_check");
+    EXPECT_EQ(number("wealth.gold"), gold + 1050) << "once";
+}
+
 } // namespace
 } // namespace tw::standin

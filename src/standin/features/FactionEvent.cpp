@@ -1,9 +1,9 @@
-// The faction event: the player's tier sets goals per milestone, which battles count. A milestone whose goals are all
-// done is completed: its free reward waits in "free_reward" until claimed, and its premium and real-money rewards go
-// on sale, each bought once, until the next milestone is completed. Every answer touches the event, so that a client
-// waiting for its fresh view of it always gets one. A stage's free reward goes to the player once: the notes remember
-// how many stages have handed theirs out, which a profile may set ahead of the completed ones when it starts the
-// player with a reward waiting.
+// The faction event: the player's tier sets goals per milestone, which battles count. A goal pays its own reward when
+// it is done. A milestone whose goals are all done is completed: its free reward waits in "free_reward" until claimed,
+// and its premium and real-money rewards go on sale, each bought once, until the next milestone is completed. Every
+// answer touches the event, so that a client waiting for its fresh view of it always gets one. A stage's free reward
+// goes to the player once: the notes remember how many stages have handed theirs out, which a profile may set ahead of
+// the completed ones when it starts the player with a reward waiting.
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 
@@ -65,6 +65,8 @@ void markReachedGoals(Call& call) {
             if (!goal.value("done", false) && numberAt(counters, key) >= numberAt(goal, "goal")) {
                 goal["done"] = true;
                 changed = true;
+                // The goal's row shows its reward with the player's bonus until it is done, and then as taken.
+                grantWithVipBonus(call, valueAt(goal, "reward"));
             }
             allDone = allDone && goal.value("done", false);
         }

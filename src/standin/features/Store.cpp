@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "standin/features/Heroes.h"
+#include "standin/features/Requirements.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
 #include "standin/support/Codec.h"
@@ -272,6 +273,21 @@ void takeVipLevelBonuses(Call& call) {
     call.set("vip_status.currency_coef", 1 + totals["currency_bonus"].get<double>());
     call.set("vip_status.stamina_regen_bonus", totals["stamina_regen_bonus"]);
     call.set("vip_status.hero_task_bonus", totals["hero_task_bonus"]);
+}
+
+/// The collection track's level follows the crew's power, as the VIP table's requirements for it say; like the payment
+/// track's, it never falls.
+void followCollectionTrack(Call& call, const Json&) {
+    std::int64_t level = 0;
+    for (const Json& requirements : call.data("vip_status.json", "objects.collection.level_reqs")) {
+        if (!unmetRequirement(call, requirements).empty())
+            break;
+        ++level;
+    }
+    if (level > call.number("vip_status.collection")) {
+        call.set("vip_status.collection", level);
+        takeVipLevelBonuses(call);
+    }
 }
 
 void countPremium(Call& call, const Json& rewards) {
@@ -553,6 +569,7 @@ void addStoreRules(Rules& rules) {
     rules.on("reward/temporary", grantTemporary);
     rules.on("subscription_expired", advertiseSubscription);
     rules.on(signals::kGameStart, renewDailyRewards);
+    rules.on(signals::kCallDone, followCollectionTrack);
 }
 
 } // namespace tw::standin

@@ -12,6 +12,7 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/quests/QuestTemplate.h"
 #include "game/data/quests/QuestWrapper.h"
+#include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -63,8 +64,10 @@ void DailyRewardItem::init(const DailyRewardWrapper& wrapper) {
     _durationFull->setText(format(_durationFormat, TimeFormatter::formatTimeDays(wrapper.template_->duration)));
     localization()->translate(_rewardName, wrapper.id);
     moveGlow(wrapper.template_->glow_pos);
+    // The day's quest is listed among the daily quests too, which show its reward with the player's bonus, and its
+    // claim pays it so: the card shows the same amount rather than the plain one.
     if (wrapper.quest && wrapper.quest->template_) {
-        _rewards->setRewards(wrapper.quest->template_->rewards);
+        _rewards->setRewards(BonusesHelper::withBonuses(wrapper.quest->template_->rewards, false));
     }
     const std::string questId = wrapper.template_->quest;
     NotificationUtils::notifyAboutMe(_claimButton->object(), questId, {NotificationType::DailyRewardClaim});
