@@ -1,4 +1,7 @@
 #include "base/Numbers.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gallery/Gallery.h"
@@ -60,6 +63,30 @@ void showEnd(const Ptr<BattleResult>& result, BattleEndMode mode) {
     IoCHelper::instantiate<BattleEndPresenter>()->show(make<BattleFlowParameters>(), result, mode, nullptr);
 }
 
+/// The victory window stands below whatever the top bar shows above it, so that the rewards fly to counters that
+/// nothing hides, and ends a margin above the screen's bottom edge.
+void expectTheWindowBetweenTheBarAndTheBottom() {
+    Canvas::forceUpdateCanvases();
+    const Ref<SceneObject> window = SceneObject::findActive("BattleEndWindow/Frame");
+    const Ref<SceneObject> bar = SceneObject::findActive("StatsPanel");
+    ASSERT_TRUE(window && bar);
+    const float unit = Screen::size().y / 1536;
+    const float bottom = RectTransform::of(window)->screenRect().yMin() / unit;
+    EXPECT_GE(bottom, 12) << "the window ends " << bottom << " units above the bottom edge";
+    // The frame and its title, each against the parts of the bar above it.
+    for (const Ref<SceneObject>& part : {window, window->findDescendant("TitlePlate")}) {
+        const Rect drawn = RectTransform::of(part)->screenRect();
+        for (const Ref<Image>& above : bar->getComponentsInChildren<Image>()) {
+            const Rect box = above->rectTransform()->screenRect();
+            if (above->object()->activeInHierarchy() && above->sprite() && above->color().a >= 0.1f &&
+                box.xMax() > drawn.xMin() && box.xMin() < drawn.xMax()) {
+                EXPECT_LE(drawn.yMax(), box.yMin()) << part->name() << " reaches " << (drawn.yMax() - box.yMin()) / unit
+                                                    << " units over " << above->object()->path();
+            }
+        }
+    }
+}
+
 GALLERY(BattleWindow) {
     const auto presenter = IoCHelper::instantiate<BattlePresenter>();
     presenter->init(BattleType::PvPShip, "raiders", enemiesNamed({"lucia", "tomas", "ashby"}),
@@ -106,6 +133,7 @@ GALLERY(BattleEndWindow) {
     result->rewards = goldAndExperience(450, 60);
     showEnd(result, BattleEndMode::Claim);
     runSeconds(1.5f);
+    expectTheWindowBetweenTheBarAndTheBottom();
 }
 
 GALLERY_VARIANT(BattleEndWindow, CompletionChest) {
@@ -120,6 +148,7 @@ GALLERY_VARIANT(BattleEndWindow, CompletionChest) {
     result->completionChest = make<RecompenseHandle>(nullptr, chest);
     showEnd(result, BattleEndMode::Claim);
     runSeconds(1.5f);
+    expectTheWindowBetweenTheBarAndTheBottom();
 }
 
 /// The last battle of an encounter: the crew's cards stand on the crew, the chest's hero and gear beside the rest.
@@ -147,17 +176,20 @@ Ptr<BattleResult> encounterWithHeroCards(const List<std::string>& benched = {}) 
 GALLERY_VARIANT(BattleEndWindow, HeroCards) {
     showEnd(encounterWithHeroCards(), BattleEndMode::Claim);
     runSeconds(1.5f);
+    expectTheWindowBetweenTheBarAndTheBottom();
 }
 
 /// Two of the heroes that the encounter pays stayed on the bench: their cards are tiles, and the frame widens for them.
 GALLERY_VARIANT(BattleEndWindow, HeroCardsOfTheBench) {
     showEnd(encounterWithHeroCards({"bram", "pip"}), BattleEndMode::Claim);
     runSeconds(1.5f);
+    expectTheWindowBetweenTheBarAndTheBottom();
 }
 
 GALLERY_VARIANT(BattleEndWindow, Defeat) {
     showEnd(resultOf(BattleType::PvPShip, false), BattleEndMode::Retry);
     runSeconds(1.5f);
+    expectTheWindowBetweenTheBarAndTheBottom();
 }
 
 /// A lost attack on a site takes nothing off the holder's wait, and the bar says so.
@@ -169,6 +201,7 @@ GALLERY_VARIANT(BattleEndWindow, DefeatAtASite) {
     result->buildingResult->buildingTimeAfterBattle = 1800;
     showEnd(result, BattleEndMode::Retry);
     runSeconds(1.5f);
+    expectTheWindowBetweenTheBarAndTheBottom();
 }
 
 // Two foes' small cards side by side, with their base damage and health.

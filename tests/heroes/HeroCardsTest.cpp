@@ -1,5 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -187,6 +188,28 @@ TEST_F(HeroCards, AnUnlockedHerosLevelFadesInAsThePadlockGoes) {
 }
 
 // An offer's new stars wait for the arrow layer's start, then land one by one, each lighting its place and reported.
+// The longest figures that a card shows, at every size of card: a power of five digits, the last gear tier, the
+// highest level and a full day of a hire's recovery stand whole at the least size of type or larger.
+TEST_F(HeroCards, TheLongestFiguresFitEverySizeAtTheLeastSizeOfType) {
+    constexpr float kLeastFontSize = 34;
+    const struct {
+        const char* label;
+        const char* shown;
+    } figures[] = {{"WeightText", "99 999"}, {"GearText", "IV"}, {"LevelText", "20"}, {"_mercRecovery", "23:59:59"}};
+    using enum HeroPortraitSize;
+    for (const HeroPortraitSize size : {Small, Medium, Large, Size_1, Size_2}) {
+        card->resizeCard(size);
+        card->rectTransform()->setSize(card->currentSizeDelta);
+        for (const auto& figure : figures) {
+            const Ref<Text> label = card->object()->findDescendant(figure.label)->getComponent<Text>();
+            label->setText(figure.shown);
+            Canvas::forceUpdateCanvases();
+            EXPECT_GE(label->fittedFontSize(), kLeastFontSize) << figure.label << " on a card of size " << int(size);
+            EXPECT_FALSE(label->overflows()) << figure.label << " on a card of size " << int(size);
+        }
+    }
+}
+
 TEST_F(HeroCards, TheRibbonTakesTheRaritysBorderAndALevelShowsWholeWhateverFadedIt) {
     const Hero shown = hero("pip");
     fill(shown);

@@ -9,6 +9,7 @@
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanEnums.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
@@ -23,6 +24,9 @@
 #include "game/quest/QuestLibrary.h"
 #include "game/server/IServerTime.h"
 #include "support/game/ScreenTest.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -134,6 +138,45 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayInTheRoomBesideTheFigures) {
         EXPECT_GE(box[0].x, figures[2].x) << name->text() << " runs over the figures";
     }
     EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
+}
+
+// A name moved down clear of the one above it lies beside a wider part of the disc, and must not be drawn on it: in
+// Japanese the short name of the sites lay half on its own slice.
+TEST_F(ProfileWindowTest, ThePiesNamesStayOffTheDisc) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    waitForInterface();
+    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    const Ref<RectTransform> pie = chart->rectTransform();
+    // The shader draws the disc to eight tenths of the chart's half width.
+    const float rim = pie->rect().width / 2 * 0.8f;
+    const char* names[] = {"general_pve", "general_tour", "general_pvpbuilding", "general_pvpship"};
+    for (const char* locale : {"en_US", "ja_JP"}) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        for (const List<float>& values :
+             {List<float>{0.66f, 0.20f, 0.09f, 0.05f}, List<float>{0.05f, 0.06f, 0.04f, 0.85f},
+              List<float>{0.7f, 0.1f, 0.1f, 0.1f}, List<float>{0.4f, 0.3f, 0.2f, 0.1f}}) {
+            List<Ptr<Chart>> charts;
+            for (int i = 0; i < values.count(); ++i) {
+                charts.push_back(make<Chart>(Color::white(), values[i], names[i], List<Chart::ChartDetail>()));
+            }
+            chart->show(charts);
+            runFrames(2);
+            for (const Ref<ChartPart>& part : chart->parts()) {
+                const Ref<Text> name = part->outerText();
+                const Rect drawn = name->drawnRect();
+                const Vec3 low =
+                    pie->inverseTransformPoint(name->rectTransform()->transformPoint({drawn.xMin(), drawn.yMin(), 0}));
+                const Vec3 high =
+                    pie->inverseTransformPoint(name->rectTransform()->transformPoint({drawn.xMax(), drawn.yMax(), 0}));
+                const float nearX = std::max({low.x, 0.0f, -high.x});
+                const float nearY = std::max({low.y, 0.0f, -high.y});
+                EXPECT_GE(std::hypot(nearX, nearY), rim)
+                    << locale << ": " << name->text() << " lies on the pie at " << values[0];
+            }
+        }
+    }
 }
 
 // Small slices side by side would put their names on top of each other.

@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -11,6 +12,7 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/StatEvent.h"
 #include "game/server/IServerTime.h"
@@ -179,6 +181,20 @@ protected:
             ->text();
     }
 };
+
+// The hero's card is as large as its place on the option, so that it covers neither the hero's name above it, which a
+// long name fills to its bottom in two lines, nor the gain below it.
+TEST_F(OfferPackWindowTest, TheHerosCardStaysInItsPlaceBelowTheName) {
+    const Ref<OfferPackWindow> window = open(pack());
+    Canvas::forceUpdateCanvases();
+    for (const Ref<OfferPackItem>& option : window->getComponentsInChildren<OfferPackItem>()) {
+        const Rect place = RectTransform::of(option->object()->findDescendant("_heroPortrait"))->screenRect();
+        const Rect card = option->getComponentInChildren<HeroPortrait>()->rectTransform()->screenRect();
+        const Rect name = RectTransform::of(option->object()->findDescendant("_heroNameText"))->screenRect();
+        EXPECT_LE(card.height, place.height + 1) << option->object()->name() << "'s card is larger than its place";
+        EXPECT_LE(card.yMax(), name.yMin() + 1) << option->object()->name() << "'s card reaches over the name";
+    }
+}
 
 TEST_F(OfferPackWindowTest, TheBestDealComesFirstAndEachOtherCardTakesTheRibbonOfItsPlace) {
     const Ptr<OfferData> data = pack();

@@ -56,6 +56,31 @@ bool followsANumber(const std::vector<StyledCharacter>& characters, std::size_t 
            isDigit(characters[blank - 1].code) && u_isalpha(UChar32(characters[blank + 1].code));
 }
 
+UScriptCode scriptOf(char32_t code) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UScriptCode script = uscript_getScript(UChar32(code), &status);
+    return U_SUCCESS(status) ? script : USCRIPT_COMMON;
+}
+
+/// Kana are written in Japanese alone: a text with any is Japanese, whose ideographs then follow its rules too.
+bool isJapanese(const std::vector<StyledCharacter>& characters) {
+    return std::any_of(characters.begin(), characters.end(), [](const StyledCharacter& character) {
+        const UScriptCode script = scriptOf(character.code);
+        return script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA;
+    });
+}
+
+/// The dictionary of the phrase rules does not know every word, and breaks some inside: "入れま" from "しょう",
+/// "戦利" from "品". In Japanese a new phrase starts with a word of its own, so hiragana after a letter carry on the
+/// word or phrase before them (an ending, a particle), and two ideographs side by side are one compound: no line
+/// breaks there.
+bool holdsAJapanesePhrase(char32_t before, char32_t after) {
+    const UScriptCode first = scriptOf(before);
+    const UScriptCode second = scriptOf(after);
+    const bool letter = first == USCRIPT_HAN || first == USCRIPT_HIRAGANA || first == USCRIPT_KATAKANA;
+    return (letter && second == USCRIPT_HIRAGANA) || (first == USCRIPT_HAN && second == USCRIPT_HAN);
+}
+
 icu::BreakIterator& lineBreaker() {
     static const std::unique_ptr<icu::BreakIterator> breaker = [] {
         UErrorCode status = U_ZERO_ERROR;
@@ -216,9 +241,11 @@ void TextLayout::markBreaks(const RichText& text) {
         offset += U16_LENGTH(text.characters[i].code);
     }
     // The line-breaking rules still allow a break before a no-break space that follows a dash; it holds here.
+    const bool japanese = isJapanese(text.characters);
     for (std::size_t i = 1; i < _glyphs.size(); ++i) {
         if (groupsANumber(text.characters, i - 1) || followsANumber(text.characters, i - 1) ||
-            text.characters[i].code == kNoBreakSpace) {
+            text.characters[i].code == kNoBreakSpace ||
+            (japanese && holdsAJapanesePhrase(text.characters[i - 1].code, text.characters[i].code))) {
             _glyphs[i].mayBreakBefore = false;
         }
     }

@@ -96,6 +96,8 @@ void GameController::restartTheGame(bool isHardReconnect, const std::string& rea
     if (std::exchange(_isReconnecting, true)) {
         return;
     }
+    // "reasone" is the statistics event's own field name (see sendReconnect); the log line spells it the same, so that
+    // one search finds both.
     _log->LogFormat(isAskedFor(reason) ? LogLevels::Info : LogLevels::Error, LogTag, "Restarting by reasone: {0}",
                     reason);
     sendReconnect(isHardReconnect, reason, suspendTime);

@@ -78,11 +78,16 @@ TEST_F(Labels, LinesBreakWhereTheScriptAllows) {
         {"風が吹けば船は出る", {2, 3, 4}},
         {"風が吹け、船", {2, 4}},
         {"金幣不足，請購買", {2, 4, 2}},
+        // Where the dictionary knows too little, a compound and a verb's ending still hold together.
+        {"今日の乗組員", {3, 3}},
     };
     for (const auto& [source, lengths] : cases) {
         text->setText(source);
         EXPECT_EQ(lineLengths(*text), lengths) << source;
     }
+    text->rectTransform()->setSize({250, 400});
+    text->setText("旗を見ましょう");
+    EXPECT_EQ(lineLengths(*text), (List<int>{2, 5}));
 }
 
 TEST_F(Labels, PreferredSizesAreReadyAtOnceAndHoldTheText) {

@@ -44,6 +44,10 @@ constexpr float MinimalOuterTextWidth = 160;
 constexpr float NameSpacing = 8;
 /// A name takes a fingertip's height of taps, however few its lines, and its neighbours are kept clear of that.
 constexpr float LeastNameHeight = 130;
+/// The disc as the pie's shader draws it, as a share of the chart's half width.
+constexpr float DrawnRadius = 0.8f;
+/// Between a name's letters and the rim of the disc.
+constexpr float RimSpacing = 8;
 
 /// Layers are numbered from 1, so a part's layer is its index plus one.
 std::string layerParameter(const char* name, int index) {
@@ -258,6 +262,7 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
         _material->setFloat(layerParameter("_Progress", layer), 0);
     }
     separateNames();
+    keepNamesOffTheDisc();
     _emptyText->object()->setActive(!charts.any([](const Ptr<Chart>& chart) { return !chart->dummy; }));
     _raycast->object()->setAsLastSibling();
 }
@@ -281,6 +286,31 @@ void ProfileChart::separateNames() {
                 name->setAnchoredPosition({name->anchoredPosition().x, lowest});
             }
         }
+    }
+}
+
+// A name moved down beside a wider part of the disc would be drawn on it: it moves out along its line, just clear of
+// the rim.
+void ProfileChart::keepNamesOffTheDisc() {
+    const Ref<RectTransform> pie = rectTransform();
+    const float rim = pie->rect().width / 2 * DrawnRadius + RimSpacing;
+    for (const Ref<ChartPart>& part : _parts) {
+        const Ref<Text>& name = part->outerText();
+        if (!name->object()->activeSelf()) {
+            continue;
+        }
+        const Ref<RectTransform> box = name->rectTransform();
+        const Rect drawn = name->drawnRect();
+        const Vec3 low = pie->inverseTransformPoint(box->transformPoint({drawn.xMin(), drawn.yMin(), 0}));
+        const Vec3 high = pie->inverseTransformPoint(box->transformPoint({drawn.xMax(), drawn.yMax(), 0}));
+        const float nearX = std::max({low.x, 0.0f, -high.x});
+        const float nearY = std::max({low.y, 0.0f, -high.y});
+        if (nearY >= rim || std::hypot(nearX, nearY) >= rim) {
+            continue;
+        }
+        const float shift = std::sqrt(rim * rim - nearY * nearY) - nearX;
+        const Vec2 at = box->anchoredPosition();
+        box->setAnchoredPosition({at.x + (part->rightSide() ? shift : -shift), at.y});
     }
 }
 

@@ -122,6 +122,7 @@ private:
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
     void animateClose();
     void separateNames();
+    void keepNamesOffTheDisc();
     std::string localizedName(const std::string& name) const;
 
     Ref<ChartPart> _part;
