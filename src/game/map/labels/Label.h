@@ -138,9 +138,13 @@ private:
     void lateUpdate() override;
     void follow();
     /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
-    /// on none, the one they stand at (`slid`) while it keeps them clear, or else the shortest; nothing where a moving
-    /// label finds no room and gives way.
+    /// on none, the one they stand at (`slid`) while it keeps them clear and no way of half its length is, or else the
+    /// shortest; nothing where a moving label finds no room and gives way.
     std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
+    /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
+    /// other marker where there is room; nothing where a moving label finds none.
+    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear,
+                                   const List<Rect>& controls) const;
     /// Hides it and lets the taps through, or shows it again.
     void giveWay(bool giving);
     bool isTargetWithin(Vec2 farCorner) const;
