@@ -36,6 +36,12 @@ constexpr float kTouchingPixels = 4;
 /// A way clear that is shorter than this part of the one a marker stands at takes it there instead.
 constexpr float kMuchShorter = 0.5f;
 
+/// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
+/// many screen pixels a second, and standing at once where it is nearer than the last.
+constexpr float kGlideSeconds = 0.08f;
+constexpr float kGlidePixelsPerSecond = 1800;
+constexpr float kGlideSnapPixels = 1;
+
 /// How many controls in a row a marker slides past one way before that way counts as blocked.
 constexpr int kSlidesPastControls = 8;
 
@@ -162,7 +168,7 @@ private:
         for (const Ref<SceneObject>& child : container->children()) {
             if (const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
                 label && child->activeInHierarchy() && !label->givesWay()) {
-                _pictures.push_back({label, label->shownPictures()});
+                _pictures.push_back({label, label->picturesWhereItGoes()});
             }
         }
     }
@@ -455,6 +461,16 @@ List<Rect> Label::shownPictures() const {
     return boxes;
 }
 
+List<Rect> Label::picturesWhereItGoes() const {
+    const List<Rect> boxes = shownPictures();
+    const Ref<SceneObject> container = object()->parent();
+    if (!_aim || !_slide || !container) {
+        return boxes;
+    }
+    const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
+    return shifted(boxes, (*_aim - (_slide->to - _slide->from)) * pixelsPerUnit);
+}
+
 std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
     List<Rect> mustClear = controls;
     mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
@@ -514,23 +530,40 @@ void Label::keepClearOfControls() {
     const List<Rect> boxes = shownPictures();
     if (boxes.empty() || area.width <= 0 || area.height <= 0) {
         _slide = Slide{from, placed};
+        _glides = false;
         return;
     }
     const Vec2 pixelsPerUnit = area.size() / containerSize();
     const List<Rect> home = shifted(boxes, (from - placed) * pixelsPerUnit);
     const List<Rect>& controls = controlsThisFrame(container);
-    // The slide it stood at, also when it has been placed anew as its object or the camera moved.
+    // The slide it stands at, and the one it is on its way to, also when it has been placed anew as its object or the
+    // camera moved.
     const Vec2 slid = _slide ? (_slide->to - _slide->from) * pixelsPerUnit : Vec2();
-    const std::optional<Vec2> slide = slideClear(home, slid, controls);
+    const Vec2 aimed = _aim ? *_aim * pixelsPerUnit : slid;
+    const std::optional<Vec2> slide = slideClear(home, aimed, controls);
     giveWay(!slide);
-    const Vec2 wanted = from + slide.value_or(slid) / pixelsPerUnit;
+    const Vec2 aim = slide.value_or(aimed);
+    _aim = aim / pixelsPerUnit;
+    // A marker that has to make way, as the camera moves it under a button or onto another, glides there rather than
+    // jumps, so that the eye follows it; it stands at once where it first shows, or where it shows again.
+    Vec2 shown = aim;
+    if (_glides && !_givesWay && (aim - slid).length() > kGlideSnapPixels) {
+        const Vec2 way = aim - slid;
+        const float seconds = Time::unscaledDeltaTime();
+        const float step =
+            std::min({way.length() * seconds / kGlideSeconds, kGlidePixelsPerSecond * seconds, way.length()});
+        shown = slid + way * (step / way.length());
+    }
+    _glides = !_givesWay;
+    const Vec2 wanted = from + shown / pixelsPerUnit;
     if ((wanted - placed).length() > PlateStillness) {
         setAnchoredPosition(wanted);
         _slide = Slide{from, wanted};
     } else {
         _slide = Slide{from, placed};
     }
-    LabelsThisFrame::of(container).standsAt(*this, shifted(boxes, (_slide->to - placed) * pixelsPerUnit));
+    // The others make room where it is going.
+    LabelsThisFrame::of(container).standsAt(*this, shifted(home, aim));
 }
 
 void Label::follow() {

@@ -80,6 +80,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     bool givesWay() const { return _givesWay; }
     /// The screen boxes of its pictures that take taps, as they stand.
     List<Rect> shownPictures() const;
+    /// The same where it is going: where it stands, or where it glides to.
+    List<Rect> picturesWhereItGoes() const;
 
     /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
     /// name reads whole for as long as it shows.
@@ -161,6 +163,10 @@ private:
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
     std::optional<Slide> _slide;
+    /// The slide it glides to, in its units.
+    std::optional<Vec2> _aim;
+    /// Whether it showed in the last frame, placed by its slide: it glides from there to a new one.
+    bool _glides = false;
     bool _givesWay = false;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
