@@ -83,7 +83,6 @@ private:
         waitUntil([&] { return !isInGame(); });
         waitForGame();
         waitForInterface();
-        expectError("Restarting by reasone");
         if (service<IQualityManager>()->quality() != quality) {
             throw Error("The game did not restart at the quality " + enumName(quality));
         }

@@ -2,6 +2,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -308,6 +309,63 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << region;
         saveShot(format("MapRegion_{0}_{1}", region, GetParam().name));
         EXPECT_THAT(InterfaceChecks::amountsUnderTheSmallestText(), testing::IsEmpty()) << "the top bar's counters";
+    }
+}
+
+/// The most a marker moves clear of the others in one frame, in screen pixels, besides its place's own move: a new
+/// slide is glided to, at 1 800 pixels a second.
+constexpr float kGlidePixelsAFrame = 1800 * EngineTest::kFrameSeconds + 2;
+
+TEST_P(MapShapeJourney, AMarkerThatMakesWayAsTheCameraMovesGlidesThere) {
+    startAs("veteran");
+    for (const char* region : {"region_1", "region_2", "region_3"}) {
+        tap("StatsPanel/backButton");
+        waitForScreen("GlobalMapScreen");
+        tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
+        waitForInterface();
+        tap("RegionInfoWindow/_enterRegionButton");
+        waitForScreen(std::string("sc_") + region);
+        runSeconds(2);
+        // The slide of each place's marker that it placed itself in the last frame, in screen pixels.
+        std::map<std::string, Vec2> last;
+        const auto measure = [&](int frame) {
+            std::map<std::string, Vec2> now;
+            for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+                const auto pointer = marker.as<Labels::LabelWithPointer>();
+                if (!marker->object()->activeInHierarchy() || marker->givesWay() || marker->moves() ||
+                    marker->shownPictures().empty() || (pointer && pointer->isPointerMode())) {
+                    continue;
+                }
+                const auto container = RectTransform::of(marker->object()->parent());
+                const Vec2 pixelsPerUnit = container->screenRect().size() / container->size();
+                const std::string name = marker->object()->name();
+                now[name] = (marker->anchoredPosition() - marker->projectedPosition()) * pixelsPerUnit;
+                if (const auto before = last.find(name); before != last.end()) {
+                    EXPECT_LE((now[name] - before->second).length(), kGlidePixelsAFrame)
+                        << region << ": " << name << " jumps in frame " << frame << " from " << before->second.x << ","
+                        << before->second.y << " to " << now[name].x << "," << now[name].y;
+                }
+            }
+            last = now;
+        };
+        for (const Vec2 way : {Vec2(-500, 0), Vec2(500, 0), Vec2(0, -300), Vec2(300, 200)}) {
+            const Vec2 from = Screen::size() / 2 - way / 2;
+            last.clear();
+            Input::pressTouch(0, from);
+            runFrames();
+            constexpr int kFrames = 120;
+            for (int frame = 1; frame <= kFrames; ++frame) {
+                Input::moveTouch(0, Vec2::lerp(from, from + way, float(frame) / kFrames));
+                runFrames();
+                measure(frame);
+            }
+            // And while the camera glides on after the finger lets go.
+            Input::releaseTouch(0, from + way);
+            for (int frame = 1; frame <= 60; ++frame) {
+                runFrames();
+                measure(kFrames + frame);
+            }
+        }
     }
 }
 

@@ -643,10 +643,14 @@ bool takenByEither(Vec2 point, const ShownControl& one, const ShownControl& othe
         const Ref<SceneObject> hit = EventSystem::current().raycast(at).object;
         return hit && (hit == control.control.object || hit->isChildOf(control.control.object));
     };
-    // A control that a third takes the taps of even at its middle, as a modal window's ground does, stands behind it.
+    // A control that a third takes the taps of even at the middle of each of its pictures, as a modal window's ground
+    // does, stands behind it. The middle of all its pictures may be open map: a marker's shield and its name plate
+    // stand apart.
     const auto behindAnother = [&](const ShownControl& control, const ShownControl& beside) {
-        const Vec2 middle = control.control.box.center();
-        return !takes(middle, control) && !takes(middle, beside);
+        return control.pictures.all([&](const Rect& picture) {
+            const Vec2 middle = picture.center();
+            return !takes(middle, control) && !takes(middle, beside);
+        });
     };
     return (takes(point, one) || takes(point, other)) && !behindAnother(one, other) && !behindAnother(other, one);
 }

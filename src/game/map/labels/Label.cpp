@@ -33,6 +33,15 @@ constexpr float kGroundShare = 0.25f;
 /// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
 constexpr float kTouchingPixels = 4;
 
+/// A way clear that is shorter than this part of the one a marker stands at takes it there instead.
+constexpr float kMuchShorter = 0.5f;
+
+/// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
+/// many screen pixels a second, and standing at once where it is nearer than the last.
+constexpr float kGlideSeconds = 0.08f;
+constexpr float kGlidePixelsPerSecond = 1800;
+constexpr float kGlideSnapPixels = 1;
+
 /// How many controls in a row a marker slides past one way before that way counts as blocked.
 constexpr int kSlidesPastControls = 8;
 
@@ -95,6 +104,22 @@ List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
     return moved;
 }
 
+/// A label's pictures and the room between those of them that stand one above the other, as between a shield and its
+/// name plate: a marker that stood there would seem to carry the other's name.
+List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
+    List<Rect> boxes = pictures;
+    for (const Rect& lower : pictures) {
+        for (const Rect& upper : pictures) {
+            const float left = std::max(lower.xMin(), upper.xMin());
+            const float right = std::min(lower.xMax(), upper.xMax());
+            if (right > left && lower.yMax() < upper.yMin()) {
+                boxes.push_back(Rect::fromMinMax({left, lower.yMax()}, {right, upper.yMin()}));
+            }
+        }
+    }
+    return boxes;
+}
+
 /// Of two labels that lie on each other, the one that gives way and slides.
 bool givesWayTo(const Labels::Label& one, const Labels::Label& other) {
     if (one.moves() != other.moves()) {
@@ -115,12 +140,13 @@ public:
         return labels;
     }
 
-    /// Those of all the others, or only of those that the label gives way to.
-    List<Rect> others(const Labels::Label& label, bool onlyThoseItGivesWayTo) const {
+    /// Those of all the others, or only of those that the label gives way to; with the room between each one's
+    /// pictures, or not.
+    List<Rect> others(const Labels::Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const {
         List<Rect> boxes;
         for (const auto& [other, pictures] : _pictures) {
             if (other && other.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
-                boxes.append(pictures);
+                boxes.append(withTheRoom ? withTheRoomBetween(pictures) : pictures);
             }
         }
         return boxes;
@@ -142,7 +168,7 @@ private:
         for (const Ref<SceneObject>& child : container->children()) {
             if (const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
                 label && child->activeInHierarchy() && !label->givesWay()) {
-                _pictures.push_back({label, label->shownPictures()});
+                _pictures.push_back({label, label->picturesWhereItGoes()});
             }
         }
     }
@@ -171,35 +197,92 @@ bool standsClear(const List<Rect>& boxes, Vec2 slide, const List<Rect>& others) 
     return !liesOn(moved, others) && offScreen(moved) <= offScreen(boxes) + kRounding;
 }
 
+/// How far boxes that lie on a control slide one way to pass its far edge, less half the rims' room, which leaves no
+/// doubt that they are clear; nothing where they lie on it nowhere.
+float pastControl(const List<Rect>& boxes, Vec2 direction, const Rect& control) {
+    float further = 0;
+    for (const Rect& box : boxes) {
+        if (reachInto(box, control)) {
+            const Vec2 past = direction.x + direction.y > 0 ? control.max() - box.min() : box.max() - control.min();
+            further = std::max(further,
+                               std::abs(direction.x) * past.x + std::abs(direction.y) * past.y - kTouchingPixels / 2);
+        }
+    }
+    return further;
+}
+
+/// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
+/// within `kSlidesPastControls`.
+std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& controls) {
+    Vec2 slide = from;
+    for (int step = 0; step <= kSlidesPastControls; ++step) {
+        const List<Rect> moved = shifted(boxes, slide);
+        float further = 0;
+        for (const Rect& control : controls) {
+            further = std::max(further, pastControl(moved, direction, control));
+        }
+        if (further <= 0) {
+            return slide;
+        }
+        slide += direction * further;
+    }
+    return std::nullopt;
+}
+
 /// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
-/// further past the screen's edges; none where every way is blocked.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls) {
+/// further past the screen's edges; none where every way is blocked. With `turning`, a way may also turn once, where
+/// it has passed one of the controls it lies on: as a plate in a corner of the screen, under one button and beside
+/// another, slides out from under the first and then along the second.
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
     std::optional<Vec2> best;
+    const auto consider = [&](const std::optional<Vec2>& slide) {
+        if (slide && standsClear(boxes, *slide, controls) && (!best || slide->length() < best->length())) {
+            best = slide;
+        }
+    };
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
-        Vec2 slide;
-        for (int step = 0; step <= kSlidesPastControls; ++step) {
-            float further = 0;
-            for (const Rect& box : shifted(boxes, slide)) {
-                for (const Rect& control : controls) {
-                    if (reachInto(box, control)) {
-                        // To the control's far edge, less half the rims' room, which leaves no doubt that it is clear.
-                        const Vec2 past =
-                            direction.x + direction.y > 0 ? control.max() - box.min() : box.max() - control.min();
-                        further = std::max(further, std::abs(direction.x) * past.x + std::abs(direction.y) * past.y -
-                                                        kTouchingPixels / 2);
-                    }
+        if (!turning) {
+            consider(slideAlong(boxes, Vec2(), direction, controls));
+            continue;
+        }
+        for (const Rect& control : controls) {
+            if (const float past = pastControl(boxes, direction, control); past > 0) {
+                for (const Vec2 across : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
+                    consider(slideAlong(boxes, direction * past, across, controls));
                 }
             }
-            if (further <= 0) {
-                if (standsClear(boxes, slide, controls) && (!best || slide.length() < best->length())) {
-                    best = slide;
-                }
-                break;
-            }
-            slide += direction * further;
         }
     }
     return best;
+}
+
+/// The nearest slide, ring by ring on a grid, that takes the boxes clear of the others and no further past the screen's
+/// edges: the last way for a place's marker that every straight way and every way that turns once leaves on another,
+/// as in a corner where a tooltip, the screen's buttons and other markers stand at once.
+std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others) {
+    constexpr float kGridPixels = 24;
+    constexpr int kRings = 20;
+    for (int ring = 1; ring <= kRings; ++ring) {
+        std::optional<Vec2> best;
+        const auto consider = [&](int x, int y) {
+            const Vec2 slide = Vec2(float(x), float(y)) * kGridPixels;
+            if ((!best || slide.length() < best->length()) && standsClear(boxes, slide, others)) {
+                best = slide;
+            }
+        };
+        for (int step = -ring; step <= ring; ++step) {
+            consider(step, -ring);
+            consider(step, ring);
+            if (step != -ring && step != ring) {
+                consider(-ring, step);
+                consider(ring, step);
+            }
+        }
+        if (best) {
+            return best;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -378,6 +461,16 @@ List<Rect> Label::shownPictures() const {
     return boxes;
 }
 
+List<Rect> Label::picturesWhereItGoes() const {
+    const List<Rect> boxes = shownPictures();
+    const Ref<SceneObject> container = object()->parent();
+    if (!_aim || !_slide || !container) {
+        return boxes;
+    }
+    const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
+    return shifted(boxes, (*_aim - (_slide->to - _slide->from)) * pixelsPerUnit);
+}
+
 std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
     List<Rect> mustClear = controls;
     mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
@@ -385,10 +478,17 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
         return Vec2();
     }
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
-    // frame.
-    if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+    // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in.
+    const bool stays = slid != Vec2() && standsClear(home, slid, mustClear);
+    const std::optional<Vec2> way = wayClearOf(home, mustClear, controls);
+    if (stays && (!way || way->length() > slid.length() * kMuchShorter || !standsClear(home, *way, mustClear))) {
         return slid;
     }
+    return way;
+}
+
+std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear,
+                                      const List<Rect>& controls) const {
     // Beside every other marker where there is room, so as to hide none.
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
@@ -397,12 +497,23 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
             return *way;
         }
     }
+    // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
+    // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
+    // and with no marker between a shield and its name, which such a way round easily leaves there.
+    List<Rect> roomClear = controls;
+    roomClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true, true));
+    if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
+        return *way;
+    }
     // A sailing ship's marker gives way where it finds no room, until it sails on: the places' markers stay where the
     // player finds them.
     if (moves()) {
         return std::nullopt;
     }
-    return wayClear(home, controls).value_or(Vec2());
+    if (const std::optional<Vec2> way = nearestClear(withTheRoomBetween(home), roomClear)) {
+        return *way;
+    }
+    return wayClear(home, controls).value_or(wayClear(home, controls, true).value_or(Vec2()));
 }
 
 // The placement follows the object, as far as the screen's edges allow; here it goes on clear of the controls, since
@@ -419,23 +530,40 @@ void Label::keepClearOfControls() {
     const List<Rect> boxes = shownPictures();
     if (boxes.empty() || area.width <= 0 || area.height <= 0) {
         _slide = Slide{from, placed};
+        _glides = false;
         return;
     }
     const Vec2 pixelsPerUnit = area.size() / containerSize();
     const List<Rect> home = shifted(boxes, (from - placed) * pixelsPerUnit);
     const List<Rect>& controls = controlsThisFrame(container);
-    // The slide it stood at, also when it has been placed anew as its object or the camera moved.
+    // The slide it stands at, and the one it is on its way to, also when it has been placed anew as its object or the
+    // camera moved.
     const Vec2 slid = _slide ? (_slide->to - _slide->from) * pixelsPerUnit : Vec2();
-    const std::optional<Vec2> slide = slideClear(home, slid, controls);
+    const Vec2 aimed = _aim ? *_aim * pixelsPerUnit : slid;
+    const std::optional<Vec2> slide = slideClear(home, aimed, controls);
     giveWay(!slide);
-    const Vec2 wanted = from + slide.value_or(slid) / pixelsPerUnit;
+    const Vec2 aim = slide.value_or(aimed);
+    _aim = aim / pixelsPerUnit;
+    // A marker that has to make way, as the camera moves it under a button or onto another, glides there rather than
+    // jumps, so that the eye follows it; it stands at once where it first shows, or where it shows again.
+    Vec2 shown = aim;
+    if (_glides && !_givesWay && (aim - slid).length() > kGlideSnapPixels) {
+        const Vec2 way = aim - slid;
+        const float seconds = Time::unscaledDeltaTime();
+        const float step =
+            std::min({way.length() * seconds / kGlideSeconds, kGlidePixelsPerSecond * seconds, way.length()});
+        shown = slid + way * (step / way.length());
+    }
+    _glides = !_givesWay;
+    const Vec2 wanted = from + shown / pixelsPerUnit;
     if ((wanted - placed).length() > PlateStillness) {
         setAnchoredPosition(wanted);
         _slide = Slide{from, wanted};
     } else {
         _slide = Slide{from, placed};
     }
-    LabelsThisFrame::of(container).standsAt(*this, shifted(boxes, (_slide->to - placed) * pixelsPerUnit));
+    // The others make room where it is going.
+    LabelsThisFrame::of(container).standsAt(*this, shifted(home, aim));
 }
 
 void Label::follow() {

@@ -80,6 +80,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     bool givesWay() const { return _givesWay; }
     /// The screen boxes of its pictures that take taps, as they stand.
     List<Rect> shownPictures() const;
+    /// The same where it is going: where it stands, or where it glides to.
+    List<Rect> picturesWhereItGoes() const;
 
     /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
     /// name reads whole for as long as it shows.
@@ -138,9 +140,13 @@ private:
     void lateUpdate() override;
     void follow();
     /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
-    /// on none, the one they stand at (`slid`) while it keeps them clear, or else the shortest; nothing where a moving
-    /// label finds no room and gives way.
+    /// on none, the one they stand at (`slid`) while it keeps them clear and no way of half its length is, or else the
+    /// shortest; nothing where a moving label finds no room and gives way.
     std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
+    /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
+    /// other marker where there is room; nothing where a moving label finds none.
+    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear,
+                                   const List<Rect>& controls) const;
     /// Hides it and lets the taps through, or shows it again.
     void giveWay(bool giving);
     bool isTargetWithin(Vec2 farCorner) const;
@@ -157,6 +163,10 @@ private:
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
     std::optional<Slide> _slide;
+    /// The slide it glides to, in its units.
+    std::optional<Vec2> _aim;
+    /// Whether it showed in the last frame, placed by its slide: it glides from there to a new one.
+    bool _glides = false;
     bool _givesWay = false;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
