@@ -12,6 +12,7 @@
 #include "game/core/Payload.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/quest/tutorial/TutorialHand.h"
@@ -173,6 +174,33 @@ TEST_F(BattleLessonJourney, TheDuelTeachesTheTargetTheTacticAndTheFreeAttackInAB
     waitUntil([&] { return standin().player("quests.completed").contains(kLesson); }, 60);
     EXPECT_EQ(reportedNodes(), (std::vector<std::string>{"full_crew", "target", "tactic", "free_attack", "duel"}));
     EXPECT_FALSE(SceneObject::findActive("hand_target"));
+}
+
+// A captain taps the top bar's offers while the crew talks the duel over: they are gone with the rest of the bar, so
+// no offer opens over the talk and none is left under the preparation that the lesson opens after it. (The offer's
+// window used to open mid-talk and stay open beneath the preparation.)
+TEST_F(BattleLessonJourney, TheTopBarsOffersWaitOutTheTalkBeforeTheDuel) {
+    arrangeTheLesson();
+    start();
+    waitUntil([&] { return topWindowName() == "Talk"; }, 60);
+    runSeconds(0.6f);
+    for (const char* offer : {"OfferIcon", "FreeBoosterIcon"}) {
+        const Ref<SceneObject> icon = SceneUtils::objectByNameFromAll(offer);
+        ASSERT_TRUE(icon) << offer;
+        EXPECT_FALSE(icon->activeInHierarchy()) << offer << " stands over the talk";
+        tapAt(RectTransform::of(icon)->screenRect().center());
+        runSeconds(0.6f);
+        EXPECT_EQ(topWindowName(), "Talk") << "a tap on " << offer;
+    }
+    constexpr Vec2 anywhere{120, 360};
+    while (topWindowName() == "Talk") {
+        tapAt(anywhere);
+        runSeconds(0.7f);
+    }
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    runSeconds(1);
+    EXPECT_EQ(gui()->openWindows().count(), 1);
+    EXPECT_TRUE(standin().requests("quest_claim_rewards").empty());
 }
 
 } // namespace

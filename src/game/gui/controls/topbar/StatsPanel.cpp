@@ -154,9 +154,9 @@ void StatsPanel::applyUIMode(UIMode mode, bool letterboxed) {
     setProfileVisible(!letterboxed && hasFlags(mode, UIMode::Top_Experience));
     setGlobalmapVisible(!letterboxed && hasFlags(mode, UIMode::Top_ToGlobalMap));
     setCurrencyVisible(!letterboxed && hasFlags(mode, UIMode::Top_Currency));
-    if (!letterboxed) {
-        setOffersVisible(hasFlags(mode, UIMode::Offers));
-    }
+    // The offers go with the rest of the bar: left standing over a talk, a tap on one opened its window mid-talk, and
+    // the lesson's next window then opened over it.
+    setOffersVisible(!letterboxed && hasFlags(mode, UIMode::Offers));
     object()->setActive(true);
 }
 
