@@ -50,16 +50,20 @@ TEST_F(Panels, GoldCountsUpOnlyWhenItsRewardIsReleased) {
     EXPECT_EQ(shownGold(), "1 600");
 }
 
-TEST_F(Panels, TheLetterboxTakesTheTopBarsPartsButLeavesItsOffersAsTheyWere) {
+// The offers go with the rest of the bar while the letterbox is in, and come back with the mode once it is gone: left
+// standing over a talk, an offer's tap opened its window in the middle of it.
+TEST_F(Panels, TheLetterboxTakesTheTopBarsPartsAndItsOffersUntilItGoes) {
     const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance();
-    const auto letterboxed = [&](UIMode mode) {
-        bar->applyUIMode(mode, true);
+    const auto shown = [&](UIMode mode, bool letterboxed) {
+        bar->applyUIMode(mode, letterboxed);
         return std::tuple(bar->profileVisible(), bar->currencyVisible(), bar->globalmapVisible(), bar->offersVisible());
     };
     for (const bool offers : {true, false}) {
-        bar->applyUIMode(offers ? UIMode::Labels_Panels | UIMode::Offers : UIMode::Labels_Panels, false);
-        EXPECT_EQ(letterboxed(UIMode::None), std::tuple(false, false, false, offers));
-        EXPECT_EQ(letterboxed(UIMode::Labels_Panels | UIMode::Offers), std::tuple(false, false, false, offers));
+        const UIMode mode = offers ? UIMode::Labels_Panels | UIMode::Offers : UIMode::Labels_Panels;
+        shown(mode, false);
+        EXPECT_EQ(shown(UIMode::None, true), std::tuple(false, false, false, false));
+        EXPECT_EQ(shown(mode, true), std::tuple(false, false, false, false));
+        EXPECT_EQ(std::get<3>(shown(mode, false)), offers);
     }
 }
 
