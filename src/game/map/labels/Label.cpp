@@ -66,10 +66,11 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     const Vec2 screen = Screen::size();
     // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
     // portrait takes taps of its own.
-    const auto addControls = [&](const Ref<SceneObject>& holder) {
+    const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
         for (const Ref<Graphic>& picture : holder->getComponentsInChildren<Graphic>()) {
             if (!picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                picture->object()->isChildOf(container) || container->isChildOf(picture->object())) {
+                picture->object()->isChildOf(container) || container->isChildOf(picture->object()) ||
+                (menu && picture->object()->isChildOf(menu))) {
                 continue;
             }
             const Rect box = picture->rectTransform()->screenRect();
@@ -83,7 +84,10 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
         addControls(bar->object());
     }
     if (const Ref<TransitionPanel> navigation = SceneObjects::TransPanel::instance()) {
-        addControls(navigation->object());
+        // Its open row is a menu laid over the map, however small: the markers under it stay where they stand, hidden
+        // until a tap on the map closes it, rather than slide out under the top bar. On a tablet it takes less of the
+        // screen than a ground does.
+        addControls(navigation->object(), navigation->object()->findDescendant("_subPanel"));
     }
     if (const Ref<GUIScreen> view = container->getComponentInParent<GUIScreen>()) {
         addControls(view->object());
