@@ -483,16 +483,16 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     }
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
     // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in.
-    const bool stays = slid != Vec2() && standsClear(home, slid, mustClear);
-    const std::optional<Vec2> way = wayClearOf(home, mustClear, controls);
-    if (stays && (!way || way->length() > slid.length() * kMuchShorter || !standsClear(home, *way, mustClear))) {
-        return slid;
+    // Only the straight ways are looked at in every frame: the longer search runs when it has to move.
+    if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+        const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
+        return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
     }
-    return way;
+    return wayClearOf(home, mustClear, controls, false);
 }
 
-std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear,
-                                      const List<Rect>& controls) const {
+std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
+                                      bool straightOnly) const {
     // Beside every other marker where there is room, so as to hide none.
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
@@ -500,6 +500,9 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
         if (const std::optional<Vec2> way = wayClear(home, avoided)) {
             return *way;
         }
+    }
+    if (straightOnly) {
+        return std::nullopt;
     }
     // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
     // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,

@@ -144,9 +144,10 @@ private:
     /// shortest; nothing where a moving label finds no room and gives way.
     std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
     /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
-    /// other marker where there is room; nothing where a moving label finds none.
-    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear,
-                                   const List<Rect>& controls) const;
+    /// other marker where there is room; nothing where a moving label finds none, or, with `straightOnly`, where no
+    /// straight way is clear.
+    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
+                                   bool straightOnly) const;
     /// Hides it and lets the taps through, or shows it again.
     void giveWay(bool giving);
     bool isTargetWithin(Vec2 farCorner) const;
