@@ -165,8 +165,6 @@ inline void switchedToJapanese(Journey& journey) {
     journey.drag("SettingsWindow/List", {0, 500});
     journey.tap("SettingsDropdown_language_content/ja_JP");
     journey.waitForInterface();
-    // A restart is logged as an error.
-    journey.tolerateErrors("Restarting by reasone");
     journey.tap("_applyButton");
     journey.waitUntil([&] { return journey.topWindowName().empty() && journey.screenName() == "sc_region_1"; }, 60);
     journey.waitForInterface();
