@@ -20,6 +20,7 @@
 #include "game/heroes/development/mercenary/views/MercEndHeroWindow.h"
 #include "game/heroes/development/mercenary/views/MercPrepareWindow.h"
 #include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
+#include "game/heroes/development/mercenary/views/MercRewardWindow.h"
 #include "game/heroes/development/mercenary/views/RentHeroItem.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
@@ -90,6 +91,31 @@ TEST_F(MercenaryWindows, EachCounterExplainsItselfWhenTapped) {
 }
 
 /// It follows the event's end from the start, and lets go of it once none of its windows is open.
+TEST_F(MercenaryWindows, TheRewardWindowOffersTheClaimUntilAListenedClaimIsTapped) {
+    const Ref<MercRewardWindow> window = gui()->loadWindow<MercRewardWindow>();
+    window->setClaimClicked(true); // before the window has started: starting forgets it
+    window->show();
+    waitForInterface();
+    EXPECT_FALSE(window->claimClicked());
+    EXPECT_TRUE(canTap("MercRewardWindow/_claimButton"));
+    EXPECT_FALSE(canTap("MercRewardWindow/_continueButton"));
+
+    tap("MercRewardWindow/_claimButton");
+    runFrames(2);
+    EXPECT_FALSE(window->claimClicked()) << "nobody listens to the claim yet";
+
+    int claims = 0;
+    window->onClaimClick += [&claims] { ++claims; };
+    tap("MercRewardWindow/_claimButton");
+    runFrames(2);
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(window->claimClicked());
+    EXPECT_FALSE(canTap("MercRewardWindow/_claimButton"));
+    tap("MercRewardWindow/_continueButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+}
+
 TEST_F(MercenaryWindows, APresenterLastsAsLongAsItsWindows) {
     Weak<MercenaryPresenter> presenter;
     {

@@ -10,8 +10,9 @@ namespace tw {
 
 TW_FIELDS(MercRewardWindow, _reward, _claimButton, _continueButton, _infoButton, _picture);
 
-void MercRewardWindow::whenCreated() {
-    GUIDialog::whenCreated();
+// Starting forgets a claim set before the window was up: a fresh window always offers the claim.
+void MercRewardWindow::whenStarted() {
+    GUIDialog::whenStarted();
     setWindowSpecialized(WindowSpecialized::Collection);
     _claimClicked = false;
     setClaimState();

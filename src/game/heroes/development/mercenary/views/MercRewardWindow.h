@@ -23,7 +23,7 @@ public:
     bool claimClicked() const { return _claimClicked; }
 
 protected:
-    void whenCreated() override;
+    void whenStarted() override;
 
 private:
     Ref<RewardPanel> _reward;
