@@ -49,7 +49,7 @@ void HeroTasksPresenter::open() {
     _view->onPrepare += bind(this, &HeroTasksPresenter::showPrepare);
     _view->onClaim += bind(this, &HeroTasksPresenter::claim);
     _view->onSkipProgress += bind(this, &HeroTasksPresenter::skip);
-    _view->onClosing += bind(this, &HeroTasksPresenter::dispose);
+    _view->onClosed += bind(this, [this](const Ref<IGUIView>&) { dispose(); });
     _model->onHeroTasksChanged += bind(this, &HeroTasksPresenter::onHeroTasksChanged);
     onHeroTasksChanged();
     _view->show();
@@ -121,6 +121,7 @@ void HeroTasksPresenter::showPrepare(const Ref<HeroTaskItem>& taskItem) {
     _prepareView->onAttack += bind(this, &HeroTasksPresenter::start);
     _prepareView->onHeroAdd += bind(this, [this](const std::string& id) { _prepareModel->swapHeroes({}, id); });
     _prepareView->onHeroRemove += bind(this, [this](const std::string& id) { _prepareModel->removeTeamHero(id); });
+    // The window sorts the task's own slots as the card does, so the card's slot model is not handed over.
     _prepareView->setModels(_prepareModel->teamHeroesModel(), _prepareModel->inventoryHeroesModel());
     _prepareView->show();
 }
@@ -149,6 +150,7 @@ void HeroTasksPresenter::closePrepare() {
 // Requests of the cards
 
 void HeroTasksPresenter::claim(const Ref<HeroTaskItem>& taskItem) {
+    // Where the claim was tapped: by the answer, the refreshed list may have taken the card away.
     const Vec3 from = taskItem->claimButtonPosition();
     _model->claim(taskItem->data()->id, [from](const Ptr<RecompenseHelper>& reward) {
         if (reward) {
