@@ -16,6 +16,7 @@ void TreasureHuntLogView::updateContent(const List<Ptr<TreasureHuntLogItemData>>
     if (log.empty()) {
         return;
     }
+    // A rebuilt strip is unlooped even where no ticker runs: only the ticker loops it, once its edge passed the origin.
     _scrollRect->Looped = false;
     _carousel = make<Carousel<Ptr<TreasureHuntLogItemData>>>(_scrollRect, this);
     _carousel->ResetScroller();
