@@ -103,9 +103,9 @@ List<ChartSource> chartSources(const ProfileDetailed& profile, ProfileTab tab) {
             return {};
         }
         const Ptr<ProfileDefenders::Pie> pie = profile.defenders->pie;
-        return {source("defenders_tour", pie->tour, Color::rgb(0xFCA300)),
-                source("defenders_ship", pie->ship, Color::rgb(0x2E5AAB)),
-                source("defenders_clan_wars", pie->clan_wars, Color::rgb(0x770082))};
+        return {source("defenders_tour", pie->tour, DefendersTournamentInfo),
+                source("defenders_ship", pie->ship, DefendersShipsInfo),
+                source("defenders_clan_wars", pie->clan_wars, DefendersClanInfo)};
     }
     }
     throw std::out_of_range(format("no profile tab {0}", static_cast<int>(tab)));
@@ -476,6 +476,7 @@ void ProfilePresenter::openPrivateChat() {
 }
 
 void ProfilePresenter::unblockPrivateChat() {
+    // The whole 64-bit id, as the chat keys its bans and rooms by it.
     service<IChatModel>()->unbanUserById(_showingProfile->id);
     _profileModel->get(_userId, bind(this, &ProfilePresenter::unblocked));
 }
