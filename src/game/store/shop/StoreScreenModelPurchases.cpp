@@ -56,6 +56,8 @@ std::string devicePayload(const PaymentRequest& request) {
 void StoreScreenModel::purchase(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onPurchaseComplete,
                                 Action<> onPurchaseError) {
     _purchaseProcessor->isSilentMode = false;
+    // The completion belongs to the real-money purchase that this call starts, and to no other: a game-currency
+    // purchase has none, and a completion that the device's store delivers for another product is not this one's.
     forgetPurchase();
     blockInput();
     if (item.productId().empty()) {
