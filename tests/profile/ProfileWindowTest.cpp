@@ -6,8 +6,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/chat/IChatModel.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/model/IPlayerState.h"
@@ -18,6 +20,7 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
@@ -405,6 +408,77 @@ public:
 
     List<IProfileModel::ProfileReceiver> pending;
 };
+
+TEST_F(ProfileWindowTest, ThePrivateChatButtonWeighsTheRefusalThePrivateRoomAndTheChatServer) {
+    const Ptr<PendingProfiles> profiles = make<PendingProfiles>();
+    TheGame::ioc().replace<IProfileModel>(profiles);
+    const Ptr<GOChat> chat = service<IChatModel>()->chat();
+    const std::string own = service<IPlayerState>()->id();
+    enum class Room { none, open, friendLocked, banningMe };
+    struct Case {
+        const char* what;
+        std::string userId;
+        bool hasChatInfo;
+        bool available;
+        std::string reason;
+        Room room;
+        const char* shown; // "hidden", "open", "unblock" or "locked"
+    };
+    // The chat server's being down comes last: it takes the rooms with it.
+    const Case cases[] = {
+        {"own profile", own, true, true, "", Room::none, "hidden"},
+        {"no chat facts", "2010", false, true, "", Room::open, "hidden"},
+        {"available", "2010", true, true, "in_your_blacklist", Room::friendLocked, "open"},
+        {"friend locked", "2010", true, false, "", Room::friendLocked, "unblock"},
+        {"in my blacklist", "2010", true, false, "in_your_blacklist", Room::none, "unblock"},
+        {"on their blacklist", "2010", true, false, "whatever", Room::banningMe, "locked"},
+        {"room limit, room there", "2010", true, false, "limit_private_room", Room::open, "open"},
+        {"room limit, no room", "2010", true, false, "limit_private_room", Room::none, "locked"},
+        {"level", "2010", true, false, "your_level", Room::open, "locked"},
+        {"chat down", "2010", true, true, "", Room::none, "locked"},
+    };
+    for (const Case& each : cases) {
+        chat->rooms.clear();
+        if (each.room != Room::none) {
+            const auto room = make<ChatRoom>();
+            room->type = RoomType::private_;
+            room->members = {own, "2010"};
+            const auto ban = make<BanInfo>();
+            ban->reason = "you_on_blacklist";
+            if (each.room == Room::friendLocked) {
+                room->bans.set("2010", ban);
+            } else if (each.room == Room::banningMe) {
+                room->bans.set(own, ban);
+            }
+            chat->rooms.set("private_1", room);
+        }
+        if (std::string_view(each.what) == "chat down") {
+            server().disconnect(ServerType::Chat);
+        }
+        IoCHelper::instantiate<ProfilePresenter>(each.userId);
+        ASSERT_EQ(profiles->pending.count(), 1);
+        const auto profile = make<ProfileDetailed>();
+        profile->id = text::tryParseLong(each.userId).value_or(0);
+        profile->name = "Little Wren";
+        if (each.hasChatInfo) {
+            profile->private_chat = make<ProfileChatInfo>();
+            profile->private_chat->available = each.available;
+            profile->private_chat->reason = each.reason;
+        }
+        std::exchange(profiles->pending, {}).front()(profile);
+        waitForInterface();
+
+        std::string shown = "hidden";
+        if (canTap("ProfileWindow/_privateChatButton")) {
+            const Ref<Image> back = objectAt("ProfileWindow/_privateChatButton/BackgroundImage")->getComponent<Image>();
+            const std::string label = objectAt("ProfileWindow/_privateChatButton/_label")->getComponent<Text>()->text();
+            shown = back->sprite() == GUIConstant::ButtonLocked() ? "locked" : label == "Unblock" ? "unblock" : "open";
+        }
+        EXPECT_EQ(shown, each.shown) << each.what;
+        topWindow<ProfileWindow>()->close(true, false);
+        waitForInterface();
+    }
+}
 
 /// Against the stand-in, which answers the profile's requests.
 class ProfileAvatars : public ScreenTest {
