@@ -160,15 +160,16 @@ TEST_F(GameModelTest, QuestNodesThatNeedTheClientAreHandedOver) {
     EXPECT_THAT(takeHeard(), ElementsAre("dq_1/n/init", "quest_available:dq_1"));
 
     push("progress", "{'quests.current.dq_1.status': 'finished'}");
-    push("quest_complete", "{'quests': {'+completed': {'ach_1': 'x'}}}");
+    push("quest_complete", "{'quests': {'+completed': {'ach_1': 'x', 'ghost': 'y'}}}");
     push("quest_cancel", "{'quests': {'-current': {'dq_1': 0}}}");
     push("quest_cancel", "{'quests': {'current': {'-dq_2': 0}}}");
-    EXPECT_THAT(takeHeard(), ElementsAre("quest_finished:dq_1", "quest_complete:ach_1", "quest_complete:dq_1",
-                                         "quest_complete:dq_2"));
+    EXPECT_THAT(takeHeard(), ElementsAre("quest_finished:dq_1", "quest_complete:ach_1", "quest_complete:ghost",
+                                         "quest_complete:dq_1", "quest_complete:dq_2"));
     EXPECT_THAT(stat->events,
                 ElementsAre("global_quest_changes daily dq_1 started", "global_quest_changes daily dq_1 started",
                             "global_quest_changes achievement ach_1 completed",
-                            "global_quest_changes daily dq_1 completed", "global_quest_changes daily dq_2 completed"));
+                            "global_quest_changes special ghost completed", "global_quest_changes daily dq_1 completed",
+                            "global_quest_changes daily dq_2 completed"));
 }
 
 TEST_F(GameModelTest, StaminaSpentAndBoughtIsReported) {

@@ -21,6 +21,8 @@ std::string contents(const Ptr<RecompenseHelper>& record) {
 TEST_F(RewardsTest, ListsAreRead) {
     const std::pair<const char*, const char*> cases[] = {
         {"[['gold', 10], ['gold', '5'], ['gold', 'x'], 7, ['gold']]", "gold=15; "},
+        {"[['gold', ' 4'], ['gold', '5.7'], ['premium', '2.0'], ['inventory', 'rum', '3']]",
+         "gold=4; inventory=3 rum; "},
         {"[['inventory', 'rum', 2], ['gems', 0, 'ruby', 2], ['gems', 0, 'ruby', 2]]", "inventory=2 rum, 2 ruby:2; "},
         {"[['stash_apply', 'a'], ['stash_apply', 'b'], ['stash', 1], ['tech_tree_ship', 's']]", "stashApply=ab; "},
         {"[['battle_pass_points', 3], ['modifier', 'm', 4], ['avatar', 'a'], ['avatar', 'b'], ['exp', 2.5]]",
@@ -44,8 +46,9 @@ TEST_F(RewardsTest, AnUnknownEntryIsSkippedAndAMalformedOneIsRefused) {
                   ->byType(Recompense::first_mate),
               3);
     expectError("modifier for id autobot already contains value");
-    for (const char* bad : {"[['inventory', 'rum']]", "[['hero_exp', 1, 1]]", "[['inventory', 'rum', 'x']]",
-                            "[['gems', 0, 'ruby']]", "[['temporary', 0, 5]]", "[[3, 3]]"}) {
+    for (const char* bad :
+         {"[['inventory', 'rum']]", "[['hero_exp', 1, 1]]", "[['inventory', 'rum', 'x']]",
+          "[['hero_exp', 'pip', '2.5']]", "[['gems', 0, 'ruby']]", "[['temporary', 0, 5]]", "[[3, 3]]"}) {
         EXPECT_THROW(reward(bad), Error) << bad;
     }
 }

@@ -1,9 +1,11 @@
 #include "base/Format.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/HeroTasks.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/heroes/development/disassembly/IDisassembleModel.h"
 #include "game/server/IServerTime.h"
@@ -115,6 +117,59 @@ TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
     push("x", "{'heroes.devoured': {'pip:bram': {'count': 1}}}");
     push("x", "{'heroes.devoured': {'bram:pip': {'count': 2}}}");
     EXPECT_THAT(counts, ElementsAre(2));
+}
+
+TEST_F(HeroCollectionTest, TheTeamListsCopiesOfOwnAndHiredHeroesAndSkipsAnUnknownId) {
+    push("x", "{'heroes.team': ['pip', 'ghost', '1:7:odo', 'bram'],"
+              "'heroes.by_id.bram': {'gear_level': 2, 'paint': [{'item_id': 'tar'}], 'merc_id': 'm', 'expired_at': 5},"
+              "'mercs': {'1:7:odo': {'id': 'odo', 'l': 3, 'stamina': 40, 'expired_at': 99,"
+              "                      'paint': [{'item_id': 'tar'}]}}}");
+    const Ptr<PlayerHeroes> heroes = player()->heroes;
+    const List<Ptr<PlayerHero>> team = heroes->teamHeroes();
+    ASSERT_THAT(team.map([](const Ptr<PlayerHero>& entry) { return entry->id; }), ElementsAre("pip", "odo", "bram"));
+
+    const Ptr<PlayerHero> bram = heroes->by_id.get("bram");
+    EXPECT_NE(team[2], bram);
+    EXPECT_EQ(team[2]->goHero, bram->goHero);
+    EXPECT_EQ(team[2]->gear_level, 2);
+    EXPECT_EQ(team[2]->expired_at, 5);
+    EXPECT_TRUE(team[2]->paint.empty());
+    EXPECT_TRUE(team[2]->merc_id.empty());
+
+    const Ptr<PlayerHero> hire = player()->mercs.get("1:7:odo");
+    EXPECT_NE(team[1]->goHero, hire->goHero);
+    EXPECT_EQ(team[1]->goHero->ExpToNextLvl, 100);
+    EXPECT_EQ(team[1]->goHero->ExpToCurrentLvl, 0);
+    EXPECT_EQ(team[1]->goHero->Level, 3);
+    EXPECT_EQ(team[1]->stamina, 40);
+    EXPECT_EQ(team[1]->expired_at, 99);
+    EXPECT_EQ(team[1]->paint.count(), 1);
+    EXPECT_EQ(PlayerHeroExtension::copyMerc(hire, "m2", "odo", 2)->stamina,
+              2 * service<IHeroesLibrary>()->battleStaminaCost);
+}
+
+TEST_F(HeroCollectionTest, ATaskSlotTakesAHeroOfItsRarityAndOfItsFactionUnlessAnyWill) {
+    const auto hero = make<PlayerHero>();
+    hero->goHero = make<GOHero>();
+    hero->goHero->Faction = GOHeroFaction::eng;
+    hero->goHero->Rarity = GOHeroRarity::rare;
+    const struct {
+        const char* faction;
+        GOHeroRarity rarity;
+        bool meets;
+    } cases[] = {
+        {":any", GOHeroRarity::rare, true},    {"", GOHeroRarity::rare, true},
+        {"eng", GOHeroRarity::rare, true},     {"eng", GOHeroRarity::epic, false},
+        {"native", GOHeroRarity::rare, false}, {":any", GOHeroRarity::common, false},
+    };
+    for (const auto& [faction, rarity, meets] : cases) {
+        HeroRequirement slot;
+        slot.hero_faction = faction;
+        slot.hero_rarity = rarity;
+        EXPECT_EQ(HeroRequirementExtension::meets(*hero, slot), meets) << faction << " " << enumName(rarity);
+    }
+    EXPECT_EQ(PlayerHero::getEnhanceLevelString(3), "III");
+    EXPECT_EQ(PlayerHero::getEnhanceLevelString(-1), "");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "FirstLesson.h"
+#include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/data/Position.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/PvPShips.h"
+#include "game/graphics/ocean/Buoyancy.h"
 #include "game/gui/controls/images/AvatarView.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/IGameEffects.h"
@@ -226,6 +229,40 @@ TEST_F(RegionJourney, AnAttackableShipSetsOffInTheParkedShipOfItsType) {
     EXPECT_EQ(rival, parked) << "no second brig is made";
     EXPECT_EQ(parked->object()->name(), "pvp_ship_region_9_2098");
     EXPECT_TRUE(parked->getComponent<ShipAgent>()->shipEnabled);
+}
+
+TEST_F(RegionJourney, AnActiveShipSailsHomeWhenRemovedAndAShipComesBackWhereItWasSaved) {
+    startAs("veteran");
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"brigs": {"active": {
+        "2097": {"user_id": 2097, "region_id": "region_9"}, "2096": {"user_id": 2096, "region_id": "region_9"}}}}})"));
+    waitUntil([] { return service<IPlayerState>()->state()->pvp_ships.get("brigs")->active.contains("2096"); });
+    const Ref<ShipPool> pool = objectAt("PvPShips")->getComponent<ShipPool>();
+    const Ref<ShipAgent> sailing = pool->addSceneObject("pvp_ship_region_9_2097", nullptr)->getComponent<ShipAgent>();
+    ASSERT_TRUE(sailing->shipEnabled);
+    const Ref<SceneObject> spawnPoint = sailing->object()->parent();
+    const Vec3 sea = sailing->Buoyancy->transform()->position();
+
+    pool->removeFromPool("pvp_ship_region_9_2097");
+    ASSERT_TRUE(sailing);
+    EXPECT_FALSE(sailing->object()->parent());
+    EXPECT_TRUE(spawnPoint->children().empty()) << "the spawn point is free again";
+    List<Ref<SceneObject>> homes = pool->points();
+    homes.removeIf([](const Ref<SceneObject>& point) { return text::contains(point->name(), "disable"); });
+    homes.sortBy([&](const Ref<SceneObject>& home) { return Vec3::distance(home->transform()->position(), sea); });
+    EXPECT_EQ(sailing->currentDestination(), homes.front()->transform()->position());
+
+    const auto saved = make<DailyShipBattleData>();
+    saved->parentName = spawnPoint->name();
+    saved->position = make<Position4D>(Position3D(sea), 90);
+    saved->lastDestination = make<Position3D>(homes.back()->transform()->position());
+    const Ref<MapSceneObject> restored = pool->addSceneObject("pvp_ship_region_9_2096", saved);
+    ASSERT_TRUE(restored);
+    const Ref<ShipAgent> again = restored->getComponent<ShipAgent>();
+    EXPECT_EQ(restored->object()->parent(), spawnPoint);
+    EXPECT_EQ(again->Buoyancy->transform()->position().xz(), sea.xz());
+    EXPECT_NEAR(restored->transform()->eulerAngles().y, 90, 0.01f);
+    EXPECT_EQ(again->currentDestination(), homes.back()->transform()->position());
+    EXPECT_TRUE(again->shipEnabled);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/sequences/SequenceShot.h"
 #include "game/sequences/documents/NodeEditorModelFile.h"
 #include "game/sequences/documents/NodeKinds.h"
+#include "game/sequences/documents/NodeRecords.h"
 #include "game/sequences/documents/QuestRequirementsHelper.h"
 #include "support/game/GameTest.h"
 
@@ -88,6 +89,35 @@ TEST_F(SequenceSet, NodesCanBeCopiedAndRemoved) {
     EXPECT_EQ(model->linksMeta.count(), 1);
     EXPECT_EQ(QuestRequirementsHelper::requirementsEntityFields().count(), 45);
     EXPECT_EQ(QuestRequirementsHelper::goalsEntityFields().get("stash_value").fieldsCount(), 3);
+}
+
+TEST(EditorCatalogues, EachEntityDrawsItsOwnFieldsAndEachStartTypeItsOwnParts) {
+    const StringMap<QuestRequirementsHelper::EntityFields> requirements =
+        QuestRequirementsHelper::requirementsEntityFields();
+    const StringMap<QuestRequirementsHelper::EntityFields> goals = QuestRequirementsHelper::goalsEntityFields();
+    const std::pair<const char*, int> counts[] = {
+        {"none", 0},     {"node_init_complete", 0},        {"is_subscription_active", 1}, {"flag", 2},
+        {"level", 2},    {"quest_with_tag_and_status", 3}, {"hero_faction_count", 3},     {"stash_value", 3},
+        {"inventory", 3}};
+    for (const auto& [entity, count] : counts) {
+        EXPECT_EQ(requirements.at(entity).fieldsCount(), count) << entity;
+    }
+    EXPECT_EQ(goals.count(), 40);
+    EXPECT_FALSE(goals.contains("nodes") || goals.contains("global_rating"));
+    EXPECT_THAT(goals.at("counter").conditions, testing::ElementsAre("<", "<=", "=", "!=", ">=", ">", "+"));
+    EXPECT_EQ(requirements.at("counter").conditions.count(), 6);
+    EXPECT_EQ(goals.at("inventory").conditions.back(), "+");
+    EXPECT_EQ(requirements.at("pvp_building_captured").conditions.front(), "all");
+
+    using Type = QuestStartDateTime::QuestType;
+    const auto parts = [](Type type) {
+        const QuestStartDateTime::DateTimeMeta meta = QuestStartDateTime::dateTimeFields(type);
+        return List<bool>{meta.drawDate, meta.drawTime, meta.drawDay, meta.drawDailyTypes, meta.drawMonthlyTypes};
+    };
+    EXPECT_THAT(parts(Type::Timed), testing::ElementsAre(true, true, false, false, false));
+    EXPECT_THAT(parts(Type::Everyday), testing::ElementsAre(false, true, false, false, false));
+    EXPECT_THAT(parts(Type::Weekly), testing::ElementsAre(false, true, false, true, false));
+    EXPECT_THAT(parts(Type::Monthly), testing::ElementsAre(false, true, true, false, true));
 }
 
 TEST(SequenceShotHero, APositionsRoleIsTheFirstRoleItsNameHoldsAndOnlyABareLowerCaseRoleIsUsual) {

@@ -132,6 +132,8 @@ std::int64_t timeUntilHire(const Ptr<GOHero>& goHero, const Ptr<IServerTime>& se
     return goHero->Expired_at - serverTime->nowTimestamp();
 }
 
+// Lists are values here, so the copy holds lists of its own over the same shared items; a later merge into the
+// source's lists does not reach the copy.
 Hero copy(const Hero& hero) {
     const Hero result = make<PlayerHero>(*hero);
     result->paint.clear();

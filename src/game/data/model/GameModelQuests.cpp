@@ -67,7 +67,7 @@ void GameModel::checkExecuteQuests(const StringMap<Ptr<GOPlayerQuest>>& quests, 
             continue;
         }
         for (const auto& [nodeId, node] : quest->nodes) {
-            if (needsClient(node)) {
+            if (onExecuteQuest && needsClient(node)) {
                 onExecuteQuest(questId, nodeId, node->needs_client_actions);
             }
         }

@@ -175,6 +175,7 @@ void GameStatistics::sendRestoredStamina(const List<std::string>& heroIds, int p
 
 void GameStatistics::sendQuestChanges(const std::string& questId, const std::string& status) {
     const Ptr<QuestTemplate> quest = service<IQuestLibrary>()->getQuest(questId);
+    // A quest that this data does not know is still counted, under a type that says so.
     const List<EventField> fields = {
         {"quest_type", td16, quest ? quest->getQuestType() : "unknown"},
         {"quest_id", pd32, questId},

@@ -57,6 +57,15 @@ Field fieldNamed(const std::pair<std::string_view, Field> (&table)[kSize], std::
     return nullptr;
 }
 
+// A text counts only when it is a whole decimal integer: the reader's own conversion would take "5.7" as 5.
+int amountOf(const Json& value) {
+    return value.isString() ? text::tryParseInt(value.text()).value_or(0) : value.intOr(0);
+}
+
+int countOf(const Json& value) {
+    return value.isString() ? text::parseInt(value.text()) : value.asInt();
+}
+
 Entry toEntry(const Json& array) {
     const JsonRange<Json> items = array.items();
     return Entry(items.begin(), items.end());
@@ -86,11 +95,11 @@ void addTemporary(R& reward, const Entry& entry) {
 void applyEntry(R& reward, const Entry& entry) {
     const std::string name = entry[0].isNull() ? "" : entry[0].text();
     if (const auto amount = fieldNamed(kAmountEntries, name)) {
-        reward.*amount += entry[1].intOr(0);
+        reward.*amount += amountOf(entry[1]);
     } else if (const HeroTable table = fieldNamed(kHeroEntries, name)) {
-        (reward.*table)[entry[1].text()] += entry[2].asInt();
+        (reward.*table)[entry[1].text()] += countOf(entry[2]);
     } else if (name == "inventory") {
-        reward.inventory[entry[1].text()] += entry[2].asInt();
+        reward.inventory[entry[1].text()] += countOf(entry[2]);
     } else if (name == "gems" || name == "skillbook") {
         reward.inventory[format("{0}:{1}", entry[2], entry[3])] += 1;
     } else if (name == "stash_apply") {

@@ -19,6 +19,7 @@ struct EntityFields {
     bool concatValueAndCount = false;
 };
 
+/// Each call builds a new map, the shared entities first: the editor reads them too seldom to keep one.
 StringMap<EntityFields> requirementsEntityFields();
 StringMap<EntityFields> goalsEntityFields();
 
