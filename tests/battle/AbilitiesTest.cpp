@@ -86,6 +86,38 @@ TEST(Abilities, DoWhatTheirRecordsSay) {
     }
 }
 
+// A bonus bound to a kind of enemy makes nothing when the other side has none, fallen ones included.
+TEST(Abilities, BonusesBoundToAKindOfEnemyNeedOneOnTheOtherSide) {
+    const struct {
+        const char* name;
+        const char* numbers;
+        bool fallenMatch;
+        const char* owner;
+    } cases[] = {
+        {"bonus_armor", "{'armor_coef': 0.25, 'target_faction': 'eng'}", false, "100"},
+        {"bonus_armor", "{'armor_coef': 0.25, 'target_faction': 'eng'}", true, "100 armor=0.25"},
+        {"bonus_armor", "{'armor_coef': 0.25}", false, "100 armor=0.25"},
+        {"faction_crit", "{'crit_chance_static': 0.6, 'target_faction': 'eng'}", false, "100"},
+        {"faction_crit", "{'crit_chance_static': 0.6, 'target_faction': 'eng'}", true, "100 crit=0.6"},
+        {"male_block", "{'block_chance': 0.3}", false, "100"},
+        {"male_block", "{'block_chance': 0.3}", true, "100 male=0.3"},
+        {"bonus_damage", "{'damage_coef': 1.5, 'target_faction': 'eng'}", false, "100 damage=1.5"},
+    };
+    Services services;
+    for (const auto& [name, numbers, fallenMatch, owner] : cases) {
+        const Ptr<GOHero> holder = hero("owner", 100, 20, 9, {ability(Passive, name, numbers)});
+        const Ptr<GOHero> fallen = hero("fallen", 100, 1, 0);
+        fallen->setCurrentHealth(0);
+        if (fallenMatch) {
+            fallen->Faction = GOHeroFaction::eng;
+            fallen->IsMale = true;
+        }
+        Battle battle(services);
+        battle.start({holder}, {{hero("enemy", 100, 1, 0), fallen}});
+        EXPECT_EQ(describe(holder), owner) << name << " " << numbers;
+    }
+}
+
 // The area scatter is the factory's one draw, before anything of the battle draws from the same source.
 TEST(Abilities, TheFactoryDrawsTheAreaScatterAsItBuildsTheCatalogue) {
     constexpr int kSeed = 417;

@@ -1,5 +1,6 @@
 #include "ControlsTest.h"
 #include "base/Fields.h"
+#include "base/Format.h"
 #include "engine/scene/ComponentClasses.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/ScrollRect.h"
@@ -169,6 +170,42 @@ children: [{name: content}, {name: itemTemplate, active: false, Image: {}, Numbe
     runFrames(2);
     EXPECT_TRUE(canTap("Cell2400"));
     EXPECT_LE(grid->content->object()->childCount(), 15);
+}
+
+// The model alone: what each change announces, and what waits for the next update.
+TEST(ItemsListViewEventModelTest, ChangesAnnounceOnlyWhatIsShownAndWaitForTheNextUpdate) {
+    const auto model = make<ItemsListViewEventModel<int>>();
+    List<std::string> heard;
+    model->onRefresh += [&] { heard.push_back("refresh"); };
+    model->onAdded += [&](const Payload& item, int at) { heard.push_back(format("+{0}@{1}", item.as<int>(), at)); };
+    model->onRemoving += [&](const Payload& item) { heard.push_back(format("-{0}", item.as<int>())); };
+    model->onRefreshed += [&](const Payload& from, const Payload& to, int at) {
+        heard.push_back(format("{0}>{1}@{2}", from.as<int>(), to.as<int>(), at));
+    };
+    model->refresh();
+    const auto shared = make<SharedList<int>>(List<int>{3, 1, 12, 2});
+    model->replace(shared);
+    model->sort([](int a, int b) { return a - b; });
+    model->filter([](int number) { return number < 10; });
+    EXPECT_THAT(model->current(), ElementsAre(3, 1, 12, 2)) << "nothing is sorted or filtered before an update";
+    model->refresh();
+    EXPECT_THAT(model->current(), ElementsAre(1, 2, 3));
+    EXPECT_THAT(*shared, ElementsAre(1, 2, 3, 12)) << "the caller's list is the model's own";
+
+    model->add(14);
+    model->remove(12);
+    model->replace(12, 4);
+    model->refresh(12);
+    int hidden = 0;
+    EXPECT_TRUE(model->has([](int number) { return number > 10; }, hidden));
+    EXPECT_EQ(hidden, 12);
+    EXPECT_EQ(model->getItem([](int number) { return number > 10; }), 0);
+
+    model->add(0);
+    model->replace(3, 5);
+    model->replace({0, 2, 5, 14, 7}, [](int a, int b) { return a == b; });
+    EXPECT_THAT(heard, ElementsAre("refresh", "refresh", "+0@0", "3>5@3", "-1", "+7@3", "0>0@0", "2>2@1", "5>5@2"));
+    EXPECT_THAT(*shared, ElementsAre(0, 2, 5, 7, 12, 14)) << "an item that the filter hides stays in the model";
 }
 
 TEST_F(ControlsTest, APoolReusesItsItemsAndABatchShowsThemOnlyAtItsEnd) {

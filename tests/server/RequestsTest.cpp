@@ -35,11 +35,10 @@ TEST(RequestRecords, AreWrittenWithTheirMembersInOrder) {
                 R"("extended_params":{"counters":{"crit":2}},"name":"battle_finish","cmd_id":0})"},
         {SMSendMessage("r", "é"), R"({"serverType":1,"answerByName":false,"room_id":"r","message":"\u00E9",)"
                                   R"("name":"send_message","cmd_id":0})"},
-        {SMCPlayersSearch(1, 0, 0, 1, ""),
-         R"({"serverType":2,"answerByName":false,"args":{"page":1,"rating":0,"power":0,"is_not_clan_member":1},)"
-         R"("name":"users_info_search","cmd_id":0})"},
-        {SMCPlayersSearch(2, 5, 6, 0, "Ann"),
-         R"({"serverType":2,"answerByName":false,"args":{"page":2,"rating":5,"power":6,"is_not_clan_member":0,)"
+        {SMCPlayersSearch(1, 0, 0, 0, ""),
+         R"({"serverType":2,"answerByName":false,"args":{"page":1},"name":"users_info_search","cmd_id":0})"},
+        {SMCPlayersSearch(2, 5, 6, 1, "Ann"),
+         R"({"serverType":2,"answerByName":false,"args":{"page":2,"rating":5,"power":6,"is_not_clan_member":1,)"
          R"("name":"Ann"},"name":"users_info_search","cmd_id":0})"},
         {SMEditStashSetting(1, 0.5f, 0.1f, 0),
          game + R"("args":{"clan_leader":1.0,"clan_first_assistant":0.5,"clan_officer":0.1,"clan_member":0.0},)"

@@ -26,6 +26,8 @@ bool isListedBefore(const Ptr<QuestWrapper>& a, const Ptr<QuestWrapper>& b) {
 QuestsModel::QuestsModel(Ptr<ILog> log, Ptr<IQuestLibrary> questLibrary, Ptr<IPlayerState> playerState,
                          Ptr<IServer> server)
     : ServerModel(log, server), _questLibrary(questLibrary), _playerState(playerState) {
+    // Followed under every spelling of the key, "=quests" too: a change only marks the lists for a rebuild, and a
+    // replaced quest list needs that rebuild as much as a merged one.
     stateChangeTrack("quests", bindWeak(this, &QuestsModel::onChanged));
 }
 

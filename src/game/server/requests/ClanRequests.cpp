@@ -155,9 +155,12 @@ SMClanSearch::SMClanSearch(int rating, int size, const std::optional<std::string
 SMCPlayersSearch::SMCPlayersSearch(int page, int rating, int power, int isNotClanMember, const std::string& playerName)
     : SMUserInfo(CommandName) {
     setArg("page", page);
-    setArg("rating", rating);
-    setArg("power", power);
-    setArg("is_not_clan_member", isNotClanMember);
+    if (rating >= 1)
+        setArg("rating", rating);
+    if (power >= 1)
+        setArg("power", power);
+    if (isNotClanMember >= 1)
+        setArg("is_not_clan_member", isNotClanMember);
     if (!playerName.empty())
         setArg("name", playerName);
 }

@@ -7,6 +7,8 @@ namespace tw {
 
 SubscriptionPromoModel::SubscriptionPromoModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState)
     : ServerModel(std::move(log), std::move(server)), _playerState(std::move(playerState)) {
+    // Followed under every spelling of the keys: a change only marks the offers for a new reading, and a replaced
+    // "show" needs that as much as a merged one.
     stateChangeTrack("subscriptions.offers.show", bindWeak(this, [this] { _offersChanged = true; }));
 }
 

@@ -18,7 +18,8 @@ Ref<Component> ItemsPool::GetItem() {
 }
 
 void ItemsPool::Recycle(const Ref<Component>& item) {
-    // A copy, since the caller's may be the list's own entry.
+    // A copy, since the caller's may be the list's own entry. An item that is not in use goes back only once: put on
+    // the stack twice, it would be handed out twice.
     const Ref<Component> recycled = item;
     if (!_batchMode && _activeItems.remove(recycled)) {
         _itemsStack.push_back(recycled);
