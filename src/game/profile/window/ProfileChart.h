@@ -69,7 +69,7 @@ public:
     void toggleInnerText(bool shown);
     void toggleOuterText(bool shown);
     /// Shows the percent on a line under the name, outside the disc, for a slice too narrow to hold it beside its
-    /// neighbour's.
+    /// neighbour's. It goes with the name while a popup is open, whose figures say more.
     void movePercentToName();
     bool percentOnName() const { return _percentOnName; }
     float start() const { return _start; }
