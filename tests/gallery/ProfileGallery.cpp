@@ -5,6 +5,7 @@
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/ProfilePresenter.h"
 #include "game/profile/SettingsWindowPresenter.h"
 #include "game/profile/levelup/LevelUpWindow.h"
@@ -13,6 +14,8 @@
 #include "game/profile/window/ProfileChart.h"
 #include "game/profile/window/ProfileWindow.h"
 #include "standin/features/Rewards.h"
+
+#include <tuple>
 
 namespace tw {
 
@@ -65,6 +68,22 @@ GALLERY_VARIANT(ProfileWindow, Slice) {
     const Ref<ProfileChart> chart = SceneObject::findOfType<ProfileChart>();
     chart->toggleDetails(chart->parts().front());
     runSeconds(0.5f);
+}
+
+// Two narrow slices side by side, whose percents have no room on the disc between their edges.
+GALLERY_VARIANT(ProfileWindow, NarrowSlices) {
+    openProfile(*this, Rival);
+    List<Ptr<Chart>> charts;
+    for (const auto& [value, name, color] : {std::tuple(0.43f, "general_pve", GUIConstant::ColorAction()),
+                                             {0.09f, "general_tour", GUIConstant::ColorAttention()},
+                                             {0.05f, "general_pvpbuilding", GUIConstant::ColorInfo()},
+                                             {0.43f, "general_pvpship", GUIConstant::ColorWarning()}}) {
+        charts.push_back(make<Chart>(color, value, name, List<Chart::ChartDetail>()));
+    }
+    const Ref<ProfileChart> chart = SceneObject::findOfType<ProfileChart>();
+    chart->show(charts);
+    chart->animateAppear();
+    runSeconds(1);
 }
 
 GALLERY_VARIANT(ProfileWindow, Filter) {

@@ -107,6 +107,52 @@ TEST_F(ProgressQuestJourney, ACaptainSignsOnAfterTheCoveAndHoldsBackTheFirstTapA
     EXPECT_EQ(service<IGameModel>()->player()->defenders->team[0]->id, "bram");
 }
 
+// The landing's first fight comes only after the captain's word, however the player leaves it: a restart in the middle
+// of the word gives it again from its start, with her hand back on the landing and the tap held for her, so no fight
+// there is won while her hand still waits on the map.
+TEST_F(ProgressQuestJourney, ARestartDuringTheCaptainsWordGivesItAgainBeforeTheLandingsFirstFight) {
+    startPastTheCove();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_landing")); });
+    tap(landingIcon());
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    relaunch();
+    waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); }, 60);
+    waitForInterface();
+    EXPECT_EQ(reportsOf("quest_tutorial_captain"), 0u);
+    meetTheCaptainAtTheLanding(*this);
+    EXPECT_TRUE(standin().requests("mission_start").empty()) << "the held tap opened the landing";
+    waitUntil([&] { return reportsOf("quest_tutorial_captain") == 1; });
+    tap(landingIcon());
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    EXPECT_FALSE(static_cast<bool>(SceneObject::findActive("hand_landing")));
+    winOnTheServer(kLanding);
+    waitUntil([&] { return completed("quest_tutorial_captain"); });
+    EXPECT_EQ(reportsOf("quest_tutorial_captain"), 1u);
+}
+
+// The report that her word is over is cut on its way: it goes again on the new connection, and the landing opens.
+TEST_F(ProgressQuestJourney, TheReportOfTheCaptainsWordCutOnItsWayGoesAgain) {
+    tolerateErrors("socket reconnect");
+    startPastTheCove();
+    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_landing")); });
+    tap(landingIcon());
+    waitUntil([&] { return topWindowName() == "Talk"; });
+    runSeconds(0.6f);
+    tapAt({120, 360});
+    runSeconds(0.6f);
+    standin().cutAfter(standin::Service::Game, standin::Direction::FromClient, 0);
+    tapAt({120, 360});
+    waitUntil([&] { return reportsOf("quest_tutorial_captain") == 1; }, 30);
+    EXPECT_GE(countLogged("Resending messages"), 1) << "the report went through uncut";
+    waitUntil([&] { return topWindowName().empty() && !service<IGameEffects>()->inputBlocked(); }, 30);
+    waitForInterface();
+    runSeconds(1.5f);
+    EXPECT_FALSE(static_cast<bool>(SceneObject::findActive("hand_landing")));
+    tap(landingIcon());
+    waitUntil([&] { return topWindowName().starts_with("EncounterWindow"); });
+    EXPECT_TRUE(standin().player("quests.current.quest_tutorial_captain.nodes.recruit.needs_client_actions") == "");
+}
+
 TEST_F(ProgressQuestJourney, TheFirstFightWonAtTheLighthouseCallsOffTheRumRunAndScattersThePearlRaiders) {
     startPastTheCove({kLanding, kReef});
     waitUntil([&] { return isActive(kRumRunners) && isActive(kPearlBeds); });

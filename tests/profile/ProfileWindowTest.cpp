@@ -1,4 +1,5 @@
 #include "game/profile/window/ProfileWindow.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
@@ -217,6 +218,70 @@ TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
             }
         }
     }
+}
+
+// Narrow slices side by side put their percents closer than their width: "9%" ran over "5%". Wherever the narrow
+// neighbours lie on the circle, and in a script of its own, every slice's percent shows once, on the disc or under its
+// name, with letters clear of every other percent, and all of it in the window.
+TEST_F(ProfileWindowTest, EverySlicesPercentReadsClearOfTheOthers) {
+    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+    window->show();
+    window->dataReceived();
+    waitForInterface();
+    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    const std::array<Vec3, 4> frame = objectAt("ProfileWindow")->getComponent<RectTransform>()->worldCorners();
+    const auto letters = [](const Ref<Text>& label) {
+        const Rect drawn = label->drawnRect();
+        const Vec3 low = label->rectTransform()->transformPoint({drawn.xMin(), drawn.yMin(), 0});
+        const Vec3 high = label->rectTransform()->transformPoint({drawn.xMax(), drawn.yMax(), 0});
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const char* names[] = {"general_pve", "general_tour", "general_pvpbuilding", "general_pvpship"};
+    const List<float> cases[] = {
+        {0.43f, 0.09f, 0.05f, 0.43f}, {0.09f, 0.05f, 0.43f, 0.43f}, {0.43f, 0.43f, 0.09f, 0.05f},
+        {0.05f, 0.43f, 0.43f, 0.09f}, {0.66f, 0.20f, 0.09f, 0.05f}, {0.02f, 0.03f, 0.05f, 0.9f},
+        {0.6f, 0.1f, 0.1f, 0.2f},     {0.3f, 0.05f, 0.6f, 0.05f},   {0.45f, 0.05f, 0.05f, 0.45f},
+    };
+    int movedOut = 0;
+    for (const char* locale : {"en_US", "ja_JP"}) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        for (const List<float>& values : cases) {
+            List<Ptr<Chart>> charts;
+            for (int i = 0; i < values.count(); ++i) {
+                charts.push_back(make<Chart>(Color::white(), values[i], names[i], List<Chart::ChartDetail>()));
+            }
+            chart->show(charts);
+            runFrames(2);
+            const std::string shares = text::join(values.map([](float v) { return format("{0}", v); }), " ");
+            List<Ref<Text>> onDisc;
+            for (const Ref<ChartPart>& part : chart->parts()) {
+                const std::string percent = part->object()->findDescendant("_innerText")->getComponent<Text>()->text();
+                const bool onName = text::contains(part->outerText()->shownText(), "\n" + percent);
+                EXPECT_NE(part->object()->findDescendant("_innerText")->activeSelf(), onName)
+                    << locale << " " << shares << ": " << percent << " shows " << (onName ? "twice" : "nowhere");
+                movedOut += onName ? 1 : 0;
+                const Ref<Text> shown =
+                    onName ? part->outerText() : part->object()->findDescendant("_innerText")->getComponent<Text>();
+                const Rect box = letters(shown);
+                EXPECT_TRUE(box.xMin() >= frame[0].x && box.xMax() <= frame[2].x && box.yMin() >= frame[0].y &&
+                            box.yMax() <= frame[2].y)
+                    << locale << " " << shares << ": " << percent << " runs out of the window";
+                if (!onName) {
+                    onDisc.push_back(shown);
+                }
+            }
+            for (int a = 0; a < onDisc.count(); ++a) {
+                for (int b = a + 1; b < onDisc.count(); ++b) {
+                    EXPECT_FALSE(letters(onDisc[a]).overlaps(letters(onDisc[b])))
+                        << locale << " " << shares << ": " << onDisc[a]->text() << " runs into " << onDisc[b]->text();
+                }
+            }
+            const List<std::string> faults = overflowingLabels();
+            EXPECT_TRUE(faults.empty()) << locale << " " << shares << ":\n" << text::join(faults, "\n");
+        }
+    }
+    EXPECT_GT(movedOut, 0) << "no case had percents too close for the disc";
+    service<ILocalization>()->setLocale("en_US", false, true);
 }
 
 TEST_F(ProfileWindowTest, AMembersClanStaysWhenTheClanItemsAreShownAgain) {

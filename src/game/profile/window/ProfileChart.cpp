@@ -48,6 +48,10 @@ constexpr float LeastNameHeight = 130;
 constexpr float DrawnRadius = 0.8f;
 /// Between a name's letters and the rim of the disc.
 constexpr float RimSpacing = 8;
+/// Between the letters of two percents on the disc.
+constexpr float PercentSpacing = 4;
+/// A percent under a name reads as the ones on the disc do.
+constexpr char PercentColor[] = "FFFFFF";
 
 /// Layers are numbered from 1, so a part's layer is its index plus one.
 std::string layerParameter(const char* name, int index) {
@@ -61,6 +65,15 @@ int scaleComponent(int index, int count) {
 
 int detailNumber(const Json& value) {
     return value.isInteger() ? value.asInt() : 0;
+}
+
+/// Where a label's letters lie, in the pie's own space.
+Rect lettersIn(const Ref<RectTransform>& pie, const Text& label) {
+    const Ref<RectTransform> box = label.rectTransform();
+    const Rect drawn = label.drawnRect();
+    const Vec3 low = pie->inverseTransformPoint(box->transformPoint({drawn.xMin(), drawn.yMin(), 0}));
+    const Vec3 high = pie->inverseTransformPoint(box->transformPoint({drawn.xMax(), drawn.yMax(), 0}));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 } // namespace
@@ -119,6 +132,7 @@ void ChartPart::init(const Ptr<Material>& material, int index, Color color, floa
 }
 
 void ChartPart::update(float share) {
+    _share = share;
     const float angle = (share * 0.5f + _start) * 2.0f * std::numbers::pi_v<float>;
     const Vec2 direction(std::sin(angle), std::cos(angle));
     _innerText->rectTransform()->setAnchoredPosition(direction * Radius * _innerTextDistance);
@@ -150,6 +164,14 @@ void ChartPart::update(float share) {
         _buttonHooked = true;
         _outerButton->onClick += bind(this, [this] { onClick(Ref<ChartPart>(this)); });
     }
+}
+
+void ChartPart::movePercentToName() {
+    _percentOnName = true;
+    toggleInnerText(false);
+    _outerText->setText(format("{0}\n{1}", _outerText->text(), GUIUtils::colorize(_innerText->text(), PercentColor)));
+    // The name is a line taller now, and may want more room.
+    update(_share);
 }
 
 void ChartPart::updateFill(float fill) {
@@ -261,10 +283,40 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
     for (int layer = count; layer < Layers; ++layer) {
         _material->setFloat(layerParameter("_Progress", layer), 0);
     }
+    makeRoomForPercents();
     separateNames();
     keepNamesOffTheDisc();
     _emptyText->object()->setActive(!charts.any([](const Ptr<Chart>& chart) { return !chart->dummy; }));
     _raycast->object()->setAsLastSibling();
+}
+
+// The smallest slice is drawn a tenth of the circle wide, and at the least size of type two such slices side by side
+// have no room on the disc for both percents ("9%" ran over "5%"), nor the disc for them nearer its rim or its centre:
+// the narrower of two percents that would touch moves under its slice's name, whose room beside the pie is kept.
+void ProfileChart::makeRoomForPercents() {
+    const Ref<RectTransform> pie = rectTransform();
+    const auto touching = [&](const Ref<ChartPart>& one, const Ref<ChartPart>& other) {
+        if (!one->innerText()->object()->activeSelf() || !other->innerText()->object()->activeSelf()) {
+            return false;
+        }
+        const Rect a = lettersIn(pie, *one->innerText());
+        const Rect b = lettersIn(pie, *other->innerText());
+        return a.xMin() < b.xMax() + PercentSpacing && b.xMin() < a.xMax() + PercentSpacing &&
+               a.yMin() < b.yMax() + PercentSpacing && b.yMin() < a.yMax() + PercentSpacing;
+    };
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int a = 0; a < _parts.count() && !moved; ++a) {
+            for (int b = a + 1; b < _parts.count() && !moved; ++b) {
+                if (touching(_parts[a], _parts[b])) {
+                    const Ref<ChartPart>& narrower =
+                        _parts[b]->data->value <= _parts[a]->data->value ? _parts[b] : _parts[a];
+                    narrower->movePercentToName();
+                    moved = true;
+                }
+            }
+        }
+    }
 }
 
 // Small slices side by side put their names closer than a line apart: on each side, a name that would touch the one
@@ -300,11 +352,9 @@ void ProfileChart::keepNamesOffTheDisc() {
             continue;
         }
         const Ref<RectTransform> box = name->rectTransform();
-        const Rect drawn = name->drawnRect();
-        const Vec3 low = pie->inverseTransformPoint(box->transformPoint({drawn.xMin(), drawn.yMin(), 0}));
-        const Vec3 high = pie->inverseTransformPoint(box->transformPoint({drawn.xMax(), drawn.yMax(), 0}));
-        const float nearX = std::max({low.x, 0.0f, -high.x});
-        const float nearY = std::max({low.y, 0.0f, -high.y});
+        const Rect letters = lettersIn(pie, *name);
+        const float nearX = std::max({letters.xMin(), 0.0f, -letters.xMax()});
+        const float nearY = std::max({letters.yMin(), 0.0f, -letters.yMax()});
         if (nearY >= rim || std::hypot(nearX, nearY) >= rim) {
             continue;
         }

@@ -68,8 +68,13 @@ public:
     bool selected() const;
     void toggleInnerText(bool shown);
     void toggleOuterText(bool shown);
+    /// Shows the percent on a line under the name, outside the disc, for a slice too narrow to hold it beside its
+    /// neighbour's. It goes with the name while a popup is open, whose figures say more.
+    void movePercentToName();
+    bool percentOnName() const { return _percentOnName; }
     float start() const { return _start; }
     bool rightSide() const { return _rightSide; }
+    const Ref<Text>& innerText() const { return _innerText; }
     const Ref<Text>& outerText() const { return _outerText; }
 
 private:
@@ -88,6 +93,8 @@ private:
     int _partIndex = 0;
     int _partsCount = 0;
     bool _buttonHooked = false;
+    float _share = 0;
+    bool _percentOnName = false;
 };
 
 /// Draws a list of slices on one material of four layers, and opens the popup of a tapped slice.
@@ -121,6 +128,7 @@ private:
     void prepare();
     Ref<SceneObject> createDetails(const std::string& title, const List<Chart::ChartDetail>& details);
     void animateClose();
+    void makeRoomForPercents();
     void separateNames();
     void keepNamesOffTheDisc();
     std::string localizedName(const std::string& name) const;
