@@ -167,7 +167,6 @@ void ChartPart::update(float share) {
 }
 
 void ChartPart::movePercentToName() {
-    _percentOnName = true;
     toggleInnerText(false);
     _outerText->setText(format("{0}\n{1}", _outerText->text(), GUIUtils::colorize(_innerText->text(), PercentColor)));
     // The name is a line taller now, and may want more room.

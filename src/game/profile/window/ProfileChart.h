@@ -71,7 +71,6 @@ public:
     /// Shows the percent on a line under the name, outside the disc, for a slice too narrow to hold it beside its
     /// neighbour's. It goes with the name while a popup is open, whose figures say more.
     void movePercentToName();
-    bool percentOnName() const { return _percentOnName; }
     float start() const { return _start; }
     bool rightSide() const { return _rightSide; }
     const Ref<Text>& innerText() const { return _innerText; }
@@ -94,7 +93,6 @@ private:
     int _partsCount = 0;
     bool _buttonHooked = false;
     float _share = 0;
-    bool _percentOnName = false;
 };
 
 /// Draws a list of slices on one material of four layers, and opens the popup of a tapped slice.
