@@ -33,6 +33,11 @@ constexpr float kGroundShare = 0.25f;
 /// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
 constexpr float kTouchingPixels = 4;
 
+/// How much further, in screen pixels, a sailing ship's marker keeps from the places' markers and the controls than
+/// they keep from each other: it comes to rest wherever its ship stops, and the rims that the others may lay on one
+/// another, with the half unit that a marker standing still may lie off its way, would then lie on it for good.
+constexpr float kSailingRoomPixels = 2;
+
 /// A way clear that is shorter than this part of the one a marker stands at takes it there instead.
 constexpr float kMuchShorter = 0.5f;
 
@@ -98,6 +103,14 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
 bool liesOn(const List<Rect>& boxes, const List<Rect>& others) {
     return boxes.any(
         [&](const Rect& box) { return others.any([&](const Rect& other) { return reachInto(box, other); }); });
+}
+
+List<Rect> grown(const List<Rect>& boxes, float by) {
+    List<Rect> larger;
+    for (const Rect& box : boxes) {
+        larger.push_back({box.min() - Vec2(by, by), box.size() + Vec2(by, by) * 2});
+    }
+    return larger;
 }
 
 List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
@@ -547,7 +560,7 @@ void Label::keepClearOfControls() {
     // camera moved.
     const Vec2 slid = _slide ? (_slide->to - _slide->from) * pixelsPerUnit : Vec2();
     const Vec2 aimed = _aim ? *_aim * pixelsPerUnit : slid;
-    const std::optional<Vec2> slide = slideClear(home, aimed, controls);
+    const std::optional<Vec2> slide = slideClear(moves() ? grown(home, kSailingRoomPixels) : home, aimed, controls);
     giveWay(!slide);
     const Vec2 aim = slide.value_or(aimed);
     _aim = aim / pixelsPerUnit;
