@@ -560,6 +560,44 @@ TEST_F(HeroRequests, TheRulesOfGiving) {
     EXPECT_EQ(statusOf("1"), DonateStatus::cardOnRequest);
 }
 
+// The common pip may be given 8 times to one request in the driftwood league, and 30 cards in a period.
+TEST_F(HeroRequests, TheLimitsCountWhatWasGivenAndAReachedOneNamesItsNumber) {
+    addRequest("1", 2, "pip");
+    struct Case {
+        const char* limits;
+        DonateStatus status;
+        int limitCount;
+    };
+    for (const Case& test : {
+             Case{"{'all.value': 29, 'requests.1': 7}", DonateStatus::possible, 0},
+             Case{"{'all.value': 30, 'requests.1': 7}", DonateStatus::alldonateLimit, 30},
+             Case{"{'all.value': 31, 'requests.1': 9}", DonateStatus::alldonateLimit, 30},
+             Case{"{'all.value': 0, 'requests.1': 8}", DonateStatus::raritydonateLimit, 8},
+             Case{"{'all.value': 0, '=requests': {'2': 8}}", DonateStatus::possible, 0},
+         }) {
+        SCOPED_TRACE(test.limits);
+        change(format("{{'clan.requests_hero_storage.limit': {0}}}", test.limits));
+        const Ptr<RequestMessage> record = records.at("1");
+        EXPECT_EQ(record->donateStatus, test.status);
+        EXPECT_EQ(record->limitCount, test.limitCount);
+        EXPECT_EQ(record->cardsHave, 2);
+    }
+
+    // A clan without a league allows none: any count recorded for the request stops it, even 0.
+    change("{'clan.info': {'-league': 1}}");
+    change("{'clan.requests_hero_storage.limit': {'=requests': {'1': 0}}}");
+    EXPECT_EQ(records.at("1")->donateStatus, DonateStatus::raritydonateLimit);
+    change("{'clan.requests_hero_storage.limit': {'=requests': {}}}");
+    EXPECT_EQ(records.at("1")->donateStatus, DonateStatus::possible);
+
+    // A hero only known, not owned, is neither asked for nor given, whatever its cards.
+    change("{'heroes.by_id.pip.status': 0}");
+    change("{'clan.requests_hero_storage.limit': {'=requests': {'1': 0}}}");
+    EXPECT_EQ(records.at("1")->donateStatus, DonateStatus::haventCard);
+    EXPECT_EQ(records.at("1")->cardsHave, 0);
+    EXPECT_TRUE(requests->getHeroToRequests().empty());
+}
+
 TEST_F(HeroRequests, OnlyARewardedDonationCallsBack) {
     List<int> rewards;
     const auto donate = [&] {

@@ -123,6 +123,25 @@ TEST_F(SceneryTest, AGlideTurnsTheShorterWayInRealTimeAndOneToNowhereIsComplete)
     EXPECT_TRUE(rig->isTransitionComplete());
 }
 
+TEST_F(SceneryTest, AGlideThatOnlyMovesOrOnlyTurnsLeavesTheOtherAlone) {
+    const auto rig =
+        spawn("{position: [1, 2, 3], rotation: [0, 90, 0], Transition: {}}")->getComponent<Cameras::Transition>();
+    rig->animateTransition(Vec3(5, 2, 3), rig->transform()->rotation(), 1);
+    runSeconds(0.5f);
+    EXPECT_LT(Quat::angle(rig->transform()->rotation(), Quat::euler({0, 90, 0})), 0.01f);
+    runSeconds(0.6f);
+    EXPECT_TRUE(rig->isTransitionComplete());
+    EXPECT_LT(Vec3::distance(rig->transform()->position(), Vec3(5, 2, 3)), 1e-4f);
+
+    rig->animateTransition(rig->transform()->position(), Quat::euler({0, 180, 0}), 1);
+    EXPECT_FALSE(rig->isTransitionComplete());
+    runSeconds(0.5f);
+    EXPECT_LT(Vec3::distance(rig->transform()->position(), Vec3(5, 2, 3)), 1e-4f);
+    runSeconds(0.6f);
+    EXPECT_TRUE(rig->isTransitionComplete());
+    EXPECT_LT(Quat::angle(rig->transform()->rotation(), Quat::euler({0, 180, 0})), 0.01f);
+}
+
 TEST_F(SceneryTest, APitchingCameraRollsAgainstTheSkyAndGivesItBack) {
     const Ref<Transform> sky = spawn("name: Skybox")->transform();
     const Ref<SceneObject> camera = spawn("CameraPitching: {}");

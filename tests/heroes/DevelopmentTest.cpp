@@ -164,5 +164,44 @@ TEST_F(DevelopmentTest, TheBotHasAVictimOnlyWhileItIsAtWork) {
     EXPECT_EQ(updates, 3);
 }
 
+TEST_F(DevelopmentTest, WithoutItsSectionTheBotIsOffAndItsSettingsTravelWholeAsText) {
+    const auto bot = service<IAutoBotModel>();
+    EXPECT_FALSE(bot->isAutoBotEnabled());
+    EXPECT_FALSE(bot->isAutoBotActiveAndEnabled());
+    EXPECT_FALSE(bot->nextVictim());
+    EXPECT_EQ(bot->partyLimit(), 0);
+    EXPECT_FALSE(bot->isCurrentPveVictim(""));
+    EXPECT_FALSE(bot->isCurrebtPvpShipVictim(""));
+    const Ptr<GOAutoBotSettings> fresh = bot->botSettings();
+    EXPECT_NE(fresh.get(), bot->botSettings().get());
+    EXPECT_EQ(fresh->mode, BotAgression::easy);
+    EXPECT_EQ(fresh->pve + fresh->pvp_ships, 0);
+
+    fresh->mode = BotAgression::hard;
+    fresh->pvp_ships = 1;
+    bot->updSettingsAutoBot(fresh);
+    EXPECT_EQ(server().lastRequest("autobot_settings")["args"].dump(),
+              R"({"heroes":[],"pve":0,"pvp_ships":1,"mode":"hard"})");
+
+    // On but not granted is off; a suspended bot has no victim, whatever the document still names.
+    push("x", "{'=autobot': {'enabled': 0, 'is_on': 1, 'status': 1, 'limit': 3,"
+              " 'next_victim': {'type': 1, 'user_id': '42', 'attack_time': 5}}}");
+    EXPECT_FALSE(bot->isAutoBotActive());
+    EXPECT_EQ(bot->partyLimit(), 3);
+    EXPECT_EQ(bot->botStatus(), AutoBotStatus::suspend);
+    EXPECT_FALSE(bot->isCurrebtPvpShipVictim("42"));
+    List<std::string> heard;
+    bot->onNextVictimUpdated += [&](const Ptr<GOAutoBotNextVictim>& victim) { heard.push_back(victim->user_id); };
+    bot->onBotSettingsUpdated +=
+        [&](const Ptr<GOAutoBotSettings>& settings) { heard.push_back(enumName(settings->mode)); };
+    bot->onBotActiveUpdated += [&](bool active) { heard.push_back(active ? "on" : "off"); };
+    push("x", "{'autobot': {'enabled': 1, 'is_on': 0, 'status': 0}}");
+    EXPECT_THAT(heard, testing::ElementsAre("42", "easy", "off"));
+    EXPECT_TRUE(bot->isAutoBotEnabled());
+    EXPECT_FALSE(bot->isAutoBotActive());
+    EXPECT_TRUE(bot->isCurrebtPvpShipVictim("42"));
+    EXPECT_FALSE(bot->isCurrentPveVictim("42"));
+}
+
 } // namespace
 } // namespace tw

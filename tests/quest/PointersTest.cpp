@@ -123,6 +123,38 @@ TEST_F(PointersTest, AnArrowFollowsItsTargetFromScreenToWindowAndBack) {
     EXPECT_EQ(countOf("arrow"), 0);
 }
 
+TEST_F(PointersTest, AScreensNameAlonePointsAtTheScreenAndOneRemovalStopsEveryPointerOfItsId) {
+    run("{'show_arrow': [['Stage'], [], 0, 'twin', -1]}, {'show_arrow': [['Stage.Helm'], [], 0, 'twin', -1]},"
+        "{'show_arrow': [['Stage.Helm'], [], 0, '', -1]}, {'neverend': []}");
+    EXPECT_TRUE(gui()->currentScreen()->viewObject()->find("twin"));
+    EXPECT_TRUE(objectAt("Helm/twin"));
+
+    // Only a removal that names the pointer counts: one without a name leaves even the nameless arrow.
+    raise("arrow_remove");
+    raise("arrow_remove", "twin");
+    runFrames(1);
+    EXPECT_EQ(countOf("twin"), 0);
+    EXPECT_EQ(helm->object()->getComponentsInChildren<TutorialArrow>().count(), 1);
+    openChart();
+    EXPECT_EQ(countOf("twin"), 0);
+}
+
+TEST_F(PointersTest, ATipTakesTheWindowsEntryOfItsPathAndGoesWithATargetItDoesNotHangFrom) {
+    run("{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'Top'}],"
+        "  [{'targetName': 'Helm', 'position': 'Bottom'}], 0, 'tip', '0;0', -1, 0, 0, '']}, {'neverend': []}");
+    runFrames(2);
+    expectError("tutorial/helm");
+    EXPECT_THAT(logText(), testing::HasSubstr("show on 'Helm' at 'Bottom' with 'tutorial/helm'"));
+    EXPECT_TRUE(objectAt("tip")->getComponent<TutorialTip>());
+    EXPECT_FALSE(helm->object()->findDescendant("tip"));
+
+    helm->object()->destroy();
+    runFrames(1);
+    raise("otherui_refreshed");
+    runSeconds(0.5f);
+    EXPECT_EQ(countOf("tip"), 0);
+}
+
 TEST_F(PointersTest, AHandAndATipShowOnTheirTargetAndGoWithTheNode) {
     run("{'show_hand': ['hand', 'Helm', 'Tap', '0;20', 'Top', -1]},"
         "{'show_tip': ['tutorial/helm', [{'targetName': 'Stage.Helm', 'position': 'BottomRight'}], [], 0, 'tip', "

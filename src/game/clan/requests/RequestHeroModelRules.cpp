@@ -75,7 +75,8 @@ RequestHeroModel::Donation RequestHeroModel::checkDonateCardPossible(const std::
         return {DonateStatus::haventCard};
     }
 
-    // The two limits, the period's first; a player at both is told of the period's.
+    // The two limits, the period's first; a player at both is told of the period's. They need the hero's cards for
+    // the answer, so they stay a step of this check rather than a call of their own.
     const Ptr<RequestLimit> limits = donationLimits();
     if (limits->all && checkAllLimit(limits->all->value)) {
         return {DonateStatus::alldonateLimit, hero->exp, ClanGOHelper::playerClanData()->hero_request->limit};

@@ -25,7 +25,7 @@ enum class GOAutoBotLogType { unknown, battle, alert };
 TW_ENUM(GOAutoBotLogType);
 
 struct GOAutoBotSettings : Record {
-    List<std::string> heroes;
+    List<std::string> heroes; // an absent party reads as an empty one, which is what the settings request sends
     BotAgression mode = BotAgression::easy;
     int pve = 0;
     int pvp_ships = 0;

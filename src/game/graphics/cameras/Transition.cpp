@@ -30,7 +30,8 @@ void Transition::animateTransition(ObjectArg targetTransform) {
 void Transition::animateTransition(Vec3 position, Quat rotation, float time,
                                    std::optional<EaseCurveType> easeTypeReplace) {
     leavePose();
-    // With nowhere to go the glide is over at once; whoever waits for it must not hang.
+    // With nowhere to go the glide is over at once. Left as it was, the flag of a glide just stopped would never be
+    // set, and whoever waits for it would hang.
     _isTransitionComplete = true;
     const EaseCurveType ease = easeTypeReplace.value_or(easeType);
     if (Vec3::distance(previousPosition, position) > kSamePlace) {

@@ -31,6 +31,8 @@ public:
 
 private:
     void leavePose();
+    /// `setter` is the rig's own world position or Euler-angle setter, and the end is a small handler that sets the
+    /// flag, so the glide needs no setters or completion method of its own.
     void tween(float time, Vec3 from, Vec3 to, void (Transform::*setter)(Vec3), EaseCurveType ease);
 
     bool _isTransitionComplete = false;

@@ -130,8 +130,9 @@ protected:
     Ref<SceneObject> _target;
 
 private:
+    // Only a removal that names its pointer counts, so that one without a name spares the pointers that have none.
     void onObjectRemove(const Payload& parameter) {
-        if (parameter.valueOr(std::string()) == objectName()) {
+        if (const std::string* id = parameter.find<std::string>(); id && *id == objectName()) {
             hardShutdown();
         }
     }
@@ -227,6 +228,7 @@ public:
                   Ptr<IGUILoader> guiLoader, Ptr<ILocalization> localization)
         : ShowTutorialObjectAction(log, eventDispatcher, guiManager, guiLoader), _localization(localization) {}
 
+    // The paths are kept before the base starts listening, which is where the tip's start would take them.
     void Execute(const Ptr<BaseActionData>& actionData) override {
         const auto& tip = *actionData.as<ShowTipActionData>();
         const auto pathOf = [](const Ptr<TipData>& entry) { return entry->targetName; };

@@ -117,6 +117,7 @@ private:
     void showTurn();
     void showTacticOf(SequenceType action);
     void showActionName(const BattleStep& step);
+    void showModificationOnDodge(BattleStateType state);
     void showPortraitSpecialName(const std::string& abilityName);
     void showPortraitState(int heroId, const char* key, bool isPoisonOrStun);
     List<int> getHatedEnemies() const;

@@ -50,6 +50,7 @@ void BattleController::heroesOrderChange() {
         }
         hasSpecial[turn->heroId] |= turn->abilityType == AbilityType::Active;
     }
+    // The pass needs no closing call: a portrait left out keeps its place until its destroy animation takes it.
     for (const auto& [heroId, isSpecial] : hasSpecial) {
         panel()->setPortraitSpecial(heroId, isSpecial);
     }

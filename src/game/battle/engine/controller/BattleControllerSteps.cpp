@@ -93,6 +93,7 @@ bool BattleController::showNextStep(std::optional<BattleStateType> withState) {
         onSelector(!getHatedEnemies().empty());
     }
     showTurn();
+    showModificationOnDodge(state);
     _battleScreen->setDefaultBloom();
     _battleScreen->setCanShowSurrenderButton(_battleSettings->canSurrend && !isPlayerTurn() &&
                                              !_battleModel->isBattleComplete());
@@ -176,16 +177,20 @@ void BattleController::showActionName(const BattleStep& step) {
         showPortraitState(step.Heroes[0]->Id, "battle/action/stunned/name", true);
     } else if (isDodge(action)) {
         showPortraitState(step.Heroes[1]->Id, "battle/action/dodge/name", false);
-        if (generator()->modification()->isShowOnDodge()) {
-            _battleScreen->showModification();
-        }
+    }
+}
+
+void BattleController::showModificationOnDodge(BattleStateType state) {
+    const bool isDodged = state == BattleStateType::Dodge || isDodge(_battleStep->ActionType());
+    if (isDodged && generator()->modification()->isShowOnDodge()) {
+        _battleScreen->showModification();
     }
 }
 
 // The player sees the tactics that the computer chose, for either side.
 void BattleController::showTacticOf(SequenceType action) {
     const bool isEnemyAttack = action == SequenceType::Defend || action == SequenceType::DefendDeath;
-    const bool isAutoAttack = action == SequenceType::Hit && isAutoBattle();
+    const bool isAutoAttack = action == SequenceType::Hit && isAutoBattle() && isPlayerTurn();
     if (_battleSettings->isUseTactics && (isEnemyAttack || isAutoAttack)) {
         _battleScreen->showCurrentTactic(_battleModel->getCurrentTactic(), isAutoAttack);
     }
@@ -270,13 +275,13 @@ void BattleController::battleFinished() {
     if (_isBattleEndSended || !onBattleEnd) {
         return;
     }
-    _isBattleEndSended = true;
-    updateBattleResult();
     if (_battleScreen) {
         _battleScreen->setSkipTutorialButtonVisible(false);
-        if (!_battleModel->getLastEnemiesSet().empty()) {
-            _battleScreen->onBattleEnd();
-        }
+    }
+    _isBattleEndSended = true;
+    updateBattleResult();
+    if (_battleScreen && !_battleModel->getLastEnemiesSet().empty()) {
+        _battleScreen->onBattleEnd();
     }
     onBattleEnd();
 }
