@@ -232,6 +232,32 @@ TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
     expectError("Can't load data from the file localsave/emptied");
 }
 
+TEST_F(GameModelTest, AnAnswerIsHandedOnAsItsFirstEventsNameAndDiffOrAsAnError) {
+    const Json good = server().event("open_chest", "{'wealth.gold': 5}");
+    const struct {
+        ServerAnswer answer;
+        const char* heard;
+    } cases[] = {
+        {{false, "", Json::arrayOf(List<Json>{good, server().event("other")})}, R"(open_chest {"wealth":{"gold":5}})"},
+        {{true, "not_enough_gold", Json()}, "error not_enough_gold"},
+        {{false, "", Json::arrayOf(List<Json>{gameJson("{'name': 'open_chest'}"), good})},
+         "error Bad answer from server!"},
+        {{false, "", Json::arrayOf(List<Json>{gameJson("{'name': 7, 'users': {'u': {'level': 2}}}")})},
+         "error Bad answer from server!"},
+        {{false, "", Json::arrayOf(List<Json>{Json("open_chest")})}, "error Bad answer from server!"},
+        {{false, "", Json::array()}, "error Bad answer from server!"},
+    };
+    tolerateErrors("Bad answer from server!");
+    const auto handle = model()->preprocessUserAnswer(
+        [this](const std::string& name, const Json& user) { heard.push_back(name + " " + user.dump()); },
+        [this](const std::string& error) { heard.push_back("error " + error); });
+    for (const auto& example : cases) {
+        handle(example.answer);
+        EXPECT_THAT(takeHeard(), ElementsAre(example.heard));
+    }
+    EXPECT_EQ(countLogged("[GameModel] Bad answer from server!"), 4);
+}
+
 TEST_F(GameModelTest, ARestartForgetsTheDocumentAndEachLoginAsksForItAgain) {
     model()->restart();
     EXPECT_THAT(player()->heroes->by_id, IsEmpty());
