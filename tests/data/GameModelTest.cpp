@@ -210,8 +210,15 @@ TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
         EXPECT_FALSE(loaded->clan);
     }
 
+    // The record is there as Base64 of its JSON before the server has answered; a text is kept as it is.
+    EXPECT_THAT(text::fromBase64(model()->remoteLoad("user").value_or("")), testing::HasSubstr(R"("name":"Gull")"));
     model()->remoteSave("seen", "1");
+    EXPECT_EQ(model()->remoteLoad("seen"), "1");
+    EXPECT_EQ(model()->remoteLoad("never"), std::nullopt);
     EXPECT_THAT(server().lastRequest("storage_set").dump(), testing::HasSubstr(R"("value":"1")"));
+    model()->localSave(make<GOUserInfo>(), "user.json");
+    EXPECT_THAT(service<IWritableStorage>()->readText("localsave/user.json").value_or(""),
+                testing::Not(testing::HasSubstr("Gull")));
     EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("never"));
     EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("seen"));
     expectError("Can't parse object stored in 'seen'!");
