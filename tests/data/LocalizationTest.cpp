@@ -168,6 +168,8 @@ TEST_F(Texts, Durations) {
     const TimeSpan all(26, 3, 4);
     const std::pair<std::string, const char*> cases[] = {
         {formatTimeShort(all, true), "2d"},
+        {formatTimeShort(TimeSpan(25, 0, 0)), "1d"},
+        {formatTimeShort(59, true), "59s"},
         {formatTimeShort(5, true), "05s"},
         {formatTimeVerbose(7200), "2 hours"},
         {formatTimeVerbose(30), ""},
@@ -178,6 +180,8 @@ TEST_F(Texts, Durations) {
         {formatTimeMedium(3725), "1h 2m"},
         {formatTimeMedium(45), "45s"},
         {formatTimeShortTimer(all), "1 d 02:03:04"},
+        {formatTimeShortTimer(TimeSpan(0, 0, 4)), "00:00:04"},
+        {formatTimeLong(TimeSpan(1, 2, 5)), "01:02:05"},
         {formatTimeLong(360000), "100:00:00"},
         {formatTimeLong(65), "01:05"},
         {formatTimeLongTimer(TimeSpan(2, 0, 7)), "2 hours 00:07"},
@@ -185,6 +189,7 @@ TEST_F(Texts, Durations) {
         {formatTimeOneWord(TimeSpan(24, 0, 0)), "24 h"},
         {formatTimeOneWord(TimeSpan(0, 0, 30)), "1 m"},
         {formatTimeLeft(TimeSpan()), "just now"},
+        {formatTimeLeft(TimeSpan(0, 5, 0)), "5m ago"},
         {formatTimeLeft(all), "2h 3m ago"},
         {formatTimeLeft(TimeSpan(2, 0, 0)), "2h ago"},
     };
