@@ -5,6 +5,7 @@
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
+#include "game/data/localization/Locale.h"
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/localization/ProfanityFilter.h"
 #include "game/data/localization/StringInjectExtension.h"
@@ -100,6 +101,31 @@ TEST_F(Texts, ThePackagedTextsServeUntilAnUpdateTakesTheDownloadedOnes) {
     texts()->setLocale("RU_RU", true, true);
     EXPECT_EQ(texts()->currentLocale(), service<IPlatformStuff>()->getCurrentLocale());
     EXPECT_EQ(std::pair(updates, changes), std::pair(2, 1));
+}
+
+TEST_F(Texts, OnlyAListedCodeAsWrittenIsTakenAndForcedTextsArePackaged) {
+    EXPECT_THAT(Locale::allLocals(), ElementsAre("de_DE", "en_QZ", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR",
+                                                 "pt_BR", "ru_RU", "tr_TR", "zh_CN", "zh_TW"));
+    const std::pair<const char*, const char*> shortNames[] = {{"", ""}, {"ru", "ru"}, {"en_QZ", "EN"}, {"ru_RU", "RU"}};
+    for (const auto& [locale, expected] : shortNames) {
+        EXPECT_EQ(Locale::shortName(locale), expected) << locale;
+    }
+    const std::string device = service<IPlatformStuff>()->getCurrentLocale();
+    ASSERT_NE(device, "ru_RU");
+    for (const char* locale : {"", "EN_US", "xx_XX", "de"}) {
+        texts()->setLocale("ru_RU", false, false);
+        texts()->setLocale(locale, false, false);
+        EXPECT_EQ(texts()->currentLocale(), device) << locale;
+    }
+
+    download("localization", "en_US", deflated("{'day.1': 'downloaded'}"));
+    texts()->update(true);
+    EXPECT_EQ(texts()->localizedOrKey("day.1"), "Monday");
+    texts()->update(false);
+    EXPECT_EQ(texts()->localizedOrKey("day.1"), "downloaded");
+
+    useLocale("de_DE");
+    EXPECT_EQ(texts()->extractLocalizedStringFromMsg("[RU]ку[/RU][EN]hi[/EN]"), "hi");
 }
 
 TEST_F(Texts, DamagedFilesAreSkippedAndTheGameStarts) {
