@@ -51,7 +51,7 @@ private:
     void readDefaultVersions();
     bool isPacked(const std::string& bundlePath, int version) const;
     void dropOutdatedPackedVersion(const std::string& bundlePath, int version);
-    std::string getBundleURL(const std::string& bundlePath, int version) const;
+    std::string getBundleURL(const std::string& bundlePath, int version);
     Routine downloadAssetBundle(Ptr<Load> load);
     Routine fetch(Ptr<Load> load);
     void openPacked(Load& load) const;
