@@ -39,6 +39,10 @@ TEST_F(InspectorJourney, TheProjectsPeerDumpsTheDocumentAndListsTheScene) {
     EXPECT_EQ(dump["cmd"], "re_getRemoteObject");
     EXPECT_EQ(dump["name"], "user");
     EXPECT_EQ(dump["value"]["autobot"]["limit"], standin().player("autobot.limit"));
+    // The typed document, as the records hold it: every part is there, null until the server has sent it.
+    for (const char* part : {"merc_reward", "temporary", "direct_messages", "level"}) {
+        EXPECT_TRUE(dump["value"].contains(part)) << part;
+    }
 
     const Json scene = ask(peer, InspectionPeer::listScene());
     ASSERT_TRUE(scene["items"].is_array());
