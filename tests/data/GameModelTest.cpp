@@ -210,8 +210,15 @@ TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
         EXPECT_FALSE(loaded->clan);
     }
 
+    // The record is there as Base64 of its JSON before the server has answered; a text is kept as it is.
+    EXPECT_THAT(text::fromBase64(model()->remoteLoad("user").value_or("")), testing::HasSubstr(R"("name":"Gull")"));
     model()->remoteSave("seen", "1");
+    EXPECT_EQ(model()->remoteLoad("seen"), "1");
+    EXPECT_EQ(model()->remoteLoad("never"), std::nullopt);
     EXPECT_THAT(server().lastRequest("storage_set").dump(), testing::HasSubstr(R"("value":"1")"));
+    model()->localSave(make<GOUserInfo>(), "user.json");
+    EXPECT_THAT(service<IWritableStorage>()->readText("localsave/user.json").value_or(""),
+                testing::Not(testing::HasSubstr("Gull")));
     EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("never"));
     EXPECT_FALSE(model()->remoteLoad<GOUserInfo>("seen"));
     expectError("Can't parse object stored in 'seen'!");
@@ -230,6 +237,32 @@ TEST_F(GameModelTest, SavesComeBackAsTheyWereAndDamageIsNamed) {
     service<IWritableStorage>()->writeText("localsave/emptied", "");
     EXPECT_FALSE(model()->localLoad<GOUserInfo>("emptied"));
     expectError("Can't load data from the file localsave/emptied");
+}
+
+TEST_F(GameModelTest, AnAnswerIsHandedOnAsItsFirstEventsNameAndDiffOrAsAnError) {
+    const Json good = server().event("open_chest", "{'wealth.gold': 5}");
+    const struct {
+        ServerAnswer answer;
+        const char* heard;
+    } cases[] = {
+        {{false, "", Json::arrayOf(List<Json>{good, server().event("other")})}, R"(open_chest {"wealth":{"gold":5}})"},
+        {{true, "not_enough_gold", Json()}, "error not_enough_gold"},
+        {{false, "", Json::arrayOf(List<Json>{gameJson("{'name': 'open_chest'}"), good})},
+         "error Bad answer from server!"},
+        {{false, "", Json::arrayOf(List<Json>{gameJson("{'name': 7, 'users': {'u': {'level': 2}}}")})},
+         "error Bad answer from server!"},
+        {{false, "", Json::arrayOf(List<Json>{Json("open_chest")})}, "error Bad answer from server!"},
+        {{false, "", Json::array()}, "error Bad answer from server!"},
+    };
+    tolerateErrors("Bad answer from server!");
+    const auto handle = model()->preprocessUserAnswer(
+        [this](const std::string& name, const Json& user) { heard.push_back(name + " " + user.dump()); },
+        [this](const std::string& error) { heard.push_back("error " + error); });
+    for (const auto& example : cases) {
+        handle(example.answer);
+        EXPECT_THAT(takeHeard(), ElementsAre(example.heard));
+    }
+    EXPECT_EQ(countLogged("[GameModel] Bad answer from server!"), 4);
 }
 
 TEST_F(GameModelTest, ARestartForgetsTheDocumentAndEachLoginAsksForItAgain) {

@@ -5,6 +5,7 @@
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/LocPath.h"
+#include "game/data/localization/Locale.h"
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/localization/ProfanityFilter.h"
 #include "game/data/localization/StringInjectExtension.h"
@@ -102,6 +103,31 @@ TEST_F(Texts, ThePackagedTextsServeUntilAnUpdateTakesTheDownloadedOnes) {
     EXPECT_EQ(std::pair(updates, changes), std::pair(2, 1));
 }
 
+TEST_F(Texts, OnlyAListedCodeAsWrittenIsTakenAndForcedTextsArePackaged) {
+    EXPECT_THAT(Locale::allLocals(), ElementsAre("de_DE", "en_QZ", "en_US", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR",
+                                                 "pt_BR", "ru_RU", "tr_TR", "zh_CN", "zh_TW"));
+    const std::pair<const char*, const char*> shortNames[] = {{"", ""}, {"ru", "ru"}, {"en_QZ", "EN"}, {"ru_RU", "RU"}};
+    for (const auto& [locale, expected] : shortNames) {
+        EXPECT_EQ(Locale::shortName(locale), expected) << locale;
+    }
+    const std::string device = service<IPlatformStuff>()->getCurrentLocale();
+    ASSERT_NE(device, "ru_RU");
+    for (const char* locale : {"", "EN_US", "xx_XX", "de"}) {
+        texts()->setLocale("ru_RU", false, false);
+        texts()->setLocale(locale, false, false);
+        EXPECT_EQ(texts()->currentLocale(), device) << locale;
+    }
+
+    download("localization", "en_US", deflated("{'day.1': 'downloaded'}"));
+    texts()->update(true);
+    EXPECT_EQ(texts()->localizedOrKey("day.1"), "Monday");
+    texts()->update(false);
+    EXPECT_EQ(texts()->localizedOrKey("day.1"), "downloaded");
+
+    useLocale("de_DE");
+    EXPECT_EQ(texts()->extractLocalizedStringFromMsg("[RU]ку[/RU][EN]hi[/EN]"), "hi");
+}
+
 TEST_F(Texts, DamagedFilesAreSkippedAndTheGameStarts) {
     download("localization-meia", "en_US", "not zlib");
     EXPECT_EQ(texts()->localizedOrKey("day.1"), "Monday");
@@ -168,6 +194,8 @@ TEST_F(Texts, Durations) {
     const TimeSpan all(26, 3, 4);
     const std::pair<std::string, const char*> cases[] = {
         {formatTimeShort(all, true), "2d"},
+        {formatTimeShort(TimeSpan(25, 0, 0)), "1d"},
+        {formatTimeShort(59, true), "59s"},
         {formatTimeShort(5, true), "05s"},
         {formatTimeVerbose(7200), "2 hours"},
         {formatTimeVerbose(30), ""},
@@ -178,6 +206,8 @@ TEST_F(Texts, Durations) {
         {formatTimeMedium(3725), "1h 2m"},
         {formatTimeMedium(45), "45s"},
         {formatTimeShortTimer(all), "1 d 02:03:04"},
+        {formatTimeShortTimer(TimeSpan(0, 0, 4)), "00:00:04"},
+        {formatTimeLong(TimeSpan(1, 2, 5)), "01:02:05"},
         {formatTimeLong(360000), "100:00:00"},
         {formatTimeLong(65), "01:05"},
         {formatTimeLongTimer(TimeSpan(2, 0, 7)), "2 hours 00:07"},
@@ -185,6 +215,7 @@ TEST_F(Texts, Durations) {
         {formatTimeOneWord(TimeSpan(24, 0, 0)), "24 h"},
         {formatTimeOneWord(TimeSpan(0, 0, 30)), "1 m"},
         {formatTimeLeft(TimeSpan()), "just now"},
+        {formatTimeLeft(TimeSpan(0, 5, 0)), "5m ago"},
         {formatTimeLeft(all), "2h 3m ago"},
         {formatTimeLeft(TimeSpan(2, 0, 0)), "2h ago"},
     };

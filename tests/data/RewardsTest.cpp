@@ -105,6 +105,55 @@ TEST_F(RewardsTest, EachOperatorCarriesOnlyItsOwnParts) {
     EXPECT_THROW(one->byType(Recompense::clan_rating, 1), Error);
 }
 
+TEST_F(RewardsTest, ByTypeReplacesOneAmountAndRefusesAKindWithoutOne) {
+    const Recompense amounts[] = {
+        Recompense::gold,          Recompense::premium,           Recompense::vip_points,  Recompense::exp,
+        Recompense::battle_points, Recompense::autobattle_points, Recompense::clan_points, Recompense::tech_points,
+        Recompense::avatars,       Recompense::battle_pass_points};
+    for (const Recompense kind : amounts) {
+        const auto record = reward("[['gold', 10], ['premium', 10], ['avatar', 0], ['exp', 10]]");
+        record->byType(kind, 40);
+        EXPECT_EQ(record->byType(kind), 40) << enumName(kind);
+        EXPECT_EQ(record->gold + record->premium + record->exp,
+                  kind == Recompense::gold || kind == Recompense::premium || kind == Recompense::exp ? 60 : 30)
+            << enumName(kind);
+    }
+    const auto avatars = make<RecompenseHelper>();
+    avatars->byType(Recompense::avatars, 2);
+    EXPECT_EQ(avatars->avatar, 2);
+
+    const Recompense noAmount[] = {Recompense::none,           Recompense::hero_exp,   Recompense::inventory,
+                                   Recompense::clan_rating,    Recompense::level_up,   Recompense::enhancement,
+                                   Recompense::gear_level,     Recompense::first_mate, Recompense::elite_treasure_hunt,
+                                   static_cast<Recompense>(42)};
+    const auto record = reward("[['gold', 10], ['inventory', 'rum', 2], ['level_up', 'pip', 3]]");
+    record->clan_rating = 7;
+    const std::string before = contents(record);
+    for (const Recompense kind : noAmount) {
+        EXPECT_THROW(record->byType(kind, 1), Error) << static_cast<int>(kind);
+    }
+    EXPECT_EQ(contents(record), before);
+}
+
+TEST_F(RewardsTest, ACopyOwnsItsTablesAndTemporaryButNotTheListsEmptiness) {
+    const auto source = reward("[['inventory', 'rum', 2], ['level_up', 'pip', 3], ['temporary', 0, ['gold', 4]]]");
+    source->isListEmpty = true;
+    const auto copy = make<RecompenseHelper>(source);
+    EXPECT_FALSE(copy->isListEmpty);
+    EXPECT_EQ(contents(copy), contents(source));
+    ASSERT_TRUE(copy->temporary);
+    EXPECT_NE(copy->temporary, source->temporary);
+    copy->inventory["rum"] = 9;
+    copy->level_up["pip"] = 9;
+    copy->temporary->gold = 9;
+    EXPECT_EQ(source->inventory.at("rum"), 2);
+    EXPECT_EQ(source->level_up.at("pip"), 3);
+    EXPECT_EQ(source->temporary->gold, 4);
+    const auto blank = make<RecompenseHelper>(Ptr<RecompenseHelper>());
+    EXPECT_EQ(contents(blank), "");
+    EXPECT_FALSE(blank->temporary || blank->vipInfo || blank->isListEmpty);
+}
+
 TEST_F(RewardsTest, BonusesRoundUpButNotOverAFloatsError) {
     const struct {
         int amount;

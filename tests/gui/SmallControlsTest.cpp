@@ -1,14 +1,18 @@
 #include "ControlsTest.h"
 #include "base/Fields.h"
+#include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/EventSystem.h"
+#include "engine/ui/events/PointerEventData.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
+#include "game/gui/controls/buttons/ButtonInteractChecker.h"
 #include "game/gui/controls/buttons/ButtonWaitExtension.h"
 #include "game/gui/controls/buttons/DefaultButton.h"
 #include "game/gui/controls/buttons/LockableButton.h"
+#include "game/gui/controls/buttons/PressEffects.h"
 #include "game/gui/controls/choices/CheckBox.h"
 #include "game/gui/controls/layout/GUIGrid.h"
 #include "game/gui/controls/layout/LightLayoutGroup.h"
@@ -18,6 +22,7 @@
 #include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/manager/SceneParameters.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
 #include "game/server/IServerTime.h"
 #include <cmath>
@@ -75,6 +80,65 @@ TEST_F(ControlsTest, ALockedButtonExplainsItselfInsteadOfActing) {
     tap("Join");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(button->btnBack->sprite(), background);
+}
+
+TEST_F(ControlsTest, ARowLockedForAReasonShowsThatStatesTooltipAndActsAgainOnceUnlocked) {
+    const Ref<LockableButton> button = place<LockableButton>("{extends: Kit/LockableButton, name: Join}");
+    button->lockContextMenu("clan_in_war");
+    tap("Join");
+    runSeconds(0.5f);
+    EXPECT_FALSE(showsText("Not while a clan war is being fought.")) << "nobody listens, so nothing is explained";
+
+    int clicks = 0;
+    button->onClick += [&] { ++clicks; };
+    tap("Join");
+    runSeconds(0.5f);
+    EXPECT_TRUE(showsText("Not while a clan war is being fought."));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(button->label->color(), GUIConstant::ColorPaltry());
+
+    tapAt({5, 5});
+    button->unlockContextMenu();
+    tap("Join");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button->label->color(), Color::white());
+}
+
+TEST_F(ControlsTest, APressRecoloursScalesAndAnimatesTheButtonUntilItEnds) {
+    const Ref<ButtonExtended> button = place<ButtonExtended>(
+        "{extends: Kit/Button, name: Hail, Animator: {controller: {parameters: {Pressed: false}, states: {idle: {}}}}, "
+        "HighlightButton: {settings: [{activeColor: '#D9A441', texts: "
+        "[_label], images: [BackgroundImage]}]}, ButtonAnimation: {_pressedAnimationBoolName: Pressed}}");
+    runFrames(1);
+    const Ref<Text> label = button->object()->findDescendant("_label")->getComponent<Text>();
+    const Ref<Animator> animator = button->getComponent<Animator>();
+    const Color brass = button->getComponent<HighlightButton>()->settings.front().activeColor;
+    ASSERT_NE(brass, Color::white());
+    EXPECT_EQ(label->color(), Color::black()) << "the settings' resting colour from the first frame";
+    button->onDown();
+    EXPECT_EQ(label->color(), brass);
+    EXPECT_EQ(button->object()->findDescendant("BackgroundImage")->getComponent<Image>()->color(), brass);
+    EXPECT_TRUE(animator->getBool("Pressed"));
+    button->onExit();
+    EXPECT_EQ(label->color(), Color::black());
+    EXPECT_FALSE(animator->getBool("Pressed"));
+
+    const Ref<PressButtonEffect> effect = button->getComponent<PressButtonEffect>();
+    PointerEventData touch;
+    effect->onPointerDown(touch);
+    EXPECT_EQ(button->transform()->localScale(), effect->pushedScale);
+    effect->onPointerUp(touch);
+    EXPECT_EQ(button->transform()->localScale(), effect->activeScale);
+}
+
+TEST_F(ControlsTest, AnInteractionCheckerHearsEveryPressAnywhere) {
+    place<ButtonExtended>("{extends: Kit/Button, name: Hail}");
+    const Ref<ButtonInteractChecker> checker = SceneObject::create("Checker")->addComponent<ButtonInteractChecker>();
+    int presses = 0;
+    checker->onClick += [&](const Ref<SceneObject>&) { ++presses; };
+    tap("Hail");
+    tapAt({5, 5});
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(ControlsTest, ATooltipsTextGrowsAwayFromItsTarget) {

@@ -2,6 +2,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/settings/SettingsRecords.h"
+#include "game/core/storage/IWritableStorage.h"
 #include "game/inspector/RemoteState.h"
 #include "standin/inspector/InspectionPeer.h"
 
@@ -39,6 +40,10 @@ TEST_F(InspectorJourney, TheProjectsPeerDumpsTheDocumentAndListsTheScene) {
     EXPECT_EQ(dump["cmd"], "re_getRemoteObject");
     EXPECT_EQ(dump["name"], "user");
     EXPECT_EQ(dump["value"]["autobot"]["limit"], standin().player("autobot.limit"));
+    // The typed document, as the records hold it: every part is there, null until the server has sent it.
+    for (const char* part : {"merc_reward", "temporary", "direct_messages", "level"}) {
+        EXPECT_TRUE(dump["value"].contains(part)) << part;
+    }
 
     const Json scene = ask(peer, InspectionPeer::listScene());
     ASSERT_TRUE(scene["items"].is_array());
@@ -71,6 +76,18 @@ TEST_F(InspectorJourney, OnlyTheGamesOwnScenesLoadAndMissingParametersAreAnswere
     const Json first = ask(peer, {{"cmd", "getObjectsOfType"}, {"type", "AutobotLogo"}});
     EXPECT_FALSE(first.contains("diff"));
     EXPECT_TRUE(ask(peer, {{"cmd", "getObjectsOfType"}, {"type", "TransitionPanel"}})["diff"].is_array());
+    // A refused kind leaves the remembered names as they were.
+    EXPECT_EQ(ask(peer, {{"cmd", "getObjectsOfType"}, {"type", "NoSuchKind"}})["cmd"], "error");
+    EXPECT_EQ(ask(peer, {{"cmd", "getObjectsOfType"}, {"type", "TransitionPanel"}})["diff"], Json::array());
+
+    for (const char* storage : {"cache", "nothing"}) {
+        const Json sizes = ask(peer, {{"cmd", "cleanStorage"}, {"storage", storage}});
+        EXPECT_EQ(sizes["cmd"], "re_cleanStorage") << storage;
+        EXPECT_TRUE(sizes["state"]["data"].is_number_integer() && sizes["state"]["cache"].is_number_integer())
+            << storage;
+    }
+    EXPECT_TRUE(service<IWritableStorage>()->fileExists("localsave/game_settings.json"))
+        << "no text but \"data\" deletes the data folder";
 }
 
 TEST_F(InspectorJourney, TheServerCannotSwitchTheInspectorOn) {

@@ -1,6 +1,12 @@
+#include "base/Text.h"
+#include "engine/assets/BundleCache.h"
+#include "engine/device/Files.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/lifecycle/IGameController.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/storage/IStorage.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/progress/SimpleProgressBar.h"
@@ -13,6 +19,7 @@
 #include "support/game/ScreenTest.h"
 
 #include <gmock/gmock.h>
+#include <zip.h>
 
 namespace tw {
 namespace {
@@ -173,6 +180,108 @@ TEST_F(BundlesTest, TheSplashScreenShowsTheLoadedShareAndTheBundlesLabel) {
     report("tutorial/crew", 1, false);
     EXPECT_EQ(splash->progressBarLabel->text(), fonts);
     EXPECT_FALSE(splash->downloadedSize->object()->activeSelf());
+}
+
+class BundleHostTest : public GameTest {
+protected:
+    BundleHostTest() {
+        const auto configuration = make<ISettings::Configuration>();
+        configuration->fileServer = "https://127.0.0.1:1/files";
+        service<ISettings>()->setServerConfiguration(configuration);
+        host = SceneObject::create("Host")->addComponent<ResourceManagerHost>();
+        runFrames(1);
+    }
+
+    /// Puts a bundle of these files in the cache, as a download would have left it.
+    void cache(const std::string& path, const List<std::string>& names) const {
+        const std::string file = scratchFolder() + "/bundle.zip";
+        zip_t* archive = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+        for (const std::string& name : names) {
+            zip_file_add(archive, name.c_str(), zip_source_buffer(archive, "x", 1, 0), 0);
+        }
+        zip_close(archive);
+        BundleCache::store(path, 1, Files::read(file));
+    }
+
+    void load(const std::string& path) {
+        host->loadBundle(
+            path, 1,
+            [this](const Ptr<AssetBundle>& bundle, const std::string& error) {
+                heard.push_back(bundle ? "loaded" : "error " + error);
+            },
+            nullptr);
+    }
+
+    /// The key of a loaded bundle: its address and then its version, 1.
+    std::string keyOf(std::string_view bundle) const {
+        for (const std::string& key : host->getBundleNames()) {
+            if (text::contains(key, bundle)) {
+                return key;
+            }
+        }
+        return "";
+    }
+    std::string addressOf(std::string_view bundle) const {
+        const std::string key = keyOf(bundle);
+        return key.substr(0, key.size() - 1);
+    }
+
+    Ref<ResourceManagerHost> host;
+    List<std::string> heard;
+};
+
+TEST_F(BundleHostTest, ABundleIsLoadedOnceAndAnAssetNameStaysWithTheFirstThatHoldsIt) {
+    const std::string fleet = std::string(ResourceManagerHost::BundlesBasePath) + "fleet";
+    const std::string crews = std::string(ResourceManagerHost::BundlesBasePath) + "crews";
+    cache(fleet, {"Bundled/Shared.txt", "Bundled/Hull.txt"});
+    cache(crews, {"bundled/shared.txt"});
+    load(fleet);
+    runFrames(2);
+    load(crews);
+    runFrames(2);
+    EXPECT_EQ(countLogged("Warning: asset with name bundled/shared.txt is already linked to " + addressOf("fleet")), 1);
+    load(fleet);
+    EXPECT_THAT(heard, ElementsAre("loaded", "loaded", "loaded")) << "the bundle held answers at once";
+    EXPECT_EQ(host->getBundleNames().count(), 2);
+
+    // A name given up by its bundle goes to the next one that holds it; the others' links stay.
+    host->unloadBundle(keyOf("fleet"));
+    EXPECT_THAT(host->getAssetNames(), ElementsAre("bundled/shared.txt"));
+    load(fleet);
+    runFrames(2);
+    host->unloadBundle(keyOf("fleet"));
+    EXPECT_EQ(countLogged("Warning: can't remove link to asset bundled/shared.txt 'cause it is linked to another "
+                          "bundle " +
+                          addressOf("crews")),
+              1);
+    EXPECT_THAT(host->getAssetNames(), ElementsAre("bundled/shared.txt"));
+    host->unloadBundle(keyOf("crews"));
+    EXPECT_THAT(host->getAssetNames(), testing::IsEmpty());
+    EXPECT_THAT(host->getBundleNames(), testing::IsEmpty());
+}
+
+TEST_F(BundleHostTest, APackedVersionLeftInTheCacheGoesWhenTheServerHasANewerOne) {
+    const std::string fleet = std::string(ResourceManagerHost::BundlesBasePath) + "fleet";
+    struct PackedList final : IStorage {
+        std::optional<std::string> readFile(const std::string& name) override {
+            return name == ResourceManagerHost::DefaultBundlesFile ? std::optional(text) : std::nullopt;
+        }
+        std::optional<std::string> readText(const std::string& name) override { return readFile(name); }
+        bool fileExists(const std::string& name) override { return readFile(name).has_value(); }
+        std::string text;
+    };
+    const auto packed = make<PackedList>();
+    packed->text = "files\n/" + fleet + " 1 100\n";
+    ioc().replace<IStorage>(packed);
+    host->object()->destroy();
+    host = SceneObject::create("Host")->addComponent<ResourceManagerHost>();
+    runFrames(1);
+    cache(fleet, {"hull.txt"});
+    tolerateErrors("Error");
+    host->loadBundle(fleet, 2, nullptr, nullptr);
+    EXPECT_EQ(countLogged("Remove bundle " + fleet + " with version 1 from cash. New version is 2"), 1);
+    EXPECT_FALSE(BundleCache::contains(fleet, 1));
+    EXPECT_EQ(countLogged("Loading asset bundle from https://127.0.0.1:1/files/" + fleet + "?v=2"), 1);
 }
 
 TEST_F(GameTest, TheResourceManagerFindsAssetsInBundlesAndLogsAMiss) {

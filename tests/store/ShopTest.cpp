@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
@@ -536,6 +538,38 @@ TEST_F(Shop, CardsComeByCategoryGroupThenOrderThenShownIdAndOnlyTheIdTurnsRound)
     model.setCategory({"heroes"}, false);
     EXPECT_EQ(model.count(), 1) << "a category differs in its letters' case";
     model.Dispose();
+}
+
+TEST_F(Shop, TheShipSailedAndAOneTimePackBoughtAreLeftOutAndAFlagAsksForTheListAgain) {
+    const auto item = [](const std::string& id, const std::string& category, bool oneTime = false) {
+        const auto pack = make<Pack>();
+        pack->client = make<ClientOnly>();
+        pack->client->category = category;
+        pack->is_one_of = oneTime;
+        return ProductWrapper{.id = id, .pack = pack};
+    };
+    server().push("sync", "{'tech_tree.ident': 'ship_brig', 'flags': {'pack_one_of_starter': 1}}");
+    StoreScreenItemsViewModel model({item("ship_brig", "ship"), item("ship_sloop", "ship"),
+                                     item("starter", "heroes", true), item("second", "heroes", true),
+                                     item("plain", "heroes")});
+    EXPECT_EQ(model.count(), 5) << "the whole list until a category is chosen";
+    EXPECT_EQ(model.getItem(0).id, "ship_brig");
+    int asked = 0;
+    model.onStateChanged += [&] { ++asked; };
+    model.setCategory({"ship"}, false);
+    EXPECT_EQ(model.getItem(0).id, "ship_sloop");
+    EXPECT_EQ(model.count(), 1);
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::GlobalFlagsChanged);
+    EXPECT_EQ(asked, 0) << "no one-time item is shown";
+
+    model.setCategory({"heroes"}, false);
+    EXPECT_EQ(model.count(), 2);
+    EXPECT_EQ(model.getItem(0).id + " " + model.getItem(1).id, "plain second");
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::GlobalFlagsChanged, std::string("x"));
+    EXPECT_EQ(asked, 1);
+    model.Dispose();
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::GlobalFlagsChanged);
+    EXPECT_EQ(asked, 1) << "a disposed model hears nothing";
 }
 
 } // namespace

@@ -31,6 +31,8 @@ void RemoteState::addCommand(const std::string& name, Command command) {
     _commands.set(name, std::move(command));
 }
 
+// A device switched on without an address looks on its own machine, where a developer's server runs, rather than
+// retry a host that no name can resolve.
 void RemoteState::connect(const std::string& hostWithPort) {
     const std::size_t colon = hostWithPort.find(':');
     std::string host = hostWithPort.substr(0, colon);

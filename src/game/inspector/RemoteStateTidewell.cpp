@@ -126,7 +126,7 @@ void RemoteStateTidewell::onGetRemoteObject(const Json& request) {
     if (objectName == "bundles") {
         value = namesOf(_resourceManager->getBundleNames());
     } else if (objectName == "user") {
-        value = _playerState->stateRaw();
+        value = toJson(_playerState->state());
     } else if (objectName == "assets_catalogue") {
         value = Json::object();
         for (const auto& [level, bundles] : _assetsCatalogue->catalogue()) {
@@ -152,6 +152,8 @@ bool RemoteStateTidewell::isKnownScene(const std::string& name) {
     return plain && Assets::find<SceneTemplate>(kScenesFolder + name) != nullptr;
 }
 
+// Only a scene of our own content is looked up, as the name would otherwise become part of a path; and a name that
+// is none is answered, since on the device it would fail unseen.
 std::optional<std::string> RemoteStateTidewell::knownScene(const Json& request) {
     const std::string name = request.at("scene").asString();
     if (!isKnownScene(name)) {

@@ -195,6 +195,7 @@ std::string formatTimeLong(std::int64_t seconds) {
 }
 
 std::string formatTimeLeft(TimeSpan span) {
+    // Whole hours read "2h ago": a "0m" after them would tell the player nothing.
     List<std::string> parts;
     if (span.hours() != 0) {
         parts.push_back(format(NumberWithName, span.hours(), localized("time.short.hour")));

@@ -83,6 +83,8 @@ void GameModel::Dispose() {
                                           bindWeak(this, &GameModel::onAuthenticationDone));
     stopTracking();
     _server->shutdown();
+    // The base also lets go of the server's events and of the rating track: without it, a disposed model would go on
+    // merging whatever a new connection brings.
     ServerModel::Dispose();
 }
 

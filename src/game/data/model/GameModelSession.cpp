@@ -46,6 +46,7 @@ void GameModel::restart() {
     _activeMissionModels.clear();
     stopTracking();
     startTracking();
+    // The rating track is declared with the handlers and lives as long as the model; a restart has nothing to renew.
 }
 
 void GameModel::startTracking() {

@@ -44,7 +44,9 @@ List<std::string> allHeroIds(const GOPlayer& player) {
     return player.heroes ? player.heroes->by_id.keys() : List<std::string>();
 }
 
-/// The heroes that a diff can change: those that it names, and every one when it replaces or clears their map.
+/// The heroes that a diff can change: those that it names, and every one when it replaces or clears their map. A map
+/// replaced whole brings whole heroes too, and left without their battle heroes they would break every screen that
+/// lists them.
 List<std::string> affectedHeroes(const GOPlayer& player, const Json& user) {
     StringMap<bool> ids;
     const auto addAll = [&] {

@@ -71,12 +71,13 @@ void ResourceManagerHost::dropOutdatedPackedVersion(const std::string& bundlePat
     }
 }
 
-std::string ResourceManagerHost::getBundleURL(const std::string& bundlePath, int version) const {
+std::string ResourceManagerHost::getBundleURL(const std::string& bundlePath, int version) {
     if (isPacked(bundlePath, version)) {
         const std::string url = localBundlePath(bundlePath);
         _log->LogFormat(LogTag, "Loading local bundle {0}", url);
         return url;
     }
+    dropOutdatedPackedVersion(bundlePath, version);
     const std::string& fileServer = _settings->serverConfiguration()->fileServer;
     return format("{0}?v={1}", FileUtility::appendToPath(fileServer, bundlePath), version);
 }
@@ -187,11 +188,25 @@ void ResourceManagerHost::unloadBundle(const std::string& key) {
         return;
     }
     Assets::unmount(*record->assetBundle);
+    for (const std::string& assetName : record->assetBundle->assetNames()) {
+        const std::string name = text::toLower(assetName);
+        const std::string* linked = _resourceToBundle.find(name);
+        if (!linked) {
+            continue;
+        }
+        if (*linked == key) {
+            _resourceToBundle.erase(name);
+        } else {
+            _log->LogFormat(LogTag, "Warning: can't remove link to asset {0} 'cause it is linked to another bundle {1}",
+                            name, _assetBundles.at(*linked).name);
+        }
+    }
     _assetBundles.erase(key);
-    // Names that the bundle covered now belong to the next one that holds them.
-    _resourceToBundle.clear();
-    for (const std::string& remaining : _assetBundles.keys()) {
-        indexResources(remaining);
+    // The engine now finds a freed name in the next mounted bundle that holds it, and so does the index.
+    for (const auto& [remaining, held] : _assetBundles) {
+        for (const std::string& assetName : held.assetBundle->assetNames()) {
+            _resourceToBundle.tryAdd(text::toLower(assetName), remaining);
+        }
     }
 }
 

@@ -51,7 +51,7 @@ private:
     void readDefaultVersions();
     bool isPacked(const std::string& bundlePath, int version) const;
     void dropOutdatedPackedVersion(const std::string& bundlePath, int version);
-    std::string getBundleURL(const std::string& bundlePath, int version) const;
+    std::string getBundleURL(const std::string& bundlePath, int version);
     Routine downloadAssetBundle(Ptr<Load> load);
     Routine fetch(Ptr<Load> load);
     void openPacked(Load& load) const;
@@ -60,7 +60,9 @@ private:
 
     StringMap<AssetBundleRecord> _assetBundles;
     /// From an asset's name to the key of the bundle that gives it. Lookups go through the engine's mounts, which
-    /// follow the same first-mounted-wins rule; this index names the assets and warns of the names given twice.
+    /// follow the same first-mounted-wins rule; this index names the assets and warns of the names given twice. A name
+    /// that nothing holds is the resource manager's one error line, as it cannot tell a bundle's miss from the
+    /// package's.
     StringMap<std::string> _resourceToBundle;
     /// The versions that are packed with the application, by bundle path.
     StringMap<int> _defaultBundles;
