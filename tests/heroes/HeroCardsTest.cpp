@@ -317,6 +317,45 @@ TEST_F(HeroCards, ATeamListRefusesASecondHeroOfAKind) {
     EXPECT_TRUE(item->isHeroSelected(item->Data()));
 }
 
+// A list that marks only the resting heroes shows the others in full colour, and the defenders list shows everyone so.
+TEST_F(HeroCards, AListItemTintsOnlyWhatItsListAsksFor) {
+    using enum GOHeroStatus;
+    const auto team = make<ItemsListViewModel<Hero>>(List<Hero>{});
+    const struct {
+        const char* what;
+        bool defender;
+        GOHeroStatus status;
+        Color tint;
+    } cases[] = {
+        {"a resting hero where only rest is marked", false, recovery, Color::red()},
+        {"a hero away where only rest is marked", false, on_duty, Color::white()},
+        {"a resting defender", true, recovery, Color::white()},
+        {"a defender away", true, on_duty, Color::white()},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.what);
+        Ref<HeroPortraitExtension> item;
+        if (expected.defender) {
+            const auto defender = makeItem<PrepareDefenderCarouselHeroPortrait>();
+            defender->SetEnvironment(team, [](const Hero&) {});
+            item = defender;
+        } else {
+            item = makeItem<HeroPortraitExtension>();
+            item->colorizeOnlyRecovery = true;
+        }
+        const Hero shown = hero("bram");
+        shown->status = expected.status;
+        item->Init(shown);
+        tick();
+        const Ptr<Material> material = item->heroPortrait()->portrateImg()->material();
+        EXPECT_EQ(material->getColor("_BlendColor"), expected.tint);
+        if (expected.tint == Color::white()) {
+            EXPECT_NEAR(material->getVector("_Saturation").x, 1, 0.001) << "in full colour";
+        }
+        item->object()->destroyNow();
+    }
+}
+
 TEST_F(HeroCards, ACardThatNobodyAnswersTakesNoPressUntilItIsGivenAHandler) {
     const auto item = makeItem<HeroPortraitExtension>();
     item->Init(hero("pip"));

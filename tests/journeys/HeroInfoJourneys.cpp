@@ -1,10 +1,17 @@
+#include "base/Text.h"
+#include "engine/device/Screen.h"
+#include "game/battle/entry/preview/GOHeroUnknown.h"
+#include "game/battle/scene/heroes/HeroController.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/heroes/development/gear/views/GearItem.h"
+#include "game/heroes/roster/info/GUICharacterStandPoint.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/StatEvent.h"
 #include "journeys/RealStates.h"
 #include "support/game/Journey.h"
 
@@ -160,6 +167,63 @@ TEST_F(HeroInfoJourney, BuysAPaintAndKeepsTheOldOneWhenRefused) {
     pressBack();
     waitForInterface();
     EXPECT_TRUE(canTap("_gearTab"));
+}
+
+/// Keeps the swipe statistics that the screen sends as it goes.
+struct SwipeStats final : IStat {
+    void setProject(const std::string&) override {}
+    void sendEvent(StatEvent event, const List<FieldGroups>& groups) override {
+        const List<std::string> fields =
+            event.customFields.map([](const EventField& field) { return field.fieldName + "=" + field.value.dump(); });
+        if (groups.count() == 1 && groups.front() == FieldGroups::Global) {
+            counts.push_back(event.type + ": " + text::join(fields, " "));
+        }
+    }
+    List<std::string> counts;
+};
+
+/// Swipes wrap around the list and stop short of a hidden wave, and every one of them is counted when the screen
+/// closes.
+TEST_F(HeroInfoJourney, SwipesWrapAroundSkipAHiddenWaveAndAreAllCounted) {
+    const auto stats = make<SwipeStats>();
+    start();
+    ioc().replace<IStat>(stats);
+    const auto& owned = service<IHeroCollectionModel>()->heroes();
+    ASSERT_GE(owned.count(), 2);
+    const HeroInfoScreen::Heroes heroes = {owned[0], make<GOHeroUnknownPack>(1), owned[1]};
+    HeroInfoScreen::onHeroInfo(heroes, owned[0]);
+    waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+    waitForInterface();
+    const auto standing = [] {
+        return SceneObject::findAllOfType<GUICharacterStandPoint>().front()->hero()->heroName();
+    };
+    const auto swipe = [&](Vec2 way) {
+        const Vec2 middle = Screen::size() / 2;
+        dragBetween(middle - way / 2, middle + way / 2, 0.15f);
+        runSeconds(1);
+    };
+    const std::string first = owned[0]->goHero->HeroName;
+    const std::string last = owned[1]->goHero->HeroName;
+    ASSERT_EQ(standing(), first);
+    struct Case {
+        const char* what;
+        Vec2 way;
+        std::string shows;
+    };
+    for (const Case& step :
+         {Case{"right on the first shows the last", {600, 0}, last},
+          Case{"left on the last shows the first", {-600, 0}, first},
+          Case{"left onto the hidden wave stays", {-600, 0}, first}, Case{"up keeps the hero", {0, 600}, first}}) {
+        SCOPED_TRACE(step.what);
+        swipe(step.way);
+        EXPECT_EQ(standing(), step.shows);
+    }
+    pressBack();
+    waitUntil([&] { return screenName().starts_with("sc_region"); });
+    runFrames(2);
+    EXPECT_TRUE(stats->counts.contains(
+        R"(client_ui: reason/td16="hero_swipe" swipe_count/ui16=4 window_id/pd="HeroInfoWindow")"))
+        << text::join(stats->counts, "\n");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/Text.h"
@@ -5,6 +6,7 @@
 #include "game/data/localization/Locale.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/Quality.h"
+#include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/core/IGameEffects.h"
 #include "support/battle/MapBattle.h"
 #include "support/game/Journey.h"
@@ -167,6 +169,56 @@ TEST_F(SettingsJourney, TheLanguageAndTheQualityOutliveARelaunch) {
     EXPECT_TRUE(showsText("Низкая"));
     EXPECT_TRUE(showsText("Язык"));
     saveShot("SettingsWindowRussian");
+}
+
+/// Only a new language or quality restarts the game, only a changed profile setting is sent, and a window left
+/// without apply stores nothing and takes back the music it let the player hear.
+TEST_F(SettingsJourney, ApplyRestartsAndSendsOnlyForWhatReallyChanged) {
+    startAs("veteran");
+    const std::string stored = text::toLower(enumName(quality()));
+    ASSERT_NE(stored, "low");
+    const bool clanTag = service<IGameSettings>()->remote().showClanTag;
+    const std::string otherClanTag = std::string("clan_tag/") + (clanTag ? "off" : "on");
+    const std::string language = "SettingsDropdown_language_content/" + locale();
+    struct Case {
+        const char* what;
+        List<std::string> taps;
+        bool apply;
+        std::size_t profileRequests;
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, true, 0},
+        {"the quality changed and back", {"graphics_quality/low", "graphics_quality/" + stored}, true, 0},
+        {"the current language chosen again", {"SettingsDropdown_language/_dropdownButton", language}, true, 0},
+        {"the clan tag changed", {otherClanTag}, true, 1},
+        {"the music switched off, then left", {"music_enabled/off"}, false, 0},
+    };
+    ASSERT_TRUE(service<IGameSettings>()->settings()->music_enabled);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::size_t requests = standin().requests("user_change_profile").size();
+        openSettings();
+        for (const std::string& path : each.taps) {
+            for (int scrolls = 0; scrolls < 6 && !canTap(path); ++scrolls) {
+                drag("SettingsWindow/List", {0, 400});
+            }
+            tap(path);
+            waitForInterface();
+        }
+        if (each.apply) {
+            tap("_applyButton");
+        } else {
+            EXPECT_FALSE(AudioHelper::musicEnabled()) << "the player hears the choice at once";
+            pressBack();
+        }
+        runSeconds(1);
+        EXPECT_EQ(topWindowName(), "");
+        EXPECT_EQ(countLogged("Restarting by reasone"), 0);
+        EXPECT_EQ(standin().requests("user_change_profile").size(), requests + each.profileRequests);
+        EXPECT_TRUE(service<IGameSettings>()->settings()->music_enabled);
+        EXPECT_TRUE(AudioHelper::musicEnabled());
+    }
+    EXPECT_NE(service<IGameSettings>()->remote().showClanTag, clanTag);
 }
 
 TEST_F(SettingsJourney, TheAgreementsWordsOpenTheirPages) {

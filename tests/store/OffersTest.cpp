@@ -126,6 +126,22 @@ TEST_F(Offers, APackIconShownAgainKeepsOneCopyOfEachPortraitMaterial) {
     EXPECT_EQ(Object::liveCount(), live) << "each showing added copies that only the icon's end would free";
 }
 
+TEST_F(Offers, APackCountdownWaitsToTheMillisecondOfItsStart) {
+    advance(600); // the server's now falls between two whole seconds
+    const std::int64_t nowMs = service<IServerTime>()->now().unixMilliseconds();
+    const std::int64_t start = nowMs / 1000 + 1;
+    const std::string pack =
+        "{'id': 'p', 'duration': 7200, 'no_timer_duration': 1, 'started_at': " + std::to_string(start - 1) +
+        ", 'options': {}, 'client': {'icon': 'chest', 'options': {}}}";
+    const Ref<OfferIcon> shown = icon();
+    shown->show(offer(pack));
+    ASSERT_TRUE(shown->timerPending());
+    advance(start * 1000 - nowMs - 1);
+    EXPECT_TRUE(shown->timerPending()) << "a millisecond early";
+    advance(1);
+    EXPECT_FALSE(shown->timerPending()) << "the countdown starts at its moment, not at the next whole second";
+}
+
 TEST_F(Offers, ThePackCountdownFillsFromItsStartToTheOffersEnd) {
     // Timed from an hour after its start, for the hour that is left.
     const std::string pack = "{'id': 'p', 'duration': 7200, 'no_timer_duration': 3600, 'started_at': " +

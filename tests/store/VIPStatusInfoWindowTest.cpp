@@ -121,5 +121,38 @@ TEST_F(VIPStatusInfoWindowTest, TheNextLevelsCardCountsUpToItsThresholdAndShowsO
     }
 }
 
+// A level that asks for nothing shows no figure, and one that asks for 0 shows that 0.
+TEST_F(VIPStatusInfoWindowTest, AReachedLevelsCardShowsWhatItAskedFor) {
+    struct Case {
+        std::optional<int> required;
+        std::string shown;
+    };
+    for (const Case& each : {Case{std::nullopt, ""}, Case{0, "0"}, Case{12000, GUIUtils::formatNumber(12000)}}) {
+        SCOPED_TRACE(each.shown);
+        VIPStatusInfo info = paymentTrack(3);
+        if (each.required) {
+            const auto requirement = make<Requirement>();
+            requirement->value = *each.required;
+            info.settings->level_reqs[1] = {requirement};
+        }
+        const Ref<VIPStatusInfoWindow> window = gui()->loadWindow<VIPStatusInfoWindow>();
+        window->show();
+        window->setData(info);
+        window->updateData();
+        waitForInterface();
+        const Ref<VIPStatusInfoViewItem> reached =
+            SceneObject::findAllOfType<VIPStatusInfoViewItem>().find([](const Ref<VIPStatusInfoViewItem>& card) {
+                return card->object()->activeInHierarchy() &&
+                       card->object()->findDescendant("_levelText")->getComponent<Text>()->text() == "Level 2";
+            });
+        ASSERT_TRUE(reached);
+        const Ref<SceneObject> asked = reached->object()->findDescendant("_requarementsText");
+        EXPECT_TRUE(asked->activeInHierarchy());
+        EXPECT_EQ(asked->getComponent<Text>()->text(), each.shown);
+        window->close(true, false);
+        runFrames(3);
+    }
+}
+
 } // namespace
 } // namespace tw

@@ -2,6 +2,7 @@
 
 #include "base/DateTime.h"
 #include "base/Fields.h"
+#include "base/Numbers.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderProperty.h"
 #include "engine/scene/SceneObject.h"
@@ -96,13 +97,15 @@ void OfferIcon::show(const Ptr<OfferData>& offer) {
             _heroImages[index]->setSprite(GUIUtils::getBundledSprite("HeroesPortraits", hero));
         }
         _effect = GUIUtils::applyBundledEffect(packEffectTransform, "Offers/Effects", pack_effect);
-        const std::int64_t start = offer->started_at + offer->no_timer_duration;
-        const std::int64_t now = _serverTime->nowTimestamp();
-        if (start <= now) {
+        // Counted from the clock's own milliseconds: whole seconds would start the countdown up to a second late.
+        const TimeSpan wait =
+            DateTime::fromUnixSeconds(offer->started_at + offer->no_timer_duration) - _serverTime->now();
+        if (wait.totalMilliseconds() <= 0) {
             ActivateTimer();
         } else {
             timerContainer->setActive(false);
-            _timerStart = _scheduler->schedule((start - now) * 1000, bind(this, &OfferIcon::ActivateTimer));
+            _timerStart =
+                _scheduler->schedule(truncateToLong(wait.totalMilliseconds()), bind(this, &OfferIcon::ActivateTimer));
         }
     }
     GUIView::show();

@@ -89,7 +89,7 @@ void VIPStatusInfoViewItem::Init(const VIPStatusElementInfo& element, const VIPS
         _progress->setValue(static_cast<float>(value));
         _progressText->setText(format(_progressPattern, GUIUtils::formatNumber(value), GUIUtils::formatNumber(goal)));
     } else {
-        _requarementsText->setText(element.threshold > 0 ? GUIUtils::formatNumber(element.threshold) : std::string());
+        _requarementsText->setText(element.hasRequirement ? GUIUtils::formatNumber(element.threshold) : std::string());
     }
     if (_requarementsTooltipButton) {
         // What a level asks for: diamonds bought over all time, or the power of the whole collection.

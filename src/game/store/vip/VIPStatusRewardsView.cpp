@@ -77,6 +77,7 @@ VIPStatusElementInfo VIPStatusInfoHelper::elementAt(const Ptr<VIPStatusDataEleme
     const int index = level - 1;
     if (index >= 0 && index < table->level_reqs.count() && !table->level_reqs[index].empty()) {
         element.threshold = table->level_reqs[index].front()->value;
+        element.hasRequirement = true;
     }
     element.currency_bonus = at(table->currency_bonus, index);
     element.card_bonus = at(table->card_bonus, index);

@@ -11,6 +11,7 @@ struct VIPStatusDataElement;
 struct VIPStatusElementInfo {
     int level = 0;
     int threshold = 0; ///< the first requirement's value; 0 without one
+    bool hasRequirement = false;
     float currency_bonus = 0;
     float card_bonus = 0;
     float stamina_regen_bonus = 0;

@@ -261,6 +261,7 @@ void HeroInfoScreen::changeHeroIndex(Swipe::SwipeDirection direction) {
         return;
     }
     const int index = (_currentHeroIndex + _heroes.count() + (direction == Left ? 1 : -1)) % _heroes.count();
+    // An unrevealed enemy is a placeholder too: it has no model or card to show.
     if (!_heroes[index].as<GOHeroUnknownPack>() && !_heroes[index].as<GOHeroUnknown>()) {
         _swipedDirection = direction;
         heroPageIndexChanged(index);
