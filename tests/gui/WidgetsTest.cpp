@@ -733,6 +733,21 @@ TEST_F(Widgets, AReadyGiftDropsTheCooldownThatWaited) {
     EXPECT_EQ(icon->timeLeft(), 3000);
 }
 
+TEST_F(Widgets, AnImageWidgetKeepsItsPictureForAnUnknownNameAndGreysWhenUnavailable) {
+    const auto icon = place<FreeBoosterIcon>("GUI/Widgets/FreeBoosterIcon");
+    icon->showReady();
+    icon->setImageName("no_such_sprite");
+    expectError("no_such_sprite");
+    EXPECT_EQ(icon->imageName(), FreeBoosterIcon::ReadyStateName);
+
+    icon->setIsAvailable(false);
+    EXPECT_EQ(icon->image()->color(), Color(0.5f, 0.5f, 0.5f, 0.5f));
+    EXPECT_FALSE(icon->isAvailable());
+    icon->setIsAvailable(true);
+    EXPECT_EQ(icon->image()->color(), Color::white());
+    EXPECT_TRUE(icon->isAvailable());
+}
+
 TEST_F(Widgets, AReadyGiftStaysClaimableAfterAClaimThatCameToNothing) {
     const auto icon = place<FreeBoosterIcon>("GUI/Widgets/FreeBoosterIcon");
     int claims = 0;

@@ -56,6 +56,8 @@ constexpr float kLeastOpenSeconds = 0.001f;
 
 } // namespace
 
+// The carousel's side padding is fixed in the template rather than worked out from the window's left edge when it
+// starts: this dialog spans the screen from its centre, so that measure would put the first card half a screen in.
 void ShopWindow::whenCreated() {
     GUIDialog::whenCreated();
     _bus->addEventListener(GlobalEventsName::OneElementInteractiveLock,
@@ -267,6 +269,8 @@ void ShopWindow::onClickedCheckSuccess(const Ref<ShopIItem>& card) {
     }
     MessageBoxWindow::Params parameters;
     parameters.okButtonLocale = {};
+    // The warning's own text names a ship; this one says what the old ship's cabins pay back, which the two
+    // injections fill.
     parameters.descriptionLocale = kShipConfirmKey;
     parameters.buttonType = MessageBoxWindow::ButtonsType::OkClose;
     parameters.titleType = MessageBoxWindow::TitleType::error;
