@@ -173,6 +173,30 @@ TEST_F(BattleHud, AFullBarGlowsAlongItsLengthAndTheSameValueAgainChangesNothing)
     EXPECT_TRUE(showsText("Special ready!"));
 }
 
+TEST_F(BattleHud, OnlyAHundredIsFullAndEmptyingAFullBarKeepsItsWord) {
+    const Ref<RageBar> bar = screen->getComponentInChildren<RageBar>();
+    const Ref<Text> word = objectAt("rageBar/rageText")->getComponent<Text>();
+    // The glides keep their pace in slow motion.
+    Time::setTimeScale(0.1f);
+    struct Step {
+        float value;
+        const char* description;
+        const char* shownWord;
+        bool full;
+    };
+    for (const Step& step : {Step{99.5f, "+99", "+99", false}, Step{0, "-99", "-99", false},
+                             Step{100, "+100", "+100", true}, Step{0, "-100", "+100", false}}) {
+        SCOPED_TRACE(step.description);
+        screen->setRageValue(step.value, step.description);
+        runSeconds(2.2f);
+        EXPECT_EQ(bar->value(), step.value);
+        EXPECT_EQ(word->text(), step.shownWord);
+        EXPECT_EQ(showsText("Special ready!"), step.full);
+        EXPECT_EQ(static_cast<bool>(screen->getComponentInChildren<RageHighlight>()), step.full);
+    }
+    Time::setTimeScale(1);
+}
+
 TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     List<std::pair<int, bool>> choices;
     // The choice is told while its icons still stand, so a listener sees what was picked.
