@@ -149,4 +149,55 @@ TEST_F(EffectsTest, ATweenCompletesTheOneOfItsKindEvenWhenThatStartsAnother) {
     EXPECT_THAT(*calls, testing::ElementsAre("chained", "overtaken"));
 }
 
+TEST_F(EffectsTest, ASettingsRecordReusedFromItsOwnCompletionCompletesAgain) {
+    const Ref<SceneObject> panel = spawn("{size: 200}", GUICanvasGlobalContainer::globalCanvas());
+    const Ptr<IGUIAnimation> animation = service<IGUIAnimation>();
+    const auto count = make<NumberAdditionSettings>();
+    count->target = panel;
+    count->from = 0;
+    count->to = 10;
+    count->time = 0.2f;
+    List<float> values;
+    int completions = 0;
+    count->onChange = [&values](float value) { values.push_back(value); };
+    count->onComplete = [&, count] {
+        if (++completions == 1) {
+            count->from = 10;
+            count->to = 20;
+            animation->changeNumber(count);
+        }
+    };
+    animation->changeNumber(count);
+    runSeconds(0.6f);
+    EXPECT_EQ(completions, 2);
+    EXPECT_TRUE(count->isCompleted);
+    EXPECT_EQ(values.back(), 20);
+
+    // The same finished record once more, to no change: its value and its completion come at once.
+    count->from = 20;
+    animation->changeNumber(count);
+    EXPECT_EQ(completions, 3);
+    EXPECT_EQ(values.back(), 20);
+
+    const auto fade = make<FaderSettings>();
+    fade->target = panel;
+    fade->isFadeIn = true;
+    fade->time = 0;
+    fade->delay = 0.25f;
+    fade->onComplete = note("faded");
+    animation->fadeObject(fade);
+    EXPECT_THAT(*calls, testing::ElementsAre("faded"));
+    EXPECT_EQ(panel->getComponent<CanvasGroup>()->alpha(), 1);
+    EXPECT_TRUE(panel->getComponent<CanvasGroup>()->blocksRaycasts());
+
+    fade->time = 0.1f;
+    fade->onComplete = note("faded late");
+    animation->fadeObject(fade);
+    runSeconds(0.2f);
+    EXPECT_EQ(panel->getComponent<CanvasGroup>()->alpha(), 0) << "the fade waits out its delay";
+    runSeconds(0.3f);
+    EXPECT_EQ(panel->getComponent<CanvasGroup>()->alpha(), 1);
+    EXPECT_THAT(*calls, testing::ElementsAre("faded", "faded late"));
+}
+
 } // namespace tw

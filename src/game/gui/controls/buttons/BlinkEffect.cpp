@@ -19,6 +19,7 @@ void BlinkEffect::whenDisabled() {
     Tweens::stop(this);
 }
 
+// The sweep's loop lives in the frame update: the time of the next sweep stands for a routine waiting frame by frame.
 void BlinkEffect::frameUpdate() {
     const bool allowed = !_parentCanvasGroup || _parentCanvasGroup->interactable();
     const bool wasActive = std::exchange(_active, allowed);

@@ -51,6 +51,8 @@ public:
         }
         const TweenOptions options{.name = kind,
                                    .time = tween.settings->time,
+                                   // The package's own delay, on the same unscaled clock, stands for a scheduled
+                                   // start: a stopped tween takes its waiting start with it.
                                    .delay = tween.settings->delay,
                                    .ease = tween.ease,
                                    .ignoreTimeScale = true,
@@ -82,6 +84,8 @@ private:
         return tween;
     }
 
+    // Finished is marked before the caller hears of it: a caller that starts the next tween on the same settings from
+    // its completion must not see that one marked finished too, or its own completion would be taken as done.
     static void complete(const ValueTween& tween) {
         tween.onEnd.callIfSet();
         tween.settings->isCompleted = true;
@@ -182,6 +186,7 @@ void GUIAnimation::rotateObject(const Ptr<RotateSettings>& settings) {
     }
 }
 
+// Only the turn is paused: the other tweens of the target run on the target itself here, not on children of it.
 void GUIAnimation::stopTweenObject(const Ptr<RotateSettings>& settings) {
     if (settings->target) {
         Tweens::pause(settings->target, kRotate);
