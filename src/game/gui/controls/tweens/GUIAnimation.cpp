@@ -179,6 +179,7 @@ void GUIAnimation::scaleObject(const Ptr<ScalingSettings>& settings) {
 void GUIAnimation::rotateObject(const Ptr<RotateSettings>& settings) {
     constexpr Vec3 kFullTurn{0, 0, 360};
     // A new turn replaces the paused one rather than resuming it beside a second, which would spin twice as fast.
+    // A turn never ends by itself, so its settings hear of no completion.
     if (settings->target) {
         Tweens::rotateBy(
             settings->target, kFullTurn,
