@@ -1,4 +1,5 @@
 #include "RulesTest.h"
+#include "game/battle/engine/modifications/EndRules.h"
 #include "game/battle/engine/result/ExtraCounters.h"
 
 #include <set>
@@ -210,6 +211,38 @@ TEST_F(Rules, FeatsAreCountedForTheEventAndByHandForThePass) {
         EXPECT_EQ(counters, isAuto ? "hero_oneshot=1 "
                                    : "damage_deal=27 hero_oneshot=1 crit_deal=1 qte_done=1 free_attack_done=1 "
                                      "block_done=1 ");
+    }
+}
+
+// Heroes "a" and "b" of the player, "e" of the enemy; each case is one step and its hits, by hero index.
+TEST(EndRules, AStepEndsTheBattleOnlyWhenItLeavesTheSideWithoutLiveHeroes) {
+    const struct {
+        const char* what;
+        float healthOfB;
+        List<std::pair<int, float>> hits; // who, how hard; a hit that takes all health marks the hero dead
+        bool noLiveEnds;
+        bool oneDeadEnds;
+    } cases[] = {
+        {"nobody is hit", 10, {}, false, false},
+        {"one of two falls", 10, {{0, 10}}, false, true},
+        {"both fall", 10, {{0, 10}, {1, 12}}, true, true},
+        {"one falls and the other is only hurt", 10, {{0, 10}, {1, 9}}, false, true},
+        {"one falls, the other was dead already", 0, {{0, 10}}, true, true},
+        {"the enemy falls", 10, {{2, 10}}, false, false},
+    };
+    for (const auto& each : cases) {
+        const List<Ptr<GOHero>> heroes{hero("a", 10, 1, 1), hero("b", 10, 1, 1), hero("e", 10, 1, 1)};
+        heroes[1]->setCurrentHealth(each.healthOfB);
+        heroes[2]->Side = HeroSide::Enemy;
+        List<Ptr<BattleStepHero>> step;
+        for (const auto& [id, damage] : each.hits) {
+            const auto entry = make<BattleStepHero>(id, HeroRole::Defender, heroes[id]->Side);
+            entry->Damage->setFullDamage(damage);
+            entry->IsDead = heroes[id]->CurrentHealth() <= damage;
+            step.push_back(entry);
+        }
+        EXPECT_EQ(NoLiveEnd(HeroSide::Player, false).isBattleWillEnd(heroes, step), each.noLiveEnds) << each.what;
+        EXPECT_EQ(OneDeadEnd(HeroSide::Player, false).isBattleWillEnd(heroes, step), each.oneDeadEnds) << each.what;
     }
 }
 

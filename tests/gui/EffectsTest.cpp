@@ -68,6 +68,30 @@ TEST_F(EffectsTest, TheVignetteClosesFromTheCornersAndInputReturnsWithThePicture
     EXPECT_THAT(service<ServiceJournal>()->calls(), testing::Contains("phone.removeLoadIcon"));
 }
 
+TEST_F(EffectsTest, InputStaysBlockedWhileAnyNamedReasonIsHeld) {
+    effects->blockInput(true, {}, BlockSender::ShopModel);
+    effects->blockInput(true, {}, BlockSender::ShopModel);
+    effects->blockInput(true, {}, BlockSender::ClientUI);
+    effects->unblockInput(BlockSender::ShopModel);
+    EXPECT_THAT(logText(), testing::HasSubstr("keeping block for: ClientUI\n")) << "one release takes every entry";
+    for (const std::optional<BlockSender> stranger : {std::optional<BlockSender>(), {BlockSender::QuestAction}}) {
+        effects->unblockInput(stranger);
+        EXPECT_TRUE(effects->inputBlocked()) << (stranger ? "a reason never taken" : "no reason");
+    }
+    effects->unblockInput(BlockSender::ClientUI);
+    EXPECT_FALSE(effects->inputBlocked());
+
+    effects->blockInput(false, {}, {});
+    EXPECT_TRUE(effects->inputBlocked());
+    effects->unblockInput({});
+    EXPECT_FALSE(effects->inputBlocked());
+
+    effects->blockInput(true, {}, BlockSender::ShopModel);
+    effects->blockInput(true, {}, BlockSender::ClientUI);
+    effects->unblockInputFromAll();
+    EXPECT_FALSE(effects->inputBlocked());
+}
+
 TEST_F(EffectsTest, AFadeTurnedRoundBeforeItBeganStillEnds) {
     effects->showFader(true, {}, note("covered"));
     effects->hideFaders({}, note("clear"));

@@ -1,6 +1,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/ships/ITechTreeModel.h"
+#include "game/data/ships/TechTree.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
 
@@ -77,6 +78,38 @@ TEST_F(Ship, EveryBuffOfTheCatalogueHasItsValuesAndItsIcon) {
             EXPECT_TRUE(BuffIconHelper::getSprite(id)) << id;
         }
     }
+}
+
+// Each kind's texts sit under its own folder and id; a kind the table lacks falls back to itself under the hover texts.
+TEST(BuffTexts, EachKindHasItsFolderAndId) {
+    const struct {
+        const char* type;
+        const char* id;
+        const char* folder;
+    } cases[] = {
+        {"hero_crit", "BaseCritChance", "hero/stat"}, {"hero_hp", "BaseMaxHealth", "hero/stat"},
+        {"hero_dmg", "BaseDamage", "hero/stat"},      {"battle_point", "battle_points", "dialog/hover"},
+        {"gold", "cashback_silver", "dialog/hover"},  {"prem", "cashback_gold", "dialog/hover"},
+        {"cards", "cards_bonus", "dialog/hover"},     {"storm_luck", "storm_luck", "dialog/hover"},
+    };
+    for (const auto& each : cases) {
+        Buff buff;
+        buff.type = each.type;
+        EXPECT_EQ(BuffExtentions::getBuffLocalizationID(buff), each.id) << each.type;
+        EXPECT_EQ(BuffExtentions::getBuffLocalizationFolderID(buff), each.folder) << each.type;
+    }
+}
+
+TEST(BuffTexts, TheCardBonusIsZeroPastItsList) {
+    Buff buff;
+    buff.levels = {0.1f, 0.2f};
+    EXPECT_FALSE(buff.hasCardBonus());
+    EXPECT_EQ(buff.getHeroExp(0), 0);
+    buff.card_levels = {0.5f, 0.75f};
+    EXPECT_TRUE(buff.hasCardBonus());
+    EXPECT_EQ(buff.getHeroExp(1), 0.75f);
+    EXPECT_EQ(buff.getHeroExp(2), 0);
+    EXPECT_EQ(buff.getHeroExp(-1), 0);
 }
 
 } // namespace

@@ -36,6 +36,7 @@ struct PvPShipsLibrary final : DirectoryLibrary<PvPShipsTemplate> {
 
 } // namespace
 
+// The ship folder registers its two catalogues itself, with its model, rather than through an initializer of each.
 void ShipServices::registerServices(IIoC& ioc) {
     ioc.registerClass<ISimpleLibrary<Buff>, BuffsLibrary>();
     ioc.registerClass<ISimpleLibrary<TechTree>, TechTreeLibrary>();

@@ -87,6 +87,7 @@ void HeroesLibrary::calculateLevel(std::string_view heroName, int& level, int& e
 // The tables are refilled in place. Readers keep templates, never the tables, and an update builds new templates
 // rather than changing those that a reader may hold.
 void HeroesLibrary::update() {
+    // Unlike a single hero file, a damaged catalogue is reported: without it nothing loads, and the old data stays.
     const Ptr<HeroesCatalogue> catalogue = _reader.readFile<HeroesCatalogue>(HeroesFileName);
     if (!catalogue) {
         return;

@@ -65,6 +65,7 @@ struct TechTreeUpgradeSettings : Record {
 /// A buff's texts have the keys "<folder>/<id>/name" and "<folder>/<id>/description".
 namespace BuffExtentions {
 
+/// Empty for a buff without a type: the record holds no absent type apart from an empty one.
 std::string getBuffLocalizationID(const Buff& buff);
 std::string getBuffLocalizationFolderID(const Buff& buff);
 

@@ -21,6 +21,7 @@ enum class BlockSender {
     ClanEvent,
     GUIOpenWindowBlock,
     ClientUI,
+    /// A conversation keeps the input while its bars slide out, so that the tap closing its last line goes nowhere.
     Talk,
 };
 TW_ENUM(BlockSender);

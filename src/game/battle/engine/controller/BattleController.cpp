@@ -366,7 +366,7 @@ void BattleController::shutdown() {
 // Sounds
 
 std::string BattleController::getMaterialSoundGroupName() const {
-    return "Material" + groundMaterial();
+    return format("Material{0}", groundMaterial());
 }
 
 std::string BattleController::groundMaterial() const {

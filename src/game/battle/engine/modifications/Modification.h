@@ -26,6 +26,7 @@ protected:
 
 /// The modifications are listed here by name rather than found by a marker on their classes, and each battle that
 /// names one gets a fresh instance: they keep only what setUp gives them, so nothing is lost by not sharing them.
+/// With no registry to build there is nothing to announce in the log either.
 namespace ModificationFactory {
 /// Nothing for an unknown name.
 Ptr<IModification> getModification(const std::string& modificationName);
