@@ -297,7 +297,11 @@ void GameController::onBadConnectionHandler(bool goodConnection, const std::stri
     }
 }
 
+// There is no editor to run the game inside, so the engine always runs it; a second call keeps the first writer.
 void GameController::initExceptionLogger() {
+    if (_exceptionLogger) {
+        return;
+    }
     const auto writer = make<LocalOutputLogThread>(_log.instance(), _clock.instance());
     if (!writer->startLogging()) {
         return;

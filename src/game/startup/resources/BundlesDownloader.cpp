@@ -79,9 +79,11 @@ List<std::string> BundlesDownloader::missingBundlesOf(const std::string& bundles
         _log->LogErrorFormat(LogTag, "The catalogue has no bundles part '{0}'", bundlesPart);
         return {};
     }
-    const std::string fonts = format("{0}/{1}", FontsBundleLevel, text::toLower(_localization->currentLocale()));
-    if (const std::optional<std::string> path = _catalogue->getBundle(FontsBundleLevel, fonts)) {
-        bundles.value().push_back(path.value());
+    if (const std::string locale = _localization->currentLocale(); !locale.empty()) {
+        const std::string fonts = format("{0}/{1}", FontsBundleLevel, text::toLower(locale));
+        if (const std::optional<std::string> path = _catalogue->getBundle(FontsBundleLevel, fonts)) {
+            bundles.value().push_back(path.value());
+        }
     }
     return bundles.value().filter([&](const std::string& path) { return !_loadedBundles.contains(path); });
 }
