@@ -309,6 +309,7 @@ void GameController::initExceptionLogger() {
     _exceptionLogger = writer;
     const auto logMessageReceived = [log = writer.get()](const ConsoleMessage& message) {
         if (message.kind == ConsoleMessage::Kind::Exception) {
+            // The engine's messages carry no stack trace: the text is all there is.
             log->addLogItem(message.text, {}, LocalOutputLogThread::LogType::Exception);
         }
     };

@@ -130,6 +130,7 @@ Ptr<ICoroutineInstruction> BundlesDownloader::waitForTasks() {
     return make<WaitForCondition>(bind(this, [this] { return _tasks.empty() && _runningCount == 0; }));
 }
 
+// Each load brings its own wait and error, so the workers share the one resource manager rather than one each.
 Routine BundlesDownloader::work() {
     _log->Log(LogTag, "Work");
     while (_active || !_tasks.empty()) {
