@@ -1,5 +1,8 @@
 #include "game/core/ioc/IoC.h"
 
+#include "game/core/ioc/GlobalBuffer.h"
+#include "game/core/log/ILog.h"
+
 #include <gmock/gmock.h>
 
 namespace tw {
@@ -8,6 +11,24 @@ namespace {
 struct Logbook : virtual Object {
     List<std::string> lines;
 };
+
+/// Keeps the error lines.
+struct ErrorLines : ILog {
+    void write(LogLevels level, Text tag, Text, Text message) override {
+        if (level == LogLevels::Error) {
+            lines.push_back(std::string(tag) + ": " + std::string(message));
+        }
+    }
+    bool withoutStackTrace() const override { return true; }
+    void setWithoutStackTrace(bool) override {}
+    bool mute() const override { return false; }
+    void setMute(bool) override {}
+    std::string getTempLog() const override { return {}; }
+    void shutdown() override {}
+    List<std::string> lines;
+};
+
+struct Anchor : virtual Object {};
 
 struct IHull : virtual Object {};
 
@@ -76,6 +97,37 @@ TEST_F(Container, RefusesSecondBindingsAndCircles) {
     ioc->registerClass<Hen>();
     ioc->registerClass<Egg>();
     EXPECT_THAT([&] { ioc->getClass<Hen>(); }, testing::ThrowsMessage<Error>(testing::ContainsRegex("Hen.*Egg.*Hen")));
+}
+
+// A missing binding is logged once and answered from the record, even once a binding comes, until the type's removal.
+TEST_F(Container, AnUnboundLookupIsRecordedUntilRemovedAndTheContainerFindsItself) {
+    const auto errors = make<ErrorLines>();
+    ioc->replace<ILog>(errors);
+    EXPECT_EQ(ioc->getClass<IIoC>(), ioc);
+
+    EXPECT_FALSE(ioc->getClass<Anchor>());
+    EXPECT_FALSE(ioc->getClass<Anchor>());
+    ioc->registerClass<Anchor>();
+    EXPECT_FALSE(ioc->getClass<Anchor>());
+    ASSERT_EQ(errors->lines.count(), 1);
+    EXPECT_THAT(errors->lines[0], testing::StartsWith("IoC: Unresolved dependency: "));
+    EXPECT_THAT(errors->lines[0], testing::HasSubstr("Anchor"));
+
+    ioc->remove<Anchor>();
+    EXPECT_TRUE(ioc->getClass<Anchor>());
+    EXPECT_FALSE(ioc->getClass<Hen>(true));
+    EXPECT_EQ(errors->lines.count(), 1);
+}
+
+TEST(GlobalBufferTest, KeepsTheLastValueOfAKindAndOnlyAsItsOwnType) {
+    GlobalBuffer buffer;
+    EXPECT_FALSE(buffer.getDataOfType<std::string>(GlobalBufferType::IsUserInChat));
+    buffer.setDataOfType(GlobalBufferType::IsUserInChat, std::string("1"));
+    buffer.setDataOfType(GlobalBufferType::IsUserInChat, std::string(""));
+    EXPECT_EQ(buffer.getDataOfType<std::string>(GlobalBufferType::IsUserInChat), "");
+    EXPECT_FALSE(buffer.getDataOfType<bool>(GlobalBufferType::IsUserInChat));
+    buffer.removeFromBuffer(GlobalBufferType::IsUserInChat);
+    EXPECT_FALSE(buffer.getDataOfType<std::string>(GlobalBufferType::IsUserInChat));
 }
 
 } // namespace

@@ -103,6 +103,20 @@ TEST_F(GameModelTest, MissionsAndShipsAreFollowedAsTheyComeAndGo) {
     EXPECT_FALSE(model()->getMissionModel("m1"));
 }
 
+TEST_F(GameModelTest, TheSubmissionsOfAMissionAreThoseNamedAfterItAndAMergeNamesItsHeroesInOneText) {
+    push("change", "{'missions.active': {'m1': {'id': 'm1'}, 'a@m1': {'id': 'a@m1'}, 'c@m9': {'id': 'c@m9'}}}");
+    List<std::string> ids =
+        model()->getSubmissionModels("m1").map([](const Ptr<IMissionModel>& model) { return model->mission()->id; });
+    EXPECT_THAT(ids, ElementsAre("a@m1"));
+    EXPECT_THAT(model()->getSubmissionModels("m2"), IsEmpty());
+
+    for (const auto& [heroes, joined] : {std::pair{List<std::string>{"a", "b", "c"}, R"("src":"a,b,c")"},
+                                         std::pair{List<std::string>{}, R"("src":"")"}}) {
+        model()->heroesMerge("t", heroes);
+        EXPECT_THAT(server().lastRequest("heroes_merge").dump(), testing::HasSubstr(joined));
+    }
+}
+
 TEST_F(GameModelTest, ABadValueOrAnUnknownHeroIsNamedAndTheRestOfTheDiffCounts) {
     listen(model()->onDataChanged(), {"user.wealth.gold"});
     push("change", "{'level': 'high', 'heroes.by_id': {'ghost.id': 'ghost', 'pip.l': 2}, 'wealth': {'+gold': 1}}");

@@ -57,6 +57,21 @@ TEST_F(Platform, AnEventCarriesItsGroupsEvaluatedAtSendingAndTheFirstOfAKeyWins)
     expectError("Error sending event: busy");
 }
 
+// A code given apart makes the same key as one written into the name; a site of the sender's own stays.
+TEST_F(Platform, AnEventKeepsItsOwnSiteAndGoesNowhereWithoutAProject) {
+    StatEvent event("harbour_visit", {{"device/s", "first"}, {"device", EventFieldType::s, "second"}, {"none", {}}});
+    event.site = "Quay";
+    service<IStat>()->sendEvent(event, {FieldGroups::BattleClanWar});
+    EXPECT_EQ(lastEvent().dump(),
+              R"({"project":"TidewellDEV","site":"Quay","type":"harbour_visit","device/s":"first","none":null,"v":2})");
+
+    const std::size_t sent = http().requests("/event").count();
+    service<IStat>()->setProject("");
+    service<IStat>()->sendEvent({StatEventType::client_ui, {}}, {});
+    EXPECT_EQ(http().requests("/event").count(), sent);
+    expectError("Project, site and type must be defined");
+}
+
 TEST_F(Platform, AFailedEventIsLoggedAndLostWhileTheNextOnesStillGo) {
     const auto sent = [this] { return http().requests("/event").count(); };
     service<IStat>()->sendEvent({StatEventType::client_ui, {{"n", 0}, {"uid/s", "player-42"}}}, {});

@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/Text.h"
+#include "game/core/lifecycle/IGameController.h"
+#include "game/core/settings/ISettings.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/startup/SplashScreen.h"
 #include "game/startup/lifecycle/InitializationHelper.h"
@@ -105,6 +107,27 @@ TEST_F(ScriptedScreenTest, TheSplashScreenCyclesThroughItsHints) {
         localization->setLocale(localization->currentLocale(), false, true);
         EXPECT_NE(hint->text(), before);
     }
+}
+
+// Only the exact name counts as production; any case of "qa", or "dev" anywhere, counts as a developers' server.
+TEST_F(GameTest, TheConfigurationNameTellsTheKindOfServer) {
+    struct Case {
+        const char* name;
+        bool prod, dev, autoServer;
+    };
+    const Ptr<IGameController> controller = service<IGameController>();
+    const std::string packaged = service<ISettings>()->serverConfigurationName();
+    for (const Case& c : {Case{"production", true, false, false}, Case{"Production", false, false, false},
+                          Case{"QA", false, true, false}, Case{"qa2", false, false, false},
+                          Case{"staging-DEV-2", false, true, false}, Case{"auto-server", false, false, true}}) {
+        SCOPED_TRACE(c.name);
+        service<ISettings>()->setServerConfigurationName(c.name);
+        EXPECT_EQ(controller->serverConfigurationName(), c.name);
+        EXPECT_EQ(controller->isProdServer(), c.prod);
+        EXPECT_EQ(controller->isDevServer(), c.dev);
+        EXPECT_EQ(controller->isAutoServer(), c.autoServer);
+    }
+    service<ISettings>()->setServerConfigurationName(packaged);
 }
 
 } // namespace

@@ -128,7 +128,7 @@ Routine BackEndFinder::findAccountOfSignIn() {
     context.id = _device->getUserId();
     context.environment = "Android";
     context.socialId = socialId();
-    context.playServicesAuthToken = _signIn->authenticationToken();
+    context.playServicesAuthToken = _signIn->serverAuthenticationData() ? _signIn->authenticationToken() : "";
     const Ptr<IRpcOndrelServerContext> login = service<ISmartFactory<IRpcOndrelServerContext>>()->create();
     co_await login->socialAuthentication(context);
     if (!login->isError()) {

@@ -297,7 +297,11 @@ void GameController::onBadConnectionHandler(bool goodConnection, const std::stri
     }
 }
 
+// There is no editor to run the game inside, so the engine always runs it; a second call keeps the first writer.
 void GameController::initExceptionLogger() {
+    if (_exceptionLogger) {
+        return;
+    }
     const auto writer = make<LocalOutputLogThread>(_log.instance(), _clock.instance());
     if (!writer->startLogging()) {
         return;
@@ -305,6 +309,7 @@ void GameController::initExceptionLogger() {
     _exceptionLogger = writer;
     const auto logMessageReceived = [log = writer.get()](const ConsoleMessage& message) {
         if (message.kind == ConsoleMessage::Kind::Exception) {
+            // The engine's messages carry no stack trace: the text is all there is.
             log->addLogItem(message.text, {}, LocalOutputLogThread::LogType::Exception);
         }
     };

@@ -104,6 +104,7 @@ void GameController::openFirstRegion() {
                            "loading first region");
     List<std::string> regions = service<ISimpleLibrary<GOMissionTemplate>>()->keys().filter(ScreenNames::isMission);
     regions.sort();
+    // Game data without a single region leaves nowhere to go: the player is offered a new start.
     if (regions.empty()) {
         showSingleFatalErrorDialog({"error/resource_check_failed"});
     } else {

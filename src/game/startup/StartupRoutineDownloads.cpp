@@ -109,6 +109,7 @@ Routine StartupRoutine::downloadData() {
     const VersionsList resources = DataFiles::allowedPathAndCurrentLocale(listed, folders, locales);
     InitStatHelper::sendEvent(run_step_client_dicts, {"status/pd", "dl_start"});
 
+    // The one data-file downloader of the run, made where it is used: it reports to this routine's progress bar.
     const Ptr<IBulkDownload> download = service<ISmartFactory<IBulkDownload>>()->create();
     const ScopeExit dispose([download] { download->Dispose(); });
     download->onProgress += bindWeak(this, &StartupRoutine::onBulkDownloadProgress);

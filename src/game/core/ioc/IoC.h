@@ -8,6 +8,8 @@
 namespace tw {
 
 /// The container. Services are bound, built and removed on the main thread; other threads may look up built ones.
+/// Bindings are made through `IIoC` alone, and nothing walks them or makes an unshared object from a service's
+/// binding (`instantiate` serves unregistered objects), so the class adds no operations of its own.
 class IoC final : public IIoC {
 public:
     IoC();

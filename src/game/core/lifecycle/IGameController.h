@@ -17,9 +17,6 @@ public:
 
     /// The name that the back end gave itself, or else the packaged one.
     virtual std::string serverConfigurationName() const = 0;
-    virtual bool isProdServer() const = 0;
-    virtual bool isDevServer() const = 0;
-    virtual bool isAutoServer() const = 0;
 
     /// Absent until the player has chosen whether to allow push notifications.
     virtual std::optional<bool> pushNotificationAvailability() const = 0;
@@ -47,11 +44,15 @@ public:
     virtual void showSplashScreenWithError() = 0;
 
     /// The bootstrap screen begins each run with `reset` and `connect`.
-    virtual void reset() = 0;
     virtual void connect() = 0;
+    virtual void reset() = 0;
     /// Closes the connections and opens the bootstrap screen. The arguments only go to the log and the statistics.
     virtual void restartTheGame(bool isHardReconnect, const std::string& reason, int suspendTime = 0) = 0;
     virtual void shutdown() = 0;
+    // Tests of `serverConfigurationName`.
+    virtual bool isProdServer() const = 0;
+    virtual bool isDevServer() const = 0;
+    virtual bool isAutoServer() const = 0;
     virtual bool isGameOnPause() const = 0;
     virtual void quit() = 0;
 };

@@ -44,6 +44,7 @@ Routine BundlePhase::run(Request request) {
         co_return;
     }
     // Also when nothing had to be loaded: the bundles were there already, and the part is the player's all the same.
+    // Not after a failure, though: the part is not loaded, and the next start must ask for it again.
     request.onLoaded.callIfSet();
     reportStep({"part/pd", request.bundlesPart, "status/pd", "dl_finish"});
     if (const Ref<SplashScreen> splash = SplashScreen::current()) {
@@ -63,6 +64,7 @@ Routine BundlePhase::waitForBundles() {
     SplashScreen::show();
     _downloader->onProgress += bindWeak(this, &BundlePhase::bundlesLoadProgress);
     _currentLoadedBundles.clear();
+    // Only the listed bundles are kept, for their sizes: nothing reads which of them are downloads.
     for (const std::string& path : _downloader->filesToLoad()) {
         // By the whole path: a part of it would take "base/maps_hd" for "base/maps".
         if (const int entry = BulkDownload::findTaskByName(_filteredFiles, "/" + path); entry >= 0) {
@@ -98,6 +100,7 @@ Ptr<ICoroutineInstruction> BundlePhase::faderAppear() const {
 
 void BundlePhase::bundlesLoadProgress(const std::string& bundlePath, float progress, bool, bool isLocalBundle) {
     const float share = loadedShare();
+    // Kept by the whole server path, so the lookup is exact: see `waitForBundles`.
     if (Share* current = _currentLoadedBundles.find(ResourceManagerHost::BundlesBasePath + bundlePath)) {
         current->fraction = std::clamp(progress, 0.0f, 1.0f);
     }
@@ -111,7 +114,9 @@ void BundlePhase::bundlesLoadProgress(const std::string& bundlePath, float progr
     const List<std::string> segments = text::split(bundlePath, '/');
     const std::string name = segments.hasIndex(1) ? segments[1] : "";
     const StringMap<std::string>* labels = _settings->loadingLabels();
-    if (const std::string* key = labels ? labels->find(name) : nullptr) {
+    if (!segments.hasIndex(1)) {
+        splash->progressBarLabel->setText("");
+    } else if (const std::string* key = labels ? labels->find(name) : nullptr) {
         splash->progressBarLabel->setText((isLocalBundle ? "" : " ") + _localization->localizedOrKey(*key));
     }
     if (name == BundlesDownloader::FontsBundleLevel) {

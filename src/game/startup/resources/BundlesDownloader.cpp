@@ -79,9 +79,11 @@ List<std::string> BundlesDownloader::missingBundlesOf(const std::string& bundles
         _log->LogErrorFormat(LogTag, "The catalogue has no bundles part '{0}'", bundlesPart);
         return {};
     }
-    const std::string fonts = format("{0}/{1}", FontsBundleLevel, text::toLower(_localization->currentLocale()));
-    if (const std::optional<std::string> path = _catalogue->getBundle(FontsBundleLevel, fonts)) {
-        bundles.value().push_back(path.value());
+    if (const std::string locale = _localization->currentLocale(); !locale.empty()) {
+        const std::string fonts = format("{0}/{1}", FontsBundleLevel, text::toLower(locale));
+        if (const std::optional<std::string> path = _catalogue->getBundle(FontsBundleLevel, fonts)) {
+            bundles.value().push_back(path.value());
+        }
     }
     return bundles.value().filter([&](const std::string& path) { return !_loadedBundles.contains(path); });
 }
@@ -128,6 +130,7 @@ Ptr<ICoroutineInstruction> BundlesDownloader::waitForTasks() {
     return make<WaitForCondition>(bind(this, [this] { return _tasks.empty() && _runningCount == 0; }));
 }
 
+// Each load brings its own wait and error, so the workers share the one resource manager rather than one each.
 Routine BundlesDownloader::work() {
     _log->Log(LogTag, "Work");
     while (_active || !_tasks.empty()) {
