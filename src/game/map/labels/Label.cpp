@@ -167,11 +167,11 @@ public:
         return boxes;
     }
 
-    /// The room between the pictures of each of the others.
+    /// The room between the shield and the name of each of the other places' markers.
     List<Rect> roomsOfOthers(const Labels::Label& label) const {
         List<Rect> boxes;
         for (const auto& [other, pictures] : _pictures) {
-            if (other && other.get() != &label) {
+            if (other && other.get() != &label && !other->moves()) {
                 boxes.append(roomsBetween(pictures));
             }
         }
@@ -510,9 +510,20 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
     // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    const List<Rect> together = withTheRoomBetween(home);
     List<Rect> mustClear = controls;
     mustClear.append(labels.others(*this, true));
+    // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
+    if (moves()) {
+        if (!liesOn(home, mustClear)) {
+            return Vec2();
+        }
+        if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+            const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
+            return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
+        }
+        return wayClearOf(home, mustClear, controls, false);
+    }
+    const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
     List<Rect> roomClear = controls;
     roomClear.append(labels.others(*this, true));
@@ -557,7 +568,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
     // to.
     List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false, true));
+    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
     for (const List<Rect>& avoided : {everything, roomClear}) {
         if (const std::optional<Vec2> way = shortest(avoided)) {
             return *way;
