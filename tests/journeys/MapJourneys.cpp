@@ -268,6 +268,41 @@ TEST_F(MapJourney, AVeteranVisitsEveryRegionAndIsTakenToASideEncounter) {
     EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, "pearl_beds@sc_region_1");
 }
 
+/// One line for each place's marker with another place's picture between its shield and its name, where a player
+/// takes the one between for the marker's own, or the name for the other's. A rival's ship sails through and on.
+List<std::string> markersBetweenAShieldAndItsName() {
+    constexpr float kTouching = 4;
+    List<std::pair<std::string, List<Rect>>> markers;
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        if (marker->object()->activeInHierarchy() && !marker->givesWay() && !marker->moves()) {
+            markers.push_back({marker->object()->name(), marker->shownPictures()});
+        }
+    }
+    List<std::string> faults;
+    for (const auto& [name, pictures] : markers) {
+        for (const Rect& lower : pictures) {
+            for (const Rect& upper : pictures) {
+                const float left = std::max(lower.xMin(), upper.xMin());
+                const float right = std::min(lower.xMax(), upper.xMax());
+                if (right - left <= kTouching || lower.yMax() >= upper.yMin()) {
+                    continue;
+                }
+                const Rect room = Rect::fromMinMax({left, lower.yMax()}, {right, upper.yMin()});
+                for (const auto& [other, theirs] : markers) {
+                    for (const Rect& picture : theirs) {
+                        if (const Rect both = room.intersection(picture);
+                            other != name && both.width > kTouching && both.height > kTouching) {
+                            faults.push_back(format("{0} stands between the pictures of {1} at {2},{3}", other, name,
+                                                    int(both.x), int(both.y)));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return faults;
+}
+
 struct MapShape {
     const char* name;
     EngineTestOptions screen;
@@ -292,6 +327,7 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         waitForScreen("GlobalMapScreen");
         runSeconds(1);
         EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << "global";
+        EXPECT_THAT(markersBetweenAShieldAndItsName(), testing::IsEmpty()) << "global";
         saveShot(format("MapGlobal_{0}_{1}", region, GetParam().name));
         tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
         waitForInterface();
@@ -307,6 +343,7 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         EXPECT_THAT(InterfaceChecks::overlappingLabels(), testing::IsEmpty()) << region;
         EXPECT_THAT(InterfaceChecks::labelsTooSmall(), testing::IsEmpty()) << region;
         EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << region;
+        EXPECT_THAT(markersBetweenAShieldAndItsName(), testing::IsEmpty()) << region;
         saveShot(format("MapRegion_{0}_{1}", region, GetParam().name));
         EXPECT_THAT(InterfaceChecks::amountsUnderTheSmallestText(), testing::IsEmpty()) << "the top bar's counters";
     }
@@ -364,6 +401,38 @@ TEST_P(MapShapeJourney, AMarkerThatMakesWayAsTheCameraMovesGlidesThere) {
             for (int frame = 1; frame <= 60; ++frame) {
                 runFrames();
                 measure(kFrames + frame);
+            }
+        }
+    }
+}
+
+TEST_P(MapShapeJourney, ThePlacesMarkersStandStillOnceTheCameraStops) {
+    startAs("veteran");
+    // The second region first: there a name that stops at the screen's edge meets its neighbours.
+    for (const char* region : {"region_2", "region_3", "region_1"}) {
+        tap("StatsPanel/backButton");
+        waitForScreen("GlobalMapScreen");
+        tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
+        waitForInterface();
+        tap("RegionInfoWindow/_enterRegionButton");
+        waitForScreen(std::string("sc_") + region);
+        runSeconds(2);
+        const auto places = [] {
+            std::map<std::string, Vec2> at;
+            for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+                if (marker->object()->activeInHierarchy() && !marker->moves() && !marker->shownPictures().empty()) {
+                    at[marker->object()->name()] = marker->shownPictures().front().min();
+                }
+            }
+            return at;
+        };
+        const std::map<std::string, Vec2> before = places();
+        for (int frame = 1; frame <= 50; ++frame) {
+            runFrames();
+            for (const auto& [name, now] : places()) {
+                if (const auto was = before.find(name); was != before.end()) {
+                    EXPECT_LE((now - was->second).length(), 1) << region << ": " << name << " moves in frame " << frame;
+                }
             }
         }
     }

@@ -41,6 +41,10 @@ constexpr float kSailingRoomPixels = 2;
 /// A way clear that is shorter than this part of the one a marker stands at takes it there instead.
 constexpr float kMuchShorter = 0.5f;
 
+/// How much further, in screen pixels, a marker goes to keep the room between its shield and its name clear of the
+/// others than it would go to be clear of them.
+constexpr float kRoomDetourPixels = 120;
+
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
 constexpr float kGlideSeconds = 0.08f;
@@ -121,10 +125,10 @@ List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
     return moved;
 }
 
-/// A label's pictures and the room between those of them that stand one above the other, as between a shield and its
-/// name plate: a marker that stood there would seem to carry the other's name.
-List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
-    List<Rect> boxes = pictures;
+/// The room between those of a label's pictures that stand one above the other, as between a shield and its name
+/// plate: a marker that stood there would seem to carry the other's name.
+List<Rect> roomsBetween(const List<Rect>& pictures) {
+    List<Rect> boxes;
     for (const Rect& lower : pictures) {
         for (const Rect& upper : pictures) {
             const float left = std::max(lower.xMin(), upper.xMin());
@@ -134,6 +138,13 @@ List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
             }
         }
     }
+    return boxes;
+}
+
+/// A label's pictures and the room between them.
+List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
+    List<Rect> boxes = pictures;
+    boxes.append(roomsBetween(pictures));
     return boxes;
 }
 
@@ -164,6 +175,17 @@ public:
         for (const auto& [other, pictures] : _pictures) {
             if (other && other.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
                 boxes.append(withTheRoom ? withTheRoomBetween(pictures) : pictures);
+            }
+        }
+        return boxes;
+    }
+
+    /// The room between the shield and the name of each of the other places' markers.
+    List<Rect> roomsOfOthers(const Labels::Label& label) const {
+        List<Rect> boxes;
+        for (const auto& [other, pictures] : _pictures) {
+            if (other && other.get() != &label && !other->moves()) {
+                boxes.append(roomsBetween(pictures));
             }
         }
         return boxes;
@@ -445,7 +467,16 @@ void Label::keepPlateOnScreen() {
     if (box.width <= 0 || box.height <= 0 || units.x <= 0 || units.y <= 0) {
         return;
     }
-    const Rect drawn = plateOnScreen(*name);
+    // It stops at the edge as the marker stands at its own place, before any slide clear of the controls: so it keeps
+    // its place on the marker while the marker slides, and the pictures that the slide is worked out for are those
+    // that show. A plate that went back towards its home as the marker slid would change what the marker lies on, and
+    // with it the slide, in every frame.
+    Rect drawn = plateOnScreen(*name);
+    if (const Ref<SceneObject> container = object()->parent();
+        _slide && _slide->to == anchoredPosition() && container) {
+        const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
+        drawn = {drawn.min() + (_slide->from - _slide->to) * pixelsPerUnit, drawn.size()};
+    }
     const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, box.size() / units);
     if ((wanted - placed).length() <= PlateStillness) {
         return;
@@ -488,20 +519,76 @@ List<Rect> Label::picturesWhereItGoes() const {
     return shifted(boxes, (*_aim - (_slide->to - _slide->from)) * pixelsPerUnit);
 }
 
-std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
+std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) {
+    // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
+    // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
+    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
     List<Rect> mustClear = controls;
-    mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
-    if (!liesOn(home, mustClear)) {
+    mustClear.append(labels.others(*this, true));
+    // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
+    if (moves()) {
+        if (!liesOn(home, mustClear)) {
+            return Vec2();
+        }
+        if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+            const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
+            return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
+        }
+        return wayClearOf(home, mustClear, controls, false);
+    }
+    const List<Rect> together = withTheRoomBetween(home);
+    // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
+    List<Rect> roomClear = controls;
+    roomClear.append(labels.others(*this, true));
+    roomClear.append(labels.roomsOfOthers(*this));
+    if (!liesOn(together, roomClear)) {
+        _keepsNoRoom = false;
         return Vec2();
     }
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
-    // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in.
+    // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
+    // found no way with its room clear last time stays while it lies on nothing.
     // Only the straight ways are looked at in every frame: the longer search runs when it has to move.
-    if (slid != Vec2() && standsClear(home, slid, mustClear)) {
-        const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
+    if (slid != Vec2() &&
+        (_keepsNoRoom ? standsClear(home, slid, mustClear) : standsClear(together, slid, roomClear))) {
+        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, controls, true);
+        if (!way && _keepsNoRoom) {
+            way = wayClearOf(home, mustClear, controls, true);
+        }
         return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
     }
-    return wayClearOf(home, mustClear, controls, false);
+    // Not at the price of a long way from its place, though: a marker far from its island reads no better.
+    const std::optional<Vec2> plain = wayClearOf(home, mustClear, controls, false);
+    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, controls, false);
+    _keepsNoRoom = !roomy || (plain && roomy->length() > plain->length() + kRoomDetourPixels);
+    return _keepsNoRoom ? plain : roomy;
+}
+
+std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
+                                           const List<Rect>& controls, bool straightOnly) const {
+    // The shorter of the best straight way and the best that turns once after passing what it lies on: a way straight
+    // past a neighbour and the room under its shield is often much longer than one that steps aside.
+    const auto shortest = [&](const List<Rect>& avoided) {
+        std::optional<Vec2> way = wayClear(together, avoided);
+        if (!straightOnly) {
+            if (const std::optional<Vec2> turned = wayClear(together, avoided, true);
+                turned && (!way || turned->length() < way->length())) {
+                way = turned;
+            }
+        }
+        return way;
+    };
+    // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
+    // to.
+    List<Rect> everything = controls;
+    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
+    for (const List<Rect>& avoided : {everything, roomClear}) {
+        if (const std::optional<Vec2> way = shortest(avoided)) {
+            return *way;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,

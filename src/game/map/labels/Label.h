@@ -142,7 +142,12 @@ private:
     /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
     /// on none, the one they stand at (`slid`) while it keeps them clear and no way of half its length is, or else the
     /// shortest; nothing where a moving label finds no room and gives way.
-    std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
+    std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls);
+    /// The slide that takes pictures and the room between them (`together`), which lie on some of `roomClear`, clear
+    /// of them, straight or turning once: beside every other marker and its room where there is room; nothing where
+    /// no such way is, or, with `straightOnly`, where no straight way is clear.
+    std::optional<Vec2> roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
+                                        const List<Rect>& controls, bool straightOnly) const;
     /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
     /// other marker where there is room; nothing where a moving label finds none, or, with `straightOnly`, where no
     /// straight way is clear.
@@ -169,6 +174,8 @@ private:
     /// Whether it showed in the last frame, placed by its slide: it glides from there to a new one.
     bool _glides = false;
     bool _givesWay = false;
+    /// Whether the last search found no way with the room between its pictures clear, and took one without.
+    bool _keepsNoRoom = false;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;
