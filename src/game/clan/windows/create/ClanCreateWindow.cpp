@@ -102,6 +102,7 @@ void ClanCreateWindow::initImages(const List<Ptr<ColourTemplate>>& colours, cons
     addCells(_colorEmblemImgContainer, _emblemColorIcons, ImageType::EmblemColor, idsOf(colours));
     addCells(_emblemImgContainer, _emblemIcons, ImageType::Emblem, idsOf(emblems));
     // Each grid grows to its rows of cells through its size fitter (see the template), so no height is worked out here.
+    // The flags are filled and chosen on their list itself; nothing outside asks the window to do either.
     _countryFlags->updateFlagList(countries);
 
     for (const auto& [cells, type] :
