@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/clan/war/bosses/BossView.h"
 #include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
@@ -54,6 +55,20 @@ TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange)
     EXPECT_EQ(fill->color(), Color(2, 0, 0, 1));
     item->setSliderValues(0.5f);
     EXPECT_EQ(fill->color(), Color(1, 1, 0, 1));
+}
+
+// A boss's points are counted as they come, without groups of digits.
+TEST_F(ClanWidgets, ABossesPointsReadAsPlainNumbers) {
+    startGame();
+    const Ref<BossView> boss = spawnWidget<BossView>("BossViewItem");
+    boss->setProgress(12500, 30000, 1500);
+    boss->setPlayerProgress(1500, false, 0);
+    runFrames(2);
+    const auto shown = [&](const char* name) {
+        return boss->object()->findDescendant(name)->getComponent<Text>()->text();
+    };
+    EXPECT_EQ(shown("_progressText"), "12500 / 30000 points");
+    EXPECT_TRUE(text::contains(shown("_playerProgressText"), "1500 points")) << shown("_playerProgressText");
 }
 
 TEST_F(ClanWidgets, AClansNameStaysClearOfItsLeagueBadgeOnEveryCard) {

@@ -1,9 +1,11 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/war/ClanWarModel.h"
 #include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/ILadderModel.h"
 #include "game/clan/war/ILeagueModel.h"
+#include "game/clan/war/LeaguePresenter.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/clan/LeagueRecords.h"
 #include "game/data/profile/GOUserInfo.h"
@@ -170,6 +172,73 @@ TEST_F(War, ALadderIsAnnouncedOnceWhenItsEntriesHaveLoaded) {
     ASSERT_EQ(entries->count(), 1);
     EXPECT_EQ(entries->front()->data->name, "Finn");
     EXPECT_EQ(entries->front()->power_delta, 9);
+}
+
+/// Just the division's figures that the zones are drawn from.
+class DivisionFigures : public ILeagueModel {
+public:
+    void Dispose() override {}
+    void getDivisionInfo() override {}
+    void clanWarInit(const std::string&, int) override {}
+    void calculateLeagueOrder(bool) override {}
+    const List<Ptr<LeagueRibbonInfo>>& leagueOrder() const override { return _order; }
+    LeagueStash getLastLeagueStash() override { return {}; }
+    void seenLastLeagueStash() override {}
+    std::int64_t seasonEnd() const override { return 0; }
+    const std::string& myLeague() const override { return league; }
+    const std::string& myDivisionId() const override { return league; }
+    int demotion() const override { return down; }
+    int promotion() const override { return up; }
+    int clanCount() const override { return clans; }
+    int changeLeague() const override { return 0; }
+    const std::string& lastLeague() const override { return league; }
+
+    std::string league = "silver";
+    int up = 0;
+    int down = 0;
+    int clans = 0;
+
+private:
+    List<Ptr<LeagueRibbonInfo>> _order;
+};
+
+TEST_F(War, TheDivisionsZonesAreMarkedWhereTheyBegin) {
+    const Ptr<League> section = ClanGOHelper::playerClanData()->league;
+    const int nominal = section->size;
+    section->size = 10;
+    struct Case {
+        std::string league;
+        int clans, promotion, demotion;
+        std::vector<std::string> separators; // "index key"
+    };
+    const std::vector<Case> cases = {
+        {"silver", 10, 3, 2, {"0 promote", "4 stay", "10 demote"}},
+        {"silver", 10, 0, 2, {"0 stay", "9 demote"}},
+        {section->default_, 10, 3, 0, {"0 preseason", "4 stay"}},
+        {"silver", 7, 3, 2, {"0 promote", "4 stay"}}, // the zone of demotion lies beyond a short division
+        {"silver", 3, 3, 2, {"0 promote"}},
+    };
+    for (const Case& c : cases) {
+        DivisionFigures figures;
+        figures.league = c.league;
+        figures.clans = c.clans;
+        figures.up = c.promotion;
+        figures.down = c.demotion;
+        List<Ptr<GOClanMeta>> clans;
+        for (int i = 0; i < c.clans; ++i) {
+            clans.push_back(make<GOClanMeta>());
+        }
+        const List<Ptr<GOClanMeta>> rows = LeaguePresenter::withSeparators(clans, figures);
+        std::vector<std::string> found;
+        for (int i = 0; i < rows.count(); ++i) {
+            if (!rows[i]->separatorStr.empty()) {
+                found.push_back(
+                    format("{0} {1}", i, rows[i]->separatorStr.substr(std::string("clans/league/list/").size())));
+            }
+        }
+        EXPECT_EQ(found, c.separators) << c.clans << " clans, " << c.promotion << " up, " << c.demotion << " down";
+    }
+    section->size = nominal;
 }
 
 } // namespace

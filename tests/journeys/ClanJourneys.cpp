@@ -693,6 +693,8 @@ TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
     tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
     waitUntil([&] { return showsText("The harbour master would not have it."); });
     waitForInterface();
+    // Untouched pickers found the clan under the first shape, colour and emblem, and the last emblem colour.
+    EXPECT_EQ(standin::textAt(standin().requests("clan_create").back().body, "args.avatar"), "shield;navy;anchor;bone");
     tap("MessageBoxWindow/okButton");
     waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
     EXPECT_FALSE(objectAt("ClanCreateWindow")->findDescendant("_loading")->activeSelf());

@@ -159,6 +159,7 @@ std::string getTagClanName(const std::string& name) {
 
 Ptr<LeagueRibbonInfo> getLeagueInfo(const std::string& leagueId) {
     const Ptr<ILeagueModel> leagues = service<ILeagueModel>();
+    // An empty list is one not built yet; without forcing, this builds it only then.
     leagues->calculateLeagueOrder(false);
     return leagues->leagueOrder().find([&](const Ptr<LeagueRibbonInfo>& league) { return league->id == leagueId; });
 }

@@ -44,6 +44,7 @@ ClanModel::ClanModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playe
     handleUserState<&ClanModel::clanUpdate>("clan.info");
     handleUserState<&ClanModel::clanMemberUpdate>("clan.members");
     handleUserState<&ClanModel::clanRequestUpdate>("clan.requests");
+    // Each handler is named after what it announces: "clan" carries the invite log, "clan_canditates" the candidates.
     handleUserState<&ClanModel::clanInvitesLogUpdate>("clan");
     handleUserState<&ClanModel::invitesFromClanUpdate>("clan.invites");
     handleUserState<&ClanModel::clanDataReceived>("clan_data");

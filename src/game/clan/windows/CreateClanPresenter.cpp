@@ -57,6 +57,7 @@ void CreateClanPresenter::clanCreatePriceReceived(const Ptr<RecompenseHelper>& p
     }
 }
 
+// A clan record that has no id yet is not the new clan.
 void CreateClanPresenter::clanDataReceived(const Ptr<GOClan>& clan) {
     if (!_createWindow || !_isCreateClanMode || clan->id.empty()) {
         return;
@@ -93,6 +94,9 @@ void CreateClanPresenter::shutdown() {
     _clanModel->onClanChangeFailed -= bind(this, &CreateClanPresenter::clanChangeError);
     _clanModel->onPlayerClanUpdate -= bind(this, &CreateClanPresenter::clanDataReceived);
     _clanModel->onReceivedClanPrice -= bind(this, &CreateClanPresenter::clanCreatePriceReceived);
+    if (_createWindow) {
+        _createWindow->onChangeName.removeAll(this);
+    }
     _createWindow = nullptr;
 }
 

@@ -39,6 +39,7 @@ void PlayerLadderElement::SetData(const Ptr<GOUserInfoWrapper>& entry) {
         const std::int64_t all = entry->data ? entry->data->power : 0;
         power->setText(isDaily ? powerDeltaText(entry->power_delta) : GUIUtils::formatNumber(all));
     }
+    // On the all-time ladder the icon explains the power itself, as a clan row's does.
     if (_powerIcon) {
         _powerIcon->onClick.clear();
         _powerIcon->onClick +=
@@ -48,6 +49,7 @@ void PlayerLadderElement::SetData(const Ptr<GOUserInfoWrapper>& entry) {
 
 void ClanLadderElement::SetData(const Ptr<GOClanMeta>& entry) {
     ClanElement::SetData(entry);
+    // A whole clan's power may pass what 32 bits hold; it is shown as the server counts it, never wrapped.
     const std::int64_t all = entry->clanInfo ? entry->clanInfo->power : 0;
     _powerText->setText(isDaily ? powerDeltaText(entry->power_delta) : GUIUtils::formatNumber(all));
     _powerIcon->onClick.clear();

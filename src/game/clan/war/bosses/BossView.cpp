@@ -42,7 +42,7 @@ std::string localized(std::string_view key) {
 }
 
 std::string pointsText(int points) {
-    return format("{0} {1}", GUIUtils::formatNumber(points), localized(BossView::BossPointsLoc));
+    return format("{0} {1}", points, localized(BossView::BossPointsLoc));
 }
 
 void showClanPoints(const Ref<RewardPanel>& panel, int amount, const RewardPanel::ItemAction& itemAction = {}) {
@@ -156,7 +156,7 @@ Routine BossView::showProgress(int current, int max, int player) {
     // The player's part is an image filled under the bar up to the end of that part: it shows past the bar's own fill
     // as the overlay continuing it would, and needs no width of its own.
     _progressAdditional->setFillAmount(max > 0 ? static_cast<float>(shown + part) / static_cast<float>(max) : 0);
-    _progressText->setText(format(localized(kCount), GUIUtils::formatNumber(current), pointsText(max)));
+    _progressText->setText(format(localized(kCount), current, pointsText(max)));
 }
 
 // The row's wording of the player's points is a text of its own under its key, rather than the label's text in the
@@ -169,6 +169,7 @@ void BossView::setPlayerProgress(int value, bool withTemplate, int) {
     _playerProgressText->setText(format(pattern, pointsText(value)));
 }
 
+// The bar lies inside its container, so it comes and goes with it.
 void BossView::progressVisible(bool isGeneralProgressVisible, bool isPlayerProgressVisible) {
     _progressContainer->setActive(isGeneralProgressVisible);
     _playerProgressText->object()->setActive(isPlayerProgressVisible);
@@ -210,6 +211,7 @@ void BossView::setBoss(const std::string& bossName, const std::string& regionNam
     }
 }
 
+// The bar's own image is its dark groove here; in the fill's colour it would hide how far the bar has come.
 void BossView::setProgressColor(Color color, Color colorAdditional) {
     _progressFill->setColor(color);
     _progressAdditional->setColor(colorAdditional);

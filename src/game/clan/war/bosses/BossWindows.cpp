@@ -44,6 +44,7 @@ void BossListWindow::init(const Ptr<ItemsListViewModel<Ptr<ClanEventWrapper>>>& 
                           const Ptr<ItemsListViewModel<Ptr<ClanEventWrapper>>>& unavailableBossModel) {
     _available = availableBossModel;
     _unavailable = unavailableBossModel;
+    // The tab bar is made once the models are here: they tell which tab has bosses to show.
     _tabs = TabPanel::createInViewContaner(this)->init<Tabs>(
         bind(this, [this](Tabs tab) { return !(tab == Tabs::Active ? _available : _unavailable)->current().empty(); }));
     _tabs->onSelected += bind(this, &BossListWindow::selectTab);

@@ -47,6 +47,7 @@ Ptr<GOClanMeta> separator(const std::string& key) {
     return row;
 }
 
+// The counts come from the division's meta and the rows from its table; a row short must not throw.
 int clampedIndex(std::ptrdiff_t index, const List<Ptr<GOClanMeta>>& rows) {
     return static_cast<int>(std::clamp<std::ptrdiff_t>(index, 0, rows.count()));
 }

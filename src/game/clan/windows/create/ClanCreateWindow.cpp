@@ -21,7 +21,6 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/style/GUIConstant.h"
-#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
@@ -53,21 +52,6 @@ std::string wholeNumber(const std::string& text) {
     const bool digits = !trimmed.empty() && trimmed.size() < 10 &&
                         std::all_of(trimmed.begin(), trimmed.end(), [](char c) { return c >= '0' && c <= '9'; });
     return digits ? trimmed : std::string();
-}
-
-/// The colour whose contrast with the ground is the strongest.
-std::string boldestOn(const List<Ptr<ColourTemplate>>& colours, const std::string& groundHex) {
-    const Color ground = GUIUtils::hexToColor(groundHex);
-    std::string boldest;
-    float most = -1;
-    for (const Ptr<ColourTemplate>& colour : colours) {
-        const float contrast = ClanIconItem::contrast(GUIUtils::hexToColor(colour->colorHex), ground);
-        if (contrast > most) {
-            most = contrast;
-            boldest = colour->id;
-        }
-    }
-    return boldest;
 }
 
 } // namespace
@@ -118,6 +102,7 @@ void ClanCreateWindow::initImages(const List<Ptr<ColourTemplate>>& colours, cons
     addCells(_colorEmblemImgContainer, _emblemColorIcons, ImageType::EmblemColor, idsOf(colours));
     addCells(_emblemImgContainer, _emblemIcons, ImageType::Emblem, idsOf(emblems));
     // Each grid grows to its rows of cells through its size fitter (see the template), so no height is worked out here.
+    // The flags are filled and chosen on their list itself; nothing outside asks the window to do either.
     _countryFlags->updateFlagList(countries);
 
     for (const auto& [cells, type] :
@@ -127,10 +112,9 @@ void ClanCreateWindow::initImages(const List<Ptr<ColourTemplate>>& colours, cons
             cells->front()->selectItem(type);
         }
     }
-    // The emblem starts in the colour that stands out most on the first background colour, so that the first look
-    // is legible.
-    if (!colours.empty()) {
-        selectCell(_emblemColorIcons, ImageType::EmblemColor, boldestOn(colours, colours.front()->colorHex));
+    // The catalogue lists its palest colour last, so the first emblem stands out on the first, dark background.
+    if (!_emblemColorIcons.empty()) {
+        _emblemColorIcons.back()->selectItem(ImageType::EmblemColor);
     }
     _countryFlags->selectFlag(country);
 }
