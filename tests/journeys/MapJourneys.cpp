@@ -318,6 +318,22 @@ protected:
         waitUntil([&] { return screenName() == name && !service<IGameEffects>()->inputBlocked(); });
         waitForInterface();
     }
+
+    /// From the world map, which must be showing, into a region by its marker, and a moment for the markers to settle.
+    void enterFromTheWorldMap(const std::string& region) {
+        tap("SceneObjectLabels/" + region + "/_iconBackground");
+        waitForInterface();
+        tap("RegionInfoWindow/_enterRegionButton");
+        waitForScreen("sc_" + region);
+        runSeconds(2);
+    }
+
+    /// Back to the world map, and into a region from there.
+    void enterRegion(const std::string& region) {
+        tap("StatsPanel/backButton");
+        waitForScreen("GlobalMapScreen");
+        enterFromTheWorldMap(region);
+    }
 };
 
 TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
@@ -329,11 +345,7 @@ TEST_P(MapShapeJourney, EveryRegionShowsItsMarkersWhole) {
         EXPECT_THAT(InterfaceChecks::controlsOverOthers(), testing::IsEmpty()) << "global";
         EXPECT_THAT(markersBetweenAShieldAndItsName(), testing::IsEmpty()) << "global";
         saveShot(format("MapGlobal_{0}_{1}", region, GetParam().name));
-        tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
-        waitForInterface();
-        tap("RegionInfoWindow/_enterRegionButton");
-        waitForScreen(std::string("sc_") + region);
-        runSeconds(2);
+        enterFromTheWorldMap(region);
         // A rival's taunt comes and goes at its own time; the markers' names are what this looks at.
         for (const std::string& label : overflowingLabels()) {
             if (!text::contains(label, "TauntBubble/")) {
@@ -356,13 +368,7 @@ constexpr float kGlidePixelsAFrame = 1800 * EngineTest::kFrameSeconds + 2;
 TEST_P(MapShapeJourney, AMarkerThatMakesWayAsTheCameraMovesGlidesThere) {
     startAs("veteran");
     for (const char* region : {"region_1", "region_2", "region_3"}) {
-        tap("StatsPanel/backButton");
-        waitForScreen("GlobalMapScreen");
-        tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
-        waitForInterface();
-        tap("RegionInfoWindow/_enterRegionButton");
-        waitForScreen(std::string("sc_") + region);
-        runSeconds(2);
+        enterRegion(region);
         // The slide of each place's marker that it placed itself in the last frame, in screen pixels.
         std::map<std::string, Vec2> last;
         const auto measure = [&](int frame) {
@@ -410,13 +416,7 @@ TEST_P(MapShapeJourney, ThePlacesMarkersStandStillOnceTheCameraStops) {
     startAs("veteran");
     // The second region first: there a name that stops at the screen's edge meets its neighbours.
     for (const char* region : {"region_2", "region_3", "region_1"}) {
-        tap("StatsPanel/backButton");
-        waitForScreen("GlobalMapScreen");
-        tap("SceneObjectLabels/" + std::string(region) + "/_iconBackground");
-        waitForInterface();
-        tap("RegionInfoWindow/_enterRegionButton");
-        waitForScreen(std::string("sc_") + region);
-        runSeconds(2);
+        enterRegion(region);
         const auto places = [] {
             std::map<std::string, Vec2> at;
             for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {

@@ -78,6 +78,27 @@ public:
 class ProfileWindowTest : public ScriptedScreenTest {
 protected:
     void SetUp() override { startGame(); }
+
+    /// The pie of the profile window, open with its figures in.
+    Ref<ProfileChart> openChart() {
+        const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
+        window->show();
+        window->dataReceived();
+        waitForInterface();
+        return objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    }
+
+    /// Shows one slice of each share, in the order of the first tab's four kinds, and lets the names settle.
+    void showShares(const Ref<ProfileChart>& chart, const List<float>& shares) {
+        static constexpr const char* kNames[] = {"general_pve", "general_tour", "general_pvpbuilding",
+                                                 "general_pvpship"};
+        List<Ptr<Chart>> charts;
+        for (int i = 0; i < shares.count(); ++i) {
+            charts.push_back(make<Chart>(Color::white(), shares[i], kNames[i], List<Chart::ChartDetail>()));
+        }
+        chart->show(charts);
+        runFrames(2);
+    }
 };
 
 TEST_F(ProfileWindowTest, ThePieOpensOnUnscaledTimeAndLeavesAPausedGamePaused) {
@@ -112,21 +133,9 @@ TEST_F(ProfileWindowTest, ThePieDrawsBackIntoItselfWhileItsWindowFadesOut) {
 }
 
 TEST_F(ProfileWindowTest, ThePiesNamesStayInTheRoomBesideTheFigures) {
-    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
-    window->show();
-    window->dataReceived();
-    waitForInterface();
-    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    const Ref<ProfileChart> chart = openChart();
     // The shares of a veteran's first tab, which put the long "Tournaments" on the pie's left, towards the figures.
-    List<Ptr<Chart>> charts;
-    for (const auto& [value, name] : {std::pair(0.69f, "general_pve"),
-                                      {0.17f, "general_tour"},
-                                      {0.09f, "general_pvpbuilding"},
-                                      {0.05f, "general_pvpship"}}) {
-        charts.push_back(make<Chart>(Color::white(), value, name, List<Chart::ChartDetail>()));
-    }
-    chart->show(charts);
-    runFrames(2);
+    showShares(chart, {0.69f, 0.17f, 0.09f, 0.05f});
     const auto area = [&](std::string_view path) {
         return objectAt(path)->getComponent<RectTransform>()->worldCorners();
     };
@@ -147,26 +156,16 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayInTheRoomBesideTheFigures) {
 // A name moved down clear of the one above it lies beside a wider part of the disc, and must not be drawn on it: in
 // Japanese the short name of the sites lay half on its own slice.
 TEST_F(ProfileWindowTest, ThePiesNamesStayOffTheDisc) {
-    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
-    window->show();
-    window->dataReceived();
-    waitForInterface();
-    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    const Ref<ProfileChart> chart = openChart();
     const Ref<RectTransform> pie = chart->rectTransform();
     // The shader draws the disc to eight tenths of the chart's half width.
     const float rim = pie->rect().width / 2 * 0.8f;
-    const char* names[] = {"general_pve", "general_tour", "general_pvpbuilding", "general_pvpship"};
     for (const char* locale : {"en_US", "ja_JP"}) {
         service<ILocalization>()->setLocale(locale, false, true);
         for (const List<float>& values :
              {List<float>{0.66f, 0.20f, 0.09f, 0.05f}, List<float>{0.05f, 0.06f, 0.04f, 0.85f},
               List<float>{0.7f, 0.1f, 0.1f, 0.1f}, List<float>{0.4f, 0.3f, 0.2f, 0.1f}}) {
-            List<Ptr<Chart>> charts;
-            for (int i = 0; i < values.count(); ++i) {
-                charts.push_back(make<Chart>(Color::white(), values[i], names[i], List<Chart::ChartDetail>()));
-            }
-            chart->show(charts);
-            runFrames(2);
+            showShares(chart, values);
             for (const Ref<ChartPart>& part : chart->parts()) {
                 const Ref<Text> name = part->outerText();
                 const Rect drawn = name->drawnRect();
@@ -185,12 +184,7 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayOffTheDisc) {
 
 // Small slices side by side would put their names on top of each other.
 TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
-    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
-    window->show();
-    window->dataReceived();
-    waitForInterface();
-    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
-    const char* names[] = {"general_pve", "general_tour", "general_pvpbuilding", "general_pvpship"};
+    const Ref<ProfileChart> chart = openChart();
     const List<float> cases[] = {
         {0.66f, 0.20f, 0.09f, 0.05f},
         {0.05f, 0.06f, 0.04f, 0.85f},
@@ -198,12 +192,7 @@ TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
         {0.02f, 0.9f, 0.03f, 0.05f},
     };
     for (const List<float>& values : cases) {
-        List<Ptr<Chart>> charts;
-        for (int i = 0; i < values.count(); ++i) {
-            charts.push_back(make<Chart>(Color::white(), values[i], names[i], List<Chart::ChartDetail>()));
-        }
-        chart->show(charts);
-        runFrames(2);
+        showShares(chart, values);
         List<Ref<Text>> shown;
         for (const Ref<ChartPart>& part : chart->parts()) {
             shown.push_back(part->object()->findDescendant("_outerText")->getComponent<Text>());
@@ -224,11 +213,7 @@ TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
 // neighbours lie on the circle, and in a script of its own, every slice's percent shows once, on the disc or under its
 // name, with letters clear of every other percent, and all of it in the window.
 TEST_F(ProfileWindowTest, EverySlicesPercentReadsClearOfTheOthers) {
-    const Ref<ProfileWindow> window = gui()->loadWindow<ProfileWindow>();
-    window->show();
-    window->dataReceived();
-    waitForInterface();
-    const Ref<ProfileChart> chart = objectAt("ProfileWindow/PieChart")->getComponent<ProfileChart>();
+    const Ref<ProfileChart> chart = openChart();
     const std::array<Vec3, 4> frame = objectAt("ProfileWindow")->getComponent<RectTransform>()->worldCorners();
     const auto letters = [](const Ref<Text>& label) {
         const Rect drawn = label->drawnRect();
@@ -236,7 +221,6 @@ TEST_F(ProfileWindowTest, EverySlicesPercentReadsClearOfTheOthers) {
         const Vec3 high = label->rectTransform()->transformPoint({drawn.xMax(), drawn.yMax(), 0});
         return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
     };
-    const char* names[] = {"general_pve", "general_tour", "general_pvpbuilding", "general_pvpship"};
     const List<float> cases[] = {
         {0.43f, 0.09f, 0.05f, 0.43f}, {0.09f, 0.05f, 0.43f, 0.43f}, {0.43f, 0.43f, 0.09f, 0.05f},
         {0.05f, 0.43f, 0.43f, 0.09f}, {0.66f, 0.20f, 0.09f, 0.05f}, {0.02f, 0.03f, 0.05f, 0.9f},
@@ -246,12 +230,7 @@ TEST_F(ProfileWindowTest, EverySlicesPercentReadsClearOfTheOthers) {
     for (const char* locale : {"en_US", "ja_JP"}) {
         service<ILocalization>()->setLocale(locale, false, true);
         for (const List<float>& values : cases) {
-            List<Ptr<Chart>> charts;
-            for (int i = 0; i < values.count(); ++i) {
-                charts.push_back(make<Chart>(Color::white(), values[i], names[i], List<Chart::ChartDetail>()));
-            }
-            chart->show(charts);
-            runFrames(2);
+            showShares(chart, values);
             const std::string shares = text::join(values.map([](float v) { return format("{0}", v); }), " ");
             List<Ref<Text>> onDisc;
             for (const Ref<ChartPart>& part : chart->parts()) {
