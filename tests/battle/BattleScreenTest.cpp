@@ -81,6 +81,31 @@ TEST_F(BattleHud, PortraitsFollowTheTurnsAndCloseTheGapOfTheDead) {
     EXPECT_EQ(xOf(4), 224);
 }
 
+// "Your turn" fades from the hero who ends the turn before "Enemy turn" shows under the next: never both at once.
+TEST_F(BattleHud, TheTurnPlatesOfTwoHeroesNeverShowTogether) {
+    const auto shownPlates = [&] {
+        int shown = 0;
+        for (int id = 0; id < 6; ++id) {
+            const Ref<SceneObject> plate = panel->getPortraitById(id)->object()->findDescendant("_turnPlate");
+            shown += plate->getComponent<CanvasGroup>()->alpha() > 0.01f ? 1 : 0;
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownPlates(), 1);
+    panel->startArrangePortraits();
+    for (const int id : {3, 1, 4, 2, 5, 0}) {
+        panel->changePortraitPosition(id);
+    }
+    panel->animateNewTurn({});
+    int most = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        runSeconds(1.f / 60);
+        most = std::max(most, shownPlates());
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_EQ(shownPlates(), 1);
+}
+
 TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanelGo) {
     screen->createPortrait(6, heroNamed("rattle", 6), false, "rattle");
     const Ref<BattlePortrait> late = panel->getPortraitById(6);

@@ -1,6 +1,8 @@
 #include "base/Text.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/localization/ILocalization.h"
+#include "game/data/localization/Locale.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -189,6 +191,15 @@ TEST_F(HeroTaskJourney, TheLockSaysHowManyHeroesAreChosenAndADoubleTapShowsAHero
     tap(listed->object());
     tap(listed->object());
     waitUntil([&] { return screenName() == "HeroInfoScreen"; });
+}
+
+TEST_F(HeroTaskJourney, TheRaritySplashSpeaksThePlayersLanguage) {
+    start();
+    service<ILocalization>()->setLocale(Locale::Russian, false, true);
+    tapTasksEntry();
+    const Ref<SceneObject> splash = card("task_2")->object()->findDescendant("_rarityText");
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->getComponent<Text>()->text(), "Редкое!");
 }
 
 TEST_F(HeroTaskJourney, ATapOnASlotSaysWhichHeroItAsksFor) {

@@ -182,6 +182,32 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayOffTheDisc) {
     }
 }
 
+// Three names on one side of the pie take more height than the disc: they stand around their slices, the last of
+// them not below the pie beside none ("Tournaments" on the phone).
+TEST_F(ProfileWindowTest, EveryNameStandsBesideItsOwnSlice) {
+    const Ref<ProfileChart> chart = openChart();
+    const Ref<RectTransform> pie = chart->rectTransform();
+    const float rim = pie->rect().width / 2 * 0.8f;
+    // Half a fingertip: a name may stand that far above or below the point where its slice meets the rim.
+    constexpr float kMostAside = 65;
+    for (const List<float>& values : {List<float>{0.66f, 0.20f, 0.09f, 0.05f}, List<float>{0.05f, 0.06f, 0.04f, 0.85f},
+                                      List<float>{0.02f, 0.9f, 0.03f, 0.05f}}) {
+        showShares(chart, values);
+        for (const Ref<ChartPart>& part : chart->parts()) {
+            // The percent on the disc stands on the slice's middle line, also when it was moved under the name.
+            const Vec2 middle = part->innerText()->rectTransform()->anchoredPosition();
+            const float sliceY = middle.y / std::hypot(middle.x, middle.y) * rim;
+            const Ref<Text> name = part->outerText();
+            const Rect drawn = name->drawnRect();
+            const float low = pie->inverseTransformPoint(name->rectTransform()->transformPoint({0, drawn.yMin(), 0})).y;
+            const float high =
+                pie->inverseTransformPoint(name->rectTransform()->transformPoint({0, drawn.yMax(), 0})).y;
+            EXPECT_LE(std::max({0.0f, low - sliceY, sliceY - high}), kMostAside)
+                << name->text() << " stands away from its slice at " << values[0];
+        }
+    }
+}
+
 // Small slices side by side would put their names on top of each other.
 TEST_F(ProfileWindowTest, ThePiesNamesNeverOverlap) {
     const Ref<ProfileChart> chart = openChart();

@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/data/heroes/HeroEnums.h"
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/store/BattlePass.h"
 #include "game/store/battlepass/BattlePassGoal.h"
 #include "game/store/battlepass/BattlePassPresenter.h"
@@ -87,6 +89,50 @@ TEST_F(BattlePassWindowTest, EveryKindOfGoalThatBattlesCountHasItsTextsAndIcon) 
         ASSERT_TRUE(entry) << "no icon of its own";
         EXPECT_EQ(card->object()->findDescendant("_icon")->getComponent<Image>()->sprite(),
                   entry->getComponent<Image>()->sprite());
+    }
+}
+
+// Any kind may come qualified by a faction or a rarity: a card shows words for each, in every finished language.
+TEST_F(BattlePassWindowTest, AGoalQualifiedByAFactionOrARarityReadsAsTextInEveryLanguage) {
+    server().push("battle_pass_update", "{'battle_pass': {'started_at': 1, 'expire_at': 4000000000, 'points': 10, "
+                                        "'goals': {'damage_deal|legendary': {'position': 1, 'counter': 2, "
+                                        "'value': 10}}}}");
+    IoCHelper::instantiate<BattlePassPresenter>()->show();
+    waitForInterface();
+    const Ref<BattlePassGoal> card = topWindow<BattlePassWindow>()->goalCards().front();
+    EXPECT_EQ(textAt(card->object()->path() + "/_name"), "Heavy Broadsides (Legendary)");
+    EXPECT_EQ(textAt(card->object()->path() + "/_description"), "Deal damage in battles (Legendary)");
+
+    const List<std::string> kinds = {GOBattlePassConstants::free_attack_done, GOBattlePassConstants::block_done,
+                                     GOBattlePassConstants::qte_done,         GOBattlePassConstants::ability_activate,
+                                     GOBattlePassConstants::heal_deal,        GOBattlePassConstants::damage_deal,
+                                     GOBattlePassConstants::crit_deal};
+    List<std::string> qualifiers;
+    for (const GOHeroFaction faction : enumValues<GOHeroFaction>()) {
+        if (faction != GOHeroFaction::debug && faction != GOHeroFaction::undefined) {
+            qualifiers.push_back(std::string(enumName(faction)));
+        }
+    }
+    for (const GOHeroRarity rarity : enumValues<GOHeroRarity>()) {
+        if (rarity != GOHeroRarity::debug) {
+            qualifiers.push_back(std::string(enumName(rarity)));
+        }
+    }
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    for (const std::string& locale : texts->finishedLocales()) {
+        texts->setLocale(locale, false, false);
+        for (const std::string& kind : kinds) {
+            for (const std::string& qualifier : qualifiers) {
+                const std::string id = kind + "|" + qualifier;
+                SCOPED_TRACE(locale + " " + id);
+                for (const std::string& shown :
+                     {BattlePassGoal::titleOf(*texts, id), BattlePassGoal::descriptionOf(*texts, id)}) {
+                    EXPECT_FALSE(shown.empty());
+                    EXPECT_EQ(shown.find('/'), std::string::npos) << shown;
+                    EXPECT_EQ(shown.find('{'), std::string::npos) << shown;
+                }
+            }
+        }
     }
 }
 

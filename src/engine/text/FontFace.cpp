@@ -9,6 +9,8 @@
 #include FT_OUTLINE_H
 #include FT_STROKER_H
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -107,12 +109,37 @@ void grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker_Done(stroker);
 }
 
+/// Spaces and the marks that steer a text are drawn as nothing in every face.
+bool isDrawnAsNothing(char32_t character) {
+    switch (u_charType(UChar32(character))) {
+    case U_SPACE_SEPARATOR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 struct FontFace::Impl {
     FT_Face face = nullptr;
     std::array<std::uint32_t, 10> liningDigits{};
     std::unordered_map<std::uint32_t, float> advances;
+    std::unordered_map<std::uint32_t, bool> inked;
+
+    /// Some faces map whole blocks (ideographs, in a Korean face) to glyphs without a single stroke. Such a glyph is no
+    /// glyph of the character: asked for it, the face answers none, so that the next face draws it.
+    bool hasInk(std::uint32_t glyph) {
+        const auto [entry, isNew] = inked.try_emplace(glyph, true);
+        if (isNew && FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE | FT_LOAD_NO_BITMAP | FT_LOAD_NO_HINTING) == 0) {
+            entry->second = face->glyph->format != FT_GLYPH_FORMAT_OUTLINE || face->glyph->outline.n_points > 0;
+        }
+        return entry->second;
+    }
 
     float pictureSize() const { return face->size->metrics.y_ppem; }
 
@@ -154,7 +181,11 @@ std::uint32_t FontFace::glyphOf(char32_t character) const {
     if (character >= U'0' && character <= U'9' && _impl->liningDigits[character - U'0'] != 0) {
         return _impl->liningDigits[character - U'0'];
     }
-    return FT_Get_Char_Index(_impl->face, character);
+    const std::uint32_t glyph = FT_Get_Char_Index(_impl->face, character);
+    if (glyph == 0 || isColored() || isDrawnAsNothing(character) || _impl->hasInk(glyph)) {
+        return glyph;
+    }
+    return 0;
 }
 
 float FontFace::advance(std::uint32_t glyph) const {

@@ -1,7 +1,9 @@
 #include "../ui/CanvasTest.h"
 
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Text.h"
 
@@ -129,6 +131,20 @@ TEST_F(Labels, FallbackFontsCoverOtherScriptsAndEmoji) {
     for (const char32_t character : std::u32string(U"Жğ船항の⚓🦜")) {
         EXPECT_NE(Font::standard()->find(character, false, false).glyph, 0u) << int(character);
     }
+}
+
+// The Korean title face maps the ideographs to glyphs without strokes: the names of the Chinese and Japanese languages
+// are drawn by the next face that has them, never as blanks.
+TEST_F(Labels, ACharacterThatAFaceDrawsAsNothingIsDrawnByTheNextFace) {
+    const Ptr<Font> korean = Assets::load<Font>("Fonts/ko_KR/Title");
+    for (const bool bold : {false, true}) {
+        for (const char32_t character : std::u32string(U"日本語繁體中文简体한")) {
+            const FontGlyph found = korean->find(character, bold, false);
+            ASSERT_NE(found.glyph, 0u) << int(character);
+            EXPECT_GT(found.face->rasterize({.glyph = found.glyph, .size = 40}).width, 0) << int(character);
+        }
+    }
+    EXPECT_NE(korean->find(U' ', false, false).glyph, 0u) << "a space is still the face's own";
 }
 
 TEST_F(Labels, OtherScriptsAndMarksFindAFontAndARightToLeftRunReadsRightToLeft) {

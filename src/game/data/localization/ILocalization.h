@@ -23,6 +23,8 @@ public:
     /// The text with its line breaks and fixed placeholders resolved; nothing for an unknown key.
     virtual std::optional<std::string> tryLocalize(std::string_view key) = 0;
     std::string localizedOrKey(std::string_view key) { return tryLocalize(key).value_or(std::string(key)); }
+    /// Whether the current or the default locale has a text for the key; asking logs nothing.
+    virtual bool hasText(std::string_view key) const = 0;
 
     /// The key given in parts: `localizedOrKey("hero", "rarity", name)`.
     template <class... Parts>

@@ -133,6 +133,19 @@ std::optional<std::string> Localization::tryLocalize(std::string_view locale, st
     return std::nullopt;
 }
 
+bool Localization::hasText(std::string_view key) const {
+    for (const std::string& locale : {_currentLocale, _defaultLocale}) {
+        if (!_localeDicts.contains(locale)) {
+            continue;
+        }
+        const Json* value = _localeDicts[locale].find(key);
+        if (value && !value->isNull()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string Localization::expand(std::string_view key, const Json& value) {
     std::string result = text::replace(value.toString(), "\\n", "\n");
     if (!text::contains(result, '{')) {

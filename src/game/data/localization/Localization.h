@@ -33,6 +33,7 @@ public:
     List<std::string> finishedLocales() const override;
     std::optional<std::string> tryLocalize(std::string_view key) override { return tryLocalize(_currentLocale, key); }
     std::optional<std::string> tryLocalize(std::string_view locale, std::string_view key);
+    bool hasText(std::string_view key) const override;
     StringMap<std::string> localesByPath(std::string_view keyPath) const override;
     std::optional<std::string> extractLocalizedStringFromMsg(std::string_view message) const override;
     void setLocale(std::string_view locale, bool forceLocal, bool fireEvent) override;

@@ -318,8 +318,9 @@ void ProfileChart::makeRoomForPercents() {
     }
 }
 
-// Small slices side by side put their names closer than a line apart: on each side, a name that would touch the one
-// above it moves down just clear of it.
+// Small slices side by side put their names closer than a line apart. On each side, names that would touch stand as
+// one column just clear of each other, centred on where they would stand alone: pushed down one after another, the last
+// of three names at a fingertip's height each stood far below the pie, beside no slice of its own.
 void ProfileChart::separateNames() {
     for (const bool right : {true, false}) {
         List<Ref<RectTransform>> names;
@@ -329,13 +330,39 @@ void ProfileChart::separateNames() {
             }
         }
         names.sortBy([](const Ref<RectTransform>& name) { return -name->anchoredPosition().y; });
-        for (int i = 1; i < names.count(); ++i) {
-            const Ref<RectTransform>& above = names[i - 1];
+        stackClear(names);
+    }
+}
+
+// Runs of touching names grow into one column a run at a time, each column centred on its names' own places, until no
+// two columns touch.
+void ProfileChart::stackClear(const List<Ref<RectTransform>>& names) {
+    struct Column {
+        int first = 0;
+        int last = 0;
+        float wantedSum = 0; ///< the names' own centres, added up
+        float height = 0;
+        float top() const { return wantedSum / float(last - first + 1) + height / 2; }
+        float bottom() const { return top() - height; }
+    };
+    List<Column> columns;
+    for (int i = 0; i < names.count(); ++i) {
+        columns.push_back({i, i, names[i]->anchoredPosition().y, names[i]->size().y});
+        while (columns.count() > 1 && columns[columns.count() - 2].bottom() < columns.back().top() + NameSpacing) {
+            const Column lower = columns.back();
+            columns.pop_back();
+            Column& upper = columns.back();
+            upper.last = lower.last;
+            upper.wantedSum += lower.wantedSum;
+            upper.height += NameSpacing + lower.height;
+        }
+    }
+    for (const Column& column : columns) {
+        float top = column.top();
+        for (int i = column.first; i <= column.last; ++i) {
             const Ref<RectTransform>& name = names[i];
-            const float lowest = above->anchoredPosition().y - (above->size().y + name->size().y) / 2 - NameSpacing;
-            if (name->anchoredPosition().y > lowest) {
-                name->setAnchoredPosition({name->anchoredPosition().x, lowest});
-            }
+            name->setAnchoredPosition({name->anchoredPosition().x, top - name->size().y / 2});
+            top -= name->size().y + NameSpacing;
         }
     }
 }

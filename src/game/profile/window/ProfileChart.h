@@ -128,6 +128,7 @@ private:
     void animateClose();
     void makeRoomForPercents();
     void separateNames();
+    static void stackClear(const List<Ref<RectTransform>>& names);
     void keepNamesOffTheDisc();
     std::string localizedName(const std::string& name) const;
 

@@ -22,6 +22,7 @@
 #include "game/gui/core/utils/GUIUtils.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tw {
 
@@ -36,7 +37,57 @@ bool isQualifier(const std::string& word) {
     return enumFromName<GOHeroFaction>(word).has_value() || enumFromName<GOHeroRarity>(word).has_value();
 }
 
+/// A goal id read as its kind and its qualifier: "damage_deal|eng|x" is the kind "damage_deal", the qualifier "eng"
+/// and the code "damage_deal_eng_x" that names its own texts.
+struct GoalId {
+    std::string code;
+    std::string kind;
+    std::string qualifier;
+
+    explicit GoalId(const std::string& id) : code(text::replace(id, "|", "_")) {
+        const std::size_t bar = id.find('|');
+        kind = id.substr(0, bar);
+        qualifier = bar == std::string::npos ? std::string() : text::split(id.substr(bar + 1), '|').front();
+    }
+};
+
+std::optional<std::string> qualifierName(ILocalization& texts, const std::string& qualifier) {
+    if (enumFromName<GOHeroFaction>(qualifier)) {
+        return texts.localizedOrKey(format(BattlePassGoal::LocFaction, qualifier));
+    }
+    if (enumFromName<GOHeroRarity>(qualifier)) {
+        return texts.localizedOrKey(format(BattlePassGoal::LocRarity, qualifier));
+    }
+    return std::nullopt;
+}
+
+// The server may qualify any kind of goal by any faction or rarity, while the texts name only the qualified goals that
+// a season has had: one they lack reads as its kind's text with the qualifier's name, never as a raw key.
+std::string ownOrQualified(ILocalization& texts, const char* pattern, const GoalId& goal) {
+    const std::string own = format(pattern, goal.code);
+    if (texts.hasText(own)) {
+        return texts.localizedOrKey(own);
+    }
+    const std::string kind = texts.localizedOrKey(format(pattern, goal.kind));
+    const std::optional<std::string> qualifier = qualifierName(texts, goal.qualifier);
+    return qualifier ? format(texts.localizedOrKey(BattlePassGoal::LocQualified), kind, *qualifier) : kind;
+}
+
 } // namespace
+
+std::string BattlePassGoal::titleOf(ILocalization& texts, const std::string& goalId) {
+    return ownOrQualified(texts, LocGoalTitle, GoalId(goalId));
+}
+
+std::string BattlePassGoal::descriptionOf(ILocalization& texts, const std::string& goalId) {
+    const GoalId goal(goalId);
+    if (!enumFromName<GOHeroFaction>(goal.qualifier)) {
+        return ownOrQualified(texts, LocGoalDesc, goal);
+    }
+    // A faction's goal shares its kind's description, which names the faction where it has a place for it.
+    const std::string faction = texts.localizedOrKey(format(LocFaction, goal.qualifier));
+    return text::replace(texts.localizedOrKey(format(LocGoalDesc, goal.kind)), "{0}", faction);
+}
 
 void BattlePassGoal::SetEnvironment(GoalAction onReroll, GoalAction onClaim) {
     _onRerollGoal = std::move(onReroll);
@@ -91,25 +142,16 @@ void BattlePassGoal::Init(const Ptr<GOGoal>& goal) {
     _data = make<GOGoal>(*goal);
     _data->serverData = make<Goal>(*goal->serverData);
 
-    const std::string code = text::replace(goal->id, "|", "_");
-    const std::size_t bar = goal->id.find('|');
-    const std::string prefix = goal->id.substr(0, bar);
-    const std::string qualifier =
-        bar == std::string::npos ? std::string() : text::split(goal->id.substr(bar + 1), '|').front();
+    const GoalId id(goal->id);
     const Ptr<ILocalization> texts = service<ILocalization>();
-    _name->setText(texts->localizedOrKey(format(LocGoalTitle, code)));
+    _name->setText(titleOf(*texts, goal->id));
 
-    const std::string iconName = isQualifier(qualifier) ? prefix : code;
+    const std::string iconName = isQualifier(id.qualifier) ? id.kind : id.code;
     if (const Ref<Image> source =
             _iconMap.find([&](const Ref<Image>& image) { return image->object()->name() == iconName; })) {
         showIcon(source);
     }
-    if (enumFromName<GOHeroFaction>(qualifier)) {
-        const std::string faction = texts->localizedOrKey(format(LocFaction, qualifier));
-        _description->setText(text::replace(texts->localizedOrKey(format(LocGoalDesc, prefix)), "{0}", faction));
-    } else {
-        _description->setText(texts->localizedOrKey(format(LocGoalDesc, code)));
-    }
+    _description->setText(descriptionOf(*texts, goal->id));
 
     const Ptr<Goal>& data = goal->serverData;
     _progressText->setText(format("{0}/{1}", data->counter, data->value));

@@ -7,6 +7,7 @@
 namespace tw {
 
 class Button;
+class ILocalization;
 class CanvasGroup;
 class Image;
 class LayoutElement;
@@ -24,6 +25,8 @@ class BattlePassGoal : public GUIView {
     static constexpr char LocGoalDesc[] = "dialog/battle_pass/goal/{0}/description";
     static constexpr char LocFaction[] = "hero/faction/{0}";
     static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";
+    static constexpr char LocRarity[] = "hero/rarity/{0}";
+    static constexpr char LocQualified[] = "dialog/battle_pass/goal/qualified";
     static constexpr float CollapseStep = 40;
 
     using GoalAction = Action<const std::string&>;
@@ -32,6 +35,10 @@ class BattlePassGoal : public GUIView {
     void Init(const Ptr<GOGoal>& goal);
     const Ptr<GOGoal>& Data() const { return _data; }
     bool isCollapsed() const;
+
+    /// The title and the description of a goal id such as "damage_deal|eng", in the current locale.
+    static std::string titleOf(ILocalization& texts, const std::string& goalId);
+    static std::string descriptionOf(ILocalization& texts, const std::string& goalId);
 
 protected:
     void whenStarted() override;

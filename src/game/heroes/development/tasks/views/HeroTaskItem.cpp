@@ -10,6 +10,7 @@
 #include "engine/ui/controls/Slider.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -32,8 +33,10 @@
 namespace tw {
 namespace {
 
-constexpr char kRareText[] = "Rare!";
-constexpr char kLegendaryText[] = "Elite";
+// The splash's words come from the texts, in the player's language ("Rare!" and "Elite" in English): a fixed English
+// word would stand alone on a card that speaks every other language.
+constexpr char kRareText[] = "dialog/tasks/rarity/rare";
+constexpr char kLegendaryText[] = "dialog/tasks/rarity/elite";
 /// A bonus that was not won shows its mark faintly.
 constexpr float kFailAlpha = 0.7f;
 
@@ -76,7 +79,8 @@ void HeroTaskItem::show(const Ptr<HeroTaskWrapper>& wrapper) {
 
     _raritySplash->setActive(task.rarity != GOHeroRarity::common);
     _raritySplash->getComponent<Image>()->setColor(rarityFill(task.rarity));
-    _rarityText->setText(task.rarity == GOHeroRarity::rare ? kRareText : kLegendaryText);
+    _rarityText->setText(
+        service<ILocalization>()->localizedOrKey(task.rarity == GOHeroRarity::rare ? kRareText : kLegendaryText));
 
     const std::string title = task.l10n ? task.l10n->title : task.ident;
     const std::string description = task.l10n ? task.l10n->description : task.ident;
