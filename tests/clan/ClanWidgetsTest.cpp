@@ -4,7 +4,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/war/bosses/BossView.h"
+#include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
@@ -38,6 +41,24 @@ protected:
             ->getComponent<T>();
     }
 };
+
+TEST_F(ClanWidgets, TheWarsPreparationIsTakenInWholeSecondsAndReadToTheMinute) {
+    startGame();
+    const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
+    window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, false);
+    window->show();
+    // From ten minutes to two hours; 0.3100758 of the way is 2646.5 seconds.
+    const struct {
+        float slider;
+        int seconds;
+        const char* reads;
+    } cases[] = {{0, 600, "10m"}, {0.5f, 3900, "1h 5m"}, {0.3100758f, 2646, "44m"}, {1, 7200, "2h"}};
+    for (const auto& test : cases) {
+        window->startSliderChange(test.slider);
+        EXPECT_EQ(window->currentTime(), test.seconds) << test.slider;
+        EXPECT_EQ(textAt("ClanWarStartWindow/startTime"), test.reads) << test.slider;
+    }
+}
 
 TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange) {
     startGame();

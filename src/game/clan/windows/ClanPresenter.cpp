@@ -201,6 +201,8 @@ void ClanPresenter::deleteClanMember(const std::string& userId) {
         _clanModel->leaveClan(userId);
         return;
     }
+    // The kind's own text speaks to a leader, who leaves the clan without a head; a member is asked only whether to
+    // leave. The warnings are not kept: each closes itself, and its OK is bound to this presenter.
     SimpleWarningWindow::Params question = SimpleWarningWindow::kindParameters(Warning::DeleteClanLead);
     question.descriptionLocale = ClanGOHelper::leaveWarningKey();
     if (const Ref<SimpleWarningWindow> warning = SimpleWarningWindow::show(Warning::DeleteClanLead, question)) {
