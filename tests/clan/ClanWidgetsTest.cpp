@@ -6,16 +6,23 @@
 #include "engine/ui/Text.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/events/ClanEventTemplate.h"
+#include "game/clan/war/bosses/BossPresenter.h"
 #include "game/clan/war/bosses/BossView.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
+#include "game/clan/war/quest/EventMemberView.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
@@ -76,6 +83,43 @@ TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange)
     EXPECT_EQ(fill->color(), Color(2, 0, 0, 1));
     item->setSliderValues(0.5f);
     EXPECT_EQ(fill->color(), Color(1, 1, 0, 1));
+}
+
+// The player's own data is answered at once, and in a crew of one that is the whole answer: it comes while the
+// statistics are being opened.
+TEST_F(ClanWidgets, TheBossStatisticsOfACrewOfOneCarryThePlayersData) {
+    standin().editPlayer({{"=clan.members", {{standin().userId(), {{"rank", "clan_leader"}}}}}});
+    startGame();
+    const auto row = spawnWidget<BossView>("BossViewItem");
+    IoCHelper::instantiate<BossPresenter>()->init(row, "bell_warden", {}, nullptr);
+    row->onStat();
+    waitForInterface();
+    ASSERT_EQ(topWindowName(), "BossStatWindow");
+    const List<Ref<EventMemberItem>> rows = SceneObject::findAllOfType<EventMemberItem>();
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.front()->Data()->userId, standin().userId());
+    EXPECT_TRUE(rows.front()->Data()->member->user);
+}
+
+// A boss id the catalogue lacks, or an entry without its client block, is told once and shows; it leads nowhere.
+TEST_F(ClanWidgets, ABossWithoutItsCatalogueEntryIsToldOnceAndLeadsNowhere) {
+    startGame();
+    service<ISimpleLibrary<ClanEventTemplate>>()->itemById("bell_warden")->client = nullptr;
+    tolerateErrors("dialog/boss/title/ghost_of_the_reef"); // nor has it a picture or a name
+    tolerateErrors("Sprites/Bosses/ghost_of_the_reef");
+    for (const char* boss : {"ghost_of_the_reef", "bell_warden"}) {
+        const auto row = spawnWidget<BossViewItem>("BossViewItem");
+        const auto presenter = IoCHelper::instantiate<BossPresenter>();
+        presenter->init(row, boss, {}, nullptr);
+        presenter->update();
+        row->onShowClick();
+        runFrames(2);
+        expectError(format("boss '{0}' has no", boss));
+        EXPECT_EQ(countLogged(format("boss '{0}' has no", boss)), 1) << boss;
+    }
+    EXPECT_EQ(countLogged("has no template"), 1);
+    EXPECT_EQ(countLogged("has no client block"), 1);
+    EXPECT_TRUE(showsText("Open the region first")) << "the unknown boss is locked";
 }
 
 // A boss's points are counted as they come, without groups of digits.
