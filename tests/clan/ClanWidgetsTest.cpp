@@ -7,6 +7,8 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/events/ClanEventTemplate.h"
+#include "game/clan/events/IClanEventsModel.h"
+#include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/bosses/BossPresenter.h"
 #include "game/clan/war/bosses/BossView.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
@@ -31,6 +33,7 @@
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/window/ProfileChart.h"
+#include "support/game/ClanQuests.h"
 #include "support/game/ScreenTest.h"
 
 #include <algorithm>
@@ -120,6 +123,25 @@ TEST_F(ClanWidgets, ABossWithoutItsCatalogueEntryIsToldOnceAndLeadsNowhere) {
     EXPECT_EQ(countLogged("has no template"), 1);
     EXPECT_EQ(countLogged("has no client block"), 1);
     EXPECT_TRUE(showsText("Open the region first")) << "the unknown boss is locked";
+}
+
+// Without its client block the quest has no title, description or unit of points; the rest of the window is shown.
+TEST_F(ClanWidgets, AClanQuestWithoutItsClientBlockIsToldOnceAndStillClaimed) {
+    arrangeAFinishedClanQuest(standin());
+    startGame();
+    service<ISimpleLibrary<ClanEventTemplate>>()->itemById("quest")->client = nullptr;
+    const auto presenter = IoCHelper::instantiate<ClanQuestPresenter>();
+    presenter->init();
+    waitForInterface();
+    service<IClanEventsModel>()->onClanEventsUpdate();
+    waitForInterface();
+    expectError("clan quest 'quest' has no client block");
+    EXPECT_EQ(countLogged("has no client block"), 1);
+    const List<Ref<EventMemberItem>> rows = SceneObject::findAllOfType<EventMemberItem>(true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->object()->findDescendant("_points")->getComponent<Text>()->text(), "26");
+    EXPECT_EQ(textAt("ClanQuestWindow/_progressText"), "38 / 50") << "the clan's progress counts without a unit";
+    EXPECT_TRUE(canTap("ClanQuestWindow/_claimButton"));
 }
 
 // A boss's points are counted as they come, without groups of digits.
