@@ -61,8 +61,8 @@ class SequencePlayer : public Component {
 
     Ref<HeroesManager> heroesManager;
     Ref<SequenceLoader> sequenceLoader;
-    /// Weapons by the kind of shot. No scene of ours has one: without it every hero carries its template's own
-    /// weapons, which is what the intro's crew should hold.
+    /// Weapons by the kind of shot. No scene of ours has one: without it every hero cast from a sequence carries its
+    /// template's own weapons, which is what the intro's crew should hold.
     Ref<WeaponsHelper> weaponsHelper;
     Ref<GestureManagerView> gestureManagerView;
 
