@@ -220,6 +220,7 @@ void ClanPresenter::changeRank(const std::string& userId, int currentRank, bool 
         return;
     }
     _newLeadUserId = userId;
+    // Not kept, as the leave question is not: it closes itself, and its OK is bound to this presenter.
     if (const Ref<SimpleWarningWindow> warning = SimpleWarningWindow::show(Warning::ChangeClanLead)) {
         warning->onOk += bind(this, [this] {
             setLoading(true);
