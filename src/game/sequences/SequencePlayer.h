@@ -48,8 +48,8 @@ class SequencePlayer : public Component {
     bool activateParticle = true;
 
     /// Makes all heroes at the start, and not anew for each shot: those that the shots name, each once, armed as its
-    /// template is. No scene of ours sets it, since our shots name no heroes and cast by role from the lists below;
-    /// it is for a scene whose shots name their cast.
+    /// template is. No scene of ours sets it: our shots name no heroes, and are cast by role from the lists below, so
+    /// it would make nobody. It is for a scene whose shots name their cast.
     bool reUseHeroes = false;
     GetHeroType getHeroType = GetHeroType::ByIndex;
     int heroEnhanceLevel = 0;
