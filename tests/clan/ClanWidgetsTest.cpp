@@ -4,15 +4,27 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
+#include "game/clan/events/ClanEventTemplate.h"
+#include "game/clan/events/IClanEventsModel.h"
+#include "game/clan/war/ClanQuestPresenter.h"
+#include "game/clan/war/bosses/BossPresenter.h"
 #include "game/clan/war/bosses/BossView.h"
+#include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
+#include "game/clan/war/quest/EventMemberView.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUIManager.h"
@@ -21,6 +33,7 @@
 #include "game/gui/core/notices/NotificationType.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/window/ProfileChart.h"
+#include "support/game/ClanQuests.h"
 #include "support/game/ScreenTest.h"
 
 #include <algorithm>
@@ -39,6 +52,24 @@ protected:
     }
 };
 
+TEST_F(ClanWidgets, TheWarsPreparationIsTakenInWholeSecondsAndReadToTheMinute) {
+    startGame();
+    const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
+    window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, false);
+    window->show();
+    // From ten minutes to two hours; 0.3100758 of the way is 2646.5 seconds.
+    const struct {
+        float slider;
+        int seconds;
+        const char* reads;
+    } cases[] = {{0, 600, "10m"}, {0.5f, 3900, "1h 5m"}, {0.3100758f, 2646, "44m"}, {1, 7200, "2h"}};
+    for (const auto& test : cases) {
+        window->startSliderChange(test.slider);
+        EXPECT_EQ(window->currentTime(), test.seconds) << test.slider;
+        EXPECT_EQ(textAt("ClanWarStartWindow/startTime"), test.reads) << test.slider;
+    }
+}
+
 TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange) {
     startGame();
     const Ref<ClanStashItem> item = spawnWidget<ClanStashItem>("ClanStashItem");
@@ -55,6 +86,62 @@ TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange)
     EXPECT_EQ(fill->color(), Color(2, 0, 0, 1));
     item->setSliderValues(0.5f);
     EXPECT_EQ(fill->color(), Color(1, 1, 0, 1));
+}
+
+// The player's own data is answered at once, and in a crew of one that is the whole answer: it comes while the
+// statistics are being opened.
+TEST_F(ClanWidgets, TheBossStatisticsOfACrewOfOneCarryThePlayersData) {
+    standin().editPlayer({{"=clan.members", {{standin().userId(), {{"rank", "clan_leader"}}}}}});
+    startGame();
+    const auto row = spawnWidget<BossView>("BossViewItem");
+    IoCHelper::instantiate<BossPresenter>()->init(row, "bell_warden", {}, nullptr);
+    row->onStat();
+    waitForInterface();
+    ASSERT_EQ(topWindowName(), "BossStatWindow");
+    const List<Ref<EventMemberItem>> rows = SceneObject::findAllOfType<EventMemberItem>();
+    ASSERT_EQ(rows.count(), 1);
+    EXPECT_EQ(rows.front()->Data()->userId, standin().userId());
+    EXPECT_TRUE(rows.front()->Data()->member->user);
+}
+
+// A boss id the catalogue lacks, or an entry without its client block, is told once and shows; it leads nowhere.
+TEST_F(ClanWidgets, ABossWithoutItsCatalogueEntryIsToldOnceAndLeadsNowhere) {
+    startGame();
+    service<ISimpleLibrary<ClanEventTemplate>>()->itemById("bell_warden")->client = nullptr;
+    tolerateErrors("dialog/boss/title/ghost_of_the_reef"); // nor has it a picture or a name
+    tolerateErrors("Sprites/Bosses/ghost_of_the_reef");
+    for (const char* boss : {"ghost_of_the_reef", "bell_warden"}) {
+        const auto row = spawnWidget<BossViewItem>("BossViewItem");
+        const auto presenter = IoCHelper::instantiate<BossPresenter>();
+        presenter->init(row, boss, {}, nullptr);
+        presenter->update();
+        row->onShowClick();
+        runFrames(2);
+        expectError(format("boss '{0}' has no", boss));
+        EXPECT_EQ(countLogged(format("boss '{0}' has no", boss)), 1) << boss;
+    }
+    EXPECT_EQ(countLogged("has no template"), 1);
+    EXPECT_EQ(countLogged("has no client block"), 1);
+    EXPECT_TRUE(showsText("Open the region first")) << "the unknown boss is locked";
+}
+
+// Without its client block the quest has no title, description or unit of points; the rest of the window is shown.
+TEST_F(ClanWidgets, AClanQuestWithoutItsClientBlockIsToldOnceAndStillClaimed) {
+    arrangeAFinishedClanQuest(standin());
+    startGame();
+    service<ISimpleLibrary<ClanEventTemplate>>()->itemById("quest")->client = nullptr;
+    const auto presenter = IoCHelper::instantiate<ClanQuestPresenter>();
+    presenter->init();
+    waitForInterface();
+    service<IClanEventsModel>()->onClanEventsUpdate();
+    waitForInterface();
+    expectError("clan quest 'quest' has no client block");
+    EXPECT_EQ(countLogged("has no client block"), 1);
+    const List<Ref<EventMemberItem>> rows = SceneObject::findAllOfType<EventMemberItem>(true);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->object()->findDescendant("_points")->getComponent<Text>()->text(), "26");
+    EXPECT_EQ(textAt("ClanQuestWindow/_progressText"), "38 / 50") << "the clan's progress counts without a unit";
+    EXPECT_TRUE(canTap("ClanQuestWindow/_claimButton"));
 }
 
 // A boss's points are counted as they come, without groups of digits.

@@ -174,6 +174,22 @@ TEST_F(War, ALadderIsAnnouncedOnceWhenItsEntriesHaveLoaded) {
     EXPECT_EQ(entries->front()->power_delta, 9);
 }
 
+TEST_F(War, ALadderMessageWithoutALadderAnnouncesNone) {
+    const auto ladders = service<ILadderModel>();
+    int announced = 0;
+    const auto count = [&announced](const auto&, const auto&, int) { ++announced; };
+    ladders->updateGlobalUsersLadder += count;
+    ladders->updateDailyUsersLadder += count;
+    ladders->updateGlobalClansLadder += count;
+    ladders->updateDailyClansLadder += count;
+    for (const char* command : {"user_ladder", "user_daily_ladder", "clan_ladder", "clan_daily_ladder"}) {
+        announced = 0;
+        server().push(command, "{}", "{}", ServerType::UserInfo);
+        advance(100);
+        EXPECT_EQ(announced, 0) << command;
+    }
+}
+
 /// Just the division's figures that the zones are drawn from.
 class DivisionFigures : public ILeagueModel {
 public:

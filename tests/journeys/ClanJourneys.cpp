@@ -440,10 +440,10 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     EXPECT_FALSE(standin().requests("get_clan_data").empty());
     saveShot("ClanWindowFounded");
 
-    // The crew's log begins with the founding.
+    // The crew's log begins with the founder coming aboard, told as every joining is.
     openTheCrewsLog();
     saveShot("ClanLogFounded");
-    EXPECT_TRUE(showsText("founded the clan."));
+    EXPECT_TRUE(showsText("came aboard."));
     EXPECT_FALSE(showsText("Nothing to tell yet."));
     runSeconds(0.6f);
     pressBack();

@@ -311,6 +311,26 @@ TEST_F(ClanWarJourney, AWarThatEndsDuringTheBattleLeavesNoBlockBehind) {
     EXPECT_EQ(standin().requests("battle_cancel").size(), 1U);
 }
 
+// The result's banner rises once, as the window first shows; covered by the statistics and shown again, it stands.
+TEST_F(ClanWarJourney, TheResultKeepsItsBannerAfterALookAtTheStatistics) {
+    startAtWar();
+    endWar(standin());
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    const auto bannerScale = [&] { return objectAt("ClanWarEndWindow/_animator")->transform()->localScale().x; };
+    EXPECT_FLOAT_EQ(bannerScale(), 1);
+    EXPECT_TRUE(showsText("Victory!"));
+    tap("_showStatButton");
+    waitUntil([&] { return topWindowName() == "ClanWarStatWindow"; });
+    waitForInterface();
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; });
+    waitForInterface();
+    saveShot("clan_war_result_after_statistics");
+    EXPECT_FLOAT_EQ(bannerScale(), 1);
+    EXPECT_TRUE(showsText("Victory!"));
+}
+
 // Between the preparation's close and the battle screen the window queue is held; an end of the war there frees it.
 TEST_F(ClanWarJourney, AWarThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
     startAtWar();

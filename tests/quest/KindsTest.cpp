@@ -167,6 +167,21 @@ TEST_F(KindsTest, AWindowTriggerEndsAtOnceOnItsWindowWithoutListening) {
     EXPECT_EQ(completed, kEnded);
 }
 
+TEST_F(KindsTest, ACloseTriggerThatStartsWhileItsWindowClosesWaitsForTheClosing) {
+    // Started before the queued "dialog_closed" is handled, and after it, while the closing animation still plays.
+    for (const int framesBefore : {0, 1}) {
+        openNotice();
+        gui()->currentWindow()->close(true, true);
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            tick();
+        }
+        run("{'close_dialog_trigger': ['Notice', 1, 1]}, {'node_end': 'a'}");
+        EXPECT_THAT(completed, IsEmpty()) << framesBefore;
+        waitForInterface();
+        EXPECT_EQ(completed, kEnded) << framesBefore;
+    }
+}
+
 TEST_F(KindsTest, AnElementTriggerWaitsForAnActiveElementAndLooksPastAnInactiveNamesake) {
     const Ref<SceneObject> deck = spawn("{name: Deck, children: [{name: Flag, active: false}, {name: Flag}]}");
     const Ref<SceneObject> hold = spawn("{name: Hold, children: [{name: Chest, active: false}]}");

@@ -123,6 +123,18 @@ TEST_F(PointersTest, AnArrowFollowsItsTargetFromScreenToWindowAndBack) {
     EXPECT_EQ(countOf("arrow"), 0);
 }
 
+TEST_F(PointersTest, AnArrowWithoutACanvasSaysSoAndStillTakesItsPlace) {
+    const Ref<TutorialArrow> arrow = spawn("{name: bare, size: 100, TutorialArrow: {targetElem: Stage.Helm}, children: "
+                                           "[{name: animator, Animator: {}}]}",
+                                           helm->object())
+                                         ->getComponent<TutorialArrow>();
+    runFrames(1);
+    expectError("'bare' has no Canvas");
+    ASSERT_EQ(arrow->arrowSettings.count(), 1);
+    EXPECT_EQ(arrow->arrowSettings.front()->name, "Stage.Helm");
+    EXPECT_EQ(arrow->rectTransform()->anchorMax(), Vec2(0.5f, 1));
+}
+
 TEST_F(PointersTest, AScreensNameAlonePointsAtTheScreenAndOneRemovalStopsEveryPointerOfItsId) {
     run("{'show_arrow': [['Stage'], [], 0, 'twin', -1]}, {'show_arrow': [['Stage.Helm'], [], 0, 'twin', -1]},"
         "{'show_arrow': [['Stage.Helm'], [], 0, '', -1]}, {'neverend': []}");

@@ -1,14 +1,19 @@
+#include "base/Format.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/scene/cutscenes/BattleCutscene.h"
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/battle/scene/heroes/HeroesFactory.h"
+#include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/heroes/GearData.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/sequences/CutsceneAllocater.h"
 #include "game/sequences/SequenceController.h"
+#include "game/sequences/SequenceImporter.h"
 #include "game/sequences/SequencePlayer.h"
 #include "support/game/SampleData.h"
 #include "support/game/ScreenTest.h"
@@ -17,6 +22,31 @@ namespace tw {
 namespace {
 
 using testing::ElementsAre;
+
+/// Reads the default set of sequences from another folder.
+class FolderImporter final : public ISequenceImporter {
+public:
+    explicit FolderImporter(std::string folder) : _folder(std::move(folder)) {}
+
+    std::optional<Sequences> load(const std::string& fileName, NodeToSequence* nodeToSequence) override {
+        return _real->load(fileName, nodeToSequence);
+    }
+    Sequences loadSequences(const std::string& baseFolderPath, const std::string& indexFileName) override {
+        return _real->loadSequences(baseFolderPath.empty() ? _folder : baseFolderPath, indexFileName);
+    }
+    Sequences getSequences(const NodeSequenceModel& model, NodeToSequence* nodeToSequence) override {
+        return _real->getSequences(model, nodeToSequence);
+    }
+    std::optional<List<NamedCutsceneSequence>> loadNamedSequences(const std::string& baseFolderPath,
+                                                                  const std::string& indexFileName) override {
+        return _real->loadNamedSequences(baseFolderPath.empty() ? _folder : baseFolderPath, indexFileName);
+    }
+    void setLoadedFilesLog(bool logLoadedFiles) override { _real->setLoadedFilesLog(logLoadedFiles); }
+
+private:
+    std::string _folder;
+    Ptr<ISequenceImporter> _real = make<SequenceImporter>(service<ILog>(), service<IResourceManager>());
+};
 
 class HeroModels : public ScreenTest {
 protected:
@@ -85,6 +115,61 @@ children: [{name: heroesManager, HeroesManager: {}}, {name: sequenceLoader, Sequ
     tapAt({500, 400});
     runUntil([&] { return last == "start_general"; }, 1.3f);
     subscription->Dispose();
+}
+
+// Reuse mode makes every hero that the shots name once, armed as its template is, before the first shot; the shots
+// then take those very models, and the weapon settings, which arm nobody in a shot of no kind they name, leave them so.
+TEST_F(HeroModels, InReuseModeEveryNamedHeroIsMadeOnceAndKeepsItsOwnWeapons) {
+    ioc().replace<ISequenceImporter>(make<FolderImporter>("Cast"));
+    Scenes::loadNow("arena_beach");
+    const auto slot = [](const char* position, const char* role, const char* hero) {
+        return format(R"({{"internalHeroName": "{0}", "heroRole": "{1}", "heroName": "{2}"}})", position, role, hero);
+    };
+    const auto shot = [](const char* name, const std::string& first, const std::string& second) {
+        return format(
+            R"({{"nodeType": "cutscene", "name": "{0}", "shot": {{"shotPath": "{0}", "useCutsceneHeroes": true,
+                         "heroes": [{1}, {2}]}}}})",
+            name, first, second);
+    };
+    const std::string stand = "BattleCutscene: {duration: 0.5}\nchildren: [{name: AnimationTrack, children: [{name: "
+                              "attacker}, {name: defender}]}]";
+    addContent(
+        {{"BattleScenes/Shots/stand.yaml", stand},
+         {"BattleScenes/Shots/stand_again.yaml", stand},
+         {"Cast/index.txt", "cast\n"},
+         {"Cast/cast.json",
+          format(R"({{"documentType": "cutsceneSequence", "nodes": [{0}, {1},
+                          {{"nodeType": "Sequence", "name": "cast", "sequence": {{"category": "Start"}}}}],
+                          "links": [{{"nodeIndex": 2, "socket": "start"}}, {{"nodeIndex": 0, "socket": "in"}},
+                                    {{"nodeIndex": 0, "socket": "finish"}}, {{"nodeIndex": 1, "socket": "in"}}]}})",
+                 shot("stand", slot("attacker", "Attacker", "bram"), slot("defender", "Defender", "morwen")),
+                 shot("stand_again", slot("attacker", "Attacker", "morwen"), slot("defender", "Defender", "nalu")))}});
+    const Ref<SceneObject> stage = spawn(R"(
+SequencePlayer: {sequenceToPlay: [cast], reUseHeroes: true, getHeroType: ByName, weaponsHelper: weapons}
+children:
+  - {name: heroesManager, HeroesManager: {}}
+  - {name: sequenceLoader, SequenceLoader: {}}
+  - {name: weapons, WeaponsHelper: {weapons: [{weaponType: pike, weapons: pike, soundId: pike}]}})");
+    const Ref<SequencePlayer> player = stage->getComponent<SequencePlayer>();
+    runFrames();
+    EXPECT_EQ(player->heroesManager->heroesCount(), 3) << "one model for each name, however often it is named";
+    const Ptr<IHeroesLibrary> library = service<IHeroesLibrary>();
+    const Ptr<SequenceController> controller = player->sequenceController();
+    std::map<std::string, Ref<HeroController>> cast;
+    for (const auto& [path, attacker, defender] :
+         {std::tuple("stand", "bram", "morwen"), std::tuple("stand_again", "morwen", "nalu")}) {
+        ASSERT_TRUE(runUntil([&] { return controller->getCurrentCutscenePath() == path; })) << path;
+        for (const auto& [position, name] : {std::pair("attacker", attacker), std::pair("defender", defender)}) {
+            const Ref<HeroController> hero = controller->getHeroByPosition(position);
+            ASSERT_TRUE(hero) << path << " " << position;
+            EXPECT_EQ(hero->heroName(), name) << path;
+            EXPECT_THAT(held(*hero), testing::StartsWith(library->heroById(name)->weapon_prefab))
+                << path << " " << name;
+            // The same model each time that hero is named.
+            EXPECT_EQ(cast.emplace(name, hero).first->second, hero) << name;
+        }
+    }
+    EXPECT_EQ(player->heroesManager->heroesCount(), 3);
 }
 
 TEST_F(HeroModels, AShotAloneIsCastByTheRolesOfItsPositions) {

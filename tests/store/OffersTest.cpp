@@ -283,6 +283,18 @@ TEST_F(OfferPackWindowTest, ACountdownThatStartsLaterStaysHiddenUntilThen) {
     EXPECT_TRUE(objectAt("OfferPackWindow")->findDescendant("_packDuration")->activeSelf());
 }
 
+TEST_F(OfferPackWindowTest, ACountdownStartsAtItsMomentAndNotAtTheNextWholeSecond) {
+    advance(600); // the server's now falls between two whole seconds
+    const std::int64_t start = service<IServerTime>()->nowTimestamp() + 1;
+    open(pack(", 'no_timer_duration': 1"));
+    const std::int64_t left = start * 1000 - service<IServerTime>()->now().unixMilliseconds();
+    ASSERT_GT(left, 0);
+    EXPECT_FALSE(objectAt("OfferPackWindow")->findDescendant("_packDuration")->activeSelf());
+    advance(left);
+    runFrames(1);
+    EXPECT_TRUE(objectAt("OfferPackWindow")->findDescendant("_packDuration")->activeSelf());
+}
+
 } // namespace
 } // namespace tw
 

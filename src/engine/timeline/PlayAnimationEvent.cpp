@@ -73,7 +73,9 @@ void PlayAnimationEvent::Trigger() {
         return;
     }
     // The clip is chosen here and keeps its length through the play, so once is as good as every frame. Only a clip
-    // played once follows its length: an act that clamps holds its last pose until the next act, as long as it lasts.
+    // played once follows its length. A clamping act must last until the next act, because acts are layered: in
+    // "hit/fall" the hit covers the longer fall beneath it for a hero who lives, and were the hit to end with its
+    // clip, that hero would topple for the rest of the fall.
     if (wrapMode == WrapMode::Once) {
         duration = (_playing->length() - startTime) / speed;
     }

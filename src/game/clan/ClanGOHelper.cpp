@@ -147,6 +147,7 @@ std::int64_t secondsBetween(const std::string& start, const std::string& end) {
     return toTimestamp(end) - toTimestamp(start);
 }
 
+// The leader's question warns that the clan loses its head; told to a member, it would be untrue.
 std::string leaveWarningKey() {
     return PlayerRights::getPlayerRank() == ClanMemberRank::clan_leader
                ? "dialog/warning/deleteclanlead/description"

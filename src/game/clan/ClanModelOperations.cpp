@@ -106,6 +106,8 @@ void ClanModel::applyInvite(const std::string& clanId) {
     sendAction(SMClanApplyInvite(clanId));
 }
 
+// Declining an invitation and saving the clan's settings are the player's own presses, and a refused press is told
+// as every request of the player's is; a success still shows only as the change of the document.
 void ClanModel::rejectInvite(const std::string& clanId) {
     _server->sendMessage(SMClanRejectInvite(clanId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
@@ -114,6 +116,8 @@ void ClanModel::clanEdit(const ClanCreateParams& params) {
     _server->sendMessage(SMClanEdit(params), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
+// A refused dissolution still raises no event, so nothing acts as though the clan were gone; but the leader asked for
+// it and is told why it did not happen.
 void ClanModel::clanDestroy() {
     const auto onAnswer = [this](const ServerAnswer& answer) {
         if (answer.error) {

@@ -47,7 +47,9 @@ class SequencePlayer : public Component {
     bool showGestures = true;
     bool activateParticle = true;
 
-    /// Makes all heroes at the start, and not anew for each shot.
+    /// Makes all heroes at the start, and not anew for each shot: those that the shots name, each once, armed as its
+    /// template is. No scene of ours sets it: our shots name no heroes, and are cast by role from the lists below, so
+    /// it would make nobody. It is for a scene whose shots name their cast.
     bool reUseHeroes = false;
     GetHeroType getHeroType = GetHeroType::ByIndex;
     int heroEnhanceLevel = 0;
@@ -59,6 +61,8 @@ class SequencePlayer : public Component {
 
     Ref<HeroesManager> heroesManager;
     Ref<SequenceLoader> sequenceLoader;
+    /// Weapons by the kind of shot. No scene of ours has one: without it every hero cast from a sequence carries its
+    /// template's own weapons, which is what the intro's crew should hold.
     Ref<WeaponsHelper> weaponsHelper;
     Ref<GestureManagerView> gestureManagerView;
 

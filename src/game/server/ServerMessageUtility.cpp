@@ -7,7 +7,7 @@
 namespace tw::ServerMessageUtility {
 
 std::optional<std::string> getCommandFromEvent(const Json& event) {
-    return event["name"].optionalString();
+    return event[CommandKey].optionalString();
 }
 
 Json getUserFromEvent(const Json& event) {

@@ -11,6 +11,7 @@ struct RecompenseHelper;
 
 namespace ServerMessageUtility {
 
+inline constexpr char CommandKey[] = "name";
 inline constexpr char UsersKey[] = "users";
 
 std::optional<std::string> getCommandFromEvent(const Json& event);

@@ -48,6 +48,7 @@ private:
     Ptr<ClanEventWrapper> _clanEvent;
     std::optional<List<Ref<ClanQuestProgressPart>>> _parts;
     List<Ptr<EventMemberInfo>> _memberList;
+    bool _reportedNoClient = false;
 };
 
 } // namespace tw

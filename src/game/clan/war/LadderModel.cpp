@@ -10,11 +10,25 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOLadder.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
 #include "game/server/requests/ProfileRequests.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
+
+/// Nothing but the name and the player's diff: no ladder to merge, and the ladder the cache holds is not news.
+bool holdsNoLadder(const Json& serverEvent) {
+    if (!serverEvent.isObject()) {
+        return true;
+    }
+    const std::vector<std::string> keys = serverEvent.keys();
+    return std::ranges::all_of(keys, [](const std::string& key) {
+        return key == ServerMessageUtility::CommandKey || key == ServerMessageUtility::UsersKey;
+    });
+}
 
 /// The cache's ladders after the event has been merged into it.
 template <class Cache>
@@ -64,6 +78,9 @@ void LadderModel::clanDailyLadder() {
 }
 
 void LadderModel::usersUpdate(const Json& serverEvent) {
+    if (holdsNoLadder(serverEvent)) {
+        return;
+    }
     const List<std::string> ids = mergeLadders(*_usersLibrary->users, serverEvent)->user_ladder;
     loadUsers(updateGlobalUsersLadder, ids.map(placeWithoutGain), 0);
     for (const std::string& id : ids) {
@@ -72,16 +89,25 @@ void LadderModel::usersUpdate(const Json& serverEvent) {
 }
 
 void LadderModel::usersDailyUpdate(const Json& serverEvent) {
+    if (holdsNoLadder(serverEvent)) {
+        return;
+    }
     const Ptr<GOLadder> ladders = mergeLadders(*_usersLibrary->users, serverEvent);
     loadUsers(updateDailyUsersLadder, ladders->user_daily_ladder, ladders->my_daily_delta);
 }
 
 void LadderModel::clansUpdate(const Json& serverEvent) {
+    if (holdsNoLadder(serverEvent)) {
+        return;
+    }
     const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent);
     loadClans(updateGlobalClansLadder, ladders->clan_ladder.map(placeWithoutGain), 0);
 }
 
 void LadderModel::clansDailyUpdate(const Json& serverEvent) {
+    if (holdsNoLadder(serverEvent)) {
+        return;
+    }
     const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent);
     loadClans(updateDailyClansLadder, ladders->clan_daily_ladder, ladders->my_clan_daily_delta);
 }

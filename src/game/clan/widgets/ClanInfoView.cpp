@@ -72,6 +72,8 @@ void ClanInfoView::update(const std::string& clanId, const std::string& name, co
 }
 
 void ClanInfoView::updateMembersCount(int user_count, int user_count_online) {
+    // The clan window, its log and the profile pass -1 while the clan's record has not come yet: the label keeps
+    // the count it shows rather than read "-1 members".
     if (memberCount && user_count >= 0) {
         memberCount->setText(localized(_shortMemberCount ? ShortMemberLocPath : MemberLocPath, user_count));
     }

@@ -201,6 +201,8 @@ void ClanPresenter::deleteClanMember(const std::string& userId) {
         _clanModel->leaveClan(userId);
         return;
     }
+    // The kind's own text speaks to a leader, who leaves the clan without a head; a member is asked only whether to
+    // leave. The warnings are not kept: each closes itself, and its OK is bound to this presenter.
     SimpleWarningWindow::Params question = SimpleWarningWindow::kindParameters(Warning::DeleteClanLead);
     question.descriptionLocale = ClanGOHelper::leaveWarningKey();
     if (const Ref<SimpleWarningWindow> warning = SimpleWarningWindow::show(Warning::DeleteClanLead, question)) {
@@ -218,6 +220,7 @@ void ClanPresenter::changeRank(const std::string& userId, int currentRank, bool 
         return;
     }
     _newLeadUserId = userId;
+    // Not kept, as the leave question is not: it closes itself, and its OK is bound to this presenter.
     if (const Ref<SimpleWarningWindow> warning = SimpleWarningWindow::show(Warning::ChangeClanLead)) {
         warning->onOk += bind(this, [this] {
             setLoading(true);

@@ -19,9 +19,11 @@
 namespace tw {
 namespace {
 
-// The windows on the stack, those loaded and not yet shown included.
-bool isWindowOpen(IGUIManager& gui, const std::string& name) {
-    return gui.openWindows().any([&](const Ref<IGUIDialog>& window) { return window && window->name() == name; });
+// A window that plays its closing animation has already left the stack, but it is still in the scene and its
+// "dialog_closed" is on its way; so the scene's window objects are searched, hidden ones included.
+Ref<IGUIDialog> liveWindow(const std::string& name) {
+    return SceneObject::findAllOfType<IGUIDialog>(true).find(
+        [&](const Ref<IGUIDialog>& window) { return window && window->name() == name; });
 }
 
 // Windows
@@ -119,12 +121,12 @@ TW_FIELDS(DialogClosedTriggerData, dialogId, onlyIfOpened, autoEnd);
 
 class DialogClosedTrigger final : public BaseTrigger {
 public:
-    DialogClosedTrigger(Ptr<ILog> log, Ptr<IEventDispatcher> eventDispatcher, Ptr<IGUIManager> guiManager)
-        : BaseTrigger(log, eventDispatcher), _guiManager(guiManager) {}
+    using BaseTrigger::BaseTrigger;
 
     void Execute(const Ptr<BaseActionData>& actionData) override {
         const auto& wanted = *actionData.as<DialogClosedTriggerData>();
-        const bool endsAtOnce = wanted.onlyIfOpened && !isWindowOpen(*_guiManager, wanted.dialogId);
+        const Ref<IGUIDialog> window = wanted.onlyIfOpened ? liveWindow(wanted.dialogId) : nullptr;
+        const bool endsAtOnce = wanted.onlyIfOpened && !window;
         if (!endsAtOnce || !wanted.autoEnd) {
             BaseTrigger::Execute(actionData);
         } else {
@@ -132,19 +134,38 @@ public:
         }
         if (endsAtOnce) {
             actionEnd();
+        } else if (window) {
+            awaitGone(window);
         }
     }
 
 private:
     std::string triggerName() const override { return GlobalEventsName::DialogClosed; }
 
+    // The window may have begun to close before the trigger started and its "dialog_closed" already be handled:
+    // its going away then ends the wait, which would otherwise last until it opens and closes again.
+    void awaitGone(const Ref<IGUIDialog>& window) {
+        _awaited = window;
+        window->onClosed += bindWeak(this, [this](Ref<IGUIView>) {
+            if (std::exchange(_awaited, nullptr)) {
+                actionEnd();
+            }
+        });
+    }
+
     void eventExecuted(const Payload& parameter) override {
         if (parameter.valueOr(std::string()) == data<DialogClosedTriggerData>().dialogId) {
+            _awaited = nullptr;
             actionEnd();
         }
     }
 
-    Ptr<IGUIManager> _guiManager;
+    void shutdownActions(bool isHardShutdown) override {
+        BaseTrigger::shutdownActions(isHardShutdown);
+        _awaited = nullptr;
+    }
+
+    Ref<IGUIDialog> _awaited;
 };
 
 struct AllDialogsClosedTriggerData : BaseActionData {

@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/log/ILog.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/quest/tutorial/TutorialObjectHelper.h"
 
@@ -17,6 +18,7 @@ TW_FIELDS(TutorialArrow, animator, arrowSettings, priority, targetElem, editEnab
 namespace {
 
 constexpr float Reflected = 180;
+constexpr char LogTag[] = "TutorialArrow";
 
 } // namespace
 
@@ -24,6 +26,11 @@ void TutorialArrow::whenStarted() {
     GUIView::whenStarted();
     if (const Ref<Canvas> canvas = getComponent<Canvas>()) {
         GUIUtils::sort(canvas, GUIConstant::Sorting::TutorialArrow);
+    } else {
+        // Without a canvas of its own the arrow is drawn in its target's order and may sit under the target's
+        // neighbours, but it still points: it is placed and registered all the same.
+        service<ILog>()->LogErrorFormat(LogTag, "'{0}' has no Canvas, so it keeps its target's drawing order",
+                                        object()->name());
     }
     TutorialObjectHelper::updateTutorialObjects(this);
     place();

@@ -46,6 +46,9 @@ void flyOut(const Ref<Button>& from, const Ptr<RecompenseHelper>& reward) {
 
 void QuestsWindow::whenCreated() {
     GUIDialog::whenCreated();
+    // The list view serves as the recycling carousel: it fills a row only when the row first scrolls into view, and
+    // the model it follows holds the quests model's own list, so every change is rebuilt from that list as it stands.
+    // The quests are a dozen or two, so a placeholder row for each costs nothing.
     _data = make<ItemsListViewModel<Ptr<QuestWrapper>>>();
     _list->onSetData = bind(this, [this](const Payload& quest, const Ref<SceneObject>& row) {
         const Ref<QuestItem> item = row->getComponent<QuestItem>();

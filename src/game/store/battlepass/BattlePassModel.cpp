@@ -30,6 +30,8 @@ int BattlePassModel::pointsGoal() const {
     return _library->battlePassSettings()->points_goal;
 }
 
+// A refused claim or reroll changes nothing of the pass, and the window stays as it was; but each of the three is a
+// press of the player's, and a press that the server refuses is told, as every request of the player's is.
 void BattlePassModel::getGoalReward(const std::string& goalId) {
     _server->sendMessage(SMClaimGoal(goalId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }

@@ -1,6 +1,8 @@
 #include "game/store/offers/OfferPackWindow.h"
 
+#include "base/DateTime.h"
 #include "base/Fields.h"
+#include "base/Numbers.h"
 #include "engine/scene/Console.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Text.h"
@@ -86,16 +88,18 @@ void OfferPackWindow::showPack(bool isModal, const Ptr<OfferData>& offer,
 }
 
 void OfferPackWindow::processTimer() {
-    const std::int64_t start = _offer->started_at + _offer->no_timer_duration;
-    const std::int64_t now = _serverTime->nowTimestamp();
-    if (start <= now) {
+    // Counted from the clock's own milliseconds: whole seconds would start the countdown up to a second late.
+    const TimeSpan wait =
+        DateTime::fromUnixSeconds(_offer->started_at + _offer->no_timer_duration) - _serverTime->now();
+    if (wait.totalMilliseconds() <= 0) {
         activateTimer();
         return;
     }
     if (_packDuration) {
         _packDuration->object()->setActive(false);
     }
-    _timerStart = _scheduler->schedule((start - now) * 1000, bind(this, &OfferPackWindow::activateTimer));
+    _timerStart =
+        _scheduler->schedule(truncateToLong(wait.totalMilliseconds()), bind(this, &OfferPackWindow::activateTimer));
 }
 
 void OfferPackWindow::activateTimer() {

@@ -226,6 +226,8 @@ void ShopCategoriesWindow::buyItem(const Ref<ShopIItem>& card) {
     const Ptr<StoreEntry>& row = card->entry();
     const float timeOnScreen = Time::unscaledTime() - _openTime;
     StoreHelper::shopStat("buy_click", row->itemId, false, enumName(row->category), {}, timeOnScreen, row->isRealBuy);
+    // Only an offer's card is shown before its product is known: it stays locked until the price arrives, and for good
+    // when the store lacks the product. A press without a product has nothing to buy; the statistics still count it.
     if (!row->wrapperRef) {
         return;
     }

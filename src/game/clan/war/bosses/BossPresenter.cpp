@@ -15,6 +15,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -35,6 +36,7 @@ constexpr char kRestarting[] = "dialog/general/button/restarting";
 constexpr char kUnlockClan[] = "dialog/general/button/unlock_clan";
 constexpr char kUnlockRegion[] = "dialog/general/button/unlock_region";
 constexpr char kBadgeContainer[] = "NotificationNewContainer";
+constexpr char LogTag[] = "BossPresenter";
 
 bool isRegionOpened(const std::string& region) {
     const Ptr<RegionStates> regions = service<IPlayerState>()->state()->regions;
@@ -44,6 +46,14 @@ bool isRegionOpened(const std::string& region) {
 /// The clan has a record of the event that is not cooling down.
 bool isRunning(const ClanEventWrapper& boss) {
     return boss.eventData && !boss.id.empty() && boss.eventData->status != ClanEventStatus::cooldown;
+}
+
+/// The part of the boss's catalogue entry that the views need and it lacks; empty when it is whole.
+std::string missingPart(const ClanEventWrapper& boss) {
+    if (!boss.eventTemplate) {
+        return "template";
+    }
+    return boss.eventTemplate->client ? std::string() : "client block";
 }
 
 } // namespace
@@ -87,6 +97,7 @@ void BossPresenter::update() {
         return;
     }
     const auto boss = make<ClanEventWrapper>(_eventId);
+    reportIncomplete(*boss);
     const State state = boss->state();
     const Ref<BossWindow> window = bossWindow();
     const bool mayStart = ClanGOHelper::PlayerRights::canStartBoss();
@@ -96,7 +107,8 @@ void BossPresenter::update() {
                        state == State::finished && shared, state == State::finished && !shared);
     NotificationUtils::notifyAboutMe(view.object(), boss->ident, kBadgeContainer, {NotificationType::ClanBossStart});
 
-    const int goal = boss->getStageGoal();
+    // A boss without a template is never available, so only its goal has to do without one: it shows as locked.
+    const int goal = boss->eventTemplate ? boss->getStageGoal() : 0;
     const int value = boss->eventData ? boss->eventData->value : 0;
     const bool fail = value < goal;
     switch (state) {
@@ -211,12 +223,25 @@ void BossPresenter::onClaim() {
     _clanEventsModel->claimEventReward(make<ClanEventWrapper>(_eventId)->ident, {});
 }
 
+// Without the boss's place on the map the list stays open: there is nowhere to take the player.
 void BossPresenter::onShow() {
+    const auto boss = make<ClanEventWrapper>(_eventId);
+    if (!missingPart(*boss).empty()) {
+        reportIncomplete(*boss);
+        return;
+    }
     if (const Ref<IGUIDialog> current = _guiManager->currentWindow()) {
         current->close(true, true);
     }
-    const auto boss = make<ClanEventWrapper>(_eventId);
     service<IRegionTransporter>()->transportToBoss(_eventId, boss->eventTemplate->client->location);
+}
+
+void BossPresenter::reportIncomplete(const ClanEventWrapper& boss) {
+    const std::string missing = missingPart(boss);
+    if (missing.empty() || std::exchange(_reportedIncomplete, true)) {
+        return;
+    }
+    service<ILog>()->LogErrorFormat(LogTag, "boss '{0}' has no {1} in the clan events catalogue", _eventId, missing);
 }
 
 List<Ptr<EventMemberInfo>> BossPresenter::buildMembers(const std::string& eventId) {
@@ -237,10 +262,11 @@ void BossPresenter::openStat() {
     const Ref<BossStatWindow> window = _guiManager->loadWindow<BossStatWindow>();
     const auto boss = make<ClanEventWrapper>(_eventId);
     window->setData(boss->ident, isRunning(*boss) ? boss->getRemainDuration() : 0);
+    // The list comes first: the player's own data is answered at once, and for a crew of one that is all there is.
+    _memberList = buildMembers(_eventId);
     _clanModel->onUsersInfoLoad -= bind(this, &BossPresenter::loadMembers);
     _clanModel->onUsersInfoLoad += bind(this, &BossPresenter::loadMembers);
     _clanModel->loadClanMembers(ClanGOHelper::playerClan()->members);
-    _memberList = buildMembers(_eventId);
     window->setMembers(_memberList);
     window->show();
 }

@@ -7,6 +7,7 @@ namespace tw {
 
 class BossView;
 class BossWindow;
+class ClanEventWrapper;
 class GUIBossMediator;
 class IClanEventsModel;
 class IClanModel;
@@ -44,6 +45,8 @@ private:
     void onClosing();
     void waitForActivate();
     void subscribeTo(void (BossPresenter::*handler)());
+    /// Logs once what the boss's catalogue entry lacks.
+    void reportIncomplete(const ClanEventWrapper& boss);
 
     Ptr<IGUIManager> _guiManager;
     Ptr<IClanModel> _clanModel;
@@ -52,6 +55,7 @@ private:
     Ref<BossView> _view;
     bool _isAttacking = false;
     bool _isActivateReceived = false;
+    bool _reportedIncomplete = false;
     Ptr<GUIBossMediator> _bossMediator;
     List<Ptr<EventMemberInfo>> _memberList;
 };

@@ -119,13 +119,14 @@ int ClanWarStartWindow::getAttackCost(int preparedTime) const {
 
 void ClanWarStartWindow::startSliderChange(float value) {
     const float at = math::clamp01(value);
-    const int seconds = static_cast<int>(math::lerp(static_cast<float>(_warData->min_prepared_time),
-                                                    static_cast<float>(_warData->max_prepared_time), at));
-    // The war takes the time shown, to the minute: the text is not the largest unit counted up, which read "2 hours"
-    // for 65 minutes.
-    _currentTime = std::clamp(roundedToInt(static_cast<float>(seconds) / kMinute) * kMinute,
-                              _warData->min_prepared_time, _warData->max_prepared_time);
-    startTime->setText(TimeFormatter::formatTimeMedium(std::int64_t{_currentTime}));
+    // The server takes the slider's time in whole seconds, truncated, and prices the war by it.
+    _currentTime = static_cast<int>(math::lerp(static_cast<float>(_warData->min_prepared_time),
+                                               static_cast<float>(_warData->max_prepared_time), at));
+    // The text reads that time to the nearest minute in hours and minutes: the largest unit counted up read "2 hours"
+    // for anything from 65 minutes on, which misled the leader about the war's start.
+    const int shown = std::clamp(roundedToInt(static_cast<float>(_currentTime) / kMinute) * kMinute,
+                                 _warData->min_prepared_time, _warData->max_prepared_time);
+    startTime->setText(TimeFormatter::formatTimeMedium(std::int64_t{shown}));
     const int cost = getAttackCost(_currentTime);
     startPrice->set(cost);
     attackButton->setRequiredClanStash(cost);

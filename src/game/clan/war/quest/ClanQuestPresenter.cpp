@@ -8,6 +8,7 @@
 #include "game/clan/war/quest/ClanQuestWindow.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
@@ -24,6 +25,7 @@ namespace {
 using State = ClanEventWrapper::ClanEventState;
 
 constexpr char kQuestClaim[] = "quest";
+constexpr char LogTag[] = "ClanQuestPresenter";
 // The cells of a stage's row.
 constexpr int kGoal = 0;
 constexpr int kStageReward = 2;
@@ -87,8 +89,14 @@ void ClanQuestPresenter::updateView() {
     const bool won = finished && quest.getStageId() > 0;
     _view->changeLoading(false);
     _view->layoutParts();
-    const ClanEventTemplateClient& client = *quest.eventTemplate->client;
-    _view->setData(client.title, client.description, client.goal_title);
+    // The quest was found by its template, which `getClanEventByType` requires; only the client block may be absent,
+    // and then the window goes on without the title, the description and the unit of the points.
+    if (const Ptr<ClanEventTemplateClient>& client = quest.eventTemplate->client) {
+        _view->setData(client->title, client->description, client->goal_title);
+    } else if (!std::exchange(_reportedNoClient, true)) {
+        service<ILog>()->LogErrorFormat(LogTag, "clan quest '{0}' has no client block in the clan events catalogue",
+                                        quest.ident);
+    }
     int stage = quest.getStageId() + 1;
     if (!_parts->empty()) {
         stage = std::min(stage, static_cast<int>(_parts->count()));
@@ -158,7 +166,8 @@ List<Ptr<EventMemberInfo>> ClanQuestPresenter::buildMembers(const ClanEventWrapp
     const std::string me = service<IPlayerState>()->id();
     const bool finishedWithShare = quest.state() == State::finished && quest.eventData && quest.eventData->rewards &&
                                    quest.eventData->rewards->shared;
-    List<Ptr<EventMemberInfo>> members = eventMemberRows(quest.eventData, quest.eventTemplate->client->goal_title);
+    const Ptr<ClanEventTemplateClient>& client = quest.eventTemplate->client;
+    List<Ptr<EventMemberInfo>> members = eventMemberRows(quest.eventData, client ? client->goal_title : std::string());
     for (const Ptr<EventMemberInfo>& info : members) {
         info->reward = info->userId == me && finishedWithShare ? quest.sharedClanPoints()
                                                                : quest.getAdditionalReward(info->userId);

@@ -56,6 +56,9 @@ TW_TABLE(ClanQuestWindow) {
     TW_OPTIONAL(_titleBackRect, _titleBack, _leagueLogoGO, _leagueNum, _leagueLogo);
 }
 
+// A stage pays only clan points, so the bar's template draws their icon once and the count and the mark are set in
+// place. A reward item with a check would bring its own frame and tier badge into the narrow slot under each bar,
+// and making it anew on every change of the clan's events would rebuild every bar's objects for one number.
 void ClanQuestProgressPart::setProgress(int max, int main, int additional, std::optional<int> reward) {
     slider->setMaxValue(static_cast<float>(std::max(max, 1)));
     slider->setValue(static_cast<float>(main));
@@ -131,8 +134,10 @@ void ClanQuestWindow::setRewards(int reward, int playerReward, bool eventComplet
                    [](const Ref<RewardItem>& item) { item->setAdditionalTextColor(GUIConstant::ColorAction()); });
 }
 
+// A quest whose catalogue entry names no unit counts bare numbers.
 std::string ClanQuestWindow::amountText(int amount) const {
-    return format("{0} {1}", GUIUtils::formatNumber(amount), localized(_goalTitle));
+    const std::string number = GUIUtils::formatNumber(amount);
+    return _goalTitle.empty() ? number : format("{0} {1}", number, localized(_goalTitle));
 }
 
 void ClanQuestWindow::setProgress(int current, int max, int playerProgress, int stage) {

@@ -37,8 +37,10 @@ void EventMemberItem::Init(const Ptr<EventMemberInfo>& info) {
     }
     setCustomback();
     _position->setText(PositionFormatter::FormatPosition(info->position));
-    _points->setText(format("{0} {1}", GUIUtils::formatNumber(info->points),
-                            service<ILocalization>()->localizedOrKey(info->pointsLoc)));
+    const std::string points = GUIUtils::formatNumber(info->points);
+    _points->setText(info->pointsLoc.empty()
+                         ? points
+                         : format("{0} {1}", points, service<ILocalization>()->localizedOrKey(info->pointsLoc)));
     const auto reward = make<RecompenseHelper>();
     reward->clan_points = info->reward;
     _reward->showZero = true;

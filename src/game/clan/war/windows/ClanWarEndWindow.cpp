@@ -37,6 +37,8 @@ namespace {
 
 /// A clan's look is "background;back colour;emblem;emblem colour".
 constexpr int kAvatarParts = 4;
+constexpr char kBannerShown[] = "shown";
+constexpr float kClipEnd = 1;
 
 } // namespace
 
@@ -95,6 +97,16 @@ void ClanWarEndWindow::changeFlag(const Ref<Image>& flagBack, const std::string&
 Routine ClanWarEndWindow::showResult(bool result) {
     co_await nextFrame;
     _animator->setTrigger(result ? "IsWin" : "IsLoose");
+    _bannerRisen = true;
+}
+
+// A window covered by another, the statistics say, is switched off, and its animator starts over with the banner
+// folded away when it comes back: the banner that has risen once stands again at once, without rising anew.
+void ClanWarEndWindow::whenEnabled() {
+    GUIDialog::whenEnabled();
+    if (_bannerRisen) {
+        _animator->play(kBannerShown, Animator::kAnyLayer, kClipEnd);
+    }
 }
 
 ClanWarEndPresenter::ClanWarEndPresenter(Ptr<IGUIManager> guiManager, Ptr<IClansLibrary> clansLibrary,

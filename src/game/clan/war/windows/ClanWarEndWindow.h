@@ -32,6 +32,7 @@ class ClanWarEndWindow : public GUIDialog {
 
 protected:
     void whenCreated() override;
+    void whenEnabled() override;
 
 private:
     Routine showResult(bool result);
@@ -49,6 +50,7 @@ private:
     Ref<Image> _clanEmblem;
     Ptr<Material> _desaturateMaterial;
     Ref<Animator> _animator;
+    bool _bannerRisen = false;
 };
 
 /// Opens the result of one war of the player's clan.

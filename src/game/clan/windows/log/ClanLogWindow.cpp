@@ -53,8 +53,9 @@ const char* sentenceOf(const GOClanLog& line) {
     const ClanMemberRank rank = line.memberInfo->memberInfo->rank;
     switch (line.type) {
     case LogKind::join:
-        // Only the founder comes aboard as the leader.
-        return rank == ClanMemberRank::clan_leader ? "found" : "join";
+        // Every joining reads alike, the founder's too: the log tells who came aboard, and the rank of each member
+        // shows on the card beside the line.
+        return "join";
     case LogKind::leave:
         return "leave";
     case LogKind::kick:
