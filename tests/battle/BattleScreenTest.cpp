@@ -93,6 +93,10 @@ TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanel
     dying->destroyBattlePortrait();
     EXPECT_FALSE(dying->onAnimateDestroy);
     EXPECT_FALSE(panel->getPortraitById(4));
+    // The shards fly from the portrait itself, in a holder of their own.
+    const Ref<ParticleSystem> shatter = dying->getComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(shatter);
+    EXPECT_EQ(shatter->object()->parent()->parent(), dying->object());
 }
 
 // A portrait whose object is gone before its destroy animation ends is passed over until the panel lets it go.
@@ -122,6 +126,18 @@ TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
     EXPECT_TRUE(showsText("Special ready!"));
     tap("BattlePortrait-initiative-id_ashby/Ready");
     EXPECT_THAT(used, ElementsAre(2));
+
+    // Hiding clears the shown special only while its icon is up.
+    const Ref<BattlePortrait> portrait = panel->getPortraitById(0);
+    const Ref<Animator> animator = portrait->getComponent<Animator>();
+    const Ref<SceneObject> icon = objectAt("BattlePortrait-initiative-id_marlow/activeSpecialIcon");
+    animator->setBool("ShowSpecial", true);
+    icon->setActive(false);
+    portrait->changeSpecialIconVisible(false);
+    EXPECT_TRUE(animator->getBool("ShowSpecial"));
+    icon->setActive(true);
+    portrait->changeSpecialIconVisible(false);
+    EXPECT_FALSE(animator->getBool("ShowSpecial"));
 }
 
 TEST_F(BattleHud, TheRageGainedStandsApartFromTheBarsName) {

@@ -11,6 +11,7 @@
 #include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/battle/scene/hud/BattleScreen.h"
 #include "game/core/Payload.h"
+#include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroAbility.h"
 #include "game/sequences/SequenceController.h"
@@ -164,10 +165,16 @@ void BattleController::gestureComplete(QTEResult result) {
 
     generateBattleStepWithResult(result);
     const Ptr<BattleStep> outcome = _battleModel->currentStep();
+    if (!outcome) {
+        _log->LogError(LogTag, "A gesture completed with no step to carry its result");
+        return;
+    }
     _sequenceController->prepareShotWithType(outcome->getCutsceneType(true));
     if (outcome->ActionType() == SequenceType::FreeAttack) {
         _qteFreeAttackDone += result == QTEResult::Good ? 1 : 0;
-        // The lessons' free-attack trigger waits for a hit or for a miss, so the event tells which it was.
+        // The lessons' free-attack trigger waits for a hit or for a miss, so the event tells which it was. It is
+        // raised once the outcome's shot is chosen, so that a lesson which moves on at this event acts on the shot
+        // that will play rather than on one about to be switched off.
         onFreeAttackQTEComplete(isGestureSuccess());
     } else if (isGestureSuccess()) {
         ++_qteDone;
@@ -298,6 +305,9 @@ void BattleController::onSuspended(const Payload& seconds) {
     }
 }
 
+// It shares `cutToEnd` with the skip of an auto-battle, which pauses the shot before the decision and hides the
+// heroes after it. All of that runs in one call behind the fader, so the order cannot be seen: the gestures are off
+// and the heroes hidden before the screen clears again.
 void BattleController::finishBattleImmediately(bool win, BattleReason reason) {
     cutToEnd(bindWeak(this, [this, win, reason] {
         changeGestureEnabled(false);
