@@ -192,16 +192,20 @@ void BattleController::gestureData(std::optional<int> heroId) {
 
 // Tactics
 
+// Our shot that offers the choice lasts as long as the choice may stay open. When none is opened it has nothing to
+// wait for, and would only hold up every attack of a battle without tactics, so it ends at once.
 void BattleController::showTactics() {
-    if (isAutoBattle() || !_battleSettings->isUseTactics) {
-        return;
+    const bool usesTactics = !isAutoBattle() && _battleSettings->isUseTactics;
+    if (usesTactics) {
+        onTacticsShowed();
     }
-    onTacticsShowed();
-    if (_battleStep->turnSide() == HeroSide::Player) {
+    if (usesTactics && _battleStep->turnSide() == HeroSide::Player) {
         _isTacticChoiceOpen = true;
         _offeredTactics = tacticsToOffer();
         _battleScreen->showTactics(_offeredTactics);
+        return;
     }
+    _sequenceController->stopShotwithDelay(0);
 }
 
 // A quest that names tactics offers only those of them that the crew has, in its order; one that names none of them
