@@ -16,6 +16,7 @@
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/hud/DamageCounter.h"
 #include "game/battle/scene/hud/RageBar.h"
+#include "game/battle/scene/tactics/GUIInfoTactic.h"
 #include "game/battle/scene/tactics/GUITacticsSelector.h"
 #include "game/graphics/effects/ImageEffects.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -256,6 +257,17 @@ TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     EXPECT_THAT(choices, ElementsAre(Pair(1, true), Pair(-1, false)));
     EXPECT_THAT(standing, ElementsAre(true, true));
     EXPECT_FALSE(SceneObject::findActive("Tactic0"));
+}
+
+TEST_F(BattleHud, ATacticPanelWithoutItsNameStillDescribesTheTactic) {
+    const auto info = spawn("extends: GUI/Widgets/GUIInfoTactic", objectAt("battleUI"))->getComponent<GUIInfoTactic>();
+    info->object()->find("tacticInfo/tacticName")->destroyNow();
+    info->setTactic(tactic("dead_reckoning", &BattleTactic::DamageCoef, 0.45f));
+    runSeconds(0.2f);
+    EXPECT_TRUE(showsText("+ 45% damage"));
+    tap(info->object()->find("tacticInfo/_infoButton"));
+    runSeconds(0.5f);
+    EXPECT_TRUE(Tooltip::currentTooltip);
 }
 
 TEST_F(BattleHud, OnlyADoubleTapSkipsTheLetterboxAndTheBannerReturnsHome) {
