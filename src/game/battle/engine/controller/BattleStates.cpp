@@ -100,8 +100,9 @@ public:
         SequenceQuery query = queryWithHeroes(step);
         query.actions = List<SequenceType>{step.ActionType()};
         query.arena = _controller->currentArena();
-        // An ordinary attack asks for the unnamed sequences; a step without a name (a stunned hero's) leaves the name
-        // open, so that any sequence of its action may play.
+        // An ordinary attack asks for the unnamed sequences. A step without a name (a stunned hero's turn, a dodged
+        // free attack) is no particular move of its action, so any sequence of that action suits it: the name is left
+        // open.
         if (step.SpecialName == BattleStep::AttackName) {
             query.specialName = std::string();
         } else if (!step.SpecialName.empty()) {
