@@ -16,6 +16,7 @@
 #include "game/battle/scene/hud/BattlePortrait.h"
 #include "game/battle/scene/hud/DamageCounter.h"
 #include "game/battle/scene/hud/RageBar.h"
+#include "game/battle/scene/tactics/GUIInfoTactic.h"
 #include "game/battle/scene/tactics/GUITacticsSelector.h"
 #include "game/graphics/effects/ImageEffects.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -118,6 +119,10 @@ TEST_F(BattleHud, ANewPortraitStartsAtTheRowsLeftEndAndADestroyedOneLetsThePanel
     dying->destroyBattlePortrait();
     EXPECT_FALSE(dying->onAnimateDestroy);
     EXPECT_FALSE(panel->getPortraitById(4));
+    // The shards fly from the portrait itself, in a holder of their own.
+    const Ref<ParticleSystem> shatter = dying->getComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(shatter);
+    EXPECT_EQ(shatter->object()->parent()->parent(), dying->object());
 }
 
 // A portrait whose object is gone before its destroy animation ends is passed over until the panel lets it go.
@@ -147,6 +152,18 @@ TEST_F(BattleHud, APortraitUsesItsSpecialOnlyWhileThatIsOffered) {
     EXPECT_TRUE(showsText("Special ready!"));
     tap("BattlePortrait-initiative-id_ashby/Ready");
     EXPECT_THAT(used, ElementsAre(2));
+
+    // Hiding clears the shown special only while its icon is up.
+    const Ref<BattlePortrait> portrait = panel->getPortraitById(0);
+    const Ref<Animator> animator = portrait->getComponent<Animator>();
+    const Ref<SceneObject> icon = objectAt("BattlePortrait-initiative-id_marlow/activeSpecialIcon");
+    animator->setBool("ShowSpecial", true);
+    icon->setActive(false);
+    portrait->changeSpecialIconVisible(false);
+    EXPECT_TRUE(animator->getBool("ShowSpecial"));
+    icon->setActive(true);
+    portrait->changeSpecialIconVisible(false);
+    EXPECT_FALSE(animator->getBool("ShowSpecial"));
 }
 
 TEST_F(BattleHud, TheRageGainedStandsApartFromTheBarsName) {
@@ -265,6 +282,17 @@ TEST_F(BattleHud, TacticsAreChosenOnceOrTimeOut) {
     EXPECT_THAT(choices, ElementsAre(Pair(1, true), Pair(-1, false)));
     EXPECT_THAT(standing, ElementsAre(true, true));
     EXPECT_FALSE(SceneObject::findActive("Tactic0"));
+}
+
+TEST_F(BattleHud, ATacticPanelWithoutItsNameStillDescribesTheTactic) {
+    const auto info = spawn("extends: GUI/Widgets/GUIInfoTactic", objectAt("battleUI"))->getComponent<GUIInfoTactic>();
+    info->object()->find("tacticInfo/tacticName")->destroyNow();
+    info->setTactic(tactic("dead_reckoning", &BattleTactic::DamageCoef, 0.45f));
+    runSeconds(0.2f);
+    EXPECT_TRUE(showsText("+ 45% damage"));
+    tap(info->object()->find("tacticInfo/_infoButton"));
+    runSeconds(0.5f);
+    EXPECT_TRUE(Tooltip::currentTooltip);
 }
 
 TEST_F(BattleHud, OnlyADoubleTapSkipsTheLetterboxAndTheBannerReturnsHome) {

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
+#include "game/battle/entry/mediators/GUIBuildingMediator.h"
 #include "game/battle/entry/mediators/GUITimerBattleMediator.h"
 #include "game/battle/entry/prepare/BattlePrepareCarouselHeroPortrait.h"
 #include "game/battle/entry/prepare/BattlePreparePresenter.h"
@@ -263,6 +264,16 @@ TEST(TimedBattles, TheCountdownHintWaitsForTheLastFiveMinutesOfAnEventThatEnds) 
     for (const auto& [secondsLeft, delay] : cases) {
         EXPECT_EQ(GUITimerBattleMediator::timerHintDelay(secondsLeft), delay) << secondsLeft;
     }
+}
+
+// A site that the player's document holds without its data has no times to fight for.
+TEST_F(BattleWindows, ASiteWithoutItsDataIsNotFought) {
+    standin().editPlayer({{"pvp_buildings", {{"by_id", {{"trading_post_region_1", {{"-building_data", nullptr}}}}}}}});
+    startGame();
+    GUIBuildingMediator::open("trading_post_region_1", make<BattleFlowParameters>(), {});
+    runSeconds(1);
+    expectError("Building trading_post_region_1 has no data");
+    EXPECT_THAT(standin().requests("battle_preview"), IsEmpty());
 }
 
 TEST_F(BattleWindows, ThePreviewEndsInAFightOrACancel) {

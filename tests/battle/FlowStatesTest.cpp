@@ -66,7 +66,7 @@ Ptr<BattleStep> attackBy(int attacker, int target, HeroSide side, std::string sp
 class FlowStates : public Rules {
 protected:
     std::string query(BattleStateType type, const Ptr<BattleStep>& step = nullptr) {
-        const Ptr<IBattleState> state = BattleStateHelper::makeState(type, battle.model, stage);
+        const Ptr<IBattleState> state = BattleStateHelper::makeState(type, battle.model, stage, services.log);
         return describe(state->getSequenceQuery(step ? *step : *state->getNextStep()));
     }
 
@@ -87,13 +87,14 @@ TEST_F(FlowStates, DescribeTheirStepsForTheCutscenes) {
     battle.start({hero("p", 100, 1, 9)}, {first, second, third});
 
     EXPECT_EQ(query(BattleStateType::AlliesPresent), "Start|'general'|-|Fort|Attacker,Defender,Defender");
-    // An ordinary attack asks for the unnamed sequences, and so does a step without a name; others keep theirs.
+    // An ordinary attack asks for the unnamed sequences, a step without a name leaves the name open, others keep
+    // theirs.
     const struct {
         const char* specialName;
         const char* expected;
     } actions[] = {
         {"attack", "-|''|Hit|Fort|Attacker,Defender"},
-        {"", "-|''|Special|Fort|Attacker,Defender"},
+        {"", "-|-|Special|Fort|Attacker,Defender"},
         {"stun", "-|'stun'|Special|Fort|Attacker,Defender"},
     };
     for (const auto& [specialName, expected] : actions) {
@@ -112,6 +113,8 @@ TEST_F(FlowStates, DescribeTheirStepsForTheCutscenes) {
     EXPECT_EQ(query(BattleStateType::PhaseEnd), "PhaseEndBoss|-|-|Fort|Attacker,Defender");
 
     defeat(third);
+    // A set that is beaten before it is presented has no leader to show.
+    EXPECT_EQ(query(BattleStateType::PhaseEnd), "PhaseEndBoss|-|-|Fort|Attacker");
     ASSERT_TRUE(battle.model->isBattleComplete());
     EXPECT_EQ(query(BattleStateType::End), "EndWin|''|-|Fort|Attacker,Dead,Dead");
     EXPECT_EQ(query(BattleStateType::EndLoop), "EndWinLoop|''|-|Fort|Dead,Dead");

@@ -2,6 +2,7 @@
 #include "game/battle/engine/BattleUtility.h"
 #include "game/battle/engine/controller/BattleStatistics.h"
 #include "game/battle/engine/generator/BattleGeneratorRage.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/platform/stat/StatEvent.h"
 
 namespace tw::rig {
@@ -211,6 +212,15 @@ TEST(Difficulty, WeighsHateAndGradesTheRatio) {
         EXPECT_EQ(BattleUtility::getBattleDifficulty(ratio, true), grade);
     }
     EXPECT_EQ(BattleUtility::getBattleDifficulty(9, false), Normal);
+
+    // A container with seeds but no log, as a tool's has: the parties are weighed all the same.
+    struct SeedsOnly final : IServiceInitializer {
+        void registerServices(IIoC& ioc) override { ioc.replace<IRandomSeeds>(make<CountingSeeds>()); }
+    };
+    TheGame::setModules({make<SeedsOnly>()});
+    hated->Side = other->Side = HeroSide::Enemy;
+    EXPECT_NEAR(BattleUtility::getBattleDifficulty(Heroes{hater, hated, other}).playerWeight, 122.47, 0.01);
+    TheGame::setModules({});
 }
 
 // A decided battle's report: gesture grades as a percentage of Good, choices counted by slot, the length rounded.

@@ -30,6 +30,11 @@ TEST_F(ShipBuffs, OnlyTheBuffsThatTheShipHasCountAndNotWhileLocked) {
 
     server().push("sync", "{'tech_tree.buffs.ship_hp_buff.status': 'locked'}");
     EXPECT_EQ(shipBuffs(*ship).count(), 0);
+
+    // A level past the buff's table is left out, and said.
+    server().push("sync", "{'tech_tree.buffs.ship_hp_buff': {'current_lvl': 99, 'status': 'unlocked'}}");
+    EXPECT_EQ(shipBuffs(*ship).count(), 0);
+    expectError("The ship's buff 'ship_hp_buff' has no level 99");
 }
 
 } // namespace

@@ -106,6 +106,23 @@ TEST_F(Rules, ATacticLastsForOneAttack) {
     EXPECT_EQ(battle.result->extended_params.counters.get("tactics_activate|second_wind"), 1);
 }
 
+TEST_F(Rules, AnEnemyTacticNeedsAnAttackerOfTheBattle) {
+    battle.settings->isUseTactics = true;
+    const auto enemy = hero("e", 100, 1, 0);
+    const auto player = hero("p", 100, 1, 9);
+    player->TacticName = enemy->TacticName = "broadside";
+    battle.start({player}, {{enemy}});
+    const auto stranger = make<BattleStep>();
+    stranger->SpecialName = BattleStep::AttackName;
+    stranger->Heroes = {make<BattleStepHero>(99, HeroRole::Attacker, HeroSide::Enemy),
+                        make<BattleStepHero>(0, HeroRole::Defender, HeroSide::Player)};
+    // Enough draws that the computer means to use its tactic at least once.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        EXPECT_NO_THROW(battle.generator->onPreAttack(stranger));
+        EXPECT_FALSE(battle.model->getCurrentTactic());
+    }
+}
+
 TEST_F(Rules, ASkipContinuesNeitherDodgesNorFatalities) {
     const auto player = hero("a", 25, 10, 9);
     const auto enemy = hero("e", 900, 10, 0, {ability(Passive, "block", "{'block_chance': 1}")});

@@ -32,6 +32,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/devtools/TestBattleRows.h"
 #include "game/devtools/TestBattleScene.h"
+#include "game/quest/IQuestController.h"
 #include "game/sequences/CutsceneSequence.h"
 #include "support/battle/MapBattle.h"
 
@@ -541,26 +542,30 @@ TEST_F(BattleJourney, TheSecondRegionsEncountersBringRainAndAmbushesOfBothSides)
     }
 }
 
-// As a quest's "start_battle" opens an encounter: no preview, and no end sequence, so no end window either.
-TEST_F(BattleJourney, AnEncounterWithoutItsEndSequenceEndsWithoutAnEndWindowAndPaysAtOnce) {
+// A quest that starts an encounter without its end sequence: no preview, and still the end window, where the rewards
+// wait to be claimed.
+TEST_F(BattleJourney, AnEncounterThatAQuestStartsWithoutItsEndSequenceStillOpensItsEndWindow) {
     useProfile("veteran");
     setEncounter(standin(), {"smuggler"}, 1);
+    // Prepared, presented, without the end sequence, back to the map afterwards.
+    const standin::Json action{{"start_battle", {kEncounter, "", 1, 1, 0, 1, 1, "Beach", 1}}};
+    const standin::Json quest{{"id", "quest_quiet_battle"},
+                              {"nodes", {{"n", {{"init", {{"client", standin::Json::array({action})}}}}}}}};
+    standin().setDataFile("quests/quest_quiet_battle.json", quest.dump());
     start();
-    const auto parameters = make<BattleFlowParameters>();
-    parameters->isPreviewWindowAvailable = false;
-    parameters->isShowEndSequence = false;
-    GUIEncounterMediator::open(kEncounter, parameters);
+    service<IQuestController>()->executeNode("quest_quiet_battle", "n", "init");
     waitForInterface();
     tap("_startAutoBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     watchBattle();
-    waitUntil([&] { return !standin().requests("battle_finish").empty(); }, 300);
-    runSeconds(5);
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 300);
+    waitForInterface();
 
-    EXPECT_EQ(topWindowName(), "");
-    EXPECT_EQ(screenName(), "BattleScreen");
+    // The result is reported once, with the finish answer, and its gold waits for the claim.
+    EXPECT_EQ(battleReports("win").size(), 1U);
+    EXPECT_GT(service<IRecompenseAccruer>()->totalPending()->gold, 0);
+    press("BattleEndWindow/_claimButton");
     EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->gold, 0);
-    EXPECT_FALSE(battleReports("win").empty());
 }
 
 // A starter that gives no switches gets the defaults: the encounter's own preview, then its end window.

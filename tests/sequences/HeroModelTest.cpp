@@ -85,6 +85,11 @@ TEST_F(HeroModels, GradesWeaponsAndPaintsCanBeChanged) {
     EXPECT_EQ(held(*hero), "shield;sword");
     hero->setWeapons("pistol");
     EXPECT_EQ(held(*hero), "pistol;");
+    // A model that has lost a hand's bone keeps its weapons where they are.
+    hero->weaponsBones()[1]->destroyNow();
+    hero->changeWeaponHands();
+    expectError("cannot swap weapons without both weapon bones");
+    EXPECT_EQ(hero->weaponsBones()[0]->child(0)->name(), "pistol");
 
     const Ptr<Material> body = hero->object()->find("Body")->getComponent<Renderer>()->sharedMaterial();
     const auto paint = make<GearData>();

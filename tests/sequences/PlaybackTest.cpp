@@ -128,21 +128,27 @@ TEST_F(Playback, AWeaponTrailRunsPastItsActionUntilTheShotStops) {
     EXPECT_EQ(cutscene->state(), Cutscene::State::Inactive);
 }
 
-TEST_F(Playback, AnOpenChoiceOfTacticsWaitsUntilItIsMade) {
-    const Delegate<bool()> isOpen = [] { return true; };
-    ShowTactics::onCheckOpen += isOpen;
+// The shot keeps its own pace: a choice left open closes with its action, and a pick ends the shot shortly after.
+TEST_F(Playback, TheChoiceOfTacticsLastsAsItsActionDoes) {
     int closings = 0;
     ShowTactics::onHideTactics += bindWeak(director, [&] { ++closings; });
     play("melee_hit_click");
-    runSeconds(4);
-    EXPECT_THAT(director->played, ElementsAre("ready"));
+    runSeconds(4.9f);
     EXPECT_EQ(closings, 0);
+    runSeconds(0.2f);
+    EXPECT_EQ(closings, 1);
+    EXPECT_THAT(director->played, ElementsAre("ready"));
+    runSeconds(0.2f);
+    EXPECT_THAT(director->played, ElementsAre("ready", "gestures/melee_click"));
+
+    playOut();
+    play("melee_hit_click");
+    runSeconds(1);
     controller->stopShotwithDelay(0.5f);
     controller->stopShotwithDelay(0.7f);
     runSeconds(0.8f);
     EXPECT_THAT(director->played, ElementsAre("ready", "gestures/melee_click"));
-    EXPECT_EQ(closings, 1);
-    ShowTactics::onCheckOpen -= isOpen;
+    EXPECT_EQ(closings, 2);
 }
 
 TEST_F(Playback, APauseBeforeTheFirstFrameHoldsAndAStopFromTheSocketHandlerEndsTheSequenceOnce) {
@@ -156,7 +162,7 @@ TEST_F(Playback, APauseBeforeTheFirstFrameHoldsAndAStopFromTheSocketHandlerEndsT
         controller->stopSequence();
         return 0;
     });
-    runSeconds(2);
+    runSeconds(6);
     EXPECT_THAT(director->played, ElementsAre("ready"));
     EXPECT_EQ(director->ends, 1);
 }

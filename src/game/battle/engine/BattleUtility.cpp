@@ -80,11 +80,14 @@ BattleDifficultyResult BattleUtility::getBattleDifficulty(const Heroes& allHeroe
     const double spread = Random(service<IRandomSeeds>()->nextSeed()).next(-kSpreadPercent, kSpreadPercent) / 100.0;
     const BattleDifficultyResult result{getBattleDifficulty(ratio, weights.opponent.basew > 0),
                                         getEnvironmentDifficulty(ratio + spread), ratio, weights.player.hatew};
-    service<ILog>()->LogFormat("BattleDifficulty",
-                               "Party weights: player {0}, opponent {1}, original ratio {2}, rEnv {3}, "
-                               "battle difficulty {4}, environment difficulty {5}",
-                               weights.player.hatew, weights.opponent.basew, ratio, spread, result.battleDifficulty,
-                               result.environmentDifficulty);
+    // The weighing also serves tools and tests that bind no log; the figures are only a diagnosis.
+    if (const Ptr<ILog> log = TheGame::ioc().getClass<ILog>(true)) {
+        log->LogFormat("BattleDifficulty",
+                       "Party weights: player {0}, opponent {1}, original ratio {2}, rEnv {3}, "
+                       "battle difficulty {4}, environment difficulty {5}",
+                       weights.player.hatew, weights.opponent.basew, ratio, spread, result.battleDifficulty,
+                       result.environmentDifficulty);
+    }
     return result;
 }
 

@@ -202,7 +202,6 @@ void BattleController::initViewBattle() {
     });
     ShowTactics::onShowTactics += bindWeak(this, &BattleController::showTactics);
     ShowTactics::onHideTactics += bindWeak(this, [this] { _battleScreen->tacticsTimeout(); });
-    ShowTactics::onCheckOpen += bindWeak(this, &BattleController::isTacticChoiceOpen);
     ShowCurrentTactic::onShowCurrentTactic += bindWeak(this, &BattleController::showCurrentTactic);
     ActivateParticle::onPlayParticle += bindWeak(this, [this](const Ref<ActivateParticle>& activator) {
         // An earlier listener of the same moment may have destroyed the cutscene.
@@ -231,7 +230,6 @@ void BattleController::unsubscribeViewEvent() {
           HeroChangeWeapon::onChangeWeapon, HeroChangeWeaponHands::onChangeWeaponHands,
           ChangeWeaponVisible::onChangeWeaponVisible, ShowTactics::onShowTactics, ShowTactics::onHideTactics,
           ShowCurrentTactic::onShowCurrentTactic, ActivateParticle::onPlayParticle);
-    ShowTactics::onCheckOpen -= bindWeak(this, &BattleController::isTacticChoiceOpen);
     CameraShake::onCheckCrit -= bindWeak(this, &BattleController::isCritShot);
     PlayAnimationEvent::onCheckEnabled -= bindWeak(this, &BattleController::checkAnimOnEnabled);
     PlayAudio::onGetHeroSoundGroups -= bindWeak(this, &BattleController::getHeroSoundGroup);

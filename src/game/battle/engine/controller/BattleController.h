@@ -160,7 +160,6 @@ private:
     bool isGestureSuccess() const { return _gestureResult.value_or(QTEResult::Normal) != QTEResult::Normal; }
     void showTactics();
     List<Ptr<BattleTacticExtension>> tacticsToOffer();
-    bool isTacticChoiceOpen() { return _isTacticChoiceOpen; }
     void tacticsSelected(int id, bool isTacticSelected);
     void showCurrentTactic();
     void surrender();

@@ -11,6 +11,7 @@
 #include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/battle/scene/hud/BattleScreen.h"
 #include "game/core/Payload.h"
+#include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroAbility.h"
 #include "game/sequences/SequenceController.h"
@@ -164,10 +165,16 @@ void BattleController::gestureComplete(QTEResult result) {
 
     generateBattleStepWithResult(result);
     const Ptr<BattleStep> outcome = _battleModel->currentStep();
+    if (!outcome) {
+        _log->LogError(LogTag, "A gesture completed with no step to carry its result");
+        return;
+    }
     _sequenceController->prepareShotWithType(outcome->getCutsceneType(true));
     if (outcome->ActionType() == SequenceType::FreeAttack) {
         _qteFreeAttackDone += result == QTEResult::Good ? 1 : 0;
-        // The lessons' free-attack trigger waits for a hit or for a miss, so the event tells which it was.
+        // The lessons' free-attack trigger waits for a hit or for a miss, so the event tells which it was. It is
+        // raised once the outcome's shot is chosen, so that a lesson which moves on at this event acts on the shot
+        // that will play rather than on one about to be switched off.
         onFreeAttackQTEComplete(isGestureSuccess());
     } else if (isGestureSuccess()) {
         ++_qteDone;
@@ -185,16 +192,20 @@ void BattleController::gestureData(std::optional<int> heroId) {
 
 // Tactics
 
+// Our shot that offers the choice lasts as long as the choice may stay open. When none is opened it has nothing to
+// wait for, and would only hold up every attack of a battle without tactics, so it ends at once.
 void BattleController::showTactics() {
-    if (isAutoBattle() || !_battleSettings->isUseTactics) {
-        return;
+    const bool usesTactics = !isAutoBattle() && _battleSettings->isUseTactics;
+    if (usesTactics) {
+        onTacticsShowed();
     }
-    onTacticsShowed();
-    if (_battleStep->turnSide() == HeroSide::Player) {
+    if (usesTactics && _battleStep->turnSide() == HeroSide::Player) {
         _isTacticChoiceOpen = true;
         _offeredTactics = tacticsToOffer();
         _battleScreen->showTactics(_offeredTactics);
+        return;
     }
+    _sequenceController->stopShotwithDelay(0);
 }
 
 // A quest that names tactics offers only those of them that the crew has, in its order; one that names none of them
@@ -298,6 +309,9 @@ void BattleController::onSuspended(const Payload& seconds) {
     }
 }
 
+// It shares `cutToEnd` with the skip of an auto-battle, which pauses the shot before the decision and hides the
+// heroes after it. All of that runs in one call behind the fader, so the order cannot be seen: the gestures are off
+// and the heroes hidden before the screen clears again.
 void BattleController::finishBattleImmediately(bool win, BattleReason reason) {
     cutToEnd(bindWeak(this, [this, win, reason] {
         changeGestureEnabled(false);

@@ -114,7 +114,7 @@ BattleStateType BattleController::chooseState() {
 void BattleController::takeStep(BattleStateType state) {
     const int lastActor = actorOf(_battleStep);
     _stateType = state;
-    _battleState = BattleStateHelper::makeState(state, _battleModel, this);
+    _battleState = BattleStateHelper::makeState(state, _battleModel, this, _log);
     _battleStep = _battleState->getNextStep();
     if (state == BattleStateType::Selector) {
         _gestureData.reset();

@@ -4,6 +4,7 @@
 #include "game/battle/engine/generator/IBattleGenerator.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/modifications/IModification.h"
+#include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/HeroBuffs.h"
 #include "game/sequences/SequenceManager.h"
@@ -26,8 +27,8 @@ Ptr<BattleStep> stepOf(std::initializer_list<StepHeroes> groups) {
 
 class BattleState : public IBattleState {
 public:
-    BattleState(Ptr<IBattleModel> model, const Ptr<IBattleController>& controller)
-        : _model(std::move(model)), _controller(controller) {}
+    BattleState(Ptr<IBattleModel> model, const Ptr<IBattleController>& controller, Ptr<ILog> log)
+        : _model(std::move(model)), _controller(controller), _log(std::move(log)) {}
 
     Ptr<BattleStep> getNextStep() override { return _model->currentStep(); }
     BattleStateType getNextState() override { return BattleStateHelper::getBattleState(*_model); }
@@ -59,8 +60,11 @@ protected:
         return found;
     }
 
+    static constexpr char LogTag[] = "BattleState";
+
     Ptr<IBattleModel> _model;
     Weak<IBattleController> _controller;
+    Ptr<ILog> _log;
 };
 
 class AlliesPresentBattleState final : public BattleState {
@@ -96,8 +100,14 @@ public:
         SequenceQuery query = queryWithHeroes(step);
         query.actions = List<SequenceType>{step.ActionType()};
         query.arena = _controller->currentArena();
-        // An empty name asks for the unnamed sequences, as an ordinary attack does.
-        query.specialName = step.SpecialName == BattleStep::AttackName ? std::string() : step.SpecialName;
+        // An ordinary attack asks for the unnamed sequences. A step without a name (a stunned hero's turn, a dodged
+        // free attack) is no particular move of its action, so any sequence of that action suits it: the name is left
+        // open.
+        if (step.SpecialName == BattleStep::AttackName) {
+            query.specialName = std::string();
+        } else if (!step.SpecialName.empty()) {
+            query.specialName = step.SpecialName;
+        }
         return query;
     }
 
@@ -233,6 +243,11 @@ public:
         if (isSecondWave()) {
             return stepOf({crew, wave, getStepHeroes(HeroSide::Enemy, Life::Dead, HeroRole::Dead)});
         }
+        if (wave.empty()) {
+            // A wave that comes in already beaten has no leader to present; the crew is shown alone.
+            _log->Log(LogLevels::Warning, LogTag, "The new enemy set has no live hero to present");
+            return stepOf({crew});
+        }
         return stepOf({crew, {wave.front()}});
     }
 
@@ -256,26 +271,26 @@ private:
 namespace BattleStateHelper {
 
 Ptr<IBattleState> makeState(BattleStateType type, const Ptr<IBattleModel>& model,
-                            const Ptr<IBattleController>& controller) {
+                            const Ptr<IBattleController>& controller, const Ptr<ILog>& log) {
     switch (type) {
     case BattleStateType::AlliesPresent:
-        return make<AlliesPresentBattleState>(model, controller);
+        return make<AlliesPresentBattleState>(model, controller, log);
     case BattleStateType::Dodge:
-        return make<DodgeBattleState>(model, controller);
+        return make<DodgeBattleState>(model, controller, log);
     case BattleStateType::Selector:
-        return make<SelectorBattleState>(model, controller);
+        return make<SelectorBattleState>(model, controller, log);
     case BattleStateType::Action:
-        return make<ActionBattleState>(model, controller);
+        return make<ActionBattleState>(model, controller, log);
     case BattleStateType::End:
-        return make<EndBattleState>(model, controller);
+        return make<EndBattleState>(model, controller, log);
     case BattleStateType::EndLoop:
-        return make<EndBattleStateLoop>(model, controller);
+        return make<EndBattleStateLoop>(model, controller, log);
     case BattleStateType::PhaseEnd:
-        return make<PhaseEndBattleState>(model, controller);
+        return make<PhaseEndBattleState>(model, controller, log);
     case BattleStateType::Neutral:
         break;
     }
-    return make<NeutralBattleState>(model, controller);
+    return make<NeutralBattleState>(model, controller, log);
 }
 
 BattleStateType getBattleState(const IBattleModel& model) {

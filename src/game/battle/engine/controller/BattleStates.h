@@ -9,6 +9,7 @@ namespace tw {
 
 class IBattleController;
 class IBattleModel;
+class ILog;
 struct SequenceQuery;
 
 enum class BattleStateType { AlliesPresent, Dodge, Selector, Action, Neutral, End, EndLoop, PhaseEnd };
@@ -26,7 +27,7 @@ public:
 namespace BattleStateHelper {
 
 Ptr<IBattleState> makeState(BattleStateType type, const Ptr<IBattleModel>& model,
-                            const Ptr<IBattleController>& controller);
+                            const Ptr<IBattleController>& controller, const Ptr<ILog>& log);
 
 /// The state for the turn to come: `End`, `Selector` or `Action`.
 BattleStateType getBattleState(const IBattleModel& model);

@@ -232,6 +232,8 @@ Ptr<BattleStep> BattleModel::generateNextBattleStep() {
     if (_currentStep->ActionType() == SequenceType::Defend) {
         generateNextBattleStepWithQTE(
             getRandomQteResult(_currentStep->IsPossibleCrit, _generator->attackProbability()));
+        // Resolving a `Defend` never yields a `FreeDefend`: a free attack is only planned when its turn is made, so
+        // the resolved step need not be tested again.
     } else if (_currentStep->ActionType() == SequenceType::FreeDefend) {
         resolveEnemyFreeAttack();
     }
@@ -342,7 +344,12 @@ void BattleModel::chooseTactic(const BattleStep& step, const List<Ptr<BattleTact
     if (index < 0) {
         return;
     }
-    const Ptr<GOHero> attacker = getHero(step.Heroes[0]->Id);
+    const Ptr<GOHero> attacker = step.Heroes.empty() ? nullptr : getHero(step.Heroes[0]->Id);
+    if (!attacker) {
+        // A tactic works on its attacker, so without one there is nothing to apply it to.
+        _log->Log(LogLevels::Warning, LogTag, "The attacker of the step is not in the battle; no tactic is chosen");
+        return;
+    }
     const bool isUnhurt = attacker->CurrentHealth() == attacker->BaseMaxHealthFloat();
     const bool heals = !tactics[index]->Tactic->VampireCoef.empty();
     if (!(heals && isUnhurt)) {

@@ -209,6 +209,9 @@ std::string GUIBaseBattleMediator::getEnemyId(const Json& answer) const {
     return {};
 }
 
+// The answer's value is read through `battleValue`, as every other value of the battle's answer is, rather than by an
+// operation of its own: no kind looks for it in another place (the building kind hands over the part of its diff that
+// holds the battle instead).
 void GUIBaseBattleMediator::updateAttackProbability(const Json& answer) {
     _attackProbability = currentAttackProbability();
     if (const Json sent = battleValue(answer, "probability_attack"); _attackProbability == 0 && sent.isInteger()) {

@@ -61,6 +61,11 @@ void GUIBuildingMediator::start(const std::string& buildingId, const Ptr<BattleF
         _log->LogErrorFormat(kLogTag, "Building with id {0} not found", buildingId);
         return;
     }
+    // Nor without the document's data of it: the time it has held its owner is read from there.
+    if (!building->building || !building->building->building_data) {
+        _log->LogErrorFormat(kLogTag, "Building {0} has no data", buildingId);
+        return;
+    }
     _buildingId = buildingId;
     useParameters(battleParameters);
     _onBattleStarted = std::move(onBattleStarted);

@@ -27,6 +27,9 @@ private:
     void battlePrepared() override;
     void battleFinishReceived(const Ptr<RecompenseHandle>& handle) override;
     void showBattleEndDialogInner() override;
+    /// Its end window is where the player claims the rewards and goes on to the next fight or a repeat, so it
+    /// opens also when a quest leaves the end sequence out.
+    bool alwaysShowsEndWindow() const override { return true; }
     void repeat() override;
 
     Ptr<IEncounterModel> _encounterModel;

@@ -35,19 +35,23 @@ bool GUIMissionMediator::paysCompletionChest() const {
     return chest && RecompenseHelperInfo::getInfo(chest->recompense).hasClaimable;
 }
 
+bool GUIMissionMediator::hasEndWindow() const {
+    return _parameters->isShowEndSequence || alwaysShowsEndWindow();
+}
+
 void GUIMissionMediator::onBattleEnd() {
-    if (!_parameters->isShowEndSequence) {
-        // A battle without its end sequence reports its result twice: now, before the finish request, whose answer may
+    if (!hasEndWindow()) {
+        // A battle without its end window reports its result twice: now, before the finish request, whose answer may
         // be lost with the connection, and again with the answer's rewards.
         _controller->sendStat(_battleResult, false);
     }
     GUIBaseBattleMediator::onBattleEnd();
 }
 
-// Encounters and the weekly event too: the switch means the same for every mission battle, and a quest that turns
-// the end sequence off wants its battle to end where it ends, without a window to close.
+// A quest that turns the end sequence off for a mission battle wants it to end where it ends, without a window to
+// close.
 void GUIMissionMediator::showBattleEndDialogInner() {
-    if (!_parameters->isShowEndSequence) {
+    if (!hasEndWindow()) {
         releaseRewards();
         return;
     }

@@ -12,14 +12,16 @@ public:
 protected:
     std::string serverBattleType() const override { return "pve"; }
     void initStatData() override;
-    /// A battle without its end sequence has no end window either: its statistics go at once, and its rewards are
-    /// not held back.
+    /// A battle without its end window sends its statistics at once, and its rewards are not held back.
     void onBattleEnd() override;
     void showBattleEndDialogInner() override;
+    /// Whether the end window opens also when the battle shows no end sequence.
+    virtual bool alwaysShowsEndWindow() const { return false; }
 
     virtual std::string vipMultiplierType() const = 0;
     virtual BattleEndMode endModeOfWin() const;
     bool paysCompletionChest() const;
+    bool hasEndWindow() const;
     /// Starts a new mediator for the same target.
     virtual void repeat() = 0;
 

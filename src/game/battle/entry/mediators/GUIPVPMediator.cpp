@@ -157,6 +157,8 @@ void GUIPVPMediator::startBattle(Ref<IBattleScreen> screen) {
 
 void GUIPVPMediator::onBattleEnd() {
     if (!_parameters->isShowEndSequence) {
+        // As for the mission battles that end without a window: the result goes now, before the finish request whose
+        // answer may be lost with the connection, and again with that answer.
         _controller->sendStat(_battleResult, false);
     }
     stopFollowingTournament();
@@ -165,6 +167,8 @@ void GUIPVPMediator::onBattleEnd() {
 
 // A winner takes the defender's place, so the window need not wait for the new table.
 void GUIPVPMediator::showBattleEndDialogInner() {
+    // The switch means here what it means for a mission battle that a quest starts: a caller that leaves the end
+    // sequence out wants the duel to end where it ends, with nothing to close, so the rewards are let go at once.
     if (!_parameters->isShowEndSequence) {
         releaseRewards();
         return;

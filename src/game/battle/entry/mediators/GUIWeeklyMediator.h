@@ -25,6 +25,9 @@ private:
     BattleType battleType() const override { return BattleType::Weekly; }
     std::string vipMultiplierType() const override;
     void battlePrepared() override;
+    /// Its end window is where the player claims the rewards and goes on to the next fight or a repeat, so it
+    /// opens also when a quest leaves the end sequence out.
+    bool alwaysShowsEndWindow() const override { return true; }
     void repeat() override;
 
     Ptr<MapObjectWeekly> _mapObjectWeekly;

@@ -3,31 +3,24 @@
 
 #include "base/Event.h"
 #include "engine/math/Vec.h"
-#include "engine/timeline/Question.h"
 #include "engine/timeline/TimelineItem.h"
 
 namespace tw {
 
-/// Offers the choice of a tactic while it lasts.
+/// Offers the choice of a tactic while it lasts. The shot keeps its own pace: the choice closes as timed out when
+/// the action ends, so the shot that holds it gives the player the time to choose.
 class ShowTactics : public TimelineAction {
     TW_CLASS(ShowTactics, TimelineAction);
 
     static inline Event<> onShowTactics;
     static inline Event<> onHideTactics;
-    /// Whether the offer has opened a choice. Only then does the shot wait, so that other battles stay brisk.
-    static inline Question<bool> onCheckOpen;
 
     void Trigger() override;
-    void UpdateTime(float time, float deltaTime) override;
     void End() override;
     void Stop() override { End(); }
 
-    /// The seconds to which an open choice stretches the action.
-    float waitTime = 5;
-
 private:
     bool _isRunning = false;
-    bool _isWaiting = false;
 };
 
 class ShowCurrentTactic : public TimelineItem {

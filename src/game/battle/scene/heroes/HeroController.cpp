@@ -188,6 +188,10 @@ void HeroController::setWeapons(const WeaponPair& weapons) {
 
 void HeroController::changeWeaponHands() {
     const auto& [right, left] = _weaponsBones;
+    if (!right || !left) {
+        service<ILog>()->LogErrorFormat(LogTag, "{0}: cannot swap weapons without both weapon bones", heroName());
+        return;
+    }
     const List<Ref<SceneObject>> fromRight = right->children();
     putInHand(left->children(), right);
     putInHand(fromRight, left);

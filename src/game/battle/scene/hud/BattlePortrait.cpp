@@ -213,8 +213,10 @@ void BattlePortrait::changeSpecialIconVisible(bool isVisible) {
     if (isVisible) {
         activeSpecialIcon->object()->setActive(true);
         saturate();
+        _animator->setBool(kShowSpecial, true);
+    } else if (activeSpecialIcon->object()->activeSelf()) {
+        _animator->setBool(kShowSpecial, false);
     }
-    _animator->setBool(kShowSpecial, isVisible);
 }
 
 bool BattlePortrait::isSpecialActive() const {
@@ -372,7 +374,7 @@ void BattlePortrait::destroyBattlePortrait() {
         return;
     }
     _animator->setTrigger("Destroy");
-    _particlePlayer->playUIParticle(effects.portraitExplosion, RectTransform::of(deathAnim), true);
+    _particlePlayer->playParticle(effects.portraitExplosion, object());
     stopAnimateSpecialIcon();
     onAnimateDestroy(this);
 }

@@ -111,7 +111,9 @@ void GUIInfoTactic::createTooltip(const std::string& tacticId) {
         settings.beside = true;
         Tooltip::show(std::move(settings), object());
     });
-    for (const Ref<Button>& button : {_infoButton, tacticName->getComponent<Button>()}) {
+    // A panel without the name text has only its info button to offer the description.
+    const Ref<Button> nameButton = tacticName ? tacticName->getComponent<Button>() : nullptr;
+    for (const Ref<Button>& button : {_infoButton, nameButton}) {
         if (button) {
             button->onClick.removeAll(this);
             button->onClick += showTooltip;

@@ -65,6 +65,8 @@ void TacticIcon::onPointerDown(PointerEventData&) {
 void TacticIcon::onPointerUp(PointerEventData&) {
     if (interactable) {
         iconObject->setColor(Color::white());
+        // Every control of our interface answers a touch with a sound as well as a pressed look; the icon is no
+        // button, so it plays its own.
         AudioHelper::playGUISounds("click");
         setEnabled(false);
         onUseTactic(tacticId);
