@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RewrittenPart{"ANullForAnObject", "{}", R"({"+heroes.by_id.bram.exp": 5})", R"({"heroes": null})"},
                     RewrittenPart{"AHeroWithoutItsMembers", R"({"-heroes.by_id.nalu": null})", "{}",
                                   R"({"heroes": {"+by_id": {"nalu": {"l": 1}}}})"},
-                    RewrittenPart{"ADebt", "{}", "{}", R"({"wealth": {"+gold": -2147483647}})"}),
+                    RewrittenPart{"ADebt", "{}", "{}", R"({"wealth": {"+gold": -2147483647}})"},
+                    RewrittenPart{"ADebtWrittenAsText", "{}", "{}",
+                                  R"({"wealth": {"+gold": "-2147483647", "+premium": "-100000"}})"}),
     [](const testing::TestParamInfo<RewrittenPart>& info) { return std::string(info.param.name); });
 
 /// A request whose answer never comes is given up after a while: the game no longer knows what the server holds.
