@@ -109,6 +109,23 @@ TEST_F(FaultJourney, AnAnswerLostOnTheWayIsAskedForAgainWithinSecondsOnTheSameSo
     EXPECT_THAT(logText(), testing::Not(HasSubstr("socket reconnect")));
 }
 
+TEST_F(FaultJourney, AnAnswerThatNoResumeBringsEndsInTheReconnectDialogWithinSeconds) {
+    constexpr float kMostSeconds = 30;
+    tolerateErrors("were lost: resuming");
+    tolerateErrors("socket reconnect");
+    tolerateErrors("have not brought");
+    tolerateErrors("Restarting");
+    standin().withholdAnswer("game_start");
+    launch();
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    EXPECT_LE(countOf(logText(), "[Game] Try to socket reconnect!"), 6);
+
+    tap("MessageBoxWindow/okButton");
+    waitForGame();
+}
+
 /// A part of an answer that the client refuses, told by a proxy that rewrites what the server sent: `real` is what the
 /// server did (dotted keys) after `before` had been done before the start, `told` the diff that reached the client.
 struct RewrittenPart {

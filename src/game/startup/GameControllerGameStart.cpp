@@ -22,6 +22,7 @@
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/server/IServer.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/requests/GameRequests.h"
 #include "game/startup/BackEndFinder.h"
 #include "game/startup/GameController.h"
@@ -56,6 +57,12 @@ void GameController::onGameStarted() {
 
 void GameController::onGameStartedError(const Payload& parameter) {
     const std::string error = parameter.valueOr<std::string>("error/connection_error");
+    // "disconnected" is no word of the server's but the client's own for an answer that a lost connection took with
+    // it, and it has no text: the player is told of the loss, in the dialog that the loss itself would show.
+    if (error == ServerErrorDisconnected) {
+        showConnectionLost();
+        return;
+    }
     showSingleFatalErrorDialog({error});
     if (error == "user_is_banned") {
         InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_ban);
