@@ -68,6 +68,9 @@ void XConnection::Dispose() {
 // Opening and closing
 
 bool XConnection::connect(const std::string& host, int port, ServerType type) {
+    // A connection is made for a new login, never a resume, so nothing of the last session may survive it: a
+    // reconnect key, a pending reconnect or a running keep-alive left by a close whose end the socket has not yet
+    // reported would resume the old session on the new socket, or keep it alive. From Idle it clears nothing.
     reset();
     _active = true;
     _listening = true;
@@ -291,7 +294,10 @@ void XConnection::checkSilence() {
 
 // A packet lost on the way is otherwise noticed only when the next one comes, which may be the answer to the next
 // keep-alive. The resume names the last packet received; the server answers with the first of ours that it lacks,
-// and sends again what came after ours.
+// and sends again what came after ours. It is asked on the live socket, as the socket itself is sound: a new one would
+// cost a connection and a login check for one lost packet. The ask goes once per numbered packet; a server that
+// ignores it leaves the client on the ordinary path, where the gap shown by the next numbered packet, or 15 s of
+// silence, closes the socket and resumes on a new one (`handleSocketLoss`, then `trySoftReconnect`).
 bool XConnection::asksForLostPackets() {
     const bool awaited = isAnswerAwaited && isAnswerAwaited();
     if (_tryToReconnect || !_socketOpen || !_authorized || _askedForLostPackets || !awaited ||
