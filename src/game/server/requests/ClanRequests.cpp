@@ -154,9 +154,8 @@ SMClanSearch::SMClanSearch(int rating, int size, const std::optional<std::string
 
 SMCPlayersSearch::SMCPlayersSearch(int page, int rating, int power, int isNotClanMember, const std::string& playerName)
     : SMUserInfo(CommandName) {
-    // The filters go only when set, 1 or more, as the catalogue of requests writes this one; the search window's
-    // own rule, that every filter goes, zeros included, gives way to it: the catalogue is the server's word on what a
-    // request carries, and to the server an absent filter is no filter. The request tests hold this form.
+    // The filters go only when set, 1 or more: the request's form is the wire's, where an absent filter is none, and
+    // the search window's wish to send every filter, zeros included, gives way to it. The request tests hold this form.
     setArg("page", page);
     if (rating >= 1)
         setArg("rating", rating);
