@@ -63,9 +63,11 @@ void Backend::serve(Account& account, Service service, const Json& request) {
     if (fault && fault.mapped() == AnswerFault::Lost)
         return;
     const bool isMisdirected = fault && fault.mapped() == AnswerFault::Misdirected;
+    const bool isWithheld = fault && fault.mapped() == AnswerFault::Withheld;
     if (const auto rewrite = _rewrites.extract(textAt(request, "name")); rewrite && answer.contains("events"))
         rewrite.mapped()(answer["events"][0]["users"][account.userId]);
-    _outbox.insert(_outbox.begin() + position, {account.userId, service, std::move(answer), 0, isMisdirected});
+    _outbox.insert(_outbox.begin() + position,
+                   {account.userId, service, std::move(answer), 0, isMisdirected, isWithheld});
     if (const auto delay = _delays.extract(textAt(request, "name"))) {
         for (auto outgoing = _outbox.begin() + position; outgoing != _outbox.end(); ++outgoing)
             outgoing->dueAt = now() + delay.mapped();

@@ -18,10 +18,12 @@ struct Outgoing {
     std::int64_t dueAt = 0;
     /// Written to the socket that the request came on just as that breaks, and not kept for the resume.
     bool isMisdirected = false;
+    /// Numbered and kept for the resume as a hole: neither this socket nor a resume ever brings it.
+    bool isWithheld = false;
 };
 
 /// What becomes of the answer to a request that is run.
-enum class AnswerFault { Lost, Misdirected };
+enum class AnswerFault { Lost, Misdirected, Withheld };
 
 /// The stand-in without its sockets: accounts, rules and the clock. It runs requests and leaves what must be sent in
 /// its outbox. One lock guards it and the servers in front of it; every method expects the caller to hold that lock.

@@ -233,6 +233,11 @@ void StandIn::loseAnswer(const std::string& command) {
     _servers->backend.misanswerNext(command, AnswerFault::Lost);
 }
 
+void StandIn::withholdAnswer(const std::string& command) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.misanswerNext(command, AnswerFault::Withheld);
+}
+
 void StandIn::misdirectAnswer(const std::string& command) {
     const auto lock = _servers->backend.lock();
     _servers->backend.misanswerNext(command, AnswerFault::Misdirected);

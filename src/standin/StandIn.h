@@ -100,6 +100,9 @@ public:
     void delay(const std::string& command, std::int64_t seconds);
     /// Runs the next request of a command and never answers it, as a server that has lost it.
     void loseAnswer(const std::string& command);
+    /// Runs the next request of a command and numbers its answer, but never sends it, nor in a resume: a server that
+    /// keeps losing one packet, so that every later packet shows the gap.
+    void withholdAnswer(const std::string& command);
     /// Runs the next request of a command and writes its answer to a socket that breaks under it. The session
     /// counts it as sent, so the client's resume on a new socket does not bring it either.
     void misdirectAnswer(const std::string& command);

@@ -62,6 +62,28 @@ TEST_F(CooldownsTest, ASectionIsAskedForOnlyOnceItsMomentHasPassed) {
     }
 }
 
+TEST_F(CooldownsTest, ASingleMomentWhosePartIsClearedHasItsTaskCancelledAtOnce) {
+    const struct {
+        const char* planned;
+        const char* clearing;
+        const char* task;
+    } cases[] = {
+        {"{'battle_pass.expire_at': SOON}", "{'=battle_pass': null}", "battle_pass"},
+        {"{'autobot.next_victim.attack_time': SOON}", "{'=autobot': null}", "autobot"},
+        {"{'temporary.by_type.gear.sword.t': {'SOON': 1}}", "{'=temporary': null}", "temporary"},
+    };
+    for (const auto& [planned, clearing, task] : cases) {
+        SCOPED_TRACE(clearing);
+        plan(planned);
+        const std::string cancelled = format("Cancel task id <{0}>", task);
+        const int before = countLogged(cancelled);
+        push("change", clearing);
+        EXPECT_GT(countLogged(cancelled), before);
+        EXPECT_EQ(checksAfterSeconds(35), 0);
+        server().clearRequests();
+    }
+}
+
 TEST_F(CooldownsTest, AnOverdueSectionIsAskedForEverMoreRarelyUntilItMovesOn) {
     plan("{'battle_pass.expire_at': 1}");
     EXPECT_EQ(checksAfterSeconds(0), 1);

@@ -145,6 +145,48 @@ TEST_F(GameModelTest, ACounterThatWouldLeaveItsRangeOrABadValueIsRefusedAloneInB
     EXPECT_EQ(raw["clan_points"].intOr(0), 0);
 }
 
+TEST_F(GameModelTest, ADebtIsRefusedWhetherItIsWrittenAsANumberOrAsTheTextOfOne) {
+    const char* debts[] = {
+        "{'wealth': {'+gold': '-2147483647', '+premium': '-100000'}}",
+        "{'wealth': {'gold': '-1', 'premium': -1}}",
+        "{'wealth': {'-gold': '51', '-premium': 31}}",
+    };
+    for (const char* debt : debts) {
+        SCOPED_TRACE(debt);
+        const int before = countLogged("would be owed");
+        push("booster_buy", debt);
+        EXPECT_EQ(countLogged("would be owed") - before, 2);
+        takeErrors();
+        EXPECT_EQ(player()->wealth->gold, 50);
+        EXPECT_EQ(player()->wealth->premium, 30);
+        EXPECT_EQ(model()->playerRaw()["wealth"]["gold"], 50);
+        EXPECT_EQ(model()->playerRaw()["wealth"]["premium"], 30);
+    }
+    advance(1000);
+    EXPECT_EQ(server().requests("game_start").count(), 1) << "the document is taken again";
+}
+
+TEST_F(GameModelTest, ARetakenDocumentKeepsItsRefusedPartOutOfBothTwinsAndTriesItAgainNextTime) {
+    const auto retakeWithGold = [this](int gold) {
+        push("change", "{'level': 'high'}");
+        takeErrors();
+        advance(60'000);
+        Json whole = model()->playerRaw().clone();
+        whole.find("wealth")->set("gold", Json(gold));
+        server().answer("game_start", whole.dump());
+    };
+    retakeWithGold(-5);
+    expectError("would be owed");
+    EXPECT_EQ(player()->wealth->gold, 50);
+    EXPECT_EQ(model()->playerRaw()["wealth"]["gold"], 50) << "the twin holds what the record took";
+
+    retakeWithGold(-5);
+    expectError("would be owed");
+    retakeWithGold(70);
+    EXPECT_EQ(player()->wealth->gold, 70);
+    EXPECT_EQ(model()->playerRaw()["wealth"]["gold"], 70);
+}
+
 TEST_F(GameModelTest, TheRawTwinFollowsTheRulesOfRecordsAndKeepsUnknownKeys) {
     push("change",
          "{'wealth': {'-gold': 20}, 'heroes': {'-by_id': {'bram': 0}, 'team': ['pip', 'nalu']}, 'extra.a': 1}");

@@ -3,6 +3,7 @@
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/libraries/ItemLibraries.h"
 #include "game/data/libraries/LevelsSettings.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/random/IPseudorandomTable.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/settings/IGameSettingsServer.h"
@@ -165,6 +166,23 @@ TEST_F(Libraries, DamagedServerSettingsGiveTheDefaults) {
     write("settings.json", "{'user_exp.base': 'many'}");
     EXPECT_FALSE(service<IGameSettingsServer>()->settings()->user_exp);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("settings.json"), HasSubstr("setting defaults")));
+}
+
+TEST_F(Libraries, ServerSettingsFollowEachLoadOfTheGameDataInOneCopy) {
+    const Ptr<IGameSettingsServer> getter = service<IGameSettingsServer>();
+    EXPECT_FALSE(getter->settings()->user_exp) << "looked up before the first download";
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("settings.json"), HasSubstr("setting defaults")));
+
+    installSampleData();
+    const Ptr<IGameModel> model = service<IGameModel>();
+    for (const int base : {10, 20}) {
+        SCOPED_TRACE(base);
+        write("settings.json", "{'user_exp': {'base': " + std::to_string(base) + ", 'step': 5}}");
+        model->loadGameData();
+        ASSERT_TRUE(getter->settings()->user_exp);
+        EXPECT_EQ(getter->settings()->user_exp->base, base);
+        EXPECT_EQ(model->gameSettings(), getter->settings());
+    }
 }
 
 TEST_F(Libraries, ARandomSourceGoesRoundTheFirstTable) {

@@ -12,6 +12,7 @@
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/gui/core/views/GUIScreen.h"
+#include "game/platform/InitStatHelper.h"
 #include "support/game/ScreenTest.h"
 
 #include <gmock/gmock.h>
@@ -285,6 +286,34 @@ TEST_F(WindowStackTest, ASetScreenBecomesTheOnlyOneUnlessVetoed) {
 
     gui()->openPreviousScreen();
     expectError("You are trying to close the last screen in stack!");
+}
+
+TEST_F(WindowStackTest, EachStartOfTheGameReportsItsFirstScreenAndTheRestartMarkFollowsTheFirst) {
+    const auto scenesReported = [this] {
+        List<Json> scenes;
+        for (const auto& request : http().requests("/event")) {
+            const Json event = Json::parse(request->body);
+            if (event["type"] == "run.step.client.scene") {
+                scenes.push_back(event);
+            }
+        }
+        return scenes;
+    };
+    const Ptr<IScreenManager> screens = service<IScreenManager>();
+    InitStatHelper::init();
+    screens->setScreen("Deck");
+    screens->setScreen("Hold");
+    ASSERT_EQ(scenesReported().count(), 1);
+    EXPECT_EQ(scenesReported().back()["scene/pd"], "Deck");
+    EXPECT_FALSE(scenesReported().back().contains("restart/ui8")) << "the first start is no restart";
+
+    // What the bootstrap does when the game starts again.
+    InitStatHelper::setSceneOpenedSended(false);
+    screens->setScreen("Cabin");
+    ASSERT_EQ(scenesReported().count(), 2);
+    EXPECT_EQ(scenesReported().back()["scene/pd"], "Cabin");
+    EXPECT_EQ(scenesReported().back()["restart/ui8"], 1);
+    waitForInterface();
 }
 
 TEST_F(WindowStackTest, AnEnvironmentLoadedAheadWaitsUnseenForItsScreenAndGoesWhenAnotherOpens) {

@@ -109,6 +109,23 @@ TEST_F(FaultJourney, AnAnswerLostOnTheWayIsAskedForAgainWithinSecondsOnTheSameSo
     EXPECT_THAT(logText(), testing::Not(HasSubstr("socket reconnect")));
 }
 
+TEST_F(FaultJourney, AnAnswerThatNoResumeBringsEndsInTheReconnectDialogWithinSeconds) {
+    constexpr float kMostSeconds = 30;
+    tolerateErrors("were lost: resuming");
+    tolerateErrors("socket reconnect");
+    tolerateErrors("have not brought");
+    tolerateErrors("Restarting");
+    standin().withholdAnswer("game_start");
+    launch();
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    EXPECT_LE(countOf(logText(), "[Game] Try to socket reconnect!"), 6);
+
+    tap("MessageBoxWindow/okButton");
+    waitForGame();
+}
+
 /// A part of an answer that the client refuses, told by a proxy that rewrites what the server sent: `real` is what the
 /// server did (dotted keys) after `before` had been done before the start, `told` the diff that reached the client.
 struct RewrittenPart {
@@ -159,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RewrittenPart{"ANullForAnObject", "{}", R"({"+heroes.by_id.bram.exp": 5})", R"({"heroes": null})"},
                     RewrittenPart{"AHeroWithoutItsMembers", R"({"-heroes.by_id.nalu": null})", "{}",
                                   R"({"heroes": {"+by_id": {"nalu": {"l": 1}}}})"},
-                    RewrittenPart{"ADebt", "{}", "{}", R"({"wealth": {"+gold": -2147483647}})"}),
+                    RewrittenPart{"ADebt", "{}", "{}", R"({"wealth": {"+gold": -2147483647}})"},
+                    RewrittenPart{"ADebtWrittenAsText", "{}", "{}",
+                                  R"({"wealth": {"+gold": "-2147483647", "+premium": "-100000"}})"}),
     [](const testing::TestParamInfo<RewrittenPart>& info) { return std::string(info.param.name); });
 
 /// A request whose answer never comes is given up after a while: the game no longer knows what the server holds.

@@ -181,6 +181,23 @@ TEST_F(StartupJourney, ATruncatedArchiveIsAFailedDownload) {
     EXPECT_EQ(storage()->readText(kSave), "day one");
 }
 
+// Data that came down whole but holds no region to open is damaged: the event log hears of it, and the dialog offers
+// a new start.
+TEST_F(StartupJourney, GameDataWithoutARegionIsReportedAsDamaged) {
+    standin().editPlayer({{"quests.completed.quest_tutorial_intro_battle", "1"}, {"=storage.currentMission", ""}});
+    standin().setDataFile("missions.json", R"({"dir": "no_missions"})");
+    tolerateErrors("failed to get currentMission");
+    launch();
+    waitForDialog("The game data is damaged.");
+    int reports = 0;
+    for (const standin::Request& report : standin().requests("/addlog")) {
+        const std::string body = report.body.dump();
+        reports += body.find("ResourceDownload") != std::string::npos &&
+                   body.find("Resource Check Failed") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 1);
+}
+
 // A bundle that the file server refuses is asked for twice more before the start gives up.
 TEST_F(StartupJourney, ARefusedBundleIsTriedThreeTimes) {
     standin().failWeb("/s/bundles/", 503);

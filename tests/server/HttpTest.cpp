@@ -84,6 +84,8 @@ TEST_F(JsonHttp, EachAnswerGivesOneCallbackAndNeverAnEarlierResult) {
     const Case cases[] = {
         {200, R"({"a":1})", "done", R"({"a":1})"},
         {200, "<html>", "error 0", "null"},
+        {200, "[1]", "error 0", "null"},
+        {200, "5", "error 0", "null"},
         {500, R"({"code":17})", "error 17", R"({"code":17})"},
         {404, "", "error 404", "null"},
         {204, "{}", "done", "{}"},

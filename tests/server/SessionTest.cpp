@@ -247,6 +247,28 @@ TEST_F(Session, ReconnectsAfterFifteenSecondsOfSilence) {
     EXPECT_EQ(standin().requests("flag_set").size(), 1u);
 }
 
+TEST_F(Session, ResumesThatNeverBringAMissingAnswerEndTheConnectionAfterAFewGrowingPauses) {
+    constexpr std::string_view kAttempt = "[Game] Try to socket reconnect!";
+    logInQuietly();
+    List<int64_t> restoredAt;
+    bus->addEventListener(ConnectionRestored, [&] { restoredAt.push_back(clock()->steady().wholeMilliseconds()); });
+    standin().withholdAnswer("flag_set");
+    const int64_t start = clock()->steady().wholeMilliseconds();
+    send(SMFlagSet("lost", 1));
+    send(SMFlagSet("shows the gap", 1));
+    runUntil([&] { return busEvents.contains(ConnectionClosed); });
+
+    EXPECT_LT(clock()->steady().wholeMilliseconds() - start, 30'000);
+    ASSERT_LE(countLogged(kAttempt), 6);
+    EXPECT_THAT(answers, ElementsAre(ServerErrorDisconnected, ServerErrorDisconnected));
+    EXPECT_EQ(busEvents.back(), ConnectionClosed);
+    for (int i = 2; i < restoredAt.count(); ++i) {
+        EXPECT_GT(restoredAt[i] - restoredAt[i - 1], restoredAt[i - 1] - restoredAt[i - 2]) << "resume " << i;
+    }
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+    takeErrors();
+}
+
 TEST_F(Session, GivesUpAfterTwentyFiveSecondsOfSilence) {
     logInQuietly();
     standin().stall(Service::Game);

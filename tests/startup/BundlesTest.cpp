@@ -121,6 +121,22 @@ TEST_F(BundlesTest, WorkersTakeFontsThenDownloadsThenWhatIsCached) {
     EXPECT_THAT(bundles->running.keys(), ElementsAre("fonts/fonts/en_us", "base/ships", "tutorial/crew"));
 }
 
+TEST_F(BundlesTest, ACachedBundleWhoseNameBeginsADownloadedOnesStillGoesAfterTheDownloads) {
+    service<IWritableStorage>()->writeText(
+        "bundles.json", R"({"levels": ["base"], "bundles": {"base": ["maps", "maps_hd", "ships"]}})");
+    catalogue->read();
+    StringMap<int> onServer;
+    for (const char* path : {"base/maps", "base/maps_hd", "base/ships"}) {
+        onServer.set(ResourceManagerHost::BundlesBasePath + std::string(path), 1);
+    }
+    downloader->init(onServer);
+    bundles->cached = {"base/maps"};
+    downloader->setDownloadThreads(3);
+    EXPECT_EQ(downloader->loadBundlesPart("base"), 3);
+    runFrames(2);
+    EXPECT_THAT(bundles->running.keys(), ElementsAre("base/maps_hd", "base/ships", "base/maps"));
+}
+
 TEST_F(BundlesTest, APhaseWaitsForARunningBackgroundLoadAndIsJudgedByItsOwn) {
     downloader->loadBundlesPart("tutorial");
     finish("fonts/fonts/en_us");

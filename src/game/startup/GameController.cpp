@@ -239,6 +239,11 @@ void GameController::onBulkDownloadFailed(const std::string& error) {
     showSingleFatalErrorDialog({"error/cant_download_resources", kCheckInternet});
 }
 
+void GameController::onResourceCheckFailed() {
+    Quern::SendErrorToQuern("ResourceDownload", {"Error", "Resource Check Failed"});
+    showSingleFatalErrorDialog({"error/resource_check_failed"});
+}
+
 void GameController::cleanBundles() {
     _log->Log(LogTag, "Clean cache");
     service<IResourceManager>()->clearCache();

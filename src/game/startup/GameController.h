@@ -99,12 +99,14 @@ public:
     Session& session() { return _session; }
     void setPreparingResources(bool preparing) { _preparingResources = preparing; }
     /// Only the first of a run is shown. Its button restarts the game. Every fatal report goes through here: the
-    /// phone's reconnect message and a failed check of the resources have no entries of their own, as nothing raises
-    /// them.
+    /// phone's reconnect message has no entry of its own, as nothing raises it.
     void showSingleFatalErrorDialog(const List<std::string>& errorTexts, const std::string& reason = {});
     void showConnectionLost();
     void onAuthenticationFailed();
     void onBulkDownloadFailed(const std::string& error);
+    /// Game data that came down whole but cannot be played: the event log hears of it, and the player is offered a
+    /// new start, which downloads it again.
+    void onResourceCheckFailed();
     /// The products named, each marked true for a subscription; without any, every product of the store's file.
     void receiveStoreProducts(std::optional<StringMap<bool>> concreteProducts = std::nullopt);
     /// Empties the engine's cache of downloaded bundles; what is loaded stays loaded.

@@ -22,6 +22,7 @@
 #include "game/platform/IAuthenticationProvider.h"
 #include "game/platform/InitStatHelper.h"
 #include "game/server/IServer.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/requests/GameRequests.h"
 #include "game/startup/BackEndFinder.h"
 #include "game/startup/GameController.h"
@@ -43,8 +44,10 @@ constexpr double kLoadedPauseSeconds = 0.5;
 void GameController::onGameStarted() {
     _isGameStarted = true;
     triggerUnfinishedTransactions();
-    // The record reads a block without its `active` table as an empty table, so the block alone decides; a server
-    // never sends one without the other.
+    // Any subscriptions block asks for a check, whether or not it holds an `active` table, even an empty one: the
+    // record reads a missing table as an empty one, so the two cannot be told apart here, and the cost of each mistake
+    // decides. A check too many costs one request and its answer; a check missed leaves a subscription that has
+    // lapsed or renewed meanwhile wrong until the next start.
     if (_playerState->state()->subscriptions) {
         _server->sendMessage(SMCheck("subscriptions"));
     }
@@ -56,6 +59,12 @@ void GameController::onGameStarted() {
 
 void GameController::onGameStartedError(const Payload& parameter) {
     const std::string error = parameter.valueOr<std::string>("error/connection_error");
+    // "disconnected" is no word of the server's but the client's own for an answer that a lost connection took with
+    // it, and it has no text: the player is told of the loss, in the dialog that the loss itself would show.
+    if (error == ServerErrorDisconnected) {
+        showConnectionLost();
+        return;
+    }
     showSingleFatalErrorDialog({error});
     if (error == "user_is_banned") {
         InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_ban);
@@ -104,9 +113,9 @@ void GameController::openFirstRegion() {
                            "loading first region");
     List<std::string> regions = service<ISimpleLibrary<GOMissionTemplate>>()->keys().filter(ScreenNames::isMission);
     regions.sort();
-    // Game data without a single region leaves nowhere to go: the player is offered a new start.
+    // Game data without a single region leaves nowhere to go: it has failed its check.
     if (regions.empty()) {
-        showSingleFatalErrorDialog({"error/resource_check_failed"});
+        onResourceCheckFailed();
     } else {
         startRegion(regions.front());
     }

@@ -93,6 +93,8 @@ Routine StartupRoutine::validateFiles() {
         failDownload("Checksum download failed");
         co_return;
     }
+    // A damaged file is no failure of the start: it is removed without a word, and the download that follows brings
+    // it again. Only data that cannot be played once it is all there is reported (`onResourceCheckFailed`).
     _dataFiles->removeDamagedFiles(_lists->checksumsResult().value());
 }
 

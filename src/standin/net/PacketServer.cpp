@@ -69,15 +69,26 @@ void PacketServer::addWaits(std::vector<pollfd>& waits) const {
 }
 
 void PacketServer::sendPacket(const std::string& userId, const std::string& body) {
+    const std::string* frame = keep(userId, body);
+    Connection* connection = frame ? connectionOf(userId) : nullptr;
+    if (connection)
+        sendFrame(*connection, *frame);
+}
+
+void PacketServer::withholdPacket(const std::string& userId) {
+    keep(userId, {});
+}
+
+const std::string* PacketServer::keep(const std::string& userId, const std::string& body) {
     const auto found = _sessions.find(userId);
     if (found == _sessions.end())
-        return;
+        return nullptr;
     Session& session = found->second;
-    session.sentFrames.push_back(std::to_string(++session.lastSent) + '>' + body);
+    ++session.lastSent;
+    session.sentFrames.push_back(body.empty() ? std::string() : std::to_string(session.lastSent) + '>' + body);
     if (session.sentFrames.size() > kResendBufferSize)
         session.sentFrames.pop_front();
-    if (Connection* connection = connectionOf(userId))
-        sendFrame(*connection, session.sentFrames.back());
+    return &session.sentFrames.back();
 }
 
 void PacketServer::sendJson(const std::string& userId, const Json& packet) {
@@ -183,8 +194,10 @@ void PacketServer::resume(Connection& connection, const std::vector<std::string>
     connection.isResumed = true;
     connection.early.clear(); // they come again with the client's resend
     sendFrame(connection, "RSY " + std::to_string(session.lastReceived + 1));
-    for (auto frame = session.sentFrames.end() - missed; frame != session.sentFrames.end(); ++frame)
-        sendFrame(connection, *frame);
+    for (auto frame = session.sentFrames.end() - missed; frame != session.sentFrames.end(); ++frame) {
+        if (!frame->empty())
+            sendFrame(connection, *frame);
+    }
 }
 
 void PacketServer::handlePacket(Connection& connection, const std::string& frame) {

@@ -38,6 +38,8 @@ public:
     void sendPacket(const std::string& userId, const std::string& body);
     void sendJson(const std::string& userId, const Json& packet);
     void sendFrameToAll(const std::string& text);
+    /// Takes the next number for a packet that never goes out, on this socket or in a resume.
+    void withholdPacket(const std::string& userId);
     /// Writes the packet to the player's socket as that breaks. It is not numbered, and a resume does not bring it.
     void sendAsItBreaks(const std::string& userId, const Json& packet);
 
@@ -67,6 +69,7 @@ private:
         std::string loginExtra;
         std::int64_t lastReceived = 0;
         std::int64_t lastSent = 0;
+        /// A withheld packet is an empty frame.
         std::deque<std::string> sentFrames;
     };
 
@@ -76,6 +79,8 @@ private:
     void resume(Connection& connection, const std::vector<std::string>& words);
     void handlePacket(Connection& connection, const std::string& frame);
     void handleBody(const std::string& userId, std::string_view body);
+    /// Numbers the frame and keeps it for a resume; null for a player without a session.
+    const std::string* keep(const std::string& userId, const std::string& body);
     void sendFrame(Connection& connection, const std::string& text);
     void reject(Connection& connection, const std::string& text);
     std::optional<Cut> takeDueCut(Direction direction);

@@ -45,6 +45,8 @@ void PacketServers::step() {
     for (const Outgoing& outgoing : _backend.takeDuePackets()) {
         if (outgoing.isMisdirected)
             of(outgoing.service).sendAsItBreaks(outgoing.userId, outgoing.packet);
+        else if (outgoing.isWithheld)
+            of(outgoing.service).withholdPacket(outgoing.userId);
         else
             of(outgoing.service).sendJson(outgoing.userId, outgoing.packet);
     }

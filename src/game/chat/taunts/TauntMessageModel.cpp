@@ -52,11 +52,9 @@ TauntMessageModel::TauntMessageModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<ISc
       _playerState(std::move(playerState)),
       _library(std::move(library)),
       _clock(std::move(clock)),
-      _settings(gameSettings->settings()->custom_messages),
+      _gameSettings(std::move(gameSettings)),
+      _defaultTiming(make<CustomMessageSettings>()),
       _random(static_cast<std::uint64_t>(_clock->utcNow().unixMilliseconds())) {
-    if (!_settings) {
-        _settings = make<CustomMessageSettings>();
-    }
     _subscriptions.add(eventDispatcher->addEventListener(GlobalEventsName::GameStart,
                                                          bindWeak(this, &TauntMessageModel::clearShownTime)));
     onBuildingsStateChangedHandler();
@@ -155,7 +153,13 @@ void TauntMessageModel::addOrReplace(MessageSource type, const std::string& sour
 }
 
 int TauntMessageModel::showTime() const {
-    return _settings->show_time;
+    return settings()->show_time;
+}
+
+// Looked up at each use rather than kept: a new download of the game data brings a record of its own.
+Ptr<CustomMessageSettings> TauntMessageModel::settings() const {
+    const Ptr<CustomMessageSettings> timing = _gameSettings->settings()->custom_messages;
+    return timing ? timing : _defaultTiming;
 }
 
 int TauntMessageModel::getTimeout(const StringMap<List<int>>& timeouts, MessageSource type) {
@@ -180,7 +184,7 @@ int TauntMessageModel::typeTimeout(MessageSource type) {
     if (!lastShown) {
         pause = 0;
     } else if (pause == 0) {
-        pause = getTimeout(_settings->betwixt, type);
+        pause = getTimeout(settings()->betwixt, type);
     }
     return pause == 0 ? 0 : secondsUntil(lastShown.value()) + pause + showTime();
 }
@@ -191,7 +195,7 @@ int TauntMessageModel::getScheduleTimer(MessageSource type, TauntMessageData& me
         return pause;
     }
     if (!message.replayAtTime || message.replayAtTime.value() < _clock->utcNow()) {
-        const int replay = getTimeout(_settings->replay, type);
+        const int replay = getTimeout(settings()->replay, type);
         if (replay < 1) {
             message.replayAtTime.reset();
             return InfiniteTimeout;
@@ -215,7 +219,7 @@ Ptr<TauntMessageData> TauntMessageModel::nextMessage(MessageSource type, const s
 
     const int wait = getScheduleTimer(type, *message);
     if (wait < 1) {
-        showDelay = getTimeout(_settings->delay, type);
+        showDelay = getTimeout(settings()->delay, type);
         kind(type).betwixt = 0; // the next pause is drawn anew
         return message;
     }

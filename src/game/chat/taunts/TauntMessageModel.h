@@ -63,6 +63,7 @@ private:
     void addOrReplace(MessageSource type, const std::string& sourceId, const std::string& messageId,
                       const List<std::string>& additionalData);
 
+    Ptr<CustomMessageSettings> settings() const;
     int getTimeout(const StringMap<List<int>>& timeouts, MessageSource type);
     int getScheduleTimer(MessageSource type, TauntMessageData& message);
     void setClosestUpdateTime(MessageSource type, int seconds);
@@ -72,7 +73,9 @@ private:
     Ptr<IPlayerState> _playerState;
     Ptr<ISimpleLibrary<TauntMessageTemplate>> _library;
     Ptr<IClock> _clock;
-    Ptr<CustomMessageSettings> _settings;
+    Ptr<IGameSettingsServer> _gameSettings;
+    /// For settings that leave the taunts' timing out.
+    Ptr<CustomMessageSettings> _defaultTiming;
     Disposables _subscriptions;
     Random _random;
     /// By `MessageSource`.

@@ -61,6 +61,9 @@ public:
     }
 
     /// The value of the first member; null when there is none.
+    /// It comes untyped: a JSON value carries its own kind, and each caller tests for the one it reads (the player
+    /// document an object, the random table a list) where it can say what it found instead; a null for the wrong kind
+    /// would make a list of numbers written as an object read as a missing file.
     static Json firstDictionaryItem(const Json& diff) {
         return diff.members().empty() ? Json() : diff.members().begin()->value;
     }

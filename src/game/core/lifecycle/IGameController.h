@@ -48,6 +48,9 @@ public:
     virtual void reset() = 0;
     /// Closes the connections and opens the bootstrap screen. The arguments only go to the log and the statistics.
     virtual void restartTheGame(bool isHardReconnect, const std::string& reason, int suspendTime = 0) = 0;
+    // There is no operation that shows the phone's reconnect message in the fatal dialog: nothing would call it. The
+    // phone's hook restarts the game itself (`PhoneUtilityInitializer::reconnect`), as the dialog's button would, so
+    // a dialog in between would only ask the player for the tap that the phone has already given.
     virtual void shutdown() = 0;
     // Tests of `serverConfigurationName`.
     virtual bool isProdServer() const = 0;

@@ -114,6 +114,8 @@ void TcpClientZE::exchangeFrames() {
             // Sampled before the queue is taken, so that what was queued before `close` still goes out.
             const bool wanted = _active;
             running = receive(splitter);
+            // Once the peer has closed, the queue is left unsent: no one reads it, a write to a closed socket can
+            // only fail, and what the game had queued goes again from its resend buffer after a resume.
             if (running)
                 sendQueued();
             running = running && wanted;

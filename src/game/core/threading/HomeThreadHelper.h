@@ -15,6 +15,9 @@ class HomeThreadHelper : public Component {
 private:
     void frameUpdate() override;
 
+    // Looked up on the first tick rather than when made: a component is made by the scene that holds it, from its
+    // template, and a template passes no services to a constructor. Nothing waits on the delay: queued work runs only
+    // in a tick, which looks the dispatcher up first.
     LazyInjection<IHomeThreadHelper> _homeThread;
     LazyInjection<ITickTackManager> _tickTackManager;
 };

@@ -114,7 +114,11 @@ void GameModel::loadGameData() {
     for (const auto hook : service<SessionHooks>()->gameDataMethods) {
         hook();
     }
-    _gameSettings = _simpleStorage->readObject<GameSettingsServer>("settings.json");
+    // One copy of the server's settings for the whole game: the service's, read again here, so that the level curve
+    // and the windows that look the settings up see the same values as this model after new data.
+    const Ptr<IGameSettingsServer> serverSettings = service<IGameSettingsServer>();
+    serverSettings->update();
+    _gameSettings = serverSettings->settings();
 }
 
 } // namespace tw

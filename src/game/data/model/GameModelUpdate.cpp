@@ -100,6 +100,17 @@ List<Ptr<GOMission>> substractFromDictionary(const StringMap<Ptr<GOMission>>& fi
     return rest;
 }
 
+/// The amount that the merge will take from a value: a number, or the text of one, converted to the field's own kind.
+/// A value that the merge cannot convert has none, and the merge refuses it itself.
+std::optional<std::int64_t> amountAsMerged(const Json& value, const Type& type) {
+    try {
+        const Json converted = fieldValues::convertScalar(value, type);
+        return converted.isInteger() ? std::optional(converted.asLong()) : std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 void GameModel::updateUsers(const Json& message) {
@@ -166,7 +177,9 @@ bool GameModel::mergeUser(const Json& user) {
 }
 
 /// A currency is never owed: a change that would leave a balance below zero is refused, as one that leaves the range
-/// of its number is. Prices read the balance as it stands, and a debt would turn every one of them red.
+/// of its number is. A plain merge would take the server's debt as it comes: prices read the balance as it stands, so
+/// every one of them would turn red and no purchase could be asked for until a restart. The refusal leaves the
+/// balance as it was and the quiet re-take brings the server's own figure.
 Json GameModel::withoutDebts(const Json& part) {
     const JsonMember& member = *part.members().begin();
     if (MergeObject::getFieldName(member.key) != "wealth" || !member.value.isObject()) {
@@ -179,14 +192,14 @@ Json GameModel::withoutDebts(const Json& part) {
         PlayerWealth blank;
         PlayerWealth& record = _player->wealth ? *_player->wealth : blank;
         const Slot field = record.fields().slot(name);
-        if (!field || !change.value.isNumber()) {
+        const std::optional<std::int64_t> amount = field ? amountAsMerged(change.value, *field.type) : std::nullopt;
+        if (!amount) {
             continue;
         }
         const std::int64_t held = fieldValues::readScalar(field).longOr(0);
-        const std::int64_t amount = change.value.longOr(0);
-        const std::int64_t after = command == MergeCommand::Add      ? held + amount
-                                   : command == MergeCommand::Remove ? held - amount
-                                                                     : amount;
+        const std::int64_t after = command == MergeCommand::Add      ? held + *amount
+                                   : command == MergeCommand::Remove ? held - *amount
+                                                                     : *amount;
         if (after < 0) {
             _log->LogErrorFormat(LogTag, "Can't merge '{0}.{1}' into the player's state: {2} would be owed", member.key,
                                  change.key, after);
@@ -261,7 +274,9 @@ void GameModel::reportRemovedShips(const List<std::string>& before) {
 
 // A refused part leaves the copy out of step with the server until something brings it back: the document is taken
 // again, quietly, and merged as the difference from what is held, so that the records that are right keep their
-// identity and the screens that show them go on.
+// identity and the screens that show them go on. A plain merge has no such way back: the refused part would stay
+// wrong until the next restart. At most one re-take a minute keeps a server that sends bad parts from being asked
+// for its whole document after each of them.
 void GameModel::resynchronise(const std::string& reason) {
     _log->LogErrorFormat(LogTag, "The player's state is out of step: {0}", reason);
     noteRefusal();
@@ -312,10 +327,11 @@ void GameModel::replaceDocument(const Json& message) {
     if (difference.empty()) {
         return;
     }
+    // The twin is left to the merge, which gives it what the records took: a part refused again stays out of both, so
+    // that the next re-take finds it different once more and tries it again.
     _mergingWholeDocument = true;
     const ScopeExit merged([this] { _mergingWholeDocument = false; });
     updateUser(difference);
-    _playerRaw = whole.clone();
 }
 
 void GameModel::forgetDocumentTaking() {

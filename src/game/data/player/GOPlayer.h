@@ -44,6 +44,13 @@ struct ServiceOptions;
 ///
 /// Field names are the server's JSON keys and time stamps are server time in Unix seconds, here and in every record
 /// below. A part that the server has not sent is an empty pointer. Only the game model's merge writes the document.
+///
+/// A map or a text that the server has not sent is empty rather than absent, here and in the records below
+/// (`game_profile`, `mercs`, `daily_rewards`, `direct_messages`, the stash's `by_name`, the opened regions, a quest's
+/// `nodes`, the service options' `stat_data` and `client_extra`, the temporary items' `by_type`): every reader looks
+/// an entry up or goes through them, for which a missing map and an empty one are the same, and the merge fills an
+/// empty map without first making it. Where absence tells something of its own, the field keeps it, as a pointer or
+/// an optional (`subscriptions`, `allowed_packs`).
 struct GOPlayer : Record {
     GOPlayer();
 

@@ -140,7 +140,9 @@ Json gainAt(const Json& table, std::string_view path) {
 }
 
 /// The cards of a hero are its experience. A battle pays them into the heroes of the diff alone, so they are read from
-/// there for the victory window to list what the encounter promised. Only an added count is a gain: a plain or set
+/// there for the victory window to list what the encounter promised. The reward of a diff is the one that the server
+/// messages read, which carries heroes with the rest; the rule that a diff's hero tables are not read would leave the
+/// window without the cards that the battle paid. Only an added count is a gain: a plain or set
 /// count is the hero's total after a level-up or a rebuild, and a negative one a cost.
 void readHeroCards(R& reward, const Json& userMessage) {
     for (const auto& [heroKey, hero] : gainAt(userMessage, "heroes.by_id").members()) {

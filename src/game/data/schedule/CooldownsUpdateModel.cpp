@@ -9,6 +9,18 @@
 #include "game/server/requests/GameRequests.h"
 
 namespace tw {
+namespace {
+
+/// Whether the diff names the path at all, whatever its value: a part cleared ("=battle_pass": null) names it as well.
+bool names(const Json& updates, std::string_view path) {
+    const std::size_t dot = path.rfind('.');
+    const Json parent =
+        dot == std::string_view::npos ? updates : ObjectUtils::firstByPath(updates, path.substr(0, dot));
+    const std::string_view leaf = dot == std::string_view::npos ? path : path.substr(dot + 1);
+    return parent.isObject() && !ObjectUtils::getDictionaryFields(parent, leaf).empty();
+}
+
+} // namespace
 
 CooldownsUpdateModel::CooldownsUpdateModel(Ptr<IModelsScheduleUpdater> scheduleUpdater, Ptr<ILog> log,
                                            Ptr<IServer> server, Ptr<IPlayerState> playerState,
@@ -30,12 +42,15 @@ void CooldownsUpdateModel::Dispose() {
 void CooldownsUpdateModel::dispatchUserUpdates(const std::string& command, const Json& updates) {
     for (const TimedSection& section : timedSections()) {
         const Json changes = ObjectUtils::firstByPath(updates, section.path);
-        if (!changes.isObject()) {
+        // A single moment is read from the document, so any change of its part counts, its removal too, which
+        // cancels the task; a section of entries is told which of them changed, and needs their map.
+        const bool singleMoment = section.kind == TimedSection::Kind::SingleMoment;
+        if (singleMoment ? !names(updates, section.path) : !changes.isObject()) {
             continue;
         }
         // A section that fails (an entry whose template is missing) is reported alone; the others go on.
         try {
-            if (section.kind == TimedSection::Kind::SingleMoment) {
+            if (singleMoment) {
                 _scheduleUpdater->cancelTask(section.path);
             }
             // The coupling event and the single moments are looked at whole: their keys name no entries.

@@ -7,18 +7,24 @@ namespace tw {
 class ILog;
 class ISimpleDiskStorage;
 
-/// Reads the server's game settings once; without the file it falls back on the defaults.
+/// Reads the server's game settings on first use and again with every load of the game data; without the file it
+/// falls back on the defaults.
 class GameSettingsServerGetter : public IGameSettingsServer {
 public:
     static constexpr char FilePath[] = "settings.json";
     static constexpr char LogTag[] = "GameSettingsServerGetter";
 
-    GameSettingsServerGetter(const Ptr<ILog>& log, const Ptr<ISimpleDiskStorage>& storage);
+    GameSettingsServerGetter(Ptr<ILog> log, Ptr<ISimpleDiskStorage> storage);
 
-    Ptr<GameSettingsServer> settings() const override { return _settings; }
+    Ptr<GameSettingsServer> settings() const override;
+    void update() override;
 
 private:
-    Ptr<GameSettingsServer> _settings;
+    Ptr<GameSettingsServer> read() const;
+
+    Ptr<ILog> _log;
+    Ptr<ISimpleDiskStorage> _storage;
+    mutable Ptr<GameSettingsServer> _settings;
 };
 
 } // namespace tw

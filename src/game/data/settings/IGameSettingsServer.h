@@ -61,8 +61,11 @@ struct GameSettingsServer : Record {
 
 class IGameSettingsServer : public virtual Object {
 public:
-    /// Never empty. The file is read when the service is built, so look it up only after the data has been downloaded.
+    /// Never empty. The file is read on first use and again by `update`: a record taken before a load of the game
+    /// data holds the values of the file before it.
     virtual Ptr<GameSettingsServer> settings() const = 0;
+    /// Reads the file again; the game model calls it with every load of the game data.
+    virtual void update() = 0;
 };
 
 } // namespace tw

@@ -96,6 +96,9 @@ void ImageEffects::setSubscriptions(bool toSubscribed) {
     const Ptr<IEventDispatcher> bus = service<IEventDispatcher>();
     const Ptr<IGUIManager> gui = service<IGUIManager>();
     if (toSubscribed) {
+        // The engine's quit rather than the start-up service's: that one is raised from this same event, through the
+        // start-up object's quit hooks, so the moment is the same; and the texture is the engine's, which a graphics
+        // component releases without reaching into the start-up folder.
         Application::onQuit() += release;
         gui->onBeforeScreenOpening += release;
         bus->addEventListener(GlobalEventsName::ScenesLoaded, initialize);

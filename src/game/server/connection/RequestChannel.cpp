@@ -109,6 +109,8 @@ void RequestChannel::processServerData(const Json& serverData) {
     // A refusal names no event, so it finds even a request that is answered by name through its number.
     const bool refusal = serverData["name"].optionalString() == "FAIL";
     const auto isAnswered = [=](const MessageTask& task) { return task.id == requestId && (refusal || !task.byName); };
+    // A refusal without a type gives an empty one: the answer's error flag already tells a refusal, and a reader only
+    // compares the type with the names it handles, none of which is empty, so none and "" read alike to every one.
     if (const Ptr<MessageTask> task = take(isAnswered))
         giveAnswer(*task, failure(serverData["type"].stringOr("")));
 }

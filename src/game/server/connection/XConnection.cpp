@@ -32,6 +32,9 @@ constexpr int kSilenceCheckIntervalMs = 1000;
 /// While an answer is awaited, silence this long has the server asked for what it sent since the last packet.
 constexpr int kLostPacketSilenceSeconds = 3;
 constexpr int kSendTimeoutMs = 10000;
+/// A server that never brings a packet back is given up after this many resumes, which would otherwise succeed at
+/// once and forever.
+constexpr int kMostFruitlessResumes = 4;
 /// The keep-alive falls due just as an idle connection begins to count as silent; its answer gets this long to arrive.
 constexpr int kKeepAliveGraceMs = 500;
 
@@ -65,6 +68,9 @@ void XConnection::Dispose() {
 // Opening and closing
 
 bool XConnection::connect(const std::string& host, int port, ServerType type) {
+    // A connection is made for a new login, never a resume, so nothing of the last session may survive it: a
+    // reconnect key, a pending reconnect or a running keep-alive left by a close whose end the socket has not yet
+    // reported would resume the old session on the new socket, or keep it alive. From Idle it clears nothing.
     reset();
     _active = true;
     _listening = true;
@@ -152,10 +158,16 @@ void XConnection::handleSocketLoss() {
 
 // The first attempt goes at once, as a socket that has merely broken is back the soonest. The later ones wait ever
 // longer, so that a server that is gone is not hammered, and the log stays readable, until the silence gives up.
+// A resume after which the same packet is missing again has failed as surely as a socket that would not open: it
+// waits its pause as well, and a few of them end the connection.
 bool XConnection::trySoftReconnect() {
     if (!_authorized || _reconnectKey.empty() || (_tryToReconnect && isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)))
         return false;
-    if (std::exchange(_tryToReconnect, true))
+    if (_fruitlessResumes >= kMostFruitlessResumes) {
+        logError(format(" {0} resumes have not brought packet {1}", _fruitlessResumes, _missingPacket.value_or(0)));
+        return false;
+    }
+    if (std::exchange(_tryToReconnect, true) || _fruitlessResumes > 0)
         _reconnectTask = _scheduler->schedule(_reconnectPause.next(), bindWeak(this, &XConnection::retryReconnect));
     else
         reconnectNow();
@@ -212,6 +224,8 @@ void XConnection::reset() {
     _askedForLostPackets = false;
     _resumingLiveSocket = false;
     _reconnectKey.clear();
+    _missingPacket.reset();
+    _fruitlessResumes = 0;
 }
 
 // Sending
@@ -280,7 +294,10 @@ void XConnection::checkSilence() {
 
 // A packet lost on the way is otherwise noticed only when the next one comes, which may be the answer to the next
 // keep-alive. The resume names the last packet received; the server answers with the first of ours that it lacks,
-// and sends again what came after ours.
+// and sends again what came after ours. It is asked on the live socket, as the socket itself is sound: a new one would
+// cost a connection and a login check for one lost packet. The ask goes once per numbered packet; a server that
+// ignores it leaves the client on the ordinary path, where the gap shown by the next numbered packet, or 15 s of
+// silence, closes the socket and resumes on a new one (`handleSocketLoss`, then `trySoftReconnect`).
 bool XConnection::asksForLostPackets() {
     const bool awaited = isAnswerAwaited && isAnswerAwaited();
     if (_tryToReconnect || !_socketOpen || !_authorized || _askedForLostPackets || !awaited ||
@@ -380,15 +397,34 @@ bool XConnection::takeInOrder(int number) {
     if (number <= 0 || number == _lastMessageID + 1) {
         _lastMessageID = std::max(_lastMessageID, number);
         _askedForLostPackets = _askedForLostPackets && number <= 0;
+        if (number > 0)
+            forgetGap();
         return true;
     }
     if (number <= _lastMessageID) {
         logInfo(format(" Dropped packet {0}, which came before", number));
     } else if (_socketOpen) {
         logError(format(" Packets from {0} to {1} were lost: resuming", _lastMessageID + 1, number - 1));
+        noteGap(_lastMessageID + 1);
         closeSocket();
     }
     return false;
+}
+
+// The resume itself succeeds whether or not the server still has the packet, so only the packets after it tell.
+void XConnection::noteGap(int firstMissing) {
+    if (_missingPacket == firstMissing) {
+        ++_fruitlessResumes;
+    } else {
+        _missingPacket = firstMissing;
+        _fruitlessResumes = 0;
+    }
+}
+
+void XConnection::forgetGap() {
+    if (std::exchange(_missingPacket, std::nullopt))
+        _reconnectPause.reset();
+    _fruitlessResumes = 0;
 }
 
 void XConnection::processFailure(const Ptr<XPacket>& packet) {
@@ -456,7 +492,9 @@ void XConnection::acceptResume(const std::string& firstWanted) {
     }
     _dispatcher->executeEvent(ServerEventsName::ConnectionRestored, _serverType);
     _tryToReconnect = false;
-    _reconnectPause.reset();
+    // Until the missing packet comes, the next failure waits longer than the last.
+    if (!_missingPacket)
+        _reconnectPause.reset();
     _authorized = true;
     _mayReconnect = true;
     onReconnected();

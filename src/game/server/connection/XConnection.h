@@ -90,6 +90,8 @@ private:
     void process(const Ptr<XPacket>& packet);
     /// Counts a numbered packet as received when it is the next one.
     bool takeInOrder(int number);
+    void noteGap(int firstMissing);
+    void forgetGap();
     void processFailure(const Ptr<XPacket>& packet);
     void processWords(const XPacket& packet);
     void acceptLogin(const std::string& reconnectKey);
@@ -135,6 +137,10 @@ private:
     /// A resume on the live socket has been sent since the last numbered packet, and its answer is no soft reconnect.
     bool _askedForLostPackets = false;
     bool _resumingLiveSocket = false;
+    /// The first packet that a gap showed to be missing, until it comes.
+    std::optional<int> _missingPacket;
+    /// Resumes since then after which the same packet was missing again.
+    int _fruitlessResumes = 0;
 };
 
 } // namespace tw

@@ -55,7 +55,7 @@ Routine JsonHttpClient::run(Ptr<AsyncHttpRequest> request, OnDone onDone, OnErro
     _result = answer;
     if (!succeeded)
         onError.callIfSet(answer["code"].isInt() ? answer["code"].asInt() : _resultCode);
-    else if (answer.isNull())
+    else if (answer.isNull()) // the reader takes only an object: a body of another kind, `[1]` or `5`, reads as none
         onError.callIfSet(0);
     else
         onDone.callIfSet(answer);

@@ -16,6 +16,8 @@ public:
 };
 
 /// The same call for step routines. Take a new one from `ISmartFactory<IRpcOndrelServerContext>` for each call.
+/// It has no members for a front server's parameters or a connection's: the registration's answer carries neither,
+/// so they would always be empty, and the start-up takes both from the lobby's server list and the meta answer.
 class IRpcOndrelServerContext : public virtual Object {
 public:
     /// Ready when the call has ended, one way or the other.

@@ -154,6 +154,8 @@ SMClanSearch::SMClanSearch(int rating, int size, const std::optional<std::string
 
 SMCPlayersSearch::SMCPlayersSearch(int page, int rating, int power, int isNotClanMember, const std::string& playerName)
     : SMUserInfo(CommandName) {
+    // The filters go only when set, 1 or more: the request's form is the wire's, where an absent filter is none, and
+    // the search window's wish to send every filter, zeros included, gives way to it. The request tests hold this form.
     setArg("page", page);
     if (rating >= 1)
         setArg("rating", rating);

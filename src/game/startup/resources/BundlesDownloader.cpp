@@ -62,6 +62,7 @@ int BundlesDownloader::loadBundlesPart(const std::string& bundlesPart) {
     _plannedBundles = missingBundlesOf(bundlesPart);
     _failedBundles.clear();
     survey(_plannedBundles);
+    // Downloads first, told by the whole server path (`isDownload`).
     enqueue(_plannedBundles.filter([&](const std::string& path) { return isDownload(path); }));
     enqueue(_plannedBundles.filter([&](const std::string& path) { return !isDownload(path); }));
     if (!_downloadedFiles.empty()) {
@@ -114,6 +115,9 @@ void BundlesDownloader::enqueue(List<std::string> bundles) {
     }
 }
 
+// By the whole path, not by a part of it: "base/maps" is a part of the download "base/maps_hd", and a bundle in the
+// cache would then be ordered among the downloads, ahead of bundles that must still come over the network, and its
+// progress reported as a download.
 bool BundlesDownloader::isDownload(const std::string& bundlePath) const {
     return _downloadedFiles.contains(serverPathOf(bundlePath));
 }

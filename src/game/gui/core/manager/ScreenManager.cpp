@@ -107,9 +107,12 @@ void ScreenManager::setScreen(const std::string& screenName, const std::string& 
         _bus->executeEvent(GlobalEventsName::TryOpenScreen, screenName);
         return;
     }
-    if (!std::exchange(_sceneOpenedSended, true)) {
+    // The mark belongs to the statistics, which the bootstrap clears at every start of the game: each run reports
+    // its first screen, and setting the mark tells every later report that a start has gone before.
+    if (!InitStatHelper::sceneOpenedSended()) {
         InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_scene,
                                   {Json("scene/pd"), Json(screenName)});
+        InitStatHelper::setSceneOpenedSended(true);
     }
     if (const Ptr<ScreenInstance> screen = getScreenInstance(screenName, condition)) {
         for (const std::string& scene : std::exchange(_preloaded, {})) {

@@ -36,9 +36,6 @@ private:
     Ptr<ILog> _log;
     StringMap<Ptr<MappedScene>> _index;
     VisualItemStack<ScreenInstance> _stack;
-    /// Whether the first screen has been reported to the start-up statistics. The manager lives as long as the
-    /// process, so the mark is kept here rather than with the statistics.
-    bool _sceneOpenedSended = false;
     List<std::string> _preloaded;
 };
 
