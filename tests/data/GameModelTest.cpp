@@ -91,6 +91,21 @@ TEST_F(GameModelTest, RatingRecoveryAndFlagsAreAnnouncedOnTheBus) {
     EXPECT_THAT(logText(), testing::HasSubstr("Heroes on recovery before update: 2, after update: 2"));
 }
 
+// Each update counts again only the heroes that its diff names: the count stays true as recovering heroes go, and for
+// the new map of heroes that a restarted game brings.
+TEST_F(GameModelTest, TheRecoveringHeroesAreCountedThroughRemovalsAndARestart) {
+    listen(service<IEventDispatcher>(), {"heroes_recovery_changed"});
+    push("change", "{'heroes.by_id': {'bram.status': 'recovery', 'pip.status': 'recovery'}}");
+    push("change", "{'heroes': {'by_id': {'-bram': 0}}}");
+    push("change", "{'wealth.gold': 60}");
+    model()->restart();
+    startGame("{'heroes': {'by_id': {'teko': {'id': 'teko', 'l': 1, 'status': 'recovery'}, 'nalu': {'id': 'nalu', 'l': "
+              "1}}}}");
+    push("change", "{'heroes.by_id.nalu.status': 'recovery'}");
+    EXPECT_THAT(heard, ElementsAre("heroes_recovery_changed:2", "heroes_recovery_changed:1",
+                                   "heroes_recovery_changed:1", "heroes_recovery_changed:2"));
+}
+
 TEST_F(GameModelTest, MissionsAndShipsAreFollowedAsTheyComeAndGo) {
     model()->onMissionStarted += [this](const Ptr<GOMission>& mission) { heard.push_back("+" + mission->id); };
     model()->onMissionEnded += [this](const Ptr<GOMission>& mission) { heard.push_back("-" + mission->id); };

@@ -147,20 +147,38 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_EQ(standin().player("inventory.by_type.booster.bag_sailor"), 0);
 }
 
-TEST_F(AutoBotJourney, WithNoCrewTheFirstMateStaysInPortAndSaysWhyAndItsCrewShowsInItsOrders) {
+// An order to sail with nobody aboard is refused at once with its reason, and the Orders never say "At sea" beside a
+// status that says the first mate is stopped: neither after the refused order nor when the server stops it at sea.
+TEST_F(AutoBotJourney, WithNoCrewTheFirstMateIsNotSentOutSaysWhyAndItsOrdersShowItInPort) {
     startAs("veteran");
     waitForInterface();
     openFromNavigation("bot_settings", "AutoBotSettingsWindow");
     tap("AutoBotSettingsWindow/_toggleBot");
-    waitUntil([&] { return standin().player("autobot.is_on") == 1; });
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
     waitForInterface();
-    EXPECT_TRUE(showsText("Stopped: it needs a crew."));
-    EXPECT_FALSE(showsText("Looking for a target."));
+    saveShot("AutoBotSettingsNoCrew");
+    EXPECT_TRUE(showsText("Your first mate has no crew."));
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "AutoBotSettingsWindow"; });
+    waitForInterface();
+    EXPECT_THAT(sentCommands(), testing::Not(testing::Contains("autobot_toggle")));
+    EXPECT_NE(standin().player("autobot.is_on"), 1);
+    EXPECT_TRUE(showsText("Ashore"));
+    EXPECT_FALSE(showsText("At sea"));
 
     chooseCrew({"bram", "pip", "teko"});
-    waitUntil([&] { return showsText("Looking for a target."); });
+    tap("AutoBotSettingsWindow/_toggleBot");
+    waitUntil([&] { return standin().player("autobot.is_on") == 1 && showsText("Looking for a target."); });
+    EXPECT_TRUE(showsText("At sea"));
     expectTheCrewShown(3);
     saveShot("AutoBotSettingsCrew");
+
+    // Switched on, and stopped by the server for a tired crew.
+    standin().push("autobot_update", {{"autobot", {{"status", "stamina_lose"}}}});
+    waitUntil([&] { return showsText("Stopped: the crew is too tired."); });
+    EXPECT_FALSE(showsText("At sea"));
+    EXPECT_TRUE(showsText("Drop anchor")) << "the switch still switches it off";
+    saveShot("AutoBotSettingsStopped");
 
     relaunch();
     waitForInterface();

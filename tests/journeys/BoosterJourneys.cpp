@@ -331,25 +331,33 @@ TEST_F(BoosterJourney, AConnectionCutDuringTheOpeningShowsTheBoosterOnce) {
     expectWealthInStep();
 }
 
+// Whether the count that the answer sets is wrong (one won, and one still held after the opening) or right (one won
+// over one held, and one left), a set count is no chest received: the screen never waits for one to show.
 TEST_F(BoosterJourney, AnAnswerThatSetsTheChestsCountInPlaceOfTakingOneLeavesTheScreenFreeAndInStep) {
     tolerateErrors("did not take it");
     tolerateErrors("out of step");
     start();
-    standin().rewriteAnswer("booster_open", [](standin::Json& diff) {
-        standin::Json& chests = diff["inventory"]["by_type"]["booster"];
-        for (const char* key : {"chest_driftwood", "+chest_driftwood", "-chest_driftwood", "=chest_driftwood"}) {
-            chests.erase(key);
-        }
-        chests["chest_driftwood"] = 1;
-    });
-    winBoosters({"chest_driftwood"});
-    continueToTheEnd();
-    runSeconds(3);
-    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
-    expectWealthInStep();
-    const Json shown = service<IGameModel>()->playerRaw()["inventory"]["by_type"]["booster"];
-    EXPECT_EQ(shown["chest_driftwood"].longOr(0),
-              standin().player("inventory.by_type.booster").value("chest_driftwood", 0));
+    for (const int heldBefore : {0, 1}) {
+        SCOPED_TRACE(heldBefore);
+        // Given as a count, which shows no chest.
+        standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"chest_driftwood", heldBefore}}}}}}}});
+        runSeconds(1);
+        standin().rewriteAnswer("booster_open", [](standin::Json& diff) {
+            standin::Json& chests = diff["inventory"]["by_type"]["booster"];
+            for (const char* key : {"chest_driftwood", "+chest_driftwood", "-chest_driftwood", "=chest_driftwood"}) {
+                chests.erase(key);
+            }
+            chests["chest_driftwood"] = 1;
+        });
+        winBoosters({"chest_driftwood"});
+        continueToTheEnd();
+        runSeconds(3);
+        EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+        expectWealthInStep();
+        const Json shown = service<IGameModel>()->playerRaw()["inventory"]["by_type"]["booster"];
+        EXPECT_EQ(shown["chest_driftwood"].longOr(0),
+                  standin().player("inventory.by_type.booster").value("chest_driftwood", 0));
+    }
 }
 
 /// A newcomer in the middle of the first lesson, whose tutorial is not finished yet.

@@ -61,6 +61,23 @@ TEST_F(FreeRewardJourney, TheTopBarsFreeRewardPaysCountsDownAndComesBack) {
     waitUntil([&] { return serverGold() == gold + 2 * kFreeRewardGold; });
 }
 
+TEST_F(FreeRewardJourney, ARefusedClaimOfTheTopBarsFreeRewardLeavesItClaimable) {
+    tolerateErrors("non fatal server error occured 'internal_error'");
+    start();
+    waitForInterface();
+    ASSERT_TRUE(iconIsReady());
+    const std::int64_t gold = serverGold();
+    standin().refuse("quest_claim_rewards", "internal_error");
+    tap("StatsPanel/FreeBoosterIcon");
+    dismissRefusal();
+    waitForInterface();
+    EXPECT_TRUE(iconIsReady());
+
+    tap("StatsPanel/FreeBoosterIcon");
+    waitUntil([&] { return serverGold() == gold + kFreeRewardGold && clientGold() == serverGold(); });
+    EXPECT_EQ(standin().requests("quest_claim_rewards").size(), 2U);
+}
+
 TEST_F(FreeRewardJourney, TheShopsDailyChestIsClaimedByTouch) {
     start();
     closeClient();

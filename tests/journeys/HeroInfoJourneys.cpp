@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "engine/device/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/entry/preview/GOHeroUnknown.h"
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
@@ -51,6 +52,17 @@ protected:
         EXPECT_EQ(standin().player("wealth.gold"), wealth->gold);
         EXPECT_EQ(standin().player("wealth.premium"), wealth->premium);
         EXPECT_EQ(standin().player("wealth.battle_points"), wealth->battle_points);
+    }
+
+    /// The gear places stand left to right in their own order, whatever was put on them.
+    void expectGearPlacesInOrder() {
+        waitForInterface();
+        float left = -1e9f;
+        for (const char* place : {"1", "2", "3", "4"}) {
+            const float x = RectTransform::of(objectAt(std::string("_gearLayout/") + place))->screenRect().center().x;
+            EXPECT_GT(x, left) << "the place " << place << " has moved";
+            left = x;
+        }
     }
 
     void choosePaint(int index) {
@@ -137,12 +149,14 @@ TEST_F(HeroInfoJourney, CraftsAndEquipsGear) {
     pressRefused("_craftButton_affordable", "gear_craft");
     press("_craftButton_affordable");
     EXPECT_EQ(standin().player("heroes.by_id.nalu.gear")[0]["equipped"], 1);
+    expectGearPlacesInOrder();
 
     press("_gearLayout/2");
     pressRefused("_addGearButton", "hero_add_gear");
     press("_gearLayout/2");
     press("_addGearButton");
     EXPECT_EQ(standin().player("heroes.by_id.nalu.gear")[1]["equipped"], 1);
+    expectGearPlacesInOrder();
     expectWealthIsRight();
 }
 

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/device/Device.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -37,6 +38,7 @@
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
+#include <filesystem>
 #include <map>
 
 namespace tw {
@@ -61,6 +63,31 @@ protected:
 
     std::size_t count(std::string_view name) { return standin().requests(name).size(); }
 };
+
+// A sale that the device cannot record until it is delivered fails with a word, and the shop is free again: the card
+// buys anew, and nothing was charged or paid out.
+TEST_F(StoreJourney, ASaleThatTheDeviceCannotRecordEndsWithAWordAndLeavesTheShopFree) {
+    tolerateErrors("There was an error 'Unknown'");
+    start();
+    const std::int64_t premium = standin().player("wealth.premium").get<std::int64_t>();
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    std::filesystem::create_directories(ledger); // as a data folder that takes no file
+    openShop();
+    openCategory("premium");
+    press("premium_casket/buyButton_affordable");
+    waitUntil([&] { return showsText("The purchase did not go through."); });
+    saveShot("purchase_unrecorded");
+    press("MessageBoxWindow/okButton");
+    waitForInterface();
+    EXPECT_TRUE(canTap("premium_casket/buyButton_affordable"));
+    EXPECT_EQ(count("payment_check"), 0U);
+
+    std::filesystem::remove(ledger);
+    press("premium_casket/buyButton_affordable");
+    waitUntil([&] { return standin().player("wealth.premium").get<std::int64_t>() == premium + 550; });
+    pressBack();
+    waitUntil([&] { return topWindowName() == "ShopCategoriesWindow"; });
+}
 
 TEST_F(StoreJourney, BuysGoldForDiamondsAndDiamondsForMoney) {
     start();

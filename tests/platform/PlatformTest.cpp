@@ -24,6 +24,7 @@
 #include "game/platform/store/IStoreKitBridge.h"
 #include "support/game/GameTest.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace tw {
@@ -370,19 +371,24 @@ TEST_F(Platform, AnInstallThatFailedOnTheKnownTokenLeavesOneTokenSubscription) {
     EXPECT_EQ(desk->registrations, 3);
 }
 
-TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
-    constexpr char kProduct[] = "tidewell.gems.5";
-    List<std::string> heard;
-    const auto listen = [&] {
-        const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
-        store->onPurchased += [&](const std::string& record, const std::string& id, const std::string&) {
-            heard.push_back(id + " " + Json::parse(record)["orderId"].asString());
-        };
-        store->onError +=
-            [&](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
-        store->init(kProduct, IStoreKitBridge::ProductType::Consumable);
-        return store;
+constexpr char kProduct[] = "tidewell.gems.5";
+
+/// The device's store as the game binds it; what it tells goes into `heard`: the product and order of each sale, the
+/// reason of each failure.
+Ptr<IStoreKitBridge> listenToTheStore(List<std::string>& heard) {
+    const Ptr<IStoreKitBridge> store = service<IStoreKitBridge>();
+    store->onPurchased += [&heard](const std::string& record, const std::string& id, const std::string&) {
+        heard.push_back(id + " " + Json::parse(record)["orderId"].asString());
     };
+    store->onError +=
+        [&heard](const std::string&, const std::string&, const std::string& reason) { heard.push_back(reason); };
+    store->init(kProduct, IStoreKitBridge::ProductType::Consumable);
+    return store;
+}
+
+TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
+    List<std::string> heard;
+    const auto listen = [&] { return listenToTheStore(heard); };
     listen()->purchaseProduct(kProduct, "order-1");
     ASSERT_EQ(heard.count(), 1);
     const std::string sale = heard.front();
@@ -404,6 +410,27 @@ TEST_F(Platform, APurchaseStaysUnfinishedAcrossARestartUntilItIsConfirmed) {
     listen()->triggerUnfinishedTransactions();
     EXPECT_TRUE(heard.empty()) << "a confirmed sale is not delivered again";
     EXPECT_TRUE(http().requests("/sale").empty()) << "the device's store tells no server";
+}
+
+// A sale that the device cannot keep until it is confirmed fails at once, as the store's own failures do, and leaves
+// the product to be bought again once the data folder takes it.
+TEST_F(Platform, ASaleThatTheLedgerCannotKeepFailsAndLeavesTheProductForSale) {
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    std::filesystem::create_directories(ledger); // a folder where the file should be: no writer gets past it
+    List<std::string> heard;
+    const Ptr<IStoreKitBridge> store = listenToTheStore(heard);
+    store->purchaseProduct(kProduct, "order-1");
+    ASSERT_THAT(heard, ElementsAre("Unknown"));
+    EXPECT_THAT(calls(), Contains(HasSubstr("store.ledgerUnwritable")));
+
+    std::filesystem::remove(ledger);
+    store->purchaseProduct(kProduct, "order-2");
+    ASSERT_EQ(heard.count(), 2);
+    EXPECT_THAT(heard.back(), HasSubstr(kProduct)) << "sold, not refused as a duplicate";
+    restartClient();
+    heard.clear();
+    listenToTheStore(heard)->triggerUnfinishedTransactions();
+    EXPECT_EQ(heard.count(), 1) << "only the sale that was kept comes again";
 }
 
 } // namespace

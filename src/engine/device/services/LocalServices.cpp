@@ -12,6 +12,8 @@ namespace tw {
 namespace {
 
 constexpr int kCallsKept = 500;
+/// The reason a store gives for a failure that it names no better.
+constexpr char kUnrecordedSale[] = "Unknown";
 
 template <class Interface>
 class Recorded : public Interface {
@@ -219,7 +221,9 @@ public:
         if (product && !product->receipt.empty()) {
             product->transactionId.clear();
             product->receipt.clear();
-            save();
+            // The goods are delivered already: a ledger that keeps the sale hands it over again at the next start,
+            // where the game server refuses an order that it has paid out.
+            trySave();
         }
     }
 
@@ -248,8 +252,25 @@ private:
             Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
         const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
         product.receipt = Json::object({{"Payload", signedData.dump()}}).dump();
-        save();
+        // A sale that cannot be kept until it is confirmed is no sale: after a restart it would be lost unpaid.
+        if (!trySave()) {
+            product.transactionId.clear();
+            product.receipt.clear();
+            onPurchaseFailed(Product(product), kUnrecordedSale);
+            return;
+        }
         onPurchased(Product(product));
+    }
+
+    /// A ledger that cannot be written is said in the journal; the caller decides what the sale is worth without it.
+    bool trySave() {
+        try {
+            save();
+            return true;
+        } catch (const std::exception& error) {
+            record("ledgerUnwritable", error.what());
+            return false;
+        }
     }
 
     /// A ledger that cannot be read is left as it is, so that what it holds is not written over.

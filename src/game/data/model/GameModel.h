@@ -15,6 +15,7 @@ class ISchedulerTask;
 class ISimpleDiskStorage;
 class IWritableStorage;
 struct GOPlayerQuest;
+struct PlayerHeroes;
 
 /// Keeps the player document current. Every server event passes through exactly one of its message handlers, and
 /// each of them merges the event's diff once. The cost of an update follows the size of the diff, not the document's.
@@ -94,6 +95,7 @@ private:
     bool rebuildHeroes(const List<std::string>& ids);
     void dropHero(const std::string& id);
     void reportRecovery(int before, int after);
+    int recoveringHeroes();
     void reportMissions(const Missions& before);
     void reportRemovedShips(const List<std::string>& before);
 
@@ -131,6 +133,10 @@ private:
     Ptr<GOPlayer> _player = make<GOPlayer>();
     Json _playerRaw = Json::object();
     StringMap<Ptr<IMissionModel>> _activeMissionModels;
+    /// How many heroes of `_recoveringOf` are recovering, as the updates have left them: an update counts again only
+    /// the heroes that its diff names, so that its cost does not grow with the roster.
+    int _recovering = 0;
+    Ptr<PlayerHeroes> _recoveringOf;
     Ptr<GameSettingsServer> _gameSettings;
     Ptr<LevelsSettings> _levelsSettings;
 

@@ -126,7 +126,8 @@ void GameModel::updateUser(const Json& user) {
     const List<std::string> shipsBefore = touches(user, "pvp_ships") ? activeShipIds(*_player) : List<std::string>();
     const List<std::string> heroIds = affectedHeroes(*_player, user);
     const bool hadHeroes = _player->heroes != nullptr;
-    const int recoveringBefore = hadHeroes ? countRecovering(*_player, allHeroIds(*_player)) : 0;
+    const int recoveringBefore = hadHeroes ? recoveringHeroes() : 0;
+    const int namedRecoveringBefore = hadHeroes ? countRecovering(*_player, heroIds) : 0;
 
     const bool merged = mergeUser(user);
     // A map of heroes replaced whole names its new heroes only now.
@@ -139,7 +140,10 @@ void GameModel::updateUser(const Json& user) {
     const bool built = rebuildHeroes(builtIds);
 
     if (hadHeroes) {
-        reportRecovery(recoveringBefore, countRecovering(*_player, allHeroIds(*_player)));
+        // The heroes that the diff does not name are as they were; a map replaced whole named them all.
+        _recovering = recoveringBefore - namedRecoveringBefore + countRecovering(*_player, builtIds);
+        _recoveringOf = _player->heroes;
+        reportRecovery(recoveringBefore, _recovering);
     }
     if (missionsChange) {
         reportMissions(missionsBefore);
@@ -233,6 +237,15 @@ void GameModel::dropHero(const std::string& id) {
     if (Json* byId = _playerRaw.find("heroes") ? _playerRaw.find("heroes")->find("by_id") : nullptr) {
         byId->remove(id);
     }
+}
+
+/// Counted whole only for a map of heroes that no update has counted yet: the first, or a new one after a restart.
+int GameModel::recoveringHeroes() {
+    if (_recoveringOf != _player->heroes) {
+        _recovering = countRecovering(*_player, allHeroIds(*_player));
+        _recoveringOf = _player->heroes;
+    }
+    return _recovering;
 }
 
 void GameModel::reportRecovery(int before, int after) {

@@ -53,6 +53,24 @@ void releaseRewards(const Boosters& boosters) {
     }
 }
 
+/// The boosters that a diff adds, as many as it adds. A count that it sets names no booster received, whatever the
+/// count: a server may tell the count it holds after an opening, and a booster read from it would be waited for on
+/// the booster screen, which would never come.
+StringMap<int> addedBoosters(const Json& user) {
+    StringMap<int> added;
+    ObjectUtils::forAllByPath(
+        user,
+        [&added](const Json& boosters) {
+            for (const auto& [key, count] : boosters.members()) {
+                if (MergeObject::getMergeCommand(key) == MergeCommand::Add && count.isInt() && count.asInt() > 0) {
+                    added.set(std::string(MergeObject::getFieldName(key)), count.asInt());
+                }
+            }
+        },
+        BoosterInventoryPath);
+    return added;
+}
+
 } // namespace
 
 TW_FIELDS(AccountedLevel, user, level);
@@ -108,7 +126,7 @@ void RecompenseAccruer::sendWithDeferredAccrue(const SMBase& message, OnDiffAndH
                             boosters.count());
             onDone(user, handle);
         };
-        _boosterOpener->processBoosters(handle->recompense->inventory, true, bindWeak(this, onOpened));
+        _boosterOpener->processBoosters(addedBoosters(user), true, bindWeak(this, onOpened));
     });
     _clientWithUI->sendWithUIBlock(message, onDiff, beginRequest(message, std::move(onError)), filterResponse);
 }

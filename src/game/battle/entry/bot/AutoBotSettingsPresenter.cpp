@@ -6,6 +6,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/pvp/IAutoBotModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
@@ -15,6 +16,13 @@ namespace tw {
 namespace {
 
 constexpr const char* kOffOn[] = {"off", "on"};
+// The logbook's own words for a first mate that cannot set out.
+constexpr char kNoCrew[] = "dialog/bot_log/description/alert/need_more_heroes";
+constexpr char kNoTargets[] = "dialog/bot_log/description/alert/no_activities";
+
+bool canSail(const Ptr<PlayerHero>& hero) {
+    return !PlayerHeroExtension::isLocked(hero) && !PlayerHeroExtension::IsGone(hero);
+}
 
 } // namespace
 
@@ -107,9 +115,28 @@ void AutoBotSettingsPresenter::showToggles(const Ptr<GOAutoBotSettings>& setting
            }));
 }
 
+// An order to set out that the first mate could not carry out is not given: the server would switch it on and stop it
+// at once, and the window would show it at sea and stopped together. The player is told why instead.
 void AutoBotSettingsPresenter::toggleAutoBot() {
+    if (!_autoBotModel->isAutoBotActive()) {
+        if (const char* reason = reasonNotToSail()) {
+            MessageBoxWindow::showMessage(reason);
+            return;
+        }
+    }
     tryUpdateSettings();
     _autoBotModel->toggleAutoBot();
+}
+
+const char* AutoBotSettingsPresenter::reasonNotToSail() const {
+    const List<Ptr<PlayerHero>>& heroes = _collectionModel->heroes();
+    const bool anyAboard = _autoBotSettings->heroes.any([&](const std::string& id) {
+        return heroes.any([&](const Ptr<PlayerHero>& hero) { return hero->id == id && canSail(hero); });
+    });
+    if (!anyAboard) {
+        return kNoCrew;
+    }
+    return _autoBotSettings->pve != 1 && _autoBotSettings->pvp_ships != 1 ? kNoTargets : nullptr;
 }
 
 void AutoBotSettingsPresenter::tryUpdateSettings() {

@@ -41,6 +41,9 @@ private:
     void init();
     void refreshSettings();
     void toggleAutoBot();
+    /// The text key of what keeps the working copy's first mate in port: nobody aboard whom the player has, or no
+    /// kind of target allowed. None when it can set out.
+    const char* reasonNotToSail() const;
     void tryUpdateSettings();
     void openPartyPrepare();
     void updateParty(const List<std::string>& newParty);

@@ -39,11 +39,16 @@ void AutoBotSettingsWindow::whenEnabled() {
     _scrollRect->vertical = true;
 }
 
+// The title says where the first mate is, and a first mate that is switched on but stopped (no crew, no target, a tired
+// crew) is in port: titled by the switch alone, it would read "at sea" over a status that says it is stopped. The
+// button still names what the switch does.
 void AutoBotSettingsWindow::init(bool isOn, AutoBotStatus status) {
-    localization()->translate(isOn ? "activated" : "deactivated", _titleTxt);
+    const bool atSea =
+        isOn && (status == AutoBotStatus::active || status == AutoBotStatus::search || status == AutoBotStatus::fight);
+    localization()->translate(atSea ? "activated" : "deactivated", _titleTxt);
     localization()->translate(isOn ? "deactivate" : "activate", _toggleTxt);
     localization()->translate(enumName(status), _jobStatus);
-    _titleTxt->setColor(isOn ? GUIConstant::ColorBotActive : GUIConstant::ColorBotInactive);
+    _titleTxt->setColor(atSea ? GUIConstant::ColorBotActive : GUIConstant::ColorBotInactive);
 }
 
 void AutoBotSettingsWindow::clearToggle() {

@@ -256,9 +256,15 @@ void StatsPanel::updateFreeBooster() {
 const Ref<FreeBoosterIcon>& StatsPanel::loadFreeBoosterIconNotExists() {
     if (!_freeBoosterIcon) {
         _freeBoosterIcon = guiLoader->loadWidget<FreeBoosterIcon>(_offersLayout);
-        // A refused claim says why rather than leaving the tap unanswered.
-        _freeBoosterIcon->onClaimClick +=
-            bind(this, [this] { _questsModel->onClaim(kFreeRewardQuest, {}, MessageBoxWindow::refusalNotice()); });
+        // A refused claim says why rather than leaving the tap unanswered, and shows the reward as it still stands:
+        // the icon that the tap disabled is claimable again.
+        _freeBoosterIcon->onClaimClick += bind(this, [this] {
+            const Action<const std::string&> notice = MessageBoxWindow::refusalNotice();
+            _questsModel->onClaim(kFreeRewardQuest, {}, bind(this, [this, notice](const std::string& error) {
+                                      notice(error);
+                                      updateFreeBooster();
+                                  }));
+        });
         _freeBoosterIcon->onCooldownClick += bind(this, [this] {
             Tooltip::Settings settings(_freeBoosterIcon, "free_currency_booster_timer");
             settings.duration = _freeBoosterIcon->timeLeft();

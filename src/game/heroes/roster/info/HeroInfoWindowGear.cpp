@@ -206,8 +206,8 @@ void HeroInfoWindow::setGearData(const Items& items, int count, const Wrappers& 
         });
         item->update(entry, false, false, !item->IsSameAs(entry));
         if (!entry->id.empty() && isJustEquipped(entry->id, entry->tier, wornBefore, wornNow)) {
-            // Drawn above its neighbours while it plays.
-            item->object()->parent()->setAsLastSibling();
+            // It plays in its own place, under the finger that put the item on: the places are laid out in the order
+            // of their holders, so a holder moved to be drawn above its neighbours would jump to the end of the row.
             AudioHelper::playGUISounds(AudioHelper::EquipSound);
             items[i]->play(GearItem::Animation::Added);
         }
