@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace tw {
@@ -74,19 +75,29 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     rects.clear();
     const Vec2 screen = Screen::size();
     // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
-    // portrait takes taps of its own.
+    // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
+    // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
     const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
-        for (const Ref<Graphic>& picture : holder->getComponentsInChildren<Graphic>()) {
-            if (!picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                picture->object()->isChildOf(container) || container->isChildOf(picture->object()) ||
-                (menu && picture->object()->isChildOf(menu))) {
-                continue;
+        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+            if (&object == container.get() || &object == menu.get() || !object.activeInHierarchy()) {
+                return;
             }
-            const Rect box = picture->rectTransform()->screenRect();
-            if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-                rects.push_back(box);
+            for (const Ptr<Component>& component : object.componentList()) {
+                const auto* picture = dynamic_cast<const Graphic*>(component.get());
+                if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
+                    container->isChildOf(&object)) {
+                    continue;
+                }
+                const Rect box = picture->rectTransform()->screenRect();
+                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
+                    rects.push_back(box);
+                }
             }
-        }
+            for (const Ptr<SceneObject>& child : object.childList()) {
+                visit(*child);
+            }
+        };
+        visit(*holder);
     };
     if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
         rects = bar->shownScreenRects();
@@ -250,14 +261,32 @@ float pastControl(const List<Rect>& boxes, Vec2 direction, const Rect& control) 
     return further;
 }
 
+/// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
+/// overlap one of them along `across` by more than the rims.
+List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
+    List<Rect> level;
+    for (const Rect& control : controls) {
+        if (boxes.any([&](const Rect& box) {
+                return std::min(box.max()[across], control.max()[across]) -
+                           std::max(box.min()[across], control.min()[across]) >
+                       kTouchingPixels;
+            })) {
+            level.push_back(control);
+        }
+    }
+    return level;
+}
+
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
 /// within `kSlidesPastControls`.
 std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& controls) {
+    // Across the way the boxes keep their place, so only the controls level with one of them can ever stop them.
+    const List<Rect> inTheWay = levelWith(shifted(boxes, from), direction.x != 0 ? 1 : 0, controls);
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
         const List<Rect> moved = shifted(boxes, slide);
         float further = 0;
-        for (const Rect& control : controls) {
+        for (const Rect& control : inTheWay) {
             further = std::max(further, pastControl(moved, direction, control));
         }
         if (further <= 0) {
@@ -274,20 +303,27 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 /// another, slides out from under the first and then along the second.
 std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
     std::optional<Vec2> best;
-    const auto consider = [&](const std::optional<Vec2>& slide) {
-        if (slide && standsClear(boxes, *slide, controls) && (!best || slide->length() < best->length())) {
+    const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
+        if (slide && standsClear(boxes, *slide, others) && (!best || slide->length() < best->length())) {
             best = slide;
         }
     };
+    // A straight way keeps the boxes where they stand across it, so it can take them onto none but the controls level
+    // with them: those of each axis are sorted out once.
+    std::optional<List<Rect>> levelAcross[2];
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
         if (!turning) {
-            consider(slideAlong(boxes, Vec2(), direction, controls));
+            const int across = direction.x != 0 ? 1 : 0;
+            if (!levelAcross[across]) {
+                levelAcross[across] = levelWith(boxes, across, controls);
+            }
+            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across]), *levelAcross[across]);
             continue;
         }
         for (const Rect& control : controls) {
             if (const float past = pastControl(boxes, direction, control); past > 0) {
                 for (const Vec2 across : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                    consider(slideAlong(boxes, direction * past, across, controls));
+                    consider(slideAlong(boxes, direction * past, across, controls), controls);
                 }
             }
         }
