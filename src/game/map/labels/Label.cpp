@@ -23,6 +23,8 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace tw {
 namespace {
@@ -60,6 +62,17 @@ bool reachInto(const Rect& one, const Rect& other) {
     return both.width > kTouchingPixels && both.height > kTouchingPixels;
 }
 
+/// The component as a picture, or nothing. Most of the components that the search for the controls meets are none, and
+/// a failed cast costs more than the rest of the walk: whether a kind of component is one is worked out once.
+const Graphic* pictureOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> kinds;
+    const auto [kind, added] = kinds.try_emplace(&typeid(component));
+    if (added) {
+        kind->second = dynamic_cast<const Graphic*>(&component) != nullptr;
+    }
+    return kind->second ? dynamic_cast<const Graphic*>(&component) : nullptr;
+}
+
 /// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
 /// the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each costs a
 /// good part of a map frame.
@@ -83,7 +96,7 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
                 return;
             }
             for (const Ptr<Component>& component : object.componentList()) {
-                const auto* picture = dynamic_cast<const Graphic*>(component.get());
+                const Graphic* picture = pictureOf(*component);
                 if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
                     container->isChildOf(&object)) {
                     continue;
@@ -278,15 +291,14 @@ List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& cont
 }
 
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
-/// within `kSlidesPastControls`.
-std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& controls) {
-    // Across the way the boxes keep their place, so only the controls level with one of them can ever stop them.
-    const List<Rect> inTheWay = levelWith(shifted(boxes, from), direction.x != 0 ? 1 : 0, controls);
+/// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
+/// level with them there, as `levelWith` finds them.
+std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
         const List<Rect> moved = shifted(boxes, slide);
         float further = 0;
-        for (const Rect& control : inTheWay) {
+        for (const Rect& control : level) {
             further = std::max(further, pastControl(moved, direction, control));
         }
         if (further <= 0) {
@@ -308,12 +320,12 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
             best = slide;
         }
     };
-    // A straight way keeps the boxes where they stand across it, so it can take them onto none but the controls level
-    // with them: those of each axis are sorted out once.
+    // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
+    // them there: those are sorted out once for each straight way's axis, and once for each turn.
     std::optional<List<Rect>> levelAcross[2];
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        const int across = direction.x != 0 ? 1 : 0;
         if (!turning) {
-            const int across = direction.x != 0 ? 1 : 0;
             if (!levelAcross[across]) {
                 levelAcross[across] = levelWith(boxes, across, controls);
             }
@@ -322,8 +334,10 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
         }
         for (const Rect& control : controls) {
             if (const float past = pastControl(boxes, direction, control); past > 0) {
-                for (const Vec2 across : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                    consider(slideAlong(boxes, direction * past, across, controls), controls);
+                const Vec2 turn = direction * past;
+                const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+                for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
+                    consider(slideAlong(boxes, turn, side, level), level);
                 }
             }
         }
