@@ -62,15 +62,16 @@ bool reachInto(const Rect& one, const Rect& other) {
     return both.width > kTouchingPixels && both.height > kTouchingPixels;
 }
 
-/// The component as a picture, or nothing. Most of the components that the search for the controls meets are none, and
-/// a failed cast costs more than the rest of the walk: whether a kind of component is one is worked out once.
-const Graphic* pictureOf(const Component& component) {
+/// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
+/// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
+template <class T>
+const T* componentAs(const Component& component) {
     static std::unordered_map<const std::type_info*, bool> kinds;
     const auto [kind, added] = kinds.try_emplace(&typeid(component));
     if (added) {
-        kind->second = dynamic_cast<const Graphic*>(&component) != nullptr;
+        kind->second = dynamic_cast<const T*>(&component) != nullptr;
     }
-    return kind->second ? dynamic_cast<const Graphic*>(&component) : nullptr;
+    return kind->second ? dynamic_cast<const T*>(&component) : nullptr;
 }
 
 /// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
@@ -96,7 +97,7 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
                 return;
             }
             for (const Ptr<Component>& component : object.componentList()) {
-                const Graphic* picture = pictureOf(*component);
+                const auto* picture = componentAs<Graphic>(*component);
                 if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
                     container->isChildOf(&object)) {
                     continue;
@@ -547,15 +548,25 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
+// In the order of a search for the images below it: parents before children, what is switched off passed over.
 List<Rect> Label::shownPictures() const {
     List<Rect> boxes;
-    for (const Ref<Image>& picture : object()->getComponentsInChildren<Image>()) {
-        if (picture->isActiveAndEnabled() && picture->raycastTarget()) {
-            if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                boxes.push_back(drawn);
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
+        for (const Ptr<Component>& component : part.componentList()) {
+            if (const auto* picture = componentAs<Image>(*component);
+                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
+                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+                    boxes.push_back(drawn);
+                }
             }
         }
-    }
+        for (const Ptr<SceneObject>& child : part.childList()) {
+            if (child->activeSelf()) {
+                visit(*child);
+            }
+        }
+    };
+    visit(*object());
     return boxes;
 }
 
