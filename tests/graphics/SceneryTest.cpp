@@ -142,14 +142,19 @@ TEST_F(SceneryTest, AGlideThatOnlyMovesOrOnlyTurnsLeavesTheOtherAlone) {
     EXPECT_LT(Quat::angle(rig->transform()->rotation(), Quat::euler({0, 180, 0})), 0.01f);
 }
 
+// A sky box switched off when the camera starts is swayed all the same.
 TEST_F(SceneryTest, APitchingCameraRollsAgainstTheSkyAndGivesItBack) {
-    const Ref<Transform> sky = spawn("name: Skybox")->transform();
-    const Ref<SceneObject> camera = spawn("CameraPitching: {}");
-    runSeconds(2.25f);
-    EXPECT_NEAR(camera->transform()->eulerAngles().z, 0.6f, 0.01f);
-    EXPECT_NEAR(sky->eulerAngles().z, 359.4f, 0.01f);
-    camera->destroyNow();
-    EXPECT_EQ(sky->rotation(), Quat());
+    for (const bool skyActive : {true, false}) {
+        const Ref<SceneObject> skybox = spawn(skyActive ? "name: Skybox" : "{name: Skybox, active: false}");
+        const Ref<Transform> sky = skybox->transform();
+        const Ref<SceneObject> camera = spawn("CameraPitching: {}");
+        runSeconds(2.25f);
+        EXPECT_NEAR(camera->transform()->eulerAngles().z, 0.6f, 0.01f);
+        EXPECT_NEAR(sky->eulerAngles().z, 359.4f, 0.01f) << skyActive;
+        camera->destroyNow();
+        EXPECT_EQ(sky->rotation(), Quat());
+        skybox->destroyNow();
+    }
 }
 
 TEST_F(SceneryTest, AFlockKeepsNearItsRouteAndGoesWithItsLeader) {

@@ -3,10 +3,12 @@
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/loader/Pool.h"
 #include "game/gui/core/localized/GUIFontLocalized.h"
@@ -234,6 +236,80 @@ TEST_F(InterfaceHelpersTest, APoolHandsBackWhatItWasGivenAndRefusesStrangers) {
     EXPECT_THROW(pool->Unspawn(first), Error);
     EXPECT_EQ(pool->Spawn(), first);
     EXPECT_NE(pool->Spawn(), first);
+}
+
+// A view 1000 wide over items 200 wide and 20 apart has two items left of its middle one, and the content moves so
+// that the middle one is centred, but never so far that its end leaves the view's right edge.
+TEST_F(InterfaceHelpersTest, ACarouselCentresOnItsMiddleItemWithinItsEnds) {
+    const Ref<SceneObject> list = show(R"({size: [1000, 300], CarouselHorizontalScroller: {_content: Content},
+        children: [{name: Content, size: [3000, 300], HorizontalLayoutGroup: {spacing: 20}}]})");
+    const Ref<RectTransform> item = RectTransform::of(show("{size: [200, 100]}"));
+    runFrames();
+    const auto scroller = list->getComponent<CarouselHorizontalScroller>();
+    const Ref<RectTransform> content = scroller->Content();
+    EXPECT_EQ(GUIUtils::getCenterElementNumber(scroller, item), 2);
+    for (const auto& [width, x, shownX] : {std::tuple(3000.0f, 0.0f, -40.0f), {3000, -100, -140}, {1020, 0, -20}}) {
+        content->setSizeOnAxis(0, width);
+        content->setAnchoredPosition({x, 7});
+        GUIUtils::scrollInitCallback(scroller, item);
+        EXPECT_EQ(content->anchoredPosition(), Vec2(shownX, 7)) << width << " wide from " << x;
+    }
+}
+
+// A portrait 400 below the content's top, reaching 50 above and 60 below itself: its top is in view at a content y
+// of 350 or less, its bottom (200 lower for a menu under it) while y plus the view's height reaches 460 (660).
+TEST_F(InterfaceHelpersTest, AListScrollsJustFarEnoughToShowAPortrait) {
+    const Ref<SceneObject> content = show("{size: [600, 2000], children: [{name: Portrait, size: 100}]}");
+    const Ref<SceneObject> portrait = content->findDescendant("Portrait");
+    portrait->transform()->setLocalPosition({0, -400, 0});
+    const Ref<RectTransform> rect = RectTransform::of(content);
+    struct Case {
+        float y;
+        float scrollHeight;
+        bool isExtraMenu;
+        bool topScroll;
+        float shownY;
+    };
+    for (const Case& scroll : std::initializer_list<Case>{{100, 600, false, false, 100},
+                                                          {400, 600, false, false, 350},
+                                                          {100, 300, false, false, 160},
+                                                          {100, 500, false, false, 100},
+                                                          {100, 500, true, false, 160},
+                                                          {400, 50, false, false, 410},
+                                                          {100, 600, false, true, 350},
+                                                          {100, 300, false, true, 160}}) {
+        rect->setAnchoredPosition({5, scroll.y});
+        GUIUtils::setScrollPortrateRect(portrait, rect, scroll.scrollHeight, scroll.isExtraMenu, {50, 60},
+                                        scroll.topScroll);
+        EXPECT_EQ(rect->anchoredPosition(), Vec2(5, scroll.shownY))
+            << "from " << scroll.y << " in a view " << scroll.scrollHeight << " high, menu " << scroll.isExtraMenu
+            << ", top " << scroll.topScroll;
+    }
+}
+
+// The root stays off the screen while the element's size still changes, and comes back once a frame repeats it; an
+// element destroyed on the way ends the wait and leaves the root where it was sent.
+TEST_F(InterfaceHelpersTest, AnElementIsShownOnceItsSizeHolds) {
+    const Ref<SceneObject> root = show("{size: 400, position: [30, 40], children: [{name: Element, size: 10}]}");
+    const Ref<RectTransform> rootRect = RectTransform::of(root);
+    const Ref<RectTransform> element = RectTransform::of(root->findDescendant("Element"));
+    const Vec2 home = rootRect->anchoredPosition();
+    for (const bool destroyed : {false, true}) {
+        int finished = 0;
+        GUIUtils::waitSize(element, rootRect, Action<>([&finished] { ++finished; }));
+        EXPECT_EQ(rootRect->anchoredPosition(), home + Vec2(10000, 10000));
+        for (int frame = 1; frame <= 3; ++frame) {
+            element->setSizeDelta({10.0f * frame, 10});
+            runFrames();
+            EXPECT_EQ(finished, 0) << "frame " << frame;
+        }
+        if (destroyed) {
+            element->object()->destroyNow();
+        }
+        runFrames(2);
+        EXPECT_EQ(finished, 1);
+        EXPECT_EQ(rootRect->anchoredPosition(), destroyed ? home + Vec2(10000, 10000) : home);
+    }
 }
 
 } // namespace tw

@@ -1,4 +1,6 @@
 #include "base/Format.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -132,6 +134,44 @@ TEST_F(Panels, ATabOpensSwitchesAndClosesItsList) {
     tapAt({20, 400});
     runSeconds(0.3f);
     EXPECT_FALSE(showsText("Settings"));
+}
+
+// On the bar the icon and the lock take the label's state colours, dark while pressed or open; in a list the lock is
+// dark at rest and light while held. Each press slides off its button, so that nothing opens.
+TEST_F(Panels, AButtonsIconAndLockFollowItsPress) {
+    const auto tintOf = [&](const std::string& path) { return objectAt(path)->getComponent<Graphic>()->tint(); };
+    const auto colourOf = [&](const std::string& path) { return objectAt(path)->getComponent<Graphic>()->color(); };
+    const auto whileHeld = [&](const std::string& button, const std::function<void()>& look) {
+        Input::pressTouch(0, pointOn(button));
+        runSeconds(0.3f);
+        look();
+        Input::moveTouch(0, {20, 400});
+        runFrames();
+        Input::releaseTouch(0, {20, 400});
+        runSeconds(0.3f);
+    };
+    const Color black = Color::black();
+    const Color white = Color::white();
+    for (const char* button : {"TransitionPanel/collection", "TransitionPanel/pvp"}) {
+        whileHeld(button, [&] {
+            EXPECT_EQ(tintOf(format("{0}/Icon", button)), black) << button;
+            EXPECT_EQ(tintOf(format("{0}/Text", button)), black) << button;
+        });
+        EXPECT_EQ(tintOf(format("{0}/Icon", button)), white) << button;
+    }
+    whileHeld("TransitionPanel/pvp", [&] { EXPECT_EQ(tintOf("TransitionPanel/pvp/Locked"), black); });
+    EXPECT_EQ(tintOf("TransitionPanel/pvp/Locked"), white);
+
+    tapAndWait("TransitionPanel/quest");
+    EXPECT_EQ(tintOf("TransitionPanel/quest_Selected/Icon"), black) << "the open tab";
+    EXPECT_EQ(colourOf("TransitionPanel/ship/Locked"), black);
+    saveShot("navigation_locked_row");
+    whileHeld("TransitionPanel/ship", [&] {
+        saveShot("navigation_locked_row_held");
+        EXPECT_EQ(tintOf("TransitionPanel/ship/Locked"), white) << "a held row";
+        EXPECT_EQ(colourOf("TransitionPanel/ship/Locked"), white);
+    });
+    EXPECT_EQ(colourOf("TransitionPanel/ship/Locked"), black);
 }
 
 TEST_F(Panels, ALockedTabExplainsItselfAndUnlocksForGood) {

@@ -13,6 +13,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/chat/taunts/TauntBubble.h"
+#include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/UsersLibrary.h"
@@ -41,6 +42,7 @@
 #include "game/gui/core/SimpleWarningWindow.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
+#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
@@ -685,15 +687,19 @@ TEST_F(Widgets, TheBossBarGrowsByTheShareThatWasWon) {
     EXPECT_TRUE(showsText("55 / 100"));
 }
 
-TEST_F(Widgets, AnOutpostsWaitSaysWhatTheBattleTookOffIt) {
+// A battle that took nothing off the wait shows the warning colour and no gain; one that did shows what it took.
+TEST_F(Widgets, AnOutpostsWaitShowsWhatTheBattleTookOffIt) {
     const auto panel = place<ProgressPanelSimple>("GUI/Panels/ProgressPanelSimple");
+    const auto look = [&] {
+        return std::pair(textAt("Subject/_progressAdditionalText"), panel->getComponent<Image>()->color());
+    };
     panel->setBuildingProgressReceived(7200, 1800, 0);
     runSeconds(1);
     saveShot("progress_outpost_defeat");
-    EXPECT_TRUE(showsText("This battle took no time off the wait.")) << "a defeat leaves the bar without a word";
+    EXPECT_EQ(look(), std::pair(std::string(), GUIConstant::ColorWarning()));
     panel->setBuildingProgressReceived(7200, 1800, 600);
     runSeconds(1);
-    EXPECT_FALSE(showsText("took no time off"));
+    EXPECT_EQ(look(), std::pair("-" + TimeFormatter::formatTimeMedium(600), GUIConstant::ColorInfo()));
     EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
 

@@ -98,10 +98,11 @@ bool RectTransform::containsScreenPoint(Vec2 screenPoint, const Ref<Camera>& cam
 Rect RectTransform::screenRect() const {
     const Ref<Canvas> canvas = getComponentInParent<Canvas>(true);
     const Ref<Camera> camera = canvas ? canvas->eventCamera() : nullptr;
-    const std::array<Vec3, 4> corners = worldCorners();
-    Rect box(screenPointOf(corners[0], camera), {});
+    std::array<Vec3, 4> corners = worldCorners();
+    screenPointsOf(corners, camera);
+    Rect box(corners[0].xy(), {});
     for (const Vec3& corner : corners) {
-        box = box.united({screenPointOf(corner, camera), {}});
+        box = box.united({corner.xy(), {}});
     }
     return box;
 }

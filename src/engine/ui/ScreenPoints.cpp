@@ -18,6 +18,23 @@ Vec2 screenPointOf(Vec3 worldPoint, const Ref<Camera>& camera) {
     return camera ? camera->screenToWindow(camera->worldToScreenPoint(worldPoint).xy()) : worldPoint.xy();
 }
 
+// Step by step as the camera places a single point, so that each comes out the same.
+void screenPointsOf(std::span<Vec3> worldPoints, const Ref<Camera>& camera) {
+    if (!camera) {
+        for (Vec3& point : worldPoints) {
+            point.z = 0;
+        }
+        return;
+    }
+    const Mat4 toCamera = camera->worldToCameraMatrix();
+    const Mat4 projection = camera->projectionMatrix();
+    const Rect pixels = camera->pixelRect();
+    for (Vec3& point : worldPoints) {
+        const Vec3 clip = projection.projectPoint(toCamera.transformPoint(point));
+        point = Vec3(camera->screenToWindow(pixels.pointAt({clip.x * 0.5f + 0.5f, clip.y * 0.5f + 0.5f})), 0);
+    }
+}
+
 std::optional<Vec2> pointOnPlane(const Ray& ray, const Mat4& objectToWorld) {
     const Vec3 right = objectToWorld.columns[0].xyz();
     const Vec3 up = objectToWorld.columns[1].xyz();

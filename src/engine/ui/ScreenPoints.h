@@ -3,6 +3,8 @@
 #include "base/Weak.h"
 #include "engine/math/Geometry.h"
 
+#include <span>
+
 namespace tw {
 
 class Camera;
@@ -11,6 +13,8 @@ class Camera;
 // the overlay, whose world units are those pixels.
 Ray rayThroughScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera);
 Vec2 screenPointOf(Vec3 worldPoint, const Ref<Camera>& camera);
+/// The same for several points, in place, their depth dropped; the camera's matrices are worked out once for them.
+void screenPointsOf(std::span<Vec3> worldPoints, const Ref<Camera>& camera);
 
 /// Where the ray meets the plane z = 0 of an object, in the object's own space. It needs no inverse, so it also serves
 /// for an object whose z scale is 0.

@@ -45,6 +45,9 @@ void GraphicsServices::registerServices(IIoC& ioc) {
 void installGameGraphics() {
     visualRandom() = Random(kVisualSeed);
     ComponentClasses::add<CameraPitching, Cameras::Transition>();
+    // No scene of ours places an environment override: each sets its own fog in its lighting, and all share one far
+    // focus that blurs nothing in the distance, so none needs values of its own on top. It stays listed for a scene
+    // that borrows another's lighting.
     ComponentClasses::add<DofAutofocus, EnvironmentOverride, ImageEffects>();
     ComponentClasses::add<PieChartRender>();
     ComponentClasses::add<Buoyancy, PlaneOcean, ShoremapBaker, VertexAnimationController, Waves>();

@@ -55,6 +55,8 @@ void installSequences() {
     ComponentClasses::add<ActivateParticle, PlayAudio, PlayAudioTimed>();
     ComponentClasses::add<ChangeWeaponVisible, HeroChangeWeapon, HeroChangeWeaponHands, HeroDamage, Trail>();
     ComponentClasses::add<ShowAbilityName, ShowBuffs, ShowCurrentTactic, ShowGestureGlobal, ShowTactics, ShotApply>();
+    // No battle cutscene of ours carries a dolly zoom: their shots move and shake the camera but keep its lens. The
+    // item stays listed, so that a shot that wants one names it like any other.
     ComponentClasses::add<BattleCameraShaker, CameraFov, CameraFovAnimate, CameraRoomForTactics, CameraShake,
                           DollyZoomEvent, ProtectCameraFromWallClip, RainController>();
     StateBehaviours::add<ShowLevelBehaviour>();

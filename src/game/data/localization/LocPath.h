@@ -47,7 +47,6 @@ std::string Description(ItemType type, std::string_view itemId);
 namespace Building {
 inline constexpr char Progress[] = "dialog/pvp_building/progress";
 inline constexpr char Progress_Claim[] = "dialog/pvp_building/progress_claim";
-inline constexpr char Progress_None[] = "dialog/pvp_building/progress_none";
 } // namespace Building
 
 namespace RegionObjects {

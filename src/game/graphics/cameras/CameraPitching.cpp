@@ -2,6 +2,7 @@
 
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/scene/SceneUtils.h"
 
 namespace tw {
 
@@ -34,7 +35,8 @@ void CameraPitching::Swayed::sway(float drift, float roll) const {
 
 void CameraPitching::whenStarted() {
     _camera = Swayed::from(transform());
-    if (const Ref<SceneObject> skybox = SceneObject::findActive("Skybox")) {
+    // Among all loaded objects: a sky box switched off now and on later sways from then on.
+    if (const Ref<SceneObject> skybox = SceneUtils::objectByNameFromAll("Skybox")) {
         _skybox = Swayed::from(skybox->transform());
     }
 }

@@ -54,6 +54,8 @@ void EnvironmentOverride::toggleDoF(bool overrided) {
     service<ILog>()->Log(LogLevels::Debug, LogTag, overrided ? "DoF - Overrided" : "DoF - Original");
 }
 
+// Disabled before it saved the scene's fog, or with the depth of field alone to override, it leaves the fog as it found
+// it: writing "off" and a density of 0 there would switch off a fog the scene has of its own.
 void EnvironmentOverride::toggleFog(bool overrided) {
     if (!overrided && !_originalFog) {
         return;

@@ -284,6 +284,7 @@ BlurPass& ImageEffects::blurPass() {
 
 Ptr<Texture> ImageEffects::ApplyEffect(const Ptr<Texture>& image, TextureEffect effect) {
     const Graphics::KeptDrawing drawing;
+    // Without a depth buffer: the blur reads and writes colour alone.
     const Ptr<RenderTexture> work = RenderTexture::getTemporary(image->width(), image->height());
     const Ptr<RenderTexture> result = RenderTexture::getTemporary(image->width(), image->height());
     switch (effect) {

@@ -59,6 +59,8 @@ void ImageEffects::runChain() {
         setDofConstants();
         const DofTextures focus = hasVisibleDof() ? renderDof() : DofTextures();
         const Ptr<RenderTexture> glow = bloom.enabled ? renderBloom(focus.blurred) : nullptr;
+        // No colour-space keyword goes with the colour steps: the engine draws in gamma space alone, with no linear
+        // targets, so the final pass's shader has one way to read its colours.
         _colorTables.applyCorrection(*_material, colorCorrection);
         _colorTables.applyLookup(*_material, _lut, _colorGrading);
         warmUpDof();

@@ -5,7 +5,7 @@
 namespace tw {
 
 /// What each quality level switches on, as the packaged text "graphicsSettings" gives it. No field is marked as a
-/// static or a dynamic setting: nothing would read such a mark.
+/// static or a dynamic setting, and there is no marker type with a flag for it: nothing would apply one or read it.
 class GraphicsSettings : public Record {
     TW_RECORD(GraphicsSettings);
 

@@ -77,8 +77,9 @@ void QualityManager::setEngineConfigurationByName(const std::string& name) {
     _settings->SetQualityLevel(name);
 }
 
-// The vertical sync stays on: the frame loop paces the frames itself, and swapping at the display's refresh only keeps
-// a paced frame from tearing on a desktop display (a phone's compositor syncs regardless).
+// The vertical sync stays on (the window sets it where it is made): this build runs in a desktop window, which tears
+// without it, while the frame loop paces the frames at the target rate either way. A phone build, whose compositor
+// syncs every frame itself, sets the count to 0 here.
 void QualityManager::applyGraphicSettings() {
     Application::setTargetFrameRate(static_cast<int>(GraphicsSettings::TargetFps::Fps30));
     if (const Ptr<GraphicsSettings::Data> current = _settings->CurrentSettings()) {

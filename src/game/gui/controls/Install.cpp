@@ -34,6 +34,9 @@ void installControls() {
                           ButtonAnimation, PressButtonEffect, BlinkEffect>();
     ComponentClasses::add<CarouselHorizontalScroller, CarouselVerticalScroller, CarouselChatScroller, ItemsListView,
                           TabButton, TabPanel>();
+    // No template of ours places the grid or the title-and-owner row yet: the kit parts rows and cells by spacing on
+    // its panels, never by ruled lines, and our labels shrink or wrap rather than end in an ellipsis. Both stay
+    // listed, so that a template that wants one names it like any other component.
     ComponentClasses::add<HorizontalLightLayoutGroup, VerticalLightLayoutGroup, LightLayoutGroupLateUpdater, GUIGrid,
                           TextEllipsisLayoutGroup>();
     ComponentClasses::add<ScrollTransfer, ClampedScroll, Swipe, PaginationPanel>();

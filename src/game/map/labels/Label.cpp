@@ -21,7 +21,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace tw {
 namespace {
@@ -59,6 +62,18 @@ bool reachInto(const Rect& one, const Rect& other) {
     return both.width > kTouchingPixels && both.height > kTouchingPixels;
 }
 
+/// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
+/// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
+template <class T>
+const T* componentAs(const Component& component) {
+    static std::unordered_map<const std::type_info*, bool> kinds;
+    const auto [kind, added] = kinds.try_emplace(&typeid(component));
+    if (added) {
+        kind->second = dynamic_cast<const T*>(&component) != nullptr;
+    }
+    return kind->second ? dynamic_cast<const T*>(&component) : nullptr;
+}
+
 /// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
 /// the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each costs a
 /// good part of a map frame.
@@ -74,19 +89,29 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     rects.clear();
     const Vec2 screen = Screen::size();
     // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
-    // portrait takes taps of its own.
+    // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
+    // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
     const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
-        for (const Ref<Graphic>& picture : holder->getComponentsInChildren<Graphic>()) {
-            if (!picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                picture->object()->isChildOf(container) || container->isChildOf(picture->object()) ||
-                (menu && picture->object()->isChildOf(menu))) {
-                continue;
+        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+            if (&object == container.get() || &object == menu.get() || !object.activeInHierarchy()) {
+                return;
             }
-            const Rect box = picture->rectTransform()->screenRect();
-            if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-                rects.push_back(box);
+            for (const Ptr<Component>& component : object.componentList()) {
+                const auto* picture = componentAs<Graphic>(*component);
+                if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
+                    container->isChildOf(&object)) {
+                    continue;
+                }
+                const Rect box = picture->rectTransform()->screenRect();
+                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
+                    rects.push_back(box);
+                }
             }
-        }
+            for (const Ptr<SceneObject>& child : object.childList()) {
+                visit(*child);
+            }
+        };
+        visit(*holder);
     };
     if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
         rects = bar->shownScreenRects();
@@ -250,14 +275,31 @@ float pastControl(const List<Rect>& boxes, Vec2 direction, const Rect& control) 
     return further;
 }
 
+/// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
+/// overlap one of them along `across` by more than the rims.
+List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
+    List<Rect> level;
+    for (const Rect& control : controls) {
+        if (boxes.any([&](const Rect& box) {
+                return std::min(box.max()[across], control.max()[across]) -
+                           std::max(box.min()[across], control.min()[across]) >
+                       kTouchingPixels;
+            })) {
+            level.push_back(control);
+        }
+    }
+    return level;
+}
+
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
-/// within `kSlidesPastControls`.
-std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& controls) {
+/// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
+/// level with them there, as `levelWith` finds them.
+std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
         const List<Rect> moved = shifted(boxes, slide);
         float further = 0;
-        for (const Rect& control : controls) {
+        for (const Rect& control : level) {
             further = std::max(further, pastControl(moved, direction, control));
         }
         if (further <= 0) {
@@ -274,20 +316,29 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 /// another, slides out from under the first and then along the second.
 std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
     std::optional<Vec2> best;
-    const auto consider = [&](const std::optional<Vec2>& slide) {
-        if (slide && standsClear(boxes, *slide, controls) && (!best || slide->length() < best->length())) {
+    const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
+        if (slide && standsClear(boxes, *slide, others) && (!best || slide->length() < best->length())) {
             best = slide;
         }
     };
+    // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
+    // them there: those are sorted out once for each straight way's axis, and once for each turn.
+    std::optional<List<Rect>> levelAcross[2];
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        const int across = direction.x != 0 ? 1 : 0;
         if (!turning) {
-            consider(slideAlong(boxes, Vec2(), direction, controls));
+            if (!levelAcross[across]) {
+                levelAcross[across] = levelWith(boxes, across, controls);
+            }
+            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across]), *levelAcross[across]);
             continue;
         }
         for (const Rect& control : controls) {
             if (const float past = pastControl(boxes, direction, control); past > 0) {
-                for (const Vec2 across : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                    consider(slideAlong(boxes, direction * past, across, controls));
+                const Vec2 turn = direction * past;
+                const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+                for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
+                    consider(slideAlong(boxes, turn, side, level), level);
                 }
             }
         }
@@ -497,15 +548,25 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
+// In the order of a search for the images below it: parents before children, what is switched off passed over.
 List<Rect> Label::shownPictures() const {
     List<Rect> boxes;
-    for (const Ref<Image>& picture : object()->getComponentsInChildren<Image>()) {
-        if (picture->isActiveAndEnabled() && picture->raycastTarget()) {
-            if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                boxes.push_back(drawn);
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
+        for (const Ptr<Component>& component : part.componentList()) {
+            if (const auto* picture = componentAs<Image>(*component);
+                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
+                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+                    boxes.push_back(drawn);
+                }
             }
         }
-    }
+        for (const Ptr<SceneObject>& child : part.childList()) {
+            if (child->activeSelf()) {
+                visit(*child);
+            }
+        }
+    };
+    visit(*object());
     return boxes;
 }
 

@@ -22,7 +22,9 @@ void DefaultButton::whenStarted() {
     setDefaultButton(this);
 }
 
-// A noted object that has been destroyed since reads as empty, so the selection is then cleared.
+// A noted object that has been destroyed since reads as empty, so the selection is then cleared. A button destroyed
+// before its first frame never took the selection and has nothing to hand back: setting its empty noted object would
+// clear a selection that another default button holds.
 void DefaultButton::whenDestroyed() {
     if (_holdsSelection) {
         setDefaultButton(_previous);

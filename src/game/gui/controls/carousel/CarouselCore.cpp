@@ -403,6 +403,10 @@ void CarouselCore::showInsertedHead(bool mayAddView, float slack) {
         }
         return;
     }
+    // Asked before a short chat gains its view: a view for the new message at the bottom must stand next to the one
+    // showing the message before it. Views swapped away from the head would leave the messages between them without
+    // a view, and scrolling back binds the new message anyway. A short chat holds, as a rule, a view for every message,
+    // and so passes here wherever it is scrolled.
     const bool showsNewest = indexOf(_items.back()) <= viewCount();
     if (!showsNewest || indexOf(_items.front()) == 0) {
         return;

@@ -100,8 +100,7 @@ void ProgressPanelSimple::setBuildingProgressReceived(int overallTime, int oldTi
         showReached();
     } else {
         _progressText->setText(TimeFormatter::formatTimeLong(timeLeft));
-        // A battle that took nothing off the wait says so, or the bar would stand there without a word.
-        _progressAdditionalText->setText(additionalTime < 1 ? localized(LocPath::Building::Progress_None)
+        _progressAdditionalText->setText(additionalTime < 1 ? ""
                                                             : "-" + TimeFormatter::formatTimeMedium(additionalTime));
         colorize(additionalTime < 1 ? GUIConstant::ColorWarning() : GUIConstant::ColorInfo());
     }

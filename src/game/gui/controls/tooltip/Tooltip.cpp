@@ -176,6 +176,8 @@ void Tooltip::createDataText(Type type) {
 
 Routine Tooltip::showNextFrame() {
     co_await nextFrame;
+    // The target may have gone, or been hidden, in the frame before the tooltip shows: there is then nothing to place
+    // it by or to point at, and a tooltip about a hidden control would outlive it, so it closes instead.
     const Ref<RectTransform> appendTo = RectTransform::of(_settings->appendToGO);
     if (!appendTo || !appendTo->object()->activeInHierarchy()) {
         close();
@@ -201,6 +203,7 @@ Routine Tooltip::showNextFrame() {
 void Tooltip::writeTexts() {
     const bool plain = _settings->possibleMultiLanguagesDescription;
     _tooltipTitle->setText(_settings->title);
+    // An empty title would still take its line in the tooltip's layout group and leave a gap above the text.
     _tooltipTitle->object()->setActive(!_settings->title.empty());
     tooltipText()->setText(_settings->description.value());
     if (_settings->forData == Type::hero_requirement) {

@@ -64,7 +64,9 @@ class Tooltip : public GUIView {
         Ref<SceneObject> appendToGO;
         std::optional<ScreenPart> ForceScreenPart;
         /// Opens level with `appendToGO` and out to its side, towards the screen's middle, rather than above or below
-        /// it: for a target in a column of rows, whose neighbours must stay in view.
+        /// it: for a target in a column of rows, whose neighbours must stay in view. Ours beyond the four corners: the
+        /// battle's tactic panel stands in such a column, where a tooltip above or below would cover the tactics
+        /// the player is choosing between.
         bool beside = false;
 
         std::optional<Type> forData;

@@ -28,6 +28,8 @@ class GUIFontLocalized : public Component {
     void update(bool forced);
     bool updated() const { return _updated; }
     bool firstUpdate() const { return !_updated; }
+    // There is no call to clear `_updated` again: templates are YAML written by hand and read once per run, never
+    // edited in a running client, and at run time such a call would do nothing anyway.
 
 protected:
     void whenCreated() override { update(false); }

@@ -45,8 +45,8 @@ List<NavigationEntry> pvpRows() {
     };
 }
 
-// The daily rewards and the daily quests are ours beyond the tab's other goals; they sit here with them, as this is
-// where a player looks for what there is to claim.
+// The daily rewards and the daily quests have no other lasting way in: only their toasts open the daily reward list and
+// the quest window, and a toast passes. Without these two rows a player who missed one could not reach either window.
 List<NavigationEntry> questRows() {
     return {
         {.name = "vip_payments"},

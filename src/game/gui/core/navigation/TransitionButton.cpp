@@ -50,13 +50,30 @@ void LockableTransition::runClickedOrTooltip(const std::string& buttonName, cons
     onClickBlocked.callIfSet();
 }
 
-// Here and on the tabs only the ground and the label change colour: the icons are painted in their own.
+namespace {
+
+/// The parts that take the content colour, each when the template has it: the label, the icon and the lock.
+List<Ref<Graphic>> contentParts(ObjectArg button) {
+    List<Ref<Graphic>> parts{SceneUtils::findChildRecursive<Text>(button, "Text"),
+                             SceneUtils::findChildRecursive<Image>(button, "Icon"),
+                             SceneUtils::findChildRecursive<Image>(button, "Locked")};
+    parts.removeIf([](const Ref<Graphic>& part) { return !part; });
+    return parts;
+}
+
+} // namespace
+
+// The icon and the lock darken with the label while the button is pressed. The pictures of the bar's template
+// ("_buttonTemplate" of "GUI/Panels/TransitionPanel") are in colour, so a pressed button or an open tab shows them as
+// black shapes; on the light ground, beside the black label, they still read, and the look tells the pressed or open
+// button from the others.
 void TransitionButton::initAsButton(const std::string& buttonName, Action<> onClick, Action<> onClickBlocked) {
     button()->setTransition(Transition::ColorTint);
-    if (const Ref<Text> label = SceneUtils::findChildRecursive<Text>(object(), "Text")) {
-        button()->addTargetGraphic(label, GUIConstant::colorBlockContent(1, 1));
+    for (const Ref<Graphic>& part : contentParts(object())) {
+        button()->addTargetGraphic(part, GUIConstant::colorBlockContent(1, 1));
     }
     button()->setColors(GUIConstant::colorBlockBackground(TransitionPanel::InactiveColor.a, 1));
+    getComponent<Image>()->setColor(Color::white());
     button()->onClickSingle += bind(this, [=, this] { runClickedOrTooltip(buttonName, onClick, onClickBlocked); });
     getComponent<TabButton>()->setEnabled(false);
     // Setting the colours repaints the button at once, so it needs no switching off and on to show them.
@@ -89,8 +106,8 @@ void TransitionButtonColor::init(Color activeContent, Color activeBackground, Co
 }
 
 void TransitionButtonColor::swapColorToActive(bool active, float duration) {
-    if (const Ref<Text> label = SceneUtils::findChildRecursive<Text>(object(), "Text")) {
-        label->crossFadeTint(active ? _activeContent : _inactiveContent, duration);
+    for (const Ref<Graphic>& part : contentParts(object())) {
+        part->crossFadeTint(active ? _activeContent : _inactiveContent, duration);
     }
     if (const Ref<Image> background = getComponent<Image>()) {
         background->crossFadeTint(active ? _activeBackground : _inactiveBackground, duration);

@@ -245,6 +245,8 @@ void TransitionPanel::changeStateAllTypeTabs(bool selected) {
     }
 }
 
+// The wheel counts as a touch: it is the desktop's stand-in for a pinch, whose fingers going down on the map close the
+// list on a phone as any other touch there does.
 void TransitionPanel::frameUpdate() {
     if (!_activeTab || _isOneElementInteractiveLock || !Input::pointerDownOrWheel()) {
         return;

@@ -26,12 +26,16 @@ TW_TABLE(TransitionSubbutton) {
 }
 
 // The label's key is the list's own with the row's name filled in ("navigation/{0}"), so the name goes in as its
-// injection. As on the bar, only the ground and the label take the state colours: the icon and the lock are painted
-// in their own.
+// injection. The icon is not tinted, for the reason at `changeSelected`.
 void TransitionSubbutton::init(const std::string& buttonName, Action<> onClick, bool isEven, Delegate<bool()> shown) {
     translate({buttonName});
     button()->setTransition(Transition::ColorTint);
-    button()->addTargetGraphic(_label, GUIConstant::colorBlockBackground(1, 1));
+    for (const Ref<Graphic>& part : List<Ref<Graphic>>{_label, _lock}) {
+        if (part) {
+            button()->addTargetGraphic(part, GUIConstant::colorBlockBackground(1, 1));
+        }
+    }
+    getComponent<Image>()->setColor(Color::white());
     changeButtonEven(isEven);
     button()->onClickSingle += bind(this, [=, this] { runClickedOrTooltip(buttonName, onClick, {}); });
     initMonoChromeEffect();
@@ -57,10 +61,14 @@ void TransitionSubbutton::changeButtonEven(bool isEven) {
     button()->setColors(GUIConstant::colorBlockContent(isEven ? 0.6f : 0.8f, 1));
 }
 
-// The lock keeps its own colours, like the icon: painted with the monochrome parts it would turn to a black shape.
+// The icon takes no state tint and here only `_selected`, white as a rule, so it keeps its own colours. The rows of
+// "GUI/Widgets/TransitionSubbutton" show colour pictures, several drawn on a round or solid ground: tinted dark at
+// rest, as the label is, each would turn to a black shape and some to a plain disc, and the lists would no longer tell
+// their rows apart at a glance. The lock is a small glyph that reads in either colour, so it follows the label.
 void TransitionSubbutton::changeSelected(bool isSelected) {
     paint(_label, _selected);
     paint(_icon, _selected);
+    paint(_lock, isSelected ? _selected : _deselected);
     paint(_labelMono, isSelected ? _selected : _deselected);
     paint(_backMono, isSelected ? _deselected : _selected);
 }

@@ -60,6 +60,9 @@ void updateLayout(ObjectArg layoutGroup, bool forceUpd) {
     LayoutRebuilder::forceRebuild(layoutGroup);
 }
 
+// No view of ours calls this now: the tooltip rebuilds its layout at once, which our layout can do, and so measures
+// itself in the frame it opens. It stays for a view whose size settles only over several frames, such as one whose
+// parts are filled in by a routine.
 void waitSize(RectRef element, RectRef root, Action<> onComplete) {
     if (root) {
         root->setAnchoredPosition(root->anchoredPosition() + kOffScreen);

@@ -54,6 +54,8 @@ std::string ToRoman(int number) {
     return std::string(kTens[number / 10]) + kUnits[number % 10];
 }
 
+// A ten-digit number is grouped in threes like any other, "1 234 567 890": a first group of four digits would be a
+// wrong grouping, not a style, and would read as a misprint beside the other numbers.
 std::string formatNumber(std::int64_t number, bool ignoreSixDigit) {
     if (ignoreSixDigit && number >= 100000) {
         return toString(number);
