@@ -278,6 +278,30 @@ TEST_F(HeroCards, APressDimsThePortraitAndItsFiguresButNotItsMarks) {
     saveShot("hero_card_darkened");
 }
 
+// A card that shows the bot's crew as free counts down to the next stamina only for a hero without any left.
+TEST_F(HeroCards, ABotCrewHeroCountsDownOnlyWhenItsStaminaIsGone) {
+    attachAddOns();
+    card->stamina->ignoreBotStatus = true;
+    const Ref<Text> countdown = card->object()->findDescendant("_recoveryText")->getComponent<Text>();
+    const struct {
+        int stamina;
+        bool counts;
+    } cases[] = {{0, true}, {10, false}};
+    for (const auto& expected : cases) {
+        const Hero shown = hero("pip");
+        shown->status = GOHeroStatus::bot_team;
+        shown->stamina = expected.stamina;
+        shown->stamina_timestamp = standin().now() + 50;
+        fill(shown);
+        runSeconds(1);
+        const std::string first = countdown->text();
+        runSeconds(2);
+        EXPECT_EQ(countdown->text() != first, expected.counts)
+            << "with stamina " << expected.stamina << ": " << first << " then " << countdown->text();
+        EXPECT_EQ(countdown->object()->activeInHierarchy(), expected.counts) << "with stamina " << expected.stamina;
+    }
+}
+
 TEST_F(HeroCards, TheRibbonTakesTheRaritysBorderAndALevelShowsWholeWhateverFadedIt) {
     const Hero shown = hero("pip");
     fill(shown);

@@ -116,6 +116,8 @@ void HeroPortraitExperience::setLockPosition() {
     placeLock();
 }
 
+// Our smaller cards are laid out smaller rather than scaled down whole, so the anchor, the padlock's place on a large
+// card, would leave a smaller card's top; the height goes with the card's.
 void HeroPortraitExperience::placeLock() {
     const float scale = portrait->currentSizeDelta.y / kLargeCardHeight;
     _lockRect->setAnchoredPosition({HeroInfoAnchor.x, HeroInfoAnchor.y * scale});

@@ -347,6 +347,8 @@ void HeroInfoScreen::heroSaveChangeColor(const Payload& parameter) {
         return;
     }
     _lockHeroInfoWindow = true;
+    // The paint requests take the key of the player's record of the hero, its id; the model's hero name is the same
+    // text for every hero of ours, but the id is what the request is defined by.
     const Action<> save = [model = service<IGearModel>(), heroId = _playerHero->id, slot = text::parseInt((*texts)[0]),
                            paint = (*texts)[1]] {
         model->heroAddColor(heroId, slot, GOInventoryType::gear_paint, paint);
