@@ -92,6 +92,20 @@ TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
     EXPECT_TRUE(canTap("_enhancePreviewButton"));
 }
 
+// A window that offers no recolouring shows own and plain heroes, and takes the repaint lock, all the same.
+TEST_F(HeroInfo, AWindowWithoutARecolourButtonShowsEveryHero) {
+    startGame();
+    open({hero("nalu"), service<IHeroesLibrary>()->heroById("smuggler")});
+    const Ref<HeroInfoWindow> window = SceneObject::findOfType<HeroInfoWindow>();
+    window->object()->findDescendant("_recolorButton")->destroyNow();
+    window->setIsLockRecolor(true);
+    swipe(-200);
+    EXPECT_EQ(modelName(), "smuggler");
+    swipe(-200);
+    EXPECT_EQ(modelName(), "nalu");
+    EXPECT_TRUE(canTap("_enhancePreviewButton"));
+}
+
 TEST_F(HeroInfo, DraggingTurnsTheHero) {
     startGame();
     open({hero("nalu")});

@@ -112,6 +112,7 @@ private:
     void upgrade();
     void enhance(Recompense currency);
     void refreshSkipPrice();
+    void showRecolorButton(bool shown);
     void openCustomization();
     void raiseCloseCustomization(Ref<IGUIDialog> window) { onCloseCustomization(window); }
 
@@ -173,6 +174,7 @@ private:
     Ref<Text> _enhanceText;
     Ref<Text> _enhanceBattlePointsText;
     Ref<Text> _enhancePreviewText;
+    /// Absent from a window that offers no recolouring.
     Ref<LockableButton> _recolorButton;
 
     LazyInjection<IHeroCollectionModel> _collectionModel;
