@@ -125,7 +125,7 @@ private:
     bool hasEquipment() const;
     void loadEquipment(Hero before);
     void refreshEquipment();
-    void loadHeroGear(Hero before);
+    void loadHeroGear(Hero before, bool fullRefresh);
     void loadHeroGems(Hero before);
     void loadHeroBooks(Hero before);
     void loadSpecialTab(HeroInfoLayout layout, const Ref<SceneObject>& holders, Items& items, const Wrappers& data,
