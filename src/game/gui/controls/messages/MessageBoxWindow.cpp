@@ -188,7 +188,9 @@ void MessageBoxWindow::showTexts(const Params& parameters) {
         descriptionLabel->setText(text::join(parameters.descriptionLocales.map(localized), "\n\n"));
     }
 
-    if (parameters.titleLocale.empty()) {
+    if (parameters.titleLocale.empty() && parameters.titleType == TitleType::none) {
+        titleLabel->setText("");
+    } else if (parameters.titleLocale.empty()) {
         localization()->translate(titleLabel, parameters.titleType == TitleType::error ? "error" : "message");
     }
     write(titleLabel, parameters.titleLocale);
