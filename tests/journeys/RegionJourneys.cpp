@@ -84,6 +84,7 @@ TEST_F(RegionJourney, TheBackKeyOnTheMapAsksUntitledWhetherToLeaveTheGame) {
     const Ref<MessageBoxWindow> question = topWindow<MessageBoxWindow>();
     saveShot("ExitQuestion");
     EXPECT_EQ(question->titleLabel->text(), "");
+    EXPECT_FALSE(question->titleLabel->object()->activeInHierarchy()) << "nor an empty plate";
     EXPECT_EQ(question->descriptionLabel->text(), "Drop anchor and leave the game?");
     EXPECT_EQ(question->okButtonLabel->text(), "Yes");
     EXPECT_EQ(question->cancelButtonLabel->text(), "No");

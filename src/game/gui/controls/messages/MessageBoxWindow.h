@@ -21,7 +21,7 @@ class MessageBoxWindow : public GUIDialog {
     static constexpr char RequestRefusedLocale[] = "error/request/general";
 
     enum class ButtonsType { Ok, OkCancel, OkClose, OkCancelClose };
-    /// `none` leaves the title empty.
+    /// `none` shows the box without a title.
     enum class TitleType { message, error, none };
 
     /// An empty key leaves the label as it is.
