@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/style/GUISettings.h"
+#include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/roster/cards/HeroCarouselPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitAnimationExtension.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
@@ -207,6 +209,96 @@ TEST_F(HeroCards, TheLongestFiguresFitEverySizeAtTheLeastSizeOfType) {
             EXPECT_GE(label->fittedFontSize(), kLeastFontSize) << figure.label << " on a card of size " << int(size);
             EXPECT_FALSE(label->overflows()) << figure.label << " on a card of size " << int(size);
         }
+    }
+}
+
+// A pressed or darkened card dims its portrait, figures and bars; its marks of gear, gems, hire and faction and the
+// bar's plate and hire padlock keep their own colours.
+TEST_F(HeroCards, APressDimsThePortraitAndItsFiguresButNotItsMarks) {
+    attachAddOns();
+    const Hero shown = hero("bram");
+    shown->status = GOHeroStatus::recovery;
+    fill(shown);
+    card->setMercInfo(true, 3600);
+    card->setFactionBuff(true);
+    card->toggleGear(true);
+    runSeconds(1);
+    const List<Ref<Graphic>> dimmed = card->button()->targetGraphics();
+    const auto dims = [&](Ref<SceneObject> part, std::string_view path) {
+        for (const std::string& name : text::split(path, '/')) {
+            part = part->findDescendant(name);
+        }
+        return dimmed.contains(part->getComponent<Graphic>());
+    };
+    const Ref<SceneObject> face = card->object();
+    const Ref<SceneObject> bar = card->experience->object();
+    const struct {
+        Ref<SceneObject> under;
+        const char* part;
+        bool dimmed;
+    } cases[] = {
+        {face, "HeroPortrait", true},
+        {face, "Rarity", true},
+        {face, "WeightBack", true},
+        {face, "WeightText", true},
+        {face, "_lvlRect", true},
+        {face, "LevelText", true},
+        {face, "Star", true},
+        {face, "_frame", false},
+        {face, "GearText", false},
+        {face, "_gearImage", false},
+        {face, "_gearPanelRect", false},
+        {face, "_footerRect", false},
+        {face, "_mercIcon", false},
+        {face, "_mercRecovery", false},
+        {face, "_factionBuffIcon", false},
+        {face, "_recoveryText", true},
+        {bar, "_frame", true},
+        {bar, "_expText", true},
+        {bar, "_slider/_fill", true},
+        {bar, "_sliderAdditional/_fill", true},
+        {bar, "_arrow", true},
+        {bar, "_lock/Lock", true},
+        {bar, "_background", false},
+        {bar, "_lockIcon", false},
+    };
+    for (const auto& expected : cases) {
+        EXPECT_EQ(dims(expected.under, expected.part), expected.dimmed)
+            << expected.part << (expected.under == bar ? " of the bar" : "");
+    }
+    for (const Ref<GearItem>& slot : face->getComponentsInChildren<GearItem>(true)) {
+        for (const Ref<Graphic>& graphic : slot->getComponentsInChildren<Graphic>(true)) {
+            EXPECT_FALSE(dimmed.contains(graphic)) << graphic->object()->name() << " of a gem or book";
+        }
+    }
+    // Only a card that answers a press is tinted at all.
+    card->button()->onClick += [] {};
+    card->setDarkened(true);
+    runSeconds(0.5f);
+    saveShot("hero_card_darkened");
+}
+
+// A card that shows the bot's crew as free counts down to the next stamina only for a hero without any left.
+TEST_F(HeroCards, ABotCrewHeroCountsDownOnlyWhenItsStaminaIsGone) {
+    attachAddOns();
+    card->stamina->ignoreBotStatus = true;
+    const Ref<Text> countdown = card->object()->findDescendant("_recoveryText")->getComponent<Text>();
+    const struct {
+        int stamina;
+        bool counts;
+    } cases[] = {{0, true}, {10, false}};
+    for (const auto& expected : cases) {
+        const Hero shown = hero("pip");
+        shown->status = GOHeroStatus::bot_team;
+        shown->stamina = expected.stamina;
+        shown->stamina_timestamp = standin().now() + 50;
+        fill(shown);
+        runSeconds(1);
+        const std::string first = countdown->text();
+        runSeconds(2);
+        EXPECT_EQ(countdown->text() != first, expected.counts)
+            << "with stamina " << expected.stamina << ": " << first << " then " << countdown->text();
+        EXPECT_EQ(countdown->object()->activeInHierarchy(), expected.counts) << "with stamina " << expected.stamina;
     }
 }
 

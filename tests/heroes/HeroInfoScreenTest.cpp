@@ -2,10 +2,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
+#include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/GearData.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
+#include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/ListMonitor.h"
@@ -87,6 +90,20 @@ TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
     for (const char* button : {"_enhancePreviewButton", "_gearTab", "_recolorButton"}) {
         EXPECT_FALSE(canTap(button)) << button;
     }
+    swipe(-200);
+    EXPECT_EQ(modelName(), "nalu");
+    EXPECT_TRUE(canTap("_enhancePreviewButton"));
+}
+
+// A window that offers no recolouring shows own and plain heroes, and takes the repaint lock, all the same.
+TEST_F(HeroInfo, AWindowWithoutARecolourButtonShowsEveryHero) {
+    startGame();
+    open({hero("nalu"), service<IHeroesLibrary>()->heroById("smuggler")});
+    const Ref<HeroInfoWindow> window = SceneObject::findOfType<HeroInfoWindow>();
+    window->object()->findDescendant("_recolorButton")->destroyNow();
+    window->setIsLockRecolor(true);
+    swipe(-200);
+    EXPECT_EQ(modelName(), "smuggler");
     swipe(-200);
     EXPECT_EQ(modelName(), "nalu");
     EXPECT_TRUE(canTap("_enhancePreviewButton"));
@@ -225,6 +242,39 @@ TEST_F(HeroInfo, AFullSetIsFused) {
     checkLooks("HeroInfoWindowFused");
     runSeconds(4);
     EXPECT_FALSE(SceneObject::findActive("_gearLayout(Clone)"));
+}
+
+// The announcement of a fuse flies over the hero who fused only: a hire of the same hero shown in its place ends it.
+TEST_F(HeroInfo, AFusesAnnouncementLeavesWhenAHireOfTheSameHeroIsShown) {
+    startGame();
+    open({hero("bram")});
+    press("_gearTab");
+    const Ptr<PlayerHero> fused = PlayerHeroExtension::copy(hero("bram"));
+    fused->goHero = make<GOHero>(*fused->goHero);
+    ++fused->goHero->GearLevel;
+    service<IHeroCollectionModel>()->onHeroUpdated(hero("bram"), fused);
+    waitForInterface();
+    ASSERT_TRUE(SceneObject::findActive("_gearLayout(Clone)"));
+
+    const Ptr<PlayerHero> hired = PlayerHeroExtension::copy(fused);
+    hired->expired_at = standin().now() + 3600;
+    service<IHeroCollectionModel>()->onHeroUpdated(fused, hired);
+    runFrames(2);
+    EXPECT_FALSE(SceneObject::findActive("_gearLayout(Clone)"));
+}
+
+// A change of the inventory that leaves the chosen tab with nothing to show gives the hero tab back.
+TEST_F(HeroInfo, ATabThatAnInventoryChangeEmptiesGivesWayToTheHeroTab) {
+    startGame();
+    open({hero("bram")});
+    press("_gemsTab");
+    ASSERT_TRUE(SceneObject::findActive("_gemsLayout"));
+    hero("bram")->goHero->Gems.clear();
+    service<IGearModel>()->onGearInventoryChanged();
+    waitForInterface();
+    EXPECT_FALSE(SceneObject::findActive("_gemsLayout"));
+    EXPECT_FALSE(SceneObject::findActive("_gemsTab"));
+    EXPECT_TRUE(SceneObject::findActive("_heroLayout"));
 }
 
 TEST_F(HeroInfo, BagsOpenOneAfterAnother) {

@@ -1,7 +1,14 @@
 #include "game/heroes/development/tasks/HeroTasksPresenter.h"
 #include "base/Weak.h"
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/HeroEnums.h"
+#include "game/data/heroes/HeroTasks.h"
+#include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/style/GUIConstant.h"
+#include "game/heroes/development/tasks/views/HeroRequirementItem.h"
 #include "game/heroes/development/tasks/views/HeroTaskItem.h"
 #include "game/heroes/development/tasks/views/HeroTaskPrepareWindow.h"
 #include "game/heroes/development/tasks/views/HeroTasksListWindow.h"
@@ -40,6 +47,29 @@ protected:
         ASSERT_EQ(topWindowName(), "HeroTaskPrepareWindow");
     }
 };
+
+// Each epic slot shimmers through a copy of the epic material of its own, which a slot shown again as rare gives up.
+TEST_F(HeroTasksPresenterTest, EachEpicSlotShimmersThroughAMaterialOfItsOwn) {
+    const auto slot = [] { return service<IGUILoader>()->loadWidget<HeroRequirementItem>(); };
+    const auto frameOf = [](const Ref<HeroRequirementItem>& item) {
+        return item->object()->findDescendant("_frame")->getComponent<Image>()->material();
+    };
+    HeroRequirement wanted;
+    wanted.hero_rarity = GOHeroRarity::epic;
+    wanted.hero_faction = ":any";
+    const Ref<HeroRequirementItem> first = slot();
+    const Ref<HeroRequirementItem> second = slot();
+    first->show(wanted);
+    second->show(wanted);
+    ASSERT_TRUE(frameOf(first) && frameOf(second));
+    EXPECT_TRUE(frameOf(first)->isCopy());
+    EXPECT_NE(frameOf(first), frameOf(second));
+    EXPECT_EQ(frameOf(first)->shader(), GUIConstant::Materials::portraitEpic()->shader());
+
+    wanted.hero_rarity = GOHeroRarity::rare;
+    second->show(wanted);
+    EXPECT_FALSE(frameOf(second) && frameOf(second)->isCopy());
+}
 
 TEST_F(HeroTasksPresenterTest, AnOpenTaskLeavesTheListFiveMinutesBeforeItsOfferEnds) {
     offersEndIn(299, 302);

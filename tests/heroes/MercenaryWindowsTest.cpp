@@ -15,6 +15,7 @@
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/mercenary/views/MarketHeroCard.h"
+#include "game/heroes/development/mercenary/views/MarketItem.h"
 #include "game/heroes/development/mercenary/views/MarketListWindow.h"
 #include "game/heroes/development/mercenary/views/MarketWindow.h"
 #include "game/heroes/development/mercenary/views/MercEndHeroWindow.h"
@@ -87,6 +88,29 @@ TEST_F(MercenaryWindows, EachCounterExplainsItselfWhenTapped) {
         tap(counter.button);
         runSeconds(0.5f);
         EXPECT_TRUE(showsText(title)) << counter.button;
+    }
+}
+
+// A market's tile names the weights it takes: up to a bound, from one on, or between two; no line breaks inside them.
+TEST_F(MercenaryWindows, AMarketTileNamesTheWeightsItTakes) {
+    IoCHelper::instantiate<MercenaryPresenter>()->openMarketList();
+    waitForInterface();
+    const Ref<MarketItem> tile = objectAt("MarketItem_market_1")->getComponent<MarketItem>();
+    const struct {
+        int from;
+        int to;
+        const char* shown;
+    } cases[] = {
+        {-1, 2500, "Heroes weighing up to 2\u00A0500"},
+        {1200, -1, "Heroes weighing 1\u00A0200+"},
+        {1200, 2500, "Heroes weighing 1\u00A0200\u00A0-\u00A02\u00A0500"},
+    };
+    for (const auto& expected : cases) {
+        const Ptr<MarketItemGO> market = make<MarketItemGO>(*tile->data());
+        market->fromHeroCollection = expected.from;
+        market->toHeroCollection = expected.to;
+        tile->init(market);
+        EXPECT_EQ(tile->object()->findDescendant("_description")->getComponent<Text>()->text(), expected.shown);
     }
 }
 

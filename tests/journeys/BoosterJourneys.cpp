@@ -277,6 +277,22 @@ TEST_F(BoosterJourney, APowerUpOfferFollowsTheHeroesOfItsChestOnceAndTheOpeningG
     expectWealthInStep();
 }
 
+// A hire who leaves while the chest's power-up offer is open changes nothing there, and the opening goes on.
+TEST_F(BoosterJourney, AHireWhoLeavesWhileAPowerUpOfferIsOpenLeavesTheOpeningAsItWas) {
+    constexpr char kHire[] = "1:gulls:marlow";
+    standin().editPlayer({{"mercs", {{kHire, {{"l", 10}, {"exp", 0}, {"stamina", 10}, {"expired_at", 4102444800}}}}}});
+    openChestUpToItsPowerUpOffer();
+    ASSERT_EQ(topWindowName(), "OfferPowerUpWindow");
+    standin().push("check", {{"mercs", {{std::string("-") + kHire, 1}}}});
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "OfferPowerUpWindow");
+    waitForInterface();
+    tap("OfferPowerUpWindow/_closeButton");
+    waitUntil([&] { return canTap("BoosterScreen/_continueButton"); });
+    continueToTheEnd();
+    expectWealthInStep();
+}
+
 TEST_F(BoosterJourney, APowerUpOfferBoughtOnTheWayIsPaidOnceAndTheOpeningGoesOn) {
     openChestUpToItsPowerUpOffer();
     ASSERT_EQ(topWindowName(), "OfferPowerUpWindow");

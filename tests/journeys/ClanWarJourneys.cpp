@@ -159,10 +159,12 @@ protected:
 
 TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOnceBeaten) {
     startAtWar();
+    EXPECT_TRUE(objectAt("StatsPanel/backButton/_icon")->activeInHierarchy())
+        << "the chart of the way to the global map";
     openSea();
     saveShot("sea_battle_fleets");
-    // The way back to the region is the map button of the top bar, with its chart and its caption.
-    EXPECT_TRUE(objectAt("StatsPanel/backButton/_icon")->activeInHierarchy());
+    // The way back to the region is the map button of the top bar, told by its caption; the chart is the global map's.
+    EXPECT_FALSE(objectAt("StatsPanel/backButton")->findDescendant("_icon")->activeSelf());
     EXPECT_EQ(textAt("StatsPanel/backButton/_caption"), "Region");
     // A toast at sea stacks below the war's panel.
     service<IGUINotificationAggregator>()->enqueue({.type = NotificationQueueItemData::Type::TechTreeBuffUpdated});

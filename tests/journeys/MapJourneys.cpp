@@ -14,6 +14,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/map/IRegionTransporter.h"
+#include "game/map/RegionScreen.h"
 #include "game/map/camera/GlobalMapCameraController.h"
 #include "game/map/camera/PlaneCameraController.h"
 #include "game/map/labels/LabelWithPointer.h"
@@ -21,6 +22,7 @@
 #include "game/map/labels/PointerLabels.h"
 #include "game/map/objects/MapObject.h"
 #include "game/map/region/RegionPresenter.h"
+#include "game/map/scene/MapSceneObject.h"
 #include "game/ships/sailing/ShipAgent.h"
 #include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
@@ -249,6 +251,39 @@ TEST_F(MapJourney, AParkedShipSetsOffAsARivalAndSailsHomeOnceBeaten) {
 
     standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"completed": {"2011": {}}}}})"));
     waitUntil([&] { return !ship; }, 90);
+}
+
+// A scene that leaves out a kind's label template still sails that kind's ships, unlabelled, and says so once.
+TEST_F(MapJourney, AShipOfAKindWithoutALabelTemplateSetsOffUnlabelled) {
+    useProfile("newcomer");
+    pastTheFirstLesson(*this);
+    start();
+    SceneObjects::RegionPresenter::instance()->fields().slot("_pvpShipLabel").reset();
+    const auto ship = objectAt("PvPShips/sloop")->getComponent<ShipAgent>();
+    const Vec3 mooring = ship->transform()->position();
+    standin().push("check", standin::Json::parse(R"({"pvp_ships": {"sloops": {"ident": "sloops", "completed": {},
+        "active": {"2011": {"user_id": 2011, "region_id": "region_1"},
+                   "2012": {"user_id": 2012, "region_id": "region_1"}}}}})"));
+    waitUntil([&] { return Vec3::distance(ship->transform()->position(), mooring) > 5; });
+    expectError("sets no label template");
+    EXPECT_EQ(countLogged("sets no label template"), 1);
+    const auto labelled = [](const std::string& name) {
+        return SceneObject::findAllOfType<Labels::PvPShip>().any(
+            [&](const Ref<Labels::PvPShip>& label) { return label->object()->name() == name; });
+    };
+    EXPECT_FALSE(labelled(ship->object()->name()));
+    ship->object()->getComponent<MapSceneObject>()->click();
+    runFrames(2);
+    EXPECT_TRUE(topWindowName().empty());
+}
+
+// A scene made for the tutorial alone, started after the tutorial's end, sends the player to the global map and
+// reports it to the event log.
+TEST_F(MapJourney, ATutorialSceneStartedAfterTheTutorialSendsThePlayerToTheGlobalMap) {
+    startAs("veteran");
+    SceneObject::create("TutorialScene")->addComponent<Region0TempFix>();
+    waitUntil([&] { return screenName() == "GlobalMapScreen" && !service<IGameEffects>()->inputBlocked(); });
+    waitUntil([&] { return countLogged("Quern with event Open Region 0 send") == 1; });
 }
 
 TEST_F(MapJourney, AVeteranVisitsEveryRegionAndIsTakenToASideEncounter) {

@@ -1,6 +1,7 @@
 #include "FirstLesson.h"
 #include "base/Text.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
@@ -9,7 +10,9 @@
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/PvPShips.h"
 #include "game/graphics/ocean/Buoyancy.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/images/AvatarView.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/map/RegionScreen.h"
@@ -68,6 +71,26 @@ TEST_F(RegionJourney, ALockedEncounterSaysWhyAndAnActiveOneShowsItsEnemies) {
     saveShot("EnemyCard");
     pressBack();
     waitUntil([&] { return topWindowName() == "EncounterWindow(Main)"; });
+}
+
+// The back key on the map asks, under no title, whether to leave the game; no leaves the map as it was.
+TEST_F(RegionJourney, TheBackKeyOnTheMapAsksUntitledWhetherToLeaveTheGame) {
+    useProfile("newcomer");
+    standin().editPlayer({{"flags.tutorial_finished", 1}});
+    start();
+    const std::string region = screenName();
+    pressBack();
+    waitForInterface();
+    const Ref<MessageBoxWindow> question = topWindow<MessageBoxWindow>();
+    saveShot("ExitQuestion");
+    EXPECT_EQ(question->titleLabel->text(), "");
+    EXPECT_FALSE(question->titleLabel->object()->activeInHierarchy()) << "nor an empty plate";
+    EXPECT_EQ(question->descriptionLabel->text(), "Drop anchor and leave the game?");
+    EXPECT_EQ(question->okButtonLabel->text(), "Yes");
+    EXPECT_EQ(question->cancelButtonLabel->text(), "No");
+    tap(question->cancelButton->object());
+    expectTheMapBack();
+    EXPECT_EQ(screenName(), region);
 }
 
 TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -93,6 +94,7 @@ void RegionScreen::onBackButton() {
     question.okButtonLocale = "dialog/general/button/yes";
     question.cancelButtonLocale = "dialog/general/button/no";
     question.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
+    question.titleType = MessageBoxWindow::TitleType::none;
     SimpleWarningWindow::show(question, [] { service<IGameController>()->quit(); });
 }
 
@@ -110,7 +112,7 @@ void GlobalMapScreen::setOpenedRegionCount(int count) {
 
 TW_TABLE(LandRegionScreen) {}
 
-TW_FIELDS(GlobalMapButton, _caption);
+TW_FIELDS(GlobalMapButton, _caption, _icon);
 
 void GlobalMapButton::whenStarted() {
     _gui->onAfterScreenOpened += bind(this, &GlobalMapButton::changeButton);
@@ -132,16 +134,20 @@ void GlobalMapButton::changeButton() {
     const List<std::string> screens = _gui->screenNamesStack();
     const bool toRegion = _gui->currentScreen().as<ShipBattle>() && screens.count() > 1 &&
                           ScreenNames::isMission(screens[screens.count() - 2]);
-    // Both ways lead to a chart, so the icon stays, and the caption says which.
+    // The chart stands for the global map alone; the way back to a region is told by the caption only.
     object()->getOrAddComponent<GUILocalized>()->translate(toRegion ? "region" : "global", _caption);
+    _icon->object()->setActive(!toRegion);
 }
 
 TW_TABLE(Region0TempFix) {}
 
+// No scene of ours places it: our tutorial is played in the first region, which stays a region of the story after it
+// ends, so its scene must not send the player away. It serves a scene made for the tutorial alone. Our scene map has
+// one global map screen, the same before and after the tutorial, so that is where the player is sent.
 void Region0TempFix::whenStarted() {
     if (service<IGameModel>()->getGlobalFlag(GlobalFlags::tutorial_finished)) {
         Quern::SendErrorToQuern("Open Region 0");
-        service<IGUIManager>()->openScreen("GlobalMapScreenAfterTutorial");
+        service<IGUIManager>()->openScreen<GlobalMapScreen>();
     }
 }
 

@@ -5,6 +5,7 @@
 namespace tw {
 
 class IDisposable;
+class Image;
 class MapSceneObject;
 class ObjectsPool;
 class Text;
@@ -70,10 +71,11 @@ private:
     void changeButton();
 
     Ref<Text> _caption;
+    Ref<Image> _icon;
     LazyInjection<IGUIManager> _gui;
 };
 
-/// In the scene of the tutorial: sends on a player who has finished it.
+/// In a scene made for the tutorial alone: sends on to the global map a player who has finished it.
 class Region0TempFix : public Component {
     TW_CLASS(Region0TempFix, Component);
 

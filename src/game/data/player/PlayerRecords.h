@@ -27,6 +27,8 @@ struct Rating : Record {
     TW_RECORD(Rating);
 };
 
+/// An entry of the opened regions; it holds only the region's id. No record pairs it with the region's template:
+/// every reader of the opened regions asks only whether an id is among them, or counts them.
 struct RegionState : Record {
     std::string id;
 

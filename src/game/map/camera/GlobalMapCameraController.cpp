@@ -4,6 +4,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/data/Position.h"
 
 namespace tw {
@@ -48,8 +50,18 @@ void GlobalMapCameraController::whenDisabled() {
     }
 }
 
+// The path ends before its first missing point: the points after it are never reached.
 void GlobalMapCameraController::whenStarted() {
-    for (int i = 1; i < ControlPoints.count(); ++i) {
+    _pathEnd = ControlPoints.count();
+    for (int i = 0; i < ControlPoints.count(); ++i) {
+        if (!ControlPoints[i]) {
+            service<ILog>()->LogErrorFormat("GlobalMapCameraController",
+                                            "control point {0} of the path is missing; the path ends before it", i);
+            _pathEnd = i;
+            break;
+        }
+    }
+    for (int i = 1; i < _pathEnd; ++i) {
         _totalLength += Vec3::distance(ControlPoints[i - 1]->position(), ControlPoints[i]->position());
     }
 }
@@ -90,7 +102,7 @@ void GlobalMapCameraController::movePivot(float smoothness) {
     Quat rotation = PivotPoint->rotation();
     const float wanted = _totalLength * HorizontalPosition;
     float walked = 0;
-    for (int i = 1; i < ControlPoints.count(); ++i) {
+    for (int i = 1; i < std::min(_pathEnd, ControlPoints.count()); ++i) {
         const Transform& from = *ControlPoints[i - 1];
         const Transform& to = *ControlPoints[i];
         const float before = walked;

@@ -58,6 +58,8 @@ private:
 
     bool _isSettingPosition = true;
     float _totalLength = 0;
+    /// The count of control points before the first missing one.
+    int _pathEnd = 0;
     /// Seconds since the last pinch, or -1 while the zoom returns.
     float _timerZoom = 0;
     /// Seconds of the running return.

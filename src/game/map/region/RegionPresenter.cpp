@@ -177,7 +177,7 @@ void RegionPresenter::buildSceneObjects(const RegionScreen& screen) {
     }
 }
 
-Ref<Labels::Label> RegionPresenter::labelTemplate(const Ptr<MapObject>& data) const {
+Ref<Labels::Label> RegionPresenter::labelTemplate(const Ptr<MapObject>& data) {
     const std::pair<Ptr<MapObject>, Ref<Labels::Label>> kinds[] = {
         {data.as<MapObjectPvPBuilding>(), _pvpBuildingLabel},
         {data.as<MapObjectEncounter>(), _encounterLabel},
@@ -188,18 +188,24 @@ Ref<Labels::Label> RegionPresenter::labelTemplate(const Ptr<MapObject>& data) co
         {data.as<MapObjectRegion>(), _regionLabel},
         {data.as<MapObjectWeekly>(), _weeklyLabel},
     };
+    const std::string kind = typeName(typeid(*data));
     for (const auto& [match, label] : kinds) {
+        if (match && !label && !_kindsWithoutLabel.contains(kind)) {
+            _kindsWithoutLabel.set(kind, true);
+            _log->LogErrorFormat(kLogTag, "the scene sets no label template for '{0}'; its objects go without labels",
+                                 kind);
+        }
         if (match) {
             return label;
         }
     }
+    _log->LogErrorFormat(kLogTag, "unknown data type '{0}' in createLabel()", kind);
     return nullptr;
 }
 
 Ref<Labels::Label> RegionPresenter::createLabel(const Ref<MapSceneObject>& sceneObject, const Ptr<MapObject>& data) {
     const Ref<Labels::Label> original = labelTemplate(data);
     if (!original) {
-        _log->LogErrorFormat(kLogTag, "unknown data type '{0}' in createLabel()", typeName(typeid(*data)));
         return nullptr;
     }
     const Ref<Labels::Label> label = instantiate(original, SceneObjects::LabelsContainer::instance());
@@ -255,10 +261,13 @@ void RegionPresenter::addPooled(const Ref<ObjectsPool>& pool, const Ptr<MapObjec
             }
         }
         added.label = createLabel(added.sceneObject, item);
-        added.sceneObject->onClick += bind(added.label.get(), &Labels::Label::click);
-        added.label->update(item);
-        // Each new label hears of the bot's victim as it is made; that covers those that the pools build at the start.
-        pushVictim(added.label);
+        // Without a label the object is shown and kept as any other, but a tap on it has nothing to act on.
+        if (added.label) {
+            added.sceneObject->onClick += bind(added.label.get(), &Labels::Label::click);
+            added.label->update(item);
+            // Each new label hears of the bot's victim as it is made; that covers those the pools build at the start.
+            pushVictim(added.label);
+        }
     }
     _poolObjects.set(item->id, added);
 }

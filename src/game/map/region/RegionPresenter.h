@@ -50,7 +50,7 @@ private:
 
     void buildSceneObjects(const RegionScreen& screen);
     void buildPools(const RegionScreen& screen);
-    Ref<Labels::Label> labelTemplate(const Ptr<MapObject>& data) const;
+    Ref<Labels::Label> labelTemplate(const Ptr<MapObject>& data);
     Ref<Labels::Label> createLabel(const Ref<MapSceneObject>& sceneObject, const Ptr<MapObject>& data);
     void updatePoolContainer(const Ref<ObjectsPool>& pool, const Ptr<MapObject>& data);
     void addPooled(const Ref<ObjectsPool>& pool, const Ptr<MapObject>& item);
@@ -83,6 +83,8 @@ private:
     StringMap<Representation> _staticObjects;
     StringMap<Representation> _poolObjects;
     StringMap<Ref<ObjectsPool>> _pools;
+    /// The kinds of map object whose label template the scene leaves out, each logged once.
+    StringMap<bool> _kindsWithoutLabel;
     Ptr<ITimerTask> _saveTask;
 };
 

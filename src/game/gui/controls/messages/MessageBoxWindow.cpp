@@ -188,7 +188,12 @@ void MessageBoxWindow::showTexts(const Params& parameters) {
         descriptionLabel->setText(text::join(parameters.descriptionLocales.map(localized), "\n\n"));
     }
 
-    if (parameters.titleLocale.empty()) {
+    // An untitled box shows no empty plate either: the title's parent is its plate.
+    const bool untitled = parameters.titleLocale.empty() && parameters.titleType == TitleType::none;
+    titleLabel->object()->parent()->setActive(!untitled);
+    if (untitled) {
+        titleLabel->setText("");
+    } else if (parameters.titleLocale.empty()) {
         localization()->translate(titleLabel, parameters.titleType == TitleType::error ? "error" : "message");
     }
     write(titleLabel, parameters.titleLocale);

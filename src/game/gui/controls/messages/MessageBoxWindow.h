@@ -21,11 +21,12 @@ class MessageBoxWindow : public GUIDialog {
     static constexpr char RequestRefusedLocale[] = "error/request/general";
 
     enum class ButtonsType { Ok, OkCancel, OkClose, OkCancelClose };
-    enum class TitleType { message, error };
+    /// `none` shows the box without a title.
+    enum class TitleType { message, error, none };
 
     /// An empty key leaves the label as it is.
     struct Params {
-        /// Empty takes the title of `titleType`.
+        /// Empty takes the title of `titleType`, or none for `TitleType::none`.
         std::string titleLocale;
         std::string descriptionLocale;
         /// Paragraphs, used when `descriptionLocale` is empty.

@@ -294,6 +294,10 @@ void BoosterScreenPresenter::forgetOffer(const std::string& offerId) {
 }
 
 void BoosterScreenPresenter::refreshPlayerHero(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after) {
+    // A hire who has left comes without `after`, and was never a hero of the chest's stands.
+    if (!before || !after) {
+        return;
+    }
     const bool animateExp =
         PlayerHeroExtension::isMaximumLevel(after) || (before->goHero && after->exp < before->goHero->ExpToLevelUp());
     _view->refreshPlayerHero(before, after, animateExp);

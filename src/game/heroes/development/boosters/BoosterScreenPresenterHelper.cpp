@@ -42,6 +42,8 @@ void showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone) {
         openGearBooster(std::move(boosters), gearBagParent(), std::move(onDone));
         return;
     }
+    // Not an empty condition: the booster screen opens in the environment that goes with the region or arena the
+    // player is in (a beach, a fort's yard, a reef of wrecks), which the scene map picks by the current screen's one.
     service<IGUIManager>()->openScreen<BoosterScreen>(
         BoosterScreen::visualSceneName(), [boosters, onDone](Ref<BoosterScreen> screen) {
             if (onDone) {
@@ -53,6 +55,7 @@ void showBoosterItems(List<Ptr<BoosterWrapper>> boosters, Action<> onDone) {
 }
 
 void openCardBooster(List<std::string> heroCards, int countRes) {
+    // In the environment of where the player is, as `showBoosterItems` opens it.
     service<IGUIManager>()->openScreen<BoosterScreen>(
         BoosterScreen::visualSceneName(), [heroCards, countRes](Ref<BoosterScreen> screen) {
             const auto presenter = IoCHelper::instantiate<BoosterScreenPresenter>(*screen->view());

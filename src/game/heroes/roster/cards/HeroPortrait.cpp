@@ -57,14 +57,20 @@ TW_TABLE(HeroPortrait) {
     TW_MEMBERS(changeHeroToSaved, starFinished, arrowFinished, powerUpBuyFinished, setEnhancementStarOn);
 }
 
-// Every part of the card presses and darkens with it, so that none stands out bright on a darkened card. The gear
-// panel, the gems and book and their slots start hidden in the template.
+// The portrait, the figures and the rarity's panels press and darken with the card; its frame and its marks of gear,
+// gems, hire and faction keep their colours, so that a darkened card still shows what it is and holds. The gear panel,
+// the gems and book and their slots start hidden in the template.
 void HeroPortrait::whenCreated() {
     ImageWidget::whenCreated();
-    for (const Ref<Graphic>& graphic : getComponentsInChildren<Graphic>(true)) {
-        if (graphic != button()->targetGraphic()) {
-            button()->addTargetGraphic(graphic);
+    const Ref<ButtonExtended> pressed = button();
+    for (const Ref<Graphic>& graphic : List<Ref<Graphic>>{_rarity.ImageInfo, _weight.ImageInfo, _rarity.TextInfo,
+                                                          _weight.TextInfo, _ribbonBack, _levelText}) {
+        if (graphic) {
+            pressed->addTargetGraphic(graphic);
         }
+    }
+    for (const Ref<Image>& star : _enhancementImages) {
+        pressed->addTargetGraphic(star);
     }
 }
 

@@ -83,9 +83,14 @@ Ref<HeroPortraitExperience> HeroPortraitExperience::init(const Ref<HeroPortrait>
     GUIUtils::placeAtOrigin(this, target);
     _rect->setAnchors({0, 0}, {1, 0});
     _rect->setOffsets({0, 1 - barHeight}, {0, 1});
-    // All of the bar presses and darkens with its card, as the card's own parts do.
-    for (const Ref<Graphic>& graphic : getComponentsInChildren<Graphic>(true)) {
-        target->button()->addTargetGraphic(graphic);
+    // On a darkened card the bar's background keeps its rarity's colour, and a hire's padlock its own.
+    const Ref<ButtonExtended> pressed = target->button();
+    for (const Ref<Graphic>& graphic :
+         List<Ref<Graphic>>{_frame, _expText, _sliderFill, _sliderFillAdditional, _arrow->getComponent<Image>()}) {
+        pressed->addTargetGraphic(graphic);
+    }
+    for (const Ref<Image>& image : _lockRect->getComponentsInChildren<Image>(true)) {
+        pressed->addTargetGraphic(image);
     }
     target->experience = this;
     return this;
@@ -111,6 +116,8 @@ void HeroPortraitExperience::setLockPosition() {
     placeLock();
 }
 
+// Our smaller cards are laid out smaller rather than scaled down whole, so the anchor, the padlock's place on a large
+// card, would leave a smaller card's top; the height goes with the card's.
 void HeroPortraitExperience::placeLock() {
     const float scale = portrait->currentSizeDelta.y / kLargeCardHeight;
     _lockRect->setAnchoredPosition({HeroInfoAnchor.x, HeroInfoAnchor.y * scale});

@@ -111,6 +111,8 @@ bool HeroPortraitStamina::initialized() {
     }
     const bool hasLearnt = GOPlayerExtension::getGlobalFlag(_playerState->state(), GlobalFlags::tutorial_finished);
     _staminaContainer->object()->setActive(hasLearnt && !isLocked(hero()));
+    // No wait for the first mark's animator: ours is ready as soon as it is active in the hierarchy, which a shown mark
+    // is once the row is. A hero without marks, or a mark without its clips, would only hold the row for good.
     setStaminaParts(partCount());
     if (!std::exchange(_initialUpdateDone, true)) {
         initialUpdate();
@@ -204,10 +206,16 @@ void HeroPortraitStamina::updateStatus() {
         showRecoveryGroup(1);
         return;
     }
-    _guiTimer->createUpdateTimer(
-        GUITimerSettings::fromDuration(_recoveryText, timeUntilNextStamina(shown, service<IServerTime>())));
+    // A hero of the bot's crew with stamina left shows no countdown, so none runs under its hidden text.
+    const bool counts = !IsBotParty(shown) || shown->stamina < 1;
+    if (counts) {
+        _guiTimer->createUpdateTimer(
+            GUITimerSettings::fromDuration(_recoveryText, timeUntilNextStamina(shown, service<IServerTime>())));
+    } else {
+        _guiTimer->tryRemoveTimer(_recoveryText);
+    }
     if (IsBotParty(shown)) {
-        showRecoveryGroup(shown->stamina < 1 ? 1 : 0);
+        showRecoveryGroup(counts ? 1 : 0);
     } else {
         showRecoveryGroup(_recovered == kNoValue ? 0 : 1 - _recovered);
     }

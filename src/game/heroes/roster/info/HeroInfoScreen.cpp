@@ -347,6 +347,8 @@ void HeroInfoScreen::heroSaveChangeColor(const Payload& parameter) {
         return;
     }
     _lockHeroInfoWindow = true;
+    // The paint request is defined by the key of the player's record of the hero, its id, and `heroAddColor` finds
+    // the record by it; the model's hero name is not a key of the records, though for our own heroes it reads the same.
     const Action<> save = [model = service<IGearModel>(), heroId = _playerHero->id, slot = text::parseInt((*texts)[0]),
                            paint = (*texts)[1]] {
         model->heroAddColor(heroId, slot, GOInventoryType::gear_paint, paint);

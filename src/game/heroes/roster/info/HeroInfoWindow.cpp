@@ -72,7 +72,6 @@ Color colorOf(const GOHeroAbility& ability) {
 
 } // namespace
 
-// The recolour button is bound as required: the one template of the window has it.
 TW_TABLE(HeroInfoWindow) {
     TW_MEMBERS(_title, _description, _descriptionGO, _heroInfoGO, faction, _heroRarity, _heroWeight, _statTemplate,
                _statSprites, _abilityTemplate);
@@ -82,7 +81,9 @@ TW_TABLE(HeroInfoWindow) {
                _buttonsGearSecondContainer, _upgradePreviewButton, _enhancePreviewButton, _upgradeGearPreviewButton,
                _enhanceLockedButton);
     TW_MEMBERS(_upgradePayElement, _enhancePayElement, _enhanceBattlePointsPayElement, _skipRecoverPayElement,
-               _upgradeGearPayElement, _enhanceText, _enhanceBattlePointsText, _enhancePreviewText, _recolorButton);
+               _upgradeGearPayElement, _enhanceText, _enhanceBattlePointsText, _enhancePreviewText);
+    // A window of a kind that offers no recolouring leaves it out.
+    TW_OPTIONAL(_recolorButton);
 }
 
 HeroInfoWindow::HeroInfoWindow() = default;
@@ -141,7 +142,7 @@ void HeroInfoWindow::show(const Ptr<GOHero>& hero) {
     _playerHero = nullptr;
     // Without a player hero the layout shows neither first button container (`showPreviewButtons`).
     showCommon(hero, nullptr);
-    _recolorButton->object()->setActive(false);
+    showRecolorButton(false);
 }
 
 void HeroInfoWindow::showCommon(Hero after, Hero before) {

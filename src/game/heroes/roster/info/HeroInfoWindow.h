@@ -112,6 +112,7 @@ private:
     void upgrade();
     void enhance(Recompense currency);
     void refreshSkipPrice();
+    void showRecolorButton(bool shown);
     void openCustomization();
     void raiseCloseCustomization(Ref<IGUIDialog> window) { onCloseCustomization(window); }
 
@@ -124,7 +125,7 @@ private:
     bool hasEquipment() const;
     void loadEquipment(Hero before);
     void refreshEquipment();
-    void loadHeroGear(Hero before);
+    void loadHeroGear(Hero before, bool fullRefresh);
     void loadHeroGems(Hero before);
     void loadHeroBooks(Hero before);
     void loadSpecialTab(HeroInfoLayout layout, const Ref<SceneObject>& holders, Items& items, const Wrappers& data,
@@ -173,6 +174,7 @@ private:
     Ref<Text> _enhanceText;
     Ref<Text> _enhanceBattlePointsText;
     Ref<Text> _enhancePreviewText;
+    /// Absent from a window that offers no recolouring.
     Ref<LockableButton> _recolorButton;
 
     LazyInjection<IHeroCollectionModel> _collectionModel;

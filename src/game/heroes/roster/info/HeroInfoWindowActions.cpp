@@ -6,6 +6,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/log/ILog.h"
 #include "game/core/scheduling/ITimer.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/HeroSettings.h"
@@ -50,7 +51,11 @@ void HeroInfoWindow::wireButtons() {
     _enhancePreviewButton->onClick += bind(this, &HeroInfoWindow::previewEnhance);
     _upgradeGearPreviewButton->onClick += bind(this, &HeroInfoWindow::previewFuse);
     _enhanceLockedButton->onClick += bind(this, &HeroInfoWindow::showEnhanceLock);
-    _recolorButton->onClick += bind(this, &HeroInfoWindow::openCustomization);
+    if (_recolorButton) {
+        _recolorButton->onClick += bind(this, &HeroInfoWindow::openCustomization);
+    } else {
+        service<ILog>()->Log(LogLevels::Warning, LogTag, "the window has no recolour button; it offers no recolouring");
+    }
 
     _upgradePayElement->onClickedCheckSuccess = bind(this, &HeroInfoWindow::upgrade);
     _enhancePayElement->onClickedCheckSuccess = bind(this, [this] { enhance(Recompense::premium); });
@@ -90,7 +95,7 @@ void HeroInfoWindow::updateButtons() {
     _skipRecoverPayElement->object()->setActive(changes.isSkippable);
     _upgradeGearPreviewButton->object()->setActive(
         _gearModel->canFuse(_goHero->GearLevel, _gearModel->wrapHeroGear(_goHero)));
-    _recolorButton->object()->setActive(hasEquipment());
+    showRecolorButton(hasEquipment());
     refreshSkipPrice();
 
     if (offersUnlock()) {
@@ -220,10 +225,19 @@ void HeroInfoWindow::refreshSkipPrice() {
 }
 
 void HeroInfoWindow::setIsLockRecolor(bool locked) {
+    if (!_recolorButton) {
+        return;
+    }
     if (locked) {
         _recolorButton->lockButton(RequestUnableColorLoc, recolorLvlUnloc);
     } else {
         _recolorButton->unlockButton();
+    }
+}
+
+void HeroInfoWindow::showRecolorButton(bool shown) {
+    if (_recolorButton) {
+        _recolorButton->object()->setActive(shown);
     }
 }
 

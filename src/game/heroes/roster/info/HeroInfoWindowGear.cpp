@@ -35,6 +35,8 @@ constexpr float kWiggleAmount = 7;
 constexpr float kWiggleSeconds = 0.5f;
 
 /// Shows the first `count` of the layout's holders, "1", "2" and so on, each with a widget, and hides the rest.
+/// The holders get no lifecycle watcher to switch off: ours carry none and nothing of ours would switch one on, so
+/// the flying copy shakes its holders from its start instead (`flyGearAway`).
 void refreshGear(const Ref<SceneObject>& layout, List<Ref<GearItem>>& items, int count) {
     while (items.count() < count) {
         const Ref<GearItem> item = GearItem::create(layout->find(toString(items.count() + 1)));
@@ -114,12 +116,13 @@ bool HeroInfoWindow::hasEquipment() const {
 }
 
 void HeroInfoWindow::loadEquipment(Hero before) {
-    if (!before || before->HeroName != _goHero->HeroName) {
+    // The announcement of a fuse stays only over the hero who fused, and never over a hire.
+    if (!before || before->HeroName != _goHero->HeroName || PlayerHeroExtension::isHire(_playerHero)) {
         SceneUtils::disableDestroyAndReset(_gearLayoutCopy);
     }
     if (hasEquipment()) {
-        loadHeroGear(before);
         loadHeroGems(before);
+        loadHeroGear(before, true);
         loadHeroBooks(before);
     } else {
         hideAllTabs();
@@ -132,14 +135,18 @@ void HeroInfoWindow::loadEquipment(Hero before) {
 }
 
 void HeroInfoWindow::refreshEquipment() {
-    if (hasEquipment()) {
-        loadHeroGems(nullptr);
-        loadHeroGear(nullptr);
-        loadHeroBooks(nullptr);
+    if (!hasEquipment()) {
+        return;
+    }
+    loadHeroGems(nullptr);
+    loadHeroGear(nullptr, false);
+    loadHeroBooks(nullptr);
+    if (!tabOf(_currentLayout)->object()->activeSelf()) {
+        changeTab(hero);
     }
 }
 
-void HeroInfoWindow::loadHeroGear(Hero before) {
+void HeroInfoWindow::loadHeroGear(Hero before, bool fullRefresh) {
     refreshGear(_gearLayout, _gearItems, kGearSlots);
     const bool wasFused = before && before->HeroName == _goHero->HeroName && before->GearLevel < _goHero->GearLevel;
     if (wasFused) {
@@ -152,7 +159,9 @@ void HeroInfoWindow::loadHeroGear(Hero before) {
             item->play(GearItem::Animation::Appeared);
         }
     }
-    _gearTab->object()->setActive(true);
+    if (fullRefresh) {
+        _gearTab->object()->setActive(true);
+    }
     _gearTab->setNotif(_gearModel->canFuse(_goHero->GearLevel, data) || data.any(isAtHand));
 }
 

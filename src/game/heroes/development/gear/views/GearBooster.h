@@ -38,6 +38,7 @@ private:
     void frameUpdate() override;
     void showItem(const BoosterWrapper& bag);
 
+    // Our bag sprites are drawn whole, glints and all, so the template has no overlay images to take the same sprite.
     Ref<Image> _closedBag;
     Ref<Image> _openBag;
     Ref<GearItem> _item;

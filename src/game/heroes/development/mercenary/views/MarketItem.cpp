@@ -92,8 +92,8 @@ void MarketItem::showTexts(const std::string& ident) {
     } else if (from >= 1 && to < 1) {
         _description->setText(format(localizedOr(DescReqLoc), wholeNumber(from) + "+"));
     } else if (from >= 1) {
-        // No-break spaces round the dash, so that a line breaks before the range and never inside it.
-        _description->setText(format(localizedOr(DescReqLoc), wholeNumber(from) + "\u00A0–\u00A0" + wholeNumber(to)));
+        // No-break spaces round the hyphen, so that a line breaks before the range and never inside it.
+        _description->setText(format(localizedOr(DescReqLoc), wholeNumber(from) + "\u00A0-\u00A0" + wholeNumber(to)));
     } else {
         localization()->translate(_description);
     }

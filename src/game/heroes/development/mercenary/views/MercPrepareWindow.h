@@ -34,7 +34,8 @@ public:
     Event<const std::string&> onStaminaRecover;
 
     /// Set before the list is first shown, and kept by `updModels` after; the presenter lists it once the window
-    /// shows (`initScrollContent`), so the window needs no setter of its own nor a later refresh of its cards.
+    /// shows (`initScrollContent`), so our presenter needs no more. `setModels` and `refreshCardsLater` below serve a
+    /// caller that has new records of the candidates for cards already made; none of ours has yet.
     List<Ptr<PlayerHero>> availableHeroes;
 
     void setTimer(double secondsToStop);

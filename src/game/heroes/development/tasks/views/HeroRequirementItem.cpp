@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
 #include "game/data/heroes/HeroTasks.h"
+#include "game/graphics/scenery/MaterialRandomizer.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
-#include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
@@ -20,10 +20,22 @@ void HeroRequirementItem::show(const HeroRequirement& requirement) {
     _frame->setSprite(GUIUtils::getBundledSprite(
         SpritesFolder, format(RarityRequirementPathFormat, enumName(requirement.hero_rarity))));
     _image->setSprite(GUIUtils::getBundledSprite(SpritesFolder, format(FactionRequirementPathFormat, faction)));
-    _frame->setMaterial(requirement.hero_rarity == GOHeroRarity::epic ? GUIConstant::Materials::portraitEpic()
-                                                                      : nullptr);
+    showRarityLook(requirement.hero_rarity);
     _requirement = make<HeroRequirement>(requirement);
     object()->setActive(true);
+}
+
+// An epic frame shimmers through a copy of its own, masked by its picture; a slot shown again with another rarity
+// loses it.
+void HeroRequirementItem::showRarityLook(GOHeroRarity rarity) {
+    if (rarity == GOHeroRarity::epic) {
+        GUIUtils::setRarityMaterial(_frame, rarity, SpritesFolder);
+        return;
+    }
+    GUIUtils::tryDestroyMaterial(_frame);
+    if (const Ref<MaterialRandomizer> shimmer = _frame->getComponent<MaterialRandomizer>()) {
+        shimmer->setEnabled(false);
+    }
 }
 
 void HeroRequirementItem::whenStarted() {

@@ -5,6 +5,7 @@
 namespace tw {
 
 class Image;
+enum class GOHeroRarity;
 struct HeroRequirement;
 
 /// One slot of a hero task: the frame of the rarity it asks for, and the faction's emblem.
@@ -22,6 +23,7 @@ protected:
     void whenStarted() override;
 
 private:
+    void showRarityLook(GOHeroRarity rarity);
     void showTooltip();
 
     Ref<Image> _frame;

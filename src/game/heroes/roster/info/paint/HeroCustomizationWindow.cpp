@@ -109,8 +109,8 @@ void HeroCustomizationWindow::refreshPoints() {
 void HeroCustomizationWindow::showRecolorWindow(int slotNum) {
     _slotNum = slotNum;
     _recolorWindow = guiManager->loadWindow<HeroRecolorWindow>();
-    _recolorWindow->show();
     fillRecolorWindow();
+    _recolorWindow->show();
     service<IEventDispatcher>()->executeEvent(GlobalEventsName::OnHeroOpenRecolor);
 }
 
