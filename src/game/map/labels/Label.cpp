@@ -24,6 +24,14 @@
 #include <optional>
 
 namespace tw {
+
+// Placing a marker by its object alone, clamped to the range in which it shows, puts it wherever the island or the ship
+// happens to be on the screen: under the top bar's counters, the navigation bar or the map's own buttons, or on
+// another marker. A marker there cannot be tapped, or takes the taps meant for the control, and its name reads as the
+// other's. So each marker goes on from that clamped place the shortest way clear of the controls and of the markers it
+// gives way to, glides there as the camera moves, keeps its name plate on the screen, and a sailing ship's marker that
+// finds no such room shows nothing and takes no tap until its ship sails on: a place must stay where the player finds
+// it and take the taps it is given.
 namespace {
 
 /// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
