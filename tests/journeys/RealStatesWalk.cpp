@@ -5,7 +5,11 @@
 // of its box, an image with no picture, a control laid over another, and a tap on a control that changes nothing that a
 // player could see or the server could hear; a crash ends the test as a crash. The checks of what shows are the gallery
 // walk's.
+#include "base/Json.h"
 #include "base/Text.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -13,10 +17,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/InputField.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUIView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/navigation/NavigationEntries.h"
+#include "game/map/labels/PlainLabels.h"
+#include "game/map/region/RegionPresenter.h"
+#include "journeys/MapMarkers.h"
 #include "journeys/RealStates.h"
 #include "support/engine/TapPoint.h"
 #include "support/game/InterfaceChecks.h"
@@ -24,6 +33,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 #include <set>
 
@@ -45,6 +55,30 @@ constexpr char kRegionScreen[] = "sc_region_";
 constexpr char kBoosterScreen[] = "BoosterScreen";
 /// Of each window, the first so many distinct controls; a list's rows repeat the same few.
 constexpr int kMostTapsPerWindow = 24;
+constexpr char kWorldMap[] = "GlobalMapScreen";
+/// Long enough for the markers of a map just entered, or of a screen that changed its shape, to have glided clear.
+constexpr float kMarkersSettleSeconds = 2;
+
+/// The shapes that a map is looked at in: a tablet's, and a wide phone's, where the places' markers meet the
+/// screen's buttons.
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+/// The camera's moves from the view that a map opens at, one after another: a drag of this share of the screen's height
+/// each way, and back.
+struct Pan {
+    const char* name;
+    Vec2 way;
+};
+constexpr Pan kPans[] = {
+    {"panned east", {-1, 0}}, {"panned west", {2, 0}}, {"panned north", {-1, -1}}, {"panned south", {0, 2}}};
+constexpr float kPanShare = 0.4f;
+constexpr float kPanSeconds = 0.6f;
+/// A pinch that brings the map close, where the places' plates grow.
+constexpr float kZoomIn = 1.5f;
+constexpr ScreenShape kScreenShapes[] = {{"tablet", 1024, 768}, {"phone", 1560, 720}};
 
 /// Buttons that the walk leaves alone: the ways out, which it takes itself, and those that leave the game or restart it
 /// (the settings' apply button does, for a change of language), which would end the walk.
@@ -555,6 +589,103 @@ protected:
         return openers;
     }
 
+    /// Every map the player can reach from the world map, and the world map, in each shape: a marker that lies on
+    /// another's, or under a control, fails the walk while it stays there.
+    void lookAtTheMarkersOfEveryMap(const std::string& locale) {
+        ASSERT_TRUE(backToTheMap());
+        tap("StatsPanel/backButton");
+        waitUntil([&] { return screenName() == kWorldMap && !blocked(); });
+        waitForInterface();
+        List<std::string> regions;
+        for (const Ref<Labels::Region>& region : SceneObject::findAllOfType<Labels::Region>()) {
+            regions.push_back(region->object()->name());
+        }
+        ASSERT_FALSE(regions.empty()) << "the world map shows no region";
+        lookAtTheMarkers(locale + " world map");
+        for (const std::string& region : regions) {
+            if (screenName() != kWorldMap) {
+                tap("StatsPanel/backButton");
+                waitUntil([&] { return screenName() == kWorldMap && !blocked(); });
+                waitForInterface();
+            }
+            // As a tap on its marker does, also where the marker is out of sight at this shape.
+            SceneObjects::RegionPresenter::instance()->interact(region);
+            waitUntil([&] { return text::startsWith(topWindowName(), "RegionInfoWindow"); });
+            waitForInterface();
+            tap(topWindowName() + "/_enterRegionButton");
+            waitUntil([&] { return screenName() == "sc_" + region && !blocked(); });
+            waitForInterface();
+            lookAtTheMarkers(locale + " " + region);
+        }
+    }
+
+    /// In each shape, as the map opens, panned a way to each side and brought close, once the markers have settled.
+    void lookAtTheMarkers(const std::string& map) {
+        for (const ScreenShape& shape : kScreenShapes) {
+            resizeScreen(shape.width, shape.height);
+            runSeconds(kMarkersSettleSeconds);
+            lookAtTheMarkersNow(map + ", " + shape.name + ", as it opens");
+            const Vec2 middle = Screen::size() / 2;
+            const float reach = Screen::size().y * kPanShare;
+            for (const Pan& pan : kPans) {
+                dragBetween(middle - pan.way * reach / 2, middle + pan.way * reach / 2, kPanSeconds);
+                runSeconds(kMarkersSettleSeconds);
+                lookAtTheMarkersNow(map + ", " + shape.name + ", " + pan.name);
+            }
+            pinchTheMiddle(kZoomIn);
+            runSeconds(kMarkersSettleSeconds);
+            lookAtTheMarkersNow(map + ", " + shape.name + ", zoomed in");
+            pinchTheMiddle(1 / kZoomIn);
+        }
+        resizeScreen(kScreenShapes[0].width, kScreenShapes[0].height);
+    }
+
+    /// Two fingers that spread from the middle of the screen, or close towards it; on a marker as well, whose touches
+    /// move the map.
+    void pinchTheMiddle(float factor) {
+        constexpr float kSpread = 60;
+        constexpr int kFrames = 12;
+        const Vec2 middle = Screen::size() / 2;
+        const Vec2 arm(kSpread, 0);
+        Input::pressTouch(0, middle - arm);
+        Input::pressTouch(1, middle + arm);
+        runFrames();
+        for (int frame = 1; frame <= kFrames; ++frame) {
+            const Vec2 reach = arm * (1 + (factor - 1) * float(frame) / kFrames);
+            Input::moveTouch(0, middle - reach);
+            Input::moveTouch(1, middle + reach);
+            runFrames();
+        }
+        Input::releaseTouch(0, middle - arm * factor);
+        Input::releaseTouch(1, middle + arm * factor);
+        runFrames();
+    }
+
+    /// A marker that lies on another or under a control, and still does a moment later: a rival's ship sails on.
+    void lookAtTheMarkersNow(const std::string& view) {
+        const auto faults = [] {
+            std::set<std::string> seen;
+            for (const std::string& fault : MapMarkers::markersOverOthers()) {
+                seen.insert(fault.substr(0, fault.find(" at ")));
+            }
+            return seen;
+        };
+        const std::set<std::string> first = faults();
+        if (first.empty()) {
+            return;
+        }
+        runSeconds(kPassingSeconds);
+        bool saved = false;
+        for (const std::string& fault : faults()) {
+            if (first.count(fault)) {
+                ADD_FAILURE() << view << ": " << fault;
+                if (!std::exchange(saved, true)) {
+                    saveShot(text::replace(text::replace("Markers_" + GetParam() + "_" + view, ", ", "_"), " ", "_"));
+                }
+            }
+        }
+    }
+
     std::set<std::string> _faultsSeen;
     int _taps = 0;
     int _depth = 1;
@@ -572,8 +703,52 @@ TEST_P(Walk, GoesOnIntoTheWindowsThatOpenFromOthers) {
     walkFromTheMap("two windows deep");
 }
 
+/// Every map of the state, in each shape, in the state's own language.
+TEST_P(Walk, ShowsTheMarkersOfEveryMapApart) {
+    startIn(*this, realState(GetParam()));
+    ASSERT_TRUE(settle("the start"));
+    lookAtTheMarkersOfEveryMap(service<ILocalization>()->currentLocale());
+}
+
 INSTANTIATE_TEST_SUITE_P(From, Walk, testing::ValuesIn(realStateNames()),
                          [](const auto& state) { return state.param; });
+
+/// The same look at every map in each finished language, whose names are the longest at the newcomer's first
+/// places and at the veteran's, which carry the hard mode's mark and their counts. The parameter is a state and a
+/// locale, apart by a space.
+class MarkersInEachLanguage : public Walk {};
+
+TEST_P(MarkersInEachLanguage, ShowsTheMarkersOfEveryMapApart) {
+    const List<std::string> stateAndLocale = text::split(GetParam(), ' ');
+    startIn(*this, realState(stateAndLocale[0]));
+    ASSERT_TRUE(settle("the start"));
+    service<ILocalization>()->setLocale(stateAndLocale[1], false, true);
+    lookAtTheMarkersOfEveryMap(stateAndLocale[1]);
+}
+
+List<std::string> statesInEachLanguage() {
+    std::stringstream listed;
+    listed << std::ifstream(Device::programFolder() + "/../generated/packaged/finished_locales.json").rdbuf();
+    List<std::string> locales;
+    if (!listed.str().empty()) {
+        for (const Json& locale : Json::parse(listed.str()).items()) {
+            locales.push_back(locale.asString());
+        }
+    }
+    if (locales.empty()) {
+        locales.push_back("en_US"); // not built yet: the build lists the tests again once it is
+    }
+    List<std::string> states;
+    for (const char* state : {"Newcomer", "Veteran"}) {
+        for (const std::string& locale : locales) {
+            states.push_back(std::string(state) + " " + locale);
+        }
+    }
+    return states;
+}
+
+INSTANTIATE_TEST_SUITE_P(In, MarkersInEachLanguage, testing::ValuesIn(statesInEachLanguage()),
+                         [](const auto& state) { return text::replace(state.param, " ", "_"); });
 
 } // namespace
 } // namespace tw

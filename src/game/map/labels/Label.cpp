@@ -27,6 +27,14 @@
 #include <unordered_map>
 
 namespace tw {
+
+// Placing a marker by its object alone, clamped to the range in which it shows, puts it wherever the island or the ship
+// happens to be on the screen: under the top bar's counters, the navigation bar or the map's own buttons, or on
+// another marker. A marker there cannot be tapped, or takes the taps meant for the control, and its name reads as the
+// other's. So each marker goes on from that clamped place the shortest way clear of the controls and of the markers it
+// gives way to, glides there as the camera moves, keeps its name plate on the screen, and a sailing ship's marker that
+// finds no such room shows nothing and takes no tap until its ship sails on: a place must stay where the player finds
+// it and take the taps it is given.
 namespace {
 
 /// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
@@ -592,6 +600,9 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
             return Vec2();
         }
         if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+            if (_steppedBackAt) {
+                return slid;
+            }
             const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
             return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
         }
@@ -612,6 +623,9 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // Only the straight ways are looked at in every frame: the longer search runs when it has to move.
     if (slid != Vec2() &&
         (_keepsNoRoom ? standsClear(home, slid, mustClear) : standsClear(together, slid, roomClear))) {
+        if (_steppedBackAt) {
+            return slid;
+        }
         std::optional<Vec2> way = roomyWayClearOf(together, roomClear, controls, true);
         if (!way && _keepsNoRoom) {
             way = wayClearOf(home, mustClear, controls, true);
@@ -708,9 +722,20 @@ void Label::keepClearOfControls() {
     // camera moved.
     const Vec2 slid = _slide ? (_slide->to - _slide->from) * pixelsPerUnit : Vec2();
     const Vec2 aimed = _aim ? *_aim * pixelsPerUnit : slid;
+    if (_steppedBackAt && (*_steppedBackAt - from).length() > PlateStillness) {
+        _steppedBackAt.reset();
+    }
     const std::optional<Vec2> slide = slideClear(moves() ? grown(home, kSailingRoomPixels) : home, aimed, controls);
     giveWay(!slide);
     const Vec2 aim = slide.value_or(aimed);
+    // The others slide clear of where it goes: a much shorter way that opened as the one it left made room may close
+    // again as that one comes back, and the two would step between their ways in every frame, each gliding half way
+    // and lying on the other. Back on the way it left, it keeps to it until it is placed anew.
+    if (_aimBefore && (aim - aimed).length() > kGlideSnapPixels &&
+        (aim - *_aimBefore * pixelsPerUnit).length() <= kGlideSnapPixels) {
+        _steppedBackAt = from;
+    }
+    _aimBefore = _aim;
     _aim = aim / pixelsPerUnit;
     // A marker that has to make way, as the camera moves it under a button or onto another, glides there rather than
     // jumps, so that the eye follows it; it stands at once where it first shows, or where it shows again.

@@ -176,6 +176,11 @@ private:
     bool _givesWay = false;
     /// Whether the last search found no way with the room between its pictures clear, and took one without.
     bool _keepsNoRoom = false;
+    /// The slide it aimed at the frame before last.
+    std::optional<Vec2> _aimBefore;
+    /// The place, in its units, at which it stepped back to a way it had left the frame before: while it stands
+    /// there, it takes no shorter way.
+    std::optional<Vec2> _steppedBackAt;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;

@@ -61,6 +61,9 @@ private:
     /// Spreads the arrows on one edge along `axis`.
     void fixOverlaps(List<Arrow>& arrows, int axis, float edge, float max) const;
 
+    /// The maps' templates set a whole arrow apart here, 232 units: the arrow's 216 and one step of the interface's
+    /// spacing. Arrows only 100 units apart lie half on each other, so that a finger on one finds its neighbour's,
+    /// and the icons in them read as one. 100 stays the default for a template that draws its arrows that small.
     float _spacing = AllowedOverlap;
     List<Ref<LabelWithPointer>> _labels;
 };

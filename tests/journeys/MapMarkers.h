@@ -1,0 +1,133 @@
+#pragma once
+
+// What a player sees of the map's markers: where one lies on another, or under a control over the map, the eye reads
+// one name for both and a finger finds only one of them.
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/device/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/map/labels/Label.h"
+
+#include <cmath>
+
+namespace tw::MapMarkers {
+
+/// How far, in screen pixels, two pictures must reach into each other to be seen to: their rims and shadows touch.
+inline constexpr float kDepthPixels = 4;
+/// The opacity from which a picture hides what lies under it.
+inline constexpr float kSolid = 0.5f;
+/// A picture larger than this share of the screen is a ground, as the map's own input, not a control over the map.
+inline constexpr float kGroundShare = 0.25f;
+/// What slides over the map a moment and goes on its own, or that a player waits for: a toast, a taunt.
+inline constexpr const char* kPassing[] = {"NotificationQueue/", "TauntBubble/"};
+
+/// A picture that shows, by its box on the screen and what it belongs to.
+struct Picture {
+    Rect box;
+    std::string what;
+};
+
+inline bool shows(const Graphic& picture) {
+    return picture.isActiveAndEnabled() && picture.raycastTarget() && picture.canvas() &&
+           picture.canvas()->rootCanvas()->mode() != CanvasMode::World &&
+           picture.color().a * picture.tint().a * CanvasGroup::alphaOf(*picture.object()) >= kSolid;
+}
+
+inline bool passing(const SceneObject& object) {
+    return std::any_of(std::begin(kPassing), std::end(kPassing),
+                       [&](const char* overlay) { return text::contains(object.path(), overlay); });
+}
+
+/// The part of a marker that a picture of it is: its name plate (a plate's picture stands under the name), or the rest.
+inline std::string partOf(const Labels::Label& marker, const SceneObject& picture) {
+    const Ref<SceneObject> plate = marker.object()->findDescendant("Plate");
+    const bool onPlate = plate && (&picture == plate.get() || picture.isChildOf(plate));
+    return format("{0}'s {1}", marker.object()->name(), onPlate ? "name plate" : "marker");
+}
+
+/// Every picture of the markers that show and take taps, by marker; a rival's taunt over a marker says its piece and
+/// goes.
+inline List<std::pair<Ref<Labels::Label>, List<Picture>>> markerPictures() {
+    List<std::pair<Ref<Labels::Label>, List<Picture>>> markers;
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        if (!marker->object()->activeInHierarchy() || marker->givesWay()) {
+            continue;
+        }
+        List<Picture> pictures;
+        for (const Ref<Image>& image : marker->object()->getComponentsInChildren<Image>()) {
+            if (const Rect box = image->rectTransform()->screenRect();
+                shows(*image) && !box.empty() && !passing(*image->object())) {
+                pictures.push_back({box, partOf(*marker, *image->object())});
+            }
+        }
+        if (!pictures.empty()) {
+            markers.push_back({marker, pictures});
+        }
+    }
+    return markers;
+}
+
+/// What stands over the map and takes a touch there: the top bar's parts, the navigation bar, the map's buttons.
+inline List<Picture> controlPictures(const Ref<SceneObject>& markers) {
+    const Vec2 screen = Screen::size();
+    List<Picture> controls;
+    for (const Ref<Graphic>& picture : SceneObject::findAllOfType<Graphic>()) {
+        if (!shows(*picture) || (markers && picture->object()->isChildOf(markers)) || passing(*picture->object())) {
+            continue;
+        }
+        const Rect box = picture->rectTransform()->screenRect().intersection({0, 0, screen.x, screen.y});
+        if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
+            controls.push_back({box, picture->object()->path()});
+        }
+    }
+    return controls;
+}
+
+inline std::optional<Rect> meet(const Rect& one, const Rect& other) {
+    const Rect both = one.intersection(other);
+    if (both.width > kDepthPixels && both.height > kDepthPixels) {
+        return both;
+    }
+    return std::nullopt;
+}
+
+/// One line for each picture of a marker of the map, its name plate above all, that lies on a picture of another marker
+/// or on a control over the map: of the two, the eye reads one, and a finger finds one.
+inline List<std::string> markersOverOthers() {
+    Canvas::forceUpdateCanvases();
+    const auto markers = markerPictures();
+    if (markers.empty()) {
+        return {};
+    }
+    const List<Picture> controls = controlPictures(markers.front().first->object()->parent());
+    List<std::string> faults;
+    const auto add = [&](const Picture& mine, const Picture& theirs, const Rect& both) {
+        faults.push_back(format("{0} lies on {1} at {2},{3} {4}x{5} pixels", mine.what, theirs.what,
+                                int(std::lround(both.x)), int(std::lround(both.y)), int(std::lround(both.width)),
+                                int(std::lround(both.height))));
+    };
+    for (int first = 0; first < markers.count(); ++first) {
+        for (const Picture& mine : markers[first].second) {
+            for (int second = first + 1; second < markers.count(); ++second) {
+                for (const Picture& theirs : markers[second].second) {
+                    if (const std::optional<Rect> both = meet(mine.box, theirs.box)) {
+                        add(mine, theirs, *both);
+                    }
+                }
+            }
+            for (const Picture& control : controls) {
+                if (const std::optional<Rect> both = meet(mine.box, control.box)) {
+                    add(mine, control, *both);
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+} // namespace tw::MapMarkers
