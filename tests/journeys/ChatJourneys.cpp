@@ -22,6 +22,7 @@
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 #include "support/engine/TapPoint.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -263,6 +264,37 @@ TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     EXPECT_FALSE(shown());
 }
 
+// A line typed in the room's own field and then Write: the bar that comes up holds that line, and its send posts it.
+// A line the bar gives up goes back to the room's field.
+TEST_F(ChatJourney, WriteCarriesTheLineTypedInTheRoomAndNothingTypedIsLost) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const auto fieldText = [&](const std::string& path) {
+        return std::string(objectAt(path)->getComponent<InputField>()->text());
+    };
+    const std::string typed = "Two casks of rum to the flagship.";
+    type("ChatWindow/_messageInput", typed);
+    tap("ChatWindow/_writeMessageBtn");
+    waitForInterface();
+    saveShot("ChatWriteAfterTyping");
+    EXPECT_EQ(fieldText("ChatWindow/_customKeyb/testNativeEdit"), typed) << "the bar holds what was typed";
+    tap("ChatWindow/_customKeyb/_sendMessageBtn");
+    waitUntil([&] { return bool(itemWith(typed)); });
+    EXPECT_EQ(requestsOf("send_message"), 1);
+    EXPECT_EQ(fieldText("ChatWindow/_messageInput"), "") << "sent, so gone from the room's field";
+
+    const std::string draft = "Half a thought";
+    type("ChatWindow/_messageInput", draft);
+    tap("ChatWindow/_writeMessageBtn");
+    pressBack();
+    EXPECT_EQ(fieldText("ChatWindow/_messageInput"), draft);
+    tap("ChatWindow/_writeMessageBtn");
+    EXPECT_EQ(fieldText("ChatWindow/_customKeyb/testNativeEdit"), draft);
+    runSeconds(1);
+    EXPECT_EQ(requestsOf("send_message"), 1);
+}
+
 // The clan's filter fades the messages out for its requests and back; the list left out takes no touch, and one
 // over the other lets touches through to it. Closing empties both lists as the window fades away.
 TEST_F(ChatJourney, TheListLeftOutTakesNoTouchAndClosingEmptiesBothLists) {
@@ -421,6 +453,40 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(requestsOf("leave_private_room"), 1);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
     EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+// A new private room starts empty and says so; once the player has written there, blocking her for good keeps his
+// message in sight with nothing drawn over it, and the question's buttons stand inside its frame.
+TEST_F(ChatJourney, BlockingForGoodInARoomThePlayerWroteInShowsHisMessageAndTheQuestionHoldsItsButtons) {
+    startAs("veteran");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2001);
+    const std::string privateRoom = "private_1001_2001";
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == privateRoom; });
+    const auto emptyNoticeShown = [&] { return showsText("Nobody has written here yet. Be the first!"); };
+    waitUntil(emptyNoticeShown);
+
+    const std::string text = "Fair winds, Marguerite.";
+    write(text);
+    EXPECT_FALSE(emptyNoticeShown());
+
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    saveShot("ChatBlockQuestion");
+    const Rect frame = RectTransform::of(objectAt("SimpleWarningWindow/Frame"))->screenRect();
+    for (const char* button : {"cancelButton", "okButton"}) {
+        const Rect shown = RectTransform::of(objectAt("SimpleWarningWindow")->findDescendant(button))->screenRect();
+        EXPECT_EQ(frame.intersection(shown), shown) << button << " stands out of the question's frame";
+    }
+    const Ref<SceneObject> forGood = objectAt("SimpleWarningWindow/additionalButton");
+    EXPECT_EQ(frame.intersection(RectTransform::of(forGood)->screenRect()), RectTransform::of(forGood)->screenRect());
+    EXPECT_THAT(InterfaceChecks::faultsShown(*this), testing::IsEmpty());
+    tap(forGood);
+    waitUntil([&] { return requestsOf("ban_user_on_chat") == 1; });
+    runSeconds(2);
+    waitForInterface();
+    saveShot("ChatBlockedForGood");
+    EXPECT_TRUE(itemWith(text));
+    EXPECT_FALSE(emptyNoticeShown()) << "the room holds the player's message";
 }
 
 TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {

@@ -198,10 +198,13 @@ void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::
             tab->unMuteFriend();
         }
         if (room.id == activeRoom) {
+            // A tab switched on now runs the channel switch itself. One that was on already only takes the room's
+            // ban: every update of the rooms lands here, and the whole switch would take the player from the clan's
+            // request list back to the messages.
             const bool wasOn = tab->isOn();
             tab->activateToogle();
             if (wasOn) {
-                activateAnotherChannel(room.type, room.id, room.banInfo);
+                isRoomBan(room.banInfo);
             }
             if (fromReboot) {
                 onChannelChange(room.id, room.type);
@@ -310,9 +313,18 @@ ChatWindow::Messages requestsAmong(const ChatWindow::Messages& messages) {
 
 } // namespace
 
+// The room is no longer empty once a message comes: the notice would otherwise come back over the messages at the
+// next showing of the list (a rebuilt tab, a block).
+void ChatWindow::hideEmptyNotice(const Messages& messages) {
+    _troubleMsg->object()->setActive(false);
+    if (!messages.empty()) {
+        _messageEmpty = false;
+    }
+}
+
 void ChatWindow::addNewMessages(const Messages& messages) {
     measure(messages);
-    _troubleMsg->object()->setActive(false);
+    hideEmptyNotice(messages);
     _chatView->InsertPoolItems(messages);
     if (const Messages requests = requestsAmong(messages); !requests.empty()) {
         _requestView->InsertPoolItems(requests);
@@ -321,7 +333,7 @@ void ChatWindow::addNewMessages(const Messages& messages) {
 
 void ChatWindow::setNewMessages(const Messages& messages) {
     measure(messages);
-    _troubleMsg->object()->setActive(false);
+    hideEmptyNotice(messages);
     _chatView->UpdatePoolItem(messages, _currentChannel);
     if (_currentType == ChatType::Request) {
         _requestView->UpdatePoolItem(requestsAmong(messages), _currentChannel);
@@ -642,14 +654,23 @@ void ChatWindow::writeMessage() {
     }
 }
 
-/// The keyboard forgets its listeners each time it goes, so the window listens again at each showing.
+/// The keyboard forgets its listeners each time it goes, so the window listens again at each showing. The bar carries
+/// the line typed in the room's own field, and what it does not send goes back there: a draft is never lost.
 void ChatWindow::openKeyboard() {
+    if (_customKeyb->object()->activeSelf()) {
+        _customKeyb->show();
+        return;
+    }
     _customKeyb->onSendMessage += bind(this, [this](const std::string& text) {
+        _messageInput->setTextWithoutNotify({});
         if (onSendMessage) {
             onSendMessage(text);
         }
     });
+    _customKeyb->onClosed +=
+        bind(this, [this](const std::string& unsent) { _messageInput->setTextWithoutNotify(unsent); });
     _customKeyb->object()->setActive(true);
+    _customKeyb->setDraft(std::string(_messageInput->text()));
     _customKeyb->show();
 }
 

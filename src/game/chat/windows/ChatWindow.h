@@ -96,6 +96,7 @@ private:
     void activateAnotherChannel(RoomType type, const std::string& channelId, const Ptr<BanInfo>& banInfo);
     Ref<ChatToggle> currentTab() const;
     void measure(const Messages& messages);
+    void hideEmptyNotice(const Messages& messages);
     void showStatus(const std::string& state);
     void isRoomBan(const Ptr<BanInfo>& ban);
     void changeActiveBtnsState(bool active);
