@@ -264,6 +264,42 @@ TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     EXPECT_FALSE(shown());
 }
 
+// The pin's button that takes it down follows the player's rank while the chat stays open.
+TEST_F(ChatJourney, TheUnpinButtonFollowsARankChangedWhileTheChatIsOpen) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const std::string text = "Muster at the north pier.";
+    write(text);
+    tap(itemWith(text)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    tap(itemWith(text)->object()->findDescendant("_pinButton"));
+    waitUntil([&] { return objectAt("ChatWindow/_pinnedMessage")->findDescendant("rect")->activeInHierarchy(); });
+    const Ref<PinnedMessage> pin = objectAt("ChatWindow/_pinnedMessage")->getComponent<PinnedMessage>();
+    const auto unpinShown = [&] { return pin->object()->findDescendant("unpinButton")->activeInHierarchy(); };
+
+    const auto setRank = [&](const std::string& rank) {
+        standin().act("rank " + rank,
+                      [rank](standin::Call& call) { call.set("clan.members." + call.userId() + ".rank", rank); });
+        runSeconds(1);
+    };
+    struct Case {
+        const char* rank;
+        bool mayUnpin;
+    };
+    for (const Case& step : {Case{"clan_member", false}, Case{"clan_first_assistant", true}}) {
+        SCOPED_TRACE(step.rank);
+        setRank(step.rank);
+        tap("ChatWindow/_pinnedMessage/rect");
+        waitForInterface();
+        ASSERT_TRUE(pin->isExpanded());
+        EXPECT_EQ(unpinShown(), step.mayUnpin);
+        tap("ChatWindow/_pinnedMessage/rect");
+        waitForInterface();
+        EXPECT_FALSE(unpinShown()) << "folded, the pin shows no button";
+    }
+}
+
 // A line typed in the room's own field and then Write: the bar that comes up holds that line, and its send posts it.
 // A line the bar gives up goes back to the room's field.
 TEST_F(ChatJourney, WriteCarriesTheLineTypedInTheRoomAndNothingTypedIsLost) {
@@ -327,6 +363,16 @@ TEST_F(ChatJourney, TheListLeftOutTakesNoTouchAndClosingEmptiesBothLists) {
     EXPECT_TRUE(reachable(message)) << "through the faded requests";
     tap(message->object()->findDescendant("_messageButton"));
     waitUntil([&] { return message->object()->findDescendant("_reportButton")->activeInHierarchy(); }, 5);
+
+    // A change of the rooms while the requests are read leaves them in sight.
+    tap("ChatWindow/_chatFilterRequests");
+    waitUntil([&] { return chat->currentType() == ChatType::Request; });
+    service<IChatModel>()->createPrivateRoom("2002");
+    waitUntil([&] { return tabs().size() == 4; });
+    runSeconds(1);
+    EXPECT_EQ(chat->currentType(), ChatType::Request) << "the rooms update kept the request list";
+    EXPECT_FALSE(showsText("After supper."));
+    tap("ChatWindow/_chatFilterGeneral");
 
     tap("ChatWindow/_closeButton");
     runFrames(1);

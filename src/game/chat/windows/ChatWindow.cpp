@@ -75,7 +75,6 @@ void ChatWindow::whenCreated() {
     _scrollHeight = _rectScroll->size().y;
     _pinnedMessage->onChangeMessageHeight += bind(this, &ChatWindow::messageHeightChanged);
     _pinnedMessage->onUnpinned += bind(this, [this] { onUnpinned(); });
-    _pinnedMessage->setCanUnpin(ClanGOHelper::PlayerRights::canPinnedMessage());
     _pinnedMessage->setInactiveState();
     _muteChanelBtn->onClick += bind(this, &ChatWindow::onMuteChannelClick);
     _mutePlayerBtn->onClick += bind(this, &ChatWindow::onMutePlayerClick);
