@@ -145,6 +145,21 @@ protected:
         });
     }
 
+    /// A tap on the writer's card opens the writer's profile over the chat; its private-chat button opens the room.
+    void openPrivateRoomThroughTheCardOf(const std::string& text) {
+        const Ref<ChatWindow> chat = window();
+        const std::string shownRoom = chat->currentChannel();
+        tap(itemWith(text)->object()->findDescendant("avatar"));
+        waitUntil([&] { return topWindowName() == "ProfileWindow"; });
+        waitForInterface();
+        EXPECT_EQ(chat->currentChannel(), shownRoom) << "the card opened no room by itself";
+        tap("ProfileWindow/_privateChatButton");
+        waitUntil([&] {
+            return topWindowName() == "ChatWindow" && window()->currentChannel().starts_with("private_") && !loading();
+        });
+        waitForInterface();
+    }
+
     /// Drags the list down until the older chunk has been asked for.
     void scrollToTheStart() {
         const int before = requestsOf("get_history");
@@ -401,25 +416,24 @@ TEST_F(ChatJourney, AnUnmutedRoomBadgesItsTabWhenSomeoneWritesThereAndReadingCle
     saveShot("ChatTabBadge");
 }
 
-// A message's menu left open while a writer's card opens a private room still reports the message it was opened on,
+// A message's menu left open while the player switches to a private room still reports the message it was opened on,
 // in that message's own room.
 TEST_F(ChatJourney, AMenuLeftOpenAsAPrivateRoomOpensReportsItsMessageInItsOwnRoom) {
     startAs("veteran");
     openChat();
     openRoom("global");
-    const std::string advice = "Buy a better sloop.";
     const std::string privateRoom = "private_1001_2001";
-    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
-    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    openPrivateRoomThroughTheCardOf("Buy a better sloop.");
+    EXPECT_EQ(window()->currentChannel(), privateRoom);
     openRoom("global");
 
     const Ref<ChatMessage> asked = itemWith("How do I stop my sloop from leaking?");
     tap(asked->object()->findDescendant("_messageButton"));
     waitUntil([&] { return asked->object()->findDescendant("_reportButton")->activeInHierarchy(); }, 5);
-    // Her card switches to the room with her, whose history is slow to come: the global room's messages stay, and
+    // Her tab switches to the room with her, whose history is slow to come: the global room's messages stay, and
     // the menu with them.
     standin().delay("get_history", 5);
-    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    tap("ChatWindow/Room_" + privateRoom);
     waitUntil([&] { return window()->currentChannel() == privateRoom; });
     ASSERT_TRUE(asked && tapPoint(asked->object()->findDescendant("_reportButton")).has_value());
     tap(asked->object()->findDescendant("_reportButton"));
@@ -429,7 +443,7 @@ TEST_F(ChatJourney, AMenuLeftOpenAsAPrivateRoomOpensReportsItsMessageInItsOwnRoo
     EXPECT_EQ(report.error, "");
 }
 
-TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomThatIsBlockedAndLeft) {
+TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsThroughHerProfileToAPrivateRoomThatIsBlockedAndLeft) {
     startAs("veteran");
     openChat();
     openRoom("global");
@@ -445,11 +459,12 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(count->text(), "1");
     EXPECT_EQ(count->color(), GUIConstant::ColorMyReportRed);
 
-    // Her card opens a private room with her, in a tab of its own, whose card of her is asked for afresh.
+    // Her card opens her profile, as a player's card does anywhere, and no room by itself. The profile's button opens
+    // a private room with her, in a tab of its own, whose card of her is asked for afresh.
     const int lookedUp = requestsOf("get_user_info");
-    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    openPrivateRoomThroughTheCardOf(advice);
     const std::string privateRoom = "private_1001_2001";
-    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    EXPECT_EQ(window()->currentChannel(), privateRoom);
     EXPECT_EQ(requestsOf("create_private_room"), 1);
     EXPECT_GT(requestsOf("get_user_info"), lookedUp);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW", privateRoom));

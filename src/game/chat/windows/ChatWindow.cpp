@@ -93,7 +93,6 @@ void ChatWindow::whenCreated() {
     _chatView->onMessageReport =
         bind(this, [this](const std::string& roomId, int chunk, int ident) { onMessageReport(roomId, chunk, ident); });
     _chatView->onPinned = bind(this, [this](int chunk, int ident) { onPinned(chunk, ident); });
-    _chatView->onWriterClick = bind(this, [this](std::int64_t userId) { onWriterClick(userId); });
     wireList(_chatView);
     wireList(_requestView);
     _requestBtn->onClick += bind(this, &ChatWindow::requestClick);
@@ -155,7 +154,6 @@ void ChatWindow::unbindAll(const Object* owner) {
     onDisableChat.removeAll(owner);
     onPinned.removeAll(owner);
     onUnpinned.removeAll(owner);
-    onWriterClick.removeAll(owner);
     onRequestsTabShow.removeAll(owner);
     onRequestClick.removeAll(owner);
     onDonatorsClick.removeAll(owner);

@@ -43,8 +43,6 @@ class ChatWindow : public GUIDialog {
     Event<> onDisableChat;
     Event<int, int> onPinned;
     Event<> onUnpinned;
-    /// Another writer's card was tapped; takes their user id.
-    Event<std::int64_t> onWriterClick;
     // The clan's requests for hero cards
     Event<> onRequestsTabShow;
     Event<> onRequestClick;
