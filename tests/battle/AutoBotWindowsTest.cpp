@@ -1,4 +1,7 @@
+#include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/controls/ScrollRect.h"
 #include "game/battle/entry/bot/AutoBotLogPresenter.h"
 #include "game/battle/entry/bot/AutoBotLogViewItem.h"
@@ -197,6 +200,50 @@ TEST_F(AutoBotWindows, AHeroOfThePartyOpensItsInformation) {
     tap(window->slots().front()->object());
     waitForInterface();
     EXPECT_NE(topWindowName(), "AutoBotSettingsWindow");
+}
+
+// A resting hero's face is drawn greyed and dimmed towards red, a ready one's in full colour, and the frame round
+// either keeps its own colour; a place without a hero shows the open frame alone.
+TEST_F(AutoBotWindows, ARestingHeroIsGreyedTowardsRedAndAnEmptyPlaceShowsTheOpenFrame) {
+    standin().editPlayer(
+        {{"autobot.settings", {{"heroes", {"bram"}}, {"mode", "easy"}, {"pve", 1}, {"pvp_ships", 0}}}});
+    startGame();
+    const Ref<AutoBotSettingsWindow> window = openSettings();
+    ASSERT_GE(window->slots().size(), 2u);
+    const Ref<HeroRequementEvent> held = window->slots().front();
+    ASSERT_EQ(held->id(), "bram");
+    const Ref<SceneObject> portrait = held->object()->findDescendant("_portrait");
+    const Ref<Image> face = portrait->findDescendant("_image")->getComponent<Image>();
+    const Ref<Image> frame = portrait->findDescendant("_frame")->getComponent<Image>();
+    const struct {
+        bool resting;
+        Color blend;
+        float amount;
+    } cases[] = {{true, Color::red(), 0.15f}, {false, Color::white(), 1}, {true, Color::red(), 0.15f}};
+    for (const auto& [resting, blend, amount] : cases) {
+        SCOPED_TRACE(resting ? "resting" : "ready");
+        held->botInit("bram", resting);
+        ASSERT_TRUE(face->material());
+        EXPECT_EQ(face->material()->getColor("_BlendColor"), blend);
+        EXPECT_FLOAT_EQ(face->material()->getFloat("_StaminaAmount"), amount);
+        EXPECT_FLOAT_EQ(face->material()->getFloat("_Saturation"), amount);
+        EXPECT_FLOAT_EQ(face->color().a, 1) << "the face is greyed, not see-through";
+        EXPECT_FLOAT_EQ(frame->color().a, 1);
+        EXPECT_FALSE(held->object()->findDescendant("_center")->activeSelf());
+    }
+
+    const Ref<HeroRequementEvent> empty = window->slots()[1];
+    ASSERT_TRUE(empty->id().empty());
+    EXPECT_FALSE(empty->object()->findDescendant("_center")->activeSelf());
+    EXPECT_FALSE(empty->object()->findDescendant("_portrait")->activeSelf());
+    const Ref<Image> back = empty->object()->findDescendant("_back")->getComponent<Image>();
+    ASSERT_TRUE(back->sprite());
+    EXPECT_THAT(back->sprite()->name(), testing::HasSubstr("slot_open"));
+    held->botInitEmpty();
+    EXPECT_EQ(held->object()->findDescendant("_back")->getComponent<Image>()->sprite(), back->sprite());
+    held->botInit("bram", false);
+    EXPECT_NE(held->object()->findDescendant("_back")->getComponent<Image>()->sprite(), back->sprite())
+        << "a slot that holds a hero again takes back its own frame";
 }
 
 TEST_F(AutoBotWindows, TheFirstPageOffersTheNextWhosePlacesAreAllLocked) {

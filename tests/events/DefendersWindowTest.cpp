@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/events/defenders/DefendersScreen.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
@@ -12,6 +13,9 @@ namespace {
 
 class DefendersWindowTest : public ScreenTest {
 protected:
+    /// More frames than the shake of a full team lasts.
+    static constexpr int kShakeFrames = 40;
+
     void openChange() {
         startGame();
         DefendersScreen::open();
@@ -32,7 +36,8 @@ protected:
     }
 };
 
-TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
+// A full team answers a fourth hero by shaking sideways, with no tooltip, and stays as it was.
+TEST_F(DefendersWindowTest, AFourthHeroIsRefusedByAShakeOfTheTeamThatStays) {
     openChange();
     const List<std::string> team = cardsOf("TeamPanel/teamList");
     ASSERT_EQ(team.count(), 3);
@@ -41,9 +46,18 @@ TEST_F(DefendersWindowTest, AFourthHeroIsRefusedWithAReasonAndTheTeamStays) {
             ->getComponentsInChildren<HeroPortrait>()
             .find([&](const Ref<HeroPortrait>& card) { return !team.contains(card->hero.as<PlayerHero>()->id); });
     ASSERT_TRUE(outsider);
+    const Ref<SceneObject> list = objectAt("TeamPanel/teamList");
+    const Vec3 rest = list->transform()->localPosition();
+    float furthest = 0;
     tap(outsider->object());
+    for (int frame = 0; frame < kShakeFrames; ++frame) {
+        runFrames(1);
+        furthest = std::max(furthest, std::abs(list->transform()->localPosition().x - rest.x));
+    }
+    EXPECT_GT(furthest, 1.0f) << "the team shakes sideways";
     runSeconds(1);
-    EXPECT_TRUE(showsText("Three heroes already stand guard."));
+    EXPECT_EQ(list->transform()->localPosition(), rest);
+    EXPECT_FALSE(Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy());
     saveShot("defenders_full");
     EXPECT_EQ(cardsOf("TeamPanel/teamList"), team);
 }

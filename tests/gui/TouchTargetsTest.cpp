@@ -27,7 +27,8 @@ struct SmallControl {
 // Controls that are drawn smaller than a fingertip and reach one by a hit area of their own, and fields that were
 // drawn too low.
 const SmallControl kSmallControls[] = {
-    {"GUI/Widgets/ChatMessageItem", "_messageArea/_writerButton"},
+    {"GUI/Widgets/ChatMessageItem", "_messageArea/_profile/AvatarHolder/avatar"},
+    {"GUI/Widgets/ChatMessageItem", "_messageArea/_profile/Lines/_nickName"},
     {"GUI/Widgets/RentHeroItem", "_priceInput"},
     {"GUI/Widgets/TreasureHunt/EventCard", "_hideShowPartiesBtn"},
     {"GUI/Widgets/TreasureHunt/EventCard", "Turns/_progressTooltipButton"},

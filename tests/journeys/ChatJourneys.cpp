@@ -22,6 +22,7 @@
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 #include "support/engine/TapPoint.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -144,6 +145,21 @@ protected:
         });
     }
 
+    /// A tap on the writer's card opens the writer's profile over the chat; its private-chat button opens the room.
+    void openPrivateRoomThroughTheCardOf(const std::string& text) {
+        const Ref<ChatWindow> chat = window();
+        const std::string shownRoom = chat->currentChannel();
+        tap(itemWith(text)->object()->findDescendant("avatar"));
+        waitUntil([&] { return topWindowName() == "ProfileWindow"; });
+        waitForInterface();
+        EXPECT_EQ(chat->currentChannel(), shownRoom) << "the card opened no room by itself";
+        tap("ProfileWindow/_privateChatButton");
+        waitUntil([&] {
+            return topWindowName() == "ChatWindow" && window()->currentChannel().starts_with("private_") && !loading();
+        });
+        waitForInterface();
+    }
+
     /// Drags the list down until the older chunk has been asked for.
     void scrollToTheStart() {
         const int before = requestsOf("get_history");
@@ -263,6 +279,73 @@ TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     EXPECT_FALSE(shown());
 }
 
+// The pin's button that takes it down follows the player's rank while the chat stays open.
+TEST_F(ChatJourney, TheUnpinButtonFollowsARankChangedWhileTheChatIsOpen) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const std::string text = "Muster at the north pier.";
+    write(text);
+    tap(itemWith(text)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    tap(itemWith(text)->object()->findDescendant("_pinButton"));
+    waitUntil([&] { return objectAt("ChatWindow/_pinnedMessage")->findDescendant("rect")->activeInHierarchy(); });
+    const Ref<PinnedMessage> pin = objectAt("ChatWindow/_pinnedMessage")->getComponent<PinnedMessage>();
+    const auto unpinShown = [&] { return pin->object()->findDescendant("unpinButton")->activeInHierarchy(); };
+
+    const auto setRank = [&](const std::string& rank) {
+        standin().act("rank " + rank,
+                      [rank](standin::Call& call) { call.set("clan.members." + call.userId() + ".rank", rank); });
+        runSeconds(1);
+    };
+    struct Case {
+        const char* rank;
+        bool mayUnpin;
+    };
+    for (const Case& step : {Case{"clan_member", false}, Case{"clan_first_assistant", true}}) {
+        SCOPED_TRACE(step.rank);
+        setRank(step.rank);
+        tap("ChatWindow/_pinnedMessage/rect");
+        waitForInterface();
+        ASSERT_TRUE(pin->isExpanded());
+        EXPECT_EQ(unpinShown(), step.mayUnpin);
+        tap("ChatWindow/_pinnedMessage/rect");
+        waitForInterface();
+        EXPECT_FALSE(unpinShown()) << "folded, the pin shows no button";
+    }
+}
+
+// A line typed in the room's own field and then Write: the bar that comes up holds that line, and its send posts it.
+// A line the bar gives up goes back to the room's field.
+TEST_F(ChatJourney, WriteCarriesTheLineTypedInTheRoomAndNothingTypedIsLost) {
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const auto fieldText = [&](const std::string& path) {
+        return std::string(objectAt(path)->getComponent<InputField>()->text());
+    };
+    const std::string typed = "Two casks of rum to the flagship.";
+    type("ChatWindow/_messageInput", typed);
+    tap("ChatWindow/_writeMessageBtn");
+    waitForInterface();
+    saveShot("ChatWriteAfterTyping");
+    EXPECT_EQ(fieldText("ChatWindow/_customKeyb/testNativeEdit"), typed) << "the bar holds what was typed";
+    tap("ChatWindow/_customKeyb/_sendMessageBtn");
+    waitUntil([&] { return bool(itemWith(typed)); });
+    EXPECT_EQ(requestsOf("send_message"), 1);
+    EXPECT_EQ(fieldText("ChatWindow/_messageInput"), "") << "sent, so gone from the room's field";
+
+    const std::string draft = "Half a thought";
+    type("ChatWindow/_messageInput", draft);
+    tap("ChatWindow/_writeMessageBtn");
+    pressBack();
+    EXPECT_EQ(fieldText("ChatWindow/_messageInput"), draft);
+    tap("ChatWindow/_writeMessageBtn");
+    EXPECT_EQ(fieldText("ChatWindow/_customKeyb/testNativeEdit"), draft);
+    runSeconds(1);
+    EXPECT_EQ(requestsOf("send_message"), 1);
+}
+
 // The clan's filter fades the messages out for its requests and back; the list left out takes no touch, and one
 // over the other lets touches through to it. Closing empties both lists as the window fades away.
 TEST_F(ChatJourney, TheListLeftOutTakesNoTouchAndClosingEmptiesBothLists) {
@@ -296,6 +379,16 @@ TEST_F(ChatJourney, TheListLeftOutTakesNoTouchAndClosingEmptiesBothLists) {
     tap(message->object()->findDescendant("_messageButton"));
     waitUntil([&] { return message->object()->findDescendant("_reportButton")->activeInHierarchy(); }, 5);
 
+    // A change of the rooms while the requests are read leaves them in sight.
+    tap("ChatWindow/_chatFilterRequests");
+    waitUntil([&] { return chat->currentType() == ChatType::Request; });
+    service<IChatModel>()->createPrivateRoom("2002");
+    waitUntil([&] { return tabs().size() == 4; });
+    runSeconds(1);
+    EXPECT_EQ(chat->currentType(), ChatType::Request) << "the rooms update kept the request list";
+    EXPECT_FALSE(showsText("After supper."));
+    tap("ChatWindow/_chatFilterGeneral");
+
     tap("ChatWindow/_closeButton");
     runFrames(1);
     ASSERT_TRUE(chat && chat->object()->activeSelf()) << "still fading away";
@@ -323,25 +416,24 @@ TEST_F(ChatJourney, AnUnmutedRoomBadgesItsTabWhenSomeoneWritesThereAndReadingCle
     saveShot("ChatTabBadge");
 }
 
-// A message's menu left open while a writer's card opens a private room still reports the message it was opened on,
+// A message's menu left open while the player switches to a private room still reports the message it was opened on,
 // in that message's own room.
 TEST_F(ChatJourney, AMenuLeftOpenAsAPrivateRoomOpensReportsItsMessageInItsOwnRoom) {
     startAs("veteran");
     openChat();
     openRoom("global");
-    const std::string advice = "Buy a better sloop.";
     const std::string privateRoom = "private_1001_2001";
-    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
-    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    openPrivateRoomThroughTheCardOf("Buy a better sloop.");
+    EXPECT_EQ(window()->currentChannel(), privateRoom);
     openRoom("global");
 
     const Ref<ChatMessage> asked = itemWith("How do I stop my sloop from leaking?");
     tap(asked->object()->findDescendant("_messageButton"));
     waitUntil([&] { return asked->object()->findDescendant("_reportButton")->activeInHierarchy(); }, 5);
-    // Her card switches to the room with her, whose history is slow to come: the global room's messages stay, and
+    // Her tab switches to the room with her, whose history is slow to come: the global room's messages stay, and
     // the menu with them.
     standin().delay("get_history", 5);
-    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    tap("ChatWindow/Room_" + privateRoom);
     waitUntil([&] { return window()->currentChannel() == privateRoom; });
     ASSERT_TRUE(asked && tapPoint(asked->object()->findDescendant("_reportButton")).has_value());
     tap(asked->object()->findDescendant("_reportButton"));
@@ -351,7 +443,7 @@ TEST_F(ChatJourney, AMenuLeftOpenAsAPrivateRoomOpensReportsItsMessageInItsOwnRoo
     EXPECT_EQ(report.error, "");
 }
 
-TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomThatIsBlockedAndLeft) {
+TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsThroughHerProfileToAPrivateRoomThatIsBlockedAndLeft) {
     startAs("veteran");
     openChat();
     openRoom("global");
@@ -367,11 +459,12 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(count->text(), "1");
     EXPECT_EQ(count->color(), GUIConstant::ColorMyReportRed);
 
-    // Her card opens a private room with her, in a tab of its own, whose card of her is asked for afresh.
+    // Her card opens her profile, as a player's card does anywhere, and no room by itself. The profile's button opens
+    // a private room with her, in a tab of its own, whose card of her is asked for afresh.
     const int lookedUp = requestsOf("get_user_info");
-    tap(itemWith(advice)->object()->findDescendant("_writerButton"));
+    openPrivateRoomThroughTheCardOf(advice);
     const std::string privateRoom = "private_1001_2001";
-    waitUntil([&] { return window()->currentChannel() == privateRoom && !loading(); });
+    EXPECT_EQ(window()->currentChannel(), privateRoom);
     EXPECT_EQ(requestsOf("create_private_room"), 1);
     EXPECT_GT(requestsOf("get_user_info"), lookedUp);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW", privateRoom));
@@ -421,6 +514,40 @@ TEST_F(ChatJourney, AReportTurnsTheCountRedAndAWritersCardLeadsToAPrivateRoomTha
     EXPECT_EQ(requestsOf("leave_private_room"), 1);
     EXPECT_THAT(tabs(), ElementsAre(kClanRoom, "global", "region_WW"));
     EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+// A new private room starts empty and says so; once the player has written there, blocking her for good keeps his
+// message in sight with nothing drawn over it, and the question's buttons stand inside its frame.
+TEST_F(ChatJourney, BlockingForGoodInARoomThePlayerWroteInShowsHisMessageAndTheQuestionHoldsItsButtons) {
+    startAs("veteran");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2001);
+    const std::string privateRoom = "private_1001_2001";
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == privateRoom; });
+    const auto emptyNoticeShown = [&] { return showsText("Nobody has written here yet. Be the first!"); };
+    waitUntil(emptyNoticeShown);
+
+    const std::string text = "Fair winds, Marguerite.";
+    write(text);
+    EXPECT_FALSE(emptyNoticeShown());
+
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    saveShot("ChatBlockQuestion");
+    const Rect frame = RectTransform::of(objectAt("SimpleWarningWindow/Frame"))->screenRect();
+    for (const char* button : {"cancelButton", "okButton"}) {
+        const Rect shown = RectTransform::of(objectAt("SimpleWarningWindow")->findDescendant(button))->screenRect();
+        EXPECT_EQ(frame.intersection(shown), shown) << button << " stands out of the question's frame";
+    }
+    const Ref<SceneObject> forGood = objectAt("SimpleWarningWindow/additionalButton");
+    EXPECT_EQ(frame.intersection(RectTransform::of(forGood)->screenRect()), RectTransform::of(forGood)->screenRect());
+    EXPECT_THAT(InterfaceChecks::faultsShown(*this), testing::IsEmpty());
+    tap(forGood);
+    waitUntil([&] { return requestsOf("ban_user_on_chat") == 1; });
+    runSeconds(2);
+    waitForInterface();
+    saveShot("ChatBlockedForGood");
+    EXPECT_TRUE(itemWith(text));
+    EXPECT_FALSE(emptyNoticeShown()) << "the room holds the player's message";
 }
 
 TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {

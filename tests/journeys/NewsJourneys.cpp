@@ -1,9 +1,13 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/data/rewards/BonusesHelper.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/notifications/news/NewsFeedViewItem.h"
 #include "game/notifications/news/NewsFeedWindow.h"
 #include "standin/features/Rewards.h"
@@ -52,6 +56,12 @@ protected:
     static bool greyed(const Ref<NewsFeedViewItem>& view) {
         const Ptr<Material> material = view->getComponent<Image>()->material();
         return material && material->shader() == GUIConstant::Materials::grayscale()->shader();
+    }
+
+    /// Whether a text of the item, shown, reads exactly so.
+    static bool itemShows(const std::string& ident, const std::string& text) {
+        return item(ident)->getComponentsInChildren<Text>().any(
+            [&](const Ref<Text>& label) { return label->object()->activeInHierarchy() && label->text() == text; });
     }
 
     static bool newsBadge() {
@@ -144,6 +154,16 @@ TEST_F(NewsJourney, ATournamentsPrizeWaitsInTheFeedAndIsPaidWhenClaimed) {
     EXPECT_TRUE(greyed(item(prize)));
     EXPECT_FALSE(item(prize)->object()->findDescendant("claimButton")->activeSelf());
     EXPECT_EQ(standin().requests("tournament_claim_rewards").size(), 1U);
+
+    // The captain's VIP bonus grows after the claim: the claimed prize still reads the gold it paid.
+    const std::string paid = GUIUtils::formatNumber(standin().player("wealth.gold").get<int>() - gold);
+    ASSERT_TRUE(itemShows(prize, paid));
+    standin().push("sync", {{"vip_status.bonus_data.payments.currency_bonus", 0.5}});
+    waitUntil([&] { return BonusesHelper::GetBonus(false)->vipCurrency.vipPaymentCoef > 0.4f; });
+    chooseFilter("All");
+    chooseFilter("Reward");
+    ASSERT_TRUE(item(prize));
+    EXPECT_TRUE(itemShows(prize, paid)) << "a claimed prize shows what was paid, not today's bonus";
 }
 
 /// A news that names a hero or a chest opens it as the rest of the game does, with what the news carries.

@@ -81,5 +81,29 @@ TEST_F(NewsFeed, ARewardShowsPlainWhereThereIsNoBonusAndWithoutOneWhereThereIsNo
     EXPECT_EQ(shown("notice"), -1);
 }
 
+// An open reward carries today's bonus; a claimed one shows what the server says it paid, and without that record the
+// reward as offered, never with a bonus added afterwards.
+TEST_F(NewsFeed, AClaimedRewardShowsWhatWasPaidAndAnOpenOneTodaysBonus) {
+    server().push("sync", R"({'vip_status': {'bonus_data': {'payments': {'currency_bonus': 0.1}}}, 'news_feed.list': {
+        'open': {'type': 'reward', 'subtype': 'treasure_hunt', 'created_at': 900, 'data': {'reward_info': [['gold', 4000]]}},
+        'paid': {'type': 'reward', 'subtype': 'treasure_hunt', 'created_at': 900, 'expiration_time': 5000,
+                 'data': {'reward_info': [['gold', 4000]], 'paid_reward': [['gold', 4200]]}},
+        'unrecorded': {'type': 'reward', 'subtype': 'tournaments', 'created_at': 900, 'expiration_time': 5000,
+                       'data': {'reward_info': [['gold', 4000]]}}}})");
+    const struct {
+        const char* ident;
+        int gold;
+        bool withBonus;
+    } cases[] = {{"open", 4000, true}, {"paid", 4200, false}, {"unrecorded", 4000, false}};
+    for (const auto& [ident, gold, withBonus] : cases) {
+        SCOPED_TRACE(ident);
+        const Ptr<GONewsFeedEvent> news = service<IPlayerState>()->state()->news_feed->list.get(ident);
+        const Ptr<RecompenseHelper> reward = NewsFeedViewItem::shownReward(*news);
+        ASSERT_TRUE(reward);
+        EXPECT_EQ(reward->gold, gold);
+        EXPECT_EQ(reward->vipInfo != nullptr, withBonus);
+    }
+}
+
 } // namespace
 } // namespace tw

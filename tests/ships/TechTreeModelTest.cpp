@@ -68,6 +68,23 @@ TEST_F(Ship, ABuffReportsOnceWhenItsRequirementsAreMetAndNotBehindTheLock) {
     EXPECT_FALSE(_model->isSendNotif());
 }
 
+// A buff that the catalogue names for the ship but no longer describes, after its requirements were met, is reported
+// once and left out of the count.
+TEST_F(Ship, ABuffThatLosesItsTemplateIsReportedOnceAndLeftOut) {
+    giveSloop();
+    server().push("sync", "{'level': 5}");
+    EXPECT_FALSE(_model->isSendNotif());
+    _model->getShipById("ship_sloop")->buffs.set("ship_dmg_buff", nullptr);
+    for (int check = 0; check < 2; ++check) {
+        EXPECT_NO_THROW(EXPECT_FALSE(_model->isSendNotif()));
+    }
+    const std::string log = logText();
+    const std::string report = "ship_dmg_buff has no template";
+    const std::size_t first = log.find(report);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find(report, first + 1), std::string::npos) << "reported once";
+}
+
 TEST_F(Ship, EveryBuffOfTheCatalogueHasItsValuesAndItsIcon) {
     for (const std::string& ship : _model->getAllShipsId()) {
         const auto tree = make<GOTechTree>();

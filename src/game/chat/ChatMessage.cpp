@@ -32,11 +32,10 @@
 
 namespace tw {
 
-TW_FIELDS(ChatMessage, _layout, _messageArea, _background, _profile, _writerButton, _time, _mainText, _messageButton,
-          _copyButton, _pinButton, _reportButton, _reportText, _reportIcon, _alreadyReported, _reportCount,
-          _reportedIcon, _banIcon, _serviceParent, _serviceText, _requestObject, _requestHero, _requestLabel,
-          _requestData, _requestLoading, _requestCount, _requestSlider, _ownProgress, _cardsHave, _donateButton,
-          _donateText, _rankLine);
+TW_FIELDS(ChatMessage, _layout, _messageArea, _background, _profile, _time, _mainText, _messageButton, _copyButton,
+          _pinButton, _reportButton, _reportText, _reportIcon, _alreadyReported, _reportCount, _reportedIcon, _banIcon,
+          _serviceParent, _serviceText, _requestObject, _requestHero, _requestLabel, _requestData, _requestLoading,
+          _requestCount, _requestSlider, _ownProgress, _cardsHave, _donateButton, _donateText, _rankLine);
 
 namespace {
 
@@ -82,7 +81,6 @@ void ChatMessage::whenCreated() {
     _reportButton->onClick += bind(this, &ChatMessage::reportClicked);
     _copyButton->onClick += bind(this, &ChatMessage::copyClicked);
     _pinButton->onClick += bind(this, &ChatMessage::pinClicked);
-    _writerButton->onClick += bind(this, &ChatMessage::writerClicked);
     _donateButton->onClick += bind(this, &ChatMessage::donateClicked);
     _reportText->setText(service<ILocalization>()->localizedOrKey(ReportLoc));
     // The pin button's label comes with the template. Nothing fades an item on its own, so it has no opacity to reset,
@@ -114,7 +112,6 @@ void ChatMessage::Init(const Ptr<Message>& message) {
     startTimeCounter();
 
     const bool own = isOurMsg();
-    _writerButton->object()->setActive(!own);
     _profile->profileShowSettings.isShowClan = message->roomType != RoomType::clan;
     ProfileViewExtension::update(_profile, std::to_string(message->user_id));
     showWriterRank(*message);
@@ -369,18 +366,11 @@ void ChatMessage::reportClicked() {
     }
 }
 
-void ChatMessage::writerClicked() {
-    if (Data() && !isOurMsg()) {
-        _environment.onWriterClick.callIfSet(Data()->user_id);
-    }
-}
-
 void ChatMessage::setServiceMessage() {
     placeSide(true);
     _background->object()->setActive(false);
     _time->object()->setActive(false);
     _profile->object()->setActive(false);
-    _writerButton->object()->setActive(false);
     _alreadyReported->setActive(false);
     _mainText->object()->setActive(false);
     _requestObject->setActive(false);

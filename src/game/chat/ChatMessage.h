@@ -33,8 +33,6 @@ struct ChatMessageEnvironment {
     /// Takes the room's id and the position.
     Action<const std::string&, int, int> onSeen;
     Action<int, int> onPinned;
-    /// A tap on another writer's card; takes their user id.
-    Action<std::int64_t> onWriterClick;
     Delegate<bool(const Ptr<Message>&)> isMyReport;
     /// The list's visible area.
     Ref<RectTransform> scrollRect;
@@ -97,7 +95,6 @@ private:
     void reportClicked();
     void copyClicked();
     void pinClicked();
-    void writerClicked();
     void setServiceMessage();
     void showServiceText();
     void subscribeUserInfo();
@@ -114,7 +111,6 @@ private:
     Ref<Image> _background;
     Ref<ProfileView> _profile;
     Ref<SceneObject> _rankLine;
-    Ref<Button> _writerButton;
     Ref<Text> _time;
     Ref<Text> _mainText;
     Ref<Button> _messageButton;

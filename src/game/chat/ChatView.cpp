@@ -48,7 +48,6 @@ Ref<ICarouselItem<Ptr<Message>>> ChatView::Create(const Ref<RectTransform>& pare
                           .onActivateContext = bind(this, &ChatView::activateContext),
                           .onSeen = bind(this, &ChatView::updateSeenMessage),
                           .onPinned = onPinned,
-                          .onWriterClick = onWriterClick,
                           .isMyReport = bind(this, &ChatView::isMyReport),
                           .scrollRect = _scrollRect->rectTransform()});
     item->object()->setActive(true);

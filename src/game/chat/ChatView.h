@@ -28,7 +28,6 @@ class ChatView : public UiComponent, public ICarouselFactory<Ptr<Message>> {
     Action<const std::string&> onShowInfo;
     Action<const std::string&, int, int> onMessageReport;
     Action<int, int> onPinned;
-    Action<std::int64_t> onWriterClick;
     RoomType currentRoom = RoomType::global;
 
     void init(ReportQuery isMyReport) { _getIsMyReportFunc = std::move(isMyReport); }

@@ -234,6 +234,10 @@ Ids& GUINotificationAggregator::notificationsForType(NotificationType type) {
     return *_list.at(type);
 }
 
+// The ids move into the type's own list rather than the caller's list becoming the entry: the one-argument form hands
+// that list out by reference, and whoever holds it must see every replacement. The replacement is taken by value, so
+// no caller can keep it and edit it later; the callers build a new list for each call, and every change comes through
+// here, where it is announced.
 void GUINotificationAggregator::notificationsForType(NotificationType type, Ids ids) {
     if (ids.empty()) {
         if (_pendingTypes.remove(type)) {

@@ -224,9 +224,10 @@ void hire(Call& call) {
 void claim(Call& call) {
     const Json reward = call.get("merc_reward");
     require(reward.is_object() && numberAt(reward, "event_id") != 0, "nothing_to_claim");
-    grant(call, valueAt(reward, "reward"));
+    const Json paid = valueAt(reward, "reward");
+    grant(call, paid);
     call.set("merc_reward", {{"event_id", 0}});
-    closeRewardNews(call, "mercenary");
+    closeRewardNews(call, "mercenary", paid);
 }
 
 void finishIfOver(Call& call, const Json&) {

@@ -34,14 +34,17 @@ void postRewardNews(Call& call, const std::string& subtype, const Json& reward, 
     call.set(std::string(kList) + "." + subtype + "_" + std::to_string(posted.get<std::int64_t>()), news);
 }
 
-void closeRewardNews(Call& call, const std::string& subtype) {
+void closeRewardNews(Call& call, const std::string& subtype, const Json& paid) {
     const Json list = call.get(kList);
     if (!list.is_object())
         return;
     for (const auto& [id, news] : list.items()) {
         if (textAt(news, "type") == "reward" && textAt(news, "subtype") == subtype &&
-            numberAt(news, "expiration_time") <= 0)
-            call.set(std::string(kList) + "." + id + ".expiration_time", call.now() + kClaimedStays);
+            numberAt(news, "expiration_time") <= 0) {
+            const std::string path = std::string(kList) + "." + id;
+            call.set(path + ".expiration_time", call.now() + kClaimedStays);
+            call.set(path + ".data.paid_reward", paid);
+        }
     }
 }
 

@@ -122,9 +122,10 @@ void claim(Call& call) {
     const std::string id = call.idArg("id");
     const std::string path = "tournaments.rewards." + id;
     require(call.has(path), "nothing_to_claim");
-    grantWithVipBonus(call, call.get(path + ".rewards"));
+    const Json paid = withVipBonus(call, call.get(path + ".rewards"));
+    grant(call, paid);
     call.remove(path);
-    closeRewardNews(call, "tournaments");
+    closeRewardNews(call, "tournaments", paid);
     keepTournamentsRunning(call);
 }
 

@@ -60,9 +60,10 @@ void getLog(Call& call) {
 void claimRewards(Call& call) {
     const Json waiting = call.get("thunt.rewards.rewards");
     require(waiting.is_array() && !waiting.empty(), "nothing_to_claim");
-    grantWithVipBonus(call, waiting);
+    const Json paid = withVipBonus(call, waiting);
+    grant(call, paid);
     call.remove("thunt.rewards");
-    closeRewardNews(call, "treasure_hunt");
+    closeRewardNews(call, "treasure_hunt", paid);
 }
 
 // A hunt battle is one of the picked event's episodes, and says how many turns are left to it.

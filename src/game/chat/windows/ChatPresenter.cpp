@@ -103,7 +103,6 @@ void ChatPresenter::activate() {
     window->onLeaveChannel += bind(this, &ChatPresenter::leaveChannel);
     window->onPinned += bind(this, [this](int chunk, int chunkIdent) { _chatModel->pinnedMsg(chunk, chunkIdent); });
     window->onUnpinned += bind(this, [this] { _chatModel->unpinnedMsg(); });
-    window->onWriterClick += bind(this, &ChatPresenter::openPrivateChat);
     window->onDisableChat += bind(this, &ChatPresenter::shutdown);
     window->onRequestsTabShow += bind(this, [this] { _chatWindow->setRequestsMessage(_chatModel->getClanRequests()); });
     // The hero request windows are entered by their feature's one named entry, which makes their presenter.
@@ -323,16 +322,6 @@ void ChatPresenter::leaveChannel(const std::string& roomId) {
     _lastIndex = _chatModel->getChatRooms().indexOf(roomId);
     _chatModel->leavePrivateRoom(roomId);
     sendStatMessage(ChatStatReasone::channel_leave);
-}
-
-/// A writer's card in the list leads to a private room with that writer, in this same window.
-void ChatPresenter::openPrivateChat(std::int64_t userId) {
-    _privateRoomUserId = std::to_string(userId);
-    if (const Ptr<RoomInfo> room = _chatModel->getRoomInfoByUserID(userId)) {
-        buildRoomsMenu(_chatModel->getChatRooms());
-    } else {
-        _chatModel->createPrivateRoom(_privateRoomUserId);
-    }
 }
 
 bool ChatPresenter::isMyReport(const std::string& roomId, int chunk, int chunkIdent) const {

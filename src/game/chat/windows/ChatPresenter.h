@@ -74,7 +74,6 @@ private:
     void mutePlayer(int duration);
     void unmutePlayer();
     void leaveChannel(const std::string& roomId);
-    void openPrivateChat(std::int64_t userId);
     bool isMyReport(const std::string& roomId, int chunk, int chunkIdent) const;
 
     void sendStatMessage(ChatStatReasone reason, std::int64_t value = 0);

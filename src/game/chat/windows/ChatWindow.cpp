@@ -75,7 +75,6 @@ void ChatWindow::whenCreated() {
     _scrollHeight = _rectScroll->size().y;
     _pinnedMessage->onChangeMessageHeight += bind(this, &ChatWindow::messageHeightChanged);
     _pinnedMessage->onUnpinned += bind(this, [this] { onUnpinned(); });
-    _pinnedMessage->setCanUnpin(ClanGOHelper::PlayerRights::canPinnedMessage());
     _pinnedMessage->setInactiveState();
     _muteChanelBtn->onClick += bind(this, &ChatWindow::onMuteChannelClick);
     _mutePlayerBtn->onClick += bind(this, &ChatWindow::onMutePlayerClick);
@@ -94,7 +93,6 @@ void ChatWindow::whenCreated() {
     _chatView->onMessageReport =
         bind(this, [this](const std::string& roomId, int chunk, int ident) { onMessageReport(roomId, chunk, ident); });
     _chatView->onPinned = bind(this, [this](int chunk, int ident) { onPinned(chunk, ident); });
-    _chatView->onWriterClick = bind(this, [this](std::int64_t userId) { onWriterClick(userId); });
     wireList(_chatView);
     wireList(_requestView);
     _requestBtn->onClick += bind(this, &ChatWindow::requestClick);
@@ -156,7 +154,6 @@ void ChatWindow::unbindAll(const Object* owner) {
     onDisableChat.removeAll(owner);
     onPinned.removeAll(owner);
     onUnpinned.removeAll(owner);
-    onWriterClick.removeAll(owner);
     onRequestsTabShow.removeAll(owner);
     onRequestClick.removeAll(owner);
     onDonatorsClick.removeAll(owner);
@@ -198,10 +195,13 @@ void ChatWindow::setAvailableRooms(const List<Ptr<RoomInfo>>& rooms, const std::
             tab->unMuteFriend();
         }
         if (room.id == activeRoom) {
+            // A tab switched on now runs the channel switch itself. One that was on already only takes the room's
+            // ban: every update of the rooms lands here, and the whole switch would take the player from the clan's
+            // request list back to the messages.
             const bool wasOn = tab->isOn();
             tab->activateToogle();
             if (wasOn) {
-                activateAnotherChannel(room.type, room.id, room.banInfo);
+                isRoomBan(room.banInfo);
             }
             if (fromReboot) {
                 onChannelChange(room.id, room.type);
@@ -310,9 +310,18 @@ ChatWindow::Messages requestsAmong(const ChatWindow::Messages& messages) {
 
 } // namespace
 
+// The room is no longer empty once a message comes: the notice would otherwise come back over the messages at the
+// next showing of the list (a rebuilt tab, a block).
+void ChatWindow::hideEmptyNotice(const Messages& messages) {
+    _troubleMsg->object()->setActive(false);
+    if (!messages.empty()) {
+        _messageEmpty = false;
+    }
+}
+
 void ChatWindow::addNewMessages(const Messages& messages) {
     measure(messages);
-    _troubleMsg->object()->setActive(false);
+    hideEmptyNotice(messages);
     _chatView->InsertPoolItems(messages);
     if (const Messages requests = requestsAmong(messages); !requests.empty()) {
         _requestView->InsertPoolItems(requests);
@@ -321,7 +330,7 @@ void ChatWindow::addNewMessages(const Messages& messages) {
 
 void ChatWindow::setNewMessages(const Messages& messages) {
     measure(messages);
-    _troubleMsg->object()->setActive(false);
+    hideEmptyNotice(messages);
     _chatView->UpdatePoolItem(messages, _currentChannel);
     if (_currentType == ChatType::Request) {
         _requestView->UpdatePoolItem(requestsAmong(messages), _currentChannel);
@@ -642,14 +651,23 @@ void ChatWindow::writeMessage() {
     }
 }
 
-/// The keyboard forgets its listeners each time it goes, so the window listens again at each showing.
+/// The keyboard forgets its listeners each time it goes, so the window listens again at each showing. The bar carries
+/// the line typed in the room's own field, and what it does not send goes back there: a draft is never lost.
 void ChatWindow::openKeyboard() {
+    if (_customKeyb->object()->activeSelf()) {
+        _customKeyb->show();
+        return;
+    }
     _customKeyb->onSendMessage += bind(this, [this](const std::string& text) {
+        _messageInput->setTextWithoutNotify({});
         if (onSendMessage) {
             onSendMessage(text);
         }
     });
+    _customKeyb->onClosed +=
+        bind(this, [this](const std::string& unsent) { _messageInput->setTextWithoutNotify(unsent); });
     _customKeyb->object()->setActive(true);
+    _customKeyb->setDraft(std::string(_messageInput->text()));
     _customKeyb->show();
 }
 

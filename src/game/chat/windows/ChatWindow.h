@@ -43,8 +43,6 @@ class ChatWindow : public GUIDialog {
     Event<> onDisableChat;
     Event<int, int> onPinned;
     Event<> onUnpinned;
-    /// Another writer's card was tapped; takes their user id.
-    Event<std::int64_t> onWriterClick;
     // The clan's requests for hero cards
     Event<> onRequestsTabShow;
     Event<> onRequestClick;
@@ -96,6 +94,7 @@ private:
     void activateAnotherChannel(RoomType type, const std::string& channelId, const Ptr<BanInfo>& banInfo);
     Ref<ChatToggle> currentTab() const;
     void measure(const Messages& messages);
+    void hideEmptyNotice(const Messages& messages);
     void showStatus(const std::string& state);
     void isRoomBan(const Ptr<BanInfo>& ban);
     void changeActiveBtnsState(bool active);

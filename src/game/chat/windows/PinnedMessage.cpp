@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
@@ -42,9 +43,9 @@ void PinnedMessage::init(const std::string& text) {
 
 void PinnedMessage::clicked() {
     _contextShow = !_contextShow;
-    if (_canUnpin) {
-        unpinButton->object()->setActive(!unpinButton->object()->activeSelf());
-    }
+    // The right is asked at every tap, as a rank may change while the chat is open; the button stands with the open
+    // text, so one who lost the right sees it go at the next tap.
+    unpinButton->object()->setActive(_contextShow && ClanGOHelper::PlayerRights::canPinnedMessage());
     pinnedTextLong->object()->setActive(_contextShow);
     pinnedText->object()->setActive(!_contextShow);
     const float grown = pinnedTextLong->preferredHeight() - pinnedText->preferredHeight();

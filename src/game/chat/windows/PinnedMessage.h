@@ -24,7 +24,6 @@ class PinnedMessage : public GUIView {
     /// Players' text: shown as it was written.
     void init(const std::string& text);
     void setInactiveState();
-    void setCanUnpin(bool canUnpin) { _canUnpin = canUnpin; }
 
     bool isExpanded() const { return _contextShow; }
 
@@ -43,7 +42,6 @@ private:
     Ref<Text> pinnedTextLong;
 
     bool _contextShow = false;
-    bool _canUnpin = false;
     float _startheight = StartHeight;
 };
 

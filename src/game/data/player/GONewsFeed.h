@@ -52,6 +52,8 @@ TW_ENUM(GONewsSubtype);
 
 struct GONewsFeedEventData : Record {
     Ptr<RecompenseHelper> reward_info;
+    /// What the claim paid, bonuses included; written by the server as the reward is claimed.
+    Ptr<RecompenseHelper> paid_reward;
     std::string shop_category;
     std::string booster_id;
 

@@ -20,7 +20,6 @@
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
 #include "game/gui/controls/prices/PayElement.h"
-#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/tweens/IGUIAnimation.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -36,7 +35,6 @@ namespace {
 
 using Hero = Ptr<PlayerHero>;
 
-constexpr char kFullTooltip[] = "defenders_full";
 constexpr Vec3 kFullShake{15, 0, 0};
 constexpr float kFullShakeSeconds = 0.5f;
 constexpr float kWeightCountSeconds = 0.5f;
@@ -122,7 +120,7 @@ void PrepareDefendersWindow::rebuildInventory() {
 Ref<ICarouselItem<Hero>> PrepareDefendersWindow::Create(const Ref<RectTransform>& parent) {
     const Ref<PrepareDefenderCarouselHeroPortrait> card = instantiate(_cardTemplate, parent);
     card->object()->setActive(true);
-    const auto clicked = [this, card](const Hero& hero) { onInventoryClicked(hero, card->object()); };
+    const auto clicked = [this](const Hero& hero) { onInventoryClicked(hero); };
     const auto showInfo = [this](const Hero& hero) { handleDoubleClick(hero, _inventory->current()); };
     const auto addBadge = [card](const Hero& hero, const Ref<SceneObject>&) {
         HeroCarouselPortrait::addUpgradeNotification(hero, card->object());
@@ -136,15 +134,15 @@ bool PrepareDefendersWindow::isHeroSelected(const Hero& hero) const {
     return _team && hero && _team->has([&](const Hero& member) { return member && member->id == hero->id; });
 }
 
-void PrepareDefendersWindow::onInventoryClicked(const Hero& hero, const Ref<SceneObject>& card) {
+void PrepareDefendersWindow::onInventoryClicked(const Hero& hero) {
     if (isHeroSelected(hero)) {
         onHeroRemove(hero->id);
     } else if (_team->count() < TeamSize) {
         onHeroesSwap({}, hero->id);
     } else {
-        // The team stays as it is: it shakes, and the tooltip says how to make room.
+        // The team stays as it is and shakes, as a full pair of slots does in the pair event: the full team is seen
+        // in the shake itself, and no tooltip covers the cards that are tapped to make room.
         Tweens::shakePosition(teamList->object(), kFullShake, {.time = kFullShakeSeconds, .ignoreTimeScale = true});
-        Tooltip::show(kFullTooltip, card);
     }
     announceClick();
 }

@@ -59,7 +59,7 @@ private:
     /// The carousel measures its view, so it waits until the window is laid out and shown.
     Routine rebuildWhenShown();
     void rebuildInventory();
-    void onInventoryClicked(const Ptr<PlayerHero>& hero, const Ref<SceneObject>& card);
+    void onInventoryClicked(const Ptr<PlayerHero>& hero);
     void handleDoubleClick(const Ptr<PlayerHero>& hero, const List<Ptr<PlayerHero>>& heroes);
     void refreshSelectedMark(const std::string& heroId);
 

@@ -39,11 +39,14 @@ void PlayerLadderElement::SetData(const Ptr<GOUserInfoWrapper>& entry) {
         const std::int64_t all = entry->data ? entry->data->power : 0;
         power->setText(isDaily ? powerDeltaText(entry->power_delta) : GUIUtils::formatNumber(all));
     }
-    // On the all-time ladder the icon explains the power itself, as a clan row's does.
+    // Only the day's change of power is explained: on the all-time ladder the icon takes no tap, not even the shared
+    // row's own tooltip, and a row moved from one tab to the other is set again.
     if (_powerIcon) {
         _powerIcon->onClick.clear();
-        _powerIcon->onClick +=
-            bind(this, [this] { Tooltip::show(isDaily ? "collection_power_change" : "collection_power", _powerIcon); });
+        _powerIcon->setEnabled(isDaily);
+        if (isDaily) {
+            _powerIcon->onClick += bind(this, [this] { Tooltip::show("collection_power_change", _powerIcon); });
+        }
     }
 }
 

@@ -74,6 +74,9 @@ void EventHeroTaskModel::preparePair(const std::string& hero_1, const std::strin
     _server->sendMessage(SMMCouplingPrepare(_preparedHeroes), [] {});
 }
 
+// Sending and skipping are the player's own taps, and their results come only as diffs of the coupling event. A refused
+// one changes nothing the window could show, so without the notice the tap would seem lost; every refused request of
+// the player's says why in the same box, the only answer these two requests are given.
 void EventHeroTaskModel::sendPair() {
     _server->sendMessage(SMMCouplingSend(_currentPair), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }

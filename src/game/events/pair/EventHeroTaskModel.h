@@ -13,7 +13,8 @@ class IPlayerState;
 class IServerTime;
 struct Coupling;
 
-// It writes nothing to the log of its own, so it has no log tag: its refusals reach the callers' answers.
+// It has no log tag, since it writes nothing to the log: a refused send or skip is shown to the player by the refusal
+// notice, a claim's answer goes to its caller, and the rest arrives as diffs of the player's state.
 class EventHeroTaskModel final : public ServerModel, public IEventHeroTaskModel {
 public:
     EventHeroTaskModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState,

@@ -29,6 +29,8 @@ TW_FIELDS(TournamentInfoWindow, _title, _durationText, _tabPanel, _usersGroup, _
 namespace {
 
 constexpr char LogTag[] = "TournamentInfoWindow";
+// One caption for each value of `Tab`, in its order. Our texts are keyed by the window that shows them, never by a bare
+// value name: a key "Players" would be shared with every other tab bar and could not read "Captains" here alone.
 constexpr const char* TabLocs[] = {"pvp/tournament/tab/players", "pvp/tournament/tab/rewards",
                                    "pvp/tournament/tab/battle_log"};
 // The countdown to the tournament's end has a text of its own: the building's progress text, shared elsewhere, tells
@@ -96,6 +98,9 @@ void TournamentInfoWindow::update(const Ptr<TournamentWrapper>& wrapper) {
     updateBattleLog();
 }
 
+// A tournament's group is small (its template's size), and so is the player's log of battles in it, so each entry gets
+// a row of its own in a plain scrolling column instead of a recycling list over a list model: the rows, their order by
+// place and their updates are the same, and recycling so few rows gains nothing.
 void TournamentInfoWindow::updateUsers() {
     List<Ptr<UserWrapper>> users = _wrapper->users;
     users.sortBy([](const Ptr<UserWrapper>& user) { return user->place(); });

@@ -10,13 +10,19 @@
 
 namespace tw {
 
-TW_FIELDS(HeroRequementEvent, _back, _center, _portrait);
+TW_FIELDS(HeroRequementEvent, _back, _center, _portrait, _selection);
+
+void HeroRequementEvent::whenCreated() {
+    GUIView::whenCreated();
+    _backSprite = _back->sprite();
+}
 
 void HeroRequementEvent::botInitEmpty() {
     _id.clear();
     _recovering = false;
     object()->setActive(true);
-    _center->setActive(true);
+    _center->setActive(false);
+    _back->setSprite(_selection ? _selection : _backSprite);
     _portrait->object()->setActive(false);
 }
 
@@ -25,29 +31,18 @@ void HeroRequementEvent::botInit(const std::string& itemId, bool onRecovering) {
     _recovering = onRecovering;
     object()->setActive(true);
     _center->setActive(false);
+    _back->setSprite(_backSprite);
     const List<Ptr<PlayerHero>>& heroes = service<IHeroCollectionModel>()->heroes();
     const int index = heroes.findIndex([&](const Ptr<PlayerHero>& hero) { return hero->id == itemId; });
     _portrait->object()->setActive(index >= 0);
     if (index < 0) {
         return;
     }
-    // Only what the portrait draws takes the resting look: a clear hit area laid around the face stays clear, and the
-    // frame takes back its rarity's colour.
-    const auto pictures = [this] {
-        return _portrait->object()->getComponentsInChildren<Image>().filter(
-            [](const Ref<Image>& image) { return bool(image->sprite()); });
-    };
-    for (const Ref<Image>& image : pictures()) {
-        image->setColor(Color::white());
-    }
     const Ptr<PlayerHero>& hero = heroes[index];
     HeroSmallPortraitInitializingExtension::initFrom(
         _portrait, hero->goHero ? hero->goHero : service<IGOHeroFactory>()->getHero(itemId, hero));
-    if (onRecovering) {
-        for (const Ref<Image>& image : pictures()) {
-            image->setColor({1, 0, 0, RecoveringAlpha});
-        }
-    }
+    // A resting hero's face is greyed and dimmed towards red; the frame keeps its rarity's colour.
+    _portrait->tintFace(onRecovering ? Color::red() : Color::white(), onRecovering ? RecoveringAmount : 1);
 }
 
 } // namespace tw

@@ -189,6 +189,7 @@ Ref<ButtonExtended> SimpleWarningWindow::addButton(const std::string& textKey, A
         close();
         action();
     });
+    fitFrame();
     return button;
 }
 

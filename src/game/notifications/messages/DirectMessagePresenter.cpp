@@ -43,8 +43,10 @@ void DirectMessagePresenter::onClaimButtonClick() {
             handle->Dispose();
         }
     });
-    // A refusal is told to the player and the claim offered again: the message stays open on the server, and a
-    // box whose reward never came, with no word why, would leave the player guessing until the next mission.
+    // A refused claim is the player's own request turned down, and every such refusal in the game says so and gives
+    // its button back. The message stays open on the server, so a claim offered again is sound; a box whose reward
+    // never came, with its button gone and no word why, would leave the player nothing to do but close it and wait
+    // for the next mission.
     const IRecompenseAccruer::OnError onRefused = bind(this, [this](const std::string& error) {
         MessageBoxWindow::showRefusal(error);
         if (_view) {

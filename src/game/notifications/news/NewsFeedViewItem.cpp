@@ -293,10 +293,15 @@ std::string NewsFeedViewItem::getLocalization(GUILocalized& localized, const std
 
 /// A reward shows with the player's bonuses where there are any, and as it is where there are none: a player whose
 /// VIP status carries no bonus data would otherwise see neither the reward nor its claim button, and could never
-/// collect it.
+/// collect it. A claimed reward shows what was paid: today's bonuses were not the ones it was paid with, and a player
+/// risen a VIP level since would read a sum that never reached them. Without the server's record of the payment it
+/// shows as it was offered, never with a bonus it may not have had.
 Ptr<RecompenseHelper> NewsFeedViewItem::shownReward(const GONewsFeedEvent& news) {
     if (!news.hasReward()) {
         return nullptr;
+    }
+    if (!news.isRewardClaimable()) {
+        return news.data->paid_reward ? news.data->paid_reward : news.data->reward_info;
     }
     const Subtype subtype = news.getSubtype();
     if (subtype == Subtype::mercenary || subtype == Subtype::direct_message) {

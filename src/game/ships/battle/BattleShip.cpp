@@ -128,6 +128,8 @@ void BattleShip::frameUpdate() {
     }
 }
 
+// Our navigation agent finds its path at once, as its destination is set, so it is never still computing one here:
+// the agent's being there and enabled is the whole test.
 void BattleShip::lateUpdate() {
     if (_shipStopped || _isDestroing || !agent() || !agent()->enabled()) {
         return;

@@ -34,6 +34,10 @@ bool ShipAgent::sailsAreFull() const {
     return !SailController || SailController->IsSailsFullRaised();
 }
 
+// Let go while in a stop at a destination or while parked, the sails are furled rather than left as they were. Both
+// end the same: a ship in a stop furls its sails itself every frame of the stop, and the pool furls a parked ship when
+// it parks it, so no raised sail is ever left on a ship that does not sail; writing it here keeps that true for any
+// other holder too.
 void ShipAgent::setShipStopped(bool stopped) {
     _shipStopped = stopped;
     agent()->isStopped = stopped;

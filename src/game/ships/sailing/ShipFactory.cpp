@@ -2,6 +2,8 @@
 
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Transform.h"
+#include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/core/scene/IResourcesObjectFactory.h"
 #include "game/graphics/ocean/Buoyancy.h"
 #include "game/ships/sailing/ShipAgent.h"
@@ -27,6 +29,15 @@ int firstFreePriority() {
 
 TW_FIELDS(ShipData, maxLinearSpeed, maxAngularSpeed, navMeshAgentRadius);
 
+// A model that does not float still shows where it was made: its agent finds no buoyancy on its first frame and stays
+// still, and the map and the pool go on with the other ships.
+void ShipFactory::reportWithoutBuoyancy(const std::string& shipName) {
+    if (!_withoutBuoyancy.contains(shipName)) {
+        _withoutBuoyancy.push_back(shipName);
+        service<ILog>()->Log(LogLevels::Warning, LogTag, "the ship model " + shipName + " has no Buoyancy");
+    }
+}
+
 Ref<SceneObject> ShipFactory::createShip(const Ref<SceneObject>& shipControl, const std::string& shipName) {
     const Ref<SceneObject> model = shipControl ? _objects->loadObject(ResourceType::Ship, shipName) : nullptr;
     if (!model) {
@@ -36,7 +47,11 @@ Ref<SceneObject> ShipFactory::createShip(const Ref<SceneObject>& shipControl, co
     model->transform()->setLocalPosition({});
     if (const Ref<ShipAgent> ship = shipControl->getComponent<ShipAgent>()) {
         ship->Buoyancy = model->getComponent<Buoyancy>();
-        ship->Buoyancy->TargetOceanPos = model->transform()->position().xz();
+        if (ship->Buoyancy) {
+            ship->Buoyancy->TargetOceanPos = model->transform()->position().xz();
+        } else {
+            reportWithoutBuoyancy(shipName);
+        }
         ship->SailController = model->getComponent<ShipSailsController>();
     }
     const Ref<NavMeshAgent> agent = shipControl->getComponent<NavMeshAgent>();

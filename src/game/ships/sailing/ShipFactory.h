@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/List.h"
 #include "engine/scene/Component.h"
 
 namespace tw {
@@ -25,13 +26,17 @@ public:
 class ShipFactory final : public IShipFactory {
 public:
     static constexpr int MaxPriority = 100;
+    static constexpr char LogTag[] = "ShipFactory";
 
     explicit ShipFactory(Ptr<IResourcesObjectFactory> objects) : _objects(std::move(objects)) {}
 
     Ref<SceneObject> createShip(const Ref<SceneObject>& shipControl, const std::string& shipName) override;
 
 private:
+    void reportWithoutBuoyancy(const std::string& shipName);
+
     const Ptr<IResourcesObjectFactory> _objects;
+    List<std::string> _withoutBuoyancy; ///< models reported once each
 };
 
 } // namespace tw

@@ -60,16 +60,24 @@ Ref<MapSceneObject> ShipPool::innerAddSceneObject(const std::string& objectName,
     // A ship already fought keeps the model of its type too: its own name, "pvp_ship_..." and the ids, is the name of
     // no model, and the factory would make nothing. Only a type name without a PvP ship is a model name itself.
     const std::string modelName = !wrapper ? shipName : wrapper->template_ ? wrapper->template_->ship_type : objectName;
-    if (!service<IShipFactory>()->createShip(control->object(), modelName)) {
+    const Ref<SceneObject> model = service<IShipFactory>()->createShip(control->object(), modelName);
+    ShipAgent& ship = *control->getComponent<ShipAgent>();
+    // A model that does not float cannot be placed, parked or sent home by its buoyancy: the factory has said what it
+    // lacks, and the pool goes on without that ship.
+    if (!model || !ship.Buoyancy) {
+        if (model) {
+            model->destroyNow();
+        }
         control->object()->destroyNow();
         return nullptr;
     }
-    ShipAgent& ship = *control->getComponent<ShipAgent>();
     const bool active = wrapper && wrapper->state == PvPShipWrapper::State::Active;
     const auto saved = data.as<DailyShipBattleData>();
     if (!active) {
         place(ship, *parkingPlace(*control->object()->parent()));
-        ship.SailController->IsSailsRaised = false;
+        if (ship.SailController) {
+            ship.SailController->IsSailsRaised = false;
+        }
     } else if (saved) {
         place(ship, *saved->position);
         if (saved->lastDestination->toVector() != Vec3()) {

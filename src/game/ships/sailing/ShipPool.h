@@ -9,7 +9,9 @@ class ShipAgent;
 struct Position3D;
 struct Position4D;
 
-/// Where a ship is, and where it is bound.
+/// Where a ship is, and where it is bound. It has no constructors: the map's scene object fills one as it saves a ship,
+/// and the pool reads it back as it was saved. A parked or randomly placed ship is set straight from the parking point
+/// or the drawn point, with no record made for it: such a record would only carry the position to the next line.
 struct DailyShipBattleData : PoolObjectData {
     Ptr<Position4D> position;        // `w` is the heading
     Ptr<Position3D> lastDestination; // zeros for none

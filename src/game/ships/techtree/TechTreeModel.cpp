@@ -142,6 +142,15 @@ bool TechTreeModel::isSendNotif() {
     bool anyReady = false;
     for (const std::string& id : getCurrentBuffs()) {
         const Ptr<TechTreeBuffWrapper> buff = getBuff(id);
+        // The ids are the ship template's own keys, but a catalogue may name a buff without describing it: that buff
+        // has no requirements to meet, and the others are still counted.
+        if (!buff || !buff->template_) {
+            if (!_buffsWithoutTemplate.contains(id)) {
+                _buffsWithoutTemplate.push_back(id);
+                _log->Log(LogLevels::Warning, LogTag, "the ship's buff " + id + " has no template");
+            }
+            continue;
+        }
         const int met = checkBuffRequirements(buff).count();
         // A buff first met behind the lock starts from nothing, so that it reports once the lock is lifted.
         const bool isNew = _lastCompleteReq.tryAdd(id, locked ? 0 : met);
@@ -152,6 +161,8 @@ bool TechTreeModel::isSendNotif() {
     return anyReady;
 }
 
+// These are the player's own taps on the tech tree, and their results come only as diffs of "tech_tree": a refused one
+// changes nothing the screen could show, so the refusal is told, as every refused request of the player's is.
 void TechTreeModel::buffLevelUp(const std::string& buffName, BuffLevelUpMethod levelUpMethod) {
     if (levelUpMethod == BuffLevelUpMethod::upgrade) {
         _server->sendMessage(SMTechTreeLevelUp(buffName), UserDiffReceiver(), MessageBoxWindow::refusalNotice());

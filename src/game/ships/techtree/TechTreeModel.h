@@ -55,7 +55,8 @@ private:
     List<std::string> _oldLevelUpBuffCache;
     std::string _oldTechTreeName;
 
-    StringMap<int> _lastCompleteReq; ///< how many requirements of each buff were met at the last check
+    StringMap<int> _lastCompleteReq;         ///< how many requirements of each buff were met at the last check
+    List<std::string> _buffsWithoutTemplate; ///< reported once each
 };
 
 } // namespace tw

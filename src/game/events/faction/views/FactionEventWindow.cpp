@@ -193,7 +193,9 @@ void FactionEventWindow::updateGoals() {
     }
 }
 
-// The three availabilities are the event's, not the stage's, so every stage's items offer the same requests.
+// The server keeps one set of the three availabilities, and it speaks of the stage on offer alone. So only that stage's
+// items take or buy: a later stage's rewards are shown locked, as a goal still ahead, and an earlier one's as taken.
+// Offered on every tab, their buttons would take or buy the rewards of the stage on offer under another stage's look.
 void FactionEventWindow::updateRewardOffers() {
     if (!_data) {
         return;
@@ -203,8 +205,6 @@ void FactionEventWindow::updateRewardOffers() {
         return;
     }
     const Ptr<GOFactionRewardData>& reward = _data->rewards[_currentTab];
-    // The availability flags are those of the stage on offer. A later stage's rewards are shown locked, as a goal
-    // ahead; an earlier one's as taken. Their buttons would otherwise take or buy the rewards on offer instead.
     const int onOffer = GOFactionEvent::rewardStage(_data->milestone);
     const bool later = _currentTab > onOffer;
     const bool earlier = _currentTab < onOffer;

@@ -3,10 +3,12 @@
 #include "base/Fields.h"
 #include "base/Format.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/resources/IResourceManager.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/ILocalization.h"
@@ -31,12 +33,13 @@ constexpr char kRarityBacks[] = "RarityBack";
 constexpr char kRunState[] = "run";
 constexpr char kExpireState[] = "expire";
 constexpr char kProgressText[] = "dialog/coupling/progress";
+constexpr char kBackground[] = "Events/VD/Task_back";
 
 } // namespace
 
-TW_FIELDS(EventHeroTaskWindow, _name, _headBackImg, _timerRow, _timer, _frame, _heroes, _emptySlots, _unknownCardGO,
-          _unknownCardImg, _reward, _rewardImgs, _prepareButton, _claimButton, _continueButton, _progressGroup,
-          _progressSlider, _progressText, _skipProgressButton, _failGO);
+TW_FIELDS(EventHeroTaskWindow, _name, _headBackImg, _backgroundImage, _timerRow, _timer, _frame, _heroes, _emptySlots,
+          _unknownCardGO, _unknownCardImg, _reward, _rewardImgs, _prepareButton, _claimButton, _continueButton,
+          _progressGroup, _progressSlider, _progressText, _skipProgressButton, _failGO);
 
 void EventHeroTaskWindow::whenCreated() {
     GUIDialog::whenCreated();
@@ -49,7 +52,10 @@ void EventHeroTaskWindow::whenCreated() {
         close();
     });
     _unknownCardImg->setSprite(GUIUtils::getBundledSprite(HeroPortrait::SpritesFolder, kUnknownCard));
-    // The window's background is the interface kit's dialog, as every window's is, rather than a picture of its own.
+    // Without the event's picture the kit's own frame stays: the window is still whole.
+    if (const Ptr<Sprite> background = service<IResourceManager>()->getResource<Sprite>(kBackground)) {
+        _backgroundImage->setSprite(background);
+    }
 }
 
 void EventHeroTaskWindow::setTimer(double secondsToStop) {

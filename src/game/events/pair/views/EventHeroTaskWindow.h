@@ -59,6 +59,8 @@ private:
 
     Ref<Text> _name;
     Ref<Image> _headBackImg;
+    /// The dialog's frame, in the event's own picture.
+    Ref<Image> _backgroundImage;
     Ref<SceneObject> _timerRow;
     Ref<Text> _timer;
     Ref<Image> _frame;

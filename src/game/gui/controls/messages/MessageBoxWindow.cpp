@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kLeastHeight = 640;
 constexpr float kMostHeight = 1360;
+/// The widest frame that the kit's dialog takes.
+constexpr float kMostWidth = 1920;
 
 const StringMap<std::string> KnownMessage{
     {"tournament_is_finished", "pvp/tournament_is_finished"},
@@ -197,6 +199,23 @@ void MessageBoxWindow::showTexts(const Params& parameters) {
         localization()->translate(titleLabel, parameters.titleType == TitleType::error ? "error" : "message");
     }
     write(titleLabel, parameters.titleLocale);
+}
+
+void MessageBoxWindow::fitFrame() {
+    fitWidth();
+    fitHeight();
+}
+
+// Only ever wider: a box whose caller chose its width keeps it while its buttons fit.
+void MessageBoxWindow::fitWidth() {
+    const Ref<RectTransform> content = RectTransform::of(descriptionLabel->object()->parent());
+    const Ref<RectTransform> buttons = RectTransform::of(okButton->object()->parent());
+    LayoutRebuilder::forceRebuild(buttons);
+    const float margins = modalRect->size().x - content->size().x;
+    const float wanted = LayoutRebuilder::sizesOf(buttons, 0).preferred + margins;
+    if (wanted > modalRect->size().x) {
+        GUIUtils::setWidth(modalRect, std::min(wanted, kMostWidth));
+    }
 }
 
 void MessageBoxWindow::fitHeight() {

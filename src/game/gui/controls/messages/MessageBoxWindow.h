@@ -78,6 +78,8 @@ class MessageBoxWindow : public GUIDialog {
     void customOkCancelBtn(const Ptr<Sprite>& okSprite, const Ptr<Sprite>& cancelSprite);
     void okHandle() override;
     void onBackButton() override;
+    /// After a button is added to the row: the frame grows to hold every button, and its text again.
+    void fitFrame();
 
     /// For the extra button that a standard warning can have.
     Action<> OnAdditionalButtonAction;
@@ -98,6 +100,7 @@ protected:
 private:
     void showButtons(const Params& parameters);
     void showTexts(const Params& parameters);
+    void fitWidth();
     void fitHeight();
 
     bool _closeOnOk = true;

@@ -59,13 +59,26 @@ void CustomKeyboard::show() {
     testNativeEdit->activate();
 }
 
+void CustomKeyboard::whenDisabled() {
+    onSendMessage.clear();
+    onClosed.clear();
+}
+
+void CustomKeyboard::setDraft(const std::string& text) {
+    testNativeEdit->setTextWithoutNotify(text);
+}
+
 void CustomKeyboard::send() {
-    onSendMessage(std::string(testNativeEdit->text()));
-    closeSend();
+    const std::string text(testNativeEdit->text());
     testNativeEdit->setText({});
+    onSendMessage(text);
+    closeSend();
 }
 
 void CustomKeyboard::closeSend() {
+    if (object()->activeSelf()) {
+        onClosed(std::string(testNativeEdit->text()));
+    }
     object()->setActive(false);
 }
 

@@ -18,8 +18,12 @@ class CustomKeyboard : public Component {
 
     /// Emptied whenever the keyboard goes: subscribe after each showing.
     Event<const std::string&> onSendMessage;
+    /// As the bar goes, with what is left unsent in it (nothing after a send); emptied as `onSendMessage` is.
+    Event<const std::string&> onClosed;
 
     void show();
+    /// Text that the bar starts from, as a line typed elsewhere before the bar was asked for.
+    void setDraft(const std::string& text);
     void send();
     void closeSend();
     /// The part of the screen that the device's keyboard leaves free, in pixels (see `OnScreenKeyboard`): the bar
@@ -29,7 +33,7 @@ class CustomKeyboard : public Component {
 protected:
     void whenStarted() override;
     void whenEnabled() override;
-    void whenDisabled() override { onSendMessage.clear(); }
+    void whenDisabled() override;
 
 private:
     static constexpr float kNoHeight = -250;

@@ -1,6 +1,8 @@
 #include "game/heroes/roster/cards/HeroSmallPortrait.h"
 
 #include "base/Fields.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/data/heroes/GOHero.h"
@@ -37,6 +39,16 @@ void HeroSmallPortrait::setEnhancement(int enhanceLevel, GOHeroRarity rarity) {
 
 void HeroSmallPortrait::setRarity(GOHeroRarity rarity) {
     _frame->setColor(GUISettingsExtension::rarityColors(GUIConstant::settings(), rarity)->rarityBackColor);
+}
+
+void HeroSmallPortrait::tintFace(const Color& blend, float amount) {
+    if (!_faceMaterial) {
+        _faceMaterial = GUIConstant::Materials::portrait()->clone();
+        _image->setMaterial(_faceMaterial);
+    }
+    _faceMaterial->setColor("_BlendColor", blend);
+    _faceMaterial->setFloat("_StaminaAmount", amount);
+    _faceMaterial->setFloat("_Saturation", amount);
 }
 
 void HeroSmallPortraitInitializingExtension::initFrom(const Ref<HeroSmallPortrait>& portrait, const Ptr<GOHero>& hero) {

@@ -6,6 +6,8 @@
 namespace tw {
 
 class Image;
+class Material;
+struct Color;
 class Sprite;
 class Text;
 struct GOHero;
@@ -19,6 +21,9 @@ class HeroSmallPortrait : public GUIView {
     void setLevel(int level);
     void setEnhancement(int enhanceLevel, GOHeroRarity rarity);
     void setRarity(GOHeroRarity rarity);
+    /// Tints the face through its own copy of the portrait material: `amount` is the stamina and the saturation the
+    /// face is drawn with, 1 for its full colour, and `blend` the colour it turns towards as the amount falls.
+    void tintFace(const Color& blend, float amount);
 
 protected:
     void whenCreated() override;
@@ -29,6 +34,7 @@ private:
     List<Ref<Image>> _enhancementImages;
     List<Ptr<Sprite>> _enhanceSprites;
     Ref<Text> _levelText;
+    Ptr<Material> _faceMaterial;
 };
 
 namespace HeroSmallPortraitInitializingExtension {
