@@ -32,6 +32,27 @@ GALLERY_VARIANT(BattlePassWindow, OtherGoals) {
     IoCHelper::instantiate<BattlePassPresenter>()->show();
 }
 
+// Goals qualified by a faction and by a rarity, which the texts do not name: each reads as its kind, with the qualifier
+// in its description. These are the longest descriptions with a qualifier in several languages.
+GALLERY_VARIANT(BattlePassWindow, QualifiedGoals) {
+    const auto goal = [](int position) {
+        return standin::Json{{"position", position},
+                             {"counter", 2},
+                             {"value", 12},
+                             {"is_claimed", 0},
+                             {"reroll_price", standin::Json::array({standin::Json::array({"premium", 10})})},
+                             {"rewards", standin::Json::array({standin::Json::array({"battle_pass_points", 25})})},
+                             {"vip_rewards", standin::Json::array({standin::Json::array({"premium", 15})})}};
+    };
+    standin().push("battle_pass_update", {{"=battle_pass.goals",
+                                           {{"block_done|tidewell", goal(1)},
+                                            {"free_attack_done|spanish", goal(2)},
+                                            {"ability_activate|spanish", goal(3)},
+                                            {"crit_deal|legendary", goal(4)}}}});
+    runUntil([] { return service<IPlayerState>()->state()->battle_pass->goals.contains("block_done|tidewell"); });
+    IoCHelper::instantiate<BattlePassPresenter>()->show();
+}
+
 // The golden pass bought: its rewards open, and every goal shows what the pass adds.
 GALLERY_VARIANT(BattlePassWindow, Golden) {
     const std::int64_t now = standin().now();

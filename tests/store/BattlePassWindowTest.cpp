@@ -96,12 +96,17 @@ TEST_F(BattlePassWindowTest, EveryKindOfGoalThatBattlesCountHasItsTextsAndIcon) 
 TEST_F(BattlePassWindowTest, AGoalQualifiedByAFactionOrARarityReadsAsTextInEveryLanguage) {
     server().push("battle_pass_update", "{'battle_pass': {'started_at': 1, 'expire_at': 4000000000, 'points': 10, "
                                         "'goals': {'damage_deal|legendary': {'position': 1, 'counter': 2, "
+                                        "'value': 10}, 'heal_deal|eng': {'position': 2, 'counter': 0, "
                                         "'value': 10}}}}");
     IoCHelper::instantiate<BattlePassPresenter>()->show();
     waitForInterface();
-    const Ref<BattlePassGoal> card = topWindow<BattlePassWindow>()->goalCards().front();
-    EXPECT_EQ(textAt(card->object()->path() + "/_name"), "Heavy Broadsides (Legendary)");
-    EXPECT_EQ(textAt(card->object()->path() + "/_description"), "Deal damage in battles (Legendary)");
+    // The title stays the kind's, on the card's one line; the description names the qualifier, a faction as a rarity.
+    const List<Ref<BattlePassGoal>> cards = topWindow<BattlePassWindow>()->goalCards();
+    ASSERT_EQ(cards.count(), 2u);
+    EXPECT_EQ(textAt(cards[0]->object()->path() + "/_name"), "Heavy Broadsides");
+    EXPECT_EQ(textAt(cards[0]->object()->path() + "/_description"), "Deal damage in battles (Legendary)");
+    EXPECT_EQ(textAt(cards[1]->object()->path() + "/_name"), "Ship's Surgeon");
+    EXPECT_EQ(textAt(cards[1]->object()->path() + "/_description"), "Heal your heroes in battles (Admiralty)");
 
     const List<std::string> kinds = {GOBattlePassConstants::free_attack_done, GOBattlePassConstants::block_done,
                                      GOBattlePassConstants::qte_done,         GOBattlePassConstants::ability_activate,

@@ -62,31 +62,35 @@ std::optional<std::string> qualifierName(ILocalization& texts, const std::string
 }
 
 // The server may qualify any kind of goal by any faction or rarity, while the texts name only the qualified goals that
-// a season has had: one they lack reads as its kind's text with the qualifier's name, never as a raw key.
-std::string ownOrQualified(ILocalization& texts, const char* pattern, const GoalId& goal) {
+// a season has had: one they lack reads as its kind's text, never as a raw key. The qualifier is named in the
+// description alone: a kind's title with a faction's name is wider than the card's one line of heading in most
+// languages, while the description has two lines.
+std::string ownOrKinds(ILocalization& texts, const char* pattern, const GoalId& goal) {
     const std::string own = format(pattern, goal.code);
-    if (texts.hasText(own)) {
-        return texts.localizedOrKey(own);
-    }
-    const std::string kind = texts.localizedOrKey(format(pattern, goal.kind));
-    const std::optional<std::string> qualifier = qualifierName(texts, goal.qualifier);
-    return qualifier ? format(texts.localizedOrKey(BattlePassGoal::LocQualified), kind, *qualifier) : kind;
+    return texts.localizedOrKey(texts.hasText(own) ? own : format(pattern, goal.kind));
 }
 
 } // namespace
 
 std::string BattlePassGoal::titleOf(ILocalization& texts, const std::string& goalId) {
-    return ownOrQualified(texts, LocGoalTitle, GoalId(goalId));
+    return ownOrKinds(texts, LocGoalTitle, GoalId(goalId));
 }
 
 std::string BattlePassGoal::descriptionOf(ILocalization& texts, const std::string& goalId) {
     const GoalId goal(goalId);
-    if (!enumFromName<GOHeroFaction>(goal.qualifier)) {
-        return ownOrQualified(texts, LocGoalDesc, goal);
+    if (texts.hasText(format(LocGoalDesc, goal.code))) {
+        return ownOrKinds(texts, LocGoalDesc, goal);
     }
-    // A faction's goal shares its kind's description, which names the faction where it has a place for it.
-    const std::string faction = texts.localizedOrKey(format(LocFaction, goal.qualifier));
-    return text::replace(texts.localizedOrKey(format(LocGoalDesc, goal.kind)), "{0}", faction);
+    const std::string kind = texts.localizedOrKey(format(LocGoalDesc, goal.kind));
+    const std::optional<std::string> qualifier = qualifierName(texts, goal.qualifier);
+    if (!qualifier) {
+        return kind;
+    }
+    // A kind's description that has a place for the faction names it there; any other reads with the qualifier after.
+    if (enumFromName<GOHeroFaction>(goal.qualifier) && kind.find("{0}") != std::string::npos) {
+        return text::replace(kind, "{0}", *qualifier);
+    }
+    return format(texts.localizedOrKey(BattlePassGoal::LocQualified), kind, *qualifier);
 }
 
 void BattlePassGoal::SetEnvironment(GoalAction onReroll, GoalAction onClaim) {
