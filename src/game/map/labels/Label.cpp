@@ -424,6 +424,8 @@ TW_FIELDS(Label, soundName);
 
 void Label::init(const Ref<MapSceneObject>& target) {
     _target = target;
+    // Where the template pins the shield, before any animation of the arrow moves it.
+    shield();
     if (const std::optional<NotificationType> type = notificationType()) {
         _notifiable = NotificationUtils::notifyAboutMe(object(), target->object()->name(), {*type});
         target->onClick += bind(_notifiable.get(), &NotifiableTarget::removeNotification);
@@ -530,13 +532,28 @@ void Label::keepPlateOnScreen() {
     // its place on the marker while the marker slides, and the pictures that the slide is worked out for are those
     // that show. A plate that went back towards its home as the marker slid would change what the marker lies on, and
     // with it the slide, in every frame.
-    Rect drawn = plateOnScreen(*name);
+    Vec2 unslid;
     if (const Ref<SceneObject> container = object()->parent();
         _slide && _slide->to == anchoredPosition() && container) {
         const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
-        drawn = {drawn.min() + (_slide->from - _slide->to) * pixelsPerUnit, drawn.size()};
+        unslid = (_slide->from - _slide->to) * pixelsPerUnit;
     }
-    const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, box.size() / units);
+    Rect drawn = plateOnScreen(*name);
+    drawn = {drawn.min() + unslid, drawn.size()};
+    const Vec2 pixelsPerUnit = box.size() / units;
+    // The shield above it goes along with it, or the name would stand alone, away from its shield or on it, by
+    // another's: the two stop at the edge as one. An arrow at the edge, placed by the clamp area, stays where it points
+    // from.
+    const Ref<RectTransform> mark = placesItself() ? shield() : nullptr;
+    if (const Rect sign = mark ? mark->screenRect() : Rect(); sign.width > 0 && sign.height > 0) {
+        // As far from its home as the plate is from the plate's.
+        const Vec2 behind = (placed - *_plateHome) - (mark->anchoredPosition() - _shieldHome);
+        drawn = drawn.united({sign.min() + unslid + behind * pixelsPerUnit, sign.size()});
+    }
+    const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, pixelsPerUnit);
+    if (mark && mark->anchoredPosition() != _shieldHome + (wanted - *_plateHome)) {
+        mark->setAnchoredPosition(_shieldHome + (wanted - *_plateHome));
+    }
     if ((wanted - placed).length() <= PlateStillness) {
         return;
     }
@@ -545,6 +562,17 @@ void Label::keepPlateOnScreen() {
         object()->setAsLastSibling();
     }
     name->setAnchoredPosition(wanted);
+}
+
+Ref<RectTransform> Label::shield() {
+    if (!_shieldLookedUp) {
+        _shieldLookedUp = true;
+        if (const Ref<SceneObject> found = object()->findDescendant(ShieldName)) {
+            _shield = RectTransform::of(found);
+            _shieldHome = _shield->anchoredPosition();
+        }
+    }
+    return _shield;
 }
 
 void Label::giveWay(bool giving) {

@@ -134,6 +134,7 @@ private:
     };
 
     static constexpr char PlateName[] = "Plate";
+    static constexpr char ShieldName[] = "Marker";
     /// A move of the plate smaller than this, in the label's units, is not worth a new layout.
     static constexpr float PlateStillness = 0.5f;
 
@@ -160,11 +161,17 @@ private:
 
     /// The child named by `plateName`, where the name stands.
     Ref<RectTransform> plate();
+    /// The child that holds the shield over the plate, if the label has one; its home is read the first time.
+    Ref<RectTransform> shield();
 
     Ref<MapSceneObject> _target;
     Ref<RectTransform> _plate;
     /// Where the template put the plate.
     std::optional<Vec2> _plateHome;
+    Ref<RectTransform> _shield;
+    bool _shieldLookedUp = false;
+    /// Where the template put the shield.
+    Vec2 _shieldHome;
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
