@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -202,11 +203,13 @@ public:
     }
 
     /// Those of all the others, or only of those that the label gives way to; with the room between each one's
-    /// pictures, or not.
+    /// pictures, or not. None steps aside for a sailing ship's marker that makes way for it: were the two to step aside
+    /// for each other as the ship sails, each would go where the other left in the frame before, and lie on it.
     List<Rect> others(const Labels::Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const {
         List<Rect> boxes;
         for (const auto& [other, pictures] : _pictures) {
-            if (other && other.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
+            if (other && other.get() != &label && (!other->moves() || !givesWayTo(*other, label)) &&
+                (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
                 boxes.append(withTheRoom ? withTheRoomBetween(pictures) : pictures);
             }
         }
@@ -584,10 +587,17 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
-// In the order of a search for the images below it: parents before children, what is switched off passed over.
+// In the order of a search for the images below it: parents before children, what is switched off passed over. A part
+// drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and keeps itself on the screen
+// wherever the marker goes: it is no part of where the marker stands, and moving the marker would not take it along.
 List<Rect> Label::shownPictures() const {
     List<Rect> boxes;
     const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
+        if (&part != object().get() &&
+            std::any_of(part.componentList().begin(), part.componentList().end(),
+                        [](const Ptr<Component>& component) { return componentAs<Canvas>(*component) != nullptr; })) {
+            return;
+        }
         for (const Ptr<Component>& component : part.componentList()) {
             if (const auto* picture = componentAs<Image>(*component);
                 picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
