@@ -23,6 +23,8 @@ inline constexpr float kDepthPixels = 4;
 inline constexpr float kSolid = 0.5f;
 /// A picture larger than this share of the screen is a ground, as the map's own input, not a control over the map.
 inline constexpr float kGroundShare = 0.25f;
+/// How far, in screen pixels, a place's name plate may stand under its shield and still read as its name.
+inline constexpr float kMostPlateGapPixels = 24;
 /// What slides over the map a moment and goes on its own, or that a player waits for: a toast, a taunt.
 inline constexpr const char* kPassing[] = {"NotificationQueue/", "TauntBubble/"};
 
@@ -96,6 +98,43 @@ inline std::optional<Rect> meet(const Rect& one, const Rect& other) {
     return std::nullopt;
 }
 
+/// The box round the pictures of one part of a marker that show, if any do.
+inline std::optional<Rect> shownBoxOf(const SceneObject& part) {
+    std::optional<Rect> box;
+    for (const Ref<Image>& image : part.getComponentsInChildren<Image>()) {
+        if (const Rect drawn = image->rectTransform()->screenRect();
+            shows(*image) && !drawn.empty() && !passing(*image->object())) {
+            box = box ? box->united(drawn) : drawn;
+        }
+    }
+    return box;
+}
+
+/// One line for each place whose name plate stands on its shield, or away from it: below it and beside it another
+/// marker's shield, or the island, comes between them, and the name reads as another's.
+inline List<std::string> platesAwayFromTheirShields() {
+    List<std::string> faults;
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        const Ref<SceneObject> plate = marker->object()->findDescendant("Plate");
+        const Ref<SceneObject> shield = marker->object()->findDescendant("Marker");
+        if (!marker->object()->activeInHierarchy() || marker->givesWay() || !plate || !shield) {
+            continue;
+        }
+        const std::optional<Rect> name = shownBoxOf(*plate);
+        const std::optional<Rect> mark = shownBoxOf(*shield);
+        if (!name || !mark) {
+            continue;
+        }
+        const float gap = mark->yMin() - name->yMax();
+        const bool under = name->xMin() < mark->center().x && mark->center().x < name->xMax();
+        if (gap < -kDepthPixels || gap > kMostPlateGapPixels || !under) {
+            faults.push_back(format("{0}'s name plate stands away from its shield at {1} pixels under it{2}",
+                                    marker->object()->name(), int(std::lround(gap)), under ? "" : ", beside it"));
+        }
+    }
+    return faults;
+}
+
 /// One line for each picture of a marker of the map, its name plate above all, that lies on a picture of another marker
 /// or on a control over the map: of the two, the eye reads one, and a finger finds one.
 inline List<std::string> markersOverOthers() {
@@ -105,7 +144,7 @@ inline List<std::string> markersOverOthers() {
         return {};
     }
     const List<Picture> controls = controlPictures(markers.front().first->object()->parent());
-    List<std::string> faults;
+    List<std::string> faults = platesAwayFromTheirShields();
     const auto add = [&](const Picture& mine, const Picture& theirs, const Rect& both) {
         faults.push_back(format("{0} lies on {1} at {2},{3} {4}x{5} pixels", mine.what, theirs.what,
                                 int(std::lround(both.x)), int(std::lround(both.y)), int(std::lround(both.width)),

@@ -59,8 +59,8 @@ constexpr char kWorldMap[] = "GlobalMapScreen";
 /// Long enough for the markers of a map just entered, or of a screen that changed its shape, to have glided clear.
 constexpr float kMarkersSettleSeconds = 2;
 
-/// The shapes that a map is looked at in: a tablet's, and a wide phone's, where the places' markers meet the
-/// screen's buttons.
+/// The shapes that a map is looked at in: a tablet's, a desktop window's, and a wide phone's, where the places' markers
+/// meet the screen's buttons.
 struct ScreenShape {
     const char* name;
     int width;
@@ -78,7 +78,19 @@ constexpr float kPanShare = 0.4f;
 constexpr float kPanSeconds = 0.6f;
 /// A pinch that brings the map close, where the places' plates grow.
 constexpr float kZoomIn = 1.5f;
-constexpr ScreenShape kScreenShapes[] = {{"tablet", 1024, 768}, {"phone", 1560, 720}};
+/// Where each place is brought in turn, as a share of the screen from its lower left corner: under the buttons by the
+/// top bar's right end (the free gift's among them), by its left end, beside the side buttons, over the navigation bar
+/// and by its right end, where the names have to make way.
+struct Corner {
+    const char* name;
+    Vec2 at;
+};
+constexpr Corner kCorners[] = {{"top right", {0.95f, 0.66f}},
+                               {"top left", {0.1f, 0.85f}},
+                               {"left", {0.06f, 0.45f}},
+                               {"bottom", {0.5f, 0.1f}},
+                               {"bottom right", {0.9f, 0.12f}}};
+constexpr ScreenShape kScreenShapes[] = {{"tablet", 1024, 768}, {"desktop", 1280, 720}, {"phone", 1560, 720}};
 
 /// Buttons that the walk leaves alone: the ways out, which it takes itself, and those that leave the game or restart it
 /// (the settings' apply button does, for a change of language), which would end the walk.
@@ -619,7 +631,8 @@ protected:
         }
     }
 
-    /// In each shape, as the map opens, panned a way to each side and brought close, once the markers have settled.
+    /// In each shape, as the map opens, panned a way to each side, brought close, and with each place brought under the
+    /// controls, once the markers have settled.
     void lookAtTheMarkers(const std::string& map) {
         for (const ScreenShape& shape : kScreenShapes) {
             resizeScreen(shape.width, shape.height);
@@ -636,8 +649,44 @@ protected:
             runSeconds(kMarkersSettleSeconds);
             lookAtTheMarkersNow(map + ", " + shape.name + ", zoomed in");
             pinchTheMiddle(1 / kZoomIn);
+            bringEachPlaceUnderTheControls(map + ", " + shape.name);
         }
         resizeScreen(kScreenShapes[0].width, kScreenShapes[0].height);
+    }
+
+    /// Each place's marker dragged, with the map, under each group of the controls over the map, as far as the camera
+    /// goes: the marker and its plate make way for them, and the others that stand near.
+    void bringEachPlaceUnderTheControls(const std::string& view) {
+        List<std::string> places;
+        for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+            if (marker->object()->activeInHierarchy() && !marker->moves() && !marker->shownPictures().empty()) {
+                places.push_back(marker->object()->name());
+            }
+        }
+        for (const std::string& place : places) {
+            for (const Corner& corner : kCorners) {
+                const Ref<Labels::Label> marker = placeMarker(place);
+                if (!marker) {
+                    break;
+                }
+                const auto container = RectTransform::of(marker->object()->parent());
+                const Rect area = container->screenRect();
+                const Vec2 at = area.min() + marker->projectedPosition() * area.size() / container->size();
+                const Vec2 middle = Screen::size() / 2;
+                dragBetween(middle, middle + corner.at * Screen::size() - at, kPanSeconds);
+                runSeconds(kMarkersSettleSeconds);
+                lookAtTheMarkersNow(view + ", " + place + " " + corner.name);
+            }
+        }
+    }
+
+    static Ref<Labels::Label> placeMarker(const std::string& name) {
+        for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+            if (marker->object()->name() == name && marker->object()->activeInHierarchy()) {
+                return marker;
+            }
+        }
+        return nullptr;
     }
 
     /// Two fingers that spread from the middle of the screen, or close towards it; on a marker as well, whose touches
