@@ -24,7 +24,7 @@ inline constexpr float kSolid = 0.5f;
 /// A picture larger than this share of the screen is a ground, as the map's own input, not a control over the map.
 inline constexpr float kGroundShare = 0.25f;
 /// How far, in screen pixels, a place's name plate may stand under its shield and still read as its name.
-inline constexpr float kMostPlateGapPixels = 24;
+inline constexpr float kMostPlateGapPixels = 32;
 /// What slides over the map a moment and goes on its own, or that a player waits for: a toast, a taunt.
 inline constexpr const char* kPassing[] = {"NotificationQueue/", "TauntBubble/"};
 

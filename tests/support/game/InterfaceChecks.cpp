@@ -579,8 +579,9 @@ struct ShownControl {
 };
 
 /// A toast slides over whatever the screen shows for a few seconds, and goes on its own; a finger that misses the
-/// control under it waits or swipes it away.
-constexpr const char* kPassingOverlays[] = {"NotificationQueue/"};
+/// control under it waits or swipes it away. So does a rival's taunt over the map, which keeps itself on the screen
+/// wherever its marker stands.
+constexpr const char* kPassingOverlays[] = {"NotificationQueue/", "TauntBubble/"};
 
 bool passing(const Shown& control) {
     return std::any_of(std::begin(kPassingOverlays), std::end(kPassingOverlays),
