@@ -111,6 +111,18 @@ TEST_P(LanguageLook, TheFirstMatesOrdersAndLog) {
     look("AutoBotLog");
 }
 
+// An order to sail with nobody aboard says why at once, and the Orders go on saying that the first mate is ashore.
+TEST_P(LanguageLook, TheFirstMateWithoutACrew) {
+    startSpeaking("Veteran");
+    openFromNavigation("autobot", "bot_settings", "AutoBotSettingsWindow");
+    tap("AutoBotSettingsWindow/_toggleBot");
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    look("AutoBotNoCrew");
+    press("MessageBoxWindow/okButton");
+    waitUntil([&] { return topWindowName() == "AutoBotSettingsWindow"; });
+    look("AutoBotAshore");
+}
+
 TEST_P(LanguageLook, TheSitesAndTheBattlePass) {
     startSpeaking("Veteran");
     tap("TransitionPanel/pvp");
