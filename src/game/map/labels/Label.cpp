@@ -20,7 +20,9 @@
 #include "game/map/scene/MapSceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <typeinfo>
@@ -74,12 +76,26 @@ bool reachInto(const Rect& one, const Rect& other) {
 /// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
 template <class T>
 const T* componentAs(const Component& component) {
+    // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
+    // costs more than the rest of a step of the walk.
+    struct Known {
+        const std::type_info* kind = nullptr;
+        bool is = false;
+    };
+    constexpr std::size_t kSlots = 64;
+    static std::array<Known, kSlots> recent;
     static std::unordered_map<const std::type_info*, bool> kinds;
-    const auto [kind, added] = kinds.try_emplace(&typeid(component));
-    if (added) {
-        kind->second = dynamic_cast<const T*>(&component) != nullptr;
+    const std::type_info* kind = &typeid(component);
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kSlots];
+    if (slot.kind != kind) {
+        const auto [known, added] = kinds.try_emplace(kind);
+        if (added) {
+            known->second = dynamic_cast<const T*>(&component) != nullptr;
+        }
+        slot = {kind, known->second};
     }
-    return kind->second ? dynamic_cast<const T*>(&component) : nullptr;
+    // The kind is known to be one, so the cast needs no search of the hierarchy.
+    return slot.is ? static_cast<const T*>(&component) : nullptr;
 }
 
 /// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
