@@ -575,7 +575,7 @@ Ref<RectTransform> Label::plate() {
 }
 
 Rect Label::plateOnScreen(const RectTransform& plate) const {
-    return plate.screenRect();
+    return _plateBox && &plate == _plate.get() ? *_plateBox : plate.screenRect();
 }
 
 void Label::keepPlateOnScreen() {
@@ -593,7 +593,9 @@ void Label::keepPlateOnScreen() {
     // its place on the marker while the marker slides, and the pictures that the slide is worked out for are those
     // that show. A plate that went back towards its home as the marker slid would change what the marker lies on, and
     // with it the slide, in every frame.
+    _plateBox = box;
     Rect drawn = plateOnScreen(*name);
+    _plateBox.reset();
     if (const Ref<SceneObject> container = object()->parent();
         _slide && _slide->to == anchoredPosition() && container) {
         const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
