@@ -386,7 +386,8 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
     std::optional<Vec2> best;
     const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
-        if (slide && standsClear(boxes, *slide, others) && (!best || slide->length() < best->length())) {
+        // Only a shorter way is tested for standing clear: the test costs far more than the lengths.
+        if (slide && (!best || slide->length() < best->length()) && standsClear(boxes, *slide, others)) {
             best = slide;
         }
     };
@@ -675,8 +676,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     }
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
-    List<Rect> roomClear = controls;
-    roomClear.append(labels.others(*this, true));
+    List<Rect> roomClear = mustClear;
     roomClear.append(labels.roomsOfOthers(*this));
     if (!liesOn(together, roomClear)) {
         _keepsNoRoom = false;
@@ -723,8 +723,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
     everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
-    for (const List<Rect>& avoided : {everything, roomClear}) {
-        if (const std::optional<Vec2> way = shortest(avoided)) {
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
+        if (const std::optional<Vec2> way = shortest(*avoided)) {
             return *way;
         }
     }
@@ -736,8 +736,8 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // Beside every other marker where there is room, so as to hide none.
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    for (const List<Rect>& avoided : {everything, mustClear}) {
-        if (const std::optional<Vec2> way = wayClear(home, avoided)) {
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
+        if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
             return *way;
         }
     }
