@@ -20,7 +20,9 @@
 #include "game/map/scene/MapSceneObject.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <typeinfo>
@@ -74,12 +76,26 @@ bool reachInto(const Rect& one, const Rect& other) {
 /// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
 template <class T>
 const T* componentAs(const Component& component) {
+    // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
+    // costs more than the rest of a step of the walk.
+    struct Known {
+        const std::type_info* kind = nullptr;
+        bool is = false;
+    };
+    constexpr std::size_t kSlots = 64;
+    static std::array<Known, kSlots> recent;
     static std::unordered_map<const std::type_info*, bool> kinds;
-    const auto [kind, added] = kinds.try_emplace(&typeid(component));
-    if (added) {
-        kind->second = dynamic_cast<const T*>(&component) != nullptr;
+    const std::type_info* kind = &typeid(component);
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kSlots];
+    if (slot.kind != kind) {
+        const auto [known, added] = kinds.try_emplace(kind);
+        if (added) {
+            known->second = dynamic_cast<const T*>(&component) != nullptr;
+        }
+        slot = {kind, known->second};
     }
-    return kind->second ? dynamic_cast<const T*>(&component) : nullptr;
+    // The kind is known to be one, so the cast needs no search of the hierarchy.
+    return slot.is ? static_cast<const T*>(&component) : nullptr;
 }
 
 /// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
@@ -137,9 +153,36 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     return rects;
 }
 
-bool liesOn(const List<Rect>& boxes, const List<Rect>& others) {
-    return boxes.any(
-        [&](const Rect& box) { return others.any([&](const Rect& other) { return reachInto(box, other); }); });
+/// The box round all the boxes, a pixel larger for rounding: what it reaches into no further than the rims, none of
+/// them reaches into. The searches below test it first, and the boxes one by one only where it reaches: most of the
+/// controls and markers are far from a marker.
+Rect outlineOf(const List<Rect>& boxes) {
+    if (boxes.empty()) {
+        return {};
+    }
+    Vec2 low = boxes.front().min();
+    Vec2 high = boxes.front().max();
+    for (const Rect& box : boxes) {
+        low = Vec2::min(low, box.min());
+        high = Vec2::max(high, box.max());
+    }
+    return Rect::fromMinMax(low - Vec2::one(), high + Vec2::one());
+}
+
+Rect slidBy(const Rect& box, Vec2 slide) {
+    return {box.min() + slide, box.size()};
+}
+
+/// Whether one of the boxes, slid so, reaches into `other`; `outline` is theirs, before the slide.
+bool oneReachesInto(const List<Rect>& boxes, const Rect& outline, Vec2 slide, const Rect& other) {
+    return reachInto(slidBy(outline, slide), other) &&
+           boxes.any([&](const Rect& box) { return reachInto(slidBy(box, slide), other); });
+}
+
+/// Whether the boxes, slid so, lie on one of the others.
+bool liesOn(const List<Rect>& boxes, const List<Rect>& others, Vec2 slide = Vec2()) {
+    const Rect outline = outlineOf(boxes);
+    return others.any([&](const Rect& other) { return oneReachesInto(boxes, outline, slide, other); });
 }
 
 List<Rect> grown(const List<Rect>& boxes, float by) {
@@ -205,9 +248,13 @@ public:
     /// pictures, or not.
     List<Rect> others(const Labels::Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const {
         List<Rect> boxes;
-        for (const auto& [other, pictures] : _pictures) {
-            if (other && other.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
-                boxes.append(withTheRoom ? withTheRoomBetween(pictures) : pictures);
+        for (const Shown& other : _shown) {
+            if (other.label && other.label.get() != &label &&
+                (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label))) {
+                boxes.append(other.pictures);
+                if (withTheRoom) {
+                    boxes.append(other.rooms);
+                }
             }
         }
         return boxes;
@@ -216,45 +263,56 @@ public:
     /// The room between the shield and the name of each of the other places' markers.
     List<Rect> roomsOfOthers(const Labels::Label& label) const {
         List<Rect> boxes;
-        for (const auto& [other, pictures] : _pictures) {
-            if (other && other.get() != &label && !other->moves()) {
-                boxes.append(roomsBetween(pictures));
+        for (const Shown& other : _shown) {
+            if (other.label && other.label.get() != &label && !other.label->moves()) {
+                boxes.append(other.rooms);
             }
         }
         return boxes;
     }
 
     void standsAt(const Labels::Label& label, const List<Rect>& boxes) {
-        for (auto& [other, pictures] : _pictures) {
-            if (other.get() == &label) {
-                pictures = boxes;
+        for (Shown& other : _shown) {
+            if (other.label.get() == &label) {
+                other.pictures = boxes;
+                other.rooms = roomsBetween(boxes);
             }
         }
     }
 
 private:
+    /// A label's pictures, and the room between them, which every other label's search asks for.
+    struct Shown {
+        Ref<Labels::Label> label;
+        List<Rect> pictures;
+        List<Rect> rooms;
+    };
+
     void measure(const Ref<SceneObject>& container) {
         _frame = Time::frameCount();
         _container = container;
-        _pictures.clear();
+        _shown.clear();
         for (const Ref<SceneObject>& child : container->children()) {
             if (const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
                 label && child->activeInHierarchy() && !label->givesWay()) {
-                _pictures.push_back({label, label->picturesWhereItGoes()});
+                List<Rect> pictures = label->picturesWhereItGoes();
+                List<Rect> rooms = roomsBetween(pictures);
+                _shown.push_back({label, std::move(pictures), std::move(rooms)});
             }
         }
     }
 
     std::int64_t _frame = -1;
     Ref<SceneObject> _container;
-    List<std::pair<Ref<Labels::Label>, List<Rect>>> _pictures;
+    List<Shown> _shown;
 };
 
 /// How much of the boxes lies past the screen's edges, in square pixels.
-float offScreen(const List<Rect>& boxes) {
+float offScreen(const List<Rect>& boxes, Vec2 slide = Vec2()) {
     const Rect screen{Vec2(), Screen::size()};
     float outside = 0;
-    for (const Rect& box : boxes) {
+    for (const Rect& placed : boxes) {
+        const Rect box = slidBy(placed, slide);
         const Rect inside = screen.intersection(box);
         outside += box.width * box.height - std::max(0.0f, inside.width) * std::max(0.0f, inside.height);
     }
@@ -265,16 +323,15 @@ float offScreen(const List<Rect>& boxes) {
 bool standsClear(const List<Rect>& boxes, Vec2 slide, const List<Rect>& others) {
     // A square pixel of rounding.
     constexpr float kRounding = 1;
-    const List<Rect> moved = shifted(boxes, slide);
-    return !liesOn(moved, others) && offScreen(moved) <= offScreen(boxes) + kRounding;
+    return !liesOn(boxes, others, slide) && offScreen(boxes, slide) <= offScreen(boxes) + kRounding;
 }
 
 /// How far boxes that lie on a control slide one way to pass its far edge, less half the rims' room, which leaves no
 /// doubt that they are clear; nothing where they lie on it nowhere.
-float pastControl(const List<Rect>& boxes, Vec2 direction, const Rect& control) {
+float pastControl(const List<Rect>& boxes, Vec2 slide, Vec2 direction, const Rect& control) {
     float further = 0;
-    for (const Rect& box : boxes) {
-        if (reachInto(box, control)) {
+    for (const Rect& placed : boxes) {
+        if (const Rect box = slidBy(placed, slide); reachInto(box, control)) {
             const Vec2 past = direction.x + direction.y > 0 ? control.max() - box.min() : box.max() - control.min();
             further = std::max(further,
                                std::abs(direction.x) * past.x + std::abs(direction.y) * past.y - kTouchingPixels / 2);
@@ -286,13 +343,14 @@ float pastControl(const List<Rect>& boxes, Vec2 direction, const Rect& control) 
 /// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
 /// overlap one of them along `across` by more than the rims.
 List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
+    const auto levelAcross = [&](const Rect& box, const Rect& control) {
+        return std::min(box.max()[across], control.max()[across]) - std::max(box.min()[across], control.min()[across]) >
+               kTouchingPixels;
+    };
+    const Rect outline = outlineOf(boxes);
     List<Rect> level;
     for (const Rect& control : controls) {
-        if (boxes.any([&](const Rect& box) {
-                return std::min(box.max()[across], control.max()[across]) -
-                           std::max(box.min()[across], control.min()[across]) >
-                       kTouchingPixels;
-            })) {
+        if (levelAcross(outline, control) && boxes.any([&](const Rect& box) { return levelAcross(box, control); })) {
             level.push_back(control);
         }
     }
@@ -303,12 +361,15 @@ List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& cont
 /// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
 /// level with them there, as `levelWith` finds them.
 std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
+    const Rect outline = outlineOf(boxes);
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
-        const List<Rect> moved = shifted(boxes, slide);
+        const Rect moved = slidBy(outline, slide);
         float further = 0;
         for (const Rect& control : level) {
-            further = std::max(further, pastControl(moved, direction, control));
+            if (reachInto(moved, control)) {
+                further = std::max(further, pastControl(boxes, slide, direction, control));
+            }
         }
         if (further <= 0) {
             return slide;
@@ -325,13 +386,15 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
     std::optional<Vec2> best;
     const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
-        if (slide && standsClear(boxes, *slide, others) && (!best || slide->length() < best->length())) {
+        // Only a shorter way is tested for standing clear: the test costs far more than the lengths.
+        if (slide && (!best || slide->length() < best->length()) && standsClear(boxes, *slide, others)) {
             best = slide;
         }
     };
     // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
     // them there: those are sorted out once for each straight way's axis, and once for each turn.
     std::optional<List<Rect>> levelAcross[2];
+    const Rect outline = outlineOf(boxes);
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
         const int across = direction.x != 0 ? 1 : 0;
         if (!turning) {
@@ -342,7 +405,8 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
             continue;
         }
         for (const Rect& control : controls) {
-            if (const float past = pastControl(boxes, direction, control); past > 0) {
+            if (const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
+                past > 0) {
                 const Vec2 turn = direction * past;
                 const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
                 for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
@@ -512,7 +576,7 @@ Ref<RectTransform> Label::plate() {
 }
 
 Rect Label::plateOnScreen(const RectTransform& plate) const {
-    return plate.screenRect();
+    return _plateBox && &plate == _plate.get() ? *_plateBox : plate.screenRect();
 }
 
 void Label::keepPlateOnScreen() {
@@ -530,7 +594,9 @@ void Label::keepPlateOnScreen() {
     // its place on the marker while the marker slides, and the pictures that the slide is worked out for are those
     // that show. A plate that went back towards its home as the marker slid would change what the marker lies on, and
     // with it the slide, in every frame.
+    _plateBox = box;
     Rect drawn = plateOnScreen(*name);
+    _plateBox.reset();
     if (const Ref<SceneObject> container = object()->parent();
         _slide && _slide->to == anchoredPosition() && container) {
         const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
@@ -610,8 +676,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     }
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
-    List<Rect> roomClear = controls;
-    roomClear.append(labels.others(*this, true));
+    List<Rect> roomClear = mustClear;
     roomClear.append(labels.roomsOfOthers(*this));
     if (!liesOn(together, roomClear)) {
         _keepsNoRoom = false;
@@ -658,8 +723,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
     everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
-    for (const List<Rect>& avoided : {everything, roomClear}) {
-        if (const std::optional<Vec2> way = shortest(avoided)) {
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
+        if (const std::optional<Vec2> way = shortest(*avoided)) {
             return *way;
         }
     }
@@ -671,8 +736,8 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // Beside every other marker where there is room, so as to hide none.
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    for (const List<Rect>& avoided : {everything, mustClear}) {
-        if (const std::optional<Vec2> way = wayClear(home, avoided)) {
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
+        if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
             return *way;
         }
     }
