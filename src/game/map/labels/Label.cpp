@@ -217,28 +217,6 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
-// In the order of a search for the images below it: parents before children, what is switched off passed over.
-List<Rect> Label::shownPictures() const {
-    List<Rect> boxes;
-    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
-        for (const Ptr<Component>& component : part.componentList()) {
-            if (const auto* picture = componentAs<Image>(*component);
-                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
-                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                    boxes.push_back(drawn);
-                }
-            }
-        }
-        for (const Ptr<SceneObject>& child : part.childList()) {
-            if (child->activeSelf()) {
-                visit(*child);
-            }
-        }
-    };
-    visit(*object());
-    return boxes;
-}
-
 List<Rect> Label::picturesWhereItGoes() const {
     const List<Rect> boxes = shownPictures();
     const Ref<SceneObject> container = object()->parent();

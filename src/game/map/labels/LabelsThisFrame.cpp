@@ -1,20 +1,53 @@
 #include "game/map/labels/LabelsThisFrame.h"
 
 #include "engine/device/Screen.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/scene/SceneObjects.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/views/GUIScreen.h"
 #include "game/map/labels/Label.h"
 #include "game/map/labels/WayClear.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <typeinfo>
+#include <unordered_map>
 
+// The walks that measure the controls over the map and a marker's own pictures, which every marker's placement asks
+// for in every frame.
 namespace tw::Labels {
 namespace {
+
+/// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
+/// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
+template <class T>
+const T* componentAs(const Component& component) {
+    // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
+    // costs more than the rest of a step of the walk.
+    struct Known {
+        const std::type_info* kind = nullptr;
+        bool is = false;
+    };
+    constexpr std::size_t kSlots = 64;
+    static std::array<Known, kSlots> recent;
+    static std::unordered_map<const std::type_info*, bool> kinds;
+    const std::type_info* kind = &typeid(component);
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kSlots];
+    if (slot.kind != kind) {
+        const auto [known, added] = kinds.try_emplace(kind);
+        if (added) {
+            known->second = dynamic_cast<const T*>(&component) != nullptr;
+        }
+        slot = {kind, known->second};
+    }
+    // The kind is known to be one, so the cast needs no search of the hierarchy.
+    return slot.is ? static_cast<const T*>(&component) : nullptr;
+}
 
 /// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
 /// the navigation bar: the map shows beneath it.
@@ -126,6 +159,28 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
             _shown.push_back({label, std::move(pictures), std::move(rooms)});
         }
     }
+}
+
+// In the order of a search for the images below it: parents before children, what is switched off passed over.
+List<Rect> Label::shownPictures() const {
+    List<Rect> boxes;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
+        for (const Ptr<Component>& component : part.componentList()) {
+            if (const auto* picture = componentAs<Image>(*component);
+                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
+                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+                    boxes.push_back(drawn);
+                }
+            }
+        }
+        for (const Ptr<SceneObject>& child : part.childList()) {
+            if (child->activeSelf()) {
+                visit(*child);
+            }
+        }
+    };
+    visit(*object());
+    return boxes;
 }
 
 } // namespace tw::Labels

@@ -1,46 +1,15 @@
 #pragma once
 
 #include "engine/math/Rect.h"
-#include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
-#include <typeinfo>
-#include <unordered_map>
 
 // What the map's markers ask of each other and of the controls over them, worked out once a frame for them all.
 namespace tw::Labels {
 
 class Label;
-
-/// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
-/// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
-template <class T>
-const T* componentAs(const Component& component) {
-    // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
-    // costs more than the rest of a step of the walk.
-    struct Known {
-        const std::type_info* kind = nullptr;
-        bool is = false;
-    };
-    constexpr std::size_t kSlots = 64;
-    static std::array<Known, kSlots> recent;
-    static std::unordered_map<const std::type_info*, bool> kinds;
-    const std::type_info* kind = &typeid(component);
-    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kSlots];
-    if (slot.kind != kind) {
-        const auto [known, added] = kinds.try_emplace(kind);
-        if (added) {
-            known->second = dynamic_cast<const T*>(&component) != nullptr;
-        }
-        slot = {kind, known->second};
-    }
-    // The kind is known to be one, so the cast needs no search of the hierarchy.
-    return slot.is ? static_cast<const T*>(&component) : nullptr;
-}
 
 /// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
 /// the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each costs a
