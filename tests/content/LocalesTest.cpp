@@ -116,6 +116,28 @@ TEST_F(LocalesTest, NoKeyIsGivenTwiceInALocalesFiles) {
     }
 }
 
+/// A text that opens with a word which only follows a name, as though the name stood before it: the labels that the
+/// interface shows beside a player's card stand alone, and in these languages such a word cannot begin a sentence.
+struct BoundOpening {
+    const char* locale;
+    const char* opening;
+    const char* what;
+};
+constexpr BoundOpening kBoundOpenings[] = {
+    {"ko_KR", "님", "the honorific that follows a name"},
+    {"ja_JP", "が", "the particle that follows the subject"},
+    {"ja_JP", "を", "the particle that follows the object"},
+};
+
+TEST_F(LocalesTest, NoTextOpensWithAWordThatOnlyFollowsAName) {
+    for (const BoundOpening& bound : kBoundOpenings) {
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(bound.locale)).members()) {
+            EXPECT_FALSE(text::startsWith(RichText::stripTags(value.toString()), bound.opening))
+                << bound.locale << ": " << key << " opens with " << bound.what;
+        }
+    }
+}
+
 /// The fonts that the locale's texts are shown in: its group's, or the kit's own.
 List<Ptr<Font>> fontsOf(const std::string& locale) {
     const Ptr<GUISettings> settings = Assets::load<GUISettings>("Settings/GUISettings");

@@ -7,6 +7,20 @@
 #include "game/store/rewards/DailyRewardPresenter.h"
 
 namespace tw {
+namespace {
+
+/// An open goal of the season at its place in the list, twelve to reach, with the rewards of both passes.
+standin::Json battlePassGoal(int position, int counter) {
+    return standin::Json{{"position", position},
+                         {"counter", counter},
+                         {"value", 12},
+                         {"is_claimed", 0},
+                         {"reroll_price", standin::Json::array({standin::Json::array({"premium", 10})})},
+                         {"rewards", standin::Json::array({standin::Json::array({"battle_pass_points", 25})})},
+                         {"vip_rewards", standin::Json::array({standin::Json::array({"premium", 15})})}};
+}
+
+} // namespace
 
 GALLERY(BattlePassWindow) {
     IoCHelper::instantiate<BattlePassPresenter>()->show();
@@ -14,20 +28,11 @@ GALLERY(BattlePassWindow) {
 
 // Goals of the kinds that the veteran's season lacks: blocks, critical hits, extra blows and a tactic.
 GALLERY_VARIANT(BattlePassWindow, OtherGoals) {
-    const auto goal = [](int position, int counter) {
-        return standin::Json{{"position", position},
-                             {"counter", counter},
-                             {"value", 12},
-                             {"is_claimed", 0},
-                             {"reroll_price", standin::Json::array({standin::Json::array({"premium", 10})})},
-                             {"rewards", standin::Json::array({standin::Json::array({"battle_pass_points", 25})})},
-                             {"vip_rewards", standin::Json::array({standin::Json::array({"premium", 15})})}};
-    };
     standin().push("battle_pass_update", {{"=battle_pass.goals",
-                                           {{"block_done", goal(1, 3)},
-                                            {"crit_deal", goal(2, 12)},
-                                            {"free_attack_done", goal(3, 0)},
-                                            {"tactics_activate|dead_reckoning", goal(4, 7)}}}});
+                                           {{"block_done", battlePassGoal(1, 3)},
+                                            {"crit_deal", battlePassGoal(2, 12)},
+                                            {"free_attack_done", battlePassGoal(3, 0)},
+                                            {"tactics_activate|dead_reckoning", battlePassGoal(4, 7)}}}});
     runUntil([] { return service<IPlayerState>()->state()->battle_pass->goals.contains("block_done"); });
     IoCHelper::instantiate<BattlePassPresenter>()->show();
 }
@@ -35,20 +40,11 @@ GALLERY_VARIANT(BattlePassWindow, OtherGoals) {
 // Goals qualified by a faction and by a rarity, which the texts do not name: each reads as its kind, with the qualifier
 // in its description. These are the longest descriptions with a qualifier in several languages.
 GALLERY_VARIANT(BattlePassWindow, QualifiedGoals) {
-    const auto goal = [](int position) {
-        return standin::Json{{"position", position},
-                             {"counter", 2},
-                             {"value", 12},
-                             {"is_claimed", 0},
-                             {"reroll_price", standin::Json::array({standin::Json::array({"premium", 10})})},
-                             {"rewards", standin::Json::array({standin::Json::array({"battle_pass_points", 25})})},
-                             {"vip_rewards", standin::Json::array({standin::Json::array({"premium", 15})})}};
-    };
     standin().push("battle_pass_update", {{"=battle_pass.goals",
-                                           {{"block_done|tidewell", goal(1)},
-                                            {"free_attack_done|spanish", goal(2)},
-                                            {"ability_activate|spanish", goal(3)},
-                                            {"crit_deal|legendary", goal(4)}}}});
+                                           {{"block_done|tidewell", battlePassGoal(1, 2)},
+                                            {"free_attack_done|spanish", battlePassGoal(2, 2)},
+                                            {"ability_activate|spanish", battlePassGoal(3, 2)},
+                                            {"crit_deal|legendary", battlePassGoal(4, 2)}}}});
     runUntil([] { return service<IPlayerState>()->state()->battle_pass->goals.contains("block_done|tidewell"); });
     IoCHelper::instantiate<BattlePassPresenter>()->show();
 }

@@ -1,8 +1,10 @@
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
@@ -159,12 +161,20 @@ protected:
 
 TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOnceBeaten) {
     startAtWar();
-    EXPECT_TRUE(objectAt("StatsPanel/backButton/_icon")->activeInHierarchy())
-        << "the chart of the way to the global map";
+    // The map button of the top bar always shows its chart; the globe on it marks the way to the global map.
+    const auto shownChart = [&] {
+        const Ref<SceneObject> chart = objectAt("StatsPanel/backButton/_icon");
+        const Ptr<Sprite>& sprite = chart->getComponent<Image>()->sprite();
+        return chart->activeInHierarchy() && sprite ? sprite->name() : std::string();
+    };
+    const auto globe = [&] { return objectAt("StatsPanel/backButton")->findDescendant("_globe"); };
+    EXPECT_EQ(shownChart(), "map");
+    EXPECT_TRUE(globe()->activeInHierarchy()) << "the way to the global map";
     openSea();
     saveShot("sea_battle_fleets");
-    // The way back to the region is the map button of the top bar, told by its caption; the chart is the global map's.
-    EXPECT_FALSE(objectAt("StatsPanel/backButton")->findDescendant("_icon")->activeSelf());
+    // The way back to the region is the same button, told by its caption and by the globe's absence.
+    EXPECT_EQ(shownChart(), "map") << "an empty button";
+    EXPECT_FALSE(globe()->activeSelf());
     EXPECT_EQ(textAt("StatsPanel/backButton/_caption"), "Region");
     // A toast at sea stacks below the war's panel.
     service<IGUINotificationAggregator>()->enqueue({.type = NotificationQueueItemData::Type::TechTreeBuffUpdated});

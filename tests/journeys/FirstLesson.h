@@ -100,14 +100,34 @@ inline void followTheHandToTheCove(Journey& journey) {
     journey.waitForInterface();
 }
 
-/// The lesson's battle, from the encounter's window that the lesson leaves open to the end window's close: the hand
-/// points at the hero who hates an enemy, and the battle is played as a player would.
-inline void winTheLessonsBattle(Journey& journey) {
+/// From the encounter's window that the lesson leaves open into its battle: the hand points at the hero who hates an
+/// enemy, and the fight is started.
+inline void startTheLessonsBattle(Journey& journey) {
     journey.press("fightButton");
     journey.waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
     journey.runSeconds(0.5f);
     journey.tap("_startBattleButton_affordable");
     journey.waitUntil([&] { return journey.screenName() == "BattleScreen"; }, 60);
+}
+
+/// The battle played as a player would until it asks for a gesture whose name begins so.
+inline void playUntilTheBattleAsksFor(Journey& journey, std::string_view gesture, float limitSeconds) {
+    journey.waitUntil(
+        [&] {
+            const Ref<ISpecialGesture> asked = askedGesture();
+            if (asked && asked->gestureRectTransform()->object()->name().starts_with(gesture)) {
+                return true;
+            }
+            playWhatTheBattleAsks(journey);
+            return false;
+        },
+        limitSeconds);
+}
+
+/// The lesson's battle, from the encounter's window that the lesson leaves open to the end window's close: the hand
+/// points at the hero who hates an enemy, and the battle is played as a player would.
+inline void winTheLessonsBattle(Journey& journey) {
+    startTheLessonsBattle(journey);
     // The lesson waits for this battle to begin, not the next one, and then takes the hand away.
     journey.waitUntil([&] { return !SceneObject::findActive("hand_hate"); }, 10);
     playToTheEndWindow(journey);

@@ -170,6 +170,11 @@ inline void switchedToJapanese(Journey& journey) {
     journey.waitForInterface();
 }
 
+/// The player chose Korean in an earlier game: the server keeps the choice, and the start takes it.
+inline void choseKorean(Journey& journey) {
+    journey.standin().editPlayer({{"game_profile", {{journey.standin().userId(), {{"locale", "ko_KR"}}}}}});
+}
+
 /// One state: what the stand-in holds before the start, and what the player does after it.
 struct RealState {
     const char* name;
@@ -196,6 +201,13 @@ inline const RealState kRealStates[] = {
      wonTheWarAndStartedAgain},
     {"VIPLevelJustRaised", "veteran", nullptr, raisedTheVIPLevel},
     {"NewcomerInJapanese", "newcomer", pastTheLessons, switchedToJapanese},
+    {"NewcomerInKorean", "newcomer",
+     [](Journey& journey) {
+         pastTheLessons(journey);
+         choseKorean(journey);
+     },
+     nullptr},
+    {"VeteranInKorean", "veteran", choseKorean, nullptr},
 };
 
 inline const RealState& realState(const std::string& name) {

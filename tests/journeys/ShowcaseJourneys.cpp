@@ -30,21 +30,8 @@ TEST_F(ShowcaseJourney, TheFirstBattleAsksForItsFirstSwipe) {
     useProfile("newcomer");
     start();
     playTheFirstLesson(*this);
-    press("fightButton");
-    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
-    runSeconds(0.5f);
-    tap("_startBattleButton_affordable");
-    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
-    waitUntil(
-        [&] {
-            const Ref<ISpecialGesture> gesture = askedGesture();
-            if (gesture && gesture->gestureRectTransform()->object()->name().starts_with("Swipe")) {
-                return true;
-            }
-            playWhatTheBattleAsks(*this);
-            return false;
-        },
-        120);
+    startTheLessonsBattle(*this);
+    playUntilTheBattleAsksFor(*this, "Swipe", 120);
     // Long enough for the prompt to have come in whole.
     runSeconds(0.4f);
     EXPECT_TRUE(askedGesture()) << "the swipe is still asked for";

@@ -209,21 +209,9 @@ bool aHandIsShown() {
 TEST_F(TutorialJourney, TheHandOverATimedTapLeftUnplayedGoesWithItAndIsNotLeftOnTheMap) {
     start();
     playTheFirstLesson(*this);
-    press("fightButton");
-    waitUntil([&] { return static_cast<bool>(SceneObject::findActive("hand_hate")); });
-    runSeconds(0.5f);
-    tap("_startBattleButton_affordable");
-    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    startTheLessonsBattle(*this);
     // Played as a player would, up to the bar that the lesson teaches with the hand.
-    waitUntil(
-        [&] {
-            if (askedGestureName().starts_with("Click")) {
-                return true;
-            }
-            playWhatTheBattleAsks(*this);
-            return false;
-        },
-        300);
+    playUntilTheBattleAsksFor(*this, "Click", 300);
     ASSERT_TRUE(aHandIsShown());
     const Ref<TutorialHand> overTheBar = SceneObject::findOfType<TutorialHand>();
     runSeconds(0.5f);

@@ -193,6 +193,7 @@ void Canvas::updateRole() {
         rootCanvases().remove(this);
     }
     rectTransform()->_canvas = _painter ? this : nullptr;
+    rectTransform()->_holdsCanvas = isActiveAndEnabled();
     whenFieldsChanged();
 }
 

@@ -95,9 +95,20 @@ bool RectTransform::containsScreenPoint(Vec2 screenPoint, const Ref<Camera>& cam
     return local && rect().contains(*local);
 }
 
+// A canvas that paints marks its own rectangle, and the nearest canvas above leads to it: the walk up to that mark
+// costs less than the searches of every component above for the nearest canvas and then for the outermost, and the map
+// measures its markers and the controls over them in every frame.
 Rect RectTransform::screenRect() const {
-    const Ref<Canvas> canvas = getComponentInParent<Canvas>(true);
-    const Ref<Camera> camera = canvas ? canvas->eventCamera() : nullptr;
+    const auto eventCamera = [&]() -> Ref<Camera> {
+        for (const SceneObject* above = object().get(); above; above = above->parentPointer()) {
+            if (const RectTransform* rect = pointerOf(above); rect && rect->_canvas) {
+                return rect->_canvas->eventCamera();
+            }
+        }
+        const Ref<Canvas> canvas = getComponentInParent<Canvas>(true);
+        return canvas ? canvas->eventCamera() : nullptr;
+    };
+    const Ref<Camera> camera = eventCamera();
     std::array<Vec3, 4> corners = worldCorners();
     screenPointsOf(corners, camera);
     Rect box(corners[0].xy(), {});

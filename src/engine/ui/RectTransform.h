@@ -64,6 +64,9 @@ public:
     bool containsScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) const;
     /// The box round the rectangle on the screen, as its own canvas shows it.
     Rect screenRect() const;
+    /// Whether an enabled canvas of its own draws the object, as a bubble laid over the others: the root canvases and
+    /// those nested in another.
+    bool holdsCanvas() const { return _holdsCanvas; }
 
     Vec3 localPosition() const override;
     void setLocalPosition(Vec3 position) override;
@@ -94,6 +97,8 @@ private:
     bool _placedByTemplate = false;
     /// Set on the object of an enabled root canvas.
     Canvas* _canvas = nullptr;
+    /// Set on the object of any enabled canvas.
+    bool _holdsCanvas = false;
 };
 
 } // namespace tw

@@ -1,11 +1,30 @@
 #include "engine/ui/ScreenPoints.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 namespace tw {
 namespace {
 
 constexpr float kOverlayRayStart = -100000;
+
+/// The camera's view, worked out again only once the camera has moved: a frame places thousands of rectangles on the
+/// screen through the same camera, and the view costs more than the rest of placing one.
+Mat4 worldToCameraOf(const Ref<Camera>& camera) {
+    if (camera->worldToCameraOverride) {
+        return *camera->worldToCameraOverride;
+    }
+    static Ref<Camera> last;
+    static std::uint32_t lastVersion = 0;
+    static Mat4 view;
+    const std::uint32_t version = camera->transform()->worldVersion();
+    if (last != camera || lastVersion != version) {
+        view = camera->worldToCameraMatrix();
+        last = camera;
+        lastVersion = version;
+    }
+    return view;
+}
 
 } // namespace
 
@@ -26,7 +45,7 @@ void screenPointsOf(std::span<Vec3> worldPoints, const Ref<Camera>& camera) {
         }
         return;
     }
-    const Mat4 toCamera = camera->worldToCameraMatrix();
+    const Mat4 toCamera = worldToCameraOf(camera);
     const Mat4 projection = camera->projectionMatrix();
     const Rect pixels = camera->pixelRect();
     for (Vec3& point : worldPoints) {

@@ -134,7 +134,7 @@ void GlobalMapButton::changeButton() {
     const List<std::string> screens = _gui->screenNamesStack();
     const bool toRegion = _gui->currentScreen().as<ShipBattle>() && screens.count() > 1 &&
                           ScreenNames::isMission(screens[screens.count() - 2]);
-    // The chart stands for the global map alone; the way back to a region is told by the caption only.
+    // The icon marks the way to the global map; the button keeps a picture of its own for the way back to a region.
     object()->getOrAddComponent<GUILocalized>()->translate(toRegion ? "region" : "global", _caption);
     _icon->object()->setActive(!toRegion);
 }

@@ -4,28 +4,21 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/scene/CameraHelper.h"
-#include "game/core/scene/SceneObjects.h"
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/controls/badges/Notifiable.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
-#include "game/gui/controls/topbar/StatsPanel.h"
-#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
-#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
-#include "game/gui/core/views/GUIScreen.h"
+#include "game/map/labels/LabelsThisFrame.h"
+#include "game/map/labels/WayClear.h"
 #include "game/map/scene/MapSceneObject.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <optional>
-#include <typeinfo>
-#include <unordered_map>
 
 namespace tw {
 
@@ -38,353 +31,16 @@ namespace tw {
 // it and take the taps it is given.
 namespace {
 
-/// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
-/// the navigation bar: the map shows beneath it.
-constexpr float kGroundShare = 0.25f;
-
-/// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
-constexpr float kTouchingPixels = 4;
-
 /// How much further, in screen pixels, a sailing ship's marker keeps from the places' markers and the controls than
 /// they keep from each other: it comes to rest wherever its ship stops, and the rims that the others may lay on one
 /// another, with the half unit that a marker standing still may lie off its way, would then lie on it for good.
 constexpr float kSailingRoomPixels = 2;
-
-/// A way clear that is shorter than this part of the one a marker stands at takes it there instead.
-constexpr float kMuchShorter = 0.5f;
-
-/// How much further, in screen pixels, a marker goes to keep the room between its shield and its name clear of the
-/// others than it would go to be clear of them.
-constexpr float kRoomDetourPixels = 120;
 
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
 constexpr float kGlideSeconds = 0.08f;
 constexpr float kGlidePixelsPerSecond = 1800;
 constexpr float kGlideSnapPixels = 1;
-
-/// How many controls in a row a marker slides past one way before that way counts as blocked.
-constexpr int kSlidesPastControls = 8;
-
-bool reachInto(const Rect& one, const Rect& other) {
-    const Rect both = one.intersection(other);
-    return both.width > kTouchingPixels && both.height > kTouchingPixels;
-}
-
-/// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
-/// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
-template <class T>
-const T* componentAs(const Component& component) {
-    static std::unordered_map<const std::type_info*, bool> kinds;
-    const auto [kind, added] = kinds.try_emplace(&typeid(component));
-    if (added) {
-        kind->second = dynamic_cast<const T*>(&component) != nullptr;
-    }
-    return kind->second ? dynamic_cast<const T*>(&component) : nullptr;
-}
-
-/// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
-/// the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each costs a
-/// good part of a map frame.
-const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
-    static std::int64_t frame = -1;
-    static Ref<SceneObject> measured;
-    static List<Rect> rects;
-    if (frame == Time::frameCount() && measured == container) {
-        return rects;
-    }
-    frame = Time::frameCount();
-    measured = container;
-    rects.clear();
-    const Vec2 screen = Screen::size();
-    // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
-    // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
-    // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
-    const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
-        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
-            if (&object == container.get() || &object == menu.get() || !object.activeInHierarchy()) {
-                return;
-            }
-            for (const Ptr<Component>& component : object.componentList()) {
-                const auto* picture = componentAs<Graphic>(*component);
-                if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                    container->isChildOf(&object)) {
-                    continue;
-                }
-                const Rect box = picture->rectTransform()->screenRect();
-                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-                    rects.push_back(box);
-                }
-            }
-            for (const Ptr<SceneObject>& child : object.childList()) {
-                visit(*child);
-            }
-        };
-        visit(*holder);
-    };
-    if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
-        rects = bar->shownScreenRects();
-        addControls(bar->object());
-    }
-    if (const Ref<TransitionPanel> navigation = SceneObjects::TransPanel::instance()) {
-        // Its open row is a menu laid over the map, however small: the markers under it stay where they stand, hidden
-        // until a tap on the map closes it, rather than slide out under the top bar. On a tablet it takes less of the
-        // screen than a ground does.
-        addControls(navigation->object(), navigation->object()->findDescendant("_subPanel"));
-    }
-    if (const Ref<GUIScreen> view = container->getComponentInParent<GUIScreen>()) {
-        addControls(view->object());
-    }
-    return rects;
-}
-
-bool liesOn(const List<Rect>& boxes, const List<Rect>& others) {
-    return boxes.any(
-        [&](const Rect& box) { return others.any([&](const Rect& other) { return reachInto(box, other); }); });
-}
-
-List<Rect> grown(const List<Rect>& boxes, float by) {
-    List<Rect> larger;
-    for (const Rect& box : boxes) {
-        larger.push_back({box.min() - Vec2(by, by), box.size() + Vec2(by, by) * 2});
-    }
-    return larger;
-}
-
-List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
-    List<Rect> moved;
-    for (const Rect& box : boxes) {
-        moved.push_back({box.min() + by, box.size()});
-    }
-    return moved;
-}
-
-/// The room between those of a label's pictures that stand one above the other, as between a shield and its name
-/// plate: a marker that stood there would seem to carry the other's name.
-List<Rect> roomsBetween(const List<Rect>& pictures) {
-    List<Rect> boxes;
-    for (const Rect& lower : pictures) {
-        for (const Rect& upper : pictures) {
-            const float left = std::max(lower.xMin(), upper.xMin());
-            const float right = std::min(lower.xMax(), upper.xMax());
-            if (right > left && lower.yMax() < upper.yMin()) {
-                boxes.push_back(Rect::fromMinMax({left, lower.yMax()}, {right, upper.yMin()}));
-            }
-        }
-    }
-    return boxes;
-}
-
-/// A label's pictures and the room between them.
-List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
-    List<Rect> boxes = pictures;
-    boxes.append(roomsBetween(pictures));
-    return boxes;
-}
-
-/// Of two labels that lie on each other, the one that gives way and slides.
-bool givesWayTo(const Labels::Label& one, const Labels::Label& other) {
-    if (one.moves() != other.moves()) {
-        return one.moves();
-    }
-    return one.object()->name() > other.object()->name();
-}
-
-/// The pictures of the labels of one container that show this frame: as they stood when the first label asked, or
-/// where they slid to since.
-class LabelsThisFrame {
-public:
-    static LabelsThisFrame& of(const Ref<SceneObject>& container) {
-        static LabelsThisFrame labels;
-        if (labels._frame != Time::frameCount() || labels._container != container) {
-            labels.measure(container);
-        }
-        return labels;
-    }
-
-    /// Those of all the others, or only of those that the label gives way to; with the room between each one's
-    /// pictures, or not. None steps aside for a sailing ship's marker that makes way for it: were the two to step aside
-    /// for each other as the ship sails, each would go where the other left in the frame before, and lie on it.
-    List<Rect> others(const Labels::Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const {
-        List<Rect> boxes;
-        for (const auto& [other, pictures] : _pictures) {
-            if (other && other.get() != &label && (!other->moves() || !givesWayTo(*other, label)) &&
-                (!onlyThoseItGivesWayTo || givesWayTo(label, *other))) {
-                boxes.append(withTheRoom ? withTheRoomBetween(pictures) : pictures);
-            }
-        }
-        return boxes;
-    }
-
-    /// The room between the shield and the name of each of the other places' markers.
-    List<Rect> roomsOfOthers(const Labels::Label& label) const {
-        List<Rect> boxes;
-        for (const auto& [other, pictures] : _pictures) {
-            if (other && other.get() != &label && !other->moves()) {
-                boxes.append(roomsBetween(pictures));
-            }
-        }
-        return boxes;
-    }
-
-    void standsAt(const Labels::Label& label, const List<Rect>& boxes) {
-        for (auto& [other, pictures] : _pictures) {
-            if (other.get() == &label) {
-                pictures = boxes;
-            }
-        }
-    }
-
-private:
-    void measure(const Ref<SceneObject>& container) {
-        _frame = Time::frameCount();
-        _container = container;
-        _pictures.clear();
-        for (const Ref<SceneObject>& child : container->children()) {
-            if (const Ref<Labels::Label> label = child->getComponent<Labels::Label>();
-                label && child->activeInHierarchy() && !label->givesWay()) {
-                _pictures.push_back({label, label->picturesWhereItGoes()});
-            }
-        }
-    }
-
-    std::int64_t _frame = -1;
-    Ref<SceneObject> _container;
-    List<std::pair<Ref<Labels::Label>, List<Rect>>> _pictures;
-};
-
-/// How much of the boxes lies past the screen's edges, in square pixels.
-float offScreen(const List<Rect>& boxes) {
-    const Rect screen{Vec2(), Screen::size()};
-    float outside = 0;
-    for (const Rect& box : boxes) {
-        const Rect inside = screen.intersection(box);
-        outside += box.width * box.height - std::max(0.0f, inside.width) * std::max(0.0f, inside.height);
-    }
-    return outside;
-}
-
-/// Whether the boxes, slid so, lie on none of the others and no further past the screen's edges than they do.
-bool standsClear(const List<Rect>& boxes, Vec2 slide, const List<Rect>& others) {
-    // A square pixel of rounding.
-    constexpr float kRounding = 1;
-    const List<Rect> moved = shifted(boxes, slide);
-    return !liesOn(moved, others) && offScreen(moved) <= offScreen(boxes) + kRounding;
-}
-
-/// How far boxes that lie on a control slide one way to pass its far edge, less half the rims' room, which leaves no
-/// doubt that they are clear; nothing where they lie on it nowhere.
-float pastControl(const List<Rect>& boxes, Vec2 direction, const Rect& control) {
-    float further = 0;
-    for (const Rect& box : boxes) {
-        if (reachInto(box, control)) {
-            const Vec2 past = direction.x + direction.y > 0 ? control.max() - box.min() : box.max() - control.min();
-            further = std::max(further,
-                               std::abs(direction.x) * past.x + std::abs(direction.y) * past.y - kTouchingPixels / 2);
-        }
-    }
-    return further;
-}
-
-/// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
-/// overlap one of them along `across` by more than the rims.
-List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
-    List<Rect> level;
-    for (const Rect& control : controls) {
-        if (boxes.any([&](const Rect& box) {
-                return std::min(box.max()[across], control.max()[across]) -
-                           std::max(box.min()[across], control.min()[across]) >
-                       kTouchingPixels;
-            })) {
-            level.push_back(control);
-        }
-    }
-    return level;
-}
-
-/// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
-/// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
-/// level with them there, as `levelWith` finds them.
-std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
-    Vec2 slide = from;
-    for (int step = 0; step <= kSlidesPastControls; ++step) {
-        const List<Rect> moved = shifted(boxes, slide);
-        float further = 0;
-        for (const Rect& control : level) {
-            further = std::max(further, pastControl(moved, direction, control));
-        }
-        if (further <= 0) {
-            return slide;
-        }
-        slide += direction * further;
-    }
-    return std::nullopt;
-}
-
-/// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
-/// further past the screen's edges; none where every way is blocked. With `turning`, a way may also turn once, where
-/// it has passed one of the controls it lies on: as a plate in a corner of the screen, under one button and beside
-/// another, slides out from under the first and then along the second.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
-    std::optional<Vec2> best;
-    const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
-        if (slide && standsClear(boxes, *slide, others) && (!best || slide->length() < best->length())) {
-            best = slide;
-        }
-    };
-    // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
-    // them there: those are sorted out once for each straight way's axis, and once for each turn.
-    std::optional<List<Rect>> levelAcross[2];
-    for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
-        const int across = direction.x != 0 ? 1 : 0;
-        if (!turning) {
-            if (!levelAcross[across]) {
-                levelAcross[across] = levelWith(boxes, across, controls);
-            }
-            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across]), *levelAcross[across]);
-            continue;
-        }
-        for (const Rect& control : controls) {
-            if (const float past = pastControl(boxes, direction, control); past > 0) {
-                const Vec2 turn = direction * past;
-                const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
-                for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                    consider(slideAlong(boxes, turn, side, level), level);
-                }
-            }
-        }
-    }
-    return best;
-}
-
-/// The nearest slide, ring by ring on a grid, that takes the boxes clear of the others and no further past the screen's
-/// edges: the last way for a place's marker that every straight way and every way that turns once leaves on another,
-/// as in a corner where a tooltip, the screen's buttons and other markers stand at once.
-std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others) {
-    constexpr float kGridPixels = 24;
-    constexpr int kRings = 20;
-    for (int ring = 1; ring <= kRings; ++ring) {
-        std::optional<Vec2> best;
-        const auto consider = [&](int x, int y) {
-            const Vec2 slide = Vec2(float(x), float(y)) * kGridPixels;
-            if ((!best || slide.length() < best->length()) && standsClear(boxes, slide, others)) {
-                best = slide;
-            }
-        };
-        for (int step = -ring; step <= ring; ++step) {
-            consider(step, -ring);
-            consider(step, ring);
-            if (step != -ring && step != ring) {
-                consider(-ring, step);
-                consider(ring, step);
-            }
-        }
-        if (best) {
-            return best;
-        }
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -517,7 +173,7 @@ Ref<RectTransform> Label::plate() {
 }
 
 Rect Label::plateOnScreen(const RectTransform& plate) const {
-    return plate.screenRect();
+    return _plateBox && &plate == _plate.get() ? *_plateBox : plate.screenRect();
 }
 
 void Label::keepPlateOnScreen() {
@@ -541,7 +197,9 @@ void Label::keepPlateOnScreen() {
         const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
         unslid = (_slide->from - _slide->to) * pixelsPerUnit;
     }
+    _plateBox = box;
     Rect drawn = plateOnScreen(*name);
+    _plateBox.reset();
     drawn = {drawn.min() + unslid, drawn.size()};
     const Vec2 pixelsPerUnit = box.size() / units;
     // The shield above it goes along with it, or the name would stand alone, away from its shield or on it, by
@@ -587,35 +245,6 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
-// In the order of a search for the images below it: parents before children, what is switched off passed over. A part
-// drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and keeps itself on the screen
-// wherever the marker goes: it is no part of where the marker stands, and moving the marker would not take it along.
-List<Rect> Label::shownPictures() const {
-    List<Rect> boxes;
-    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
-        if (&part != object().get() &&
-            std::any_of(part.componentList().begin(), part.componentList().end(),
-                        [](const Ptr<Component>& component) { return componentAs<Canvas>(*component) != nullptr; })) {
-            return;
-        }
-        for (const Ptr<Component>& component : part.componentList()) {
-            if (const auto* picture = componentAs<Image>(*component);
-                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
-                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                    boxes.push_back(drawn);
-                }
-            }
-        }
-        for (const Ptr<SceneObject>& child : part.childList()) {
-            if (child->activeSelf()) {
-                visit(*child);
-            }
-        }
-    };
-    visit(*object());
-    return boxes;
-}
-
 List<Rect> Label::picturesWhereItGoes() const {
     const List<Rect> boxes = shownPictures();
     const Ref<SceneObject> container = object()->parent();
@@ -624,116 +253,6 @@ List<Rect> Label::picturesWhereItGoes() const {
     }
     const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
     return shifted(boxes, (*_aim - (_slide->to - _slide->from)) * pixelsPerUnit);
-}
-
-std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) {
-    // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
-    // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
-    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    List<Rect> mustClear = controls;
-    mustClear.append(labels.others(*this, true));
-    // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
-    if (moves()) {
-        if (!liesOn(home, mustClear)) {
-            return Vec2();
-        }
-        if (slid != Vec2() && standsClear(home, slid, mustClear)) {
-            if (_steppedBackAt) {
-                return slid;
-            }
-            const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
-            return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
-        }
-        return wayClearOf(home, mustClear, controls, false);
-    }
-    const List<Rect> together = withTheRoomBetween(home);
-    // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
-    List<Rect> roomClear = controls;
-    roomClear.append(labels.others(*this, true));
-    roomClear.append(labels.roomsOfOthers(*this));
-    if (!liesOn(together, roomClear)) {
-        _keepsNoRoom = false;
-        return Vec2();
-    }
-    // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
-    // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
-    // found no way with its room clear last time stays while it lies on nothing.
-    // Only the straight ways are looked at in every frame: the longer search runs when it has to move.
-    if (slid != Vec2() &&
-        (_keepsNoRoom ? standsClear(home, slid, mustClear) : standsClear(together, slid, roomClear))) {
-        if (_steppedBackAt) {
-            return slid;
-        }
-        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, controls, true);
-        if (!way && _keepsNoRoom) {
-            way = wayClearOf(home, mustClear, controls, true);
-        }
-        return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
-    }
-    // Not at the price of a long way from its place, though: a marker far from its island reads no better.
-    const std::optional<Vec2> plain = wayClearOf(home, mustClear, controls, false);
-    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, controls, false);
-    _keepsNoRoom = !roomy || (plain && roomy->length() > plain->length() + kRoomDetourPixels);
-    return _keepsNoRoom ? plain : roomy;
-}
-
-std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
-                                           const List<Rect>& controls, bool straightOnly) const {
-    // The shorter of the best straight way and the best that turns once after passing what it lies on: a way straight
-    // past a neighbour and the room under its shield is often much longer than one that steps aside.
-    const auto shortest = [&](const List<Rect>& avoided) {
-        std::optional<Vec2> way = wayClear(together, avoided);
-        if (!straightOnly) {
-            if (const std::optional<Vec2> turned = wayClear(together, avoided, true);
-                turned && (!way || turned->length() < way->length())) {
-                way = turned;
-            }
-        }
-        return way;
-    };
-    // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
-    // to.
-    List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
-    for (const List<Rect>& avoided : {everything, roomClear}) {
-        if (const std::optional<Vec2> way = shortest(avoided)) {
-            return *way;
-        }
-    }
-    return std::nullopt;
-}
-
-std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
-                                      bool straightOnly) const {
-    // Beside every other marker where there is room, so as to hide none.
-    List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    for (const List<Rect>& avoided : {everything, mustClear}) {
-        if (const std::optional<Vec2> way = wayClear(home, avoided)) {
-            return *way;
-        }
-    }
-    if (straightOnly) {
-        return std::nullopt;
-    }
-    // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
-    // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
-    // and with no marker between a shield and its name, which such a way round easily leaves there.
-    List<Rect> roomClear = controls;
-    roomClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true, true));
-    if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
-        return *way;
-    }
-    // A sailing ship's marker gives way where it finds no room, until it sails on: the places' markers stay where the
-    // player finds them.
-    if (moves()) {
-        return std::nullopt;
-    }
-    if (const std::optional<Vec2> way = nearestClear(withTheRoomBetween(home), roomClear)) {
-        return *way;
-    }
-    return wayClear(home, controls).value_or(wayClear(home, controls, true).value_or(Vec2()));
 }
 
 // The placement follows the object, as far as the screen's edges allow; here it goes on clear of the controls, since

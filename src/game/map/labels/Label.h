@@ -168,6 +168,8 @@ private:
     Ref<RectTransform> _plate;
     /// Where the template put the plate.
     std::optional<Vec2> _plateHome;
+    /// The plate's box on the screen while `keepPlateOnScreen` asks for `plateOnScreen`, which it is by default.
+    std::optional<Rect> _plateBox;
     Ref<RectTransform> _shield;
     bool _shieldLookedUp = false;
     /// Where the template put the shield.

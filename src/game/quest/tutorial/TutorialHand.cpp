@@ -24,6 +24,12 @@ namespace {
 
 using HandAnimation = TutorialHand::HandAnimation;
 
+/// Those whose `whenCreated` has run and whose `whenDestroyed` has not.
+int& handsInScenes() {
+    static int count = 0;
+    return count;
+}
+
 // Where a hand waits at the edge of a list for a target out of view: less far above than below, and less far to the
 // left than to the right, because the finger points up and to the left.
 constexpr float AboveShift = -40;
@@ -84,7 +90,12 @@ void TutorialHand::show(const Ref<ISpecialGesture>& gesture, AnchorsPosition pos
     show(animation.value_or(HandAnimation::Click), position, offset);
 }
 
+bool TutorialHand::anyInScenes() {
+    return handsInScenes() > 0;
+}
+
 void TutorialHand::whenCreated() {
+    ++handsInScenes();
     GUIView::whenCreated();
     if (object()->childCount() > 0) {
         _handDefaultPosition = object()->child(0)->transform()->localPosition();
@@ -120,6 +131,7 @@ void TutorialHand::whenDisabled() {
 }
 
 void TutorialHand::whenDestroyed() {
+    --handsInScenes();
     priority = -1;
     TutorialObjectHelper::updateTutorialObjects(this);
     GUIView::whenDestroyed();

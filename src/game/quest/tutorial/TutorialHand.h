@@ -41,6 +41,10 @@ public:
     void show(const Ref<ISpecialGesture>& gesture, AnchorsPosition position, Vec2 offset);
     using GUIView::show;
 
+    /// Whether a hand has come into a scene since the last was destroyed: where none has, none is in sight, and nothing
+    /// needs to search the scenes for one.
+    static bool anyInScenes();
+
     int objectPriority() const override { return priority; }
     Ref<SceneObject> gameObject() const override { return object(); }
 

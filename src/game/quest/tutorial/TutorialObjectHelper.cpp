@@ -89,6 +89,10 @@ Ref<TutorialHand> TutorialObjectHelper::currentHand() {
 // hand's picture reaches past its own rectangle, the finger towards the target and the palm away from it.
 List<Rect> TutorialObjectHelper::pointedAreas() {
     List<Rect> areas;
+    // A toast asks in every frame that it waits.
+    if (!TutorialHand::anyInScenes()) {
+        return areas;
+    }
     for (const Ref<TutorialHand>& hand : SceneObject::findAllOfType<TutorialHand>()) {
         if (!hand->object()->activeInHierarchy()) {
             continue;
