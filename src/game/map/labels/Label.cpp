@@ -303,6 +303,12 @@ void Label::keepClearOfControls() {
         const float step =
             std::min({way.length() * seconds / kGlideSeconds, kGlidePixelsPerSecond * seconds, way.length()});
         shown = slid + way * (step / way.length());
+        // A sailing ship's way clear changes as its ship sails: a glide straight from one way to the next, or one that
+        // trails behind its way as the ship sails on, would cross a place's name. It stands at once where it goes
+        // unless the glide's step keeps it clear.
+        if (moves() && !standsClearOfThoseItGivesWayTo(home, shown, controls)) {
+            shown = aim;
+        }
     }
     _glides = !_givesWay;
     const Vec2 wanted = from + shown / pixelsPerUnit;

@@ -78,6 +78,9 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     virtual bool moves() const { return false; }
     /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
     bool givesWay() const { return _givesWay; }
+    /// While a place's label stands where its last search found no room clear of the labels it gives way to, and took
+    /// a way clear of the controls alone: those then keep clear of it in turn.
+    bool cornered() const { return _cornered; }
     /// The screen boxes of its pictures that take taps, as they stand.
     List<Rect> shownPictures() const;
     /// The same where it is going: where it stands, or where it glides to.
@@ -153,7 +156,10 @@ private:
     /// other marker where there is room; nothing where a moving label finds none, or, with `straightOnly`, where no
     /// straight way is clear.
     std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
-                                   bool straightOnly) const;
+                                   bool straightOnly);
+    /// Whether pictures standing at `home`, slid by `slide`, lie on none of the controls and of the labels it gives way
+    /// to.
+    bool standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const;
     /// Hides it and lets the taps through, or shows it again.
     void giveWay(bool giving);
     bool isTargetWithin(Vec2 farCorner) const;
@@ -183,6 +189,7 @@ private:
     /// Whether it showed in the last frame, placed by its slide: it glides from there to a new one.
     bool _glides = false;
     bool _givesWay = false;
+    bool _cornered = false;
     /// Whether the last search found no way with the room between its pictures clear, and took one without.
     bool _keepsNoRoom = false;
     /// The slide it aimed at the frame before last.

@@ -119,7 +119,7 @@ List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayT
     List<Rect> boxes;
     for (const Shown& other : _shown) {
         if (other.label && other.label.get() != &label && (!other.label->moves() || !givesWayTo(*other.label, label)) &&
-            (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label))) {
+            (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label) || other.label->cornered())) {
             boxes.append(other.pictures);
             if (withTheRoom) {
                 boxes.append(other.rooms);

@@ -270,6 +270,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     roomClear.append(labels.roomsOfOthers(*this));
     if (!liesOn(together, roomClear)) {
         _keepsNoRoom = false;
+        _cornered = false;
         return Vec2();
     }
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
@@ -288,6 +289,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
         return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
     }
     // Not at the price of a long way from its place, though: a marker far from its island reads no better.
+    _cornered = false;
     const std::optional<Vec2> plain = wayClearOf(home, mustClear, controls, false);
     const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, controls, false);
     _keepsNoRoom = !roomy || (plain && roomy->length() > plain->length() + kRoomDetourPixels);
@@ -322,7 +324,7 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
 }
 
 std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
-                                      bool straightOnly) const {
+                                      bool straightOnly) {
     // Beside every other marker where there is room, so as to hide none.
     List<Rect> everything = controls;
     everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
@@ -350,7 +352,16 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     if (const std::optional<Vec2> way = nearestClear(withTheRoomBetween(home), roomClear)) {
         return *way;
     }
+    // Hemmed in by those it gives way to, as where a marker with the right of way has slid from under the screen's
+    // buttons onto the only room it had: they make room for it in turn, since it has nowhere else to go.
+    _cornered = true;
     return wayClear(home, controls).value_or(wayClear(home, controls, true).value_or(Vec2()));
+}
+
+bool Label::standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const {
+    List<Rect> mustClear = controls;
+    mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
+    return !liesOn(home, mustClear, slide);
 }
 
 } // namespace tw::Labels
