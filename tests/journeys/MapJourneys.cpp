@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "MapMarkers.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/device/Screen.h"
@@ -28,6 +29,8 @@
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace tw {
 namespace {
@@ -467,6 +470,40 @@ TEST_P(MapShapeJourney, ThePlacesMarkersStandStillOnceTheCameraStops) {
             for (const auto& [name, now] : places()) {
                 if (const auto was = before.find(name); was != before.end()) {
                     EXPECT_LE((now - was->second).length(), 1) << region << ": " << name << " moves in frame " << frame;
+                }
+            }
+        }
+    }
+}
+
+/// How long the rivals' ships are watched sailing in each region.
+constexpr float kSailingSeconds = 8;
+
+/// A rival's ship sails on under the places' markers, and its marker's way clear of them changes as it goes: in no
+/// frame does the marker lie on one of them, as a glide from one way to the next, or one that trails behind its way,
+/// would lay it across a place's name.
+TEST_P(MapShapeJourney, ARivalsMarkerLiesOnNoPlacesMarkerAsItSails) {
+    startAs("veteran");
+    for (const char* region : {"region_1", "region_2", "region_3"}) {
+        enterRegion(region);
+        std::set<std::string> seen;
+        const int frames = int(kSailingSeconds / EngineTest::kFrameSeconds);
+        for (int frame = 1; frame <= frames; ++frame) {
+            runFrames();
+            const auto markers = MapMarkers::markerPictures();
+            for (const auto& [ship, shipPictures] : markers) {
+                for (const auto& [place, placePictures] : markers) {
+                    if (!ship->moves() || place->moves()) {
+                        continue;
+                    }
+                    for (const MapMarkers::Picture& mine : shipPictures) {
+                        for (const MapMarkers::Picture& theirs : placePictures) {
+                            if (MapMarkers::meet(mine.box, theirs.box) && seen.insert(mine.what + theirs.what).second) {
+                                ADD_FAILURE() << region << ": " << mine.what << " lies on " << theirs.what
+                                              << " in frame " << frame;
+                            }
+                        }
+                    }
                 }
             }
         }
