@@ -1,6 +1,8 @@
 #include "engine/ui/ScreenPoints.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Transform.h"
 
 namespace tw {
@@ -26,7 +28,58 @@ Mat4 worldToCameraOf(const Ref<Camera>& camera) {
     return view;
 }
 
+/// All that `screenPointsOf` reads of a camera, and of the screen.
+struct Projection {
+    std::uint32_t placed = 0;
+    std::optional<Mat4> view;
+    std::optional<Mat4> projection;
+    std::optional<float> aspect;
+    bool orthographic = false;
+    float fieldOfView = 0;
+    float nearClipPlane = 0;
+    float farClipPlane = 0;
+    float orthographicSize = 0;
+    Rect rect;
+    Vec2 target;
+    Vec2 screen;
+
+    explicit Projection(const Camera& camera)
+        : placed(camera.transform()->worldVersion()),
+          view(camera.worldToCameraOverride),
+          projection(camera.projectionOverride),
+          aspect(camera.aspectOverride),
+          orthographic(camera.orthographic),
+          fieldOfView(camera.fieldOfView),
+          nearClipPlane(camera.nearClipPlane),
+          farClipPlane(camera.farClipPlane),
+          orthographicSize(camera.orthographicSize),
+          rect(camera.rect),
+          target(camera.targetTexture ? camera.targetTexture->size() : Screen::size()),
+          screen(Screen::size()) {}
+
+    bool operator==(const Projection&) const = default;
+};
+
+/// The overlay's points are the world's, whatever else changes.
+constexpr std::uint64_t kOverlayVersion = 1;
+
 } // namespace
+
+std::uint64_t screenPointsVersion(const Ref<Camera>& camera) {
+    if (!camera) {
+        return kOverlayVersion;
+    }
+    static Ref<Camera> last;
+    static std::optional<Projection> seen;
+    static std::uint64_t version = kOverlayVersion;
+    Projection now(*camera);
+    if (last != camera || seen != now) {
+        last = camera;
+        seen = std::move(now);
+        ++version;
+    }
+    return version;
+}
 
 Ray rayThroughScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) {
     return camera ? camera->screenPointToRay(camera->windowToScreen(screenPoint))
