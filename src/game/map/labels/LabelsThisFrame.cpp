@@ -1,0 +1,186 @@
+#include "game/map/labels/LabelsThisFrame.h"
+
+#include "engine/device/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/scene/SceneObjects.h"
+#include "game/gui/controls/topbar/StatsPanel.h"
+#include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
+#include "game/gui/core/views/GUIScreen.h"
+#include "game/map/labels/Label.h"
+#include "game/map/labels/WayClear.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <typeinfo>
+#include <unordered_map>
+
+// The walks that measure the controls over the map and a marker's own pictures, which every marker's placement asks
+// for in every frame.
+namespace tw::Labels {
+namespace {
+
+/// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
+/// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
+template <class T>
+const T* componentAs(const Component& component) {
+    // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
+    // costs more than the rest of a step of the walk.
+    struct Known {
+        const std::type_info* kind = nullptr;
+        bool is = false;
+    };
+    constexpr std::size_t kSlots = 64;
+    static std::array<Known, kSlots> recent;
+    static std::unordered_map<const std::type_info*, bool> kinds;
+    const std::type_info* kind = &typeid(component);
+    Known& slot = recent[(reinterpret_cast<std::uintptr_t>(kind) >> 4) % kSlots];
+    if (slot.kind != kind) {
+        const auto [known, added] = kinds.try_emplace(kind);
+        if (added) {
+            known->second = dynamic_cast<const T*>(&component) != nullptr;
+        }
+        slot = {kind, known->second};
+    }
+    // The kind is known to be one, so the cast needs no search of the hierarchy.
+    return slot.is ? static_cast<const T*>(&component) : nullptr;
+}
+
+/// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
+/// the navigation bar: the map shows beneath it.
+constexpr float kGroundShare = 0.25f;
+
+/// Of two labels that lie on each other, the one that gives way and slides.
+bool givesWayTo(const Label& one, const Label& other) {
+    if (one.moves() != other.moves()) {
+        return one.moves();
+    }
+    return one.object()->name() > other.object()->name();
+}
+
+} // namespace
+
+const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
+    static std::int64_t frame = -1;
+    static Ref<SceneObject> measured;
+    static List<Rect> rects;
+    if (frame == Time::frameCount() && measured == container) {
+        return rects;
+    }
+    frame = Time::frameCount();
+    measured = container;
+    rects.clear();
+    const Vec2 screen = Screen::size();
+    // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
+    // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
+    // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
+    const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
+        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+            if (&object == container.get() || &object == menu.get() || !object.activeInHierarchy()) {
+                return;
+            }
+            for (const Ptr<Component>& component : object.componentList()) {
+                const auto* picture = componentAs<Graphic>(*component);
+                if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
+                    container->isChildOf(&object)) {
+                    continue;
+                }
+                const Rect box = picture->rectTransform()->screenRect();
+                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
+                    rects.push_back(box);
+                }
+            }
+            for (const Ptr<SceneObject>& child : object.childList()) {
+                visit(*child);
+            }
+        };
+        visit(*holder);
+    };
+    if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
+        rects = bar->shownScreenRects();
+        addControls(bar->object());
+    }
+    if (const Ref<TransitionPanel> navigation = SceneObjects::TransPanel::instance()) {
+        // Its open row is a menu laid over the map, however small: the markers under it stay where they stand, hidden
+        // until a tap on the map closes it, rather than slide out under the top bar. On a tablet it takes less of the
+        // screen than a ground does.
+        addControls(navigation->object(), navigation->object()->findDescendant("_subPanel"));
+    }
+    if (const Ref<GUIScreen> view = container->getComponentInParent<GUIScreen>()) {
+        addControls(view->object());
+    }
+    return rects;
+}
+
+List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom) const {
+    List<Rect> boxes;
+    for (const Shown& other : _shown) {
+        if (other.label && other.label.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label))) {
+            boxes.append(other.pictures);
+            if (withTheRoom) {
+                boxes.append(other.rooms);
+            }
+        }
+    }
+    return boxes;
+}
+
+List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {
+    List<Rect> boxes;
+    for (const Shown& other : _shown) {
+        if (other.label && other.label.get() != &label && !other.label->moves()) {
+            boxes.append(other.rooms);
+        }
+    }
+    return boxes;
+}
+
+void LabelsThisFrame::standsAt(const Label& label, const List<Rect>& boxes) {
+    for (Shown& other : _shown) {
+        if (other.label.get() == &label) {
+            other.pictures = boxes;
+            other.rooms = roomsBetween(boxes);
+        }
+    }
+}
+
+void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
+    _frame = Time::frameCount();
+    _container = container;
+    _shown.clear();
+    for (const Ref<SceneObject>& child : container->children()) {
+        if (const Ref<Label> label = child->getComponent<Label>();
+            label && child->activeInHierarchy() && !label->givesWay()) {
+            List<Rect> pictures = label->picturesWhereItGoes();
+            List<Rect> rooms = roomsBetween(pictures);
+            _shown.push_back({label, std::move(pictures), std::move(rooms)});
+        }
+    }
+}
+
+// In the order of a search for the images below it: parents before children, what is switched off passed over.
+List<Rect> Label::shownPictures() const {
+    List<Rect> boxes;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
+        for (const Ptr<Component>& component : part.componentList()) {
+            if (const auto* picture = componentAs<Image>(*component);
+                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
+                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+                    boxes.push_back(drawn);
+                }
+            }
+        }
+        for (const Ptr<SceneObject>& child : part.childList()) {
+            if (child->activeSelf()) {
+                visit(*child);
+            }
+        }
+    };
+    visit(*object());
+    return boxes;
+}
+
+} // namespace tw::Labels

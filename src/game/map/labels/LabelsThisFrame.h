@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/math/Rect.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+
+#include <cstdint>
+
+// What the map's markers ask of each other and of the controls over them, worked out once a frame for them all.
+namespace tw::Labels {
+
+class Label;
+
+/// Where the controls over the labels stand this frame: the top bar's parts, the navigation bar, and the buttons of
+/// the screen that holds the labels, but for the labels' own. Every label asks, and working it out for each costs a
+/// good part of a map frame.
+const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container);
+
+/// The pictures of the labels of one container that show this frame: as they stood when the first label asked, or
+/// where they slid to since.
+class LabelsThisFrame {
+public:
+    static LabelsThisFrame& of(const Ref<SceneObject>& container) {
+        static LabelsThisFrame labels;
+        if (labels._frame != Time::frameCount() || labels._container != container) {
+            labels.measure(container);
+        }
+        return labels;
+    }
+
+    /// Those of all the others, or only of those that the label gives way to; with the room between each one's
+    /// pictures, or not.
+    List<Rect> others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const;
+    /// The room between the shield and the name of each of the other places' markers.
+    List<Rect> roomsOfOthers(const Label& label) const;
+    /// Where the label goes this frame, once it has placed itself: the labels that ask after it slide clear of that.
+    void standsAt(const Label& label, const List<Rect>& boxes);
+
+private:
+    /// A label's pictures, and the room between them, which every other label's search asks for.
+    struct Shown {
+        Ref<Label> label;
+        List<Rect> pictures;
+        List<Rect> rooms;
+    };
+
+    void measure(const Ref<SceneObject>& container);
+
+    std::int64_t _frame = -1;
+    Ref<SceneObject> _container;
+    List<Shown> _shown;
+};
+
+} // namespace tw::Labels

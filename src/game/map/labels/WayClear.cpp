@@ -1,0 +1,356 @@
+#include "game/map/labels/WayClear.h"
+
+#include "engine/device/Screen.h"
+#include "game/map/labels/Label.h"
+#include "game/map/labels/LabelsThisFrame.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace tw::Labels {
+
+List<Rect> grown(const List<Rect>& boxes, float by) {
+    List<Rect> larger;
+    for (const Rect& box : boxes) {
+        larger.push_back({box.min() - Vec2(by, by), box.size() + Vec2(by, by) * 2});
+    }
+    return larger;
+}
+
+List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
+    List<Rect> moved;
+    for (const Rect& box : boxes) {
+        moved.push_back({box.min() + by, box.size()});
+    }
+    return moved;
+}
+
+/// The room between those of a label's pictures that stand one above the other, as between a shield and its name
+/// plate: a marker that stood there would seem to carry the other's name.
+List<Rect> roomsBetween(const List<Rect>& pictures) {
+    List<Rect> boxes;
+    for (const Rect& lower : pictures) {
+        for (const Rect& upper : pictures) {
+            const float left = std::max(lower.xMin(), upper.xMin());
+            const float right = std::min(lower.xMax(), upper.xMax());
+            if (right > left && lower.yMax() < upper.yMin()) {
+                boxes.push_back(Rect::fromMinMax({left, lower.yMax()}, {right, upper.yMin()}));
+            }
+        }
+    }
+    return boxes;
+}
+
+namespace {
+
+/// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
+constexpr float kTouchingPixels = 4;
+
+/// A way clear that is shorter than this part of the one a marker stands at takes it there instead.
+constexpr float kMuchShorter = 0.5f;
+
+/// How much further, in screen pixels, a marker goes to keep the room between its shield and its name clear of the
+/// others than it would go to be clear of them.
+constexpr float kRoomDetourPixels = 120;
+
+/// How many controls in a row a marker slides past one way before that way counts as blocked.
+constexpr int kSlidesPastControls = 8;
+
+bool reachInto(const Rect& one, const Rect& other) {
+    const Rect both = one.intersection(other);
+    return both.width > kTouchingPixels && both.height > kTouchingPixels;
+}
+
+/// The box round all the boxes, a pixel larger for rounding: what it reaches into no further than the rims, none of
+/// them reaches into. The searches below test it first, and the boxes one by one only where it reaches: most of the
+/// controls and markers are far from a marker.
+Rect outlineOf(const List<Rect>& boxes) {
+    if (boxes.empty()) {
+        return {};
+    }
+    Vec2 low = boxes.front().min();
+    Vec2 high = boxes.front().max();
+    for (const Rect& box : boxes) {
+        low = Vec2::min(low, box.min());
+        high = Vec2::max(high, box.max());
+    }
+    return Rect::fromMinMax(low - Vec2::one(), high + Vec2::one());
+}
+
+Rect slidBy(const Rect& box, Vec2 slide) {
+    return {box.min() + slide, box.size()};
+}
+
+/// Whether one of the boxes, slid so, reaches into `other`; `outline` is theirs, before the slide.
+bool oneReachesInto(const List<Rect>& boxes, const Rect& outline, Vec2 slide, const Rect& other) {
+    return reachInto(slidBy(outline, slide), other) &&
+           boxes.any([&](const Rect& box) { return reachInto(slidBy(box, slide), other); });
+}
+
+/// Whether the boxes, slid so, lie on one of the others.
+bool liesOn(const List<Rect>& boxes, const List<Rect>& others, Vec2 slide = Vec2()) {
+    const Rect outline = outlineOf(boxes);
+    return others.any([&](const Rect& other) { return oneReachesInto(boxes, outline, slide, other); });
+}
+
+/// A label's pictures and the room between them.
+List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
+    List<Rect> boxes = pictures;
+    boxes.append(roomsBetween(pictures));
+    return boxes;
+}
+
+/// How much of the boxes lies past the screen's edges, in square pixels.
+float offScreen(const List<Rect>& boxes, Vec2 slide = Vec2()) {
+    const Rect screen{Vec2(), Screen::size()};
+    float outside = 0;
+    for (const Rect& placed : boxes) {
+        const Rect box = slidBy(placed, slide);
+        const Rect inside = screen.intersection(box);
+        outside += box.width * box.height - std::max(0.0f, inside.width) * std::max(0.0f, inside.height);
+    }
+    return outside;
+}
+
+/// Whether the boxes, slid so, lie on none of the others and no further past the screen's edges than they do.
+bool standsClear(const List<Rect>& boxes, Vec2 slide, const List<Rect>& others) {
+    // A square pixel of rounding.
+    constexpr float kRounding = 1;
+    return !liesOn(boxes, others, slide) && offScreen(boxes, slide) <= offScreen(boxes) + kRounding;
+}
+
+/// How far boxes that lie on a control slide one way to pass its far edge, less half the rims' room, which leaves no
+/// doubt that they are clear; nothing where they lie on it nowhere.
+float pastControl(const List<Rect>& boxes, Vec2 slide, Vec2 direction, const Rect& control) {
+    float further = 0;
+    for (const Rect& placed : boxes) {
+        if (const Rect box = slidBy(placed, slide); reachInto(box, control)) {
+            const Vec2 past = direction.x + direction.y > 0 ? control.max() - box.min() : box.max() - control.min();
+            further = std::max(further,
+                               std::abs(direction.x) * past.x + std::abs(direction.y) * past.y - kTouchingPixels / 2);
+        }
+    }
+    return further;
+}
+
+/// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
+/// overlap one of them along `across` by more than the rims.
+List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
+    const auto levelAcross = [&](const Rect& box, const Rect& control) {
+        return std::min(box.max()[across], control.max()[across]) - std::max(box.min()[across], control.min()[across]) >
+               kTouchingPixels;
+    };
+    const Rect outline = outlineOf(boxes);
+    List<Rect> level;
+    for (const Rect& control : controls) {
+        if (levelAcross(outline, control) && boxes.any([&](const Rect& box) { return levelAcross(box, control); })) {
+            level.push_back(control);
+        }
+    }
+    return level;
+}
+
+/// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
+/// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
+/// level with them there, as `levelWith` finds them.
+std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
+    const Rect outline = outlineOf(boxes);
+    Vec2 slide = from;
+    for (int step = 0; step <= kSlidesPastControls; ++step) {
+        const Rect moved = slidBy(outline, slide);
+        float further = 0;
+        for (const Rect& control : level) {
+            if (reachInto(moved, control)) {
+                further = std::max(further, pastControl(boxes, slide, direction, control));
+            }
+        }
+        if (further <= 0) {
+            return slide;
+        }
+        slide += direction * further;
+    }
+    return std::nullopt;
+}
+
+/// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
+/// further past the screen's edges; none where every way is blocked. With `turning`, a way may also turn once, where
+/// it has passed one of the controls it lies on: as a plate in a corner of the screen, under one button and beside
+/// another, slides out from under the first and then along the second.
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
+    std::optional<Vec2> best;
+    const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
+        // Only a shorter way is tested for standing clear: the test costs far more than the lengths.
+        if (slide && (!best || slide->length() < best->length()) && standsClear(boxes, *slide, others)) {
+            best = slide;
+        }
+    };
+    // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
+    // them there: those are sorted out once for each straight way's axis, and once for each turn.
+    std::optional<List<Rect>> levelAcross[2];
+    const Rect outline = outlineOf(boxes);
+    for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
+        const int across = direction.x != 0 ? 1 : 0;
+        if (!turning) {
+            if (!levelAcross[across]) {
+                levelAcross[across] = levelWith(boxes, across, controls);
+            }
+            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across]), *levelAcross[across]);
+            continue;
+        }
+        for (const Rect& control : controls) {
+            if (const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
+                past > 0) {
+                const Vec2 turn = direction * past;
+                const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+                for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
+                    consider(slideAlong(boxes, turn, side, level), level);
+                }
+            }
+        }
+    }
+    return best;
+}
+
+/// The nearest slide, ring by ring on a grid, that takes the boxes clear of the others and no further past the screen's
+/// edges: the last way for a place's marker that every straight way and every way that turns once leaves on another,
+/// as in a corner where a tooltip, the screen's buttons and other markers stand at once.
+std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others) {
+    constexpr float kGridPixels = 24;
+    constexpr int kRings = 20;
+    for (int ring = 1; ring <= kRings; ++ring) {
+        std::optional<Vec2> best;
+        const auto consider = [&](int x, int y) {
+            const Vec2 slide = Vec2(float(x), float(y)) * kGridPixels;
+            if ((!best || slide.length() < best->length()) && standsClear(boxes, slide, others)) {
+                best = slide;
+            }
+        };
+        for (int step = -ring; step <= ring; ++step) {
+            consider(step, -ring);
+            consider(step, ring);
+            if (step != -ring && step != ring) {
+                consider(-ring, step);
+                consider(ring, step);
+            }
+        }
+        if (best) {
+            return best;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) {
+    // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
+    // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
+    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
+    List<Rect> mustClear = controls;
+    mustClear.append(labels.others(*this, true));
+    // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
+    if (moves()) {
+        if (!liesOn(home, mustClear)) {
+            return Vec2();
+        }
+        if (slid != Vec2() && standsClear(home, slid, mustClear)) {
+            if (_steppedBackAt) {
+                return slid;
+            }
+            const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
+            return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
+        }
+        return wayClearOf(home, mustClear, controls, false);
+    }
+    const List<Rect> together = withTheRoomBetween(home);
+    // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
+    List<Rect> roomClear = mustClear;
+    roomClear.append(labels.roomsOfOthers(*this));
+    if (!liesOn(together, roomClear)) {
+        _keepsNoRoom = false;
+        return Vec2();
+    }
+    // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
+    // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
+    // found no way with its room clear last time stays while it lies on nothing.
+    // Only the straight ways are looked at in every frame: the longer search runs when it has to move.
+    if (slid != Vec2() &&
+        (_keepsNoRoom ? standsClear(home, slid, mustClear) : standsClear(together, slid, roomClear))) {
+        if (_steppedBackAt) {
+            return slid;
+        }
+        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, controls, true);
+        if (!way && _keepsNoRoom) {
+            way = wayClearOf(home, mustClear, controls, true);
+        }
+        return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
+    }
+    // Not at the price of a long way from its place, though: a marker far from its island reads no better.
+    const std::optional<Vec2> plain = wayClearOf(home, mustClear, controls, false);
+    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, controls, false);
+    _keepsNoRoom = !roomy || (plain && roomy->length() > plain->length() + kRoomDetourPixels);
+    return _keepsNoRoom ? plain : roomy;
+}
+
+std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
+                                           const List<Rect>& controls, bool straightOnly) const {
+    // The shorter of the best straight way and the best that turns once after passing what it lies on: a way straight
+    // past a neighbour and the room under its shield is often much longer than one that steps aside.
+    const auto shortest = [&](const List<Rect>& avoided) {
+        std::optional<Vec2> way = wayClear(together, avoided);
+        if (!straightOnly) {
+            if (const std::optional<Vec2> turned = wayClear(together, avoided, true);
+                turned && (!way || turned->length() < way->length())) {
+                way = turned;
+            }
+        }
+        return way;
+    };
+    // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
+    // to.
+    List<Rect> everything = controls;
+    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
+        if (const std::optional<Vec2> way = shortest(*avoided)) {
+            return *way;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
+                                      bool straightOnly) const {
+    // Beside every other marker where there is room, so as to hide none.
+    List<Rect> everything = controls;
+    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
+        if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
+            return *way;
+        }
+    }
+    if (straightOnly) {
+        return std::nullopt;
+    }
+    // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
+    // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
+    // and with no marker between a shield and its name, which such a way round easily leaves there.
+    List<Rect> roomClear = controls;
+    roomClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true, true));
+    if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
+        return *way;
+    }
+    // A sailing ship's marker gives way where it finds no room, until it sails on: the places' markers stay where the
+    // player finds them.
+    if (moves()) {
+        return std::nullopt;
+    }
+    if (const std::optional<Vec2> way = nearestClear(withTheRoomBetween(home), roomClear)) {
+        return *way;
+    }
+    return wayClear(home, controls).value_or(wayClear(home, controls, true).value_or(Vec2()));
+}
+
+} // namespace tw::Labels
