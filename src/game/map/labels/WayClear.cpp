@@ -153,12 +153,17 @@ List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& cont
 }
 
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
-/// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
-/// level with them there, as `levelWith` finds them.
-std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
+/// within `kSlidesPastControls`, or once the slide is no shorter than `shorterThan`. Across the way the boxes keep
+/// their place, so `level` need hold only the controls level with them there, as `levelWith` finds them.
+std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level,
+                               std::optional<float> shorterThan = std::nullopt) {
     const Rect outline = outlineOf(boxes);
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
+        // A slide only grows along its way, so one as long as the bound can end no shorter.
+        if (shorterThan && slide.length() >= *shorterThan) {
+            return std::nullopt;
+        }
         const Rect moved = slidBy(outline, slide);
         float further = 0;
         for (const Rect& control : level) {
@@ -175,14 +180,18 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 }
 
 /// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
-/// further past the screen's edges; none where every way is blocked. With `turning`, a way may also turn once, where
-/// it has passed one of the controls it lies on: as a plate in a corner of the screen, under one button and beside
-/// another, slides out from under the first and then along the second.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
+/// further past the screen's edges; none where every way is blocked, or none is shorter than `shorterThan`. With
+/// `turning`, a way may also turn once, where it has passed one of the controls it lies on: as a plate in a corner of
+/// the screen, under one button and beside another, slides out from under the first and then along the second.
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false,
+                             std::optional<float> shorterThan = std::nullopt) {
     std::optional<Vec2> best;
+    // Only a way shorter than the best so far counts: the searches stop at that length, before the tests of standing
+    // clear, which cost far more than the lengths.
+    const auto bound = [&] { return best ? std::optional(best->length()) : shorterThan; };
     const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
-        // Only a shorter way is tested for standing clear: the test costs far more than the lengths.
-        if (slide && (!best || slide->length() < best->length()) && standsClear(boxes, *slide, others)) {
+        if (const std::optional<float> within = bound();
+            slide && (!within || slide->length() < *within) && standsClear(boxes, *slide, others)) {
             best = slide;
         }
     };
@@ -196,17 +205,20 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
             if (!levelAcross[across]) {
                 levelAcross[across] = levelWith(boxes, across, controls);
             }
-            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across]), *levelAcross[across]);
+            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across], bound()), *levelAcross[across]);
             continue;
         }
         for (const Rect& control : controls) {
-            if (const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
-                past > 0) {
-                const Vec2 turn = direction * past;
-                const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
-                for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                    consider(slideAlong(boxes, turn, side, level), level);
-                }
+            const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
+            // A way that turns is no shorter than its first leg.
+            if (const std::optional<float> within = bound();
+                past <= 0 || (within && (direction * past).length() >= *within)) {
+                continue;
+            }
+            const Vec2 turn = direction * past;
+            const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+            for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
+                consider(slideAlong(boxes, turn, side, level, bound()), level);
             }
         }
     }
@@ -301,8 +313,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     const auto shortest = [&](const List<Rect>& avoided) {
         std::optional<Vec2> way = wayClear(together, avoided);
         if (!straightOnly) {
-            if (const std::optional<Vec2> turned = wayClear(together, avoided, true);
-                turned && (!way || turned->length() < way->length())) {
+            if (const std::optional<Vec2> turned =
+                    wayClear(together, avoided, true, way ? std::optional(way->length()) : std::nullopt)) {
                 way = turned;
             }
         }
