@@ -14,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -61,6 +60,53 @@ bool givesWayTo(const Label& one, const Label& other) {
     return one.object()->name() > other.object()->name();
 }
 
+/// The boxes of the pictures that take touches under an object, as `controlsThisFrame` gathers them: a walk of its
+/// own, rather than a function object that calls itself, as it meets a few hundred objects in every frame.
+struct ControlsWalk {
+    const Ref<SceneObject>& container;
+    const SceneObject* menu;
+    /// The largest box that counts, in square pixels.
+    float ground;
+    List<Rect>& rects;
+
+    void visit(SceneObject& object) const {
+        if (&object == container.get() || &object == menu || !object.activeInHierarchy()) {
+            return;
+        }
+        for (const Ptr<Component>& component : object.componentList()) {
+            const auto* picture = componentAs<Graphic>(*component);
+            if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
+                container->isChildOf(&object)) {
+                continue;
+            }
+            const Rect box = picture->rectTransform()->screenRect();
+            if (!box.empty() && box.width * box.height <= ground) {
+                rects.push_back(box);
+            }
+        }
+        for (const Ptr<SceneObject>& child : object.childList()) {
+            visit(*child);
+        }
+    }
+};
+
+/// In the order of a search for the images below it: parents before children, what is switched off passed over.
+void addShownPictures(const SceneObject& part, List<Rect>& boxes) {
+    for (const Ptr<Component>& component : part.componentList()) {
+        if (const auto* picture = componentAs<Image>(*component);
+            picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
+            if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+                boxes.push_back(drawn);
+            }
+        }
+    }
+    for (const Ptr<SceneObject>& child : part.childList()) {
+        if (child->activeSelf()) {
+            addShownPictures(*child, boxes);
+        }
+    }
+}
+
 } // namespace
 
 const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
@@ -74,30 +120,12 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     measured = container;
     rects.clear();
     const Vec2 screen = Screen::size();
+    const float ground = kGroundShare * screen.x * screen.y;
     // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
     // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
     // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
     const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
-        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
-            if (&object == container.get() || &object == menu.get() || !object.activeInHierarchy()) {
-                return;
-            }
-            for (const Ptr<Component>& component : object.componentList()) {
-                const auto* picture = componentAs<Graphic>(*component);
-                if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                    container->isChildOf(&object)) {
-                    continue;
-                }
-                const Rect box = picture->rectTransform()->screenRect();
-                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-                    rects.push_back(box);
-                }
-            }
-            for (const Ptr<SceneObject>& child : object.childList()) {
-                visit(*child);
-            }
-        };
-        visit(*holder);
+        ControlsWalk{container, menu.get(), ground, rects}.visit(*holder);
     };
     if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
         rects = bar->shownScreenRects();
@@ -161,25 +189,9 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     }
 }
 
-// In the order of a search for the images below it: parents before children, what is switched off passed over.
 List<Rect> Label::shownPictures() const {
     List<Rect> boxes;
-    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
-        for (const Ptr<Component>& component : part.componentList()) {
-            if (const auto* picture = componentAs<Image>(*component);
-                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
-                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                    boxes.push_back(drawn);
-                }
-            }
-        }
-        for (const Ptr<SceneObject>& child : part.childList()) {
-            if (child->activeSelf()) {
-                visit(*child);
-            }
-        }
-    };
-    visit(*object());
+    addShownPictures(*object(), boxes);
     return boxes;
 }
 
