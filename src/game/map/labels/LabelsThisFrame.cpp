@@ -25,7 +25,7 @@ namespace {
 /// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
 /// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
 template <class T>
-const T* componentAs(const Component& component) {
+T* componentAs(Component& component) {
     // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
     // costs more than the rest of a step of the walk.
     struct Known {
@@ -45,7 +45,7 @@ const T* componentAs(const Component& component) {
         slot = {kind, known->second};
     }
     // The kind is known to be one, so the cast needs no search of the hierarchy.
-    return slot.is ? static_cast<const T*>(&component) : nullptr;
+    return slot.is ? static_cast<T*>(&component) : nullptr;
 }
 
 /// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
@@ -105,6 +105,16 @@ void addShownPictures(const SceneObject& part, List<Rect>& boxes) {
             addShownPictures(*child, boxes);
         }
     }
+}
+
+/// The first of its components that is a label, as `getComponent` finds it, without its search.
+Label* labelOf(const SceneObject& object) {
+    for (const Ptr<Component>& component : object.componentList()) {
+        if (Label* label = componentAs<Label>(*component)) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -179,9 +189,11 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _frame = Time::frameCount();
     _container = container;
     _shown.clear();
-    for (const Ref<SceneObject>& child : container->children()) {
-        if (const Ref<Label> label = child->getComponent<Label>();
-            label && child->activeInHierarchy() && !label->givesWay()) {
+    for (const Ptr<SceneObject>& child : container->childList()) {
+        if (!child->activeInHierarchy()) {
+            continue;
+        }
+        if (const Ref<Label> label = labelOf(*child); label && !label->givesWay()) {
             List<Rect> pictures = label->picturesWhereItGoes();
             List<Rect> rooms = roomsBetween(pictures);
             _shown.push_back({label, std::move(pictures), std::move(rooms)});
