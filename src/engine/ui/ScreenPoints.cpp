@@ -43,6 +43,10 @@ struct Projection {
     Vec2 target;
     Vec2 screen;
 
+    static Vec2 targetOf(const Camera& camera) {
+        return camera.targetTexture ? camera.targetTexture->size() : Screen::size();
+    }
+
     explicit Projection(const Camera& camera)
         : placed(camera.transform()->worldVersion()),
           view(camera.worldToCameraOverride),
@@ -54,10 +58,19 @@ struct Projection {
           farClipPlane(camera.farClipPlane),
           orthographicSize(camera.orthographicSize),
           rect(camera.rect),
-          target(camera.targetTexture ? camera.targetTexture->size() : Screen::size()),
+          target(targetOf(camera)),
           screen(Screen::size()) {}
 
-    bool operator==(const Projection&) const = default;
+    /// Whether the camera shows the world as it did when this was taken; compared in place, as every box measured on
+    /// the screen asks.
+    bool stillOf(const Camera& camera) const {
+        return placed == camera.transform()->worldVersion() && fieldOfView == camera.fieldOfView &&
+               nearClipPlane == camera.nearClipPlane && farClipPlane == camera.farClipPlane &&
+               orthographic == camera.orthographic && orthographicSize == camera.orthographicSize &&
+               rect == camera.rect && screen == Screen::size() && target == targetOf(camera) &&
+               aspect == camera.aspectOverride && view == camera.worldToCameraOverride &&
+               projection == camera.projectionOverride;
+    }
 };
 
 /// The overlay's points are the world's, whatever else changes.
@@ -72,10 +85,9 @@ std::uint64_t screenPointsVersion(const Ref<Camera>& camera) {
     static Ref<Camera> last;
     static std::optional<Projection> seen;
     static std::uint64_t version = kOverlayVersion;
-    Projection now(*camera);
-    if (last != camera || seen != now) {
+    if (last != camera || !seen->stillOf(*camera)) {
         last = camera;
-        seen = std::move(now);
+        seen.emplace(*camera);
         ++version;
     }
     return version;
