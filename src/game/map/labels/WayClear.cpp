@@ -13,6 +13,7 @@ namespace tw::Labels {
 
 List<Rect> grown(const List<Rect>& boxes, float by) {
     List<Rect> larger;
+    larger.reserve(boxes.size());
     for (const Rect& box : boxes) {
         larger.push_back({box.min() - Vec2(by, by), box.size() + Vec2(by, by) * 2});
     }
@@ -21,6 +22,7 @@ List<Rect> grown(const List<Rect>& boxes, float by) {
 
 List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
     List<Rect> moved;
+    moved.reserve(boxes.size());
     for (const Rect& box : boxes) {
         moved.push_back({box.min() + by, box.size()});
     }
@@ -143,7 +145,9 @@ List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& cont
                kTouchingPixels;
     };
     const Rect outline = outlineOf(boxes);
+    // Room for them all at once: a search sorts out the level ones for every way it tries.
     List<Rect> level;
+    level.reserve(controls.size());
     for (const Rect& control : controls) {
         if (levelAcross(outline, control) && boxes.any([&](const Rect& box) { return levelAcross(box, control); })) {
             level.push_back(control);
