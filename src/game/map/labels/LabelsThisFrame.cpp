@@ -154,7 +154,13 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
 }
 
 List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom) const {
+    // Every search of every label asks: the list is made as large as it will be at once.
     List<Rect> boxes;
+    std::size_t size = 0;
+    for (const Shown& other : _shown) {
+        size += other.pictures.size() + (withTheRoom ? other.rooms.size() : 0);
+    }
+    boxes.reserve(size);
     for (const Shown& other : _shown) {
         if (other.label && other.label.get() != &label && (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label))) {
             boxes.append(other.pictures);
@@ -168,6 +174,11 @@ List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayT
 
 List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {
     List<Rect> boxes;
+    std::size_t size = 0;
+    for (const Shown& other : _shown) {
+        size += other.rooms.size();
+    }
+    boxes.reserve(size);
     for (const Shown& other : _shown) {
         if (other.label && other.label.get() != &label && !other.label->moves()) {
             boxes.append(other.rooms);
