@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 
 namespace tw::Labels {
@@ -97,11 +99,24 @@ bool liesOn(const List<Rect>& boxes, const List<Rect>& others, Vec2 slide = Vec2
     return others.any([&](const Rect& other) { return oneReachesInto(boxes, outline, slide, other); });
 }
 
+/// The lists one after the other, in one made large enough at once: the searches gather a few for every label.
+List<Rect> joined(std::initializer_list<const List<Rect>*> lists) {
+    std::size_t size = 0;
+    for (const List<Rect>* list : lists) {
+        size += list->size();
+    }
+    List<Rect> boxes;
+    boxes.reserve(size);
+    for (const List<Rect>* list : lists) {
+        boxes.append(*list);
+    }
+    return boxes;
+}
+
 /// A label's pictures and the room between them.
 List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
-    List<Rect> boxes = pictures;
-    boxes.append(roomsBetween(pictures));
-    return boxes;
+    const List<Rect> rooms = roomsBetween(pictures);
+    return joined({&pictures, &rooms});
 }
 
 /// How much of the boxes lies past the screen's edges, in square pixels.
@@ -264,8 +279,8 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
     // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    List<Rect> mustClear = controls;
-    mustClear.append(labels.others(*this, true));
+    const List<Rect> givenWay = labels.others(*this, true);
+    const List<Rect> mustClear = joined({&controls, &givenWay});
     // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
     if (moves()) {
         if (!liesOn(home, mustClear)) {
@@ -282,8 +297,8 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     }
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
-    List<Rect> roomClear = mustClear;
-    roomClear.append(labels.roomsOfOthers(*this));
+    const List<Rect> rooms = labels.roomsOfOthers(*this);
+    const List<Rect> roomClear = joined({&mustClear, &rooms});
     if (!liesOn(together, roomClear)) {
         _keepsNoRoom = false;
         return Vec2();
@@ -326,9 +341,10 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     };
     // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
     // to.
-    List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
+    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
+    const List<Rect> others = labels.others(*this, false);
+    const List<Rect> rooms = labels.roomsOfOthers(*this);
+    const List<Rect> everything = joined({&controls, &others, &rooms});
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
         if (const std::optional<Vec2> way = shortest(*avoided)) {
             return *way;
@@ -340,8 +356,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
 std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
                                       bool straightOnly) const {
     // Beside every other marker where there is room, so as to hide none.
-    List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    const List<Rect> others = LabelsThisFrame::of(object()->parent()).others(*this, false);
+    const List<Rect> everything = joined({&controls, &others});
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
         if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
             return *way;
@@ -353,8 +369,8 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
     // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
     // and with no marker between a shield and its name, which such a way round easily leaves there.
-    List<Rect> roomClear = controls;
-    roomClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true, true));
+    const List<Rect> givenWay = LabelsThisFrame::of(object()->parent()).others(*this, true, true);
+    const List<Rect> roomClear = joined({&controls, &givenWay});
     if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
         return *way;
     }
