@@ -48,6 +48,13 @@ T* componentAs(Component& component) {
     return slot.is ? static_cast<T*>(&component) : nullptr;
 }
 
+/// The rectangle of a picture, without the counted handle that `rectTransform` makes: the walks below measure
+/// thousands in a frame. One without a rectangle is left to `rectTransform`, which throws.
+Rect screenBoxOf(const Graphic& picture) {
+    const RectTransform* rect = RectTransform::pointerOf(picture.object().get());
+    return rect ? rect->screenRect() : picture.rectTransform()->screenRect();
+}
+
 /// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
 /// the navigation bar: the map shows beneath it.
 constexpr float kGroundShare = 0.25f;
@@ -79,7 +86,7 @@ struct ControlsWalk {
                 container->isChildOf(&object)) {
                 continue;
             }
-            const Rect box = picture->rectTransform()->screenRect();
+            const Rect box = screenBoxOf(*picture);
             if (!box.empty() && box.width * box.height <= ground) {
                 rects.push_back(box);
             }
@@ -95,7 +102,7 @@ void addShownPictures(const SceneObject& part, List<Rect>& boxes) {
     for (const Ptr<Component>& component : part.componentList()) {
         if (const auto* picture = componentAs<Image>(*component);
             picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
-            if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
+            if (const Rect drawn = screenBoxOf(*picture); !drawn.empty()) {
                 boxes.push_back(drawn);
             }
         }
