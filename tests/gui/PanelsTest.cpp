@@ -12,6 +12,7 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/server/requests/SMBase.h"
 #include "support/game/ScreenTest.h"
 
@@ -134,6 +135,43 @@ TEST_F(Panels, ATabOpensSwitchesAndClosesItsList) {
     tapAt({20, 400});
     runSeconds(0.3f);
     EXPECT_FALSE(showsText("Settings"));
+}
+
+// The toasts wait while a list shows and only its going lets them come, so each way of closing it says so once, after
+// the list has left the screen, and the bar says the list is open only while it shows.
+TEST_F(Panels, EachWayOfClosingAListSaysOnceThatItHasGone) {
+    const Ref<TransitionPanel> bar = SceneObjects::TransPanel::instance();
+    const Ptr<SharedList<bool>> heard = make<SharedList<bool>>();
+    const Ptr<IDisposable> listening = service<IEventDispatcher>()->addEventListener(
+        GlobalEventsName::NavigationListClosed, [heard, bar](const Payload&) { heard->push_back(bar->listOpen()); });
+    const std::vector<std::pair<std::string, std::function<void()>>> closings = {
+        {"its tab again", [&] { tap("TransitionPanel/quest_Selected"); }},
+        {"a tap on the map",
+         [&] {
+             tapAt({20, 400});
+         }},
+        {"leaving the clan",
+         [] {
+             service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::PersonStatusOnClanChange, false);
+         }},
+        {"the bar hidden", [&] { bar->hide(); }},
+    };
+    for (const auto& [closing, close] : closings) {
+        tapAndWait("TransitionPanel/quest");
+        ASSERT_TRUE(bar->listOpen()) << closing;
+        EXPECT_TRUE(heard->empty()) << closing;
+        close();
+        runSeconds(0.6f);
+        EXPECT_FALSE(bar->listOpen()) << closing;
+        EXPECT_EQ(*heard, List<bool>{false}) << closing;
+        heard->clear();
+        bar->show();
+        // The bar shown again keeps its list as it was; the one hidden with it is closed here.
+        if (bar->listOpen()) {
+            tapAndWait("TransitionPanel/quest_Selected");
+            heard->clear();
+        }
+    }
 }
 
 // On the bar the icon and the lock take the label's state colours, dark while pressed or open; in a list the lock is

@@ -1,6 +1,9 @@
 #include "FirstLesson.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/data/localization/Locale.h"
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
@@ -142,6 +145,63 @@ TEST_F(ToastJourney, AToastOnScreenWhenAWindowOpensLeavesAtOnceWhileTheNextWaits
 
     tap("MessageBoxWindow/okButton");
     waitUntil([&] { return generalToasts().count() == 1; }, 5);
+}
+
+/// A tab's list of the navigation bar holds the toasts back, as a window does, and lets them come as soon as it has
+/// gone, however it goes: the idle moments alone would not see it go. A row's tap lets the toast wait for the row's
+/// window.
+TEST_F(ToastJourney, TheNavigationBarsOpenListHoldsTheToastsUntilItHasGone) {
+    useProfile("veteran");
+    standin().editPlayer({{"game_profile", {{standin().userId(), {{"locale", Locale::Russian}}}}}});
+    startOnTheMapAsChosen();
+    struct Closing {
+        std::string how;
+        std::string tab;
+        /// One of the tab's rows, to see the list.
+        std::string row;
+        std::function<void()> close;
+    };
+    const List<Closing> closings = {
+        {"a second tap on the tab", "pvp", "sites", [&] { tap("TransitionPanel/pvp_Selected"); }},
+        {"the player leaving the clan", "clan", "clan_search",
+         [] {
+             service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::PersonStatusOnClanChange, false);
+         }},
+        {"a row's window", "extras", "settings",
+         [&] {
+             press("TransitionPanel/settings");
+             ASSERT_EQ(topWindowName(), "SettingsWindow");
+             runSeconds(1);
+             EXPECT_TRUE(generalToasts().empty()) << "the row's window holds it in its turn";
+             tap("SettingsWindow/_closeButton");
+         }},
+    };
+    for (const Closing& closing : closings) {
+        const Ref<SceneObject> row = objectAt("TransitionPanel")->findDescendant(closing.row);
+        press("TransitionPanel/" + closing.tab);
+        ASSERT_TRUE(row && row->activeInHierarchy()) << closing.how;
+        store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = closing.how});
+        runSeconds(1.5f);
+        EXPECT_TRUE(generalToasts().empty()) << closing.how;
+        if (closing.tab == "pvp") {
+            saveShot("ToastHeldByTheNavigationList");
+        }
+
+        closing.close();
+        waitUntil([&] { return generalToasts().count() == 1; }, 2);
+        EXPECT_FALSE(row->activeInHierarchy()) << closing.how;
+        waitUntil([&] { return generalToasts().empty(); });
+    }
+}
+
+/// One on its way in as the list opens comes in, and then leaves at once instead of staying over the rows.
+TEST_F(ToastJourney, AToastOnScreenWhenTheNavigationListOpensLeavesAtOnce) {
+    startOnTheMap();
+    store()->enqueue({.type = Type::PvPBuildingReward, .id = "north_fort"});
+    ASSERT_EQ(generalToasts().count(), 1);
+    press("TransitionPanel/clan");
+    waitUntil([&] { return generalToasts().empty(); }, 1.5f);
+    EXPECT_TRUE(canTap("TransitionPanel/clan_search"));
 }
 
 /// A toast that vanishes with its container must not leave its queue waiting for the rest of the run.

@@ -110,11 +110,14 @@ void Canvas::setCamera(const Ref<Camera>& camera) {
     whenFieldsChanged();
 }
 
+// What `mode` and `camera` read of the root, read once: every box measured on the screen asks, and a canvas that paints
+// is its own root.
 Ref<Camera> Canvas::eventCamera() const {
-    if (mode() == CanvasMode::Overlay) {
+    const Canvas& root = _painter ? *this : *rootCanvas();
+    if (root._mode == CanvasMode::Overlay || (root._mode == CanvasMode::Camera && !root._camera)) {
         return nullptr;
     }
-    return camera() ? camera() : Camera::main();
+    return root._camera ? root._camera : Camera::main();
 }
 
 void Canvas::setPlaneDistance(float distance) {

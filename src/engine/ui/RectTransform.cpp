@@ -97,7 +97,8 @@ bool RectTransform::containsScreenPoint(Vec2 screenPoint, const Ref<Camera>& cam
 
 // A canvas that paints marks its own rectangle, and the nearest canvas above leads to it: the walk up to that mark
 // costs less than the searches of every component above for the nearest canvas and then for the outermost, and the map
-// measures its markers and the controls over them in every frame.
+// measures its markers and the controls over them in every frame. Most of what it measures has not moved since the
+// last frame, and its box is kept until its pose, its size or the camera's view changes.
 Rect RectTransform::screenRect() const {
     const auto eventCamera = [&]() -> Ref<Camera> {
         for (const SceneObject* above = object().get(); above; above = above->parentPointer()) {
@@ -109,12 +110,20 @@ Rect RectTransform::screenRect() const {
         return canvas ? canvas->eventCamera() : nullptr;
     };
     const Ref<Camera> camera = eventCamera();
+    const std::uint64_t projection = screenPointsVersion(camera);
+    const std::uint32_t placed = worldVersion();
+    const Rect area = rect();
+    if (_screenBox && _screenBox->projection == projection && _screenBox->placed == placed &&
+        _screenBox->area == area) {
+        return _screenBox->box;
+    }
     std::array<Vec3, 4> corners = worldCorners();
     screenPointsOf(corners, camera);
     Rect box(corners[0].xy(), {});
     for (const Vec3& corner : corners) {
         box = box.united({corner.xy(), {}});
     }
+    _screenBox = ScreenBox{projection, placed, area, box};
     return box;
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/Insets.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 namespace tw {
 
@@ -94,6 +96,14 @@ private:
     Vec2 _anchoredPosition;
     Vec2 _sizeDelta = kDefaultSize;
     Rect _noticedRect;
+    /// The last `screenRect`, and what it was worked out from.
+    struct ScreenBox {
+        std::uint64_t projection = 0;
+        std::uint32_t placed = 0;
+        Rect area;
+        Rect box;
+    };
+    mutable std::optional<ScreenBox> _screenBox;
     bool _placedByTemplate = false;
     /// Set on the object of an enabled root canvas.
     Canvas* _canvas = nullptr;

@@ -1,6 +1,8 @@
 #include "engine/ui/ScreenPoints.h"
 
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/Transform.h"
 
 namespace tw {
@@ -26,7 +28,70 @@ Mat4 worldToCameraOf(const Ref<Camera>& camera) {
     return view;
 }
 
+/// All that `screenPointsOf` reads of a camera, and of the screen.
+struct Projection {
+    std::uint32_t placed = 0;
+    std::optional<Mat4> view;
+    std::optional<Mat4> projection;
+    std::optional<float> aspect;
+    bool orthographic = false;
+    float fieldOfView = 0;
+    float nearClipPlane = 0;
+    float farClipPlane = 0;
+    float orthographicSize = 0;
+    Rect rect;
+    Vec2 target;
+    Vec2 screen;
+
+    static Vec2 targetOf(const Camera& camera) {
+        return camera.targetTexture ? camera.targetTexture->size() : Screen::size();
+    }
+
+    explicit Projection(const Camera& camera)
+        : placed(camera.transform()->worldVersion()),
+          view(camera.worldToCameraOverride),
+          projection(camera.projectionOverride),
+          aspect(camera.aspectOverride),
+          orthographic(camera.orthographic),
+          fieldOfView(camera.fieldOfView),
+          nearClipPlane(camera.nearClipPlane),
+          farClipPlane(camera.farClipPlane),
+          orthographicSize(camera.orthographicSize),
+          rect(camera.rect),
+          target(targetOf(camera)),
+          screen(Screen::size()) {}
+
+    /// Whether the camera shows the world as it did when this was taken; compared in place, as every box measured on
+    /// the screen asks.
+    bool stillOf(const Camera& camera) const {
+        return placed == camera.transform()->worldVersion() && fieldOfView == camera.fieldOfView &&
+               nearClipPlane == camera.nearClipPlane && farClipPlane == camera.farClipPlane &&
+               orthographic == camera.orthographic && orthographicSize == camera.orthographicSize &&
+               rect == camera.rect && screen == Screen::size() && target == targetOf(camera) &&
+               aspect == camera.aspectOverride && view == camera.worldToCameraOverride &&
+               projection == camera.projectionOverride;
+    }
+};
+
+/// The overlay's points are the world's, whatever else changes.
+constexpr std::uint64_t kOverlayVersion = 1;
+
 } // namespace
+
+std::uint64_t screenPointsVersion(const Ref<Camera>& camera) {
+    if (!camera) {
+        return kOverlayVersion;
+    }
+    static Ref<Camera> last;
+    static std::optional<Projection> seen;
+    static std::uint64_t version = kOverlayVersion;
+    if (last != camera || !seen->stillOf(*camera)) {
+        last = camera;
+        seen.emplace(*camera);
+        ++version;
+    }
+    return version;
+}
 
 Ray rayThroughScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) {
     return camera ? camera->screenPointToRay(camera->windowToScreen(screenPoint))

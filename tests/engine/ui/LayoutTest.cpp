@@ -1,5 +1,7 @@
 #include "CanvasTest.h"
 
+#include "engine/render/Camera.h"
+#include "engine/ui/ScreenPoints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 
@@ -46,6 +48,73 @@ TEST_F(InterfaceLayout, ARectangleFollowsItsParentAndItsTwoViewsAgree) {
     const Rect before = it->screenRect();
     it->object()->setParent(objectAt("Other"));
     EXPECT_EQ(it->screenRect(), before);
+}
+
+// The box is kept between measures: whatever moves the rectangle on the screen must show in the next one.
+TEST_F(InterfaceLayout, AScreenBoxFollowsWhateverMovesTheRectangleOnTheScreen) {
+    spawn(R"(
+children:
+  - {name: Eye, tag: MainCamera, position: [0, 0, -10], Camera: {}}
+  - name: Sign
+    size: [400, 200]
+    scale: 0.01
+    Canvas: {mode: World}
+    children: [{name: Panel, fill: 0, children: [{name: It, fill: [10, 20, 30, 40]}]}])");
+    runFrames();
+    const Ref<RectTransform> it = get<RectTransform>("Sign/Panel/It");
+    const Ref<Camera> eye = get<Camera>("Eye");
+    // Corner by corner, as a single point is placed.
+    const auto placedAnew = [&] {
+        const std::array<Vec3, 4> corners = it->worldCorners();
+        Rect box(screenPointOf(corners[0], eye), {});
+        for (const Vec3& corner : corners) {
+            box = box.united({screenPointOf(corner, eye), {}});
+        }
+        return box;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"its own place",
+         [&] {
+             it->setAnchoredPosition({50, 0});
+         }},
+        {"its parent's size",
+         [&] {
+             get<RectTransform>("Sign/Panel")->setOffsets({0, 0}, {-100, 0});
+         }},
+        {"the canvas's size",
+         [&] {
+             get<RectTransform>("Sign")->setSizeDelta({600, 300});
+         }},
+        {"the canvas's turn",
+         [&] {
+             get<RectTransform>("Sign")->setLocalEulerAngles({0, 30, 0});
+         }},
+        {"the camera's place",
+         [&] {
+             eye->transform()->setLocalPosition({1, 0.5f, -9});
+         }},
+        {"the camera's field of view", [&] { eye->fieldOfView = 35; }},
+        {"the camera's part of the screen",
+         [&] {
+             eye->rect = {0, 0, 0.5f, 1};
+         }},
+        {"the camera's view set by hand",
+         [&] {
+             eye->worldToCameraOverride = Mat4::translate({0, 0, 12});
+         }},
+        {"the screen's size", [&] { resizeScreen(800, 600); }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Rect before = it->screenRect();
+        make();
+        const Rect after = it->screenRect();
+        const Rect expected = placedAnew();
+        EXPECT_NE(after, before) << change;
+        EXPECT_NEAR(after.x, expected.x, 0.01f) << change;
+        EXPECT_NEAR(after.y, expected.y, 0.01f) << change;
+        EXPECT_NEAR(after.width, expected.width, 0.01f) << change;
+        EXPECT_NEAR(after.height, expected.height, 0.01f) << change;
+    }
 }
 
 TEST_F(InterfaceLayout, ACanvasPutInsideAnotherGetsItsOwnPlaceBack) {

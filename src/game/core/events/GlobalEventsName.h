@@ -20,6 +20,8 @@ inline constexpr char TutorialHandRemove[] = "hand_remove";
 inline constexpr char OtherUIOpened[] = "otherui_opened";
 inline constexpr char OtherUIClosed[] = "otherui_closed";
 inline constexpr char OtherUIRefreshed[] = "otherui_refreshed";
+/// The navigation bar's list of a tab has gone from the screen.
+inline constexpr char NavigationListClosed[] = "navigation_list_closed";
 inline constexpr char InteractWithObject[] = "interact_with_object";
 inline constexpr char LevelUp[] = "level_up";
 inline constexpr char RatingChanges[] = "rating_changes";

@@ -87,8 +87,9 @@ void GameModeWatcher::reset() {
 
 void GameModeWatcher::attachListeners() {
     const auto update = bindWeak(this, &GameModeWatcher::updateWatchers);
-    for (const char* event : {GlobalEventsName::NoDialogsOpened, GlobalEventsName::ScenesLoaded,
-                              GlobalEventsName::ScreenReady, GlobalEventsName::CameraAnimated}) {
+    for (const char* event :
+         {GlobalEventsName::NoDialogsOpened, GlobalEventsName::ScenesLoaded, GlobalEventsName::ScreenReady,
+          GlobalEventsName::CameraAnimated, GlobalEventsName::NavigationListClosed}) {
         _subscriptions.add(_dispatcher->addEventListener(event, update));
     }
     _gameEffects->onModeChanged += update;

@@ -14,7 +14,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -26,7 +25,7 @@ namespace {
 /// The component as a `T`, or nothing. Most of the components that the searches for pictures meet are none, and a
 /// failed cast costs more than the rest of such a walk: whether a kind of component is one is worked out once.
 template <class T>
-const T* componentAs(const Component& component) {
+T* componentAs(Component& component) {
     // The walks meet a few kinds again and again: the last answer for each slot is kept before the table, whose hashing
     // costs more than the rest of a step of the walk.
     struct Known {
@@ -46,7 +45,14 @@ const T* componentAs(const Component& component) {
         slot = {kind, known->second};
     }
     // The kind is known to be one, so the cast needs no search of the hierarchy.
-    return slot.is ? static_cast<const T*>(&component) : nullptr;
+    return slot.is ? static_cast<T*>(&component) : nullptr;
+}
+
+/// The rectangle of a picture, without the counted handle that `rectTransform` makes: the walks below measure
+/// thousands in a frame. One without a rectangle is left to `rectTransform`, which throws.
+Rect screenBoxOf(const Graphic& picture) {
+    const RectTransform* rect = RectTransform::pointerOf(picture.object().get());
+    return rect ? rect->screenRect() : picture.rectTransform()->screenRect();
 }
 
 /// A control as large as a good part of the screen is a ground that closes what stands on it, such as an open row of
@@ -59,6 +65,66 @@ bool givesWayTo(const Label& one, const Label& other) {
         return one.moves();
     }
     return one.object()->name() > other.object()->name();
+}
+
+/// The boxes of the pictures that take touches under an object, as `controlsThisFrame` gathers them: a walk of its
+/// own, rather than a function object that calls itself, as it meets a few hundred objects in every frame.
+struct ControlsWalk {
+    const Ref<SceneObject>& container;
+    const SceneObject* menu;
+    /// The largest box that counts, in square pixels.
+    float ground;
+    List<Rect>& rects;
+
+    void visit(SceneObject& object) const {
+        if (&object == container.get() || &object == menu || !object.activeInHierarchy()) {
+            return;
+        }
+        for (const Ptr<Component>& component : object.componentList()) {
+            const auto* picture = componentAs<Graphic>(*component);
+            if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
+                container->isChildOf(&object)) {
+                continue;
+            }
+            const Rect box = screenBoxOf(*picture);
+            if (!box.empty() && box.width * box.height <= ground) {
+                rects.push_back(box);
+            }
+        }
+        for (const Ptr<SceneObject>& child : object.childList()) {
+            visit(*child);
+        }
+    }
+};
+
+/// In the order of a search for the images below it: parents before children, what is switched off passed over. A part
+/// drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and keeps itself on the screen
+/// wherever the marker goes: it is no part of where the marker stands, and moving the marker would not take it along.
+void addShownPictures(const SceneObject& part, List<Rect>& boxes) {
+    for (const Ptr<Component>& component : part.componentList()) {
+        if (const auto* picture = componentAs<Image>(*component);
+            picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
+            if (const Rect drawn = screenBoxOf(*picture); !drawn.empty()) {
+                boxes.push_back(drawn);
+            }
+        }
+    }
+    for (const Ptr<SceneObject>& child : part.childList()) {
+        if (const RectTransform* rect = RectTransform::pointerOf(child.get());
+            child->activeSelf() && !(rect && rect->holdsCanvas())) {
+            addShownPictures(*child, boxes);
+        }
+    }
+}
+
+/// The first of its components that is a label, as `getComponent` finds it, without its search.
+Label* labelOf(const SceneObject& object) {
+    for (const Ptr<Component>& component : object.componentList()) {
+        if (Label* label = componentAs<Label>(*component)) {
+            return label;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -74,30 +140,12 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     measured = container;
     rects.clear();
     const Vec2 screen = Screen::size();
+    const float ground = kGroundShare * screen.x * screen.y;
     // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
     // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
     // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
     const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
-        const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
-            if (&object == container.get() || &object == menu.get() || !object.activeInHierarchy()) {
-                return;
-            }
-            for (const Ptr<Component>& component : object.componentList()) {
-                const auto* picture = componentAs<Graphic>(*component);
-                if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                    container->isChildOf(&object)) {
-                    continue;
-                }
-                const Rect box = picture->rectTransform()->screenRect();
-                if (!box.empty() && box.width * box.height <= kGroundShare * screen.x * screen.y) {
-                    rects.push_back(box);
-                }
-            }
-            for (const Ptr<SceneObject>& child : object.childList()) {
-                visit(*child);
-            }
-        };
-        visit(*holder);
+        ControlsWalk{container, menu.get(), ground, rects}.visit(*holder);
     };
     if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
         rects = bar->shownScreenRects();
@@ -116,7 +164,13 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
 }
 
 List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom) const {
+    // Every search of every label asks: the list is made as large as it will be at once.
     List<Rect> boxes;
+    std::size_t size = 0;
+    for (const Shown& other : _shown) {
+        size += other.pictures.size() + (withTheRoom ? other.rooms.size() : 0);
+    }
+    boxes.reserve(size);
     for (const Shown& other : _shown) {
         if (other.label && other.label.get() != &label && (!other.label->moves() || !givesWayTo(*other.label, label)) &&
             (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label) || other.label->cornered())) {
@@ -131,6 +185,11 @@ List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayT
 
 List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {
     List<Rect> boxes;
+    std::size_t size = 0;
+    for (const Shown& other : _shown) {
+        size += other.rooms.size();
+    }
+    boxes.reserve(size);
     for (const Shown& other : _shown) {
         if (other.label && other.label.get() != &label && !other.label->moves()) {
             boxes.append(other.rooms);
@@ -152,9 +211,11 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _frame = Time::frameCount();
     _container = container;
     _shown.clear();
-    for (const Ref<SceneObject>& child : container->children()) {
-        if (const Ref<Label> label = child->getComponent<Label>();
-            label && child->activeInHierarchy() && !label->givesWay()) {
+    for (const Ptr<SceneObject>& child : container->childList()) {
+        if (!child->activeInHierarchy()) {
+            continue;
+        }
+        if (const Ref<Label> label = labelOf(*child); label && !label->givesWay()) {
             List<Rect> pictures = label->picturesWhereItGoes();
             List<Rect> rooms = roomsBetween(pictures);
             _shown.push_back({label, std::move(pictures), std::move(rooms)});
@@ -162,31 +223,9 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     }
 }
 
-// In the order of a search for the images below it: parents before children, what is switched off passed over. A part
-// drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and keeps itself on the screen
-// wherever the marker goes: it is no part of where the marker stands, and moving the marker would not take it along.
 List<Rect> Label::shownPictures() const {
     List<Rect> boxes;
-    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& part) {
-        if (const RectTransform* rect = RectTransform::pointerOf(&part);
-            &part != object().get() && rect && rect->holdsCanvas()) {
-            return;
-        }
-        for (const Ptr<Component>& component : part.componentList()) {
-            if (const auto* picture = componentAs<Image>(*component);
-                picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
-                if (const Rect drawn = picture->rectTransform()->screenRect(); !drawn.empty()) {
-                    boxes.push_back(drawn);
-                }
-            }
-        }
-        for (const Ptr<SceneObject>& child : part.childList()) {
-            if (child->activeSelf()) {
-                visit(*child);
-            }
-        }
-    };
-    visit(*object());
+    addShownPictures(*object(), boxes);
     return boxes;
 }
 

@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 
 namespace tw::Labels {
 
 List<Rect> grown(const List<Rect>& boxes, float by) {
     List<Rect> larger;
+    larger.reserve(boxes.size());
     for (const Rect& box : boxes) {
         larger.push_back({box.min() - Vec2(by, by), box.size() + Vec2(by, by) * 2});
     }
@@ -21,6 +24,7 @@ List<Rect> grown(const List<Rect>& boxes, float by) {
 
 List<Rect> shifted(const List<Rect>& boxes, Vec2 by) {
     List<Rect> moved;
+    moved.reserve(boxes.size());
     for (const Rect& box : boxes) {
         moved.push_back({box.min() + by, box.size()});
     }
@@ -95,11 +99,24 @@ bool liesOn(const List<Rect>& boxes, const List<Rect>& others, Vec2 slide = Vec2
     return others.any([&](const Rect& other) { return oneReachesInto(boxes, outline, slide, other); });
 }
 
+/// The lists one after the other, in one made large enough at once: the searches gather a few for every label.
+List<Rect> joined(std::initializer_list<const List<Rect>*> lists) {
+    std::size_t size = 0;
+    for (const List<Rect>* list : lists) {
+        size += list->size();
+    }
+    List<Rect> boxes;
+    boxes.reserve(size);
+    for (const List<Rect>* list : lists) {
+        boxes.append(*list);
+    }
+    return boxes;
+}
+
 /// A label's pictures and the room between them.
 List<Rect> withTheRoomBetween(const List<Rect>& pictures) {
-    List<Rect> boxes = pictures;
-    boxes.append(roomsBetween(pictures));
-    return boxes;
+    const List<Rect> rooms = roomsBetween(pictures);
+    return joined({&pictures, &rooms});
 }
 
 /// How much of the boxes lies past the screen's edges, in square pixels.
@@ -143,7 +160,9 @@ List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& cont
                kTouchingPixels;
     };
     const Rect outline = outlineOf(boxes);
+    // Room for them all at once: a search sorts out the level ones for every way it tries.
     List<Rect> level;
+    level.reserve(controls.size());
     for (const Rect& control : controls) {
         if (levelAcross(outline, control) && boxes.any([&](const Rect& box) { return levelAcross(box, control); })) {
             level.push_back(control);
@@ -153,12 +172,17 @@ List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& cont
 }
 
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
-/// within `kSlidesPastControls`. Across the way the boxes keep their place, so `level` need hold only the controls
-/// level with them there, as `levelWith` finds them.
-std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level) {
+/// within `kSlidesPastControls`, or once the slide is no shorter than `shorterThan`. Across the way the boxes keep
+/// their place, so `level` need hold only the controls level with them there, as `levelWith` finds them.
+std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level,
+                               std::optional<float> shorterThan = std::nullopt) {
     const Rect outline = outlineOf(boxes);
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
+        // A slide only grows along its way, so one as long as the bound can end no shorter.
+        if (shorterThan && slide.length() >= *shorterThan) {
+            return std::nullopt;
+        }
         const Rect moved = slidBy(outline, slide);
         float further = 0;
         for (const Rect& control : level) {
@@ -175,14 +199,18 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 }
 
 /// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
-/// further past the screen's edges; none where every way is blocked. With `turning`, a way may also turn once, where
-/// it has passed one of the controls it lies on: as a plate in a corner of the screen, under one button and beside
-/// another, slides out from under the first and then along the second.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false) {
+/// further past the screen's edges; none where every way is blocked, or none is shorter than `shorterThan`. With
+/// `turning`, a way may also turn once, where it has passed one of the controls it lies on: as a plate in a corner of
+/// the screen, under one button and beside another, slides out from under the first and then along the second.
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false,
+                             std::optional<float> shorterThan = std::nullopt) {
     std::optional<Vec2> best;
+    // Only a way shorter than the best so far counts: the searches stop at that length, before the tests of standing
+    // clear, which cost far more than the lengths.
+    const auto bound = [&] { return best ? std::optional(best->length()) : shorterThan; };
     const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
-        // Only a shorter way is tested for standing clear: the test costs far more than the lengths.
-        if (slide && (!best || slide->length() < best->length()) && standsClear(boxes, *slide, others)) {
+        if (const std::optional<float> within = bound();
+            slide && (!within || slide->length() < *within) && standsClear(boxes, *slide, others)) {
             best = slide;
         }
     };
@@ -196,17 +224,20 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
             if (!levelAcross[across]) {
                 levelAcross[across] = levelWith(boxes, across, controls);
             }
-            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across]), *levelAcross[across]);
+            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across], bound()), *levelAcross[across]);
             continue;
         }
         for (const Rect& control : controls) {
-            if (const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
-                past > 0) {
-                const Vec2 turn = direction * past;
-                const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
-                for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                    consider(slideAlong(boxes, turn, side, level), level);
-                }
+            const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
+            // A way that turns is no shorter than its first leg.
+            if (const std::optional<float> within = bound();
+                past <= 0 || (within && (direction * past).length() >= *within)) {
+                continue;
+            }
+            const Vec2 turn = direction * past;
+            const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+            for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
+                consider(slideAlong(boxes, turn, side, level, bound()), level);
             }
         }
     }
@@ -248,8 +279,8 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
     // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    List<Rect> mustClear = controls;
-    mustClear.append(labels.others(*this, true));
+    const List<Rect> givenWay = labels.others(*this, true);
+    const List<Rect> mustClear = joined({&controls, &givenWay});
     // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
     if (moves()) {
         if (!liesOn(home, mustClear)) {
@@ -266,8 +297,8 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     }
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
-    List<Rect> roomClear = mustClear;
-    roomClear.append(labels.roomsOfOthers(*this));
+    const List<Rect> rooms = labels.roomsOfOthers(*this);
+    const List<Rect> roomClear = joined({&mustClear, &rooms});
     if (!liesOn(together, roomClear)) {
         _keepsNoRoom = false;
         _cornered = false;
@@ -303,8 +334,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     const auto shortest = [&](const List<Rect>& avoided) {
         std::optional<Vec2> way = wayClear(together, avoided);
         if (!straightOnly) {
-            if (const std::optional<Vec2> turned = wayClear(together, avoided, true);
-                turned && (!way || turned->length() < way->length())) {
+            if (const std::optional<Vec2> turned =
+                    wayClear(together, avoided, true, way ? std::optional(way->length()) : std::nullopt)) {
                 way = turned;
             }
         }
@@ -312,9 +343,10 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     };
     // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
     // to.
-    List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
-    everything.append(LabelsThisFrame::of(object()->parent()).roomsOfOthers(*this));
+    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
+    const List<Rect> others = labels.others(*this, false);
+    const List<Rect> rooms = labels.roomsOfOthers(*this);
+    const List<Rect> everything = joined({&controls, &others, &rooms});
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
         if (const std::optional<Vec2> way = shortest(*avoided)) {
             return *way;
@@ -326,8 +358,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
 std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
                                       bool straightOnly) {
     // Beside every other marker where there is room, so as to hide none.
-    List<Rect> everything = controls;
-    everything.append(LabelsThisFrame::of(object()->parent()).others(*this, false));
+    const List<Rect> others = LabelsThisFrame::of(object()->parent()).others(*this, false);
+    const List<Rect> everything = joined({&controls, &others});
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
         if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
             return *way;
@@ -339,8 +371,8 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
     // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
     // and with no marker between a shield and its name, which such a way round easily leaves there.
-    List<Rect> roomClear = controls;
-    roomClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true, true));
+    const List<Rect> givenWay = LabelsThisFrame::of(object()->parent()).others(*this, true, true);
+    const List<Rect> roomClear = joined({&controls, &givenWay});
     if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
         return *way;
     }

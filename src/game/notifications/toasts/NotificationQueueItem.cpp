@@ -9,9 +9,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/log/ILog.h"
+#include "game/core/scene/SceneObjects.h"
 #include "game/data/heroes/HeroEnums.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/notifications/toasts/NotificationQueueActions.h"
 #include "game/quest/tutorial/TutorialObjectHelper.h"
@@ -129,6 +131,7 @@ void NotificationQueueItem::onTap() {
 void NotificationQueueItem::fireShown() {
     onShown();
     _screen = service<IGUIManager>()->currentScreen();
+    _bar = SceneObjects::TransPanel::instance();
     startRoutine(leaveOnceCovered());
 }
 
@@ -143,7 +146,7 @@ Routine NotificationQueueItem::leaveOnceCovered() {
 // A lesson's hand that comes to point under the toast counts too: what it shows the player matters more.
 bool NotificationQueueItem::covered() {
     const Ptr<IGUIManager> gui = service<IGUIManager>();
-    return gui->currentWindow() || gui->currentScreen() != _screen ||
+    return gui->currentWindow() || gui->currentScreen() != _screen || (_bar && _bar->listOpen()) ||
            TutorialObjectHelper::pointsInto(RectTransform::of(_button->object())->screenRect());
 }
 

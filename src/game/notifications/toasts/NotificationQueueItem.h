@@ -9,6 +9,7 @@ class IGUIScreen;
 class Image;
 class Sprite;
 class Text;
+class TransitionPanel;
 
 /// A general toast: an icon, a line of text and perhaps a count or a completed mark. Its clip brings it in, holds it
 /// and takes it away, calling `fireShown` and `fireDestroy`; new toasts stack below the ones still on screen. A tap
@@ -29,8 +30,8 @@ class NotificationQueueItem : public AbstractNotificationQueueItem {
     void fireShown();
     void fireDestroy();
 
-    /// Once in, a toast leaves at once when a window or another screen comes over the place where it showed: it would
-    /// cover the controls of what came, which are often the very ones it speaks of.
+    /// Once in, a toast leaves at once when a window, another screen or the navigation bar's list comes over the place
+    /// where it showed: it would cover the controls of what came, which are often the very ones it speaks of.
     static constexpr char CoveredTrigger[] = "Covered";
 
 protected:
@@ -53,6 +54,8 @@ private:
     Ref<RectTransform> _rectTransform;
     /// The screen that it came onto.
     Ref<IGUIScreen> _screen;
+    /// The navigation bar, where the screen has one; found once, as the toast leaves with its screen.
+    Ref<TransitionPanel> _bar;
 
     Ptr<Sprite> _questSprite;
     Ptr<Sprite> _buildingRewardSprite;

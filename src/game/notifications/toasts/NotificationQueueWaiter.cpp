@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
 
@@ -18,7 +19,7 @@ Ref<RectTransform> NotificationQueueWaiter::container(const INotificationQueuePr
 }
 
 bool NotificationQueueWaiter::fitsTheScreen() const {
-    return _gameModeWatcher->idleMoment();
+    return _gameModeWatcher->idleMoment() && !TransitionPanel::anyListOpen();
 }
 
 Ref<AbstractNotificationQueueItem> NotificationQueueWaiter::makeToast(const Ref<RectTransform>& container) {

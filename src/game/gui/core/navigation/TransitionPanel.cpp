@@ -12,6 +12,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/resources/IResourceManager.h"
+#include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -73,8 +74,12 @@ void TransitionPanel::show() {
 }
 
 void TransitionPanel::hide() {
+    const bool listWasOpen = listOpen();
     GUIView::hide();
     raiseRefreshed();
+    if (listWasOpen) {
+        raiseListClosed();
+    }
 }
 
 void TransitionPanel::applyUIMode(UIMode mode, bool letterboxed) {
@@ -86,8 +91,23 @@ void TransitionPanel::applyUIMode(UIMode mode, bool letterboxed) {
     }
 }
 
+bool TransitionPanel::listOpen() const {
+    return _subPanel && _subPanel->object()->activeInHierarchy();
+}
+
+bool TransitionPanel::anyListOpen() {
+    const Ref<TransitionPanel> bar = SceneObjects::TransPanel::instance();
+    return bar && bar->listOpen();
+}
+
 void TransitionPanel::raiseRefreshed() {
     service<IEventDispatcher>()->executeEvent(GlobalEventsName::OtherUIRefreshed, "");
+}
+
+// Queued, as a row's tap opens its window before the list goes: by the time the waiters hear of it, the window is
+// there to hold them.
+void TransitionPanel::raiseListClosed() {
+    service<IEventDispatcher>()->executeEvent(GlobalEventsName::NavigationListClosed, "");
 }
 
 void TransitionPanel::createButton(const NavigationEntry& entry) {
@@ -222,6 +242,7 @@ void TransitionPanel::hideSubpanel() {
     fade->onComplete = bind(this, [this] {
         _subPanel->object()->setActive(false);
         raiseRefreshed();
+        raiseListClosed();
     });
     service<IGUIAnimation>()->fadeObject(fade);
     changeStateAllTypeTabs(false);
@@ -234,6 +255,7 @@ void TransitionPanel::hideSubpanelImmediate() {
         changeStateAllTypeTabs(false);
         _activeTab = nullptr;
         raiseRefreshed();
+        raiseListClosed();
     }
 }
 

@@ -29,6 +29,12 @@ class TransitionPanel : public GUIView, public IModePanel {
     void hide() override;
     void applyUIMode(UIMode mode, bool letterboxed) override;
 
+    /// A tab's list is on the screen, fading in or out included. The toasts wait while it is: they would lie over the
+    /// rows the player is about to tap. Its going raises `GlobalEventsName::NavigationListClosed`.
+    bool listOpen() const;
+    /// The same for the bar of the loaded scenes; false where there is none.
+    static bool anyListOpen();
+
 protected:
     void whenCreated() override;
     void whenDestroyed() override;
@@ -53,6 +59,7 @@ private:
     void hideSubpanelImmediate();
     void changeStateAllTypeTabs(bool selected);
     void raiseRefreshed();
+    void raiseListClosed();
 
     Ref<TransitionButton> _buttonTemplate;
     Ref<TransitionSubbutton> _subButtonTemplate;
