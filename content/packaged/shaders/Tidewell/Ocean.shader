@@ -16,6 +16,13 @@ varying vec3 v_ToCamera;
 varying vec4 v_PatternUv;
 varying vec2 v_ShoreUv;
 varying vec3 v_Clip;
+// What depends on the scene's light and weather alone: the same at every pixel, so found once for each corner.
+flat varying vec3 v_Light;
+flat varying vec3 v_Zenith;
+flat varying vec3 v_Sun;
+flat varying vec3 v_Lightning;
+flat varying float v_SkyClearness;
+flat varying float v_FogDensity;
 
 uniform float _WaveSize;
 uniform float _WaveSpeed;
@@ -34,6 +41,13 @@ void main() {
     v_ToCamera = tw_CameraPosition - position.xyz;
     gl_Position = tw_ViewProjection * position;
     v_Clip = gl_Position.xyw;
+
+    v_Light = min(lightAt(vec3(0.0, 1.0, 0.0)) * 1.04, 1.02);
+    v_Zenith = skyZenith();
+    v_Sun = tw_SunColor * tw_SunShines;
+    v_Lightning = LIGHTNING ? _LightningColor.rgb * (_LightningColor.a * 0.6) : vec3(0.0);
+    v_SkyClearness = FOGOBERRIDE ? 0.2 : 1.0;
+    v_FogDensity = fogDensity();
 }
 #else
 uniform sampler2D _SeaTex;
@@ -43,6 +57,23 @@ uniform vec3 _DeepColor;
 uniform vec3 _Color;
 uniform vec3 _ShallowColor;
 uniform bool TIDEWELL_GLOW; // the story's sea, lit from below
+
+// The shared sky, fog and mood with the parts found per corner.
+vec3 skyAt(float height) {
+    float clearness = 1.0 - height;
+    clearness = 1.0 - clearness * clearness * clearness * clearness;
+    return mix(tw_FogColor, v_Zenith, clearness * v_SkyClearness);
+}
+
+float seaFog(float range) {
+    float depth = range * v_FogDensity;
+    return 1.0 - exp2(-1.4427 * depth * depth);
+}
+
+vec3 seaMood(vec3 color) {
+    color += v_Lightning;
+    return mix(color, luminance(color) * vec3(1.0, 0.98, 0.94), FSATURATE || SATURATE ? 0.88 : 0.0);
+}
 
 // A wider step for what is far away, in place of anti-aliasing.
 float softStep(float edge, float value, float softness) {
@@ -75,13 +106,13 @@ void main() {
     color += vec3(0.10, 0.13, 0.09) * (net + fine.b * 0.35 - 0.1) * (0.55 + shallows);
     color = mix(vec3(luminance(color)) * vec3(0.7, 0.92, 1.0), color, 0.5 + 0.5 * tw_SunShines);
 
-    vec3 light = min(lightAt(vec3(0.0, 1.0, 0.0)) * 1.04, 1.02);
+    vec3 light = v_Light;
     color *= light * (1.0 + 0.1 * dot(slope, tw_SunDirection.xz));
     color += TIDEWELL_GLOW ? vec3(0.1, 0.42, 0.18) * (fine.b * 0.7 + shallows) : vec3(0.0);
 
     float grazing = 1.0 - clamp(toCamera.y + dot(slope, toCamera.xz) * 0.13, 0.0, 1.0);
     float fresnel = grazing * grazing * grazing;
-    color = mix(color, skyColor(0.22 - grazing * 0.19), fresnel * fresnel * 0.55);
+    color = mix(color, skyAt(0.22 - grazing * 0.19), fresnel * fresnel * 0.55);
 #ifdef OCEAN_REFLECTION
     vec4 mirrored = texture(_ReflectionTex, (v_Clip.xy + slope * (1.1 * _WaveSize)) / v_Clip.z * 0.5 + 0.5);
     float mirror = 0.26 + 0.3 * fresnel;
@@ -100,8 +131,8 @@ void main() {
     vec3 halfway = normalize(toCamera + tw_SunDirection);
     vec2 miss = halfway.xz - slope * 0.42;
     float shine = max(1.0 - dot(halfway.xz, halfway.xz) * 5.0, 0.0);
-    color += tw_SunColor * tw_SunShines * (shine * shine * 0.16 + softStep(dot(miss, miss), 0.0014, 0.002) * fine.b * 1.3);
+    color += v_Sun * (shine * shine * 0.16 + softStep(dot(miss, miss), 0.0014, 0.002) * fine.b * 1.3);
 
-    o_Color = vec4(withMood(mix(color, tw_FogColor, fogAt(range))), 1.0);
+    o_Color = vec4(seaMood(mix(color, tw_FogColor, seaFog(range))), 1.0);
 }
 #endif

@@ -2,10 +2,14 @@
 // melts into it.
 uniform vec3 tw_SkyColor;
 
+// Without a sun the sky is overcast.
+vec3 skyZenith() {
+    return mix(vec3(luminance(tw_SkyColor)) * vec3(0.85, 0.92, 1.0), tw_SkyColor, 0.2 + 0.8 * tw_SunShines);
+}
+
 vec3 skyColor(float height) {
     float clearness = 1.0 - height;
     clearness = 1.0 - clearness * clearness * clearness * clearness;
-    // Without a sun the sky is overcast, and weather fog hides it altogether.
-    vec3 zenith = mix(vec3(luminance(tw_SkyColor)) * vec3(0.85, 0.92, 1.0), tw_SkyColor, 0.2 + 0.8 * tw_SunShines);
-    return mix(tw_FogColor, zenith, FOGOBERRIDE ? clearness * 0.2 : clearness);
+    // Weather fog hides the sky altogether.
+    return mix(tw_FogColor, skyZenith(), FOGOBERRIDE ? clearness * 0.2 : clearness);
 }
