@@ -30,6 +30,8 @@ struct DrawOptions {
     const PropertyBlock* properties = nullptr;
     /// Mesh space to world space for each bone; the draw's own matrix is then unused.
     std::span<const Mat4> bones;
+    /// The mesh's vertices each follow one bone alone.
+    bool oneBonePerVertex = false;
     /// Draws over whatever the depth buffer holds, as things inside a canvas do.
     bool ignoreDepth = false;
 };

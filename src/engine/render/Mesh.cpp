@@ -2,6 +2,8 @@
 
 #include "engine/render/gl/MeshStorage.h"
 
+#include <algorithm>
+
 namespace tw {
 
 void MeshData::clear() {
@@ -41,6 +43,7 @@ Mesh::~Mesh() = default;
 
 MeshData& Mesh::edit() {
     _bounds.reset();
+    _oneBonePerVertex.reset();
     _storage->markChanged();
     return _data;
 }
@@ -67,6 +70,17 @@ const Bounds& Mesh::bounds() const {
         _bounds = Bounds::fromMinMax(low, high);
     }
     return *_bounds;
+}
+
+bool Mesh::followsOneBonePerVertex() const {
+    if (!_oneBonePerVertex) {
+        const std::vector<Vec4>& weights = _data.boneWeights;
+        _oneBonePerVertex = weights.size() == _data.positions.size() && !weights.empty() &&
+                            std::all_of(weights.begin(), weights.end(), [](const Vec4& weight) {
+                                return weight.y == 0 && weight.z == 0 && weight.w == 0;
+                            });
+    }
+    return *_oneBonePerVertex;
 }
 
 } // namespace tw

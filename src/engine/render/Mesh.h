@@ -68,6 +68,9 @@ public:
     int submeshCount() const;
     IndexRange submesh(int index) const;
     const Bounds& bounds() const;
+    /// Whether every vertex has bones and the weights after its first are all zero, as in rigid models: its skinning
+    /// then reads one bone, which gives the very same positions as reading four.
+    bool followsOneBonePerVertex() const;
 
     /// For each bone, from the mesh's space to the bone's in the rest pose.
     std::vector<Mat4> bindPoses;
@@ -78,6 +81,7 @@ public:
 private:
     MeshData _data;
     mutable std::optional<Bounds> _bounds;
+    mutable std::optional<bool> _oneBonePerVertex;
     std::unique_ptr<gl::MeshStorage> _storage;
 };
 

@@ -77,7 +77,9 @@ const Mesh* SkinnedMeshRenderer::prepare(const RenderView&, Mat4& objectToWorld,
     if (!_boneMatrices.empty()) {
         objectToWorld = _boneMatrices.front();
     }
-    return &blendedMesh();
+    const Mesh& mesh = blendedMesh();
+    options.oneBonePerVertex = mesh.followsOneBonePerVertex();
+    return &mesh;
 }
 
 const Mesh& SkinnedMeshRenderer::blendedMesh() {

@@ -75,6 +75,51 @@ TEST_F(ModelTest, ALitSkinnedModelFollowsItsBonesAndBlendShapes) {
     EXPECT_TRUE(isNear(pixels::at(frame, 0.8f, 0.8f), litRed));
 }
 
+TEST_F(ModelTest, ARigidSkinReadsOneBoneAVertexAndDrawsWhatFourBonesWouldDraw) {
+    spawn(R"({position: [0, 0, 5], rotation: [0, 180, 0], Light: {color: white, intensity: 0.5},
+              Camera: {orthographic: true, backgroundColor: black},
+              SceneLighting: {ambientSky: [0.25, 0.25, 0.25], ambientGround: [0.25, 0.25, 0.25]}})");
+    const Ref<SceneObject> card = spawn("{model: Card}");
+    const ModelChannel& reach = Assets::load<Model>("Card")->findClip("reach")->channels.at(0);
+    card->find(reach.path)->transform()->setLocalPosition(reach.values.at(1).xyz() / 2);
+    const auto skin = card->getComponentInChildren<SkinnedMeshRenderer>();
+    ASSERT_TRUE(skin->mesh()->followsOneBonePerVertex());
+    const Bitmap oneBone = screenshot();
+
+    // A second weight too small to move anything: the mesh is drawn with all four bones.
+    skin->mesh()->edit().boneWeights.at(1).y = 1e-30f;
+    ASSERT_FALSE(skin->mesh()->followsOneBonePerVertex());
+    const Bitmap fourBones = screenshot();
+    EXPECT_EQ(pixels::difference(oneBone, fourBones), 0);
+    EXPECT_TRUE(isNear(pixels::at(oneBone, 0.8f, 0.5f), Color(0.75f, 0, 0))) << "the stretched part is in the picture";
+}
+
+TEST_F(ModelTest, OnlyAMeshWhoseEveryVertexHasOneWeightFollowsOneBone) {
+    const struct {
+        std::vector<Vec4> weights;
+        bool oneBone;
+    } cases[] = {
+        {{}, false},
+        {{{1, 0, 0, 0}, {1, 0, 0, 0}, {1, 0, 0, 0}}, true},
+        {{{0.7f, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}}, true},
+        {{{1, 0, 0, 0}, {0.5f, 0.5f, 0, 0}, {1, 0, 0, 0}}, false},
+        {{{1, 0, 0, 0}, {1, 0, 0, 0}, {0.9f, 0, 0, 0.1f}}, false},
+        {{{1, 0, 0, 0}}, false},
+    };
+    for (const auto& [weights, oneBone] : cases) {
+        MeshData data;
+        data.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+        data.indices = {0, 1, 2};
+        data.boneWeights = weights;
+        Mesh mesh(data);
+        EXPECT_EQ(mesh.followsOneBonePerVertex(), oneBone) << testing::PrintToString(weights.size());
+        if (oneBone) {
+            mesh.edit().boneWeights.back().z = 0.25f;
+            EXPECT_FALSE(mesh.followsOneBonePerVertex()) << "a changed mesh is looked at again";
+        }
+    }
+}
+
 TEST_F(ModelTest, DamagedFilesAreRefused) {
     const std::pair<const char*, const char*> damages[] = {
         {R"("count": 6)", R"("count": 600)"},

@@ -54,8 +54,12 @@ void upload(GLint location, GLenum type, const Vec4& value) {
 
 bool DrawInputs::isKeywordEnabled(ShaderProperty keyword) const {
     static const ShaderProperty skinned = "SKINNED";
+    static const ShaderProperty oneBone = "SKINNED_ONE_BONE";
     if (keyword == skinned) {
         return !options.bones.empty();
+    }
+    if (keyword == oneBone) {
+        return !options.bones.empty() && options.oneBonePerVertex;
     }
     return material.isKeywordEnabled(keyword) || Shader::globals().isKeywordEnabled(keyword) ||
            (options.properties && options.properties->isKeywordEnabled(keyword));
