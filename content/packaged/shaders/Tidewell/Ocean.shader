@@ -21,7 +21,6 @@ flat varying vec3 v_Light;
 flat varying vec3 v_Zenith;
 flat varying vec3 v_Sun;
 flat varying vec3 v_Lightning;
-flat varying float v_SkyClearness;
 flat varying float v_FogDensity;
 
 uniform float _WaveSize;
@@ -45,8 +44,7 @@ void main() {
     v_Light = min(lightAt(vec3(0.0, 1.0, 0.0)) * 1.04, 1.02);
     v_Zenith = skyZenith();
     v_Sun = tw_SunColor * tw_SunShines;
-    v_Lightning = LIGHTNING ? _LightningColor.rgb * (_LightningColor.a * 0.6) : vec3(0.0);
-    v_SkyClearness = FOGOBERRIDE ? 0.2 : 1.0;
+    v_Lightning = lightningGlow();
     v_FogDensity = fogDensity();
 }
 #else
@@ -57,23 +55,6 @@ uniform vec3 _DeepColor;
 uniform vec3 _Color;
 uniform vec3 _ShallowColor;
 uniform bool TIDEWELL_GLOW; // the story's sea, lit from below
-
-// The shared sky, fog and mood with the parts found per corner.
-vec3 skyAt(float height) {
-    float clearness = 1.0 - height;
-    clearness = 1.0 - clearness * clearness * clearness * clearness;
-    return mix(tw_FogColor, v_Zenith, clearness * v_SkyClearness);
-}
-
-float seaFog(float range) {
-    float depth = range * v_FogDensity;
-    return 1.0 - exp2(-1.4427 * depth * depth);
-}
-
-vec3 seaMood(vec3 color) {
-    color += v_Lightning;
-    return mix(color, luminance(color) * vec3(1.0, 0.98, 0.94), FSATURATE || SATURATE ? 0.88 : 0.0);
-}
 
 // A wider step for what is far away, in place of anti-aliasing.
 float softStep(float edge, float value, float softness) {
@@ -112,7 +93,7 @@ void main() {
 
     float grazing = 1.0 - clamp(toCamera.y + dot(slope, toCamera.xz) * 0.13, 0.0, 1.0);
     float fresnel = grazing * grazing * grazing;
-    color = mix(color, skyAt(0.22 - grazing * 0.19), fresnel * fresnel * 0.55);
+    color = mix(color, skyColor(0.22 - grazing * 0.19, v_Zenith), fresnel * fresnel * 0.55);
 #ifdef OCEAN_REFLECTION
     vec4 mirrored = texture(_ReflectionTex, (v_Clip.xy + slope * (1.1 * _WaveSize)) / v_Clip.z * 0.5 + 0.5);
     float mirror = 0.26 + 0.3 * fresnel;
@@ -133,6 +114,6 @@ void main() {
     float shine = max(1.0 - dot(halfway.xz, halfway.xz) * 5.0, 0.0);
     color += v_Sun * (shine * shine * 0.16 + softStep(dot(miss, miss), 0.0014, 0.002) * fine.b * 1.3);
 
-    o_Color = vec4(seaMood(mix(color, tw_FogColor, seaFog(range))), 1.0);
+    o_Color = vec4(withMood(mix(color, tw_FogColor, fogAt(range, v_FogDensity)), v_Lightning), 1.0);
 }
 #endif

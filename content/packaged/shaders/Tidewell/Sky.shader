@@ -29,9 +29,7 @@ uniform sampler2D _SeaTex;
 void main() {
     vec3 direction = normalize(v_Direction);
     float height = max(direction.y, 0.0);
-    float clearness = 1.0 - height;
-    clearness = 1.0 - clearness * clearness * clearness * clearness;
-    vec3 color = mix(tw_FogColor, v_Zenith, FOGOBERRIDE ? clearness * 0.2 : clearness);
+    vec3 color = skyColor(height, v_Zenith);
 
     float toSun = max(dot(direction, tw_SunDirection), 0.0) * tw_SunShines;
     float halo = toSun * toSun;

@@ -18,9 +18,14 @@ float fogDensity() {
     return FOGOBERRIDE ? tw_Fog.x : tw_Fog.x * tw_Fog.y;
 }
 
-float fogAt(float range) {
-    float depth = range * fogDensity();
+// With the density found beforehand, as once for each corner of a large surface.
+float fogAt(float range, float density) {
+    float depth = range * density;
     return 1.0 - exp2(-1.4427 * depth * depth);
+}
+
+float fogAt(float range) {
+    return fogAt(range, fogDensity());
 }
 
 // The sun wraps a little past the terminator, so that facets turned away from it still differ from each other.
@@ -29,9 +34,19 @@ vec3 lightAt(vec3 normal) {
     return mix(tw_AmbientGround, tw_AmbientSky, normal.y * 0.5 + 0.5) + tw_SunColor * sun;
 }
 
-vec3 withMood(vec3 color) {
-    color += LIGHTNING ? _LightningColor.rgb * (_LightningColor.a * 0.6) : vec3(0.0);
+// What a flash of lightning adds to every colour.
+vec3 lightningGlow() {
+    return LIGHTNING ? _LightningColor.rgb * (_LightningColor.a * 0.6) : vec3(0.0);
+}
+
+// With the lightning found beforehand, as once for each corner of a large surface.
+vec3 withMood(vec3 color, vec3 lightning) {
+    color += lightning;
     return mix(color, luminance(color) * vec3(1.0, 0.98, 0.94), FSATURATE || SATURATE ? 0.88 : 0.0);
+}
+
+vec3 withMood(vec3 color) {
+    return withMood(color, lightningGlow());
 }
 
 // The finished colour of a matt surface, with a thin rim of sky light that lifts it off the background.

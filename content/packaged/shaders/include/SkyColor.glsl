@@ -7,9 +7,14 @@ vec3 skyZenith() {
     return mix(vec3(luminance(tw_SkyColor)) * vec3(0.85, 0.92, 1.0), tw_SkyColor, 0.2 + 0.8 * tw_SunShines);
 }
 
-vec3 skyColor(float height) {
+// With the zenith found beforehand, as once for each corner of a large surface.
+vec3 skyColor(float height, vec3 zenith) {
     float clearness = 1.0 - height;
     clearness = 1.0 - clearness * clearness * clearness * clearness;
     // Weather fog hides the sky altogether.
-    return mix(tw_FogColor, skyZenith(), FOGOBERRIDE ? clearness * 0.2 : clearness);
+    return mix(tw_FogColor, zenith, FOGOBERRIDE ? clearness * 0.2 : clearness);
+}
+
+vec3 skyColor(float height) {
+    return skyColor(height, skyZenith());
 }
