@@ -83,8 +83,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     bool cornered() const { return _cornered; }
     /// The screen boxes of its pictures that take taps, as they stand.
     List<Rect> shownPictures() const;
-    /// The same where it is going: where it stands, or where it glides to.
-    List<Rect> picturesWhereItGoes() const;
+    /// The same where it is going: where it stands, or where it glides to; `pixelsPerUnit` is its container's.
+    List<Rect> picturesWhereItGoes(Vec2 pixelsPerUnit) const;
 
     /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
     /// name reads whole for as long as it shows.

@@ -211,12 +211,15 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _frame = Time::frameCount();
     _container = container;
     _shown.clear();
+    // The same for every label: the container's, as each label's placement reads it.
+    const RectTransform& area = *RectTransform::of(container);
+    const Vec2 pixelsPerUnit = area.screenRect().size() / area.size();
     for (const Ptr<SceneObject>& child : container->childList()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
         if (const Ref<Label> label = labelOf(*child); label && !label->givesWay()) {
-            List<Rect> pictures = label->picturesWhereItGoes();
+            List<Rect> pictures = label->picturesWhereItGoes(pixelsPerUnit);
             List<Rect> rooms = roomsBetween(pictures);
             _shown.push_back({label, std::move(pictures), std::move(rooms)});
         }
