@@ -163,24 +163,27 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     return rects;
 }
 
-List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom) const {
-    // Every search of every label asks: the list is made as large as it will be at once.
-    List<Rect> boxes;
-    std::size_t size = 0;
+List<Rect> LabelsThisFrame::withOthers(const List<Rect>& boxes, const Label& label, bool onlyThoseItGivesWayTo,
+                                       bool withTheRoom) const {
+    // Every search of every label asks: the list is made as large as it will be at once, with what it keeps clear of
+    // besides.
+    List<Rect> all;
+    std::size_t size = boxes.size();
     for (const Shown& other : _shown) {
         size += other.pictures.size() + (withTheRoom ? other.rooms.size() : 0);
     }
-    boxes.reserve(size);
+    all.reserve(size);
+    all.append(boxes);
     for (const Shown& other : _shown) {
         if (other.label && other.label.get() != &label && (!other.label->moves() || !givesWayTo(*other.label, label)) &&
             (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label) || other.label->cornered())) {
-            boxes.append(other.pictures);
+            all.append(other.pictures);
             if (withTheRoom) {
-                boxes.append(other.rooms);
+                all.append(other.rooms);
             }
         }
     }
-    return boxes;
+    return all;
 }
 
 List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {

@@ -28,11 +28,12 @@ public:
         return labels;
     }
 
-    /// Those of all the others, or only of those that the label gives way to or that have no room but where they stand;
-    /// with the room between each one's pictures, or not. None steps aside for a sailing ship's marker that makes way
-    /// for it: were the two to step aside for each other as the ship sails, each would go where the other left in the
-    /// frame before, and lie on it.
-    List<Rect> others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const;
+    /// `boxes`, followed by those of all the others, or only of those that the label gives way to or that have no room
+    /// but where they stand; with the room between each one's pictures, or not. None steps aside for a sailing ship's
+    /// marker that makes way for it: were the two to step aside for each other as the ship sails, each would go where
+    /// the other left in the frame before, and lie on it.
+    List<Rect> withOthers(const List<Rect>& boxes, const Label& label, bool onlyThoseItGivesWayTo,
+                          bool withTheRoom = false) const;
     /// The room between the shield and the name of each of the other places' markers.
     List<Rect> roomsOfOthers(const Label& label) const;
     /// Where the label goes this frame, once it has placed itself: the labels that ask after it slide clear of that.
