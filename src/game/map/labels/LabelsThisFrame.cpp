@@ -59,14 +59,6 @@ Rect screenBoxOf(const Graphic& picture) {
 /// the navigation bar: the map shows beneath it.
 constexpr float kGroundShare = 0.25f;
 
-/// Of two labels that lie on each other, the one that gives way and slides.
-bool givesWayTo(const Label& one, const Label& other) {
-    if (one.moves() != other.moves()) {
-        return one.moves();
-    }
-    return one.object()->name() > other.object()->name();
-}
-
 /// The boxes of the pictures that take touches under an object, as `controlsThisFrame` gathers them: a walk of its
 /// own, rather than a function object that calls itself, as it meets a few hundred objects in every frame.
 struct ControlsWalk {
@@ -174,9 +166,10 @@ List<Rect> LabelsThisFrame::withOthers(const List<Rect>& boxes, const Label& lab
     }
     all.reserve(size);
     all.append(boxes);
+    const Rank own = Rank::of(label);
     for (const Shown& other : _shown) {
-        if (other.label && other.label.get() != &label && (!other.label->moves() || !givesWayTo(*other.label, label)) &&
-            (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label) || other.label->cornered())) {
+        if (other.label && other.label.get() != &label && (!other.rank.moves || !other.rank.givesWayTo(own)) &&
+            (!onlyThoseItGivesWayTo || own.givesWayTo(other.rank) || other.label->cornered())) {
             all.append(other.pictures);
             if (withTheRoom) {
                 all.append(other.rooms);
@@ -194,7 +187,7 @@ List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {
     }
     boxes.reserve(size);
     for (const Shown& other : _shown) {
-        if (other.label && other.label.get() != &label && !other.label->moves()) {
+        if (other.label && other.label.get() != &label && !other.rank.moves) {
             boxes.append(other.rooms);
         }
     }
@@ -208,6 +201,18 @@ void LabelsThisFrame::standsAt(const Label& label, const List<Rect>& boxes) {
             other.rooms = roomsBetween(boxes);
         }
     }
+}
+
+LabelsThisFrame::Rank LabelsThisFrame::Rank::of(const Label& label) {
+    return {label.moves(), &label.object()->name()};
+}
+
+// Of two labels that lie on each other, a sailing ship's gives way to a place's; else the one whose name comes later.
+bool LabelsThisFrame::Rank::givesWayTo(const Rank& other) const {
+    if (moves != other.moves) {
+        return moves;
+    }
+    return *name > *other.name;
 }
 
 void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
@@ -224,7 +229,7 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
         if (const Ref<Label> label = labelOf(*child); label && !label->givesWay()) {
             List<Rect> pictures = label->picturesWhereItGoes(pixelsPerUnit);
             List<Rect> rooms = roomsBetween(pictures);
-            _shown.push_back({label, std::move(pictures), std::move(rooms)});
+            _shown.push_back({label, Rank::of(*label), std::move(pictures), std::move(rooms)});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 
 #include <cstdint>
+#include <string>
 
 // What the map's markers ask of each other and of the controls over them, worked out once a frame for them all.
 namespace tw::Labels {
@@ -40,9 +41,21 @@ public:
     void standsAt(const Label& label, const List<Rect>& boxes);
 
 private:
+    /// What tells which of two labels that lie on each other gives way and slides, read once a frame for each: the
+    /// searches of every label meet every other.
+    struct Rank {
+        bool moves = false;
+        /// Its object's name, as it reads when asked: the object outlives the frame.
+        const std::string* name = nullptr;
+
+        static Rank of(const Label& label);
+        bool givesWayTo(const Rank& other) const;
+    };
+
     /// A label's pictures, and the room between them, which every other label's search asks for.
     struct Shown {
         Ref<Label> label;
+        Rank rank;
         List<Rect> pictures;
         List<Rect> rooms;
     };
