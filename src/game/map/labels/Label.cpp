@@ -245,13 +245,11 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
-List<Rect> Label::picturesWhereItGoes() const {
+List<Rect> Label::picturesWhereItGoes(Vec2 pixelsPerUnit) const {
     const List<Rect> boxes = shownPictures();
-    const Ref<SceneObject> container = object()->parent();
-    if (!_aim || !_slide || !container) {
+    if (!_aim || !_slide) {
         return boxes;
     }
-    const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
     return shifted(boxes, (*_aim - (_slide->to - _slide->from)) * pixelsPerUnit);
 }
 

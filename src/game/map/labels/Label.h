@@ -83,8 +83,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     bool cornered() const { return _cornered; }
     /// The screen boxes of its pictures that take taps, as they stand.
     List<Rect> shownPictures() const;
-    /// The same where it is going: where it stands, or where it glides to.
-    List<Rect> picturesWhereItGoes() const;
+    /// The same where it is going: where it stands, or where it glides to; `pixelsPerUnit` is its container's.
+    List<Rect> picturesWhereItGoes(Vec2 pixelsPerUnit) const;
 
     /// A label follows its object a little way past the screen's edge; its name plate stops at the edge, so that the
     /// name reads whole for as long as it shows.
@@ -148,10 +148,11 @@ private:
     /// shortest; nothing where a moving label finds no room and gives way.
     std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls);
     /// The slide that takes pictures and the room between them (`together`), which lie on some of `roomClear`, clear
-    /// of them, straight or turning once: beside every other marker and its room where there is room; nothing where
-    /// no such way is, or, with `straightOnly`, where no straight way is clear.
+    /// of them, straight or turning once: beside every other marker and its room (`rooms` holds those of the other
+    /// places' markers) where there is room; nothing where no such way is, or, with `straightOnly`, where no straight
+    /// way is clear.
     std::optional<Vec2> roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
-                                        const List<Rect>& controls, bool straightOnly) const;
+                                        const List<Rect>& rooms, const List<Rect>& controls, bool straightOnly) const;
     /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
     /// other marker where there is room; nothing where a moving label finds none, or, with `straightOnly`, where no
     /// straight way is clear.

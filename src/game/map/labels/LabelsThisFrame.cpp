@@ -59,14 +59,6 @@ Rect screenBoxOf(const Graphic& picture) {
 /// the navigation bar: the map shows beneath it.
 constexpr float kGroundShare = 0.25f;
 
-/// Of two labels that lie on each other, the one that gives way and slides.
-bool givesWayTo(const Label& one, const Label& other) {
-    if (one.moves() != other.moves()) {
-        return one.moves();
-    }
-    return one.object()->name() > other.object()->name();
-}
-
 /// The boxes of the pictures that take touches under an object, as `controlsThisFrame` gathers them: a walk of its
 /// own, rather than a function object that calls itself, as it meets a few hundred objects in every frame.
 struct ControlsWalk {
@@ -163,24 +155,28 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     return rects;
 }
 
-List<Rect> LabelsThisFrame::others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom) const {
-    // Every search of every label asks: the list is made as large as it will be at once.
-    List<Rect> boxes;
-    std::size_t size = 0;
+List<Rect> LabelsThisFrame::withOthers(const List<Rect>& boxes, const Label& label, bool onlyThoseItGivesWayTo,
+                                       bool withTheRoom) const {
+    // Every search of every label asks: the list is made as large as it will be at once, with what it keeps clear of
+    // besides.
+    List<Rect> all;
+    std::size_t size = boxes.size();
     for (const Shown& other : _shown) {
         size += other.pictures.size() + (withTheRoom ? other.rooms.size() : 0);
     }
-    boxes.reserve(size);
+    all.reserve(size);
+    all.append(boxes);
+    const Rank own = Rank::of(label);
     for (const Shown& other : _shown) {
-        if (other.label && other.label.get() != &label && (!other.label->moves() || !givesWayTo(*other.label, label)) &&
-            (!onlyThoseItGivesWayTo || givesWayTo(label, *other.label) || other.label->cornered())) {
-            boxes.append(other.pictures);
+        if (other.label && other.label.get() != &label && (!other.rank.moves || !other.rank.givesWayTo(own)) &&
+            (!onlyThoseItGivesWayTo || own.givesWayTo(other.rank) || other.label->cornered())) {
+            all.append(other.pictures);
             if (withTheRoom) {
-                boxes.append(other.rooms);
+                all.append(other.rooms);
             }
         }
     }
-    return boxes;
+    return all;
 }
 
 List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {
@@ -191,7 +187,7 @@ List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {
     }
     boxes.reserve(size);
     for (const Shown& other : _shown) {
-        if (other.label && other.label.get() != &label && !other.label->moves()) {
+        if (other.label && other.label.get() != &label && !other.rank.moves) {
             boxes.append(other.rooms);
         }
     }
@@ -207,18 +203,33 @@ void LabelsThisFrame::standsAt(const Label& label, const List<Rect>& boxes) {
     }
 }
 
+LabelsThisFrame::Rank LabelsThisFrame::Rank::of(const Label& label) {
+    return {label.moves(), &label.object()->name()};
+}
+
+// Of two labels that lie on each other, a sailing ship's gives way to a place's; else the one whose name comes later.
+bool LabelsThisFrame::Rank::givesWayTo(const Rank& other) const {
+    if (moves != other.moves) {
+        return moves;
+    }
+    return *name > *other.name;
+}
+
 void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _frame = Time::frameCount();
     _container = container;
     _shown.clear();
+    // The same for every label: the container's, as each label's placement reads it.
+    const RectTransform& area = *RectTransform::of(container);
+    const Vec2 pixelsPerUnit = area.screenRect().size() / area.size();
     for (const Ptr<SceneObject>& child : container->childList()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
         if (const Ref<Label> label = labelOf(*child); label && !label->givesWay()) {
-            List<Rect> pictures = label->picturesWhereItGoes();
+            List<Rect> pictures = label->picturesWhereItGoes(pixelsPerUnit);
             List<Rect> rooms = roomsBetween(pictures);
-            _shown.push_back({label, std::move(pictures), std::move(rooms)});
+            _shown.push_back({label, Rank::of(*label), std::move(pictures), std::move(rooms)});
         }
     }
 }

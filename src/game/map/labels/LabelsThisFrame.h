@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 
 #include <cstdint>
+#include <string>
 
 // What the map's markers ask of each other and of the controls over them, worked out once a frame for them all.
 namespace tw::Labels {
@@ -28,20 +29,33 @@ public:
         return labels;
     }
 
-    /// Those of all the others, or only of those that the label gives way to or that have no room but where they stand;
-    /// with the room between each one's pictures, or not. None steps aside for a sailing ship's marker that makes way
-    /// for it: were the two to step aside for each other as the ship sails, each would go where the other left in the
-    /// frame before, and lie on it.
-    List<Rect> others(const Label& label, bool onlyThoseItGivesWayTo, bool withTheRoom = false) const;
+    /// `boxes`, followed by those of all the others, or only of those that the label gives way to or that have no room
+    /// but where they stand; with the room between each one's pictures, or not. None steps aside for a sailing ship's
+    /// marker that makes way for it: were the two to step aside for each other as the ship sails, each would go where
+    /// the other left in the frame before, and lie on it.
+    List<Rect> withOthers(const List<Rect>& boxes, const Label& label, bool onlyThoseItGivesWayTo,
+                          bool withTheRoom = false) const;
     /// The room between the shield and the name of each of the other places' markers.
     List<Rect> roomsOfOthers(const Label& label) const;
     /// Where the label goes this frame, once it has placed itself: the labels that ask after it slide clear of that.
     void standsAt(const Label& label, const List<Rect>& boxes);
 
 private:
+    /// What tells which of two labels that lie on each other gives way and slides, read once a frame for each: the
+    /// searches of every label meet every other.
+    struct Rank {
+        bool moves = false;
+        /// Its object's name, as it reads when asked: the object outlives the frame.
+        const std::string* name = nullptr;
+
+        static Rank of(const Label& label);
+        bool givesWayTo(const Rank& other) const;
+    };
+
     /// A label's pictures, and the room between them, which every other label's search asks for.
     struct Shown {
         Ref<Label> label;
+        Rank rank;
         List<Rect> pictures;
         List<Rect> rooms;
     };

@@ -279,8 +279,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
     // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    const List<Rect> givenWay = labels.others(*this, true);
-    const List<Rect> mustClear = joined({&controls, &givenWay});
+    const List<Rect> mustClear = labels.withOthers(controls, *this, true);
     // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
     if (moves()) {
         if (!liesOn(home, mustClear)) {
@@ -313,7 +312,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
         if (_steppedBackAt) {
             return slid;
         }
-        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, controls, true);
+        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, rooms, controls, true);
         if (!way && _keepsNoRoom) {
             way = wayClearOf(home, mustClear, controls, true);
         }
@@ -322,13 +321,14 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // Not at the price of a long way from its place, though: a marker far from its island reads no better.
     _cornered = false;
     const std::optional<Vec2> plain = wayClearOf(home, mustClear, controls, false);
-    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, controls, false);
+    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, rooms, controls, false);
     _keepsNoRoom = !roomy || (plain && roomy->length() > plain->length() + kRoomDetourPixels);
     return _keepsNoRoom ? plain : roomy;
 }
 
 std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
-                                           const List<Rect>& controls, bool straightOnly) const {
+                                           const List<Rect>& rooms, const List<Rect>& controls,
+                                           bool straightOnly) const {
     // The shorter of the best straight way and the best that turns once after passing what it lies on: a way straight
     // past a neighbour and the room under its shield is often much longer than one that steps aside.
     const auto shortest = [&](const List<Rect>& avoided) {
@@ -343,10 +343,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     };
     // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
     // to.
-    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    const List<Rect> others = labels.others(*this, false);
-    const List<Rect> rooms = labels.roomsOfOthers(*this);
-    const List<Rect> everything = joined({&controls, &others, &rooms});
+    List<Rect> everything = LabelsThisFrame::of(object()->parent()).withOthers(controls, *this, false);
+    everything.append(rooms);
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
         if (const std::optional<Vec2> way = shortest(*avoided)) {
             return *way;
@@ -358,8 +356,8 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
 std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
                                       bool straightOnly) {
     // Beside every other marker where there is room, so as to hide none.
-    const List<Rect> others = LabelsThisFrame::of(object()->parent()).others(*this, false);
-    const List<Rect> everything = joined({&controls, &others});
+    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
+    const List<Rect> everything = labels.withOthers(controls, *this, false);
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
         if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
             return *way;
@@ -371,8 +369,7 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // Where no straight way is clear, as in a corner of the screen where the screen's buttons stand, the shortest that
     // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
     // and with no marker between a shield and its name, which such a way round easily leaves there.
-    const List<Rect> givenWay = LabelsThisFrame::of(object()->parent()).others(*this, true, true);
-    const List<Rect> roomClear = joined({&controls, &givenWay});
+    const List<Rect> roomClear = labels.withOthers(controls, *this, true, true);
     if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
         return *way;
     }
@@ -391,9 +388,7 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
 }
 
 bool Label::standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const {
-    List<Rect> mustClear = controls;
-    mustClear.append(LabelsThisFrame::of(object()->parent()).others(*this, true));
-    return !liesOn(home, mustClear, slide);
+    return !liesOn(home, LabelsThisFrame::of(object()->parent()).withOthers(controls, *this, true), slide);
 }
 
 } // namespace tw::Labels
