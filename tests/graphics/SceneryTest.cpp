@@ -267,5 +267,36 @@ TEST_F(SceneryTest, EveryModelsFoliageIsClosedAndFacesOutSoItsBackFacesNeedNoDra
     EXPECT_GT(foliage, 20) << "the islands, the arenas and the trees all have leaves";
 }
 
+// The sea is opaque and the cameras stay above it, so what lies wholly under it would be shaded only to be painted
+// over. Faces that cross the water line stay: they make the shore, which the surf follows.
+TEST_F(SceneryTest, NoIslandOrArenaKeepsAFaceWhollyUnderItsSea) {
+    for (const auto& [folder, sea] : {std::pair("Models/Islands", 0.0f), {"Models/Arenas", -1.0f}}) {
+        const List<Ptr<Model>> models = Assets::findAll<Model>(folder);
+        EXPECT_GE(models.count(), 3) << folder;
+        for (const Ptr<Model>& model : models) {
+            int under = 0;
+            int across = 0;
+            for (const int root : model->roots) {
+                const ModelNode& node = model->nodes.at(root);
+                if (!node.mesh) {
+                    continue;
+                }
+                const MeshData& data = node.mesh->data();
+                for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+                    int below = 0;
+                    for (std::size_t corner = 0; corner < 3; ++corner) {
+                        const Vec3 local = data.positions[data.indices[first + corner]] * node.scale;
+                        below += (node.rotation * local + node.position).y < sea ? 1 : 0;
+                    }
+                    under += below == 3 ? 1 : 0;
+                    across += below == 1 || below == 2 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(under, 0) << model->name();
+            EXPECT_GT(across, 0) << model->name() << " still meets the sea";
+        }
+    }
+}
+
 } // namespace
 } // namespace tw
