@@ -4,6 +4,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/model/Model.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/battle/scene/cameras/RainController.h"
@@ -15,10 +17,59 @@
 #include "game/graphics/scenery/ModificationEnvironment.h"
 #include "graphics/SeaScene.h"
 
+#include <map>
+#include <numeric>
+#include <tuple>
+
 namespace tw {
 namespace {
 
 using SceneryTest = SeaScene;
+
+/// The signed volumes of a mesh's pieces, pieces being joined where corners meet; positive for a piece that faces out.
+/// Empty when some edge is not met by exactly one edge running the other way, so that the mesh has a hole or a fold.
+std::vector<float> closedPieceVolumes(const MeshData& data) {
+    std::map<std::tuple<float, float, float>, int> corners;
+    std::vector<int> corner;
+    for (const Vec3& p : data.positions) {
+        corner.push_back(corners.try_emplace({p.x, p.y, p.z}, static_cast<int>(corners.size())).first->second);
+    }
+    std::vector<int> piece(corners.size());
+    std::iota(piece.begin(), piece.end(), 0);
+    const auto pieceOf = [&](int at) {
+        while (piece[at] != at) {
+            at = piece[at] = piece[piece[at]];
+        }
+        return at;
+    };
+    std::map<std::pair<int, int>, int> edges;
+    for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+        for (std::size_t side = 0; side < 3; ++side) {
+            const int from = corner[data.indices[first + side]];
+            const int to = corner[data.indices[first + (side + 1) % 3]];
+            ++edges[{from, to}];
+            piece[pieceOf(from)] = pieceOf(to);
+        }
+    }
+    for (const auto& [edge, count] : edges) {
+        const auto back = edges.find({edge.second, edge.first});
+        if (back == edges.end() || back->second != count) {
+            return {};
+        }
+    }
+    std::map<int, float> volumes;
+    for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+        const Vec3 a = data.positions[data.indices[first]];
+        const Vec3 b = data.positions[data.indices[first + 1]];
+        const Vec3 c = data.positions[data.indices[first + 2]];
+        volumes[pieceOf(corner[data.indices[first]])] += Vec3::dot(a, Vec3::cross(b, c)) / 6;
+    }
+    std::vector<float> found;
+    for (const auto& [root, volume] : volumes) {
+        found.push_back(volume);
+    }
+    return found;
+}
 
 TEST_F(SceneryTest, EachWeatherChangesThePictureAndTheArenasOwnFogComesBack) {
     openSea(Quality::Low);
@@ -184,6 +235,67 @@ TEST_F(SceneryTest, AShipsSailsFindTheirMaterialAndFlutter) {
     runSeconds(0.5f);
     EXPECT_EQ(Assets::find<Material>("Materials/WaterDrop")->getFloat("_FlutterScale"), 5) << "the scene's own choice";
     EXPECT_EQ(sails->getFloat("_FlutterScale"), 2);
+}
+
+// Leaves draw their front faces only, which hides nothing as long as every plant is a closed solid facing out: a leaf
+// made as a single sheet would vanish from behind. The barrel's wood shows which way facing out turns.
+TEST_F(SceneryTest, EveryModelsFoliageIsClosedAndFacesOutSoItsBackFacesNeedNoDrawing) {
+    const Ptr<Model> barrel = Assets::find<Model>("Models/Props/barrel");
+    ASSERT_TRUE(barrel);
+    const std::vector<float> wood = closedPieceVolumes(barrel->nodes.at(barrel->roots.at(0)).mesh->data());
+    ASSERT_FALSE(wood.empty());
+    const float outward = wood.front() > 0 ? 1.0f : -1.0f;
+
+    int foliage = 0;
+    for (const Ptr<Model>& model : Assets::findAll<Model>("Models")) {
+        for (const ModelNode& node : model->nodes) {
+            const bool leaves = std::any_of(node.materials.begin(), node.materials.end(), [](const Ptr<Material>& m) {
+                return m && m->shader()->name() == "Tidewell/Vegetation";
+            });
+            if (!node.mesh || !leaves) {
+                continue;
+            }
+            ++foliage;
+            EXPECT_EQ(node.materials.front()->state.cull, CullMode::Back);
+            const std::vector<float> volumes = closedPieceVolumes(node.mesh->data());
+            EXPECT_FALSE(volumes.empty()) << model->name() << " " << node.name << " has an open edge";
+            for (const float volume : volumes) {
+                EXPECT_GT(volume * outward, 0) << model->name() << " " << node.name << " has a piece inside out";
+            }
+        }
+    }
+    EXPECT_GT(foliage, 20) << "the islands, the arenas and the trees all have leaves";
+}
+
+// The sea is opaque and the cameras stay above it, so what lies wholly under it would be shaded only to be painted
+// over. Faces that cross the water line stay: they make the shore, which the surf follows.
+TEST_F(SceneryTest, NoIslandOrArenaKeepsAFaceWhollyUnderItsSea) {
+    for (const auto& [folder, sea] : {std::pair("Models/Islands", 0.0f), {"Models/Arenas", -1.0f}}) {
+        const List<Ptr<Model>> models = Assets::findAll<Model>(folder);
+        EXPECT_GE(models.count(), 3) << folder;
+        for (const Ptr<Model>& model : models) {
+            int under = 0;
+            int across = 0;
+            for (const int root : model->roots) {
+                const ModelNode& node = model->nodes.at(root);
+                if (!node.mesh) {
+                    continue;
+                }
+                const MeshData& data = node.mesh->data();
+                for (std::size_t first = 0; first + 2 < data.indices.size(); first += 3) {
+                    int below = 0;
+                    for (std::size_t corner = 0; corner < 3; ++corner) {
+                        const Vec3 local = data.positions[data.indices[first + corner]] * node.scale;
+                        below += (node.rotation * local + node.position).y < sea ? 1 : 0;
+                    }
+                    under += below == 3 ? 1 : 0;
+                    across += below == 1 || below == 2 ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(under, 0) << model->name();
+            EXPECT_GT(across, 0) << model->name() << " still meets the sea";
+        }
+    }
 }
 
 } // namespace

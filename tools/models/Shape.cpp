@@ -2,6 +2,8 @@
 
 #include "base/Random.h"
 
+#include <algorithm>
+
 namespace tw::models {
 namespace {
 
@@ -109,6 +111,15 @@ Shape Shape::around(int count) const {
 
 Shape Shape::flipped() const {
     return withFaces(*this, [](Face& face) { std::swap(face.corners[1], face.corners[2]); });
+}
+
+Shape Shape::above(float height) const {
+    Shape kept = *this;
+    kept.faces.removeIf([&](const Face& face) {
+        return std::all_of(face.corners.begin(), face.corners.end(),
+                           [&](const Corner& corner) { return corner.position.y < height; });
+    });
+    return kept;
 }
 
 Shape Shape::facingOut() const {

@@ -60,6 +60,8 @@ public:
     /// `count` copies spread evenly round the vertical.
     Shape around(int count) const;
     Shape flipped() const;
+    /// Without the faces that lie wholly below `height`, where an opaque sea hides them from every camera above it.
+    Shape above(float height) const;
     /// Turns the faces of a closed solid outwards.
     Shape facingOut() const;
     Shape boundTo(int bone) const;

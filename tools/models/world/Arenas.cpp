@@ -106,7 +106,9 @@ Scenery graveyard() {
 } // namespace
 
 StringMap<Scenery> arenas() {
-    return {{"beach", beach()}, {"fort", courtyard()}, {"graveyard", graveyard()}};
+    return {{"beach", beach().above(kSeaLevel)},
+            {"fort", courtyard().above(kSeaLevel)},
+            {"graveyard", graveyard().above(kSeaLevel)}};
 }
 
 } // namespace tw::models

@@ -99,7 +99,8 @@ Scenery island(const IslandPlan& plan, const Climate& climate) {
                                {0, kMeadowHeight, climate.grass}},
                               12 + static_cast<int>(radius), plan.seed);
     const Scenery flat = Scenery{ground} + growth(plan, climate);
-    return plan.peak > 0 ? flat + peaks(plan, climate) : flat;
+    // Every map floats its islands on a sea at their foot.
+    return (plan.peak > 0 ? flat + peaks(plan, climate) : flat).above(0);
 }
 
 } // namespace tw::models

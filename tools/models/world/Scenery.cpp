@@ -15,6 +15,10 @@ Scenery Scenery::placed(Vec3 position, float yaw, float scale) const {
             cloth.placed(position, yaw, scale), glow.placed(position, yaw, scale)};
 }
 
+Scenery Scenery::above(float height) const {
+    return {solid.above(height), foliage.above(height), cloth.above(height), glow.above(height)};
+}
+
 ModelFile Scenery::model() const {
     ModelFile file;
     file.addPart("Solid", solid);

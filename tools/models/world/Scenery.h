@@ -14,6 +14,8 @@ struct Scenery {
     Scenery& operator+=(const Scenery& other);
     Scenery operator+(const Scenery& other) const { return Scenery(*this) += other; }
     Scenery placed(Vec3 position, float yaw = 0, float scale = 1) const;
+    /// What shows above a sea at `height`.
+    Scenery above(float height) const;
 
     Shape merged() const { return solid + foliage + cloth + cloth.flipped() + glow; }
     ModelFile model() const;

@@ -1,5 +1,6 @@
 // Leaves in the scene's wind. One minus the vertex alpha says how far a vertex bends.
-#pragma cull off
+// Every crown, bush and frond is a closed solid facing out, so its back faces always lie behind its front ones and
+// are not drawn.
 #pragma default _Color 1 1 1 1
 #pragma default _Wind 0.6 0 0.4 1
 #pragma default _FlutterFreqScale 1
