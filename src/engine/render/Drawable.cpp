@@ -16,6 +16,7 @@ namespace {
 constexpr float kOverlayDepth = 10000;
 /// How far below the horizon a line of sight may fall and still pass over the far edge of the world: about six degrees.
 constexpr float kBelowHorizonSlack = 0.1f;
+constexpr float kRoundingSlack = 1e-4f;
 
 std::vector<Drawable*>& listedDrawables() {
     static std::vector<Drawable*> drawables;
@@ -40,17 +41,31 @@ void guarded(Step step) {
 
 } // namespace
 
+Frustum::Frustum(const Mat4& toClip) {
+    for (int axis = 0; axis < 3; ++axis) {
+        planes[axis * 2] = toClip.row(3) + toClip.row(axis);
+        planes[axis * 2 + 1] = toClip.row(3) - toClip.row(axis);
+    }
+}
+
+bool Frustum::sees(const Bounds& box) const {
+    const Vec3 extents = box.extents();
+    return std::all_of(planes.begin(), planes.end(), [&](const Vec4& plane) {
+        const float reach =
+            std::abs(plane.x) * extents.x + std::abs(plane.y) * extents.y + std::abs(plane.z) * extents.z;
+        const float distance = Vec4::dot(plane, Vec4(box.center, 1));
+        // A box that a rounding error puts outside may still be drawn: the device rounds in its own way.
+        return distance + reach >= -kRoundingSlack * (std::abs(distance) + reach);
+    });
+}
+
 RenderView::RenderView(Camera* viewCamera, const Mat4& viewMatrix, const Mat4& projectionMatrix)
     : camera(viewCamera),
       worldToView(viewMatrix),
       projection(projectionMatrix),
       worldToClip(projectionMatrix * viewMatrix),
-      position(viewMatrix.inverse().translation()) {
-    for (int axis = 0; axis < 3; ++axis) {
-        frustum[axis * 2] = worldToClip.row(3) + worldToClip.row(axis);
-        frustum[axis * 2 + 1] = worldToClip.row(3) - worldToClip.row(axis);
-    }
-}
+      position(viewMatrix.inverse().translation()),
+      frustum(worldToClip) {}
 
 RenderView RenderView::overlay() {
     const Vec2 size = Screen::size();
@@ -62,12 +77,7 @@ bool RenderView::showsLayer(int layer) const {
 }
 
 bool RenderView::sees(const Bounds& worldBounds) const {
-    const Vec3 extents = worldBounds.extents();
-    return std::all_of(frustum.begin(), frustum.end(), [&](const Vec4& plane) {
-        const float reach =
-            std::abs(plane.x) * extents.x + std::abs(plane.y) * extents.y + std::abs(plane.z) * extents.z;
-        return Vec4::dot(plane, Vec4(worldBounds.center, 1)) + reach >= 0;
-    });
+    return frustum.sees(worldBounds);
 }
 
 bool RenderView::seesAboveHorizon() const {

@@ -13,6 +13,17 @@ class Drawable;
 struct Bounds;
 
 /// One look at the world: a camera's, or the overlay that follows all cameras.
+/// The six planes of what a matrix to clip space keeps, in the space that it maps from.
+struct Frustum {
+    Frustum() = default;
+    explicit Frustum(const Mat4& toClip);
+
+    /// False only when the box lies wholly outside one plane, where nothing of it can be drawn.
+    bool sees(const Bounds& box) const;
+
+    std::array<Vec4, 6> planes{};
+};
+
 struct RenderView {
     RenderView() = default;
     RenderView(Camera* viewCamera, const Mat4& viewMatrix, const Mat4& projectionMatrix);
@@ -32,7 +43,7 @@ struct RenderView {
     Mat4 projection;
     Mat4 worldToClip;
     Vec3 position;
-    std::array<Vec4, 6> frustum{};
+    Frustum frustum;
 };
 
 /// Opaque draws come first. Then the members decide in this order; depth sorts opaque draws front to back and

@@ -43,6 +43,7 @@ Mesh::~Mesh() = default;
 
 MeshData& Mesh::edit() {
     _bounds.reset();
+    _pieces.clear();
     _oneBonePerVertex.reset();
     _storage->markChanged();
     return _data;
@@ -70,6 +71,33 @@ const Bounds& Mesh::bounds() const {
         _bounds = Bounds::fromMinMax(low, high);
     }
     return *_bounds;
+}
+
+const std::vector<MeshPiece>& Mesh::pieces(int submesh) const {
+    const IndexRange whole = this->submesh(submesh);
+    _pieces.resize(std::max(_pieces.size(), static_cast<std::size_t>(submesh) + 1));
+    std::optional<std::vector<MeshPiece>>& pieces = _pieces[submesh];
+    if (!pieces) {
+        pieces.emplace();
+        constexpr int kPieceIndices = 3 * kPieceTriangles;
+        for (int first = whole.first; first < whole.first + whole.count; first += kPieceIndices) {
+            const int count = std::min(kPieceIndices, whole.first + whole.count - first);
+            std::optional<std::pair<Vec3, Vec3>> corners;
+            for (int index = first; index < first + count; ++index) {
+                // An index past the vertices is the draw's to report.
+                const std::uint32_t vertex = _data.indices.at(index);
+                if (vertex < _data.positions.size()) {
+                    const Vec3 position = _data.positions[vertex];
+                    corners = corners
+                                  ? std::pair(Vec3::min(corners->first, position), Vec3::max(corners->second, position))
+                                  : std::pair(position, position);
+                }
+            }
+            const Bounds box = corners ? Bounds::fromMinMax(corners->first, corners->second) : bounds();
+            pieces->push_back({{first, count}, box});
+        }
+    }
+    return *pieces;
 }
 
 bool Mesh::followsOneBonePerVertex() const {

@@ -22,6 +22,12 @@ struct IndexRange {
     int count = 0;
 };
 
+/// A run of a submesh's triangles that lie near each other in the mesh's order, and the box round them.
+struct MeshPiece {
+    IndexRange range;
+    Bounds bounds;
+};
+
 /// Offsets that a weight of 100 adds to every vertex. `normals` may be empty.
 struct BlendShape {
     std::string name;
@@ -56,6 +62,7 @@ struct MeshData {
 class Mesh : public Asset {
 public:
     static constexpr int kMaxBones = 64;
+    static constexpr int kPieceTriangles = 64;
 
     explicit Mesh(MeshData data = {});
     ~Mesh() override;
@@ -68,6 +75,9 @@ public:
     int submeshCount() const;
     IndexRange submesh(int index) const;
     const Bounds& bounds() const;
+    /// The submesh in runs of at most `kPieceTriangles` triangles, in order: what a view cannot see of a large mesh
+    /// need not be sent.
+    const std::vector<MeshPiece>& pieces(int submesh) const;
     /// Whether every vertex has bones and the weights after its first are all zero, as in rigid models: its skinning
     /// then reads one bone, which gives the very same positions as reading four.
     bool followsOneBonePerVertex() const;
@@ -81,6 +91,7 @@ public:
 private:
     MeshData _data;
     mutable std::optional<Bounds> _bounds;
+    mutable std::vector<std::optional<std::vector<MeshPiece>>> _pieces;
     mutable std::optional<bool> _oneBonePerVertex;
     std::unique_ptr<gl::MeshStorage> _storage;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 
 namespace tw {
@@ -82,9 +84,38 @@ void Renderer::draw(const RenderView& view, int part) {
     options.ignoreDepth = _hosted;
     if (const Mesh* mesh = prepare(view, objectToWorld, options)) {
         // Materials beyond the submeshes draw the last one again.
-        options.range = mesh->submesh(std::min(part, mesh->submeshCount() - 1));
-        Graphics::drawMesh(*mesh, *_materials[part], objectToWorld, options);
+        const int submesh = std::min(part, mesh->submeshCount() - 1);
+        const Material& material = *_materials[part];
+        if (options.bones.empty() && material.shader()->isRigid() && view.camera) {
+            drawSeenPieces(view, *mesh, submesh, material, objectToWorld, options);
+        } else {
+            options.range = mesh->submesh(submesh);
+            Graphics::drawMesh(*mesh, material, objectToWorld, options);
+        }
     }
+}
+
+void Renderer::drawSeenPieces(const RenderView& view, const Mesh& mesh, int submesh, const Material& material,
+                              const Mat4& objectToWorld, DrawOptions& options) {
+    const Frustum frustum(view.worldToClip * objectToWorld);
+    // Runs of seen pieces go together, so the triangles that are drawn keep their order.
+    std::optional<IndexRange> run;
+    const auto drawRun = [&] {
+        if (run) {
+            options.range = *std::exchange(run, std::nullopt);
+            Graphics::drawMesh(mesh, material, objectToWorld, options);
+        }
+    };
+    for (const MeshPiece& piece : mesh.pieces(submesh)) {
+        if (!frustum.sees(piece.bounds)) {
+            drawRun();
+        } else if (run) {
+            run->count += piece.range.count;
+        } else {
+            run = piece.range;
+        }
+    }
+    drawRun();
 }
 
 void Renderer::drawHosted(const RenderView& view) {

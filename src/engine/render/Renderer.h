@@ -60,6 +60,9 @@ protected:
     void whenDisabled() override { setListed(false); }
 
 private:
+    void drawSeenPieces(const RenderView& view, const Mesh& mesh, int submesh, const Material& material,
+                        const Mat4& objectToWorld, DrawOptions& options);
+
     struct Copy {
         Ptr<Material> copy;
         Ptr<Material> original;

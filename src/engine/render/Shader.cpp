@@ -91,6 +91,8 @@ void Shader::readPragma(const List<std::string>& words) {
         _defaults.setVector(words[2], value);
     } else if (directive == "passes") {
         _passCount = text::parseInt(words[2]);
+    } else if (directive == "rigid") {
+        _rigid = true;
     } else if (directive == "queue") {
         _state.queue = text::parseInt(words[2]);
     } else if (directive == "blend") {

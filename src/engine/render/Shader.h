@@ -31,6 +31,9 @@ public:
     int passCount() const { return _passCount; }
     const RenderState& state() const { return _state; }
     const PropertyBlock& defaults() const { return _defaults; }
+    /// Whether its vertex stage leaves every vertex where the mesh and the object's matrix put it ("#pragma rigid"),
+    /// so that the box of a run of triangles tells where they are drawn.
+    bool isRigid() const { return _rigid; }
     /// The keywords that select a variant: bit i of a variant stands for keyword i.
     const std::vector<ShaderProperty>& keywords() const { return _keywords; }
 
@@ -45,6 +48,7 @@ private:
     std::string _code;
     int _passCount = 1;
     RenderState _state;
+    bool _rigid = false;
     PropertyBlock _defaults;
     std::vector<ShaderProperty> _keywords;
     std::map<std::pair<int, std::uint32_t>, std::unique_ptr<gl::Program>> _programs;

@@ -205,6 +205,52 @@ children:
     EXPECT_GT(pixels::brightness(pixels::average(apart)), 0.03f);
 }
 
+TEST_F(RenderTest, ARigidShaderSendsOnlyTheRunsOfTrianglesInViewAndKeepsTheirOrder) {
+    // The same drawing twice, once declared rigid.
+    const std::string body = R"(#include "Common"
+#ifdef VERTEX
+varying vec4 v_Color;
+void main() { v_Color = a_Color; gl_Position = clipPosition(); }
+#else
+varying vec4 v_Color;
+void main() { o_Color = v_Color; }
+#endif)";
+    addContent({{"shaders/Plain.shader", body}, {"shaders/RigidPlain.shader", "#pragma rigid\n" + body}});
+    // Three runs of quads in a row: red ones in view, a far one, and green ones over the red at the very same depth,
+    // which win only while they are drawn after them.
+    MeshData data;
+    const auto addQuads = [&](Vec3 at, Color32 color) {
+        for (int quad = 0; quad < Mesh::kPieceTriangles / 2; ++quad) {
+            const auto first = static_cast<std::uint32_t>(data.positions.size());
+            const float x = at.x - 1 + 2.0f * static_cast<float>(quad) / Mesh::kPieceTriangles;
+            data.positions.insert(
+                data.positions.end(),
+                {{x, at.y - 1, at.z}, {x, at.y + 1, at.z}, {x + 0.25f, at.y + 1, at.z}, {x + 0.25f, at.y - 1, at.z}});
+            data.colors.insert(data.colors.end(), 4, color);
+            data.addQuadIndices(first, first + 1, first + 2, first + 3);
+        }
+    };
+    addQuads({}, Color::red().toBytes());
+    addQuads({60, 0, 0}, Color::blue().toBytes());
+    addQuads({}, Color::green().toBytes());
+    const int triangles = static_cast<int>(data.indices.size()) / 3;
+    const auto renderer = spawn("MeshRenderer: {material: {shader: Plain}}")->getComponent<MeshRenderer>();
+    renderer->setMesh(make<Mesh>(std::move(data)));
+
+    const Bitmap whole = screenshot();
+    EXPECT_EQ(Graphics::statistics().triangles, triangles);
+    renderer->setSharedMaterial(Material::create("RigidPlain"));
+    EXPECT_EQ(pixels::difference(screenshot(), whole), 0);
+    EXPECT_EQ(Graphics::statistics().triangles, triangles * 2 / 3);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+    EXPECT_TRUE(isNear(middle(), Color::green()));
+
+    renderer->transform()->setPosition({-60, 0, 0});
+    runFrames();
+    EXPECT_EQ(Graphics::statistics().triangles, triangles / 3) << "the middle run alone, moved into view";
+    EXPECT_TRUE(isNear(middle(), Color::blue()));
+}
+
 TEST_F(RenderTest, ARayThroughAPixelHitsWhatIsDrawnThere) {
     _camera->transform()->setPosition({1, 3, -6});
     _camera->transform()->lookAt({});

@@ -1,4 +1,5 @@
 // A soft round shadow on a quad that lies on the ground.
+#pragma rigid
 #pragma queue 2900
 #pragma blend Alpha
 #pragma cull off

@@ -1,4 +1,5 @@
 // Vertex colours that give their own light: lamps, embers, the well. Only the fog dims them.
+#pragma rigid
 #pragma default _Color 1 1 1 1
 #include "Common"
 #include "Skinning"

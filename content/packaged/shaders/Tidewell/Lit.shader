@@ -1,4 +1,5 @@
 // Vertex-coloured models in the sun: islands, ships, props.
+#pragma rigid
 #pragma default _Color 1 1 1 1
 #pragma default _Rim 0.08
 #include "Common"

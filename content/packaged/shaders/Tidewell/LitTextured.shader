@@ -1,4 +1,5 @@
 // A textured surface in the sun. Texels under half opacity are cut out.
+#pragma rigid
 #pragma default _Color 1 1 1 1
 #include "Common"
 #include "Skinning"

@@ -1,5 +1,6 @@
 // The sea, on a flat plane: a few texture reads and no lighting loop, since it fills most of every picture.
 // It is drawn after the land, so that what the land covers is never shaded.
+#pragma rigid
 #pragma queue 2400
 #pragma keywords OCEAN_REFLECTION OCEAN_SIMPLE
 #pragma default _DeepColor 0.03 0.47 0.62

@@ -1,4 +1,5 @@
 // Texture times vertex colour times `_Color`, untouched by light and fog.
+#pragma rigid
 #pragma default _Color 1 1 1 1
 #include "Common"
 #include "Skinning"
