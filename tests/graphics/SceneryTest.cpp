@@ -19,6 +19,7 @@
 
 #include <map>
 #include <numeric>
+#include <set>
 #include <tuple>
 
 namespace tw {
@@ -265,6 +266,34 @@ TEST_F(SceneryTest, EveryModelsFoliageIsClosedAndFacesOutSoItsBackFacesNeedNoDra
         }
     }
     EXPECT_GT(foliage, 20) << "the islands, the arenas and the trees all have leaves";
+}
+
+// The device shades a vertex once however many faces of a draw name it, so corners that agree in everything are one
+// vertex. Skinned and blended meshes keep a vertex for each corner.
+TEST_F(SceneryTest, EveryRigidModelSharesTheCornersWhereItsFacesMeet) {
+    int corners = 0;
+    int vertices = 0;
+    for (const Ptr<Model>& model : Assets::findAll<Model>("Models/Props")) {
+        for (const ModelNode& node : model->nodes) {
+            if (!node.mesh || !node.mesh->blendShapes.empty() || !node.mesh->data().boneWeights.empty()) {
+                continue;
+            }
+            const MeshData& data = node.mesh->data();
+            std::set<std::tuple<float, float, float, float, float, float, std::uint32_t>> distinct;
+            for (std::size_t vertex = 0; vertex < data.positions.size(); ++vertex) {
+                const Vec3 p = data.positions[vertex];
+                const Vec3 n = data.normals.at(vertex);
+                const Color32 c = data.colors.at(vertex);
+                const std::uint32_t colour = c.r | c.g << 8 | c.b << 16 | static_cast<std::uint32_t>(c.a) << 24;
+                distinct.insert({p.x, p.y, p.z, n.x, n.y, n.z, colour});
+            }
+            // Colours that differ only below what a byte holds stay apart, as the file has them.
+            EXPECT_GE(distinct.size(), data.positions.size() * 0.98) << model->name() << " " << node.name;
+            corners += static_cast<int>(data.indices.size());
+            vertices += static_cast<int>(data.positions.size());
+        }
+    }
+    EXPECT_LT(vertices, corners * 0.9) << "boxes, planks and walls meet in shared corners";
 }
 
 // The sea is opaque and the cameras stay above it, so what lies wholly under it would be shaded only to be painted

@@ -2,6 +2,9 @@
 
 #include <tiny_gltf.h>
 
+#include <array>
+#include <map>
+
 // glTF is right-handed and its colours are linear: x is mirrored and colours are decoded on the way out.
 
 namespace tw::models {
@@ -69,8 +72,9 @@ private:
 
         tinygltf::Accessor& accessor = _file.accessors.emplace_back();
         accessor.bufferView = static_cast<int>(_file.bufferViews.size()) - 1;
-        accessor.componentType =
-            std::is_same_v<T, float> ? TINYGLTF_COMPONENT_TYPE_FLOAT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+        accessor.componentType = std::is_same_v<T, float>           ? TINYGLTF_COMPONENT_TYPE_FLOAT
+                                 : std::is_same_v<T, std::uint32_t> ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT
+                                                                    : TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
         accessor.type = type;
         accessor.count = values.size() / tinygltf::GetNumComponentsInType(type);
         return static_cast<int>(_file.accessors.size()) - 1;
@@ -90,20 +94,36 @@ private:
         return index;
     }
 
-    void addSurface(tinygltf::Primitive& primitive, const Shape& shape) {
+    /// With `shared`, corners alike in everything the file says of them are one vertex, which the device then shades
+    /// once: the faces of a flat side meet in such corners.
+    void addSurface(tinygltf::Primitive& primitive, const Shape& shape, bool shared) {
         Numbers positions;
         Numbers normals;
         Numbers colors;
+        std::vector<std::uint32_t> indices;
+        std::map<std::array<float, 10>, std::uint32_t> known;
         forEachCorner(shape, [&](const Face& face, const Corner& corner) {
             const Color color = face.paint.color;
+            const Vec3 normal = face.normal();
+            const std::array<float, 10> vertex{corner.position.x, corner.position.y, corner.position.z, normal.x,
+                                               normal.y,          normal.z,          color.r,           color.g,
+                                               color.b,           corner.looseness};
+            const auto [found, added] = known.try_emplace(vertex, static_cast<std::uint32_t>(known.size()));
+            indices.push_back(found->second);
+            if (!added && shared) {
+                return;
+            }
             appendPoint(positions, corner.position);
-            appendPoint(normals, face.normal());
+            appendPoint(normals, normal);
             colors.insert(colors.end(),
                           {toLinear(color.r), toLinear(color.g), toLinear(color.b), 1 - corner.looseness});
         });
         primitive.attributes["POSITION"] = addBoundedAccessor(positions, TINYGLTF_TYPE_VEC3);
         primitive.attributes["NORMAL"] = addAccessor(normals, TINYGLTF_TYPE_VEC3);
         primitive.attributes["COLOR_0"] = addAccessor(colors, TINYGLTF_TYPE_VEC4);
+        if (shared) {
+            primitive.indices = addAccessor(indices, TINYGLTF_TYPE_SCALAR);
+        }
     }
 
     void addBonesAndPaintRegions(tinygltf::Primitive& primitive, const Shape& shape) {
@@ -148,7 +168,8 @@ private:
         tinygltf::Primitive& primitive = mesh.primitives.emplace_back();
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         primitive.material = materialNamed(node.material);
-        addSurface(primitive, node.shape);
+        // What a skin or a blend shape moves is written for each corner.
+        addSurface(primitive, node.shape, !node.skinned && node.blendShapes.empty());
         if (node.skinned) {
             addBonesAndPaintRegions(primitive, node.shape);
         }
