@@ -340,6 +340,11 @@ void blit(Texture* source, const Ptr<RenderTexture>& destination, const Material
     options.mainTexture = source;
     options.ignoreDepth = true;
     drawMesh(fullScreenQuad(), material, {}, options);
+    // A pass over the whole screen is the picture under the interface: flushed, it is rasterised while the interface
+    // is still being shaded on this thread, instead of after it.
+    if (!destination && isDrawing()) {
+        glFlush();
+    }
 }
 
 void blit(Texture* source, const Ptr<RenderTexture>& destination) {
