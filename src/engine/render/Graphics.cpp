@@ -84,9 +84,16 @@ void bindTarget() {
 /// Makes what was drawn readable.
 void finishTarget() {
     State& s = state();
-    if (std::exchange(s.targetBound, false) && s.target && hasDevice()) {
+    if (!std::exchange(s.targetBound, false) || !hasDevice()) {
+        return;
+    }
+    if (s.target) {
         glDisable(GL_SCISSOR_TEST);
         s.target->framebuffer().resolve(*s.target);
+    } else {
+        // What a camera drew on the screen goes to the rasteriser now: it is filled while the next camera, as a rule
+        // the interface's, is still being shaded on this thread, instead of after it.
+        glFlush();
     }
 }
 
@@ -340,11 +347,6 @@ void blit(Texture* source, const Ptr<RenderTexture>& destination, const Material
     options.mainTexture = source;
     options.ignoreDepth = true;
     drawMesh(fullScreenQuad(), material, {}, options);
-    // A pass over the whole screen is the picture under the interface: flushed, it is rasterised while the interface
-    // is still being shaded on this thread, instead of after it.
-    if (!destination && isDrawing()) {
-        glFlush();
-    }
 }
 
 void blit(Texture* source, const Ptr<RenderTexture>& destination) {
