@@ -15,6 +15,7 @@
 #include "game/graphics/effects/DofAutofocus.h"
 #include "game/graphics/effects/EnvironmentOverride.h"
 #include "game/graphics/effects/ImageEffectsSettings.h"
+#include "game/graphics/quality/GraphicsSettings.h"
 #include "game/graphics/quality/IQualityManager.h"
 #include "game/gui/core/IScreenManager.h"
 #include "graphics/SeaScene.h"
@@ -93,6 +94,28 @@ TEST_F(ImageEffectsTest, WithNoEffectOnTheMainCameraDrawsToTheScreenUntilOneCome
     runFrames(2);
     EXPECT_TRUE(_camera->enabled());
     EXPECT_FALSE(_camera->targetTexture);
+}
+
+/// The last pass reads the camera's picture texel for texel only while the two are as large: a smaller picture, as at a
+/// lower resolution, would come out in blocks of repeated pixels.
+TEST_F(ImageEffectsTest, APictureSmallerThanTheScreenIsStillScaledSmoothly) {
+    effects()->colorCorrection.enabled = true;
+    service<IQualityManager>()->settings()->CurrentSettings()->GeneralDownsample =
+        GraphicsSettings::GeneralDownsample::Downsample2x2;
+    effects()->Initialize();
+    const Bitmap picture = screenshot();
+    ASSERT_EQ(effects()->currentResolution(), Vec2(480, 270));
+    // Each texel doubled fills a pair of columns that starts at an even one: nearly all such pairs would match, where a
+    // smooth scaling leaves about three in four alike.
+    int pairs = 0;
+    int alike = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x + 1 < picture.width(); x += 2) {
+            ++pairs;
+            alike += picture.at(x, y) == picture.at(x + 1, y) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(alike, pairs * 0.85);
 }
 
 TEST_F(ImageEffectsTest, AutofocusBlursOnlyWhatLiesBehindTheDeepestHeroOnScreen) {

@@ -22,6 +22,8 @@ constexpr Rect kWholeTarget{0, 0, 1, 1};
 constexpr int kFramesBetweenPoolTrims = 120;
 /// A picture that takes longer is the driver's fault, and waiting longer would freeze the game.
 constexpr GLuint64 kLongestPictureNanoseconds = 2'000'000'000;
+/// Of a texture's depth-tested geometry, after which what is drawn so far goes to the rasteriser (see `handOver`).
+constexpr int kTrianglesBeforeHandOver = 2500;
 
 struct State {
     bool rasterizing = true;
@@ -32,6 +34,8 @@ struct State {
     Rect viewport = kWholeTarget;
     /// Targets are bound by their first draw, so that frames that are not rasterised touch no GL.
     bool targetBound = false;
+    /// Of the target bound, since it was bound; none once its first part went to the rasteriser.
+    std::optional<int> trianglesToHandOver;
     Ptr<Material> copyMaterial;
     /// What a warm-up draws into: one for them all, for each target costs the driver as much as a small program.
     Ptr<RenderTexture> warmUpTarget;
@@ -61,6 +65,7 @@ void bindTarget() {
     if (std::exchange(s.targetBound, true)) {
         return;
     }
+    s.trianglesToHandOver = 0;
     if (s.target) {
         s.target->framebuffer().bind(*s.target);
     } else {
@@ -79,9 +84,16 @@ void bindTarget() {
 /// Makes what was drawn readable.
 void finishTarget() {
     State& s = state();
-    if (std::exchange(s.targetBound, false) && s.target && hasDevice()) {
+    if (!std::exchange(s.targetBound, false) || !hasDevice()) {
+        return;
+    }
+    if (s.target) {
         glDisable(GL_SCISSOR_TEST);
         s.target->framebuffer().resolve(*s.target);
+    } else {
+        // What a camera drew on the screen goes to the rasteriser now: it is filled while the next camera, as a rule
+        // the interface's, is still being shaded on this thread, instead of after it.
+        glFlush();
     }
 }
 
@@ -130,6 +142,22 @@ std::uint32_t variantFor(const gl::DrawInputs& inputs) {
     return variant;
 }
 
+/// A software rasteriser starts on a picture only when it is flushed, and the vertices of a camera's picture are shaded
+/// on this thread first: a texture that later passes read is flushed once after its first large draws, so that its
+/// pixels are filled while the rest of its vertices are still being shaded. The picture is the same, and a later pass
+/// waits less for it. The screen is read only at the frame's end, after the interface, which gains nothing from it.
+void handOver(const gl::DrawInputs& inputs, IndexRange range) {
+    State& s = state();
+    if (!s.target || !s.trianglesToHandOver || !inputs.material.state.depthTest || inputs.options.ignoreDepth) {
+        return;
+    }
+    *s.trianglesToHandOver += range.count / 3;
+    if (*s.trianglesToHandOver >= kTrianglesBeforeHandOver) {
+        glFlush();
+        s.trianglesToHandOver.reset();
+    }
+}
+
 void submit(gl::Program* program, const Mesh& mesh, IndexRange range, const gl::DrawInputs& inputs) {
     if (!program) {
         return;
@@ -140,6 +168,7 @@ void submit(gl::Program* program, const Mesh& mesh, IndexRange range, const gl::
     mesh.storage().bind(mesh.data());
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
+    handOver(inputs, range);
 }
 
 const Mesh& fullScreenQuad() {

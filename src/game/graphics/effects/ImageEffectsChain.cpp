@@ -42,6 +42,25 @@ const InputSampler& inputSampler(int index) {
     return samplers[index];
 }
 
+/// While the main camera's picture is as large as the screen, each pixel of a pass to the screen falls on the centre
+/// of its own texel, where a smooth read gives that texel alone: the nearest read gives the same colours for a quarter
+/// of the texture reads. The downsample and the lens drops read between texels, so the smooth reads come back after.
+class ReadTexelForTexel {
+public:
+    explicit ReadTexelForTexel(RenderTexture& picture) : _picture(picture), _before(picture.filter) {
+        if (picture.size() == Screen::size()) {
+            picture.filter = TextureFilter::Nearest;
+        }
+    }
+    ~ReadTexelForTexel() { _picture.filter = _before; }
+    ReadTexelForTexel(const ReadTexelForTexel&) = delete;
+    ReadTexelForTexel& operator=(const ReadTexelForTexel&) = delete;
+
+private:
+    RenderTexture& _picture;
+    TextureFilter _before;
+};
+
 } // namespace
 
 void ImageEffects::runChain() {
@@ -240,6 +259,7 @@ Ptr<RenderTexture> ImageEffects::renderBloom(Ptr<RenderTexture> source) {
 void ImageEffects::renderFinal(const DofTextures& focus, const Ptr<RenderTexture>& glow) {
     // Colour correction alone also takes the grading pass: a plain copy would drop the correction the screen asks for.
     if (!focus.blurred && !glow && !colorCorrection.enabled && !_colorGrading.enabled && !_lut.enabled) {
+        const ReadTexelForTexel exact(*_mainCameraRT);
         Graphics::blit(_mainCameraRT.get(), nullptr);
         return;
     }
@@ -256,6 +276,7 @@ void ImageEffects::renderFinal(const DofTextures& focus, const Ptr<RenderTexture
         SetInputSampler(_dirtyLense, sampler++);
         pass = focus.blurred ? EffectPass::kFinalDofBloom : EffectPass::kFinalBloom;
     }
+    const ReadTexelForTexel exact(*_mainCameraRT);
     Graphics::blit(nullptr, nullptr, *_material, pass);
 }
 
