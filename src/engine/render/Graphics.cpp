@@ -1,6 +1,7 @@
 #include "engine/render/Graphics.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -13,6 +14,9 @@
 #include "engine/scene/Console.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+
+#include <algorithm>
+#include <array>
 
 namespace tw::Graphics {
 
@@ -36,6 +40,9 @@ struct State {
     bool targetBound = false;
     /// Of the target bound, since it was bound; none once its first part went to the rasteriser.
     std::optional<int> trianglesToHandOver;
+    /// Whether the device fills pixels on the processor's other threads, where handing a picture over early lets them
+    /// fill it while this thread still shades vertices. A tiling GPU would instead store and reload its tiles.
+    bool handsOverEarly = false;
     Ptr<Material> copyMaterial;
     /// What a warm-up draws into: one for them all, for each target costs the driver as much as a small program.
     Ptr<RenderTexture> warmUpTarget;
@@ -90,7 +97,7 @@ void finishTarget() {
     if (s.target) {
         glDisable(GL_SCISSOR_TEST);
         s.target->framebuffer().resolve(*s.target);
-    } else {
+    } else if (s.handsOverEarly) {
         // What a camera drew on the screen goes to the rasteriser now: it is filled while the next camera, as a rule
         // the interface's, is still being shaded on this thread, instead of after it.
         glFlush();
@@ -148,7 +155,8 @@ std::uint32_t variantFor(const gl::DrawInputs& inputs) {
 /// waits less for it. The screen is read only at the frame's end, after the interface, which gains nothing from it.
 void handOver(const gl::DrawInputs& inputs, IndexRange range) {
     State& s = state();
-    if (!s.target || !s.trianglesToHandOver || !inputs.material.state.depthTest || inputs.options.ignoreDepth) {
+    if (!s.handsOverEarly || !s.target || !s.trianglesToHandOver || !inputs.material.state.depthTest ||
+        inputs.options.ignoreDepth) {
         return;
     }
     *s.trianglesToHandOver += range.count / 3;
@@ -224,6 +232,7 @@ void attachDevice() {
     gl::setDeviceAttached(true);
     gl::setDefaultAttributes();
     glDisable(GL_DITHER);
+    state().handsOverEarly = rasterizesOnProcessor();
 }
 
 void detachDevice() {
@@ -240,6 +249,12 @@ bool hasDevice() {
 
 std::string deviceName() {
     return hasDevice() ? reinterpret_cast<const char*>(glGetString(GL_RENDERER)) : "";
+}
+
+bool rasterizesOnProcessor() {
+    const std::string name = text::toLower(deviceName());
+    return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swiftshader", "software"},
+                               [&](const char* software) { return text::contains(name, software); });
 }
 
 void setRasterizing(bool rasterizing) {

@@ -51,6 +51,8 @@ void detachDevice();
 bool hasDevice();
 /// The driver's name for the graphics device; empty without one.
 std::string deviceName();
+/// Whether the device is a rasteriser that runs on the processor: none of its work is a GPU's.
+bool rasterizesOnProcessor();
 
 /// Off for frames that nobody looks at: cameras and their hooks still run.
 void setRasterizing(bool rasterizing);

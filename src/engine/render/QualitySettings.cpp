@@ -42,11 +42,8 @@ float rateDevice() {
     if (!Graphics::hasDevice()) {
         return 0;
     }
-    const std::string name = text::toLower(Graphics::deviceName());
-    for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "software"}) {
-        if (text::contains(name, software)) {
-            return kSoftwareScore;
-        }
+    if (Graphics::rasterizesOnProcessor()) {
+        return kSoftwareScore;
     }
     // GL ES tells nothing of a device's speed; the number of cores at least tells its class.
     return kHardwareScore + kScorePerCore * static_cast<float>(std::thread::hardware_concurrency());
