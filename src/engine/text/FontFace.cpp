@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr float kSubpixels = 64;
 constexpr int kChannels = 4;
+/// Past this many shapes a face starts afresh; a screen of text needs a few hundred.
+constexpr std::size_t kKeptShapes = 2048;
 /// Light text on a dark panel looks thin when coverage is blended as it stands; this thickens the edges a little.
 constexpr float kCoverageGamma = 0.85f;
 
@@ -54,10 +57,13 @@ std::uint8_t correctedCoverage(std::uint8_t coverage) {
 GlyphBitmap fromCoverage(const FT_BitmapGlyphRec& glyph) {
     const FT_Bitmap& source = glyph.bitmap;
     GlyphBitmap result{int(source.width), int(source.rows), glyph.left, glyph.top, {}};
-    result.rgba.reserve(std::size_t(result.width) * result.height * kChannels);
+    result.rgba.resize(std::size_t(result.width) * result.height * kChannels);
+    std::uint8_t* target = result.rgba.data();
     for (int y = 0; y < result.height; ++y) {
+        const std::uint8_t* row = source.buffer + std::ptrdiff_t(y) * source.pitch;
         for (int x = 0; x < result.width; ++x) {
-            result.rgba.insert(result.rgba.end(), kChannels, correctedCoverage(source.buffer[y * source.pitch + x]));
+            std::fill_n(target, kChannels, correctedCoverage(row[x]));
+            target += kChannels;
         }
     }
     return result;
@@ -99,16 +105,6 @@ GlyphBitmap fromPicture(const FT_GlyphSlotRec& slot, float scale) {
     return result;
 }
 
-void grow(FT_Glyph& glyph, float pixels) {
-    FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(library(), &stroker) != 0) {
-        return;
-    }
-    FT_Stroker_Set(stroker, toFixed(pixels), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
-    FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
-    FT_Stroker_Done(stroker);
-}
-
 /// Spaces and the marks that steer a text are drawn as nothing in every face.
 bool isDrawnAsNothing(char32_t character) {
     switch (u_charType(UChar32(character))) {
@@ -126,10 +122,83 @@ bool isDrawnAsNothing(char32_t character) {
 } // namespace
 
 struct FontFace::Impl {
+    /// A glyph's shape at a size, hinted and, when `outline` is above 0, grown by that much.
+    struct ShapeKey {
+        std::uint32_t glyph = 0;
+        float size = 0;
+        float outline = 0;
+
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeKeyHash {
+        std::size_t operator()(const ShapeKey& key) const {
+            constexpr std::size_t kMultiplier = 1000003;
+            return (std::size_t(key.glyph) * kMultiplier + std::bit_cast<std::uint32_t>(key.size)) * kMultiplier +
+                   std::bit_cast<std::uint32_t>(key.outline);
+        }
+    };
+
     FT_Face face = nullptr;
     std::array<std::uint32_t, 10> liningDigits{};
     std::unordered_map<std::uint32_t, float> advances;
     std::unordered_map<std::uint32_t, bool> inked;
+    /// A text shown for the first time asks for the fill and the outline of each glyph at up to four pen phases. The
+    /// shapes differ only in where the pen stands, so each is hinted and stroked once, and the stroker costs far more
+    /// than the rasteriser. None when the face could not give the glyph.
+    std::unordered_map<ShapeKey, FT_Glyph, ShapeKeyHash> shapes;
+    FT_Stroker stroker = nullptr;
+
+    ~Impl() {
+        forgetShapes();
+        if (stroker) {
+            FT_Stroker_Done(stroker);
+        }
+    }
+
+    void forgetShapes() {
+        for (const auto& [key, shape] : shapes) {
+            FT_Done_Glyph(shape);
+        }
+        shapes.clear();
+    }
+
+    FT_Glyph shapeOf(const ShapeKey& key) {
+        if (const auto found = shapes.find(key); found != shapes.end()) {
+            return found->second;
+        }
+        if (shapes.size() >= kKeptShapes) {
+            forgetShapes();
+        }
+        const FT_Glyph shape = key.outline > 0 ? grownShape(key) : hintedShape(key.glyph, key.size);
+        shapes.emplace(key, shape);
+        return shape;
+    }
+
+    // Light hinting sharpens the horizontal strokes and leaves widths alone.
+    FT_Glyph hintedShape(std::uint32_t glyph, float size) const {
+        FT_Glyph shape = nullptr;
+        if (FT_Set_Char_Size(face, 0, toFixed(size), 0, 0) != 0 ||
+            FT_Load_Glyph(face, glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
+            FT_Get_Glyph(face->glyph, &shape) != 0) {
+            return nullptr;
+        }
+        return shape;
+    }
+
+    FT_Glyph grownShape(const ShapeKey& key) {
+        const FT_Glyph hinted = shapeOf({key.glyph, key.size, 0});
+        FT_Glyph shape = nullptr;
+        if (!hinted || FT_Glyph_Copy(hinted, &shape) != 0) {
+            return nullptr;
+        }
+        if (!stroker && FT_Stroker_New(library(), &stroker) != 0) {
+            stroker = nullptr;
+            return shape;
+        }
+        FT_Stroker_Set(stroker, toFixed(key.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+        FT_Glyph_StrokeBorder(&shape, stroker, false, true);
+        return shape;
+    }
 
     /// Some faces map whole blocks (ideographs, in a Korean face) to glyphs without a single stroke. Such a glyph is no
     /// glyph of the character: asked for it, the face answers none, so that the next face draws it.
@@ -219,22 +288,20 @@ GlyphBitmap FontFace::rasterize(const GlyphRequest& request) const {
         const bool loaded = FT_Load_Glyph(face, request.glyph, FT_LOAD_COLOR) == 0;
         return loaded ? fromPicture(*face->glyph, request.size / _impl->pictureSize()) : GlyphBitmap{};
     }
-    // Light hinting sharpens the horizontal strokes and leaves widths alone.
-    FT_Glyph glyph = nullptr;
-    if (FT_Set_Char_Size(face, 0, toFixed(request.size), 0, 0) != 0 ||
-        FT_Load_Glyph(face, request.glyph, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) != 0 ||
-        FT_Get_Glyph(face->glyph, &glyph) != 0) {
+    const FT_Glyph shape = _impl->shapeOf({request.glyph, request.size, request.outline > 0 ? request.outline : 0});
+    if (!shape) {
         return {};
     }
-    if (request.outline > 0) {
-        grow(glyph, request.outline);
-    }
+    // Without taking the shape, the rasteriser moves it to the pen and back, by whole 64ths, so it is kept as it was.
     FT_Vector origin{toFixed(request.phase), 0};
+    FT_Glyph image = shape;
     GlyphBitmap result;
-    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, &origin, true) == 0) {
-        result = fromCoverage(*reinterpret_cast<FT_BitmapGlyph>(glyph));
+    if (FT_Glyph_To_Bitmap(&image, FT_RENDER_MODE_NORMAL, &origin, false) == 0) {
+        result = fromCoverage(*reinterpret_cast<FT_BitmapGlyph>(image));
     }
-    FT_Done_Glyph(glyph);
+    if (image != shape) {
+        FT_Done_Glyph(image);
+    }
     return result;
 }
 

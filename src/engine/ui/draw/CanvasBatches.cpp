@@ -78,9 +78,15 @@ void CanvasBatches::addRun(std::span<const UiQuad> quads, const Ptr<Material>& m
 
     const bool premultiply = material->state.blend == BlendMode::Premultiplied;
     MeshData& data = _mesh->edit();
+    // A run is mostly of one colour, as a text's glyphs are, so each colour is turned into bytes once.
+    Color last = quads.front().color;
+    Color32 color = (premultiply ? premultiplied(last) : last).toBytes();
     for (const UiQuad& quad : quads) {
         batch.firstVertices.push_back(std::uint32_t(data.positions.size()));
-        const Color32 color = (premultiply ? premultiplied(quad.color) : quad.color).toBytes();
+        if (!(quad.color == last)) {
+            last = quad.color;
+            color = (premultiply ? premultiplied(last) : last).toBytes();
+        }
         for (const UiVertex& corner : quad.corners) {
             data.positions.push_back(corner.position);
             data.uvs.push_back(corner.uv);

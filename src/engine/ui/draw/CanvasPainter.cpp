@@ -222,7 +222,8 @@ bool CanvasPainter::refreshMesh(Graphic& graphic, const RasterScale& wanted) {
     return scale.pixelsPerUnit == wanted.pixelsPerUnit;
 }
 
-Vec2 CanvasPainter::snapped(Vec2 position) const {
+// Inline: every corner of the interface passes through here on every repaint.
+inline Vec2 CanvasPainter::snapped(Vec2 position) const {
     const Vec2 pixel = (position - _screenCorner) * _pixelsPerUnit + Vec2::one() * (1 - kRoundUpFrom);
     return _screenCorner + Vec2(std::floor(pixel.x), std::floor(pixel.y)) / _pixelsPerUnit;
 }

@@ -16,6 +16,9 @@ constexpr int kLargestPacked = 512;
 constexpr int kShelfStep = 8;
 constexpr std::int64_t kTexelBudget = std::int64_t(6) * kPageSize * kPageSize;
 constexpr int kWhiteSize = 2;
+/// The clear margin round a glyph, and the gutter round that, which repeats the margin and so is clear too.
+constexpr int kGlyphMargin = 1;
+constexpr int kGutter = 1;
 
 /// Repeats the edge pixels all round, so that filtering never reaches a neighbour.
 Bitmap withGutter(const Bitmap& source) {
@@ -31,11 +34,12 @@ Bitmap withGutter(const Bitmap& source) {
 }
 
 /// Bottom row first, and with a clear margin, which gives scaled and turned text its soft edge.
-Bitmap toBitmap(const GlyphBitmap& glyph) {
-    Bitmap result(glyph.width + 2, glyph.height + 2);
+Bitmap toBitmap(const GlyphBitmap& glyph, int border) {
+    Bitmap result(glyph.width + 2 * border, glyph.height + 2 * border);
     const std::size_t rowBytes = std::size_t(glyph.width) * sizeof(Color32);
     for (int row = 0; row < glyph.height; ++row) {
-        std::memcpy(static_cast<void*>(&result.at(1, glyph.height - row)), &glyph.rgba[row * rowBytes], rowBytes);
+        std::memcpy(static_cast<void*>(&result.at(border, glyph.height - 1 - row + border)),
+                    &glyph.rgba[row * rowBytes], rowBytes);
     }
     return result;
 }
@@ -74,7 +78,10 @@ const AtlasGlyph& UiAtlas::glyph(const FontFace& face, const GlyphRequest& reque
         if (!glyph.rgba.empty()) {
             const Rect pixels(float(glyph.left - 1), float(glyph.top - glyph.height - 1), float(glyph.width + 2),
                               float(glyph.height + 2));
-            entry->second = {add(toBitmap(glyph)), pixels};
+            // The glyph goes on its page with its margin and gutter in one copy.
+            const bool packs = std::max(glyph.width, glyph.height) + 2 * kGlyphMargin <= kLargestPacked;
+            entry->second = {packs ? pack(toBitmap(glyph, kGlyphMargin + kGutter)) : add(toBitmap(glyph, kGlyphMargin)),
+                             pixels};
         }
     }
     return entry->second;
@@ -100,11 +107,16 @@ UiAtlas::Shelf* UiAtlas::findShelf(Page& page, int width, int height) {
 }
 
 TextureRegion UiAtlas::add(Bitmap bitmap) {
-    _texels += std::int64_t(bitmap.width()) * bitmap.height();
     if (std::max(bitmap.width(), bitmap.height()) > kLargestPacked) {
+        _texels += std::int64_t(bitmap.width()) * bitmap.height();
         return {make<Texture>(std::move(bitmap))};
     }
-    const Bitmap patch = withGutter(bitmap);
+    return pack(withGutter(bitmap));
+}
+
+TextureRegion UiAtlas::pack(const Bitmap& patch) {
+    const Vec2 size(float(patch.width() - 2 * kGutter), float(patch.height() - 2 * kGutter));
+    _texels += std::int64_t(size.x) * std::int64_t(size.y);
     for (std::size_t index = 0;; ++index) {
         if (index == _pages.size()) {
             _pages.push_back({make<Texture>(Bitmap(kPageSize, kPageSize)), {}});
@@ -112,8 +124,7 @@ TextureRegion UiAtlas::add(Bitmap bitmap) {
         Page& page = _pages[index];
         if (Shelf* shelf = findShelf(page, patch.width(), patch.height())) {
             page.texture->paste(patch, shelf->used, shelf->y);
-            const Vec2 corner(float(shelf->used + 1), float(shelf->y + 1));
-            const Vec2 size(float(bitmap.width()), float(bitmap.height()));
+            const Vec2 corner(float(shelf->used + kGutter), float(shelf->y + kGutter));
             shelf->used += patch.width();
             return {page.texture, Rect(corner / kPageSize, size / kPageSize)};
         }

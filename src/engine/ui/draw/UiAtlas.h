@@ -61,6 +61,8 @@ private:
     };
 
     TextureRegion add(Bitmap bitmap);
+    /// A picture that already has its gutter, one pixel wide.
+    TextureRegion pack(const Bitmap& patch);
     static Shelf* findShelf(Page& page, int width, int height);
 
     std::vector<Page> _pages;
