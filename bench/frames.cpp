@@ -35,7 +35,7 @@ constexpr int kDrawnFrames = 40;
 constexpr int kWarmingFrames = 2;
 constexpr int kFillLayers = 4;
 
-/// Of this thread alone: the stand-in and the rasteriser have their own.
+/// Of this thread alone: the rasteriser has threads of its own, and the stand-in answers before a frame is timed.
 double threadMilliseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -132,6 +132,9 @@ private:
         List<double> processor;
         for (int frame = 0; frame < kTimedFrames; ++frame) {
             play(frame);
+            // The stand-in answers what the last frame sent on this thread, before the frame: that is the server's
+            // work, and it comes first so that the frame's own is timed alone.
+            waitForNetwork();
             const double start = threadMilliseconds();
             runFrames();
             // What a drawn frame would add; a search of the scenes for the canvases would be the bench's own work.
