@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tw {
@@ -10,41 +11,31 @@ namespace {
 
 constexpr const char* kFonts = "/usr/share/fonts/truetype/";
 
-struct Asked {
-    char32_t character;
-    float size;
-    float phase;
-    float outline;
-};
-
 // A face keeps each glyph's hinted and grown shape for the pen phases that follow: whatever it was asked before, a
-// picture must be the one that a face asked for it alone draws.
+// picture must be the one that a face asked for it alone draws. Each glyph and size is asked with an outline first,
+// then without and with a wider one, at several phases; neighbouring sizes follow, and the whole round comes twice.
 TEST(FontFaceShapes, APictureIsTheSameWhateverTheFaceDrewBefore) {
-    const std::vector<Asked> asked = {// The outline first, then the fill and other phases of the same glyph and size.
-                                      {U'g', 22.5f, 0.25f, 1.5f},
-                                      {U'g', 22.5f, 0.25f, 0},
-                                      {U'g', 22.5f, 0.75f, 1.5f},
-                                      {U'g', 22.5f, 0, 0},
-                                      // The same glyph at a neighbouring size and at a wider outline.
-                                      {U'g', 19.75f, 0.25f, 1.5f},
-                                      {U'g', 22.5f, 0.5f, 3},
-                                      {U'g', 19.75f, 0.5f, 0},
-                                      // Curves and a counter, large and small.
-                                      {U'Q', 57.3f, 0.5f, 3},
-                                      {U'Q', 12, 0.75f, 1.5f},
-                                      {U'&', 34, 0.25f, 0},
-                                      {U'&', 34, 0.25f, 1.5f},
-                                      // Once more, after the others.
-                                      {U'g', 22.5f, 0.75f, 1.5f},
-                                      {U'g', 22.5f, 0.25f, 0}};
+    // Each request with the character whose glyph it asks for, which differs between the faces.
+    std::vector<std::pair<char32_t, GlyphRequest>> asked;
+    for (int round = 0; round < 2; ++round) {
+        // Descender, curves with a counter, and crossing strokes.
+        for (const char32_t character : {U'g', U'Q', U'&'}) {
+            for (const float size : {22.5f, 19.75f, 57.3f, 12.0f}) {
+                for (const float outline : {1.5f, 0.0f, 3.0f}) {
+                    for (const float phase : {0.25f, 0.75f, 0.0f}) {
+                        asked.emplace_back(character, GlyphRequest{0, size, phase, outline});
+                    }
+                }
+            }
+        }
+    }
     for (const char* file : {"open-sans/OpenSans-Semibold.ttf", "vollkorn/Vollkorn-Bold.ttf"}) {
         const std::string path = std::string(kFonts) + file;
         const FontFace shared(path);
-        for (const Asked& one : asked) {
-            SCOPED_TRACE(::testing::Message() << file << " " << char(one.character) << " " << one.size << " "
-                                              << one.phase << " " << one.outline);
-            const std::uint32_t glyph = shared.glyphOf(one.character);
-            const GlyphRequest request{glyph, one.size, one.phase, one.outline};
+        for (auto [character, request] : asked) {
+            request.glyph = shared.glyphOf(character);
+            SCOPED_TRACE(::testing::Message() << file << " " << char(character) << " " << request.size << " "
+                                              << request.phase << " " << request.outline);
             const GlyphBitmap drawn = shared.rasterize(request);
             const GlyphBitmap alone = FontFace(path).rasterize(request);
             ASSERT_GT(drawn.width, 0);
