@@ -17,6 +17,13 @@ constexpr float kOverlayDepth = 10000;
 /// How far below the horizon a line of sight may fall and still pass over the far edge of the world: about six degrees.
 constexpr float kBelowHorizonSlack = 0.1f;
 constexpr float kRoundingSlack = 1e-4f;
+/// Of the angle at which a view meets a plane, in radians: a triangle seen more nearly edge-on than this may come out
+/// either way round once the device has rounded its corners to its grid.
+constexpr float kEdgeOnSlack = 1e-4f;
+
+float determinant(Vec3 a, Vec3 b, Vec3 c) {
+    return Vec3::dot(a, Vec3::cross(b, c));
+}
 
 std::vector<Drawable*>& listedDrawables() {
     static std::vector<Drawable*> drawables;
@@ -46,6 +53,26 @@ Frustum::Frustum(const Mat4& toClip) {
         planes[axis * 2] = toClip.row(3) + toClip.row(axis);
         planes[axis * 2 + 1] = toClip.row(3) - toClip.row(axis);
     }
+    // The point that x, y and w of clip space all map to zero, from the minors of those three rows. Its dot product
+    // with a plane then equals the determinant of the triangle's corners in x, y and w, which is the sign of its area
+    // on the screen.
+    const Vec4 x = toClip.row(0);
+    const Vec4 y = toClip.row(1);
+    const Vec4 w = toClip.row(3);
+    const auto without = [](Vec4 v, int column) {
+        const std::array<float, 4> all{v.x, v.y, v.z, v.w};
+        std::array<float, 3> rest{};
+        for (int i = 0, j = 0; i < 4; ++i) {
+            if (i != column) {
+                rest[j++] = all[i];
+            }
+        }
+        return Vec3(rest[0], rest[1], rest[2]);
+    };
+    const auto minor = [&](int column) {
+        return determinant(without(x, column), without(y, column), without(w, column));
+    };
+    viewpoint = {minor(0), -minor(1), minor(2), -minor(3)};
 }
 
 bool Frustum::sees(const Bounds& box) const {
@@ -57,6 +84,18 @@ bool Frustum::sees(const Bounds& box) const {
         // A box that a rounding error puts outside may still be drawn: the device rounds in its own way.
         return distance + reach >= -kRoundingSlack * (std::abs(distance) + reach);
     });
+}
+
+float Frustum::winding(const Vec4& plane) const {
+    return Vec3::dot(plane.xyz(), viewpoint.xyz()) - plane.w * viewpoint.w;
+}
+
+float Frustum::windingMargin(const Bounds& box) const {
+    // The angle is the viewer's distance from the plane over its distance from the triangle, which is at most that
+    // from the box's centre and half its diagonal; both scaled, as `winding` is, by the viewpoint's w. A parallel view
+    // has only the direction, and the angle is its dot product with the normal.
+    const Vec3 toViewer = viewpoint.xyz() - box.center * viewpoint.w;
+    return kEdgeOnSlack * (toViewer.length() + std::abs(viewpoint.w) * box.extents().length());
 }
 
 RenderView::RenderView(Camera* viewCamera, const Mat4& viewMatrix, const Mat4& projectionMatrix)

@@ -20,8 +20,17 @@ struct Frustum {
 
     /// False only when the box lies wholly outside one plane, where nothing of it can be drawn.
     bool sees(const Bounds& box) const;
+    /// Which way a triangle of the plane turns on the screen: positive when its corners run anticlockwise, negative
+    /// when they run clockwise. The plane is the unit normal that the cross product of the triangle's edges gives in
+    /// the order of its corners, and that normal's dot product with a corner.
+    float winding(const Vec4& plane) const;
+    /// What `winding` must exceed, on either side, to be sure of a triangle in the box.
+    float windingMargin(const Bounds& box) const;
 
     std::array<Vec4, 6> planes{};
+    /// The viewer, as a point of the space mapped from: at infinity (w = 0) when the projection is parallel. Its sign
+    /// is that of the screen.
+    Vec4 viewpoint;
 };
 
 struct RenderView {

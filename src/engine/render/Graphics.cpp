@@ -173,7 +173,11 @@ void submit(gl::Program* program, const Mesh& mesh, IndexRange range, const gl::
     bindTarget();
     applyState(inputs);
     program->use(inputs);
-    mesh.storage().bind(mesh.data());
+    if (inputs.options.indices.empty()) {
+        mesh.storage().bind(mesh.data());
+    } else {
+        mesh.storage().bind(mesh.data(), inputs.options.indices);
+    }
     glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
     handOver(inputs, range);
@@ -334,12 +338,17 @@ const RenderView& view() {
     return state().view;
 }
 
+bool invertsCulling() {
+    return state().invertCulling;
+}
+
 void setInvertCulling(bool invert) {
     state().invertCulling = invert;
 }
 
 void drawMesh(const Mesh& mesh, const Material& material, const Mat4& objectToWorld, const DrawOptions& options) {
-    const auto indexCount = static_cast<int>(mesh.data().indices.size());
+    const auto indexCount =
+        static_cast<int>(options.indices.empty() ? mesh.data().indices.size() : options.indices.size());
     const IndexRange range = options.range.value_or(IndexRange{0, indexCount});
     if (range.first < 0 || range.count < 0 || range.count > indexCount - range.first) {
         throw Error("A draw runs past the indices of its mesh");

@@ -23,6 +23,8 @@ struct RenderView;
 struct DrawOptions {
     /// All indices when absent.
     std::optional<IndexRange> range;
+    /// In place of the mesh's own indices, unless empty; they must be some of its own, and `range` counts in them.
+    std::span<const std::uint32_t> indices;
     int pass = 0;
     /// Takes the place of the material's "_MainTex".
     Texture* mainTexture = nullptr;
@@ -89,6 +91,8 @@ void setView(const RenderView& view);
 const RenderView& view();
 /// For drawing in a mirror, where front faces run the other way round.
 void setInvertCulling(bool invert);
+/// Whether front faces run the other way round, as `setInvertCulling` left it.
+bool invertsCulling();
 
 void drawMesh(const Mesh& mesh, const Material& material, const Mat4& objectToWorld, const DrawOptions& options = {});
 /// A full-screen pass with `source` (may be null) as "_MainTex". The destination stays the active target.

@@ -3,6 +3,7 @@
 #include "engine/render/gl/MeshStorage.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tw {
 
@@ -78,26 +79,55 @@ const std::vector<MeshPiece>& Mesh::pieces(int submesh) const {
     _pieces.resize(std::max(_pieces.size(), static_cast<std::size_t>(submesh) + 1));
     std::optional<std::vector<MeshPiece>>& pieces = _pieces[submesh];
     if (!pieces) {
-        pieces.emplace();
-        constexpr int kPieceIndices = 3 * kPieceTriangles;
-        for (int first = whole.first; first < whole.first + whole.count; first += kPieceIndices) {
-            const int count = std::min(kPieceIndices, whole.first + whole.count - first);
-            std::optional<std::pair<Vec3, Vec3>> corners;
-            for (int index = first; index < first + count; ++index) {
-                // An index past the vertices is the draw's to report.
-                const std::uint32_t vertex = _data.indices.at(index);
-                if (vertex < _data.positions.size()) {
-                    const Vec3 position = _data.positions[vertex];
-                    corners = corners
-                                  ? std::pair(Vec3::min(corners->first, position), Vec3::max(corners->second, position))
-                                  : std::pair(position, position);
-                }
-            }
-            const Bounds box = corners ? Bounds::fromMinMax(corners->first, corners->second) : bounds();
-            pieces->push_back({{first, count}, box});
-        }
+        pieces = cutIntoPieces(whole);
     }
     return *pieces;
+}
+
+std::vector<MeshPiece> Mesh::cutIntoPieces(IndexRange whole) const {
+    std::vector<MeshPiece> pieces;
+    for (int first = whole.first; first < whole.first + whole.count; first += 3 * kPieceTriangles) {
+        MeshPiece& piece = pieces.emplace_back();
+        piece.range = {first, std::min(3 * kPieceTriangles, whole.first + whole.count - first)};
+        piece.bounds = boundsOf(piece.range);
+        // Indices short of a whole triangle draw nothing, but they stay in the draw.
+        for (int corner = first; corner + 2 < first + piece.range.count; corner += 3) {
+            piece.planes.push_back(planeOf(corner).value_or(Vec4()));
+        }
+    }
+    return pieces;
+}
+
+std::optional<Vec4> Mesh::planeOf(int firstIndex) const {
+    std::array<Vec3, 3> corners;
+    for (int corner = 0; corner < 3; ++corner) {
+        // An index past the vertices is the draw's to report.
+        const std::uint32_t vertex = _data.indices.at(firstIndex + corner);
+        if (vertex >= _data.positions.size()) {
+            return std::nullopt;
+        }
+        corners[corner] = _data.positions[vertex];
+    }
+    const Vec3 area = Vec3::cross(corners[1] - corners[0], corners[2] - corners[0]);
+    const float length = area.length();
+    if (!(length > 0)) {
+        return std::nullopt;
+    }
+    const Vec3 normal = area / length;
+    return Vec4(normal, Vec3::dot(normal, corners[0]));
+}
+
+Bounds Mesh::boundsOf(IndexRange range) const {
+    std::optional<std::pair<Vec3, Vec3>> corners;
+    for (int index = range.first; index < range.first + range.count; ++index) {
+        const std::uint32_t vertex = _data.indices.at(index);
+        if (vertex < _data.positions.size()) {
+            const Vec3 position = _data.positions[vertex];
+            corners = corners ? std::pair(Vec3::min(corners->first, position), Vec3::max(corners->second, position))
+                              : std::pair(position, position);
+        }
+    }
+    return corners ? Bounds::fromMinMax(corners->first, corners->second) : bounds();
 }
 
 bool Mesh::followsOneBonePerVertex() const {

@@ -22,10 +22,12 @@ struct IndexRange {
     int count = 0;
 };
 
-/// A run of a submesh's triangles that lie near each other in the mesh's order, and the box round them.
+/// A run of a submesh's triangles that lie near each other in the mesh's order, the box round them, and the plane of
+/// each triangle (see `Frustum::winding`), by which a view that sees them all from behind need not send them.
 struct MeshPiece {
     IndexRange range;
     Bounds bounds;
+    std::vector<Vec4> planes;
 };
 
 /// Offsets that a weight of 100 adds to every vertex. `normals` may be empty.
@@ -89,6 +91,11 @@ public:
     gl::MeshStorage& storage() const { return *_storage; }
 
 private:
+    std::vector<MeshPiece> cutIntoPieces(IndexRange whole) const;
+    /// Of the triangle whose corners start there; none when it has no area or a corner is missing.
+    std::optional<Vec4> planeOf(int firstIndex) const;
+    Bounds boundsOf(IndexRange range) const;
+
     MeshData _data;
     mutable std::optional<Bounds> _bounds;
     mutable std::vector<std::optional<std::vector<MeshPiece>>> _pieces;

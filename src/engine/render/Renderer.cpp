@@ -6,6 +6,8 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 namespace tw {
 
 TW_TABLE(Renderer) {
@@ -98,24 +100,41 @@ void Renderer::draw(const RenderView& view, int part) {
 void Renderer::drawSeenPieces(const RenderView& view, const Mesh& mesh, int submesh, const Material& material,
                               const Mat4& objectToWorld, DrawOptions& options) {
     const Frustum frustum(view.worldToClip * objectToWorld);
-    // Runs of seen pieces go together, so the triangles that are drawn keep their order.
-    std::optional<IndexRange> run;
-    const auto drawRun = [&] {
-        if (run) {
-            options.range = *std::exchange(run, std::nullopt);
-            Graphics::drawMesh(mesh, material, objectToWorld, options);
-        }
-    };
+    const CullMode cull = material.state.cull;
+    // The winding of the faces that the device culls, as a sign, for the way `Graphics` sets it up.
+    const bool frontRunsAnticlockwise = (objectToWorld.determinant() < 0) != Graphics::invertsCulling();
+    const float culledWinding = (cull == CullMode::Back) == frontRunsAnticlockwise ? -1.0f : 1.0f;
+    const std::vector<std::uint32_t>& indices = mesh.data().indices;
+    // The triangles that are sent keep their order, so that of two at the same depth the same one wins.
+    _seenIndices.clear();
+    bool leftOut = false;
     for (const MeshPiece& piece : mesh.pieces(submesh)) {
         if (!frustum.sees(piece.bounds)) {
-            drawRun();
-        } else if (run) {
-            run->count += piece.range.count;
-        } else {
-            run = piece.range;
+            leftOut = true;
+            continue;
+        }
+        const float margin = cull == CullMode::Off ? 0.0f : frustum.windingMargin(piece.bounds);
+        const int end = piece.range.first + piece.range.count;
+        for (int first = piece.range.first, triangle = 0; first < end; first += 3, ++triangle) {
+            // The device would cull it, but only after shading its corners.
+            if (cull != CullMode::Off && triangle < static_cast<int>(piece.planes.size()) &&
+                culledWinding * frustum.winding(piece.planes[triangle]) > margin) {
+                leftOut = true;
+                continue;
+            }
+            _seenIndices.insert(_seenIndices.end(), indices.begin() + first,
+                                indices.begin() + std::min(first + 3, end));
         }
     }
-    drawRun();
+    if (!leftOut) {
+        options.range = mesh.submesh(submesh);
+    } else if (_seenIndices.empty()) {
+        return;
+    } else {
+        options.indices = _seenIndices;
+        options.range = IndexRange{0, static_cast<int>(_seenIndices.size())};
+    }
+    Graphics::drawMesh(mesh, material, objectToWorld, options);
 }
 
 void Renderer::drawHosted(const RenderView& view) {

@@ -5,6 +5,9 @@
 #include "engine/render/Drawable.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace tw {
 
 class Material;
@@ -73,6 +76,8 @@ private:
     Ptr<Material> _authoredMaterial;
     List<Copy> _copies;
     bool _hosted = false;
+    /// Of the last draw, kept for its memory.
+    std::vector<std::uint32_t> _seenIndices;
 };
 
 } // namespace tw

@@ -52,6 +52,7 @@ TEST_F(RenderTest, BackFacesOtherLayersAndThingsOutOfViewAreNotDrawn) {
     EXPECT_TRUE(isNear(middle(), Color::red())) << "a mirrored object keeps its front";
     shown->transform()->setLocalEulerAngles({0, 180, 0});
     EXPECT_TRUE(isNear(middle(), Color::black()));
+    shown->transform()->setLocalEulerAngles({});
 
     quad("red", -9);
     quad("red", 0)->transform()->setPosition({50, 0, 0});
@@ -205,7 +206,7 @@ children:
     EXPECT_GT(pixels::brightness(pixels::average(apart)), 0.03f);
 }
 
-TEST_F(RenderTest, ARigidShaderSendsOnlyTheRunsOfTrianglesInViewAndKeepsTheirOrder) {
+TEST_F(RenderTest, ARigidShaderSendsOnlyTheRunsOfTrianglesInViewInOneDrawAndKeepsTheirOrder) {
     // The same drawing twice, once declared rigid.
     const std::string body = R"(#include "Common"
 #ifdef VERTEX
@@ -242,13 +243,82 @@ void main() { o_Color = v_Color; }
     renderer->setSharedMaterial(Material::create("RigidPlain"));
     EXPECT_EQ(pixels::difference(screenshot(), whole), 0);
     EXPECT_EQ(Graphics::statistics().triangles, triangles * 2 / 3);
-    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+    EXPECT_EQ(Graphics::statistics().drawCalls, 1);
     EXPECT_TRUE(isNear(middle(), Color::green()));
 
     renderer->transform()->setPosition({-60, 0, 0});
     runFrames();
     EXPECT_EQ(Graphics::statistics().triangles, triangles / 3) << "the middle run alone, moved into view";
     EXPECT_TRUE(isNear(middle(), Color::blue()));
+}
+
+TEST_F(RenderTest, ARigidShaderLeavesOutOnlyTheTrianglesThatTheDeviceWouldCull) {
+    const std::string body = R"(#include "Common"
+#ifdef VERTEX
+varying vec4 v_Color;
+void main() { v_Color = a_Color; gl_Position = clipPosition(); }
+#else
+varying vec4 v_Color;
+void main() { o_Color = v_Color; }
+#endif)";
+    addContent({{"shaders/Plain.shader", body}, {"shaders/RigidPlain.shader", "#pragma rigid\n" + body}});
+    // Three runs of thin quads: red ones facing the camera on the left, green ones facing away on the right, and blue
+    // ones in a plane through the camera, seen edge-on.
+    MeshData data;
+    const auto addQuads = [&](Vec3 from, Vec3 along, Vec3 up, Color32 color) {
+        for (int quad = 0; quad < Mesh::kPieceTriangles / 2; ++quad) {
+            const auto first = static_cast<std::uint32_t>(data.positions.size());
+            const Vec3 at = from + along * (static_cast<float>(quad) / (Mesh::kPieceTriangles / 2));
+            const Vec3 width = along / (Mesh::kPieceTriangles / 2);
+            data.positions.insert(data.positions.end(), {at, at + up, at + up + width, at + width});
+            data.colors.insert(data.colors.end(), 4, color);
+            data.addQuadIndices(first, first + 1, first + 2, first + 3);
+        }
+    };
+    addQuads({-1.5f, -1, 0}, {1, 0, 0}, {0, 2, 0}, Color::red().toBytes());
+    addQuads({1.5f, -1, 0}, {-1, 0, 0}, {0, 2, 0}, Color::green().toBytes());
+    addQuads({-0.5f, 0, -4}, {1, 0, 0}, {0, 0, 4}, Color::blue().toBytes());
+    const int run = Mesh::kPieceTriangles;
+    const auto renderer = spawn("MeshRenderer: {}")->getComponent<MeshRenderer>();
+    renderer->setMesh(make<Mesh>(std::move(data)));
+
+    struct Case {
+        const char* name;
+        Vec3 scale;
+        float yaw;
+        CullMode cull;
+        bool orthographic;
+        bool inMirror;
+        int sent;
+    };
+    const Case cases[] = {
+        {"from the front", {1, 1, 1}, 0, CullMode::Back, false, false, 2 * run},
+        {"mirrored", {-1, 1, 1}, 0, CullMode::Back, false, false, 2 * run},
+        {"turned round", {1, 1, 1}, 180, CullMode::Back, false, false, 2 * run},
+        {"mirrored and turned round", {-1, 1, 1}, 180, CullMode::Back, false, false, 2 * run},
+        {"in parallel projection", {1, 1, 1}, 0, CullMode::Back, true, false, 2 * run},
+        {"culling fronts", {1, 1, 1}, 0, CullMode::Front, false, false, 2 * run},
+        {"culling nothing", {1, 1, 1}, 0, CullMode::Off, false, false, 3 * run},
+        {"in a mirror", {1, 1, 1}, 0, CullMode::Back, false, true, 2 * run},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderer->transform()->setLocalScale(c.scale);
+        renderer->transform()->setLocalEulerAngles({0, c.yaw, 0});
+        _camera->orthographic = c.orthographic;
+        Graphics::setInvertCulling(c.inMirror);
+        const auto pictureWith = [&](const char* shader) {
+            const Ptr<Material> material = Material::create(shader);
+            material->state.cull = c.cull;
+            renderer->setSharedMaterial(material);
+            return screenshot();
+        };
+        const Bitmap whole = pictureWith("Plain");
+        EXPECT_EQ(Graphics::statistics().triangles, 3 * run);
+        EXPECT_EQ(pixels::difference(pictureWith("RigidPlain"), whole), 0);
+        EXPECT_EQ(Graphics::statistics().triangles, c.sent);
+    }
+    Graphics::setInvertCulling(false);
 }
 
 TEST_F(RenderTest, ARayThroughAPixelHitsWhatIsDrawnThere) {

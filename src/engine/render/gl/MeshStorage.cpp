@@ -68,7 +68,22 @@ void MeshStorage::bind(const MeshData& data) {
         check(data);
         upload(data);
         _changed = false;
+    } else if (_holdsViewIndices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.get());
     }
+    _holdsViewIndices = false;
+}
+
+void MeshStorage::bind(const MeshData& data, std::span<const std::uint32_t> indices) {
+    bind(data);
+    if (_viewIndices.get() == 0) {
+        _viewIndices.create();
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _viewIndices.get());
+    // A new store each time, so that the device never waits for a draw that still reads the last one.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    _holdsViewIndices = true;
 }
 
 void MeshStorage::upload(const MeshData& data) {
