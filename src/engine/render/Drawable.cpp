@@ -86,10 +86,6 @@ bool Frustum::sees(const Bounds& box) const {
     });
 }
 
-float Frustum::winding(const Vec4& plane) const {
-    return Vec3::dot(plane.xyz(), viewpoint.xyz()) - plane.w * viewpoint.w;
-}
-
 float Frustum::windingMargin(const Bounds& box) const {
     // The angle is the viewer's distance from the plane over its distance from the triangle, which is at most that
     // from the box's centre and half its diagonal; both scaled, as `winding` is, by the viewpoint's w. A parallel view

@@ -23,7 +23,9 @@ struct Frustum {
     /// Which way a triangle of the plane turns on the screen: positive when its corners run anticlockwise, negative
     /// when they run clockwise. The plane is the unit normal that the cross product of the triangle's edges gives in
     /// the order of its corners, and that normal's dot product with a corner.
-    float winding(const Vec4& plane) const;
+    float winding(const Vec4& plane) const {
+        return plane.x * viewpoint.x + plane.y * viewpoint.y + plane.z * viewpoint.z - plane.w * viewpoint.w;
+    }
     /// What `winding` must exceed, on either side, to be sure of a triangle in the box.
     float windingMargin(const Bounds& box) const;
 

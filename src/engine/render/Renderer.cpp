@@ -100,41 +100,72 @@ void Renderer::draw(const RenderView& view, int part) {
 void Renderer::drawSeenPieces(const RenderView& view, const Mesh& mesh, int submesh, const Material& material,
                               const Mat4& objectToWorld, DrawOptions& options) {
     const Frustum frustum(view.worldToClip * objectToWorld);
-    const CullMode cull = material.state.cull;
+    // Without pixels to make, the device shades nothing, and finding the faces that it would cull is wasted.
+    if (material.state.cull == CullMode::Off || !Graphics::isRasterizing()) {
+        drawSeenRuns(frustum, mesh, submesh, material, objectToWorld, options);
+        return;
+    }
     // The winding of the faces that the device culls, as a sign, for the way `Graphics` sets it up.
     const bool frontRunsAnticlockwise = (objectToWorld.determinant() < 0) != Graphics::invertsCulling();
-    const float culledWinding = (cull == CullMode::Back) == frontRunsAnticlockwise ? -1.0f : 1.0f;
-    const std::vector<std::uint32_t>& indices = mesh.data().indices;
-    // The triangles that are sent keep their order, so that of two at the same depth the same one wins.
-    _seenIndices.clear();
+    const float culledWinding = (material.state.cull == CullMode::Back) == frontRunsAnticlockwise ? -1.0f : 1.0f;
+    const std::uint32_t* const indices = mesh.data().indices.data();
+    // The triangles that are sent keep their order, so that of two at the same depth the same one wins. The list is
+    // only ever grown, since filling it with zeros would cost as much as the copy.
+    _seenIndices.resize(std::max(_seenIndices.size(), static_cast<std::size_t>(mesh.submesh(submesh).count)));
+    std::uint32_t* seen = _seenIndices.data();
     bool leftOut = false;
     for (const MeshPiece& piece : mesh.pieces(submesh)) {
         if (!frustum.sees(piece.bounds)) {
             leftOut = true;
             continue;
         }
-        const float margin = cull == CullMode::Off ? 0.0f : frustum.windingMargin(piece.bounds);
-        const int end = piece.range.first + piece.range.count;
-        for (int first = piece.range.first, triangle = 0; first < end; first += 3, ++triangle) {
+        const float margin = frustum.windingMargin(piece.bounds);
+        const std::uint32_t* corners = indices + piece.range.first;
+        for (const Vec4& plane : piece.planes) {
             // The device would cull it, but only after shading its corners.
-            if (cull != CullMode::Off && triangle < static_cast<int>(piece.planes.size()) &&
-                culledWinding * frustum.winding(piece.planes[triangle]) > margin) {
+            if (culledWinding * frustum.winding(plane) > margin) {
                 leftOut = true;
-                continue;
+            } else {
+                seen[0] = corners[0];
+                seen[1] = corners[1];
+                seen[2] = corners[2];
+                seen += 3;
             }
-            _seenIndices.insert(_seenIndices.end(), indices.begin() + first,
-                                indices.begin() + std::min(first + 3, end));
+            corners += 3;
         }
     }
+    const auto seenCount = static_cast<int>(seen - _seenIndices.data());
     if (!leftOut) {
         options.range = mesh.submesh(submesh);
-    } else if (_seenIndices.empty()) {
+    } else if (seenCount == 0) {
         return;
     } else {
-        options.indices = _seenIndices;
-        options.range = IndexRange{0, static_cast<int>(_seenIndices.size())};
+        options.indices = std::span(_seenIndices).first(seenCount);
+        options.range = IndexRange{0, seenCount};
     }
     Graphics::drawMesh(mesh, material, objectToWorld, options);
+}
+
+void Renderer::drawSeenRuns(const Frustum& frustum, const Mesh& mesh, int submesh, const Material& material,
+                            const Mat4& objectToWorld, DrawOptions& options) {
+    // Runs of seen pieces go together, so the triangles that are drawn keep their order.
+    std::optional<IndexRange> run;
+    const auto drawRun = [&] {
+        if (run) {
+            options.range = *std::exchange(run, std::nullopt);
+            Graphics::drawMesh(mesh, material, objectToWorld, options);
+        }
+    };
+    for (const MeshPiece& piece : mesh.pieces(submesh)) {
+        if (!frustum.sees(piece.bounds)) {
+            drawRun();
+        } else if (run) {
+            run->count += piece.range.count;
+        } else {
+            run = piece.range;
+        }
+    }
+    drawRun();
 }
 
 void Renderer::drawHosted(const RenderView& view) {

@@ -65,6 +65,9 @@ protected:
 private:
     void drawSeenPieces(const RenderView& view, const Mesh& mesh, int submesh, const Material& material,
                         const Mat4& objectToWorld, DrawOptions& options);
+    /// Whatever faces the device culls: in as many draws as there are runs of pieces in view.
+    void drawSeenRuns(const Frustum& frustum, const Mesh& mesh, int submesh, const Material& material,
+                      const Mat4& objectToWorld, DrawOptions& options);
 
     struct Copy {
         Ptr<Material> copy;
