@@ -1,7 +1,10 @@
 #include "CanvasTest.h"
 
+#include "base/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -9,6 +12,7 @@
 #include "engine/ui/draw/UiAtlas.h"
 
 #include <array>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -295,6 +299,86 @@ TEST_F(CanvasDrawing, BatchingNeverPutsALaterGraphicUnderAnEarlierOne) {
     EXPECT_EQ(colorAt(0, 0), "0000FF");
     EXPECT_EQ(colorAt(40, 0), "FF0000");
     EXPECT_EQ(Graphics::statistics().drawCalls, 3) << "the last one overlaps nothing and joins the first raw image";
+}
+
+TEST_F(CanvasDrawing, GraphicsOfAlikeMaterialsShareADrawUntilOneOfThemChanges) {
+    // Each image has a material of its own, as a marker colours its own; the middle one lies under both others.
+    const auto tinted = [](const char* name, int x, const char* colour) {
+        return format("- {{name: {0}, size: 200, position: [{1}, 0], Image: {{material: {{shader: UI/Gradient, "
+                      "properties: {{_GradientYFrom: \"{2}\", _GradientYTo: \"{2}\"}}}}}}}}\n",
+                      name, x, colour);
+    };
+    show(tinted("Left", -300, "#FF0000") + tinted("Middle", 0, "#00FF00") + tinted("Right", 300, "#FF0000"));
+    EXPECT_EQ(colorAt(-150, 0), "FF0000");
+    EXPECT_EQ(colorAt(0, 0), "00FF00");
+    EXPECT_EQ(colorAt(150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2) << "the two red ones are one draw, the green one another";
+
+    // Changed after the batching, the right one's own colour must show all the same.
+    const Ptr<Material> right = get<Image>("Root/Right")->material();
+    right->setColor("_GradientYFrom", Color::blue());
+    right->setColor("_GradientYTo", Color::blue());
+    runFrames();
+    EXPECT_EQ(colorAt(150, 0), "0000FF");
+    EXPECT_EQ(colorAt(-150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3);
+
+    // Alike again, and so one draw again; the same values set in another order count as alike.
+    right->setColor("_GradientYTo", Color::red());
+    right->setColor("_GradientYFrom", Color::red());
+    get<Image>("Root/Left")->material()->enableKeyword("UNUSED_KEYWORD");
+    get<Image>("Root/Right")->material()->enableKeyword("UNUSED_KEYWORD");
+    Canvas::markDirty(*objectAt("Root"));
+    runFrames();
+    EXPECT_EQ(colorAt(150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
+}
+
+TEST(PropertyBlocks, HoldTheSameOnlyWithTheSameValuesTexturesAndKeywordsInAnyOrder) {
+    const Ptr<Texture> texture = make<Texture>(Bitmap(1, 1));
+    PropertyBlock base;
+    base.setVector("_A", {1, 2, 3, 4});
+    base.setFloat("_B", 0);
+    base.setTexture("_Tex", texture);
+    base.enableKeyword("K");
+    struct Case {
+        const char* change;
+        std::function<void(PropertyBlock&)> apply;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](PropertyBlock&) {}, true},
+        {"set again in another order",
+         [&](PropertyBlock& block) {
+             block.clear();
+             block.enableKeyword("K");
+             block.setTexture("_Tex", texture);
+             block.setFloat("_B", 0);
+             block.setVector("_A", {1, 2, 3, 4});
+         },
+         true},
+        {"a value",
+         [](PropertyBlock& block) {
+             block.setVector("_A", {1, 2, 3, 5});
+         },
+         false},
+        {"minus zero", [](PropertyBlock& block) { block.setFloat("_B", -0.0f); }, false},
+        {"a value more", [](PropertyBlock& block) { block.setFloat("_C", 0); }, false},
+        {"a texture", [](PropertyBlock& block) { block.setTexture("_Tex", make<Texture>(Bitmap(1, 1))); }, false},
+        {"a keyword off", [](PropertyBlock& block) { block.disableKeyword("K"); }, false},
+        {"another keyword",
+         [](PropertyBlock& block) {
+             block.disableKeyword("K");
+             block.enableKeyword("L");
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        PropertyBlock other = base;
+        test.apply(other);
+        EXPECT_EQ(base.holdsTheSame(other), test.same) << test.change;
+        EXPECT_EQ(other.holdsTheSame(base), test.same) << test.change;
+    }
 }
 
 TEST_F(CanvasDrawing, TextShowsItsColoursOutlineAndAlpha) {
