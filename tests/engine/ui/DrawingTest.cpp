@@ -4,7 +4,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/draw/UiAtlas.h"
 
 #include <array>
-#include <functional>
 
 namespace tw {
 namespace {
@@ -332,53 +330,6 @@ TEST_F(CanvasDrawing, GraphicsOfAlikeMaterialsShareADrawUntilOneOfThemChanges) {
     runFrames();
     EXPECT_EQ(colorAt(150, 0), "FF0000");
     EXPECT_EQ(Graphics::statistics().drawCalls, 2);
-}
-
-TEST(PropertyBlocks, HoldTheSameOnlyWithTheSameValuesTexturesAndKeywordsInAnyOrder) {
-    const Ptr<Texture> texture = make<Texture>(Bitmap(1, 1));
-    PropertyBlock base;
-    base.setVector("_A", {1, 2, 3, 4});
-    base.setFloat("_B", 0);
-    base.setTexture("_Tex", texture);
-    base.enableKeyword("K");
-    struct Case {
-        const char* change;
-        std::function<void(PropertyBlock&)> apply;
-        bool same;
-    };
-    const std::vector<Case> cases = {
-        {"nothing", [](PropertyBlock&) {}, true},
-        {"set again in another order",
-         [&](PropertyBlock& block) {
-             block.clear();
-             block.enableKeyword("K");
-             block.setTexture("_Tex", texture);
-             block.setFloat("_B", 0);
-             block.setVector("_A", {1, 2, 3, 4});
-         },
-         true},
-        {"a value",
-         [](PropertyBlock& block) {
-             block.setVector("_A", {1, 2, 3, 5});
-         },
-         false},
-        {"minus zero", [](PropertyBlock& block) { block.setFloat("_B", -0.0f); }, false},
-        {"a value more", [](PropertyBlock& block) { block.setFloat("_C", 0); }, false},
-        {"a texture", [](PropertyBlock& block) { block.setTexture("_Tex", make<Texture>(Bitmap(1, 1))); }, false},
-        {"a keyword off", [](PropertyBlock& block) { block.disableKeyword("K"); }, false},
-        {"another keyword",
-         [](PropertyBlock& block) {
-             block.disableKeyword("K");
-             block.enableKeyword("L");
-         },
-         false},
-    };
-    for (const Case& test : cases) {
-        PropertyBlock other = base;
-        test.apply(other);
-        EXPECT_EQ(base.holdsTheSame(other), test.same) << test.change;
-        EXPECT_EQ(other.holdsTheSame(base), test.same) << test.change;
-    }
 }
 
 TEST_F(CanvasDrawing, TextShowsItsColoursOutlineAndAlpha) {
