@@ -8,6 +8,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/Texture.h"
 #include "engine/render/physics/Collider.h"
 #include "engine/render/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,7 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/Pixels.h"
 
+#include <functional>
 #include <random>
 
 namespace tw {
@@ -126,6 +128,53 @@ void main() {
     renderer->releaseMaterialCopies();
     EXPECT_EQ(renderer->sharedMaterial(), shared);
     EXPECT_TRUE(isNear(middle(), {0.5f, 0, 1}));
+}
+
+TEST(PropertyBlocks, HoldTheSameOnlyWithTheSameValuesTexturesAndKeywordsInAnyOrder) {
+    const Ptr<Texture> texture = make<Texture>(Bitmap(1, 1));
+    PropertyBlock base;
+    base.setVector("_A", {1, 2, 3, 4});
+    base.setFloat("_B", 0);
+    base.setTexture("_Tex", texture);
+    base.enableKeyword("K");
+    struct Case {
+        const char* change;
+        std::function<void(PropertyBlock&)> apply;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](PropertyBlock&) {}, true},
+        {"set again in another order",
+         [&](PropertyBlock& block) {
+             block.clear();
+             block.enableKeyword("K");
+             block.setTexture("_Tex", texture);
+             block.setFloat("_B", 0);
+             block.setVector("_A", {1, 2, 3, 4});
+         },
+         true},
+        {"a value",
+         [](PropertyBlock& block) {
+             block.setVector("_A", {1, 2, 3, 5});
+         },
+         false},
+        {"minus zero", [](PropertyBlock& block) { block.setFloat("_B", -0.0f); }, false},
+        {"a value more", [](PropertyBlock& block) { block.setFloat("_C", 0); }, false},
+        {"a texture", [](PropertyBlock& block) { block.setTexture("_Tex", make<Texture>(Bitmap(1, 1))); }, false},
+        {"a keyword off", [](PropertyBlock& block) { block.disableKeyword("K"); }, false},
+        {"another keyword",
+         [](PropertyBlock& block) {
+             block.disableKeyword("K");
+             block.enableKeyword("L");
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        PropertyBlock other = base;
+        test.apply(other);
+        EXPECT_EQ(base.holdsTheSame(other), test.same) << test.change;
+        EXPECT_EQ(other.holdsTheSame(base), test.same) << test.change;
+    }
 }
 
 TEST_F(RenderTest, APaintColoursOnlyItsOwnRegionOfAHero) {
