@@ -26,6 +26,8 @@ struct RenderState {
     CullMode cull = CullMode::Back;
     bool depthTest = true;
     bool depthWrite = true;
+
+    bool operator==(const RenderState&) const = default;
 };
 
 } // namespace tw

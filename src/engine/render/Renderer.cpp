@@ -4,11 +4,37 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/Program.h"
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
 
 namespace tw {
+
+namespace {
+
+/// The device's sine may overshoot 1 a little, so a bound that a sine reaches is taken a little wider.
+constexpr float kSwaySlack = 1e-3f;
+
+/// How far the shader may move a vertex of this draw; none when it says nothing of it.
+std::optional<float> swayReach(const RenderView& view, const Material& material, const Mat4& objectToWorld,
+                               const DrawOptions& options) {
+    const gl::DrawInputs inputs{view, material, objectToWorld, options};
+    return material.shader()->swayReach([&](ShaderProperty property) { return inputs.vector(property); });
+}
+
+/// What the view keeps, in the object's space, of vertices that the shader may move by up to `reach` in the world's.
+Frustum swayingFrustum(const RenderView& view, const Mat4& objectToWorld, float reach) {
+    Frustum frustum(view.worldToClip);
+    const Mat4 toObject = objectToWorld.transposed();
+    for (Vec4& plane : frustum.planes) {
+        plane.w += plane.xyz().length() * reach * (1 + kSwaySlack);
+        plane = toObject * plane;
+    }
+    return frustum;
+}
+
+} // namespace
 
 TW_TABLE(Renderer) {
     table.member("materials", &Renderer::_materials);
@@ -67,7 +93,14 @@ void Renderer::collect(const RenderView& view, DrawList& list) {
         (onlyAboveHorizon && !view.seesAboveHorizon())) {
         return;
     }
-    const Bounds box = bounds();
+    Bounds box = bounds();
+    for (const Ptr<Material>& material : _materials) {
+        // The values that `prepare` adds are not known yet; no swaying shader takes them from there.
+        if (material && material->shader()->sways()) {
+            const float reach = swayReach(view, *material, {}, {}).value_or(0) * (1 + kSwaySlack);
+            box.size = Vec3::max(box.size, bounds().size + Vec3(2 * reach, 2 * reach, 2 * reach));
+        }
+    }
     if (!view.sees(box)) {
         return;
     }
@@ -88,7 +121,8 @@ void Renderer::draw(const RenderView& view, int part) {
         // Materials beyond the submeshes draw the last one again.
         const int submesh = std::min(part, mesh->submeshCount() - 1);
         const Material& material = *_materials[part];
-        if (options.bones.empty() && material.shader()->isRigid() && view.camera) {
+        const Shader& shader = *material.shader();
+        if (options.bones.empty() && (shader.isRigid() || shader.sways()) && view.camera) {
             drawSeenPieces(view, *mesh, submesh, material, objectToWorld, options);
         } else {
             options.range = mesh->submesh(submesh);
@@ -99,9 +133,12 @@ void Renderer::draw(const RenderView& view, int part) {
 
 void Renderer::drawSeenPieces(const RenderView& view, const Mesh& mesh, int submesh, const Material& material,
                               const Mat4& objectToWorld, DrawOptions& options) {
-    const Frustum frustum(view.worldToClip * objectToWorld);
-    // Without pixels to make, the device shades nothing, and finding the faces that it would cull is wasted.
-    if (material.state.cull == CullMode::Off || !Graphics::isRasterizing()) {
+    const std::optional<float> reach = swayReach(view, material, objectToWorld, options);
+    const Frustum frustum =
+        reach ? swayingFrustum(view, objectToWorld, *reach) : Frustum(view.worldToClip * objectToWorld);
+    // Without pixels to make, the device shades nothing, and finding the faces that it would cull is wasted; and a
+    // shader that moves the vertices turns the faces too.
+    if (reach || material.state.cull == CullMode::Off || !Graphics::isRasterizing()) {
         drawSeenRuns(frustum, mesh, submesh, material, objectToWorld, options);
         return;
     }

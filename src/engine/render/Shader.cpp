@@ -7,6 +7,9 @@
 #include "engine/render/gl/Program.h"
 #include "engine/scene/Console.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tw {
 
 TW_ENUM_VALUES(BlendMode, Opaque, Alpha, Premultiplied, Additive, Multiply);
@@ -29,6 +32,9 @@ Shader::Shader(std::string shaderName, std::string_view source) {
     setName(std::move(shaderName));
     std::vector<std::string> included;
     read(source, included);
+    if (_rigid && sways()) {
+        throw Error(format("Shader '{0}' cannot both be rigid and sway", name()));
+    }
 }
 
 Shader::~Shader() = default;
@@ -93,6 +99,8 @@ void Shader::readPragma(const List<std::string>& words) {
         _passCount = text::parseInt(words[2]);
     } else if (directive == "rigid") {
         _rigid = true;
+    } else if (directive == "sway") {
+        readSway(words);
     } else if (directive == "queue") {
         _state.queue = text::parseInt(words[2]);
     } else if (directive == "blend") {
@@ -106,6 +114,65 @@ void Shader::readPragma(const List<std::string>& words) {
     } else {
         throw Error("there is no such directive");
     }
+}
+
+void Shader::readSway(const List<std::string>& words) {
+    // "#pragma sway 1.6 _Wind.xyz _Scale + _Flutter _Wind.w": numbers, a value's first component, or the length of some
+    // of its components, multiplied, and the products added.
+    if (!_sway.empty() || words.count() < 3) {
+        throw Error("a shader sways by one sum of products");
+    }
+    _sway.emplace_back();
+    for (int i = 2; i < words.count(); ++i) {
+        const std::string& word = words[i];
+        if (word == "+") {
+            _sway.emplace_back();
+            continue;
+        }
+        SwayFactor factor;
+        if (!word.starts_with("_")) {
+            factor.number = text::parseFloat(word);
+        } else {
+            const std::size_t dot = word.find('.');
+            factor.property = ShaderProperty(word.substr(0, dot));
+            const std::string swizzle = dot == std::string::npos ? "x" : word.substr(dot + 1);
+            for (const char letter : swizzle) {
+                const std::size_t component = std::string_view("xyzw").find(letter);
+                if (component == std::string_view::npos) {
+                    throw Error(format("'{0}' names no components", word));
+                }
+                factor.components |= 1 << component;
+            }
+        }
+        _sway.back().push_back(factor);
+    }
+    if (std::any_of(_sway.begin(), _sway.end(), [](const auto& product) { return product.empty(); })) {
+        throw Error("a product of the sway has no factors");
+    }
+}
+
+std::optional<float> Shader::swayReach(const std::function<Vec4(ShaderProperty)>& value) const {
+    if (_sway.empty()) {
+        return std::nullopt;
+    }
+    float sum = 0;
+    for (const std::vector<SwayFactor>& product : _sway) {
+        float term = 1;
+        for (const SwayFactor& factor : product) {
+            if (!factor.property) {
+                term *= std::abs(factor.number);
+                continue;
+            }
+            const Vec4 vector = value(*factor.property);
+            float squares = 0;
+            for (int component = 0; component < 4; ++component) {
+                squares += (factor.components >> component & 1) != 0 ? vector[component] * vector[component] : 0;
+            }
+            term *= std::sqrt(squares);
+        }
+        sum += term;
+    }
+    return sum;
 }
 
 gl::Program* Shader::program(int pass, std::uint32_t variant) {

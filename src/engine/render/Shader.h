@@ -5,8 +5,10 @@
 #include "engine/render/ShaderProperty.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace tw {
 
@@ -34,6 +36,11 @@ public:
     /// Whether its vertex stage leaves every vertex where the mesh and the object's matrix put it ("#pragma rigid"),
     /// so that the box of a run of triangles tells where they are drawn.
     bool isRigid() const { return _rigid; }
+    /// Whether its vertex stage moves vertices by no more than a bound that its values give ("#pragma sway"), so that
+    /// the box of a run of triangles, grown by that bound, tells where they are drawn.
+    bool sways() const { return !_sway.empty(); }
+    /// That bound in world units, from the values of a draw as `value` reads them; none when the shader gives none.
+    std::optional<float> swayReach(const std::function<Vec4(ShaderProperty)>& value) const;
     /// The keywords that select a variant: bit i of a variant stands for keyword i.
     const std::vector<ShaderProperty>& keywords() const { return _keywords; }
 
@@ -44,11 +51,20 @@ private:
     void read(std::string_view source, std::vector<std::string>& included);
     void readInclude(const std::string& includeName, std::vector<std::string>& included);
     void readPragma(const List<std::string>& words);
+    void readSway(const List<std::string>& words);
 
     std::string _code;
     int _passCount = 1;
     RenderState _state;
     bool _rigid = false;
+    /// The sway's bound: a sum of products of factors.
+    struct SwayFactor {
+        float number = 1;
+        std::optional<ShaderProperty> property;
+        /// The components of the property whose length is taken: bit i stands for component i.
+        int components = 0;
+    };
+    std::vector<std::vector<SwayFactor>> _sway;
     PropertyBlock _defaults;
     std::vector<ShaderProperty> _keywords;
     std::map<std::pair<int, std::uint32_t>, std::unique_ptr<gl::Program>> _programs;

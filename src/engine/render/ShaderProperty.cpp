@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace tw {
@@ -110,6 +111,26 @@ const Vec4* PropertyBlock::findVector(ShaderProperty property) const {
 Texture* PropertyBlock::findTexture(ShaderProperty property) const {
     const Ptr<Texture>* texture = findIn(_textures, property);
     return texture ? texture->get() : nullptr;
+}
+
+bool PropertyBlock::holdsTheSame(const PropertyBlock& other) const {
+    if (_vectors.size() != other._vectors.size() || _textures.size() != other._textures.size() ||
+        _keywords.size() != other._keywords.size()) {
+        return false;
+    }
+    // Bit for bit: minus zero and zero, or two NaNs, may make a shader differ.
+    const auto sameVector = [&](const std::pair<ShaderProperty, Vec4>& entry) {
+        const Vec4* theirs = other.findVector(entry.first);
+        return theirs && std::memcmp(theirs, &entry.second, sizeof(Vec4)) == 0;
+    };
+    const auto sameTexture = [&](const std::pair<ShaderProperty, Ptr<Texture>>& entry) {
+        const Ptr<Texture>* theirs = findIn(other._textures, entry.first);
+        return theirs && *theirs == entry.second;
+    };
+    return std::all_of(_vectors.begin(), _vectors.end(), sameVector) &&
+           std::all_of(_textures.begin(), _textures.end(), sameTexture) &&
+           std::all_of(_keywords.begin(), _keywords.end(),
+                       [&](ShaderProperty keyword) { return other.isKeywordEnabled(keyword); });
 }
 
 void PropertyBlock::clear() {

@@ -55,6 +55,9 @@ public:
     Texture* findTexture(ShaderProperty property) const;
     void clear();
 
+    /// Whether both set the same values, bit for bit, the same textures and the same keywords, in whatever order.
+    bool holdsTheSame(const PropertyBlock& other) const;
+
 private:
     std::vector<std::pair<ShaderProperty, Vec4>> _vectors;
     std::vector<std::pair<ShaderProperty, Ptr<Texture>>> _textures;

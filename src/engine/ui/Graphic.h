@@ -30,7 +30,7 @@ public:
     bool raycastTarget() const { return _raycastTarget; }
     void setRaycastTarget(bool target) { _raycastTarget = target; }
 
-    /// None for the standard one, which is the only one that batches with other graphics.
+    /// None for the standard one. Graphics of other materials batch only with those of materials alike.
     const Ptr<Material>& material() const { return _material; }
     void setMaterial(Ptr<Material> material);
     /// `material`, or else the standard one.

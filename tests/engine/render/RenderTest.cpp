@@ -2,10 +2,13 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/StaticBatching.h"
+#include "engine/render/Texture.h"
 #include "engine/render/physics/Collider.h"
 #include "engine/render/physics/Physics.h"
 #include "engine/scene/Scene.h"
@@ -15,10 +18,17 @@
 #include "support/engine/EngineTest.h"
 #include "support/engine/Pixels.h"
 
+#include <functional>
+#include <random>
+
 namespace tw {
 namespace {
 
 using pixels::isNear;
+
+/// A pixel brighter than this, summed over its channels, shows something drawn on the black background.
+constexpr int kLitSum = 30;
+constexpr int kSwaySamples = 40;
 
 class RenderTest : public EngineTest {
 protected:
@@ -119,6 +129,53 @@ void main() {
     renderer->releaseMaterialCopies();
     EXPECT_EQ(renderer->sharedMaterial(), shared);
     EXPECT_TRUE(isNear(middle(), {0.5f, 0, 1}));
+}
+
+TEST(PropertyBlocks, HoldTheSameOnlyWithTheSameValuesTexturesAndKeywordsInAnyOrder) {
+    const Ptr<Texture> texture = make<Texture>(Bitmap(1, 1));
+    PropertyBlock base;
+    base.setVector("_A", {1, 2, 3, 4});
+    base.setFloat("_B", 0);
+    base.setTexture("_Tex", texture);
+    base.enableKeyword("K");
+    struct Case {
+        const char* change;
+        std::function<void(PropertyBlock&)> apply;
+        bool same;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](PropertyBlock&) {}, true},
+        {"set again in another order",
+         [&](PropertyBlock& block) {
+             block.clear();
+             block.enableKeyword("K");
+             block.setTexture("_Tex", texture);
+             block.setFloat("_B", 0);
+             block.setVector("_A", {1, 2, 3, 4});
+         },
+         true},
+        {"a value",
+         [](PropertyBlock& block) {
+             block.setVector("_A", {1, 2, 3, 5});
+         },
+         false},
+        {"minus zero", [](PropertyBlock& block) { block.setFloat("_B", -0.0f); }, false},
+        {"a value more", [](PropertyBlock& block) { block.setFloat("_C", 0); }, false},
+        {"a texture", [](PropertyBlock& block) { block.setTexture("_Tex", make<Texture>(Bitmap(1, 1))); }, false},
+        {"a keyword off", [](PropertyBlock& block) { block.disableKeyword("K"); }, false},
+        {"another keyword",
+         [](PropertyBlock& block) {
+             block.disableKeyword("K");
+             block.enableKeyword("L");
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        PropertyBlock other = base;
+        test.apply(other);
+        EXPECT_EQ(base.holdsTheSame(other), test.same) << test.change;
+        EXPECT_EQ(other.holdsTheSame(base), test.same) << test.change;
+    }
 }
 
 TEST_F(RenderTest, APaintColoursOnlyItsOwnRegionOfAHero) {
@@ -319,6 +376,120 @@ void main() { o_Color = v_Color; }
         EXPECT_EQ(Graphics::statistics().triangles, c.sent);
     }
     Graphics::setInvertCulling(false);
+}
+
+TEST_F(RenderTest, ASwayBoundAddsProductsOfNumbersValuesAndLengthsOfSomeOfTheirComponents) {
+    const auto values = [](ShaderProperty property) {
+        return property == ShaderProperty("_Wind") ? Vec4(3, 7, -4, -2) : Vec4(-1.5f, 9, 9, 9);
+    };
+    const auto swaying = make<Shader>("Swaying", "#pragma sway 2 _Wind.xz _Scale + 0.5 _Wind.w\n");
+    EXPECT_TRUE(swaying->sways());
+    EXPECT_FLOAT_EQ(swaying->swayReach(values).value_or(0), 2 * 5 * 1.5f + 0.5f * 2);
+    EXPECT_FALSE(make<Shader>("Still", "")->swayReach(values));
+    for (const char* wrong : {"#pragma sway", "#pragma sway 2 +", "#pragma sway + 2", "#pragma sway _Wind.xq",
+                              "#pragma sway 1\n#pragma sway 2", "#pragma rigid\n#pragma sway 1"}) {
+        EXPECT_THROW(make<Shader>("Wrong", wrong), std::exception) << wrong;
+    }
+}
+
+/// Foliage in a strong wind, whose every vertex is free to move: by up to 1.6 * 1 * 0.5 + 0.25 * 2 = 1.3 units.
+constexpr float kFoliageReach = 1.3f;
+Ptr<Material> foliage(float branchFlutter = 0.5f, float edgeFlutter = 0.25f) {
+    const Ptr<Material> material = Material::create("Tidewell/Vegetation");
+    material->setVector("_Wind", {0.6f, 0, 0.8f, 2});
+    material->setFloat("_BranchFlutterScale", branchFlutter);
+    material->setFloat("_EdgeFlutterScale", edgeFlutter);
+    return material;
+}
+
+TEST_F(RenderTest, ASwayingShaderSendsTheRunsOfTrianglesThatItsBoundMayBringIntoView) {
+    // The view ends at x = 2. A run of tiny triangles in view, then one beyond its edge.
+    _camera->orthographic = true;
+    _camera->orthographicSize = 1;
+    const auto run = [](MeshData& data, float x) {
+        for (int triangle = 0; triangle < Mesh::kPieceTriangles; ++triangle) {
+            const auto first = static_cast<std::uint32_t>(data.positions.size());
+            data.positions.insert(data.positions.end(), {{x, 0, 0}, {x, 0.01f, 0}, {x + 0.01f, 0, 0}});
+            data.colors.insert(data.colors.end(), 3, Color(1, 1, 1, 0).toBytes());
+            data.indices.insert(data.indices.end(), {first, first + 1, first + 2});
+        }
+    };
+    const auto near = spawn("MeshRenderer: {}")->getComponent<MeshRenderer>();
+    const auto beyond = spawn("MeshRenderer: {}")->getComponent<MeshRenderer>();
+    near->setSharedMaterial(foliage());
+    beyond->setSharedMaterial(foliage());
+    for (const float gap : {0.9f, 1.1f}) {
+        const float x = 2 + gap * kFoliageReach;
+        MeshData both;
+        run(both, 0);
+        run(both, x);
+        near->setMesh(make<Mesh>(std::move(both)));
+        MeshData alone;
+        run(alone, x);
+        beyond->setMesh(make<Mesh>(std::move(alone)));
+        runFrames();
+        const bool reaches = gap < 1;
+        EXPECT_EQ(Graphics::statistics().triangles, Mesh::kPieceTriangles * (reaches ? 3 : 1)) << gap;
+        EXPECT_EQ(Graphics::statistics().drawCalls, reaches ? 2 : 1) << "a whole mesh as near is drawn, " << gap;
+    }
+}
+
+TEST_F(RenderTest, NoVertexOfSwayingFoliageMovesFartherThanItsShaderSays) {
+    // A small closed cube, free to move, seen from the front and from above at random times. Its place when rigid is
+    // that of the same cube drawn unlit. With one of the two motions at a time, each bound is reached, not just kept.
+    spawn("SceneLighting: {ambientSky: [1, 1, 1], ambientGround: [1, 1, 1]}");
+    _camera->orthographic = true;
+    _camera->orthographicSize = 2.5f;
+    MeshData data = primitiveMesh(Primitive::Cube)->data();
+    data.colors.assign(data.positions.size(), Color(1, 1, 1, 0).toBytes());
+    const auto cube = spawn("{position: [0.3, -0.2, 0.4], scale: 0.2, MeshRenderer: {}}")->getComponent<MeshRenderer>();
+    cube->setMesh(make<Mesh>(std::move(data)));
+    // Where the lit pixels lie on average, in the world.
+    const auto seen = [&] {
+        const Bitmap picture = screenshot();
+        Vec2 sum;
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const Color32 pixel = picture.at(x, y);
+                if (pixel.r + pixel.g + pixel.b > kLitSum) {
+                    sum += Vec2(static_cast<float>(x), static_cast<float>(y));
+                    ++count;
+                }
+            }
+        }
+        EXPECT_GT(count, 0);
+        return _camera->screenToWorldPoint(Vec3(sum / static_cast<float>(std::max(count, 1)), 10));
+    };
+    const Ptr<Material> unlit = Material::create("Tidewell/Unlit");
+    const auto farthest = [&](const Ptr<Material>& swaying) {
+        std::mt19937 random(7);
+        float reach = 0;
+        for (int sample = 0; sample < kSwaySamples; ++sample) {
+            runFrames(std::uniform_int_distribution(1, 40)(random));
+            Vec3 moved;
+            for (const bool above : {false, true}) {
+                _camera->transform()->setPosition(above ? Vec3(0, 10, 0) : Vec3(0, 0, -10));
+                _camera->transform()->setEulerAngles({above ? 90.0f : 0.0f, 0, 0});
+                cube->setSharedMaterial(unlit);
+                const Vec3 rest = seen();
+                cube->setSharedMaterial(swaying);
+                const Vec3 step = seen() - rest;
+                moved = above ? Vec3(moved.x, moved.y, step.z) : Vec3(step.x, step.y, 0);
+            }
+            reach = std::max(reach, moved.length());
+        }
+        return reach;
+    };
+    // A pixel is 0.05 units.
+    for (const auto& [swaying, bound] : {std::pair(foliage(0.5f, 0), 0.8f), std::pair(foliage(0, 0.25f), 0.5f)}) {
+        ASSERT_FLOAT_EQ(
+            *swaying->shader()->swayReach([&](ShaderProperty property) { return swaying->getVector(property); }),
+            bound);
+        const float reach = farthest(swaying);
+        EXPECT_LE(reach, bound + 0.05f);
+        EXPECT_GE(reach, bound * 0.9f);
+    }
 }
 
 TEST_F(RenderTest, ARayThroughAPixelHitsWhatIsDrawnThere) {

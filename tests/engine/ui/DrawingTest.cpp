@@ -1,7 +1,9 @@
 #include "CanvasTest.h"
 
+#include "base/Format.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -295,6 +297,39 @@ TEST_F(CanvasDrawing, BatchingNeverPutsALaterGraphicUnderAnEarlierOne) {
     EXPECT_EQ(colorAt(0, 0), "0000FF");
     EXPECT_EQ(colorAt(40, 0), "FF0000");
     EXPECT_EQ(Graphics::statistics().drawCalls, 3) << "the last one overlaps nothing and joins the first raw image";
+}
+
+TEST_F(CanvasDrawing, GraphicsOfAlikeMaterialsShareADrawUntilOneOfThemChanges) {
+    // Each image has a material of its own, as a marker colours its own; the middle one lies under both others.
+    const auto tinted = [](const char* name, int x, const char* colour) {
+        return format("- {{name: {0}, size: 200, position: [{1}, 0], Image: {{material: {{shader: UI/Gradient, "
+                      "properties: {{_GradientYFrom: \"{2}\", _GradientYTo: \"{2}\"}}}}}}}}\n",
+                      name, x, colour);
+    };
+    show(tinted("Left", -300, "#FF0000") + tinted("Middle", 0, "#00FF00") + tinted("Right", 300, "#FF0000"));
+    EXPECT_EQ(colorAt(-150, 0), "FF0000");
+    EXPECT_EQ(colorAt(0, 0), "00FF00");
+    EXPECT_EQ(colorAt(150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2) << "the two red ones are one draw, the green one another";
+
+    // Changed after the batching, the right one's own colour must show all the same.
+    const Ptr<Material> right = get<Image>("Root/Right")->material();
+    right->setColor("_GradientYFrom", Color::blue());
+    right->setColor("_GradientYTo", Color::blue());
+    runFrames();
+    EXPECT_EQ(colorAt(150, 0), "0000FF");
+    EXPECT_EQ(colorAt(-150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3);
+
+    // Alike again, and so one draw again; the same values set in another order count as alike.
+    right->setColor("_GradientYTo", Color::red());
+    right->setColor("_GradientYFrom", Color::red());
+    get<Image>("Root/Left")->material()->enableKeyword("UNUSED_KEYWORD");
+    get<Image>("Root/Right")->material()->enableKeyword("UNUSED_KEYWORD");
+    Canvas::markDirty(*objectAt("Root"));
+    runFrames();
+    EXPECT_EQ(colorAt(150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2);
 }
 
 TEST_F(CanvasDrawing, TextShowsItsColoursOutlineAndAlpha) {

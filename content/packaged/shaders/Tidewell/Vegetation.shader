@@ -1,6 +1,9 @@
 // Leaves in the scene's wind. One minus the vertex alpha says how far a vertex bends.
 // Every crown, bush and frond is a closed solid facing out, so its back faces always lie behind its front ones and
 // are not drawn.
+// A vertex moves by at most the sum below: the branch's sway along the wind and the edge's flutter up and down, each at
+// its sine's peak, scaled by one minus a vertex alpha that lies between 0 and 1.
+#pragma sway 1.6 _Wind.xyz _BranchFlutterScale + _EdgeFlutterScale _Wind.w
 #pragma default _Color 1 1 1 1
 #pragma default _Wind 0.6 0 0.4 1
 #pragma default _FlutterFreqScale 1

@@ -26,6 +26,11 @@ Rect boundsOf(std::span<const UiQuad> quads) {
     return Rect::fromMinMax(low, high);
 }
 
+/// Two materials alike draw the same pixels, so a draw may take the quads of both.
+bool drawsAlike(const Material& a, const Material& b) {
+    return a.shader() == b.shader() && a.state == b.state && a.holdsTheSame(b);
+}
+
 Color premultiplied(Color color) {
     return (color * color.a).withAlpha(color.a);
 }
@@ -60,14 +65,20 @@ void CanvasBatches::add(std::span<const UiQuad> quads, const Ptr<Material>& mate
 CanvasBatches::Batch& CanvasBatches::batchFor(const Ptr<Material>& material, Texture* texture, const Rect& area) {
     for (std::size_t back = 1; back <= std::min(_batches.size(), kBatchesLookedBack); ++back) {
         Batch& batch = _batches[_batches.size() - back];
-        if (batch.material == material && batch.texture.get() == texture) {
+        if (batch.texture.get() == texture && batch.material == material) {
+            return batch;
+        }
+        if (batch.texture.get() == texture && drawsAlike(*batch.material, *material)) {
+            if (std::find(batch.alike.begin(), batch.alike.end(), material) == batch.alike.end()) {
+                batch.alike.push_back(material);
+            }
             return batch;
         }
         if (batch.covers(area)) {
             break;
         }
     }
-    return _batches.emplace_back(Batch{material, Ptr<Texture>(texture), {}, area, {}, {}});
+    return _batches.emplace_back(Batch{material, {}, Ptr<Texture>(texture), {}, area, {}, {}});
 }
 
 void CanvasBatches::addRun(std::span<const UiQuad> quads, const Ptr<Material>& material) {
@@ -105,6 +116,13 @@ void CanvasBatches::finish() {
         }
         batch.range.count = int(data.indices.size()) - batch.range.first;
     }
+}
+
+bool CanvasBatches::materialsParted() const {
+    return std::any_of(_batches.begin(), _batches.end(), [](const Batch& batch) {
+        return std::any_of(batch.alike.begin(), batch.alike.end(),
+                           [&](const Ptr<Material>& other) { return !drawsAlike(*batch.material, *other); });
+    });
 }
 
 void CanvasBatches::draw(const Mat4& canvasToWorld) const {

@@ -8,7 +8,8 @@ namespace tw {
 class Material;
 
 /// Collects quads in painting order and merges them into as few draws as give the same picture: a quad joins an
-/// earlier draw of its material and texture when nothing painted since lies under it.
+/// earlier draw of its texture and of its material, or of one alike in shader, state and values, when nothing painted
+/// since lies under it.
 class CanvasBatches {
 public:
     CanvasBatches();
@@ -21,10 +22,15 @@ public:
     void draw(const Mat4& canvasToWorld) const;
 
     bool empty() const { return _batches.empty(); }
+    /// Whether a material that joined a draw of another has since been changed apart from it: the quads must then be
+    /// batched again.
+    bool materialsParted() const;
 
 private:
     struct Batch {
         Ptr<Material> material;
+        /// Other materials whose quads joined, alike when they did.
+        std::vector<Ptr<Material>> alike;
         Ptr<Texture> texture;
         std::vector<std::uint32_t> firstVertices;
         Rect bounds;

@@ -12,6 +12,8 @@
 #include "engine/ui/draw/CanvasNode.h"
 #include "engine/ui/draw/UiAtlas.h"
 
+#include <algorithm>
+
 namespace tw {
 namespace {
 
@@ -100,7 +102,11 @@ void CanvasPainter::update() {
     const int generation = UiAtlas::instance().generation();
     const bool watchedChanged =
         _watched.any([](const Watched& before) { return !before.object || Watched::of(*before.object) != before; });
-    if (_dirty || watchedChanged || pixelsPerUnit != _pixelsPerUnit || generation != _atlasGeneration) {
+    const auto parted = [this] {
+        return std::any_of(_parts.begin(), _parts.begin() + std::ptrdiff_t(_partCount),
+                           [](const Part& part) { return part.batches.materialsParted(); });
+    };
+    if (_dirty || watchedChanged || pixelsPerUnit != _pixelsPerUnit || generation != _atlasGeneration || parted()) {
         _pixelsPerUnit = pixelsPerUnit;
         _atlasGeneration = generation;
         repaint();

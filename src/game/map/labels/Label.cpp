@@ -194,7 +194,7 @@ void Label::keepPlateOnScreen() {
     Vec2 unslid;
     if (const Ref<SceneObject> container = object()->parent();
         _slide && _slide->to == anchoredPosition() && container) {
-        const Vec2 pixelsPerUnit = RectTransform::of(container)->screenRect().size() / containerSize();
+        const Vec2 pixelsPerUnit = containerAreaThisFrame(container).size() / containerSize();
         unslid = (_slide->from - _slide->to) * pixelsPerUnit;
     }
     _plateBox = box;
@@ -263,7 +263,7 @@ void Label::keepClearOfControls() {
     const Vec2 placed = anchoredPosition();
     // Placed anew since it last slid, or still where it slid to from its place.
     const Vec2 from = _slide && _slide->to == placed ? _slide->from : placed;
-    const Rect area = RectTransform::of(container)->screenRect();
+    const Rect area = containerAreaThisFrame(container);
     const List<Rect> boxes = shownPictures();
     if (boxes.empty() || area.width <= 0 || area.height <= 0) {
         _slide = Slide{from, placed};

@@ -148,16 +148,16 @@ private:
     /// shortest; nothing where a moving label finds no room and gives way.
     std::optional<Vec2> slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls);
     /// The slide that takes pictures and the room between them (`together`), which lie on some of `roomClear`, clear
-    /// of them, straight or turning once: beside every other marker and its room (`rooms` holds those of the other
-    /// places' markers) where there is room; nothing where no such way is, or, with `straightOnly`, where no straight
-    /// way is clear.
+    /// of them, straight or turning once: beside every other marker and its room (`everyone` holds the controls and
+    /// the other markers, `rooms` the room of the other places' markers) where there is room; nothing where no such
+    /// way is, or, with `straightOnly`, where no straight way is clear.
     std::optional<Vec2> roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
-                                        const List<Rect>& rooms, const List<Rect>& controls, bool straightOnly) const;
+                                        const List<Rect>& rooms, const List<Rect>& everyone, bool straightOnly) const;
     /// The slide that takes pictures standing at `home`, which lie on some of `mustClear`, clear of them: beside every
-    /// other marker where there is room; nothing where a moving label finds none, or, with `straightOnly`, where no
-    /// straight way is clear.
-    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
-                                   bool straightOnly);
+    /// other marker (`everyone`, with the controls) where there is room; nothing where a moving label finds none, or,
+    /// with `straightOnly`, where no straight way is clear. Both searches of a marker share `everyone`.
+    std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& everyone,
+                                   const List<Rect>& controls, bool straightOnly);
     /// Whether pictures standing at `home`, slid by `slide`, lie on none of the controls and of the labels it gives way
     /// to.
     bool standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const;

@@ -155,6 +155,18 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     return rects;
 }
 
+Rect containerAreaThisFrame(const Ref<SceneObject>& container) {
+    static std::int64_t frame = -1;
+    static Ref<SceneObject> measured;
+    static Rect area;
+    if (frame != Time::frameCount() || measured != container) {
+        frame = Time::frameCount();
+        measured = container;
+        area = RectTransform::of(container)->screenRect();
+    }
+    return area;
+}
+
 List<Rect> LabelsThisFrame::withOthers(const List<Rect>& boxes, const Label& label, bool onlyThoseItGivesWayTo,
                                        bool withTheRoom) const {
     // Every search of every label asks: the list is made as large as it will be at once, with what it keeps clear of
@@ -220,8 +232,7 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _container = container;
     _shown.clear();
     // The same for every label: the container's, as each label's placement reads it.
-    const RectTransform& area = *RectTransform::of(container);
-    const Vec2 pixelsPerUnit = area.screenRect().size() / area.size();
+    const Vec2 pixelsPerUnit = containerAreaThisFrame(container).size() / RectTransform::of(container)->size();
     for (const Ptr<SceneObject>& child : container->childList()) {
         if (!child->activeInHierarchy()) {
             continue;

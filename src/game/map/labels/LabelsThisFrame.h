@@ -17,6 +17,10 @@ class Label;
 /// good part of a map frame.
 const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container);
 
+/// The labels' container on the screen this frame, in pixels: every label reads it twice or more, and each reading
+/// walks up to the canvas.
+Rect containerAreaThisFrame(const Ref<SceneObject>& container);
+
 /// The pictures of the labels of one container that show this frame: as they stood when the first label asked, or
 /// where they slid to since.
 class LabelsThisFrame {

@@ -289,10 +289,11 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
             if (_steppedBackAt) {
                 return slid;
             }
-            const std::optional<Vec2> way = wayClearOf(home, mustClear, controls, true);
+            const std::optional<Vec2> way =
+                wayClearOf(home, mustClear, labels.withOthers(controls, *this, false), controls, true);
             return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
         }
-        return wayClearOf(home, mustClear, controls, false);
+        return wayClearOf(home, mustClear, labels.withOthers(controls, *this, false), controls, false);
     }
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
@@ -312,22 +313,24 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
         if (_steppedBackAt) {
             return slid;
         }
-        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, rooms, controls, true);
+        const List<Rect> everyone = labels.withOthers(controls, *this, false);
+        std::optional<Vec2> way = roomyWayClearOf(together, roomClear, rooms, everyone, true);
         if (!way && _keepsNoRoom) {
-            way = wayClearOf(home, mustClear, controls, true);
+            way = wayClearOf(home, mustClear, everyone, controls, true);
         }
         return way && way->length() <= slid.length() * kMuchShorter ? *way : slid;
     }
     // Not at the price of a long way from its place, though: a marker far from its island reads no better.
     _cornered = false;
-    const std::optional<Vec2> plain = wayClearOf(home, mustClear, controls, false);
-    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, rooms, controls, false);
+    const List<Rect> everyone = labels.withOthers(controls, *this, false);
+    const std::optional<Vec2> plain = wayClearOf(home, mustClear, everyone, controls, false);
+    const std::optional<Vec2> roomy = roomyWayClearOf(together, roomClear, rooms, everyone, false);
     _keepsNoRoom = !roomy || (plain && roomy->length() > plain->length() + kRoomDetourPixels);
     return _keepsNoRoom ? plain : roomy;
 }
 
 std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
-                                           const List<Rect>& rooms, const List<Rect>& controls,
+                                           const List<Rect>& rooms, const List<Rect>& everyone,
                                            bool straightOnly) const {
     // The shorter of the best straight way and the best that turns once after passing what it lies on: a way straight
     // past a neighbour and the room under its shield is often much longer than one that steps aside.
@@ -343,8 +346,7 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     };
     // Beside every other marker and its room where there is room, so as to hide none; else beside those it gives way
     // to.
-    List<Rect> everything = LabelsThisFrame::of(object()->parent()).withOthers(controls, *this, false);
-    everything.append(rooms);
+    const List<Rect> everything = joined({&everyone, &rooms});
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &roomClear}) {
         if (const std::optional<Vec2> way = shortest(*avoided)) {
             return *way;
@@ -353,12 +355,11 @@ std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const Lis
     return std::nullopt;
 }
 
-std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& controls,
-                                      bool straightOnly) {
+std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& everyone,
+                                      const List<Rect>& controls, bool straightOnly) {
     // Beside every other marker where there is room, so as to hide none.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    const List<Rect> everything = labels.withOthers(controls, *this, false);
-    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everything, &mustClear}) {
+    for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everyone, &mustClear}) {
         if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
             return *way;
         }
