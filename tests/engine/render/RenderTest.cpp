@@ -318,7 +318,9 @@ void main() { v_Color = a_Color; gl_Position = clipPosition(); }
 varying vec4 v_Color;
 void main() { o_Color = v_Color; }
 #endif)";
-    addContent({{"shaders/Plain.shader", body}, {"shaders/RigidPlain.shader", "#pragma rigid\n" + body}});
+    addContent({{"shaders/Plain.shader", body},
+                {"shaders/RigidPlain.shader", "#pragma rigid\n" + body},
+                {"shaders/SwayingPlain.shader", "#pragma sway 0.1\n" + body}});
     // Three runs of thin quads: red ones facing the camera on the left, green ones facing away on the right, and blue
     // ones in a plane through the camera, seen edge-on.
     MeshData data;
@@ -376,6 +378,16 @@ void main() { o_Color = v_Color; }
         EXPECT_EQ(Graphics::statistics().triangles, c.sent);
     }
     Graphics::setInvertCulling(false);
+
+    // A shader that moves the vertices may turn the faces too.
+    renderer->transform()->setLocalScale(Vec3::one());
+    renderer->transform()->setLocalEulerAngles({});
+    _camera->orthographic = false;
+    renderer->setSharedMaterial(Material::create("Plain"));
+    const Bitmap still = screenshot();
+    renderer->setSharedMaterial(Material::create("SwayingPlain"));
+    EXPECT_EQ(pixels::difference(screenshot(), still), 0);
+    EXPECT_EQ(Graphics::statistics().triangles, 3 * run);
 }
 
 TEST_F(RenderTest, ASwayBoundAddsProductsOfNumbersValuesAndLengthsOfSomeOfTheirComponents) {
