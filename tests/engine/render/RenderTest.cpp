@@ -29,6 +29,15 @@ using pixels::isNear;
 /// A pixel brighter than this, summed over its channels, shows something drawn on the black background.
 constexpr int kLitSum = 30;
 constexpr int kSwaySamples = 40;
+/// A shader that draws its mesh's vertex colours and nothing else, for tests that declare pragmas over it.
+constexpr const char* kVertexColorShader = R"(#include "Common"
+#ifdef VERTEX
+varying vec4 v_Color;
+void main() { v_Color = a_Color; gl_Position = clipPosition(); }
+#else
+varying vec4 v_Color;
+void main() { o_Color = v_Color; }
+#endif)";
 
 class RenderTest : public EngineTest {
 protected:
@@ -265,14 +274,7 @@ children:
 
 TEST_F(RenderTest, ARigidShaderSendsOnlyTheRunsOfTrianglesInViewInOneDrawAndKeepsTheirOrder) {
     // The same drawing twice, once declared rigid.
-    const std::string body = R"(#include "Common"
-#ifdef VERTEX
-varying vec4 v_Color;
-void main() { v_Color = a_Color; gl_Position = clipPosition(); }
-#else
-varying vec4 v_Color;
-void main() { o_Color = v_Color; }
-#endif)";
+    const std::string body = kVertexColorShader;
     addContent({{"shaders/Plain.shader", body}, {"shaders/RigidPlain.shader", "#pragma rigid\n" + body}});
     // Three runs of quads in a row: red ones in view, a far one, and green ones over the red at the very same depth,
     // which win only while they are drawn after them.
@@ -310,14 +312,7 @@ void main() { o_Color = v_Color; }
 }
 
 TEST_F(RenderTest, ARigidShaderLeavesOutOnlyTheTrianglesThatTheDeviceWouldCull) {
-    const std::string body = R"(#include "Common"
-#ifdef VERTEX
-varying vec4 v_Color;
-void main() { v_Color = a_Color; gl_Position = clipPosition(); }
-#else
-varying vec4 v_Color;
-void main() { o_Color = v_Color; }
-#endif)";
+    const std::string body = kVertexColorShader;
     addContent({{"shaders/Plain.shader", body},
                 {"shaders/RigidPlain.shader", "#pragma rigid\n" + body},
                 {"shaders/SwayingPlain.shader", "#pragma sway 0.1\n" + body}});
