@@ -99,6 +99,10 @@ void Shader::readPragma(const List<std::string>& words) {
         _passCount = text::parseInt(words[2]);
     } else if (directive == "rigid") {
         _rigid = true;
+    } else if (directive == "vertexValues") {
+        readVertexValues(words);
+    } else if (directive == "pagedPictures") {
+        _pagedPictures = true;
     } else if (directive == "sway") {
         readSway(words);
     } else if (directive == "queue") {
@@ -114,6 +118,14 @@ void Shader::readPragma(const List<std::string>& words) {
     } else {
         throw Error("there is no such directive");
     }
+}
+
+void Shader::readVertexValues(const List<std::string>& words) {
+    constexpr int kMostVertexValues = 2;
+    if (!_vertexValues.empty() || words.count() < 3 || words.count() > 2 + kMostVertexValues) {
+        throw Error("a shader takes one or two values on its vertices");
+    }
+    _vertexValues.insert(_vertexValues.end(), words.begin() + 2, words.end());
 }
 
 void Shader::readSway(const List<std::string>& words) {

@@ -41,6 +41,13 @@ public:
     bool sways() const { return !_sway.empty(); }
     /// That bound in world units, from the values of a draw as `value` reads them; none when the shader gives none.
     std::optional<float> swayReach(const std::function<Vec4(ShaderProperty)>& value) const;
+    /// The values that an interface canvas gives on the vertices instead of as uniforms ("#pragma vertexValues"), so
+    /// that graphics whose materials differ in them alone share a draw: the first in `a_Tangent`, the second in
+    /// `a_Normal` (its first three components).
+    const std::vector<ShaderProperty>& vertexValues() const { return _vertexValues; }
+    /// Whether it reads `_MainTex` at `a_Uv` alone ("#pragma pagedPictures"), so that an image of its material may take
+    /// its picture from a page shared with others, with straight alpha.
+    bool takesPagedPictures() const { return _pagedPictures; }
     /// The keywords that select a variant: bit i of a variant stands for keyword i.
     const std::vector<ShaderProperty>& keywords() const { return _keywords; }
 
@@ -52,11 +59,14 @@ private:
     void readInclude(const std::string& includeName, std::vector<std::string>& included);
     void readPragma(const List<std::string>& words);
     void readSway(const List<std::string>& words);
+    void readVertexValues(const List<std::string>& words);
 
     std::string _code;
     int _passCount = 1;
     RenderState _state;
     bool _rigid = false;
+    std::vector<ShaderProperty> _vertexValues;
+    bool _pagedPictures = false;
     /// The sway's bound: a sum of products of factors.
     struct SwayFactor {
         float number = 1;

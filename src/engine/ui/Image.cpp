@@ -2,6 +2,7 @@
 
 #include "base/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/draw/CanvasPainter.h"
@@ -144,8 +145,12 @@ bool Image::prepareScaled(float scale) {
 
 TextureRegion Image::picture(Vec2 pixels) const {
     const Vec2 size = Vec2::min(pixels, _sprite->largestRaster());
-    // A material of its own expects texture coordinates from 0 to 1, as for a mask laid over the sprite.
+    // A material of its own expects straight alpha and, unless its shader says otherwise, texture coordinates from 0 to
+    // 1, as for a mask laid over the sprite.
     if (material()) {
+        if (material()->shader()->takesPagedPictures()) {
+            return UiAtlas::instance().straightSprite(*_sprite, int(size.x), int(size.y));
+        }
         return {_sprite->texture(int(size.x), int(size.y))};
     }
     return UiAtlas::instance().sprite(*_sprite, int(size.x), int(size.y));

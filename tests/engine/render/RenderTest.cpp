@@ -394,7 +394,8 @@ TEST_F(RenderTest, ASwayBoundAddsProductsOfNumbersValuesAndLengthsOfSomeOfTheirC
     EXPECT_FLOAT_EQ(swaying->swayReach(values).value_or(0), 2 * 5 * 1.5f + 0.5f * 2);
     EXPECT_FALSE(make<Shader>("Still", "")->swayReach(values));
     for (const char* wrong : {"#pragma sway", "#pragma sway 2 +", "#pragma sway + 2", "#pragma sway _Wind.xq",
-                              "#pragma sway 1\n#pragma sway 2", "#pragma rigid\n#pragma sway 1"}) {
+                              "#pragma sway 1\n#pragma sway 2", "#pragma rigid\n#pragma sway 1", "#pragma vertexValues",
+                              "#pragma vertexValues _A _B _C", "#pragma vertexValues _A\n#pragma vertexValues _B"}) {
         EXPECT_THROW(make<Shader>("Wrong", wrong), std::exception) << wrong;
     }
 }

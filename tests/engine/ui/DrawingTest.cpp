@@ -332,6 +332,90 @@ TEST_F(CanvasDrawing, GraphicsOfAlikeMaterialsShareADrawUntilOneOfThemChanges) {
     EXPECT_EQ(Graphics::statistics().drawCalls, 2);
 }
 
+/// Paints a mask as the map's markers do: red in one colour of the material, green in the other.
+constexpr const char* kMaskShader = R"(#pragma default _ShieldColor 1 1 1 1
+#pragma default _EncounterColor 1 1 1 1
+#pragma vertexValues _ShieldColor _EncounterColor
+#pragma pagedPictures
+#pragma blend Alpha
+#include "Common"
+varying vec2 v_Uv;
+varying vec4 v_Color;
+flat varying vec3 v_ShieldColor;
+flat varying vec3 v_EncounterColor;
+#ifdef VERTEX
+void main() {
+    v_Uv = a_Uv;
+    v_Color = a_Color;
+    v_ShieldColor = a_Tangent.rgb;
+    v_EncounterColor = a_Normal;
+    gl_Position = clipPosition();
+}
+#else
+uniform sampler2D _MainTex;
+void main() {
+    vec4 mask = texture(_MainTex, v_Uv);
+    o_Color = vec4(mask.r * v_ShieldColor + mask.g * v_EncounterColor, mask.a) * v_Color;
+}
+#endif
+)";
+
+class MarkerDrawing : public CanvasDrawing {
+protected:
+    MarkerDrawing() {
+        addContent(
+            {{"shaders/Test/Mask.shader", kMaskShader},
+             {"Masks.svg", R"(<svg><svg id="shield" viewBox="0 0 10 10"><rect width="10" height="10" fill="#f00"/>
+                        </svg><svg id="plate" viewBox="0 0 10 10"><rect width="10" height="10" fill="#0f0"/></svg></svg>)"}});
+    }
+
+    /// A marker as the map shows one: its mask in a material of its own, and a plain picture, its name, beside it.
+    static std::string marker(const char* name, int x, const char* mask, const char* shield, const char* label) {
+        return format("- {{name: {0}, size: 200, position: [{1}, 0], Image: {{sprite: 'Masks#{2}', material: {{shader: "
+                      "Test/Mask, properties: {{_ShieldColor: \"{3}\", _EncounterColor: \"{4}\"}}}}}}}}\n"
+                      "- {{name: {0}Name, size: [200, 40], position: [{1}, -160], Image: {{color: white}}}}\n",
+                      name, x, mask, shield, label);
+    }
+
+    void recolour(std::string_view path, const char* property, Color color) {
+        get<Image>(path)->material()->setColor(property, color);
+        runFrames();
+    }
+};
+
+TEST_F(MarkerDrawing, MarkersOfAllColoursShareADrawAndEachKeepsItsOwn) {
+    showOnBlack(marker("A", -300, "shield", "#0000FF", "#FFFFFF") + marker("B", 0, "plate", "#FFFFFF", "#FFFF00") +
+                marker("C", 300, "shield", "#00FF00", "#FFFFFF"));
+    EXPECT_EQ(colorAt(-150, 0), "0000FF");
+    EXPECT_EQ(colorAt(0, 0), "FFFF00");
+    EXPECT_EQ(colorAt(150, 0), "00FF00");
+    EXPECT_EQ(colorAt(0, -80), "FFFFFF") << "a name";
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3) << "the back, the three masks of both sprites, the three names";
+
+    // A colour changed after the batching reaches the vertices, and the markers stay in one draw.
+    recolour("Root/C", "_ShieldColor", Color::red());
+    EXPECT_EQ(colorAt(150, 0), "FF0000");
+    EXPECT_EQ(colorAt(-150, 0), "0000FF");
+    recolour("Root/B", "_EncounterColor", Color::blue());
+    EXPECT_EQ(colorAt(0, 0), "0000FF");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3);
+}
+
+TEST_F(MarkerDrawing, AMarkerOverAnotherAndItsNameStaysOverThem) {
+    // B lies over A's right half and over A's name, which lies over A's middle; B's own name is far below.
+    showOnBlack(R"(
+- {name: A, size: 200, Image: {sprite: 'Masks#shield', material: {shader: Test/Mask, properties: {_ShieldColor: "#0000FF"}}}}
+- {name: AName, size: 100, Image: {color: white}}
+- {name: B, size: 200, position: [100, 0], Image: {sprite: 'Masks#shield', material: {shader: Test/Mask, properties: {_ShieldColor: "#00FF00"}}}}
+- {name: BName, size: [100, 20], position: [0, -300], Image: {color: white}})");
+    EXPECT_EQ(colorAt(-40, 0), "0000FF") << "A, left of its name";
+    EXPECT_EQ(colorAt(-20, 0), "FFFFFF") << "A's name over A";
+    EXPECT_EQ(colorAt(10, 0), "00FF00") << "B over A's name";
+    EXPECT_EQ(colorAt(80, 0), "00FF00") << "B over A";
+    EXPECT_EQ(colorAt(0, -150), "FFFFFF") << "B's name";
+    EXPECT_EQ(Graphics::statistics().drawCalls, 4) << "B's name joins A's, the back and the two markers cannot";
+}
+
 TEST_F(CanvasDrawing, TextShowsItsColoursOutlineAndAlpha) {
     showOnBlack(R"(- {name: Label, Text: {text: "I<color=#00FF00>I</color><alpha=#00>I", fontSize: 300, color: red}})");
     const int stem = pixelsOf(Color::red());

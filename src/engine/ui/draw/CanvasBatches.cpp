@@ -2,10 +2,12 @@
 
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/draw/UiMaterials.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace tw {
 namespace {
@@ -26,9 +28,47 @@ Rect boundsOf(std::span<const UiQuad> quads) {
     return Rect::fromMinMax(low, high);
 }
 
+bool holdTheSameApartFrom(const Material& a, const Material& b, const std::vector<ShaderProperty>& apart) {
+    PropertyBlock ours = a;
+    PropertyBlock theirs = b;
+    for (const ShaderProperty property : apart) {
+        ours.setVector(property, {});
+        theirs.setVector(property, {});
+    }
+    return ours.holdsTheSame(theirs);
+}
+
 /// Two materials alike draw the same pixels, so a draw may take the quads of both.
 bool drawsAlike(const Material& a, const Material& b) {
-    return a.shader() == b.shader() && a.state == b.state && a.holdsTheSame(b);
+    if (a.shader() != b.shader() || !(a.state == b.state)) {
+        return false;
+    }
+    const std::vector<ShaderProperty>& carried = a.shader()->vertexValues();
+    return a.holdsTheSame(b) || (!carried.empty() && holdTheSameApartFrom(a, b, carried));
+}
+
+/// As a draw reads it.
+Vec4 valueOf(const Material& material, ShaderProperty property) {
+    const PropertyBlock* blocks[] = {&material, &Shader::globals(), &material.shader()->defaults()};
+    for (const PropertyBlock* block : blocks) {
+        if (const Vec4* value = block->findVector(property)) {
+            return *value;
+        }
+    }
+    return {};
+}
+
+std::array<Vec4, 2> carriedValuesOf(const Material& material) {
+    const std::vector<ShaderProperty>& carried = material.shader()->vertexValues();
+    std::array<Vec4, 2> values{};
+    for (std::size_t i = 0; i < std::min(carried.size(), values.size()); ++i) {
+        values[i] = valueOf(material, carried[i]);
+    }
+    return values;
+}
+
+bool sameBits(const std::array<Vec4, 2>& a, const std::array<Vec4, 2>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 Color premultiplied(Color color) {
@@ -48,6 +88,7 @@ CanvasBatches::~CanvasBatches() = default;
 
 void CanvasBatches::clear() {
     _batches.clear();
+    _carried.clear();
     _mesh->edit().clear();
 }
 
@@ -89,6 +130,14 @@ void CanvasBatches::addRun(std::span<const UiQuad> quads, const Ptr<Material>& m
 
     const bool premultiply = material->state.blend == BlendMode::Premultiplied;
     MeshData& data = _mesh->edit();
+    const bool carries = !material->shader()->vertexValues().empty();
+    // Once one run carries values, every vertex of the mesh has them.
+    if (carries && data.tangents.size() < data.positions.size()) {
+        data.tangents.resize(data.positions.size());
+        data.normals.resize(data.positions.size());
+    }
+    const std::array<Vec4, 2> carried = carries ? carry(material) : std::array<Vec4, 2>{};
+    const bool withValues = carries || !data.tangents.empty();
     // A run is mostly of one colour, as a text's glyphs are, so each colour is turned into bytes once.
     Color last = quads.front().color;
     Color32 color = (premultiply ? premultiplied(last) : last).toBytes();
@@ -103,8 +152,19 @@ void CanvasBatches::addRun(std::span<const UiQuad> quads, const Ptr<Material>& m
             data.uvs.push_back(corner.uv);
             data.uvs2.push_back(corner.place);
             data.colors.push_back(color);
+            if (withValues) {
+                data.tangents.push_back(carried[0]);
+                data.normals.push_back(carried[1].xyz());
+            }
         }
     }
+}
+
+const std::array<Vec4, 2>& CanvasBatches::carry(const Ptr<Material>& material) {
+    const auto found = std::find_if(_carried.begin(), _carried.end(),
+                                    [&](const Carried& carried) { return carried.material == material; });
+    return found != _carried.end() ? found->values
+                                   : _carried.emplace_back(Carried{material, carriedValuesOf(*material)}).values;
 }
 
 void CanvasBatches::finish() {
@@ -119,10 +179,13 @@ void CanvasBatches::finish() {
 }
 
 bool CanvasBatches::materialsParted() const {
-    return std::any_of(_batches.begin(), _batches.end(), [](const Batch& batch) {
+    const bool parted = std::any_of(_batches.begin(), _batches.end(), [](const Batch& batch) {
         return std::any_of(batch.alike.begin(), batch.alike.end(),
                            [&](const Ptr<Material>& other) { return !drawsAlike(*batch.material, *other); });
     });
+    return parted || std::any_of(_carried.begin(), _carried.end(), [](const Carried& carried) {
+               return !sameBits(carried.values, carriedValuesOf(*carried.material));
+           });
 }
 
 void CanvasBatches::draw(const Mat4& canvasToWorld) const {

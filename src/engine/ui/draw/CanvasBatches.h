@@ -9,7 +9,8 @@ class Material;
 
 /// Collects quads in painting order and merges them into as few draws as give the same picture: a quad joins an
 /// earlier draw of its texture and of its material, or of one alike in shader, state and values, when nothing painted
-/// since lies under it.
+/// since lies under it. The values that a shader takes on its vertices go there, so materials that differ in them
+/// alone are alike.
 class CanvasBatches {
 public:
     CanvasBatches();
@@ -22,8 +23,8 @@ public:
     void draw(const Mat4& canvasToWorld) const;
 
     bool empty() const { return _batches.empty(); }
-    /// Whether a material that joined a draw of another has since been changed apart from it: the quads must then be
-    /// batched again.
+    /// Whether a material that joined a draw of another has since been changed apart from it, or one has changed values
+    /// that its quads carry on their vertices: the quads must then be batched again.
     bool materialsParted() const;
 
 private:
@@ -40,10 +41,18 @@ private:
         bool covers(const Rect& area) const;
     };
 
+    /// A material's values that went onto vertices, as they were then.
+    struct Carried {
+        Ptr<Material> material;
+        std::array<Vec4, 2> values;
+    };
+
     void addRun(std::span<const UiQuad> quads, const Ptr<Material>& material);
+    const std::array<Vec4, 2>& carry(const Ptr<Material>& material);
     Batch& batchFor(const Ptr<Material>& material, Texture* texture, const Rect& area);
 
     std::vector<Batch> _batches;
+    std::vector<Carried> _carried;
     Ptr<Mesh> _mesh;
 };
 

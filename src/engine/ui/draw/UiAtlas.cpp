@@ -65,7 +65,15 @@ TextureRegion UiAtlas::sprite(const Sprite& sprite, int width, int height) {
     if (!region.texture) {
         Bitmap bitmap = sprite.rasterize(width, height);
         bitmap.premultiplyAlpha();
-        region = add(std::move(bitmap));
+        region = add(std::move(bitmap), _pages);
+    }
+    return region;
+}
+
+TextureRegion UiAtlas::straightSprite(const Sprite& sprite, int width, int height) {
+    TextureRegion& region = _straightSprites[{sprite.id(), width, height}];
+    if (!region.texture) {
+        region = add(sprite.rasterize(width, height), _straightPages);
     }
     return region;
 }
@@ -80,7 +88,8 @@ const AtlasGlyph& UiAtlas::glyph(const FontFace& face, const GlyphRequest& reque
                               float(glyph.height + 2));
             // The glyph goes on its page with its margin and gutter in one copy.
             const bool packs = std::max(glyph.width, glyph.height) + 2 * kGlyphMargin <= kLargestPacked;
-            entry->second = {packs ? pack(toBitmap(glyph, kGlyphMargin + kGutter)) : add(toBitmap(glyph, kGlyphMargin)),
+            entry->second = {packs ? pack(toBitmap(glyph, kGlyphMargin + kGutter), _pages)
+                                   : add(toBitmap(glyph, kGlyphMargin), _pages),
                              pixels};
         }
     }
@@ -89,7 +98,7 @@ const AtlasGlyph& UiAtlas::glyph(const FontFace& face, const GlyphRequest& reque
 
 TextureRegion UiAtlas::white() {
     if (!_white.texture) {
-        _white = add(Bitmap(kWhiteSize, kWhiteSize, Color::white().toBytes()));
+        _white = add(Bitmap(kWhiteSize, kWhiteSize, Color::white().toBytes()), _pages);
     }
     return _white;
 }
@@ -106,22 +115,22 @@ UiAtlas::Shelf* UiAtlas::findShelf(Page& page, int width, int height) {
     return top + shelfHeight <= kPageSize ? &page.shelves.emplace_back(Shelf{top, shelfHeight}) : nullptr;
 }
 
-TextureRegion UiAtlas::add(Bitmap bitmap) {
+TextureRegion UiAtlas::add(Bitmap bitmap, std::vector<Page>& pages) {
     if (std::max(bitmap.width(), bitmap.height()) > kLargestPacked) {
         _texels += std::int64_t(bitmap.width()) * bitmap.height();
         return {make<Texture>(std::move(bitmap))};
     }
-    return pack(withGutter(bitmap));
+    return pack(withGutter(bitmap), pages);
 }
 
-TextureRegion UiAtlas::pack(const Bitmap& patch) {
+TextureRegion UiAtlas::pack(const Bitmap& patch, std::vector<Page>& pages) {
     const Vec2 size(float(patch.width() - 2 * kGutter), float(patch.height() - 2 * kGutter));
     _texels += std::int64_t(size.x) * std::int64_t(size.y);
     for (std::size_t index = 0;; ++index) {
-        if (index == _pages.size()) {
-            _pages.push_back({make<Texture>(Bitmap(kPageSize, kPageSize)), {}});
+        if (index == pages.size()) {
+            pages.push_back({make<Texture>(Bitmap(kPageSize, kPageSize)), {}});
         }
-        Page& page = _pages[index];
+        Page& page = pages[index];
         if (Shelf* shelf = findShelf(page, patch.width(), patch.height())) {
             page.texture->paste(patch, shelf->used, shelf->y);
             const Vec2 corner(float(shelf->used + kGutter), float(shelf->y + kGutter));

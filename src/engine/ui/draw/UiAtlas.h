@@ -27,6 +27,9 @@ public:
     static UiAtlas& instance();
 
     TextureRegion sprite(const Sprite& sprite, int width, int height);
+    /// The same picture with straight alpha, on pages of its own kind: masks and pictures that a material of their own
+    /// repaints share a page, and so a draw.
+    TextureRegion straightSprite(const Sprite& sprite, int width, int height);
     const AtlasGlyph& glyph(const FontFace& face, const GlyphRequest& request);
     /// For plain rectangles.
     TextureRegion white();
@@ -60,13 +63,17 @@ private:
         std::size_t operator()(const GlyphKey& key) const;
     };
 
-    TextureRegion add(Bitmap bitmap);
+    using SpriteKey = std::tuple<std::uint64_t, int, int>;
+
+    TextureRegion add(Bitmap bitmap, std::vector<Page>& pages);
     /// A picture that already has its gutter, one pixel wide.
-    TextureRegion pack(const Bitmap& patch);
+    TextureRegion pack(const Bitmap& patch, std::vector<Page>& pages);
     static Shelf* findShelf(Page& page, int width, int height);
 
     std::vector<Page> _pages;
-    std::map<std::tuple<std::uint64_t, int, int>, TextureRegion> _sprites;
+    std::vector<Page> _straightPages;
+    std::map<SpriteKey, TextureRegion> _sprites;
+    std::map<SpriteKey, TextureRegion> _straightSprites;
     std::unordered_map<GlyphKey, AtlasGlyph, GlyphKeyHash> _glyphs;
     TextureRegion _white;
     std::int64_t _texels = 0;
