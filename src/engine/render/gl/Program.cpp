@@ -8,6 +8,7 @@
 #include "engine/render/gl/TextureStorage.h"
 
 #include <array>
+#include <cstring>
 
 namespace tw::gl {
 
@@ -118,6 +119,7 @@ void Program::findUniforms() {
     _view = glGetUniformLocation(program, "tw_View");
     _viewProjection = glGetUniformLocation(program, "tw_ViewProjection");
     _bones = glGetUniformLocation(program, "tw_Bones");
+    _matricesUploaded = false;
     _values.clear();
     _samplers.clear();
 
@@ -156,10 +158,20 @@ void Program::use(const DrawInputs& inputs) {
     }
 }
 
-void Program::setMatrices(const DrawInputs& inputs) const {
-    glUniformMatrix4fv(_model, 1, GL_FALSE, inputs.objectToWorld.data());
-    glUniformMatrix4fv(_view, 1, GL_FALSE, inputs.view.worldToView.data());
-    glUniformMatrix4fv(_viewProjection, 1, GL_FALSE, inputs.view.worldToClip.data());
+void Program::setMatrices(const DrawInputs& inputs) {
+    constexpr std::size_t kFloats = 16;
+    const std::array<const Mat4*, 3> matrices{&inputs.objectToWorld, &inputs.view.worldToView,
+                                              &inputs.view.worldToClip};
+    const std::array<GLint, 3> locations{_model, _view, _viewProjection};
+    for (std::size_t i = 0; i < matrices.size(); ++i) {
+        float* uploaded = &_uploadedMatrices[i * kFloats];
+        // Bit for bit, as a draw reads them.
+        if (!_matricesUploaded || std::memcmp(uploaded, matrices[i]->data(), kFloats * sizeof(float)) != 0) {
+            std::memcpy(uploaded, matrices[i]->data(), kFloats * sizeof(float));
+            glUniformMatrix4fv(locations[i], 1, GL_FALSE, uploaded);
+        }
+    }
+    _matricesUploaded = true;
     if (_bones < 0) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/render/ShaderProperty.h"
 #include "engine/render/gl/Device.h"
 
+#include <array>
 #include <optional>
 
 namespace tw {
@@ -46,13 +47,17 @@ private:
     };
 
     void findUniforms();
-    void setMatrices(const DrawInputs& inputs) const;
+    void setMatrices(const DrawInputs& inputs);
 
     Name _name{Name::Kind::Program};
     bool _linked = false;
     std::vector<Value> _values;
     /// By texture unit.
     std::vector<ShaderProperty> _samplers;
+    /// The model, view and view-projection matrices as last sent: a driver may take even an equal value for a change
+    /// of state, which it pays for at the next draw.
+    std::array<float, 48> _uploadedMatrices{};
+    bool _matricesUploaded = false;
     GLint _model = -1;
     GLint _view = -1;
     GLint _viewProjection = -1;
