@@ -53,6 +53,24 @@ TEST_F(CanvasDrawing, SiblingsPaintInOrderUnlessACanvasOverridesIt) {
     EXPECT_EQ(colorAt(0, 0), "0000FF");
 }
 
+TEST_F(CanvasDrawing, CanvasesOfOneSortingShareDrawsUntilOneSortsElsewhere) {
+    // Left and Right sort above the root's own graphics; Middle, drawn between them in the walk, stays under both.
+    showOnBlack(R"(
+- {name: Left, size: 200, position: [-300, 0], Image: {color: red}, Canvas: {overrideSorting: true, sortingOrder: 5}}
+- {name: Middle, size: 1000, Image: {color: blue}}
+- {name: Right, size: 200, position: [300, 0], Image: {color: red}, Canvas: {overrideSorting: true, sortingOrder: 5}})");
+    EXPECT_EQ(colorAt(-150, 0), "FF0000");
+    EXPECT_EQ(colorAt(0, 0), "0000FF");
+    EXPECT_EQ(colorAt(150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 2) << "the root's graphics, and both canvases in one";
+
+    // Sorted under the root now, Right is hidden by Middle.
+    get<Canvas>("Right")->setSortingOrder(-1);
+    EXPECT_EQ(colorAt(150, 0), "0000FF");
+    EXPECT_EQ(colorAt(-150, 0), "FF0000");
+    EXPECT_EQ(Graphics::statistics().drawCalls, 3);
+}
+
 TEST_F(CanvasDrawing, EveryKindOfChangeReachesThePicture) {
     showOnBlack("- {name: Group, CanvasGroup: {}, children: [{name: Box, size: 100, Image: {color: red}}]}");
     const Ref<Image> box = get<Image>("Box");

@@ -29,6 +29,10 @@ Mat4 poseOf(const SceneObject& object) {
     return Mat4::trs(transform.localPosition(), transform.localRotation(), transform.localScale());
 }
 
+bool sortsAlike(const Canvas& a, const Canvas& b) {
+    return a.sortingLayerIndex() == b.sortingLayerIndex() && a.sortingOrder() == b.sortingOrder();
+}
+
 bool isUpright(const Mat4& matrix) {
     constexpr float kNegligible = 1e-4f;
     return std::abs(matrix.at(0, 1)) < kNegligible && std::abs(matrix.at(1, 0)) < kNegligible;
@@ -106,7 +110,8 @@ void CanvasPainter::update() {
         return std::any_of(_parts.begin(), _parts.begin() + std::ptrdiff_t(_partCount),
                            [](const Part& part) { return part.batches.materialsParted(); });
     };
-    if (_dirty || watchedChanged || pixelsPerUnit != _pixelsPerUnit || generation != _atlasGeneration || parted()) {
+    if (_dirty || watchedChanged || pixelsPerUnit != _pixelsPerUnit || generation != _atlasGeneration || parted() ||
+        joinedSortingChanged()) {
         _pixelsPerUnit = pixelsPerUnit;
         _atlasGeneration = generation;
         repaint();
@@ -144,8 +149,34 @@ CanvasPainter::Part* CanvasPainter::startPart(const Ref<Canvas>& sorting) {
     }
     Part& part = _parts[_partCount++];
     part.sorting = sorting;
+    part.joined.clear();
+    part.closed = false;
     part.batches.clear();
     return &part;
+}
+
+// The parts of one sorting are drawn one after the other, in their order here, so quads added to the last of them come
+// out just as they would in a new part after it, and may share its draws.
+CanvasPainter::Part* CanvasPainter::partFor(const Ref<Canvas>& sorting) {
+    for (std::size_t i = _partCount; i-- > 0;) {
+        Part& part = _parts[i];
+        if (part.sorting && sortsAlike(*part.sorting, *sorting)) {
+            if (!part.closed || part.renderer) {
+                break;
+            }
+            part.closed = false;
+            part.joined.push_back(sorting);
+            return &part;
+        }
+    }
+    return startPart(sorting);
+}
+
+bool CanvasPainter::joinedSortingChanged() const {
+    return std::any_of(_parts.begin(), _parts.begin() + std::ptrdiff_t(_partCount), [](const Part& part) {
+        return part.joined.any(
+            [&](const Ref<Canvas>& canvas) { return !canvas || !part.sorting || !sortsAlike(*canvas, *part.sorting); });
+    });
 }
 
 void CanvasPainter::visit(const SceneObject& object, Inherited inherited) {
@@ -155,7 +186,7 @@ void CanvasPainter::visit(const SceneObject& object, Inherited inherited) {
     if (node.canvas && !node.canvas->isActiveAndEnabled()) {
         inherited.alpha = 0;
     } else if (node.canvas && node.canvas != &_canvas && node.canvas->overrideSorting()) {
-        ownPart = startPart(node.canvas);
+        ownPart = partFor(node.canvas);
         inherited.part = &ownPart;
         inherited.clip = &ownClip;
     }
@@ -185,6 +216,9 @@ void CanvasPainter::visit(const SceneObject& object, Inherited inherited) {
         inherited.alpha = area.empty() ? 0 : inherited.alpha;
     }
     visitChildren(object, inherited);
+    if (ownPart) {
+        ownPart->closed = true;
+    }
 }
 
 void CanvasPainter::visitChildren(const SceneObject& object, const Inherited& inherited) {

@@ -36,9 +36,13 @@ private:
     /// Batches and then perhaps a renderer, sorted as one canvas says.
     struct Part {
         Ref<Canvas> sorting;
+        /// Later canvases of the same sorting whose quads it holds as well.
+        List<Ref<Canvas>> joined;
         CanvasBatches batches;
         Ref<Renderer> renderer;
         bool showsRenderer = false;
+        /// No more quads come to it from the walk, unless a canvas joins it.
+        bool closed = false;
     };
     /// What an object takes over from its ancestors.
     struct Inherited {
@@ -62,6 +66,10 @@ private:
     float measurePixelsPerUnit() const;
     void repaint();
     Part* startPart(const Ref<Canvas>& sorting);
+    /// The part that an overriding canvas's quads go to: the last one of the same sorting when nothing can come after
+    /// its quads any more, or else a new one.
+    Part* partFor(const Ref<Canvas>& sorting);
+    bool joinedSortingChanged() const;
     void visit(const SceneObject& object, Inherited inherited);
     void visitChildren(const SceneObject& object, const Inherited& inherited);
     void paint(Graphic& graphic, const Inherited& inherited);
