@@ -11,6 +11,8 @@ namespace tw {
 namespace {
 
 constexpr int kPageSize = 2048;
+/// Pictures with straight alpha are the few masks that materials of their own repaint.
+constexpr int kStraightPageSize = 1024;
 /// A larger picture, such as a backdrop, gets a texture of its own.
 constexpr int kLargestPacked = 512;
 constexpr int kShelfStep = 8;
@@ -65,7 +67,7 @@ TextureRegion UiAtlas::sprite(const Sprite& sprite, int width, int height) {
     if (!region.texture) {
         Bitmap bitmap = sprite.rasterize(width, height);
         bitmap.premultiplyAlpha();
-        region = add(std::move(bitmap), _pages);
+        region = add(std::move(bitmap), _pages, kPageSize);
     }
     return region;
 }
@@ -73,7 +75,7 @@ TextureRegion UiAtlas::sprite(const Sprite& sprite, int width, int height) {
 TextureRegion UiAtlas::straightSprite(const Sprite& sprite, int width, int height) {
     TextureRegion& region = _straightSprites[{sprite.id(), width, height}];
     if (!region.texture) {
-        region = add(sprite.rasterize(width, height), _straightPages);
+        region = add(sprite.rasterize(width, height), _straightPages, kStraightPageSize);
     }
     return region;
 }
@@ -88,8 +90,8 @@ const AtlasGlyph& UiAtlas::glyph(const FontFace& face, const GlyphRequest& reque
                               float(glyph.height + 2));
             // The glyph goes on its page with its margin and gutter in one copy.
             const bool packs = std::max(glyph.width, glyph.height) + 2 * kGlyphMargin <= kLargestPacked;
-            entry->second = {packs ? pack(toBitmap(glyph, kGlyphMargin + kGutter), _pages)
-                                   : add(toBitmap(glyph, kGlyphMargin), _pages),
+            entry->second = {packs ? pack(toBitmap(glyph, kGlyphMargin + kGutter), _pages, kPageSize)
+                                   : add(toBitmap(glyph, kGlyphMargin), _pages, kPageSize),
                              pixels};
         }
     }
@@ -98,44 +100,44 @@ const AtlasGlyph& UiAtlas::glyph(const FontFace& face, const GlyphRequest& reque
 
 TextureRegion UiAtlas::white() {
     if (!_white.texture) {
-        _white = add(Bitmap(kWhiteSize, kWhiteSize, Color::white().toBytes()), _pages);
+        _white = add(Bitmap(kWhiteSize, kWhiteSize, Color::white().toBytes()), _pages, kPageSize);
     }
     return _white;
 }
 
-UiAtlas::Shelf* UiAtlas::findShelf(Page& page, int width, int height) {
+UiAtlas::Shelf* UiAtlas::findShelf(Page& page, int width, int height, int pageSize) {
     const int shelfHeight = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : page.shelves) {
         const bool suits = shelf.height >= shelfHeight && shelf.height <= shelfHeight + shelfHeight / 2;
-        if (suits && shelf.used + width <= kPageSize) {
+        if (suits && shelf.used + width <= pageSize) {
             return &shelf;
         }
     }
     const int top = page.shelves.empty() ? 0 : page.shelves.back().y + page.shelves.back().height;
-    return top + shelfHeight <= kPageSize ? &page.shelves.emplace_back(Shelf{top, shelfHeight}) : nullptr;
+    return top + shelfHeight <= pageSize ? &page.shelves.emplace_back(Shelf{top, shelfHeight}) : nullptr;
 }
 
-TextureRegion UiAtlas::add(Bitmap bitmap, std::vector<Page>& pages) {
+TextureRegion UiAtlas::add(Bitmap bitmap, std::vector<Page>& pages, int pageSize) {
     if (std::max(bitmap.width(), bitmap.height()) > kLargestPacked) {
         _texels += std::int64_t(bitmap.width()) * bitmap.height();
         return {make<Texture>(std::move(bitmap))};
     }
-    return pack(withGutter(bitmap), pages);
+    return pack(withGutter(bitmap), pages, pageSize);
 }
 
-TextureRegion UiAtlas::pack(const Bitmap& patch, std::vector<Page>& pages) {
+TextureRegion UiAtlas::pack(const Bitmap& patch, std::vector<Page>& pages, int pageSize) {
     const Vec2 size(float(patch.width() - 2 * kGutter), float(patch.height() - 2 * kGutter));
     _texels += std::int64_t(size.x) * std::int64_t(size.y);
     for (std::size_t index = 0;; ++index) {
         if (index == pages.size()) {
-            pages.push_back({make<Texture>(Bitmap(kPageSize, kPageSize)), {}});
+            pages.push_back({make<Texture>(Bitmap(pageSize, pageSize)), {}});
         }
         Page& page = pages[index];
-        if (Shelf* shelf = findShelf(page, patch.width(), patch.height())) {
+        if (Shelf* shelf = findShelf(page, patch.width(), patch.height(), pageSize)) {
             page.texture->paste(patch, shelf->used, shelf->y);
             const Vec2 corner(float(shelf->used + kGutter), float(shelf->y + kGutter));
             shelf->used += patch.width();
-            return {page.texture, Rect(corner / kPageSize, size / kPageSize)};
+            return {page.texture, Rect(corner / float(pageSize), size / float(pageSize))};
         }
     }
 }

@@ -65,10 +65,10 @@ private:
 
     using SpriteKey = std::tuple<std::uint64_t, int, int>;
 
-    TextureRegion add(Bitmap bitmap, std::vector<Page>& pages);
+    TextureRegion add(Bitmap bitmap, std::vector<Page>& pages, int pageSize);
     /// A picture that already has its gutter, one pixel wide.
-    TextureRegion pack(const Bitmap& patch, std::vector<Page>& pages);
-    static Shelf* findShelf(Page& page, int width, int height);
+    TextureRegion pack(const Bitmap& patch, std::vector<Page>& pages, int pageSize);
+    static Shelf* findShelf(Page& page, int width, int height, int pageSize);
 
     std::vector<Page> _pages;
     std::vector<Page> _straightPages;
