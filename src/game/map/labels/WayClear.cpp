@@ -153,22 +153,30 @@ float pastControl(const List<Rect>& boxes, Vec2 slide, Vec2 direction, const Rec
 }
 
 /// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
-/// overlap one of them along `across` by more than the rims.
-List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
+/// overlap one of them along `across` by more than the rims. Into `level`, whose room a search keeps for every way it
+/// tries.
+void levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls, List<Rect>& level) {
     const auto levelAcross = [&](const Rect& box, const Rect& control) {
         return std::min(box.max()[across], control.max()[across]) - std::max(box.min()[across], control.min()[across]) >
                kTouchingPixels;
     };
     const Rect outline = outlineOf(boxes);
-    // Room for them all at once: a search sorts out the level ones for every way it tries.
-    List<Rect> level;
+    level.clear();
     level.reserve(controls.size());
     for (const Rect& control : controls) {
         if (levelAcross(outline, control) && boxes.any([&](const Rect& box) { return levelAcross(box, control); })) {
             level.push_back(control);
         }
     }
-    return level;
+}
+
+/// The boxes, moved by `by`, into `moved`.
+void shiftInto(const List<Rect>& boxes, Vec2 by, List<Rect>& moved) {
+    moved.clear();
+    moved.reserve(boxes.size());
+    for (const Rect& box : boxes) {
+        moved.push_back({box.min() + by, box.size()});
+    }
 }
 
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
@@ -217,12 +225,15 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
     // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
     // them there: those are sorted out once for each straight way's axis, and once for each turn.
     std::optional<List<Rect>> levelAcross[2];
+    // The boxes after a turn's first leg, and the controls level with them there, in room kept from turn to turn.
+    List<Rect> turned;
+    List<Rect> level;
     const Rect outline = outlineOf(boxes);
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
         const int across = direction.x != 0 ? 1 : 0;
         if (!turning) {
             if (!levelAcross[across]) {
-                levelAcross[across] = levelWith(boxes, across, controls);
+                levelWith(boxes, across, controls, levelAcross[across].emplace());
             }
             consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across], bound()), *levelAcross[across]);
             continue;
@@ -235,7 +246,8 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
                 continue;
             }
             const Vec2 turn = direction * past;
-            const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+            shiftInto(boxes, turn, turned);
+            levelWith(turned, 1 - across, controls, level);
             for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
                 consider(slideAlong(boxes, turn, side, level, bound()), level);
             }
