@@ -228,9 +228,13 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
     // The boxes after a turn's first leg, and the controls level with them there, in room kept from turn to turn.
     List<Rect> turned;
     List<Rect> level;
+    // The first legs taken one way. Controls in a row, as the top bar's parts, share their far edge, and a turn after
+    // the same leg finds the same ways, none of which can then be shorter than the best.
+    List<float> legs;
     const Rect outline = outlineOf(boxes);
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
         const int across = direction.x != 0 ? 1 : 0;
+        legs.clear();
         if (!turning) {
             if (!levelAcross[across]) {
                 levelWith(boxes, across, controls, levelAcross[across].emplace());
@@ -242,9 +246,10 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
             const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
             // A way that turns is no shorter than its first leg.
             if (const std::optional<float> within = bound();
-                past <= 0 || (within && (direction * past).length() >= *within)) {
+                past <= 0 || (within && (direction * past).length() >= *within) || legs.contains(past)) {
                 continue;
             }
+            legs.push_back(past);
             const Vec2 turn = direction * past;
             shiftInto(boxes, turn, turned);
             levelWith(turned, 1 - across, controls, level);
@@ -310,12 +315,13 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
     const List<Rect> rooms = labels.roomsOfOthers(*this);
-    const List<Rect> roomClear = joined({&mustClear, &rooms});
-    if (!liesOn(together, roomClear)) {
+    // Most lie on nothing: the two are joined only for those that have to look further.
+    if (!liesOn(together, mustClear) && !liesOn(together, rooms)) {
         _keepsNoRoom = false;
         _cornered = false;
         return Vec2();
     }
+    const List<Rect> roomClear = joined({&mustClear, &rooms});
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
     // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
     // found no way with its room clear last time stays while it lies on nothing.
