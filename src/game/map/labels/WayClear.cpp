@@ -296,12 +296,17 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
     // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    const List<Rect> mustClear = labels.withOthers(controls, *this, true);
+    // On the controls or on the pictures of those it gives way to, as `mustClear` below holds them.
+    const auto liesOnWhatItMustClear = [&](const List<Rect>& boxes) {
+        return liesOn(boxes, controls) ||
+               labels.anyOther(*this, true, [&](const List<Rect>& pictures) { return liesOn(boxes, pictures); });
+    };
     // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
     if (moves()) {
-        if (!liesOn(home, mustClear)) {
+        if (!liesOnWhatItMustClear(home)) {
             return Vec2();
         }
+        const List<Rect> mustClear = labels.withOthers(controls, *this, true);
         if (slid != Vec2() && standsClear(home, slid, mustClear)) {
             if (_steppedBackAt) {
                 return slid;
@@ -315,12 +320,13 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
     const List<Rect> rooms = labels.roomsOfOthers(*this);
-    // Most lie on nothing: the two are joined only for those that have to look further.
-    if (!liesOn(together, mustClear) && !liesOn(together, rooms)) {
+    // Most lie on nothing: the lists of what they keep clear of are made only for those that have to look further.
+    if (!liesOnWhatItMustClear(together) && !liesOn(together, rooms)) {
         _keepsNoRoom = false;
         _cornered = false;
         return Vec2();
     }
+    const List<Rect> mustClear = labels.withOthers(controls, *this, true);
     const List<Rect> roomClear = joined({&mustClear, &rooms});
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
     // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
