@@ -10,6 +10,14 @@ namespace tw {
 TW_STRUCT_FIELDS(Insets, left, top, right, bottom);
 TW_FIELDS(RectTransform, _anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta);
 
+namespace {
+
+/// Counted over all rectangles, so that no two changes share a stamp.
+std::uint64_t rectChanges = 0;
+std::uint64_t screenBoxesMeasured = 0;
+
+} // namespace
+
 RectTransform* RectTransform::pointerOf(const SceneObject* object) {
     Transform* transform = object ? object->transform().get() : nullptr;
     return transform && typeid(*transform) == typeid(RectTransform) ? static_cast<RectTransform*>(transform) : nullptr;
@@ -76,7 +84,10 @@ void RectTransform::fillParent(const Insets& insets) {
 }
 
 std::array<Vec3, 4> RectTransform::worldCorners() const {
-    const Rect area = rect();
+    return cornersOf(rect());
+}
+
+std::array<Vec3, 4> RectTransform::cornersOf(const Rect& area) const {
     const auto corner = [&](float x, float y) { return transformPoint(Vec3(area.pointAt({x, y}))); };
     return {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
 }
@@ -112,19 +123,26 @@ Rect RectTransform::screenRect() const {
     const Ref<Camera> camera = eventCamera();
     const std::uint64_t projection = screenPointsVersion(camera);
     const std::uint32_t placed = worldVersion();
-    const Rect area = rect();
+    // The rectangle of a stretched one is its parents' worked out in turn, up to the canvas: the stamp stands for it,
+    // and the rectangle last noticed must be the one the box was worked out from, as it is once noticed at all.
     if (_screenBox && _screenBox->projection == projection && _screenBox->placed == placed &&
-        _screenBox->area == area) {
+        _screenBox->resized == _resized && _screenBox->area == _noticedRect) {
         return _screenBox->box;
     }
-    std::array<Vec3, 4> corners = worldCorners();
+    ++screenBoxesMeasured;
+    const Rect area = rect();
+    std::array<Vec3, 4> corners = cornersOf(area);
     screenPointsOf(corners, camera);
     Rect box(corners[0].xy(), {});
     for (const Vec3& corner : corners) {
         box = box.united({corner.xy(), {}});
     }
-    _screenBox = ScreenBox{projection, placed, area, box};
+    _screenBox = ScreenBox{projection, placed, _resized, area, box};
     return box;
+}
+
+std::uint64_t RectTransform::screenBoxesWorkedOut() {
+    return screenBoxesMeasured;
 }
 
 Vec2 RectTransform::anchorPoint() const {
@@ -150,6 +168,7 @@ void RectTransform::noticeRect() {
     if (!object() || std::exchange(_noticedRect, current) == current) {
         return;
     }
+    _resized = ++rectChanges;
     Canvas::markDirty(*object());
     LayoutRebuilder::markDirty(object());
     // By index: a component that hears of the change may add others, or children.

@@ -66,6 +66,8 @@ public:
     bool containsScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera) const;
     /// The box round the rectangle on the screen, as its own canvas shows it.
     Rect screenRect() const;
+    /// How many of those boxes have been worked out rather than kept, since the start: a measure of the cache.
+    static std::uint64_t screenBoxesWorkedOut();
     /// Whether an enabled canvas of its own draws the object, as a bubble laid over the others: the root canvases and
     /// those nested in another.
     bool holdsCanvas() const { return _holdsCanvas; }
@@ -89,6 +91,7 @@ private:
     void noticeRect();
     Rect parentRect() const;
     Vec2 anchorPoint() const;
+    std::array<Vec3, 4> cornersOf(const Rect& area) const;
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -100,9 +103,13 @@ private:
     struct ScreenBox {
         std::uint64_t projection = 0;
         std::uint32_t placed = 0;
+        std::uint64_t resized = 0;
         Rect area;
         Rect box;
     };
+    /// Taken afresh whenever `noticeRect` finds the rectangle changed, as its own fields, its parent's rectangle or its
+    /// parent did: a box worked out under the same stamp has the same rectangle.
+    std::uint64_t _resized = 0;
     mutable std::optional<ScreenBox> _screenBox;
     bool _placedByTemplate = false;
     /// Set on the object of an enabled root canvas.

@@ -81,6 +81,10 @@ children:
          [&] {
              get<RectTransform>("Sign/Panel")->setOffsets({0, 0}, {-100, 0});
          }},
+        {"its parent's anchors",
+         [&] {
+             get<RectTransform>("Sign/Panel")->setAnchors({0, 0}, {0.5f, 1});
+         }},
         {"the canvas's size",
          [&] {
              get<RectTransform>("Sign")->setSizeDelta({600, 300});
@@ -115,6 +119,70 @@ children:
         EXPECT_NEAR(after.width, expected.width, 0.01f) << change;
         EXPECT_NEAR(after.height, expected.height, 0.01f) << change;
     }
+}
+
+// The box is kept while nothing it stands on changes, and worked out again, in the same frame, once something does.
+TEST_F(InterfaceLayout, AScreenBoxIsWorkedOutAgainOnlyWhenItsRectangleOrPlaceChanged) {
+    spawn(R"(
+children:
+  - {name: Eye, tag: MainCamera, position: [0, 0, -10], Camera: {}}
+  - name: Sign
+    size: [400, 200]
+    scale: 0.01
+    Canvas: {mode: World}
+    children:
+      - {name: Panel, fill: 0, children: [{name: It, fill: [10, 20, 30, 40]}, {name: Beside, size: [50, 50]}]}
+      - {name: Other, size: [300, 100]})");
+    runFrames();
+    const Ref<RectTransform> it = get<RectTransform>("Sign/Panel/It");
+    const Ref<RectTransform> panel = get<RectTransform>("Sign/Panel");
+    const auto measuresOf = [&](const std::function<void()>& change) {
+        it->screenRect();
+        const std::uint64_t before = RectTransform::screenBoxesWorkedOut();
+        change();
+        it->screenRect();
+        return RectTransform::screenBoxesWorkedOut() - before;
+    };
+    const std::pair<const char*, std::function<void()>> kept[] = {
+        {"nothing", [] {}},
+        {"a sibling's size",
+         [&] {
+             get<RectTransform>("Sign/Panel/Beside")->setSizeDelta({80, 80});
+         }},
+        {"another's place",
+         [&] {
+             get<RectTransform>("Sign/Other")->setAnchoredPosition({40, 0});
+         }},
+    };
+    for (const auto& [change, make] : kept) {
+        EXPECT_EQ(measuresOf(make), 0u) << change;
+    }
+    const std::pair<const char*, std::function<void()>> measured[] = {
+        {"its parent's size",
+         [&] {
+             panel->setOffsets({0, 0}, {-100, 0});
+         }},
+        {"its parent's size back",
+         [&] {
+             panel->setOffsets({0, 0}, {0, 0});
+         }},
+        {"its parent's place",
+         [&] {
+             panel->setAnchoredPosition({0, 30});
+         }},
+        {"its parent put under another", [&] { panel->object()->setParent(objectAt("Sign/Other"), false); }},
+    };
+    for (const auto& [change, make] : measured) {
+        const Rect before = it->screenRect();
+        EXPECT_EQ(measuresOf(make), 1u) << change;
+        EXPECT_NE(it->screenRect(), before) << change;
+    }
+    // Put back as it was, a box worked out under the other parent is not taken for the one it had.
+    const Rect under = it->screenRect();
+    panel->object()->setParent(objectAt("Sign"), false);
+    panel->setAnchoredPosition({0, 0});
+    EXPECT_NE(it->screenRect(), under);
+    EXPECT_EQ(measuresOf([] {}), 0u);
 }
 
 TEST_F(InterfaceLayout, ACanvasPutInsideAnotherGetsItsOwnPlaceBack) {

@@ -180,8 +180,7 @@ List<Rect> LabelsThisFrame::withOthers(const List<Rect>& boxes, const Label& lab
     all.append(boxes);
     const Rank own = Rank::of(label);
     for (const Shown& other : _shown) {
-        if (other.label && other.label.get() != &label && (!other.rank.moves || !other.rank.givesWayTo(own)) &&
-            (!onlyThoseItGivesWayTo || own.givesWayTo(other.rank) || other.label->cornered())) {
+        if (counts(other, label, own, onlyThoseItGivesWayTo)) {
             all.append(other.pictures);
             if (withTheRoom) {
                 all.append(other.rooms);
@@ -189,6 +188,18 @@ List<Rect> LabelsThisFrame::withOthers(const List<Rect>& boxes, const Label& lab
         }
     }
     return all;
+}
+
+bool LabelsThisFrame::anyOther(const Label& label, bool onlyThoseItGivesWayTo,
+                               const std::function<bool(const List<Rect>&)>& holds) const {
+    const Rank own = Rank::of(label);
+    return _shown.any(
+        [&](const Shown& other) { return counts(other, label, own, onlyThoseItGivesWayTo) && holds(other.pictures); });
+}
+
+bool LabelsThisFrame::counts(const Shown& other, const Label& label, const Rank& own, bool onlyThoseItGivesWayTo) {
+    return other.label && other.label.get() != &label && (!other.rank.moves || !other.rank.givesWayTo(own)) &&
+           (!onlyThoseItGivesWayTo || own.givesWayTo(other.rank) || other.label->cornered());
 }
 
 List<Rect> LabelsThisFrame::roomsOfOthers(const Label& label) const {

@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // What the map's markers ask of each other and of the controls over them, worked out once a frame for them all.
@@ -39,6 +40,10 @@ public:
     /// the other left in the frame before, and lie on it.
     List<Rect> withOthers(const List<Rect>& boxes, const Label& label, bool onlyThoseItGivesWayTo,
                           bool withTheRoom = false) const;
+    /// Whether `holds` is true of the pictures of one of the others that `withOthers` gives, without the room: most
+    /// labels lie on none of them, and the list of them all is made only for those that do.
+    bool anyOther(const Label& label, bool onlyThoseItGivesWayTo,
+                  const std::function<bool(const List<Rect>&)>& holds) const;
     /// The room between the shield and the name of each of the other places' markers.
     List<Rect> roomsOfOthers(const Label& label) const;
     /// Where the label goes this frame, once it has placed itself: the labels that ask after it slide clear of that.
@@ -65,6 +70,8 @@ private:
     };
 
     void measure(const Ref<SceneObject>& container);
+    /// Whether `withOthers` takes the other's pictures for a label ranked `own`.
+    static bool counts(const Shown& other, const Label& label, const Rank& own, bool onlyThoseItGivesWayTo);
 
     std::int64_t _frame = -1;
     Ref<SceneObject> _container;

@@ -153,22 +153,30 @@ float pastControl(const List<Rect>& boxes, Vec2 slide, Vec2 direction, const Rec
 }
 
 /// The controls that one of the boxes could reach into while sliding along the other axis than `across`: those that
-/// overlap one of them along `across` by more than the rims.
-List<Rect> levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls) {
+/// overlap one of them along `across` by more than the rims. Into `level`, whose room a search keeps for every way it
+/// tries.
+void levelWith(const List<Rect>& boxes, int across, const List<Rect>& controls, List<Rect>& level) {
     const auto levelAcross = [&](const Rect& box, const Rect& control) {
         return std::min(box.max()[across], control.max()[across]) - std::max(box.min()[across], control.min()[across]) >
                kTouchingPixels;
     };
     const Rect outline = outlineOf(boxes);
-    // Room for them all at once: a search sorts out the level ones for every way it tries.
-    List<Rect> level;
+    level.clear();
     level.reserve(controls.size());
     for (const Rect& control : controls) {
         if (levelAcross(outline, control) && boxes.any([&](const Rect& box) { return levelAcross(box, control); })) {
             level.push_back(control);
         }
     }
-    return level;
+}
+
+/// The boxes, moved by `by`, into `moved`.
+void shiftInto(const List<Rect>& boxes, Vec2 by, List<Rect>& moved) {
+    moved.clear();
+    moved.reserve(boxes.size());
+    for (const Rect& box : boxes) {
+        moved.push_back({box.min() + by, box.size()});
+    }
 }
 
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
@@ -217,12 +225,19 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
     // A way keeps the boxes where they stand across it, so it can take them onto none but the controls level with
     // them there: those are sorted out once for each straight way's axis, and once for each turn.
     std::optional<List<Rect>> levelAcross[2];
+    // The boxes after a turn's first leg, and the controls level with them there, in room kept from turn to turn.
+    List<Rect> turned;
+    List<Rect> level;
+    // The first legs taken one way. Controls in a row, as the top bar's parts, share their far edge, and a turn after
+    // the same leg finds the same ways, none of which can then be shorter than the best.
+    List<float> legs;
     const Rect outline = outlineOf(boxes);
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
         const int across = direction.x != 0 ? 1 : 0;
+        legs.clear();
         if (!turning) {
             if (!levelAcross[across]) {
-                levelAcross[across] = levelWith(boxes, across, controls);
+                levelWith(boxes, across, controls, levelAcross[across].emplace());
             }
             consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across], bound()), *levelAcross[across]);
             continue;
@@ -231,11 +246,13 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
             const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
             // A way that turns is no shorter than its first leg.
             if (const std::optional<float> within = bound();
-                past <= 0 || (within && (direction * past).length() >= *within)) {
+                past <= 0 || (within && (direction * past).length() >= *within) || legs.contains(past)) {
                 continue;
             }
+            legs.push_back(past);
             const Vec2 turn = direction * past;
-            const List<Rect> level = levelWith(shifted(boxes, turn), 1 - across, controls);
+            shiftInto(boxes, turn, turned);
+            levelWith(turned, 1 - across, controls, level);
             for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
                 consider(slideAlong(boxes, turn, side, level, bound()), level);
             }
@@ -279,12 +296,17 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
     // between its own pictures clear, and keeps out of the room between another's, wherever such a way is near.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
-    const List<Rect> mustClear = labels.withOthers(controls, *this, true);
+    // On the controls or on the pictures of those it gives way to, as `mustClear` below holds them.
+    const auto liesOnWhatItMustClear = [&](const List<Rect>& boxes) {
+        return liesOn(boxes, controls) ||
+               labels.anyOther(*this, true, [&](const List<Rect>& pictures) { return liesOn(boxes, pictures); });
+    };
     // A sailing ship's marker, which gives way to the places' and shows no name, leaves that to them.
     if (moves()) {
-        if (!liesOn(home, mustClear)) {
+        if (!liesOnWhatItMustClear(home)) {
             return Vec2();
         }
+        const List<Rect> mustClear = labels.withOthers(controls, *this, true);
         if (slid != Vec2() && standsClear(home, slid, mustClear)) {
             if (_steppedBackAt) {
                 return slid;
@@ -298,12 +320,14 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     const List<Rect> together = withTheRoomBetween(home);
     // Into the room of one that it does not give way to as well: that one could clear it only by moving all of itself.
     const List<Rect> rooms = labels.roomsOfOthers(*this);
-    const List<Rect> roomClear = joined({&mustClear, &rooms});
-    if (!liesOn(together, roomClear)) {
+    // Most lie on nothing: the lists of what they keep clear of are made only for those that have to look further.
+    if (!liesOnWhatItMustClear(together) && !liesOn(together, rooms)) {
         _keepsNoRoom = false;
         _cornered = false;
         return Vec2();
     }
+    const List<Rect> mustClear = labels.withOthers(controls, *this, true);
+    const List<Rect> roomClear = joined({&mustClear, &rooms});
     // Where it stands clear already it stays, or two markers that slide beside each other would change places in every
     // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
     // found no way with its room clear last time stays while it lies on nothing.
