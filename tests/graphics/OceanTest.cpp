@@ -1,10 +1,16 @@
 #include "base/Fields.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
 #include "game/graphics/ocean/Buoyancy.h"
 #include "game/graphics/ocean/PlaneOcean.h"
 #include "graphics/SeaScene.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace tw {
 namespace {
@@ -80,6 +86,35 @@ TEST_F(OceanTest, AtTheLowestQualityTheSeaMirrorsNothingAndDrawsNoReflection) {
     EXPECT_NEAR(seenAt(screenshot(), {3, -2, -1}).r, plain.r, 0.02f);
     EXPECT_EQ(Graphics::statistics().cameras, camerasAtHigh - 1);
     EXPECT_FALSE(_scene->getComponentInChildren<PlaneOcean>()->reflectionTexture());
+}
+
+TEST_F(OceanTest, ARasteriserOnTheProcessorFillsTheSeaFirstAndShowsTheSamePicture) {
+    ASSERT_TRUE(Graphics::rasterizesOnProcessor());
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        SCOPED_TRACE(enumName(quality));
+        openSea(quality);
+        const Ptr<Material> water = _scene->getComponentInChildren<PlaneOcean>()->getComponent<Renderer>()->material();
+        EXPECT_LT(water->state.queue, RenderQueue::kGeometry);
+        EXPECT_TRUE(water->state.handOver);
+        // The island reaches under the water, whose depth must still hide it when the sea comes first.
+        Time::setTimeScale(0);
+        runFrames();
+        const Bitmap first = screenshot();
+        water->state.queue = water->shader()->state().queue;
+        water->state.handOver = false;
+        const Bitmap last = screenshot();
+        int differing = 0;
+        for (std::size_t i = 0; i < first.pixels().size(); ++i) {
+            const Color32 a = first.pixels()[i];
+            const Color32 b = last.pixels()[i];
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += most > 1 ? 1 : 0;
+        }
+        // Only where land and water meet at the very same depth may the other one win; the blur of the post-effects
+        // spreads that by a step at most.
+        EXPECT_LE(differing, static_cast<int>(first.pixels().size() / 20000));
+        Time::setTimeScale(1);
+    }
 }
 
 TEST_F(OceanTest, AFloatingObjectEasesToItsTargetUnlessAWindowPausesTheGame) {

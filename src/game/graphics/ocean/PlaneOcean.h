@@ -7,6 +7,7 @@
 namespace tw {
 
 class Camera;
+class Material;
 class RenderTexture;
 class Texture;
 
@@ -57,6 +58,7 @@ private:
     };
 
     void renderReflection();
+    void fillFirst(Material& water);
     Camera& reflectionCameraFor(Camera& source);
 
     Ptr<RenderTexture> _reflectionTexture;
