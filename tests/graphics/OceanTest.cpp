@@ -88,12 +88,17 @@ TEST_F(OceanTest, AtTheLowestQualityTheSeaMirrorsNothingAndDrawsNoReflection) {
     EXPECT_FALSE(_scene->getComponentInChildren<PlaneOcean>()->reflectionTexture());
 }
 
-TEST_F(OceanTest, ARasteriserOnTheProcessorFillsTheSeaFirstAndShowsTheSamePicture) {
+TEST_F(OceanTest, ASeaThatFillsThePictureComesFirstOnAProcessorRasteriserAndLooksTheSame) {
     ASSERT_TRUE(Graphics::rasterizesOnProcessor());
     for (const Quality quality : {Quality::Low, Quality::High}) {
         SCOPED_TRACE(enumName(quality));
         openSea(quality);
-        const Ptr<Material> water = _scene->getComponentInChildren<PlaneOcean>()->getComponent<Renderer>()->material();
+        const Ref<PlaneOcean> ocean = _scene->getComponentInChildren<PlaneOcean>();
+        const Ptr<Material> water = ocean->getComponent<Renderer>()->material();
+        EXPECT_EQ(water->state, water->shader()->state()) << "a sea that the land mostly covers comes after it";
+        ocean->fillsFirst = true;
+        ocean->setEnabled(false);
+        ocean->setEnabled(true);
         EXPECT_LT(water->state.queue, RenderQueue::kGeometry);
         EXPECT_TRUE(water->state.handOver);
         // The island reaches under the water, whose depth must still hide it when the sea comes first.

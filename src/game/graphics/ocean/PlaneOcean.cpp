@@ -46,7 +46,7 @@ void copyLens(const Camera& source, Camera& target) {
 
 TW_STRUCT_FIELDS(PlaneOcean::ReflectionSettings, renderLayers, clipPlaneOffset);
 TW_STRUCT_FIELDS(PlaneOcean::ShoremapSettings, shoremapBounds, shoremap, maxWaterDepth);
-TW_FIELDS(PlaneOcean, reflection, shoremapSettings, RenderTextureWidth, RenderTextureHeight);
+TW_FIELDS(PlaneOcean, reflection, shoremapSettings, RenderTextureWidth, RenderTextureHeight, fillsFirst);
 
 PlaneOcean::PlaneOcean() = default;
 PlaneOcean::~PlaneOcean() = default;
@@ -70,7 +70,7 @@ void PlaneOcean::whenCreated() {
 void PlaneOcean::whenEnabled() {
     if (const Ref<Renderer> renderer = getComponent<Renderer>()) {
         renderer->onWillRender += bind(this, &PlaneOcean::renderReflection);
-        if (Graphics::rasterizesOnProcessor()) {
+        if (fillsFirst && Graphics::rasterizesOnProcessor()) {
             fillFirst(*renderer->material());
         }
     }
