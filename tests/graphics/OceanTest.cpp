@@ -120,6 +120,12 @@ TEST_F(OceanTest, ASeaThatFillsThePictureComesFirstOnAProcessorRasteriserAndLook
         EXPECT_LE(differing, static_cast<int>(first.pixels().size() / 20000));
         Time::setTimeScale(1);
     }
+    // A scene may give the sea a material of its own after the template's.
+    const Ref<SceneObject> tinted = spawn("{use: Graphics/PlaneOcean, PlaneOcean: {fillsFirst: true}, MeshRenderer: "
+                                          "{material: {extends: Materials/Ocean, "
+                                          "properties: {_Color: red}}}}");
+    runFrames();
+    EXPECT_LT(tinted->getComponent<Renderer>()->material()->state.queue, RenderQueue::kGeometry);
 }
 
 TEST_F(OceanTest, AFloatingObjectEasesToItsTargetUnlessAWindowPausesTheGame) {
