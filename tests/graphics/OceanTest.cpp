@@ -1,10 +1,16 @@
 #include "base/Fields.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Time.h"
 #include "game/graphics/ocean/Buoyancy.h"
 #include "game/graphics/ocean/PlaneOcean.h"
 #include "graphics/SeaScene.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace tw {
 namespace {
@@ -80,6 +86,46 @@ TEST_F(OceanTest, AtTheLowestQualityTheSeaMirrorsNothingAndDrawsNoReflection) {
     EXPECT_NEAR(seenAt(screenshot(), {3, -2, -1}).r, plain.r, 0.02f);
     EXPECT_EQ(Graphics::statistics().cameras, camerasAtHigh - 1);
     EXPECT_FALSE(_scene->getComponentInChildren<PlaneOcean>()->reflectionTexture());
+}
+
+TEST_F(OceanTest, ASeaThatFillsThePictureComesFirstOnAProcessorRasteriserAndLooksTheSame) {
+    ASSERT_TRUE(Graphics::rasterizesOnProcessor());
+    for (const Quality quality : {Quality::Low, Quality::High}) {
+        SCOPED_TRACE(enumName(quality));
+        openSea(quality);
+        const Ref<PlaneOcean> ocean = _scene->getComponentInChildren<PlaneOcean>();
+        const Ptr<Material> water = ocean->getComponent<Renderer>()->material();
+        EXPECT_EQ(water->state, water->shader()->state()) << "a sea that the land mostly covers comes after it";
+        ocean->fillsFirst = true;
+        ocean->setEnabled(false);
+        ocean->setEnabled(true);
+        EXPECT_LT(water->state.queue, RenderQueue::kGeometry);
+        EXPECT_TRUE(water->state.handOver);
+        // The island reaches under the water, whose depth must still hide it when the sea comes first.
+        Time::setTimeScale(0);
+        runFrames();
+        const Bitmap first = screenshot();
+        water->state.queue = water->shader()->state().queue;
+        water->state.handOver = false;
+        const Bitmap last = screenshot();
+        int differing = 0;
+        for (std::size_t i = 0; i < first.pixels().size(); ++i) {
+            const Color32 a = first.pixels()[i];
+            const Color32 b = last.pixels()[i];
+            const int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            differing += most > 1 ? 1 : 0;
+        }
+        // Only where land and water meet at the very same depth may the other one win; the blur of the post-effects
+        // spreads that by a step at most.
+        EXPECT_LE(differing, static_cast<int>(first.pixels().size() / 20000));
+        Time::setTimeScale(1);
+    }
+    // A scene may give the sea a material of its own after the template's.
+    const Ref<SceneObject> tinted = spawn("{use: Graphics/PlaneOcean, PlaneOcean: {fillsFirst: true}, MeshRenderer: "
+                                          "{material: {extends: Materials/Ocean, "
+                                          "properties: {_Color: red}}}}");
+    runFrames();
+    EXPECT_LT(tinted->getComponent<Renderer>()->material()->state.queue, RenderQueue::kGeometry);
 }
 
 TEST_F(OceanTest, AFloatingObjectEasesToItsTargetUnlessAWindowPausesTheGame) {

@@ -155,6 +155,10 @@ std::uint32_t variantFor(const gl::DrawInputs& inputs) {
 /// waits less for it. The screen is read only at the frame's end, after the interface, which gains nothing from it.
 void handOver(const gl::DrawInputs& inputs, IndexRange range) {
     State& s = state();
+    if (s.handsOverEarly && inputs.material.state.handOver) {
+        glFlush();
+        return;
+    }
     if (!s.handsOverEarly || !s.target || !s.trianglesToHandOver || !inputs.material.state.depthTest ||
         inputs.options.ignoreDepth) {
         return;

@@ -26,6 +26,9 @@ struct RenderState {
     CullMode cull = CullMode::Back;
     bool depthTest = true;
     bool depthWrite = true;
+    /// On a rasteriser that runs on the processor, the draw goes to it as soon as it is made: its pixels are filled
+    /// while the draws after it are still being shaded on this thread. The picture is the same.
+    bool handOver = false;
 
     bool operator==(const RenderState&) const = default;
 };

@@ -1,5 +1,6 @@
 // The sea, on a flat plane: a few texture reads and no lighting loop, since it fills most of every picture.
-// It is drawn after the land, so that what the land covers is never shaded.
+// It is drawn after the land, so that the depth test skips what the land covers; on a rasteriser that runs on the
+// processor the ocean component brings a sea that fills most of the picture forward instead.
 #pragma rigid
 #pragma queue 2400
 #pragma keywords OCEAN_REFLECTION OCEAN_SIMPLE

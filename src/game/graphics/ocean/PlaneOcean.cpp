@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -16,6 +17,8 @@ namespace tw {
 namespace {
 
 constexpr int kFullReflectionSize = 1024;
+/// Before the land's queue.
+constexpr int kFillFirstQueue = RenderQueue::kGeometry - 100;
 /// Without it the water shader leaves the reflection out.
 constexpr const char* kReflectionKeyword = "OCEAN_REFLECTION";
 /// The water shader's cheaper form, for the lowest quality.
@@ -43,7 +46,7 @@ void copyLens(const Camera& source, Camera& target) {
 
 TW_STRUCT_FIELDS(PlaneOcean::ReflectionSettings, renderLayers, clipPlaneOffset);
 TW_STRUCT_FIELDS(PlaneOcean::ShoremapSettings, shoremapBounds, shoremap, maxWaterDepth);
-TW_FIELDS(PlaneOcean, reflection, shoremapSettings, RenderTextureWidth, RenderTextureHeight);
+TW_FIELDS(PlaneOcean, reflection, shoremapSettings, RenderTextureWidth, RenderTextureHeight, fillsFirst);
 
 PlaneOcean::PlaneOcean() = default;
 PlaneOcean::~PlaneOcean() = default;
@@ -67,7 +70,19 @@ void PlaneOcean::whenCreated() {
 void PlaneOcean::whenEnabled() {
     if (const Ref<Renderer> renderer = getComponent<Renderer>()) {
         renderer->onWillRender += bind(this, &PlaneOcean::renderReflection);
+        if (fillsFirst && Graphics::rasterizesOnProcessor()) {
+            fillFirst(*renderer->material());
+        }
     }
+}
+
+void PlaneOcean::fillFirst(Material& water) {
+    // A rasteriser on the processor starts on a picture only when it is handed over, and until then this thread
+    // shades the vertices of the land. The sea, most of the picture, is filled meanwhile if it comes first, which
+    // saves more than the pixels under the land that it then fills for nothing. A device of its own keeps the sea
+    // after the land, for its depth test to skip those pixels.
+    water.state.queue = kFillFirstQueue;
+    water.state.handOver = true;
 }
 
 void PlaneOcean::whenDisabled() {

@@ -7,6 +7,7 @@
 namespace tw {
 
 class Camera;
+class Material;
 class RenderTexture;
 class Texture;
 
@@ -44,6 +45,10 @@ public:
     ShoremapSettings shoremapSettings;
     int RenderTextureWidth = 1024;
     int RenderTextureHeight = 1024;
+    /// For a sea that fills most of the picture, as on the map: on a rasteriser that runs on the processor it is drawn
+    /// before the land and handed over at once. Where the land fills most of it, as in an arena, the sea stays after
+    /// the land, whose depth spares it the pixels under the land.
+    bool fillsFirst = false;
 
 protected:
     void whenCreated() override;
@@ -57,6 +62,7 @@ private:
     };
 
     void renderReflection();
+    void fillFirst(Material& water);
     Camera& reflectionCameraFor(Camera& source);
 
     Ptr<RenderTexture> _reflectionTexture;
