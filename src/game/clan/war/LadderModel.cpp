@@ -7,6 +7,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/MergeObject.h"
+#include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOLadder.h"
 #include "game/data/model/IPlayerState.h"
@@ -18,6 +19,9 @@
 
 namespace tw {
 namespace {
+
+/// A ladder whose answer has not come by then is given up, so that whoever waits for it is told.
+constexpr int64_t kLadderGiveUpMilliseconds = 20000;
 
 /// Nothing but the name and the player's diff: no ladder to merge, and the ladder the cache holds is not news.
 bool holdsNoLadder(const Json& serverEvent) {
@@ -62,19 +66,30 @@ LadderModel::LadderModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IEventDispatche
 }
 
 void LadderModel::userGlobalLadder() {
-    _server->sendMessage(SMUserLadder());
+    ask(SMUserLadder());
 }
 
 void LadderModel::clanGlobalLadder() {
-    _server->sendMessage(SMClanLadder());
+    ask(SMClanLadder());
 }
 
 void LadderModel::userDailyLadder() {
-    _server->sendMessage(SMUserDailyLadder());
+    ask(SMUserDailyLadder());
 }
 
 void LadderModel::clanDailyLadder() {
-    _server->sendMessage(SMClanDailyLadder());
+    ask(SMClanDailyLadder());
+}
+
+// The page comes as the server's message; the answer is heard only to tell a ladder that brings none.
+void LadderModel::ask(const SMBase& request) {
+    const auto onAnswer = [this, command = request.name](const ServerAnswer& answer) {
+        if (answer.error) {
+            _log->LogErrorFormat(LogTag, "The ladder '{0}' did not come: {1}", command, answer.errorType);
+            onLadderFailed(command, answer.errorType);
+        }
+    };
+    _server->sendMessage(request, bind(this, onAnswer), false, false, kLadderGiveUpMilliseconds);
 }
 
 void LadderModel::usersUpdate(const Json& serverEvent) {
