@@ -94,7 +94,7 @@ std::string ProfileModel::avatarIdToDynamicTemplate(const std::string& avatarId)
 }
 
 void ProfileModel::sendId(const RequestingInfoData&, const List<std::string>& ids) {
-    _server->sendMessage(SMGetGameProfile(ids));
+    sendBatch(SMGetGameProfile(ids), ids);
 }
 
 Ptr<ProfileDetailed> ProfileModel::getInfoData(const List<std::string>& ids) {

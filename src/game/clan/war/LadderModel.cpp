@@ -11,6 +11,7 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOLadder.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
 #include "game/server/requests/ProfileRequests.h"
@@ -19,9 +20,6 @@
 
 namespace tw {
 namespace {
-
-/// A ladder whose answer has not come by then is given up, so that whoever waits for it is told.
-constexpr int64_t kLadderGiveUpMilliseconds = 20000;
 
 /// Nothing but the name and the player's diff: no ladder to merge, and the ladder the cache holds is not news.
 bool holdsNoLadder(const Json& serverEvent) {
@@ -89,7 +87,7 @@ void LadderModel::ask(const SMBase& request) {
             onLadderFailed(command, answer.errorType);
         }
     };
-    _server->sendMessage(request, bind(this, onAnswer), false, false, kLadderGiveUpMilliseconds);
+    _server->sendMessage(request, bind(this, onAnswer), false, false, ListGiveUpMilliseconds);
 }
 
 void LadderModel::usersUpdate(const Json& serverEvent) {

@@ -5,6 +5,8 @@
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
+#include "game/server/IServer.h"
+#include "game/server/ServerAnswer.h"
 
 namespace tw {
 
@@ -82,6 +84,37 @@ void InfoRequestQueue::serverConnectionClosed(ServerType serverType) {
     if (serverType == ServerType::UserInfo) {
         for (const Ptr<InfoRequest>& request : _infoRequests) {
             request->isSended = false;
+        }
+    }
+}
+
+void InfoRequestQueue::sendBatch(const SMBase& request, const List<std::string>& ids, bool completeOnAnswer) {
+    const auto onAnswer = [this, ids, completeOnAnswer](const ServerAnswer& answer) {
+        if (answer.error) {
+            batchFailed(ids, answer.errorType);
+        } else if (completeOnAnswer) {
+            completeRequests(ids);
+        }
+    };
+    _server->sendMessage(request, bindWeak(this, onAnswer), false, false, ListGiveUpMilliseconds);
+}
+
+// A closed connection answers "disconnected" once it is no longer ready, and so does a batch given up on a connection
+// that still is: only the first will send the requests again.
+void InfoRequestQueue::batchFailed(const List<std::string>& ids, const std::string& errorType) {
+    const bool comesAgain = errorType == ServerErrorDisconnected && !_server->isServerActive(ServerType::UserInfo);
+    if (!comesAgain) {
+        _log->LogErrorFormat(LogTag, "No info for {0} ({1}): answered from the cache", text::join(ids, ", "),
+                             errorType);
+    }
+    for (const Ptr<InfoRequest>& request : _infoRequests.snapshot()) {
+        if (!request->isSended || !checkInfoIsLoaded(*request, ids)) {
+            continue;
+        }
+        if (comesAgain) {
+            request->isSended = false;
+        } else if (_infoRequests.remove(request)) {
+            executeOnComplete(*request);
         }
     }
 }
