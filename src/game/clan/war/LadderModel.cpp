@@ -79,8 +79,13 @@ void LadderModel::clanDailyLadder() {
     ask(SMClanDailyLadder());
 }
 
-// The page comes as the server's message; the answer is heard only to tell a ladder that brings none.
+// The page comes as the server's message; the answer is heard only to tell a window that waits for a ladder that
+// brings none. The ladders asked for at the start fill the caches, and nobody waits for them.
 void LadderModel::ask(const SMBase& request) {
+    if (!onLadderFailed) {
+        _server->sendMessage(request);
+        return;
+    }
     const auto onAnswer = [this, command = request.name](const ServerAnswer& answer) {
         if (answer.error) {
             _log->LogErrorFormat(LogTag, "The ladder '{0}' did not come: {1}", command, answer.errorType);
