@@ -40,16 +40,18 @@ protected:
     IUsersLibrary::UserReceiver receiver = [this](const Ptr<GOUserInfoWrapper>& user) { received.push_back(user->id); };
 };
 
-TEST_F(OtherPlayers, RequestsAreGatheredByActivityAndAnsweredWhenCovered) {
+// Each request is answered by the batch it went in, also where the answer leaves a player out (one gone from the
+// game): that one comes as an empty card, rather than keeping a list waiting for good.
+TEST_F(OtherPlayers, RequestsAreGatheredByActivityAndAnsweredByTheirBatch) {
     ask({"1", "2"});
     ask({"2", "3"});
     ask({"1"}, "regatta");
     EXPECT_THAT(sent(), ElementsAre(R"(["1","2","3"])", R"(["1"])"));
 
     answer("{'2': {}, '3': {}}");
-    EXPECT_THAT(received, ElementsAre("2"));
+    EXPECT_THAT(received, ElementsAre("2", ""));
     answer("{'1': {'name': 'Ann'}, '2': {}}");
-    EXPECT_THAT(received, ElementsAre("2", "1", "1"));
+    EXPECT_THAT(received, ElementsAre("2", "", "1"));
     EXPECT_EQ(library->users->users_info.at("1")->name, "Ann");
 }
 

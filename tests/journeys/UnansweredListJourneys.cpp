@@ -1,6 +1,7 @@
 // Windows that wait for a list from the chat or the user-info server: one that the server refuses, or loses with the
 // connection up, stops the window's waiting within the time a player waits, says so where it was refused, and is asked
-// for again when the player comes back to it.
+// for again when the player comes back to it. One that leaves a captain out, or holds values of the wrong kind, shows
+// what it can, and the game goes on.
 #include "game/chat/ChatMessage.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/profile/GOUserInfo.h"
@@ -158,6 +159,53 @@ INSTANTIATE_TEST_SUITE_P(
         };
     }()),
     [](const testing::TestParamInfo<UnansweredList>& info) { return std::string(info.param.name); });
+
+// Other captains' records are no part of the player's state: a bad one neither starts the game again nor keeps a window
+// waiting.
+TEST_F(UnansweredListJourney, RecordsWithBadValuesOrLeftOutShowWhatTheyCanAndTheGameGoesOn) {
+    tolerateErrors("Can't merge");
+    tolerateErrors("Left out");
+    start();
+    standin().script(
+        "user_ladder",
+        [](standin::Call& call) {
+            call.member("ladders", {{"user_ladder", {"2004", "2005", "gone"}}});
+        },
+        standin::Service::UserInfo);
+    standin().script(
+        "get_user_info",
+        [](standin::Call& call) {
+            call.member("users_info", {{"2004", {{"name", "Mad Dog Oriel"}, {"level", "ten"}}},
+                                       {"2005", {{"name", "Sable"}, {"power", standin::Json::array()}}}});
+        },
+        standin::Service::UserInfo);
+    press("TransitionPanel/pvp");
+    press("_subPanel/players_ladder");
+    waitUntil([&] { return topWindowName() == "LadderWindow" && !spinning("LadderWindow"); }, kMostWaitSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("Sable"));
+
+    const auto rowOf = [](const std::string& id) {
+        return SceneObject::findAllOfType<PlayerLadderElement>().find([&](const Ref<PlayerLadderElement>& row) {
+            return row->object()->activeInHierarchy() && row->userId() == id;
+        });
+    };
+    ASSERT_TRUE(rowOf("2004")) << "a captain with a bad value is still listed";
+    standin().script(
+        "get_game_profile",
+        [](standin::Call& call) {
+            call.member("user_game_profile",
+                        {{"2004", {{"name", "Mad Dog Oriel"}, {"avatar", "ava_parrot"}, {"rating", -99999999999LL}}}});
+        },
+        standin::Service::UserInfo);
+    tap(rowOf("2004")->object());
+    waitUntil([&] { return topWindowName() == "ProfileWindow" && !spinning("ProfileWindow"); }, kMostWaitSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("Mad Dog Oriel"));
+    runSeconds(3);
+    EXPECT_EQ(standin().requests("game_start").size(), 1U) << "the game did not start again";
+    EXPECT_EQ(topWindowName(), "ProfileWindow");
+}
 
 } // namespace
 } // namespace tw

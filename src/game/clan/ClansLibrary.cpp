@@ -36,7 +36,7 @@ void ClansLibrary::sendId(const RequestingInfoData& wanted, const List<std::stri
     }
 
     // The answer leaves out a clan that has been dissolved, and nobody must wait for that one.
-    sendBatch(SMLoadClanInfo(ids), ids, true);
+    sendBatch(SMLoadClanInfo(ids), wanted, ids, true);
 }
 
 Ptr<GOClanInfo> ClansLibrary::getInfoData(const List<std::string>& ids) {

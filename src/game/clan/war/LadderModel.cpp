@@ -1,5 +1,7 @@
 #include "game/clan/war/LadderModel.h"
 
+#include "base/Text.h"
+
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
 #include "game/clan/ClanUsers.h"
@@ -32,10 +34,19 @@ bool holdsNoLadder(const Json& serverEvent) {
     });
 }
 
-/// The cache's ladders after the event has been merged into it.
+/// The cache's ladders after the event has been merged into it. A value of the wrong kind is left out alone, so that
+/// the ladder still shows.
 template <class Cache>
-Ptr<GOLadder> mergeLadders(Cache& cache, const Json& serverEvent) {
-    MergeObject::mergeObject(cache, serverEvent);
+Ptr<GOLadder> mergeLadders(Cache& cache, const Json& serverEvent, ILog& log) {
+    try {
+        MergeObject::mergeObject(cache, serverEvent);
+    } catch (const std::exception& error) {
+        log.LogErrorFormat(LadderModel::LogTag, "Can't merge the ladder: {0}", error.what());
+        for (const MergeObject::Refusal& refusal : MergeObject::mergeObjectRefusingBadValues(cache, serverEvent)) {
+            log.LogErrorFormat(LadderModel::LogTag, "Left out '{0}': {1}", text::join(refusal.keys, "."),
+                               refusal.reason);
+        }
+    }
     return cache.ladders ? cache.ladders : make<GOLadder>();
 }
 
@@ -99,7 +110,7 @@ void LadderModel::usersUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const List<std::string> ids = mergeLadders(*_usersLibrary->users, serverEvent)->user_ladder;
+    const List<std::string> ids = mergeLadders(*_usersLibrary->users, serverEvent, *_log)->user_ladder;
     loadUsers(updateGlobalUsersLadder, ids.map(placeWithoutGain), 0);
     for (const std::string& id : ids) {
         _eventDispatcher->executeEvent(GlobalEventsName::ProfileUpdate, id);
@@ -110,7 +121,7 @@ void LadderModel::usersDailyUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const Ptr<GOLadder> ladders = mergeLadders(*_usersLibrary->users, serverEvent);
+    const Ptr<GOLadder> ladders = mergeLadders(*_usersLibrary->users, serverEvent, *_log);
     loadUsers(updateDailyUsersLadder, ladders->user_daily_ladder, ladders->my_daily_delta);
 }
 
@@ -118,7 +129,7 @@ void LadderModel::clansUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent);
+    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent, *_log);
     loadClans(updateGlobalClansLadder, ladders->clan_ladder.map(placeWithoutGain), 0);
 }
 
@@ -126,7 +137,7 @@ void LadderModel::clansDailyUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent);
+    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent, *_log);
     loadClans(updateDailyClansLadder, ladders->clan_daily_ladder, ladders->my_clan_daily_delta);
 }
 

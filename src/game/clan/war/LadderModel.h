@@ -26,6 +26,10 @@ public:
     void userDailyLadder() override;
     void clanDailyLadder() override;
 
+protected:
+    /// The ladders live in the caches of other captains and clans: a failure leaves the player's state as it was.
+    bool followsThePlayersState() const override { return false; }
+
 private:
     void ask(const SMBase& request);
 
