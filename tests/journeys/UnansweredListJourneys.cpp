@@ -8,6 +8,7 @@
 #include "game/events/ladder/LadderElements.h"
 #include "game/gui/core/IGameEffects.h"
 #include "standin/rules/Call.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -100,6 +101,10 @@ TEST_P(UnansweredListJourney, StopsWaitingSaysWhyAndIsAskedForAgain) {
     start();
     list.open(*this);
     const int asks = asked();
+    runSeconds(1);
+    if (list.waiting(*this)) {
+        EXPECT_THAT(InterfaceChecks::imagesWithoutAPicture(), testing::IsEmpty()) << "while it waits";
+    }
     waitUntil([&] { return topWindowName() == "MessageBoxWindow" || !list.waiting(*this); }, kMostWaitSeconds);
     if (list.refused) {
         dismissRefusal(kRefusedText);
