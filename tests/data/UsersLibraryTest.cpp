@@ -4,6 +4,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/server/ServerAnswer.h"
 #include "support/game/GameTest.h"
 
 namespace tw {
@@ -27,25 +28,30 @@ protected:
         return ids;
     }
 
+    /// Answers the oldest request still unanswered, as the server does.
     void answer(std::string_view users, const std::string& name = "get_user_info") {
-        server().push(name, "{}", format("{{'users_info': {0}}}", users), ServerType::UserInfo);
+        server().answer(name, "{}", format("{{'users_info': {0}}}", users));
     }
+
+    static constexpr int64_t MlsecToReloadMargin = 100;
 
     Ptr<IUsersLibrary> library = service<IUsersLibrary>();
     List<std::string> received;
     IUsersLibrary::UserReceiver receiver = [this](const Ptr<GOUserInfoWrapper>& user) { received.push_back(user->id); };
 };
 
-TEST_F(OtherPlayers, RequestsAreGatheredByActivityAndAnsweredWhenCovered) {
+// Each request is answered by the batch it went in, also where the answer leaves a player out (one gone from the
+// game): that one comes as an empty card, rather than keeping a list waiting for good.
+TEST_F(OtherPlayers, RequestsAreGatheredByActivityAndAnsweredByTheirBatch) {
     ask({"1", "2"});
     ask({"2", "3"});
     ask({"1"}, "regatta");
     EXPECT_THAT(sent(), ElementsAre(R"(["1","2","3"])", R"(["1"])"));
 
     answer("{'2': {}, '3': {}}");
-    EXPECT_THAT(received, ElementsAre("2"));
+    EXPECT_THAT(received, ElementsAre("2", ""));
     answer("{'1': {'name': 'Ann'}, '2': {}}");
-    EXPECT_THAT(received, ElementsAre("2", "1", "1"));
+    EXPECT_THAT(received, ElementsAre("2", "", "1"));
     EXPECT_EQ(library->users->users_info.at("1")->name, "Ann");
 }
 
@@ -60,10 +66,42 @@ TEST_F(OtherPlayers, TheCacheAnswersOnlyWhileFreshAndForTheSameActivity) {
     ask({"1"}, "", true);
     ask({"1"}, "regatta");
     EXPECT_EQ(sent().count(), 2);
-    advance(UsersLibrary::SecToClearCache * 1000);
+    answer("{'1': {}}");
+    answer("{'1': {}}");
+    EXPECT_EQ(received.count(), 4);
+    advance(UsersLibrary::SecToClearCache * 1000 + 1);
     ask({"1"});
     EXPECT_EQ(sent().count(), 1);
-    EXPECT_EQ(received.count(), 2);
+    EXPECT_EQ(received.count(), 4);
+}
+
+// Nobody waits for good: a refused batch, or one whose answer the server lost, is answered from the cache, but one
+// cut short by the connection goes out again on the next.
+TEST_F(OtherPlayers, ARefusedOrLostBatchIsAnsweredFromTheCacheAndACutOneGoesAgain) {
+    tolerateErrors("answered from the cache");
+    tolerateErrors("given up");
+    ask({"1"});
+    sent();
+    answer("{'1': {'name': 'Ann'}}");
+    ask({"1"}, "", true);
+    sent();
+    server().refuse("get_user_info", "busy");
+    EXPECT_THAT(received, ElementsAre("1", "1"));
+    EXPECT_EQ(library->users->users_info.at("1")->name, "Ann");
+
+    ask({"2"});
+    sent();
+    advance(ListGiveUpMilliseconds - MlsecToReloadMargin);
+    EXPECT_EQ(received.count(), 2) << "a slow answer is still waited for";
+    advance(MlsecToReloadMargin);
+    EXPECT_EQ(received.count(), 3);
+
+    ask({"3"});
+    EXPECT_EQ(sent().count(), 1);
+    server().disconnect(ServerType::UserInfo);
+    EXPECT_EQ(received.count(), 3);
+    server().connect();
+    EXPECT_THAT(sent(), ElementsAre(R"(["3"])"));
 }
 
 TEST_F(OtherPlayers, TheOwnPlayerComesFromTheDocumentAtOnce) {
@@ -93,6 +131,7 @@ TEST_F(OtherPlayers, ACallbackThatThrowsOrClearsTheQueueHarmsNothing) {
     library->getUsers([this] { library->clear(); }, false, false, {"1"});
     ask({"2"});
     library->getUsers([] { throw Error("sunk"); }, false, false, {"1"});
+    sent();
     answer("{'1': {}, '2': {}}");
     EXPECT_THAT(received, ElementsAre("2"));
     EXPECT_THAT(takeErrors(), ElementsAre(testing::HasSubstr("Exception on users update: sunk")));

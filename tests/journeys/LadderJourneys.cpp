@@ -77,5 +77,55 @@ TEST_F(LadderJourney, OnlyTheDaysChangeOfACaptainsPowerHasATooltip) {
     EXPECT_TRUE(showsText("Power gained"));
 }
 
+/// A ladder that does not come: refused by the server, or lost by it with the connection up.
+struct MissingLadder {
+    const char* name;
+    void (*arrange)(standin::StandIn& standin);
+    float seconds;
+};
+
+class MissingLadderJourney : public LadderJourney, public testing::WithParamInterface<MissingLadder> {
+protected:
+    bool loading() { return objectAt("LadderWindow")->findDescendant("_loading")->activeInHierarchy(); }
+};
+
+// The spinner stops within the time that the player would wait, nothing of the other tab is shown under this one, and
+// a change of tab asks again and shows the ladder then.
+TEST_P(MissingLadderJourney, StopsTheSpinnerAndATabChangeAsksAgain) {
+    tolerateErrors("did not come");
+    tolerateErrors("given up");
+    tolerateErrors("internal_error");
+    startAs("veteran");
+    press("TransitionPanel/pvp");
+    press("_subPanel/players_ladder");
+    waitUntil([&] { return topWindowName() == "LadderWindow" && !playerRows().empty(); });
+    waitForInterface();
+
+    GetParam().arrange(standin());
+    tap("LadderWindow/_tabPanel/Today");
+    // A refusal is told over the window, which shows again once it is read.
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow" || !loading(); }, GetParam().seconds);
+    if (topWindowName() == "MessageBoxWindow") {
+        dismissRefusal();
+        waitUntil([&] { return topWindowName() == "LadderWindow"; });
+        waitForInterface();
+    }
+    EXPECT_FALSE(loading());
+    EXPECT_TRUE(playerRows().empty()) << "the global rows are not shown as the day's";
+
+    tap("LadderWindow/_tabPanel/All time");
+    waitUntil([&] { return !loading() && !playerRows().empty(); }, 10);
+    tap("LadderWindow/_tabPanel/Today");
+    waitUntil([&] { return !loading() && !playerRows().empty(); }, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MissingLadderJourney,
+    testing::Values(
+        MissingLadder{"Refused",
+                      [](standin::StandIn& standin) { standin.refuse("user_daily_ladder", "internal_error"); }, 5},
+        MissingLadder{"Lost", [](standin::StandIn& standin) { standin.loseAnswer("user_daily_ladder"); }, 30}),
+    [](const testing::TestParamInfo<MissingLadder>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tw

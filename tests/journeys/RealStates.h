@@ -175,6 +175,11 @@ inline void choseKorean(Journey& journey) {
     journey.standin().editPlayer({{"game_profile", {{journey.standin().userId(), {{"locale", "ko_KR"}}}}}});
 }
 
+/// As Korean: Russian, whose long words try the labels' room the hardest.
+inline void choseRussian(Journey& journey) {
+    journey.standin().editPlayer({{"game_profile", {{journey.standin().userId(), {{"locale", "ru_RU"}}}}}});
+}
+
 /// One state: what the stand-in holds before the start, and what the player does after it.
 struct RealState {
     const char* name;
@@ -208,6 +213,7 @@ inline const RealState kRealStates[] = {
      },
      nullptr},
     {"VeteranInKorean", "veteran", choseKorean, nullptr},
+    {"VeteranInRussian", "veteran", choseRussian, nullptr},
 };
 
 inline const RealState& realState(const std::string& name) {

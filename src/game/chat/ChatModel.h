@@ -74,6 +74,7 @@ private:
     void updateMessagesHistory(const Json& serverEvent);
     void addChunk(const std::string& roomId, ChatRoom& room, const Messages& chunk);
     void announceHistory(const std::string& roomId, ChatRoom& room);
+    void historyFailed(const std::string& roomId, const std::string& errorType);
     void reportMessages(const Json& serverEvent);
     void requestUpdated(const Payload& parameter);
     void actualizedRequests(ChatRoom& room, bool isNew);

@@ -14,7 +14,10 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/ProfanityFilter.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/requests/ChatRequests.h"
 
 namespace tw {
@@ -227,8 +230,26 @@ void ChatModel::getHistory(const std::string& roomId, bool additionalRequest) {
         announceHistory(roomId, *room);
     } else if (_requestChunkId.get(roomId) != chunk) {
         _requestChunkId.set(roomId, chunk);
-        _server->sendMessage(SMGetHistory(roomId, chunk));
+        const auto onAnswer = [this, roomId](const ServerAnswer& answer) {
+            if (answer.error) {
+                historyFailed(roomId, answer.errorType);
+            }
+        };
+        _server->sendMessage(SMGetHistory(roomId, chunk), bind(this, onAnswer), false, false, ListGiveUpMilliseconds);
     }
+}
+
+// A chunk that does not come may be asked for again, or the room would never load. Refused, or given up while the
+// connection stays, the room shows what it holds so that its list stops waiting; a lost connection asks again itself.
+void ChatModel::historyFailed(const std::string& roomId, const std::string& errorType) {
+    _requestChunkId.erase(roomId);
+    const Ptr<ChatRoom> room = _chat->rooms.get(roomId);
+    if (!room || (errorType == ServerErrorDisconnected && !_server->isServerActive(ServerType::Chat))) {
+        return;
+    }
+    _log->LogErrorFormat(LogTag, "The history of the room '{0}' did not come: {1}", roomId, errorType);
+    announceHistory(roomId, *room);
+    MessageBoxWindow::showRefusal(errorType);
 }
 
 void ChatModel::updateMessagesHistory(const Json& serverEvent) {

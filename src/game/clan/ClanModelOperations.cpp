@@ -139,7 +139,7 @@ void ClanModel::clansSearch(int rating, int size, const std::optional<std::strin
                                       onClanLadderFailed();
                                   }
                               }),
-                         false, false);
+                         false, false, ListGiveUpMilliseconds);
 }
 
 void ClanModel::leaveClan(const std::string& userId) {

@@ -36,13 +36,7 @@ void ClansLibrary::sendId(const RequestingInfoData& wanted, const List<std::stri
     }
 
     // The answer leaves out a clan that has been dissolved, and nobody must wait for that one.
-    // After a lost connection the requests stay, to be sent again.
-    const auto completeBatch = [this, ids](const ServerAnswer& answer) {
-        if (answer.errorType != ServerErrorDisconnected) {
-            completeRequests(ids);
-        }
-    };
-    _server->sendMessage(SMLoadClanInfo(ids), bindWeak(this, completeBatch), false, false);
+    sendBatch(SMLoadClanInfo(ids), wanted, ids, true);
 }
 
 Ptr<GOClanInfo> ClansLibrary::getInfoData(const List<std::string>& ids) {

@@ -28,7 +28,7 @@ void PlayersSearchModel::search(int rating, int power, int page, const std::stri
                                       onSearchFailed();
                                   }
                               }),
-                         false, false);
+                         false, false, ListGiveUpMilliseconds);
 }
 
 // The users cache answers at once for the player and later for the others; the page waits for the others, so that

@@ -93,8 +93,8 @@ std::string ProfileModel::avatarIdToDynamicTemplate(const std::string& avatarId)
     return avatar ? avatar->dynamic_prefab : std::string();
 }
 
-void ProfileModel::sendId(const RequestingInfoData&, const List<std::string>& ids) {
-    _server->sendMessage(SMGetGameProfile(ids));
+void ProfileModel::sendId(const RequestingInfoData& wanted, const List<std::string>& ids) {
+    sendBatch(SMGetGameProfile(ids), wanted, ids, true);
 }
 
 Ptr<ProfileDetailed> ProfileModel::getInfoData(const List<std::string>& ids) {

@@ -171,9 +171,10 @@ void ProfilePresenter::fill(const Ptr<ProfileDetailed>& profile) {
     _busListeners.push_back(_events->addEventListener(GlobalEventsName::ClanWarEnd,
                                                       bind(this, [this](const Payload&) { clanWarChanged(false); })));
     _showingProfile = profile;
+    // No profile at all is one that the server refused or never sent: the captain's log is not private for that.
     if (!profile || (profile->locked && !isMe())) {
         _profileView->close(true, false);
-        MessageBoxWindow::showError(UnavailableKey);
+        MessageBoxWindow::showError(profile ? UnavailableKey : MessageBoxWindow::RequestRefusedLocale);
         return;
     }
     _profileView->setLevel(profile->level);

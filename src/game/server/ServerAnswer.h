@@ -2,10 +2,15 @@
 
 #include "base/Json.h"
 
+#include <cstdint>
+
 namespace tw {
 
 /// The error of a request whose connection ended before the answer came.
 inline constexpr char ServerErrorDisconnected[] = "disconnected";
+/// How long a window's list waits for an answer that a server may have lost, before its request is given up and the
+/// window stops waiting: longer than any slow answer, shorter than a player's patience.
+inline constexpr int64_t ListGiveUpMilliseconds = 20000;
 /// The error of an answer with an event that lacks its name or its diff.
 inline constexpr char ServerMessageParseError[] = "Bad answer from server!";
 

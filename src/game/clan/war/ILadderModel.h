@@ -2,7 +2,9 @@
 
 #include "base/Event.h"
 #include "base/List.h"
+
 #include "game/server/models/IServerModel.h"
+#include <string>
 
 namespace tw {
 
@@ -20,6 +22,8 @@ public:
     LadderEvent<GOClanMeta> updateGlobalClansLadder;
     LadderEvent<GOUserInfoWrapper> updateDailyUsersLadder;
     LadderEvent<GOClanMeta> updateDailyClansLadder;
+    /// (the ladder's command, the error type): the ladder was refused, or given up after its answer failed to come.
+    Event<const std::string&, const std::string&> onLadderFailed;
 
     // Each asks the server for the ladder.
     virtual void userGlobalLadder() = 0;

@@ -1,5 +1,7 @@
 #include "game/clan/war/LadderModel.h"
 
+#include "base/Text.h"
+
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
 #include "game/clan/ClanUsers.h"
@@ -7,9 +9,11 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/MergeObject.h"
+#include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOLadder.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/server/ServerAnswer.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
 #include "game/server/requests/ProfileRequests.h"
@@ -30,10 +34,19 @@ bool holdsNoLadder(const Json& serverEvent) {
     });
 }
 
-/// The cache's ladders after the event has been merged into it.
+/// The cache's ladders after the event has been merged into it. A value of the wrong kind is left out alone, so that
+/// the ladder still shows.
 template <class Cache>
-Ptr<GOLadder> mergeLadders(Cache& cache, const Json& serverEvent) {
-    MergeObject::mergeObject(cache, serverEvent);
+Ptr<GOLadder> mergeLadders(Cache& cache, const Json& serverEvent, ILog& log) {
+    try {
+        MergeObject::mergeObject(cache, serverEvent);
+    } catch (const std::exception& error) {
+        log.LogErrorFormat(LadderModel::LogTag, "Can't merge the ladder: {0}", error.what());
+        for (const MergeObject::Refusal& refusal : MergeObject::mergeObjectRefusingBadValues(cache, serverEvent)) {
+            log.LogErrorFormat(LadderModel::LogTag, "Left out '{0}': {1}", text::join(refusal.keys, "."),
+                               refusal.reason);
+        }
+    }
     return cache.ladders ? cache.ladders : make<GOLadder>();
 }
 
@@ -62,26 +75,42 @@ LadderModel::LadderModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IEventDispatche
 }
 
 void LadderModel::userGlobalLadder() {
-    _server->sendMessage(SMUserLadder());
+    ask(SMUserLadder());
 }
 
 void LadderModel::clanGlobalLadder() {
-    _server->sendMessage(SMClanLadder());
+    ask(SMClanLadder());
 }
 
 void LadderModel::userDailyLadder() {
-    _server->sendMessage(SMUserDailyLadder());
+    ask(SMUserDailyLadder());
 }
 
 void LadderModel::clanDailyLadder() {
-    _server->sendMessage(SMClanDailyLadder());
+    ask(SMClanDailyLadder());
+}
+
+// The page comes as the server's message; the answer is heard only to tell a window that waits for a ladder that
+// brings none. The ladders asked for at the start fill the caches, and nobody waits for them.
+void LadderModel::ask(const SMBase& request) {
+    if (!onLadderFailed) {
+        _server->sendMessage(request);
+        return;
+    }
+    const auto onAnswer = [this, command = request.name](const ServerAnswer& answer) {
+        if (answer.error) {
+            _log->LogErrorFormat(LogTag, "The ladder '{0}' did not come: {1}", command, answer.errorType);
+            onLadderFailed(command, answer.errorType);
+        }
+    };
+    _server->sendMessage(request, bind(this, onAnswer), false, false, ListGiveUpMilliseconds);
 }
 
 void LadderModel::usersUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const List<std::string> ids = mergeLadders(*_usersLibrary->users, serverEvent)->user_ladder;
+    const List<std::string> ids = mergeLadders(*_usersLibrary->users, serverEvent, *_log)->user_ladder;
     loadUsers(updateGlobalUsersLadder, ids.map(placeWithoutGain), 0);
     for (const std::string& id : ids) {
         _eventDispatcher->executeEvent(GlobalEventsName::ProfileUpdate, id);
@@ -92,7 +121,7 @@ void LadderModel::usersDailyUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const Ptr<GOLadder> ladders = mergeLadders(*_usersLibrary->users, serverEvent);
+    const Ptr<GOLadder> ladders = mergeLadders(*_usersLibrary->users, serverEvent, *_log);
     loadUsers(updateDailyUsersLadder, ladders->user_daily_ladder, ladders->my_daily_delta);
 }
 
@@ -100,7 +129,7 @@ void LadderModel::clansUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent);
+    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent, *_log);
     loadClans(updateGlobalClansLadder, ladders->clan_ladder.map(placeWithoutGain), 0);
 }
 
@@ -108,7 +137,7 @@ void LadderModel::clansDailyUpdate(const Json& serverEvent) {
     if (holdsNoLadder(serverEvent)) {
         return;
     }
-    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent);
+    const Ptr<GOLadder> ladders = mergeLadders(*_clansLibrary->clans, serverEvent, *_log);
     loadClans(updateDailyClansLadder, ladders->clan_daily_ladder, ladders->my_clan_daily_delta);
 }
 

@@ -11,10 +11,13 @@ class IEventDispatcher;
 class IPlayerState;
 class IUsersLibrary;
 struct DailyLadder;
+struct SMBase;
 
 /// Merges each ladder into the users or the clans cache, loads its entries, and then announces it.
 class LadderModel : public ServerModel, public ILadderModel {
 public:
+    static constexpr char LogTag[] = "LadderModel";
+
     LadderModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IEventDispatcher> eventDispatcher,
                 Ptr<IUsersLibrary> usersLibrary, Ptr<IClansLibrary> clansLibrary);
 
@@ -23,7 +26,13 @@ public:
     void userDailyLadder() override;
     void clanDailyLadder() override;
 
+protected:
+    /// The ladders live in the caches of other captains and clans: a failure leaves the player's state as it was.
+    bool followsThePlayersState() const override { return false; }
+
 private:
+    void ask(const SMBase& request);
+
     /// A global ladder is a daily one without gains.
     using Places = List<Ptr<DailyLadder>>;
 

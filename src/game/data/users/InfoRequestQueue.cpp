@@ -5,6 +5,9 @@
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
+#include "game/server/IServer.h"
+#include "game/server/ServerAnswer.h"
+#include "game/server/ServerMessageUtility.h"
 
 namespace tw {
 
@@ -61,10 +64,28 @@ void InfoRequestQueue::completeRequests(const List<std::string>& loadedIds, cons
     }
 }
 
-List<std::string> InfoRequestQueue::mergeData(Object& cache, const Json& serverEvent) {
+// Another captain's record with a value of the wrong kind harms no one else's: that value alone is left out, the rest
+// is taken, and whoever waits for the record is answered.
+List<std::string> InfoRequestQueue::mergeData(Object& cache, const Json& serverEvent) const {
     List<std::string> touched;
-    MergeObject::mergeObject(cache, serverEvent, MergeCommand::Merge,
-                             [&touched](const List<std::string>& keys) { touched.append(keys); });
+    try {
+        MergeObject::mergeObject(cache, serverEvent, MergeCommand::Merge,
+                                 [&touched](const List<std::string>& keys) { touched.append(keys); });
+        return touched;
+    } catch (const std::exception& error) {
+        _log->LogErrorFormat(LogTag, "Can't merge the answer: {0}", error.what());
+    }
+    for (const MergeObject::Refusal& refusal : MergeObject::mergeObjectRefusingBadValues(cache, serverEvent)) {
+        _log->LogErrorFormat(LogTag, "Left out '{0}': {1}", text::join(refusal.keys, "."), refusal.reason);
+    }
+    touched.clear();
+    for (const JsonMember& part : serverEvent.members()) {
+        if (part.key != ServerMessageUtility::UsersKey && part.value.isObject()) {
+            for (const std::string& key : part.value.keys()) {
+                touched.push_back(std::string(MergeObject::getFieldName(key)));
+            }
+        }
+    }
     return touched;
 }
 
@@ -82,6 +103,43 @@ void InfoRequestQueue::serverConnectionClosed(ServerType serverType) {
     if (serverType == ServerType::UserInfo) {
         for (const Ptr<InfoRequest>& request : _infoRequests) {
             request->isSended = false;
+        }
+    }
+}
+
+void InfoRequestQueue::sendBatch(const SMBase& request, const RequestingInfoData& wanted, const List<std::string>& ids,
+                                 bool completeOnAnswer) {
+    const auto onAnswer = [this, wanted, ids, completeOnAnswer](const ServerAnswer& answer) {
+        if (answer.error) {
+            batchFailed(wanted, ids, answer.errorType);
+        } else if (completeOnAnswer) {
+            settleBatch(wanted, ids, false);
+        }
+    };
+    _server->sendMessage(request, bindWeak(this, onAnswer), false, false, ListGiveUpMilliseconds);
+}
+
+// A closed connection answers "disconnected" once it is no longer ready, and so does a batch given up on a connection
+// that still is: only the first will send the requests again.
+void InfoRequestQueue::batchFailed(const RequestingInfoData& wanted, const List<std::string>& ids,
+                                   const std::string& errorType) {
+    const bool comesAgain = errorType == ServerErrorDisconnected && !_server->isServerActive(ServerType::UserInfo);
+    if (!comesAgain) {
+        _log->LogErrorFormat(LogTag, "No info for {0} ({1}): answered from the cache", text::join(ids, ", "),
+                             errorType);
+    }
+    settleBatch(wanted, ids, comesAgain);
+}
+
+void InfoRequestQueue::settleBatch(const RequestingInfoData& wanted, const List<std::string>& ids, bool sendAgain) {
+    for (const Ptr<InfoRequest>& request : _infoRequests.snapshot()) {
+        if (!request->isSended || !(request->requestingInfoData == wanted) || !checkInfoIsLoaded(*request, ids)) {
+            continue;
+        }
+        if (sendAgain) {
+            request->isSended = false;
+        } else if (_infoRequests.remove(request)) {
+            executeOnComplete(*request);
         }
     }
 }

@@ -97,10 +97,10 @@ bool UsersLibrary::checkDataExists(const RequestingInfoData& wanted, const List<
 
 void UsersLibrary::sendId(const RequestingInfoData& wanted, const List<std::string>& ids) {
     if (wanted.type() == InfoType::Online) {
-        _server->sendMessage(SMGetUserOnline(ids));
+        sendBatch(SMGetUserOnline(ids), wanted, ids);
     } else if (wanted.type() == InfoType::FullUserInfo) {
         const auto activity = wanted.activityId().empty() ? std::nullopt : std::optional(wanted.activityId());
-        _server->sendMessage(SMLoadUserInfo(ids, activity));
+        sendBatch(SMLoadUserInfo(ids, activity), wanted, ids, true);
     } else {
         _log->LogErrorFormat(LogTag, "Unknown request: {0}", wanted);
     }

@@ -8,7 +8,10 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/events/ladder/LadderWindow.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
+#include "game/server/requests/ClanRequests.h"
+#include "game/server/requests/ProfileRequests.h"
 
 namespace tw {
 
@@ -23,6 +26,7 @@ void LadderPresenter::openLadder(LadderType type) {
     _window->onTabChangedEvent += bind(this, &LadderPresenter::tabChanged);
     _window->onClosing += bind(this, [this](const auto&) { shutdown(); });
     _window->onShow += bind(this, &LadderPresenter::afterShow);
+    _ladderModel->onLadderFailed += bind(this, &LadderPresenter::ladderFailed);
     _window->show();
     _window->changeLoading(true);
 }
@@ -101,8 +105,33 @@ void LadderPresenter::initClanLadder(const List<Ptr<GOClanMeta>>& list, const Pt
     _window->initClanLadder(list, own);
 }
 
+// A ladder that does not come must not leave the spinner turning, nor the last tab's rows under this tab's name. A
+// change of tab asks again.
+void LadderPresenter::ladderFailed(const std::string& command, const std::string& errorType) {
+    if (command != shownCommand()) {
+        return;
+    }
+    unsubscribe();
+    _window->changeLoading(false);
+    if (_type == LadderType::Player) {
+        _window->initPlayerLadder({}, nullptr);
+    } else {
+        _window->initClanLadder({}, nullptr);
+    }
+    MessageBoxWindow::showRefusal(errorType);
+}
+
+std::string LadderPresenter::shownCommand() const {
+    const bool daily = _tab == LadderTabs::daily;
+    if (_type == LadderType::Player) {
+        return daily ? SMUserDailyLadder::CommandName : SMUserLadder::CommandName;
+    }
+    return daily ? SMClanDailyLadder::CommandName : SMClanLadder::CommandName;
+}
+
 void LadderPresenter::shutdown() {
     unsubscribe();
+    _ladderModel->onLadderFailed.removeAll(this);
     if (_window) {
         _window->onTabChangedEvent.removeAll(this);
     }

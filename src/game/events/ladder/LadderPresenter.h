@@ -3,6 +3,8 @@
 #include "base/List.h"
 #include "game/core/ioc/TheGame.h"
 
+#include <string>
+
 namespace tw {
 
 class IGUIDialog;
@@ -33,6 +35,9 @@ private:
     void unsubscribe();
     void initPlayerLadder(const List<Ptr<GOUserInfoWrapper>>& list, const Ptr<GOUserInfoWrapper>& self, int delta);
     void initClanLadder(const List<Ptr<GOClanMeta>>& list, const Ptr<GOClanMeta>& ownClan, int delta);
+    void ladderFailed(const std::string& command, const std::string& errorType);
+    /// The command of the ladder that the shown tab asks for.
+    std::string shownCommand() const;
     void shutdown();
 
     Ptr<IGUIManager> _guiManager;

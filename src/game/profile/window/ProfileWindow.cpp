@@ -177,8 +177,8 @@ void ProfileWindow::createFilterItems() {
 }
 
 void ProfileWindow::showDefaultElements(bool shown) {
-    for (const Ref<SceneObject>& element :
-         {_levelBlock, _topClanName->object(), _score->object(), _bunText->object(), _contentBlock, _buttonsBlock}) {
+    for (const Ref<SceneObject>& element : {_levelBlock, _topClanName->object(), _score->object(), _bunText->object(),
+                                            _contentBlock, _buttonsBlock, _clanCountry->object()}) {
         element->setActive(shown);
     }
     if (_ratingIcon) {
