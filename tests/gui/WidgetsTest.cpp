@@ -798,6 +798,8 @@ TEST_F(Widgets, ACardAsksAfterItsPlayersStatusOnlyWhileItSyncs) {
     ProfileViewData data;
     data.userId = 7;
     data.nickName = "Ann";
+    // As a server would: a question left unanswered is given up, and told in the log.
+    server().reply("get_user_online");
     card->update(data);
     const auto asked = [&] {
         runSeconds(ProfileView::SecToReload + 1);
