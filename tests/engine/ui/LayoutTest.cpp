@@ -9,7 +9,24 @@ namespace tw {
 namespace {
 
 using Box = std::array<int, 4>;
-using InterfaceLayout = CanvasTest;
+
+/// A sign in the world, seen by the main camera: "Sign/Panel/It" beside "Sign/Panel/Beside", and "Sign/Other".
+class InterfaceLayout : public CanvasTest {
+protected:
+    void spawnSign() {
+        spawn(R"(
+children:
+  - {name: Eye, tag: MainCamera, position: [0, 0, -10], Camera: {}}
+  - name: Sign
+    size: [400, 200]
+    scale: 0.01
+    Canvas: {mode: World}
+    children:
+      - {name: Panel, fill: 0, children: [{name: It, fill: [10, 20, 30, 40]}, {name: Beside, size: [50, 50]}]}
+      - {name: Other, size: [300, 100]})");
+        runFrames();
+    }
+};
 
 TEST_F(InterfaceLayout, ShorthandsPlaceARectangle) {
     addContent({{"Filler.yaml", "{fill: 10}"}, {"Icon.svg", R"(<svg viewBox="0 0 30 40"></svg>)"}});
@@ -52,15 +69,7 @@ TEST_F(InterfaceLayout, ARectangleFollowsItsParentAndItsTwoViewsAgree) {
 
 // The box is kept between measures: whatever moves the rectangle on the screen must show in the next one.
 TEST_F(InterfaceLayout, AScreenBoxFollowsWhateverMovesTheRectangleOnTheScreen) {
-    spawn(R"(
-children:
-  - {name: Eye, tag: MainCamera, position: [0, 0, -10], Camera: {}}
-  - name: Sign
-    size: [400, 200]
-    scale: 0.01
-    Canvas: {mode: World}
-    children: [{name: Panel, fill: 0, children: [{name: It, fill: [10, 20, 30, 40]}]}])");
-    runFrames();
+    spawnSign();
     const Ref<RectTransform> it = get<RectTransform>("Sign/Panel/It");
     const Ref<Camera> eye = get<Camera>("Eye");
     // Corner by corner, as a single point is placed.
@@ -123,17 +132,7 @@ children:
 
 // The box is kept while nothing it stands on changes, and worked out again, in the same frame, once something does.
 TEST_F(InterfaceLayout, AScreenBoxIsWorkedOutAgainOnlyWhenItsRectangleOrPlaceChanged) {
-    spawn(R"(
-children:
-  - {name: Eye, tag: MainCamera, position: [0, 0, -10], Camera: {}}
-  - name: Sign
-    size: [400, 200]
-    scale: 0.01
-    Canvas: {mode: World}
-    children:
-      - {name: Panel, fill: 0, children: [{name: It, fill: [10, 20, 30, 40]}, {name: Beside, size: [50, 50]}]}
-      - {name: Other, size: [300, 100]})");
-    runFrames();
+    spawnSign();
     const Ref<RectTransform> it = get<RectTransform>("Sign/Panel/It");
     const Ref<RectTransform> panel = get<RectTransform>("Sign/Panel");
     const auto measuresOf = [&](const std::function<void()>& change) {
