@@ -47,6 +47,22 @@ List<Rect> roomsBetween(const List<Rect>& pictures) {
     return boxes;
 }
 
+List<Rect> withinReach(const List<Rect>& controls, const Rect& outline, float reach) {
+    constexpr float kRoundingPixels = 1;
+    // How far apart two spans are along an axis; less than nothing where they overlap.
+    const auto apart = [](float low, float high, float otherLow, float otherHigh) {
+        return std::max(otherLow - high, low - otherHigh);
+    };
+    List<Rect> near;
+    for (const Rect& control : controls) {
+        if (apart(outline.xMin(), outline.xMax(), control.xMin(), control.xMax()) < reach + kRoundingPixels &&
+            apart(outline.yMin(), outline.yMax(), control.yMin(), control.yMax()) < reach + kRoundingPixels) {
+            near.push_back(control);
+        }
+    }
+    return near;
+}
+
 namespace {
 
 /// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
@@ -210,8 +226,14 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 /// further past the screen's edges; none where every way is blocked, or none is shorter than `shorterThan`. With
 /// `turning`, a way may also turn once, where it has passed one of the controls it lies on: as a plate in a corner of
 /// the screen, under one button and beside another, slides out from under the first and then along the second.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls, bool turning = false,
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, bool turning = false,
                              std::optional<float> shorterThan = std::nullopt) {
+    const Rect outline = outlineOf(boxes);
+    // A way that turns tries each control it lies on for its first leg, and sorts out the controls level with it after
+    // each: with a bound, those out of its reach are left out first, as they are most of them.
+    const std::optional<List<Rect>> near =
+        turning && shorterThan ? std::optional(withinReach(all, outline, *shorterThan)) : std::nullopt;
+    const List<Rect>& controls = near ? *near : all;
     std::optional<Vec2> best;
     // Only a way shorter than the best so far counts: the searches stop at that length, before the tests of standing
     // clear, which cost far more than the lengths.
@@ -231,7 +253,6 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& controls
     // The first legs taken one way. Controls in a row, as the top bar's parts, share their far edge, and a turn after
     // the same leg finds the same ways, none of which can then be shorter than the best.
     List<float> legs;
-    const Rect outline = outlineOf(boxes);
     for (const Vec2 direction : {Vec2(0, 1), Vec2(0, -1), Vec2(1, 0), Vec2(-1, 0)}) {
         const int across = direction.x != 0 ? 1 : 0;
         legs.clear();

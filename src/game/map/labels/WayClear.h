@@ -16,4 +16,8 @@ List<Rect> shifted(const List<Rect>& boxes, Vec2 by);
 /// plate: a marker that stood there would seem to carry the other's name.
 List<Rect> roomsBetween(const List<Rect>& pictures);
 
+/// The controls that boxes within `outline` could touch on a slide shorter than `reach`, in their order: one further
+/// away than that along either axis stays clear of every such slide. A pixel is left for rounding.
+List<Rect> withinReach(const List<Rect>& controls, const Rect& outline, float reach);
+
 } // namespace tw::Labels
