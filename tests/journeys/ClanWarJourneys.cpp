@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
+#include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -35,6 +36,8 @@
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace tw {
 namespace {
@@ -424,6 +427,36 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
+}
+
+/// The same seed for everything that asks.
+class OneSeed final : public IRandomSeeds {
+public:
+    int nextSeed() override { return 4711; }
+};
+
+// A sea is laid out from the seeds of the session that opens it, not from the draws of the seas before it: given one
+// seed, the second sea of a session and the first of a new client lie as the first one did.
+TEST_F(ClanWarJourney, SeasGivenOneSeedAreLaidOutAlikeWhateverSeasCameBefore) {
+    const auto openedLayout = [&] {
+        ioc().replace<IRandomSeeds>(make<OneSeed>());
+        openSea();
+        std::vector<std::array<float, 3>> places;
+        for (const Ref<SceneObject>& point : controller()->battlePoints().values()) {
+            const Vec3 at = point->transform()->position();
+            places.push_back({at.x, at.y, at.z});
+        }
+        return places;
+    };
+    startAtWar();
+    const std::string island = screenName();
+    const std::vector<std::array<float, 3>> first = openedLayout();
+    ASSERT_FALSE(first.empty());
+    pressBack();
+    waitUntil([&] { return screenName() == island && !service<IGameEffects>()->inputBlocked(); });
+    EXPECT_EQ(openedLayout(), first) << "the sea opened again";
+    relaunch();
+    EXPECT_EQ(openedLayout(), first) << "the sea of a new client";
 }
 
 // At war, the clan's windows and the sea come and go by the back key, again and again, and each comes back filled.
