@@ -78,6 +78,20 @@ protected:
         runSeconds(1);
     }
 
+    /// At sea, the player's search finds a foe, and the ship sails to their battle point.
+    void sailToAFoe() {
+        openSea();
+        tap("stateButton");
+        waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    }
+
+    /// At the battle point, the state button opens the battle's preparation, ready once `startButton` takes a tap.
+    void openPreparation(const std::string& startButton) {
+        tap("stateButton");
+        waitUntil([&] { return canTap(startButton); });
+        waitForInterface();
+    }
+
     /// A pause that a state armed must not act once the model has moved the player on.
     void attackDuringSearch(bool waitForTheResult) {
         startAtWar({"2009"});
@@ -272,9 +286,7 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     lookAt(controller()->friendsFleet().get(standin().userId()));
     saveShot("sea_battle_mid_fight");
 
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
-    waitForInterface();
+    openPreparation("_startAutoBattleButton_affordable");
     tap("_startAutoBattleButton_affordable");
     waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
     waitForInterface();
@@ -301,12 +313,8 @@ TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
 // Ended during the battle, the war cancels it; the player reads why, comes back to the sea and sees the result.
 TEST_F(ClanWarJourney, AWarThatEndsDuringTheBattleLeavesNoBlockBehind) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
     tap("_startBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     runSeconds(3);
@@ -349,12 +357,8 @@ TEST_F(ClanWarJourney, TheResultKeepsItsBannerAfterALookAtTheStatistics) {
 // Between the preparation's close and the battle screen the window queue is held; an end of the war there frees it.
 TEST_F(ClanWarJourney, AWarThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
     standin().delay("battle_start", 5);
     tap("_startBattleButton_affordable");
     waitUntil([&] { return standin().requests("battle_start").size() == 1; });
@@ -392,12 +396,8 @@ TEST_F(ClanWarJourney, HeroesAwayOnATaskLeaveTheRestOfTheTeamToFightAtSea) {
     start();
     // Yrsa leaves the team of three for the chart of the reef.
     sendOnATask("task_2", {"teko", "yrsa"});
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
-    waitForInterface();
+    sailToAFoe();
+    openPreparation("_startAutoBattleButton_affordable");
     const auto shownTeam = [&] {
         std::vector<std::string> ids;
         for (const Ref<HeroPortrait>& card : objectAt("_teamList")->getComponentsInChildren<HeroPortrait>()) {
@@ -419,9 +419,7 @@ TEST_F(ClanWarJourney, HeroesAwayOnATaskLeaveTheRestOfTheTeamToFightAtSea) {
 
 TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    sailToAFoe();
     const std::string rival = ShipsBattleController::clanWarMediator()->rivalId;
     pressBack();
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
@@ -491,9 +489,7 @@ TEST_F(ClanWarJourney, AtWarTheClansWindowsAndTheSeaComeAndGoByTheBackKey) {
 // still gives the battle up, and the ship goes back to searching instead of offering a battle the server has dropped.
 TEST_F(ClanWarJourney, BackingOutOfAFoundBattleAfterALookAtAFoesHeroGivesItUp) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    sailToAFoe();
     tap("stateButton");
     waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; });
     waitForInterface();
