@@ -124,23 +124,15 @@ Json::Json(std::string_view value) : _kind(Kind::String), _string(value) {}
 Json::Json(const char* value) : Json(value ? Json(std::string_view(value)) : Json()) {}
 
 Json::Json(const Json& other) : _kind(other._kind), _singlePrecision(other._singlePrecision) {
-    switch (_kind) {
-    case Kind::String:
+    if (isString()) {
         std::construct_at(&_string, other._string);
-        break;
-    case Kind::Array:
-        _array = other._array;
+        return;
+    }
+    copyPlainValue(other);
+    if (isArray()) {
         ++_array->owners;
-        break;
-    case Kind::Object:
-        _object = other._object;
+    } else if (isObject()) {
         ++_object->owners;
-        break;
-    case Kind::Double:
-        _real = other._real;
-        break;
-    default:
-        _integer = other._integer;
     }
 }
 
@@ -157,11 +149,17 @@ Json& Json::operator=(Json other) noexcept {
 void Json::take(Json& other) noexcept {
     _kind = std::exchange(other._kind, Kind::Null);
     _singlePrecision = other._singlePrecision;
-    switch (_kind) {
-    case Kind::String:
+    if (isString()) {
         std::construct_at(&_string, std::move(other._string));
         std::destroy_at(&other._string);
-        break;
+    } else {
+        copyPlainValue(other);
+    }
+    other._integer = 0;
+}
+
+void Json::copyPlainValue(const Json& other) noexcept {
+    switch (_kind) {
     case Kind::Array:
         _array = other._array;
         break;
@@ -174,7 +172,6 @@ void Json::take(Json& other) noexcept {
     default:
         _integer = other._integer;
     }
-    other._integer = 0;
 }
 
 void Json::release() noexcept {

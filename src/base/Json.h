@@ -154,6 +154,8 @@ private:
 
     void release() noexcept;
     void take(Json& other) noexcept;
+    /// Copies the member of the union that is not a string, as it stands: a number, or the pointer to a shared node.
+    void copyPlainValue(const Json& other) noexcept;
     ArrayNode& arrayNode() const;
     ObjectNode& objectNode() const;
 

@@ -74,6 +74,33 @@ TEST(Json, CopiesShareAndClonesDoNot) {
     EXPECT_EQ(onlyOwner["b"].text(), "kept");
 }
 
+// A copy and a move keep the kind, the value and a float's precision; a move leaves null behind, and a node copied
+// or moved is still the same node.
+TEST(Json, EveryKindSurvivesACopyAndAMove) {
+    const Json values[] = {Json(),
+                           Json(true),
+                           Json(7),
+                           Json(std::int64_t{1} << 40),
+                           Json(0.1f),
+                           Json(0.1),
+                           Json("text"),
+                           Json::array({1, "two"}),
+                           Json::object({{"a", 1.5}})};
+    for (const Json& value : values) {
+        SCOPED_TRACE(value.dump());
+        const Json copy = value;
+        Json source = value;
+        const Json moved = std::move(source);
+        for (const Json* result : {&copy, &moved}) {
+            EXPECT_EQ(result->kind(), value.kind());
+            EXPECT_EQ(result->dump(), value.dump());
+            EXPECT_EQ(result->isSinglePrecision(), value.isSinglePrecision());
+            EXPECT_EQ(result->isSameNode(value), value.isArray() || value.isObject());
+        }
+        EXPECT_TRUE(source.isNull()) << "what a move leaves";
+    }
+}
+
 TEST(Json, ALargeObjectKeepsOrderAndLookupsThroughRemovals) {
     Json object = Json::object();
     for (int i = 0; i < 300; ++i) {

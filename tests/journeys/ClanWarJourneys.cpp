@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/controls/Button.h"
+#include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -35,6 +36,8 @@
 #include "support/game/Journey.h"
 
 #include <gmock/gmock.h>
+
+#include <array>
 
 namespace tw {
 namespace {
@@ -73,6 +76,20 @@ protected:
         waitUntil([&] { return screenName() == "ShipBattle" && !service<IGameEffects>()->inputBlocked(); });
         waitForInterface();
         runSeconds(1);
+    }
+
+    /// At sea, the player's search finds a foe, and the ship sails to their battle point.
+    void sailToAFoe() {
+        openSea();
+        tap("stateButton");
+        waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    }
+
+    /// At the battle point, the state button opens the battle's preparation, ready once `startButton` takes a tap.
+    void openPreparation(const std::string& startButton) {
+        tap("stateButton");
+        waitUntil([&] { return canTap(startButton); });
+        waitForInterface();
     }
 
     /// A pause that a state armed must not act once the model has moved the player on.
@@ -269,9 +286,7 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     lookAt(controller()->friendsFleet().get(standin().userId()));
     saveShot("sea_battle_mid_fight");
 
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
-    waitForInterface();
+    openPreparation("_startAutoBattleButton_affordable");
     tap("_startAutoBattleButton_affordable");
     waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
     waitForInterface();
@@ -298,12 +313,8 @@ TEST_F(ClanWarJourney, AnAttackAfterTheSearchFoundNobodyStands) {
 // Ended during the battle, the war cancels it; the player reads why, comes back to the sea and sees the result.
 TEST_F(ClanWarJourney, AWarThatEndsDuringTheBattleLeavesNoBlockBehind) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
     tap("_startBattleButton_affordable");
     waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
     runSeconds(3);
@@ -346,12 +357,8 @@ TEST_F(ClanWarJourney, TheResultKeepsItsBannerAfterALookAtTheStatistics) {
 // Between the preparation's close and the battle screen the window queue is held; an end of the war there frees it.
 TEST_F(ClanWarJourney, AWarThatEndsBeforeTheBattleScreenFreesTheWindowQueue) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
-    waitForInterface();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
     standin().delay("battle_start", 5);
     tap("_startBattleButton_affordable");
     waitUntil([&] { return standin().requests("battle_start").size() == 1; });
@@ -389,12 +396,8 @@ TEST_F(ClanWarJourney, HeroesAwayOnATaskLeaveTheRestOfTheTeamToFightAtSea) {
     start();
     // Yrsa leaves the team of three for the chart of the reef.
     sendOnATask("task_2", {"teko", "yrsa"});
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
-    tap("stateButton");
-    waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
-    waitForInterface();
+    sailToAFoe();
+    openPreparation("_startAutoBattleButton_affordable");
     const auto shownTeam = [&] {
         std::vector<std::string> ids;
         for (const Ref<HeroPortrait>& card : objectAt("_teamList")->getComponentsInChildren<HeroPortrait>()) {
@@ -416,14 +419,42 @@ TEST_F(ClanWarJourney, HeroesAwayOnATaskLeaveTheRestOfTheTeamToFightAtSea) {
 
 TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    sailToAFoe();
     const std::string rival = ShipsBattleController::clanWarMediator()->rivalId;
     pressBack();
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
+}
+
+/// The same seed for everything that asks.
+class OneSeed final : public IRandomSeeds {
+public:
+    int nextSeed() override { return 4711; }
+};
+
+// A sea is laid out from the seeds of the session that opens it, not from the draws of the seas before it: given one
+// seed, the second sea of a session and the first of a new client lie as the first one did.
+TEST_F(ClanWarJourney, SeasGivenOneSeedAreLaidOutAlikeWhateverSeasCameBefore) {
+    const auto openedLayout = [&] {
+        ioc().replace<IRandomSeeds>(make<OneSeed>());
+        openSea();
+        std::vector<std::array<float, 3>> places;
+        for (const Ref<SceneObject>& point : controller()->battlePoints().values()) {
+            const Vec3 at = point->transform()->position();
+            places.push_back({at.x, at.y, at.z});
+        }
+        return places;
+    };
+    startAtWar();
+    const std::string island = screenName();
+    const std::vector<std::array<float, 3>> first = openedLayout();
+    ASSERT_FALSE(first.empty());
+    pressBack();
+    waitUntil([&] { return screenName() == island && !service<IGameEffects>()->inputBlocked(); });
+    EXPECT_EQ(openedLayout(), first) << "the sea opened again";
+    relaunch();
+    EXPECT_EQ(openedLayout(), first) << "the sea of a new client";
 }
 
 // At war, the clan's windows and the sea come and go by the back key, again and again, and each comes back filled.
@@ -458,9 +489,7 @@ TEST_F(ClanWarJourney, AtWarTheClansWindowsAndTheSeaComeAndGoByTheBackKey) {
 // still gives the battle up, and the ship goes back to searching instead of offering a battle the server has dropped.
 TEST_F(ClanWarJourney, BackingOutOfAFoundBattleAfterALookAtAFoesHeroGivesItUp) {
     startAtWar();
-    openSea();
-    tap("stateButton");
-    waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
+    sailToAFoe();
     tap("stateButton");
     waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; });
     waitForInterface();

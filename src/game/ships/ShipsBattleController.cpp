@@ -93,15 +93,6 @@ ClassWide& classWide() {
     return shared;
 }
 
-Random& placementRandom() {
-    static Random random(static_cast<std::uint64_t>(service<IRandomSeeds>()->nextSeed()));
-    return random;
-}
-
-float uniform(float low, float high) {
-    return placementRandom().range(low, high);
-}
-
 bool hasTarget(const GOClanWarUser& player) {
     return !player.target.empty() && player.target != "0";
 }
@@ -145,6 +136,7 @@ void ShipsBattleController::whenCreated() {
 }
 
 void ShipsBattleController::whenStarted() {
+    _placement = Random(static_cast<std::uint64_t>(service<IRandomSeeds>()->nextSeed()));
     _friendsShipsPool = SceneObject::findActive(FriendsShipPoolName);
     _foesShipsPool = SceneObject::findActive(FoeShipPoolName);
     generatePOBs();
@@ -283,7 +275,7 @@ void ShipsBattleController::generatePOBs() {
 }
 
 Vec3 ShipsBattleController::findNewPosition(float range, Vec3 initialPosition,
-                                            const StringMap<Ref<SceneObject>>& placed, bool initial) const {
+                                            const StringMap<Ref<SceneObject>>& placed, bool initial) {
     const float leastDistance = minimumRange * range;
     Vec3 candidate = initialPosition;
     for (int attempt = 0; attempt < kPlacementTries; ++attempt) {
@@ -640,7 +632,7 @@ Ref<SceneObject> ShipsBattleController::getPOB(const Ref<SceneObject>& friendShi
     if (_POBs.empty()) {
         return nullptr;
     }
-    return _POBs.values()[placementRandom().next(static_cast<int>(_POBs.count()))];
+    return _POBs.values()[_placement.next(static_cast<int>(_POBs.count()))];
 }
 
 // Each ship looks at a point ahead of its own spot, in the direction away from its fleet.

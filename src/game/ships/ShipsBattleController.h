@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/OrderedMap.h"
+#include "base/Random.h"
 #include "engine/math/Vec.h"
 #include "engine/scene/Component.h"
 #include "game/core/ioc/TheGame.h"
@@ -63,8 +64,7 @@ class ShipsBattleController : public Component {
 
     /// A free place within `range` of `initialPosition`, at least `minimumRange` × `range` from every placed point.
     /// When none is found the last candidate is taken, so that places never pile up in one spot.
-    Vec3 findNewPosition(float range, Vec3 initialPosition, const StringMap<Ref<SceneObject>>& placed,
-                         bool initial) const;
+    Vec3 findNewPosition(float range, Vec3 initialPosition, const StringMap<Ref<SceneObject>>& placed, bool initial);
     /// A free battle point at a fair distance from both ships; marks it as used.
     Ref<SceneObject> getPOB(const Ref<SceneObject>& friendShip, const Ref<SceneObject>& foeShip);
 
@@ -123,6 +123,7 @@ private:
     void unsubscribeShips(const StringMap<Ref<SceneObject>>& fleet);
     bool isLocalPlayer(const std::string& playerId) const;
     int attackTime() const;
+    float uniform(float low, float high) { return _placement.range(low, high); }
 
     LazyInjection<ILog> _log;
     LazyInjection<IUsersLibrary> _usersLibrary;
@@ -147,6 +148,9 @@ private:
     std::optional<MatchData> _matchData;
     std::string _warId;
     Ref<BattleShip> _playerShip;
+    /// Places, headings and pauses of this sea; seeded when it starts, so that each sea (after a battle, a restart or a
+    /// new login) follows the seeds of its own session rather than the draws of the seas before it.
+    Random _placement{0};
 };
 
 } // namespace tw

@@ -1,11 +1,10 @@
 // The clan's bosses and quest: a leader starts a boss, the members fight it, and once an event is over its shared
 // reward waits to be claimed.
 #include "standin/features/Battles.h"
+#include "standin/features/Clans.h"
 #include "standin/features/Record.h"
 #include "standin/features/Rewards.h"
 #include "standin/rules/Rules.h"
-
-#include <ctime>
 
 namespace tw::standin {
 namespace {
@@ -15,15 +14,6 @@ constexpr char kQuestIdent[] = "quest";
 constexpr char kEventUpdate[] = "clan_event_update";
 /// Where the totals that a finish carries hold the enemy sets killed: in the pair after the two lists.
 constexpr std::size_t kFlawlessAndSetsIndex = 7;
-
-std::string serverTime(std::int64_t stamp) {
-    const std::time_t seconds = stamp;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
-}
 
 const Json& eventTemplate(const Call& call, const std::string& ident) {
     return call.data("clan_events/" + ident + ".json");
@@ -70,8 +60,8 @@ void startEvent(Call& call, const std::string& ident) {
                                    {"ident", ident},
                                    {"value", 0},
                                    {"status", "open"},
-                                   {"started_at", serverTime(call.now())},
-                                   {"ended_at", serverTime(call.now() + numberAt(event, "duration"))},
+                                   {"started_at", serverTimeText(call.now())},
+                                   {"ended_at", serverTimeText(call.now() + numberAt(event, "duration"))},
                                    {"data", Json::object()}});
     call.later(numberAt(event, "duration"), kEventOver, {{"id", id}});
 }

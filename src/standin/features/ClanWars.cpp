@@ -9,7 +9,6 @@
 #include "standin/rules/Rules.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace tw::standin {
 namespace {
@@ -32,16 +31,6 @@ const Json& warSettings(const Call& call) {
 float coefficient(const Call& call, const std::string& name) {
     const Json& value = valueAt(warSettings(call), name);
     return value.is_number() ? value.get<float>() : 0.0f;
-}
-
-/// War times travel as the server's local time, which is UTC.
-std::string serverTime(std::int64_t stamp) {
-    const std::time_t seconds = stamp;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
-    return text;
 }
 
 std::string warPath(const std::string& warId) {
@@ -157,8 +146,8 @@ void initWar(Call& call) {
         {{"attacker", ownClan},
          {"defender", target},
          {"status", "prepared"},
-         {"started_at", serverTime(call.now())},
-         {"ended_at", serverTime(call.now() + preparation)},
+         {"started_at", serverTimeText(call.now())},
+         {"ended_at", serverTimeText(call.now() + preparation)},
          {"data", {{"attackers", sideOf(call.get("clan.members"))}, {"defenders", sideOf(valueAt(info, "members"))}}}});
     call.later(preparation, kBattleDue, {{"war", warId}});
     pushDivisionInfo(call);
@@ -170,8 +159,8 @@ void startBattles(Call& call, const Json& details) {
         return;
     const std::int64_t duration = numberAt(warSettings(call), "duration");
     call.merge(warPath(warId), {{"status", "battle"},
-                                {"started_at", serverTime(call.now())},
-                                {"ended_at", serverTime(call.now() + duration)}});
+                                {"started_at", serverTimeText(call.now())},
+                                {"ended_at", serverTimeText(call.now() + duration)}});
     call.later(duration, kFinishDue, {{"war", warId}});
     pushDivisionInfo(call);
 }
@@ -204,7 +193,7 @@ void finishWar(Call& call, const std::string& warId) {
     }
     call.merge(warPath(warId),
                {{"status", "finish"},
-                {"ended_at", serverTime(call.now())},
+                {"ended_at", serverTimeText(call.now())},
                 {"data", {{"result", {{"winner", winner}, {"stash_steal", stash}, {"rating_steal", rating}}}}}});
     pushDivisionInfo(call);
 }

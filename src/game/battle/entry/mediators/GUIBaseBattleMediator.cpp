@@ -135,7 +135,7 @@ Json GUIBaseBattleMediator::battleValue(const Json& answer, std::string_view pat
     return ObjectUtils::firstByPath(answer, format("battle.{0}.{1}", _battleServer->currentBattleId(), path));
 }
 
-void GUIBaseBattleMediator::readPreview(const Json& answer) {
+void GUIBaseBattleMediator::readEnemy(const Json& answer) {
     _enemies = getEnemyHeroes(answer);
     _enemyId = getEnemyId(answer);
     const std::string tourId = textOf(battleValue(answer, "battle_params.tour_id"));
@@ -143,11 +143,15 @@ void GUIBaseBattleMediator::readPreview(const Json& answer) {
     if (!tourId.empty() && !tourIdent.empty()) {
         _activityIdent = format("tour_{0}_{1}", tourIdent, tourId);
     }
-    _isAutoBattleActive = battleValue(answer, "autobattle_enable").boolOr(false);
-    _autoBattlePrice = RecompenseParser::parse(battleValue(answer, "autobattle_price"));
     for (const auto& [type, value] : battleValue(answer, "buffs").members()) {
         _enemyBuffs.set(type, value.asFloat());
     }
+}
+
+void GUIBaseBattleMediator::readPreview(const Json& answer) {
+    readEnemy(answer);
+    _isAutoBattleActive = battleValue(answer, "autobattle_enable").boolOr(false);
+    _autoBattlePrice = RecompenseParser::parse(battleValue(answer, "autobattle_price"));
     const Json modifiers = battleValue(answer, "modifiers");
     _modifier = modifiers.items().empty() ? std::string() : textOf(*modifiers.items().begin());
 
@@ -160,21 +164,12 @@ void GUIBaseBattleMediator::readPreview(const Json& answer) {
 }
 
 void GUIBaseBattleMediator::readPushedPreview(const Json& answer) {
-    _enemies = getEnemyHeroes(answer);
-    _enemyId = getEnemyId(answer);
-    const std::string tourId = textOf(battleValue(answer, "battle_params.tour_id"));
-    const std::string tourIdent = textOf(battleValue(answer, "battle_params.tour_ident"));
-    if (!tourId.empty() && !tourIdent.empty()) {
-        _activityIdent = format("tour_{0}_{1}", tourIdent, tourId);
-    }
+    readEnemy(answer);
     if (const Json enabled = battleValue(answer, "autobattle_enable"); !enabled.isNull()) {
         _isAutoBattleActive = enabled.boolOr(false);
     }
     if (const Ptr<RecompenseHelper> price = RecompenseParser::parse(battleValue(answer, "autobattle_price"))) {
         _autoBattlePrice = price;
-    }
-    for (const auto& [type, value] : battleValue(answer, "buffs").members()) {
-        _enemyBuffs.set(type, value.asFloat());
     }
 }
 

@@ -116,6 +116,8 @@ protected:
     bool _isAutoBattleDebug = false;
 
 private:
+    /// What every preview tells, pushed or answered: the enemy's heroes and id, its buffs and the tournament it is of.
+    void readEnemy(const Json& answer);
     void readPreview(const Json& answer);
     Json battleValue(const Json& answer, std::string_view path) const;
     List<HeroesPack> getEnemyHeroes(const Json& answer) const;

@@ -18,6 +18,7 @@
 #include "game/data/player/GlobalFlags.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/pair/views/EventCardProbability.h"
+#include "game/events/pair/views/EventHeroTaskWindow.h"
 #include "game/events/windows/HeroRequementEvent.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/carousel/Carousel.h"
@@ -174,14 +175,7 @@ void EventHeroTaskPrepareWindow::onPairPrepare(const List<Ptr<EventCardProbabili
 }
 
 void EventHeroTaskPrepareWindow::updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd) {
-    if (kind == Recompense::none || !_skipProgressButton->object()->activeInHierarchy()) {
-        return;
-    }
-    // In single precision, as the cost arrives: 7200 s at 0.05 is 360, not 360.000005.
-    const float price = std::ceil(static_cast<float>(secondsToEnd) * secondsCost);
-    const auto required = make<RecompenseHelper>();
-    required->byType(kind, std::max(static_cast<int>(price), 1));
-    _skipProgressButton->setRequired(required);
+    showSkipPrice(*_skipProgressButton, kind, secondsCost, secondsToEnd);
 }
 
 Tabs EventHeroTaskPrepareWindow::currentTab() const {

@@ -131,15 +131,19 @@ void EventHeroTaskWindow::completeStateWithoutReward() {
     _frame->setColor(GUIConstant::ColorWarning());
 }
 
-void EventHeroTaskWindow::updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd) {
-    if (kind == Recompense::none || !_skipProgressButton->object()->activeInHierarchy()) {
+void showSkipPrice(PayElement& button, Recompense kind, float secondsCost, int secondsToEnd) {
+    if (kind == Recompense::none || !button.object()->activeInHierarchy()) {
         return;
     }
     // In single precision, as the cost arrives: 7200 s at 0.05 is 360, not 360.000005.
     const float price = std::ceil(static_cast<float>(secondsToEnd) * secondsCost);
     const auto required = make<RecompenseHelper>();
     required->byType(kind, std::max(static_cast<int>(price), 1));
-    _skipProgressButton->setRequired(required);
+    button.setRequired(required);
+}
+
+void EventHeroTaskWindow::updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd) {
+    showSkipPrice(*_skipProgressButton, kind, secondsCost, secondsToEnd);
 }
 
 void EventHeroTaskWindow::showOnly(Shown shown) {

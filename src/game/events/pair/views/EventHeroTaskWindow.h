@@ -40,7 +40,7 @@ public:
     void completeState(const std::string& hero_1, const std::string& hero_2, const std::string& rarity);
     void completeStateWithoutReward();
 
-    /// At least one of the kind, whatever the cost.
+    /// At least one of the kind, whatever the cost (see `showSkipPrice`).
     void updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd);
     const Ref<PayElement>& skipButton() const { return _skipProgressButton; }
 
@@ -79,5 +79,9 @@ private:
     Ref<PayElement> _skipProgressButton;
     Ref<SceneObject> _failGO;
 };
+
+/// Puts on `button` the price of skipping the pair's last `secondsToEnd`: `secondsCost` of the kind for each second,
+/// rounded up, and at least one. A hidden button, or the kind none, is left as it was.
+void showSkipPrice(PayElement& button, Recompense kind, float secondsCost, int secondsToEnd);
 
 } // namespace tw
