@@ -212,6 +212,39 @@ TEST_F(OfferPackWindowTest, TheHerosCardStaysInItsPlaceBelowTheName) {
     }
 }
 
+// The name gave the ribbon a fixed corner, which a long name or a larger ribbon than the usual one ran under: the
+// first card's ribbon, at full size, covered the end of a name such as "Captain Marlow".
+TEST_F(OfferPackWindowTest, TheHerosNameEndsBeforeTheRibbonsOfItsCard) {
+    struct Case {
+        const char* name;
+        std::string extra;
+    };
+    const Case cases[] = {
+        {"the usual ribbons", ""},
+        {"a wider ribbon of the offer's own",
+         ", 'client': {'icon': 'hero_pack', 'title_loc': 'offer/heroes_pack/title', 'options': {'a': {'discount_rate': "
+         "10}, 'b': {'discount_rate': 30, 'splashes': [{'image': 'discount', 'text': '30%', 'anchor': [60, 60], "
+         "'size': [320, 200], 'scale': 1}]}, 'c': {'discount_rate': 20}}}"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Ref<OfferPackWindow> window = open(pack(one.extra));
+        Canvas::forceUpdateCanvases();
+        for (const Ref<OfferPackItem>& card : window->getComponentsInChildren<OfferPackItem>()) {
+            const Ref<Text> name = card->object()->findDescendant("_heroNameText")->getComponent<Text>();
+            const Rect shown = shownBoxOf(*name);
+            for (const Ref<OfferSplash>& ribbon : card->getComponentsInChildren<OfferSplash>()) {
+                const Rect box = RectTransform::of(ribbon->object())->screenRect();
+                if (box.yMin() < shown.yMax() && box.yMax() > shown.yMin()) {
+                    EXPECT_LE(shown.xMax(), box.xMin()) << name->text() << " runs under its ribbon";
+                }
+            }
+        }
+        window->close();
+        waitForInterface();
+    }
+}
+
 TEST_F(OfferPackWindowTest, TheBestDealComesFirstAndEachOtherCardTakesTheRibbonOfItsPlace) {
     const Ptr<OfferData> data = pack();
     const Ref<OfferPackWindow> window = open(data);
