@@ -411,6 +411,31 @@ TEST_F(OfferWindowTest, TheDefaultRibbonIsTheKindsOwnAndStaysOneOnTheRecord) {
     }
 }
 
+// The old price's sticker, tilted over the buy button's top, reached up into the countdown's figures, in the one-item
+// window and, where the sticker stands higher, in the power-up's.
+TEST_F(OfferWindowTest, TheOldPricesStickerStaysBelowTheCountdown) {
+    const std::string started = std::to_string(service<IServerTime>()->nowTimestamp());
+    const Ptr<OfferData> powerUp = MergeObjectUtility::asObject<OfferData>(Json::parse(
+        "{'id': 'power_up_nalu', 'ident': 'power_up_nalu', 'type': 'power_up', 'product_id': "
+        "'tidewell.offer_power_nalu.5', 'rewards': [['level_up', 'nalu', 60]], 'duration': 86400, 'started_at': " +
+        started +
+        ", 'client': {'icon': 'hero_pack', 'picture': 'hero_pack', 'discount_rate': 50, 'title_loc': "
+        "'offer/power_up/title'}}"));
+    const std::pair<Ptr<OfferData>, OfferPresenter::Types> offers[] = {{salvage(), OfferPresenter::Types::Simple},
+                                                                       {powerUp, OfferPresenter::Types::PowerUp}};
+    for (const auto& [data, type] : offers) {
+        const Ptr<OfferPresenter> presenter = open(data, type);
+        const std::string window = topWindowName();
+        SCOPED_TRACE(window);
+        const Ref<SceneObject> sticker = objectAt(window + "/_buyButton_affordable")->findDescendant("Sale");
+        ASSERT_TRUE(sticker && sticker->activeInHierarchy()) << "the offer is sold at a discount";
+        const Rect countdown = shownBoxOf(*objectAt(window + "/TimerRow/_duration")->getComponent<Text>());
+        EXPECT_LE(RectTransform::of(sticker)->screenRect().yMax(), countdown.yMin());
+        presenter->close();
+        waitForInterface();
+    }
+}
+
 TEST_F(OfferWindowTest, AChestOfferKeepsItsFirstMomentsAndClosesWhenItsTimeRunsOut) {
     const Ptr<OfferData> data = salvage();
     open(data, OfferPresenter::Types::Chest, false);
