@@ -27,6 +27,7 @@
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/rewards/RewardItem.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
@@ -316,6 +317,21 @@ TEST_F(ClanWidgets, AnotherClansStashNamesItselfOnItsPlateAndColoursItsBonuses) 
         }
     }
     EXPECT_EQ(items, 2);
+}
+
+// The medals' ribbons hung down over the leagues' names, the current league's the furthest, as it is drawn larger.
+TEST_F(ClanWidgets, TheLeaguesMedalsHangClearOfTheirNames) {
+    startGame();
+    service<IFeatureEntries>()->open("league");
+    ASSERT_TRUE(runUntil([&] { return topWindowName() == "LeagueWindow"; }));
+    waitForInterface();
+    const List<Ref<RibbonElement>> medals = SceneObject::findOfType<LeagueWindow>()->ribbonElements();
+    ASSERT_EQ(medals.count(), 4);
+    for (const Ref<RibbonElement>& medal : medals) {
+        const Rect picture = RectTransform::of(medal->image->object())->screenRect();
+        const Rect name = shownBoxOf(*medal->leagueName);
+        EXPECT_GE(picture.min().y, name.max().y) << medal->leagueName->text();
+    }
 }
 
 TEST_F(ClanWidgets, TheSeasonsEndFitsItsPlateToItsTitle) {

@@ -212,6 +212,39 @@ TEST_F(OfferPackWindowTest, TheHerosCardStaysInItsPlaceBelowTheName) {
     }
 }
 
+// The name gave the ribbon a fixed corner, which a long name or a larger ribbon than the usual one ran under: the
+// first card's ribbon, at full size, covered the end of a name such as "Captain Marlow".
+TEST_F(OfferPackWindowTest, TheHerosNameEndsBeforeTheRibbonsOfItsCard) {
+    struct Case {
+        const char* name;
+        std::string extra;
+    };
+    const Case cases[] = {
+        {"the usual ribbons", ""},
+        {"a wider ribbon of the offer's own",
+         ", 'client': {'icon': 'hero_pack', 'title_loc': 'offer/heroes_pack/title', 'options': {'a': {'discount_rate': "
+         "10}, 'b': {'discount_rate': 30, 'splashes': [{'image': 'discount', 'text': '30%', 'anchor': [60, 60], "
+         "'size': [320, 200], 'scale': 1}]}, 'c': {'discount_rate': 20}}}"},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        const Ref<OfferPackWindow> window = open(pack(one.extra));
+        Canvas::forceUpdateCanvases();
+        for (const Ref<OfferPackItem>& card : window->getComponentsInChildren<OfferPackItem>()) {
+            const Ref<Text> name = card->object()->findDescendant("_heroNameText")->getComponent<Text>();
+            const Rect shown = shownBoxOf(*name);
+            for (const Ref<OfferSplash>& ribbon : card->getComponentsInChildren<OfferSplash>()) {
+                const Rect box = RectTransform::of(ribbon->object())->screenRect();
+                if (box.yMin() < shown.yMax() && box.yMax() > shown.yMin()) {
+                    EXPECT_LE(shown.xMax(), box.xMin()) << name->text() << " runs under its ribbon";
+                }
+            }
+        }
+        window->close();
+        waitForInterface();
+    }
+}
+
 TEST_F(OfferPackWindowTest, TheBestDealComesFirstAndEachOtherCardTakesTheRibbonOfItsPlace) {
     const Ptr<OfferData> data = pack();
     const Ref<OfferPackWindow> window = open(data);
@@ -375,6 +408,31 @@ TEST_F(OfferWindowTest, TheDefaultRibbonIsTheKindsOwnAndStaysOneOnTheRecord) {
             waitForInterface();
             EXPECT_EQ(topWindowName(), "");
         }
+    }
+}
+
+// The old price's sticker, tilted over the buy button's top, reached up into the countdown's figures, in the one-item
+// window and, where the sticker stands higher, in the power-up's.
+TEST_F(OfferWindowTest, TheOldPricesStickerStaysBelowTheCountdown) {
+    const std::string started = std::to_string(service<IServerTime>()->nowTimestamp());
+    const Ptr<OfferData> powerUp = MergeObjectUtility::asObject<OfferData>(Json::parse(
+        "{'id': 'power_up_nalu', 'ident': 'power_up_nalu', 'type': 'power_up', 'product_id': "
+        "'tidewell.offer_power_nalu.5', 'rewards': [['level_up', 'nalu', 60]], 'duration': 86400, 'started_at': " +
+        started +
+        ", 'client': {'icon': 'hero_pack', 'picture': 'hero_pack', 'discount_rate': 50, 'title_loc': "
+        "'offer/power_up/title'}}"));
+    const std::pair<Ptr<OfferData>, OfferPresenter::Types> offers[] = {{salvage(), OfferPresenter::Types::Simple},
+                                                                       {powerUp, OfferPresenter::Types::PowerUp}};
+    for (const auto& [data, type] : offers) {
+        const Ptr<OfferPresenter> presenter = open(data, type);
+        const std::string window = topWindowName();
+        SCOPED_TRACE(window);
+        const Ref<SceneObject> sticker = objectAt(window + "/_buyButton_affordable")->findDescendant("Sale");
+        ASSERT_TRUE(sticker && sticker->activeInHierarchy()) << "the offer is sold at a discount";
+        const Rect countdown = shownBoxOf(*objectAt(window + "/TimerRow/_duration")->getComponent<Text>());
+        EXPECT_LE(RectTransform::of(sticker)->screenRect().yMax(), countdown.yMin());
+        presenter->close();
+        waitForInterface();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/store/offers/OfferPackItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Fields.h"
@@ -46,6 +47,8 @@ TW_TABLE(OfferPackItem) {
 namespace {
 
 constexpr float kDefaultSplashSize[] = {280, 200};
+/// Between the end of the hero's name and the ribbon beside it.
+constexpr float kNameToRibbon = 16;
 
 constexpr char kLevelUp[] = "dialog/offer_double/description_levelup";
 constexpr char kCardsAmount[] = "dialog/offer_double/cards_amounth";
@@ -116,6 +119,7 @@ void OfferPackItem::Init(int index, const Ptr<OptionState>& option, const Ptr<Op
             splashes.push_back(splash);
         }
         updateSplashes(splashes);
+        keepTheNameClearOfTheRibbons();
         const std::optional<std::string>& beforeDiscount = itemData->beforeDiscountFormatedPrice;
         if (!beforeDiscount || beforeDiscount->empty()) {
             _buyButton->setRequiredMoney(itemData->formatedPrice);
@@ -214,6 +218,31 @@ void OfferPackItem::updateSplashes(List<Ptr<SplashData>>& splashes) {
     }
     for (int index = 0; index < splashes.count() && index < _splashes.count(); ++index) {
         _splashes[index]->init(splashes[index], 1);
+    }
+}
+
+void OfferPackItem::keepTheNameClearOfTheRibbons() {
+    const Ref<RectTransform> name = RectTransform::of(_heroNameText->object());
+    if (!_nameRightOffset) {
+        _nameRightOffset = name->offsetMax().x;
+    }
+    name->setOffsetMax({*_nameRightOffset, name->offsetMax().y});
+    const Rect room = name->screenRect();
+    if (room.width <= 0) {
+        return;
+    }
+    float overlap = 0;
+    for (const Ref<OfferSplash>& splash : _splashes) {
+        const Rect ribbon = splash ? RectTransform::of(splash->object())->screenRect() : Rect();
+        if (splash && splash->object()->activeSelf() && ribbon.width > 0 && ribbon.yMin() < room.yMax() &&
+            ribbon.yMax() > room.yMin()) {
+            overlap = std::max(overlap, room.xMax() - ribbon.xMin());
+        }
+    }
+    if (overlap > 0) {
+        // Screen pixels to the card's units, whatever the scale of the window as it comes in.
+        const float units = overlap * name->size().x / room.width + kNameToRibbon;
+        name->setOffsetMax({*_nameRightOffset - units, name->offsetMax().y});
     }
 }
 

@@ -6,6 +6,8 @@
 #include "game/gui/core/views/GUIView.h"
 #include "game/store/catalogue/ProductWrapper.h"
 
+#include <optional>
+
 namespace tw {
 
 class HeroPortraitExtension;
@@ -37,6 +39,8 @@ protected:
 
 private:
     void updateSplashes(List<Ptr<SplashData>>& splashes);
+    /// The ribbons' size, place and scale come with the offer: the name ends where the ribbons beside it begin.
+    void keepTheNameClearOfTheRibbons();
     void showHeroFigure();
     void showRarity();
     void showHeroes(const Ptr<PlayerHero>& owned, int held, int afterLevel, int afterExp, bool bought);
@@ -74,7 +78,8 @@ private:
     Ptr<OfferItemData> _itemData;
     std::string _heroId;
     List<Ref<OfferSplash>> _splashes;
-    Ptr<Sprite> _blurredFigure; ///< made from the hero's figure, until the card is cleared
+    std::optional<float> _nameRightOffset; ///< the template's, which the ribbons of each filling narrow again
+    Ptr<Sprite> _blurredFigure;            ///< made from the hero's figure, until the card is cleared
 };
 
 TW_STRUCT(OfferPackItem::HeroOffset);
