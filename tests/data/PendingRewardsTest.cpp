@@ -2,6 +2,7 @@
 
 #include "game/data/missions/RegionTemplate.h"
 #include "game/data/player/GOPlayerExtension.h"
+#include "game/data/player/PlayerRecords.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/quests/IQuestsModel.h"
 #include "game/data/quests/QuestTemplate.h"
@@ -169,6 +170,21 @@ TEST_F(PendingRewardsTest, ARewardsBoostersAreOpenedOnceBeforeItIsHandedOver) {
     EXPECT_TRUE(handle);
     EXPECT_THAT(idsOf(accruer()->boosterHandlers()), ElementsAre("crew", "coins"));
     EXPECT_EQ(accruer()->totalPending()->gold, 9);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+// Each unit is a request: a count of thousands from a hostile or broken server would flood it and hold the game.
+TEST_F(PendingRewardsTest, AHugeCountOfBoostersOpensABatchAndLeavesTheRestInTheInventory) {
+    tolerateErrors("boosters came at once");
+    server().reply("booster_open", "{'wealth': {'+gold': 1}}");
+    claim("{'inventory.by_type.booster': {'+coins': 5000, '+crew': 20}}");
+    settle();
+    const std::size_t opened = server().requests("booster_open").count();
+    EXPECT_GT(opened, 0U);
+    EXPECT_LE(opened, 100U);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(accruer()->boosterHandlers().count(), static_cast<int>(opened));
+    EXPECT_EQ(player()->inventory->by_type.get("booster").get("coins"), 5000) << "what the server holds is kept";
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -132,6 +133,33 @@ TEST_F(DisassemblyJourney, AConnectionCutDuringTheOrderCarriesItOutOnce) {
     EXPECT_EQ(standin().requests("devour_hero").size(), 1u);
     EXPECT_LT(standin().player("wealth.gold").get<int>(), gold);
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
+}
+
+// An order that the server carries out and whose answer it loses, with the connection up, keeps the pay button waiting
+// no longer than the bound of a request: the player is offered the way back, and both heroes come back as the server
+// has them, paid once.
+TEST_F(DisassemblyJourney, AnOrderWhoseAnswerIsLostComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    openScreen();
+    choose("_leftSelector");
+    choose("_rightSelector");
+    waitUntil([&] { return payable(); });
+    const std::string victim = window()->leftHero()->id;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("devour_hero");
+    pay();
+    waitUntil([&] { return !standin().requests("devour_hero").empty(); });
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+    EXPECT_EQ(standin().requests("devour_hero").size(), 1u);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["heroes"]["by_id"].contains(victim),
+              standin().player("heroes.by_id").contains(victim));
 }
 
 TEST_F(DisassemblyJourney, ARefusedQuoteLeavesThePayButtonLockedUntilAPairIsQuoted) {

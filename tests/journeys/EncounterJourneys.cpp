@@ -3,6 +3,8 @@
 #include "game/battle/entry/mediators/GUIPVPMediator.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/core/settings/ISettings.h"
+#include "game/core/settings/SettingsRecords.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGameEffects.h"
@@ -389,7 +391,8 @@ TEST_F(DuelJourney, ATournamentThatEndsWhileTheTeamIsSavedCallsTheDuelOffAndFree
     EXPECT_TRUE(standin().requests("battle_start").empty());
 }
 
-enum class Fault { Refusal, Cut };
+/// A request refused, cut with its connection while it is out, or run by a server that loses its answer.
+enum class Fault { Refusal, Cut, Lost };
 
 struct FaultCase {
     const char* command;
@@ -397,10 +400,11 @@ struct FaultCase {
 };
 
 std::string PrintToString(const FaultCase& fault) {
-    return std::string(fault.command) + (fault.fault == Fault::Cut ? "_cut" : "_refused");
+    constexpr const char* kNames[] = {"_refused", "_cut", "_lost"};
+    return std::string(fault.command) + kNames[static_cast<int>(fault.fault)];
 }
 
-/// Journey 1 with one of its requests refused, or its connection cut while the request is out.
+/// Journey 1 with one of its requests refused, its connection cut while the request is out, or its answer lost.
 class EncounterFaults : public EncounterJourney, public testing::WithParamInterface<FaultCase> {
 protected:
     void injectFault() {
@@ -410,9 +414,16 @@ protected:
             tolerateErrors("try_later");
             // The client cannot tell a refused finish from a lost one, so it starts again.
             tolerateErrors("Restarting");
-        } else {
+        } else if (fault == Fault::Cut) {
             standin().delay(command, 2);
             tolerateErrors("socket reconnect");
+        } else {
+            // Within the time that a tap waits for the screen to settle, which the bound holds up.
+            constexpr int kBoundMilliseconds = 10000;
+            service<ISettings>()->localSettings()->blockedRequestTimeout = kBoundMilliseconds;
+            standin().loseAnswer(command);
+            tolerateErrors("given up");
+            tolerateErrors("Restarting");
         }
     }
 
@@ -460,6 +471,9 @@ protected:
     /// Whether the fault has struck.
     bool hasStruck() {
         const std::vector<standin::Request> refusals = standin().refusals();
+        if (GetParam().fault == Fault::Lost) {
+            return !standin().requests(GetParam().command).empty();
+        }
         return _cut || std::any_of(refusals.begin(), refusals.end(),
                                    [&](const standin::Request& refusal) { return refusal.name == GetParam().command; });
     }
@@ -499,7 +513,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"battle_step_update", Fault::Refusal}, FaultCase{"battle_finish", Fault::Refusal},
                     FaultCase{"mission_start", Fault::Cut}, FaultCase{"battle_preview", Fault::Cut},
                     FaultCase{"set_team", Fault::Cut}, FaultCase{"battle_start", Fault::Cut},
-                    FaultCase{"battle_step_update", Fault::Cut}, FaultCase{"battle_finish", Fault::Cut}),
+                    FaultCase{"battle_step_update", Fault::Cut}, FaultCase{"battle_finish", Fault::Cut},
+                    FaultCase{"set_team", Fault::Lost}),
     [](const auto& info) { return PrintToString(info.param); });
 
 enum class LostAnswer { NeverSent, ToTheOldSocket };

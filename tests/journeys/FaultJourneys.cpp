@@ -126,6 +126,50 @@ TEST_F(FaultJourney, AnAnswerThatNoResumeBringsEndsInTheReconnectDialogWithinSec
     waitForGame();
 }
 
+/// An error of the server's that ends the game: the request it refuses, the server's word for it, and what the player
+/// reads. A word that the game has no text for is told as a connection error, never shown raw.
+struct FatalRefusal {
+    const char* name;
+    const char* command;
+    const char* type;
+    const char* shown;
+};
+
+class FatalRefusalJourney : public FaultJourney, public testing::WithParamInterface<FatalRefusal> {};
+
+TEST_P(FatalRefusalJourney, SaysWhatHappenedInWordsAndItsButtonStartsAgain) {
+    const FatalRefusal& refusal = GetParam();
+    tolerateErrors("non fatal server error");
+    tolerateErrors("Restarting");
+    tolerateErrors("Connection closed!");
+    standin().refuse(refusal.command, refusal.type);
+    if (std::string_view(refusal.command) == "game_start") {
+        launch();
+    } else {
+        start();
+        service<IServer>()->sendMessage(SMCheck("tide"), [](const ServerAnswer&) {});
+    }
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    EXPECT_TRUE(showsText(refusal.shown));
+    const std::string word = std::string(refusal.type).substr(refusal.type[0] == '@' ? 1 : 0);
+    EXPECT_FALSE(showsText(word)) << "the server's own word is no text for the player";
+    saveShot(std::string("journey-error-") + refusal.name);
+
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, FatalRefusalJourney,
+                         testing::Values(FatalRefusal{"StartWithAnUnknownWord", "game_start", "internal_error",
+                                                      "Could not reach the server."},
+                                         FatalRefusal{"StartWithAKnownWord", "game_start", "duplicate_found",
+                                                      "Your account is being played on another device."},
+                                         FatalRefusal{"FatalWithAnUnknownWord", "check", "@hold_flooded",
+                                                      "Could not reach the server."}),
+                         [](const testing::TestParamInfo<FatalRefusal>& info) { return std::string(info.param.name); });
+
 /// A part of an answer that the client refuses, told by a proxy that rewrites what the server sent: `real` is what the
 /// server did (dotted keys) after `before` had been done before the start, `told` the diff that reached the client.
 struct RewrittenPart {

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/Locale.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -241,6 +242,30 @@ TEST_F(HeroTaskJourney, AConnectionCutDuringTheStartStillStartsTheTaskOnce) {
     waitUntil([&] { return topWindowName() == "HeroTasksListWindow" && card("task_1")->data()->running(); });
     EXPECT_EQ(standin().requests("hero_task_run").size(), 1u);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+// The start holds the input until its answer, which a server may run and lose with the connection up: it is given up
+// at the bound of every request that holds the input, the player is offered the way back, and the task runs once.
+TEST_F(HeroTaskJourney, AStartWhoseAnswerIsLostGivesTheInputBackAndTheTaskRunsOnce) {
+    constexpr float kMostSeconds = 31;
+    openTasks();
+    tapIn(card("task_1"), "_prepareButton");
+    fillSlots();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("hero_task_run");
+    tap("_startButton");
+    runSeconds(1);
+    ASSERT_EQ(standin().player("hero_tasks.active.task_1.status"), "run");
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().requests("hero_task_run").size(), 1u);
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["hero_tasks"]["active"]["task_1"]["status"].stringOr(""), "run");
 }
 
 TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {

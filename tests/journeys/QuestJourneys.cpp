@@ -1,5 +1,9 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
 #include "game/quest/windows/QuestsWindow.h"
@@ -40,6 +44,32 @@ protected:
 
     std::size_t claims() { return standin().requests("quest_claim_rewards").size(); }
 };
+
+// A claim that the server runs and loses, with the connection up, is given up within the bound of a request: the
+// player is offered the way back, and the quest and the gold come back as the server has them, paid once.
+TEST_F(QuestJourney, AClaimWhoseAnswerIsLostComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    startAndOpenTwoChests();
+    standin().act("quest_check_goals", [](standin::Call& call) { standin::countDeed(call, "chest", 3); });
+    settle();
+    openFromTheNavigationPanel("daily_quests", "QuestsWindow");
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    tolerateErrors("] disconnected");
+    standin().loseAnswer("quest_claim_rewards");
+    tap(claimButtonOf("dq_open_chests"));
+    waitUntil([&] { return claims() == 1; });
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["quests"]["current"].contains("dq_open_chests"),
+              standin().player("quests.current").contains("dq_open_chests"));
+    EXPECT_EQ(claims(), 1U);
+}
 
 TEST_F(QuestJourney, AQuestAndAnAchievementAreClaimedAndAQuestLeadsToItsPlace) {
     startAndOpenTwoChests();

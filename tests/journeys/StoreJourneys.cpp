@@ -708,6 +708,35 @@ TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     EXPECT_EQ(standin().player("quests.current.daily_reward_01.status"), 3) << "the next day's is ready";
 }
 
+/// A purchase for game currency holds the shop until its answer, which a server may lose with the connection up: it is
+/// given up at the bound of every request that holds the input, the player is offered the way back, and the game comes
+/// back with the good paid once.
+TEST_F(StoreJourney, APurchaseForGoldWhoseAnswerIsLostFreesTheShopAndComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    start();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    openShop();
+    openCategory("gold");
+    standin().loseAnswer("pack_buy");
+    tap("gold_purse/buyButton_affordable");
+    runSeconds(1);
+    ASSERT_EQ(count("pack_buy"), 1U);
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked());
+
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 5000) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 5000);
+    EXPECT_EQ(count("pack_buy"), 1U);
+}
+
 /// A purchase for game currency, refused once and then with its connection cut: nothing is paid twice, the good
 /// arrives once, and the shop stays free to use.
 using GameCurrencyCuts = CutRequests<StoreJourney>;

@@ -2,8 +2,10 @@
 
 #include "base/Fields.h"
 #include "base/Text.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/quests/IQuestLibrary.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/QuestRequests.h"
 
@@ -93,14 +95,17 @@ Ptr<QuestWrapper> QuestsModel::wrapQuest(const std::string& questId) {
 
 void QuestsModel::onClaim(const std::string& questId, Action<const Ptr<RecompenseHelper>&> onDone,
                           Action<const std::string&> onError) {
-    _server->sendMessage(SMQuestClaimRewards(questId), [onDone, onError](const ServerAnswer& answer) {
+    const auto onAnswer = [onDone, onError](const ServerAnswer& answer) {
         if (answer.error) {
             onError.callIfSet(answer.errorType);
             return;
         }
         const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, SMQuestClaimRewards::CommandName);
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
-    });
+    };
+    // The reward shows only with the answer: one that the server runs and loses would leave the quest claimable here
+    // and paid there, so it is given up, and the way back brings the quests as the server has them.
+    _server->sendMessage(SMQuestClaimRewards(questId), onAnswer, false, true, service<IClientWithUI>()->answerBound());
 }
 
 bool QuestsModel::isMayQuestReset() const {

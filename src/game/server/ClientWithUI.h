@@ -19,6 +19,9 @@ public:
 
     Ptr<IServer> connection() const override { return _connection; }
     bool pendingOperation() const override { return _phase != Phase::None; }
+    /// An answer that never comes on a connection that stays open would leave the player blocked for good, so it ends
+    /// as an error that closes the block.
+    int64_t answerBound() const override;
     void beginUIBlock() override { beginBlock(true); }
     void endUIBlock() override { endBlock(true); }
     void sendWithUIBlock(const SMBase& message, UserDiffReceiver onDone, ErrorReceiver onError,
@@ -36,9 +39,6 @@ private:
     void fade();
     void onConnectionState(bool good, const std::string& command);
     void updateActivity();
-    /// Milliseconds after which a request still unanswered is given up: an answer that never comes on a connection
-    /// that stays open would leave the player blocked for good, so it ends as an error that closes the block.
-    int64_t answerBound() const;
 
     Ptr<IServer> _connection;
     Ptr<IScheduler> _scheduler;

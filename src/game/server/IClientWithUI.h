@@ -11,6 +11,9 @@ class IClientWithUI : public virtual Object {
 public:
     virtual Ptr<IServer> connection() const = 0;
     virtual bool pendingOperation() const = 0;
+    /// In milliseconds, how long a request that holds the player's input waits for its answer before it is given up.
+    /// A request that holds the input in some other way waits no longer.
+    virtual int64_t answerBound() const = 0;
 
     /// Holds the block around several requests, until `endUIBlock`. Does nothing while a block is running.
     virtual void beginUIBlock() = 0;

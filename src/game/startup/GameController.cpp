@@ -14,6 +14,7 @@
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/LocalFaults.h"
 #include "game/core/threading/IHomeThreadHelper.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
@@ -51,6 +52,7 @@ class IVIPStatusModel;
 namespace {
 
 constexpr char kCheckInternet[] = "message/check_internet";
+constexpr char kConnectionErrorText[] = "error/connection_error";
 /// A failure to apply an answer this soon after the last one asks the player rather than restarting again.
 constexpr int kResyncPauseSeconds = 60;
 
@@ -226,6 +228,18 @@ List<std::string> GameController::explainedLocally(List<std::string> errorTexts)
     return errorTexts;
 }
 
+// The server names its error by a word of its own; only a word that the game has a text for may be shown as one, or the
+// player would read the raw word in place of an explanation.
+std::string GameController::serverErrorText(const std::string& errorType) const {
+    std::string key = errorType;
+    MessageBoxWindow::tryReplaceWithKnownMessage(key);
+    if (!key.empty() && service<ILocalization>()->hasText(key)) {
+        return errorType;
+    }
+    _log->LogFormat(LogTag, "The server's error '{0}' has no text: told as a connection error", errorType);
+    return kConnectionErrorText;
+}
+
 void GameController::showConnectionLost() {
     showSingleFatalErrorDialog({"error/connection_closed", kCheckInternet});
 }
@@ -290,7 +304,7 @@ void GameController::onServerError(const Payload& parameter) {
     const Ptr<XPacket> packet = parameter.object<XPacket>();
     const std::string name = packet ? packet->name : "";
     if (packet && packet->fatal) {
-        showSingleFatalErrorDialog({name.empty() ? "error/connection_error" : name});
+        showSingleFatalErrorDialog({serverErrorText(name)}, name);
     } else {
         _log->LogErrorFormat(LogTag, "non fatal server error occured '{0}'", name);
     }

@@ -119,6 +119,7 @@ private:
     void resetServices();
     void onConnectionClosed();
     List<std::string> explainedLocally(List<std::string> errorTexts) const;
+    std::string serverErrorText(const std::string& errorType) const;
     void onRequestGivenUp(ServerType server, const std::string& command);
     void onApplyFailed(const std::string& name, const std::string& error);
     void onServerError(const Payload& parameter);

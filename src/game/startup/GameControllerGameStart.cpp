@@ -65,7 +65,7 @@ void GameController::onGameStartedError(const Payload& parameter) {
         showConnectionLost();
         return;
     }
-    showSingleFatalErrorDialog({error});
+    showSingleFatalErrorDialog({serverErrorText(error)}, error);
     if (error == "user_is_banned") {
         InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_ban);
     }

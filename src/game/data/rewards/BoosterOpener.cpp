@@ -13,17 +13,30 @@
 namespace tw {
 namespace {
 
+/// A server may add any count of a booster, and each unit is one request and one chest on the screen: more than this
+/// in one batch would flood the server and hold the game for minutes. The rest stay in the inventory, where the next
+/// start finds them.
+constexpr int kMostBoostersAtOnce = 100;
+
 Ptr<Booster> boosterNamed(const std::string& name) {
     return service<ISimpleLibrary<Booster>>()->itemById(name);
 }
 
-/// One name for each unit. A reward's gear and consumables lie in the same table, and cannot be opened.
-List<std::string> boosterUnits(const StringMap<int>& inventory) {
+/// One name for each unit, up to the most a batch opens. A reward's gear and consumables lie in the same table, and
+/// cannot be opened.
+List<std::string> boosterUnits(const StringMap<int>& inventory, ILog& log) {
     List<std::string> names;
+    std::int64_t total = 0;
     for (const auto& [name, count] : inventory) {
         if (count > 0 && boosterNamed(name)) {
-            names.insert(names.end(), count, name);
+            total += count;
+            names.insert(names.end(), std::min(count, kMostBoostersAtOnce - names.count()), name);
         }
+    }
+    if (total > names.count()) {
+        log.LogErrorFormat(IRecompenseAccruer::LogTag,
+                           "{0} boosters came at once: {1} are opened, and the rest stay in the inventory", total,
+                           names.count());
     }
     return names;
 }
@@ -39,7 +52,7 @@ BoosterOpener::BoosterOpener(Ptr<ILog> log, Ptr<IBoosterScreenModel> boosterScre
 
 void BoosterOpener::processBoosters(const StringMap<int>& inventory, bool blockInput, OnDone onDone) {
     const bool busy = _boostersLeft > 0 || _blockProcessTillMessageDispatch;
-    const List<std::string> names = busy ? List<std::string>() : boosterUnits(inventory);
+    const List<std::string> names = busy ? List<std::string>() : boosterUnits(inventory, *_log);
     if (names.empty()) {
         onDone({});
         return;

@@ -1,9 +1,11 @@
 #include "base/ScopeExit.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/store/GOSubscriptions.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
@@ -85,20 +87,21 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
         return;
     }
     const RewardReceiver onPackBought = item.pack ? std::move(onRecompense) : nullptr;
-    _server->sendMessage(buyRequest(item), bind(this, [this, onPackBought](const ServerAnswer& answer) {
-                             const ScopeExit release([this] { unblockInput(); });
-                             // A refusal says so, or the tap would seem to have done nothing; a lost connection
-                             // has its own dialog, which offers the way back.
-                             if (answer.error && answer.errorType != ServerErrorDisconnected) {
-                                 _log->LogFormat(LogTag, "The purchase was refused: {0}", answer.errorType);
-                                 MessageBoxWindow::showError(kPurchaseRefusedKey);
-                             }
-                             using namespace ServerMessageUtility;
-                             if (onPackBought) {
-                                 onPackBought(
-                                     rewardFromUser(getUserFromEvents(answer.eventList, SMPackBuy::CommandName)));
-                             }
-                         }));
+    const auto onAnswer = [this, onPackBought](const ServerAnswer& answer) {
+        const ScopeExit release([this] { unblockInput(); });
+        // A refusal says so, or the tap would seem to have done nothing; a lost connection has its own dialog, which
+        // offers the way back.
+        if (answer.error && answer.errorType != ServerErrorDisconnected) {
+            _log->LogFormat(LogTag, "The purchase was refused: {0}", answer.errorType);
+            MessageBoxWindow::showError(kPurchaseRefusedKey);
+        }
+        using namespace ServerMessageUtility;
+        if (onPackBought) {
+            onPackBought(rewardFromUser(getUserFromEvents(answer.eventList, SMPackBuy::CommandName)));
+        }
+    };
+    // The shop's input waits for the answer: one that the server loses is given up, as any that holds the input.
+    _server->sendMessage(buyRequest(item), bind(this, onAnswer), false, true, service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::checkOffer(const ProductWrapper& item, Action<> onDone, Action<> onError) {

@@ -1,5 +1,6 @@
 #include "game/battle/entry/prepare/BattlePrepareModel.h"
 
+#include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/data/heroes/GOHero.h"
@@ -8,6 +9,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/player/GOUtils.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/requests/HeroRequests.h"
 
 namespace tw {
@@ -121,7 +123,9 @@ void BattlePrepareModel::saveChanges(Action<> onComplete, Action<const std::stri
     const auto report = [this, onComplete, onError](const ServerAnswer& answer) {
         _homeThread->execute([=] { answer.error ? onError(answer.errorType) : onComplete(); });
     };
-    _server->sendMessage(SMSetTeam(team), AnswerReceiver(bind(this, report)));
+    // The closing window holds the input until the answer: one that the server loses is given up, as any that holds it.
+    _server->sendMessage(SMSetTeam(team), AnswerReceiver(bind(this, report)), false, true,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void BattlePrepareModel::heroUpdated(const Hero& before, const Hero& after) {

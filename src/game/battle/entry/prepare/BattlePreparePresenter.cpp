@@ -16,6 +16,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/SimpleWarningWindow.h"
+#include "game/server/ServerAnswer.h"
 
 namespace tw {
 namespace {
@@ -277,7 +278,10 @@ void BattlePreparePresenter::onTeamRefused(const std::string& error) {
     _isAttacking = false;
     _guiManager->setBlockWindowQueue(false);
     finish();
-    MessageBoxWindow::showError(kTeamNotSaved);
+    // An answer that the connection took with it has the dialog of the loss, which offers the way back.
+    if (error != ServerErrorDisconnected) {
+        MessageBoxWindow::showError(kTeamNotSaved);
+    }
 }
 
 } // namespace tw

@@ -1,5 +1,6 @@
 #include "game/heroes/development/disassembly/DisassembleModel.h"
 
+#include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanRequestRecords.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/heroes/GOHero.h"
@@ -10,6 +11,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/pvp/Defenders.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/requests/HeroRequests.h"
 
 namespace tw {
@@ -57,7 +59,10 @@ void DisassembleModel::setDevour(const std::string& receiverId, const std::strin
         MessageBoxWindow::showRefusal(error);
         onDone.callIfSet(false);
     };
-    _server->sendMessage(SMDevourHero(receiverId, victimId), succeeded, refused, true);
+    // The pay button waits for the answer: one that the server runs and loses is given up, and the way back brings
+    // both heroes as the server has them.
+    _server->sendMessage(SMDevourHero(receiverId, victimId), succeeded, refused, true, {},
+                         service<IClientWithUI>()->answerBound());
 }
 
 List<Ptr<PlayerHero>> DisassembleModel::taketoDisassebleCard() const {

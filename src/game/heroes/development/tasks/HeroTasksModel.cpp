@@ -1,10 +1,12 @@
 #include "game/heroes/development/tasks/HeroTasksModel.h"
 
 #include "base/Text.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/HeroRequests.h"
 
@@ -62,11 +64,12 @@ List<Ptr<PlayerHero>> HeroTasksModel::resolveTeam(const List<std::string>& heroI
 }
 
 // Start and skip report their outcome as a change of "hero_tasks". A refusal changes nothing there, so it is shown to
-// the player and the answer is passed on: the presenter holds the input or the card until one or the other comes.
+// the player and the answer is passed on: the presenter holds the input or the card until one or the other comes, so an
+// answer that the server loses is given up, as any that holds the input.
 void HeroTasksModel::start(const std::string& taskId, const List<std::string>& team, Action<> onAnswered) {
     _server->sendMessage(
         SMHeroTaskRun(taskId, team), [](const std::string&, const Json&) {}, MessageBoxWindow::refusalNotice(), false,
-        std::move(onAnswered));
+        std::move(onAnswered), service<IClientWithUI>()->answerBound());
 }
 
 void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) {
@@ -82,7 +85,7 @@ void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<Recompens
 void HeroTasksModel::skip(const std::string& taskId, Action<> onAnswered) {
     _server->sendMessage(
         SMHeroTaskSkip(taskId), [](const std::string&, const Json&) {}, MessageBoxWindow::refusalNotice(), false,
-        std::move(onAnswered));
+        std::move(onAnswered), service<IClientWithUI>()->answerBound());
 }
 
 } // namespace tw
