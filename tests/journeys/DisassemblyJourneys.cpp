@@ -150,12 +150,7 @@ TEST_F(DisassemblyJourney, AnOrderWhoseAnswerIsLostComesBackAsTheServerHasIt) {
     standin().loseAnswer("devour_hero");
     pay();
     waitUntil([&] { return !standin().requests("devour_hero").empty(); });
-    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
-    waitForInterface();
-    EXPECT_TRUE(showsText("The connection was lost."));
-    tap("MessageBoxWindow/okButton");
-    waitUntil([&] { return !isInGame(); });
-    waitForGame();
+    comeBackAfterTheLoss(kMostSeconds);
     EXPECT_EQ(standin().requests("devour_hero").size(), 1u);
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
     EXPECT_EQ(service<IGameModel>()->playerRaw()["heroes"]["by_id"].contains(victim),

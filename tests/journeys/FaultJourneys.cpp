@@ -242,12 +242,7 @@ TEST_P(GivenUpJourney, ARequestGivenUpOnOffersTheReconnectAndTheGameComesBackAsT
         // The screen asks for the chest's heroes as it shows it.
         waitUntil([&] { return screenName() == "BoosterScreen"; });
     }
-    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, 35);
-    waitForInterface();
-    EXPECT_TRUE(showsText("The connection was lost."));
-    tap("MessageBoxWindow/okButton");
-    waitUntil([&] { return !isInGame(); });
-    waitForGame();
+    comeBackAfterTheLoss(35);
     runSeconds(3);
     const Json shown = service<IGameModel>()->playerRaw();
     EXPECT_EQ(shown["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));

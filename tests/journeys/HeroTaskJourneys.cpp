@@ -257,12 +257,7 @@ TEST_F(HeroTaskJourney, AStartWhoseAnswerIsLostGivesTheInputBackAndTheTaskRunsOn
     tap("_startButton");
     runSeconds(1);
     ASSERT_EQ(standin().player("hero_tasks.active.task_1.status"), "run");
-    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
-    waitForInterface();
-    EXPECT_TRUE(showsText("The connection was lost."));
-    tap("MessageBoxWindow/okButton");
-    waitUntil([&] { return !isInGame(); });
-    waitForGame();
+    comeBackAfterTheLoss(kMostSeconds);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
     EXPECT_EQ(standin().requests("hero_task_run").size(), 1u);
     EXPECT_EQ(service<IGameModel>()->playerRaw()["hero_tasks"]["active"]["task_1"]["status"].stringOr(""), "run");

@@ -59,12 +59,7 @@ TEST_F(QuestJourney, AClaimWhoseAnswerIsLostComesBackAsTheServerHasIt) {
     standin().loseAnswer("quest_claim_rewards");
     tap(claimButtonOf("dq_open_chests"));
     waitUntil([&] { return claims() == 1; });
-    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
-    waitForInterface();
-    EXPECT_TRUE(showsText("The connection was lost."));
-    tap("MessageBoxWindow/okButton");
-    waitUntil([&] { return !isInGame(); });
-    waitForGame();
+    comeBackAfterTheLoss(kMostSeconds);
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, standin().player("wealth.gold").get<int>());
     EXPECT_EQ(service<IGameModel>()->playerRaw()["quests"]["current"].contains("dq_open_chests"),
               standin().player("quests.current").contains("dq_open_chests"));

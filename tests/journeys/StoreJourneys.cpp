@@ -725,12 +725,7 @@ TEST_F(StoreJourney, APurchaseForGoldWhoseAnswerIsLostFreesTheShopAndComesBackAs
     ASSERT_EQ(count("pack_buy"), 1U);
     EXPECT_TRUE(service<IGameEffects>()->inputBlocked());
 
-    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
-    waitForInterface();
-    EXPECT_TRUE(showsText("The connection was lost."));
-    tap("MessageBoxWindow/okButton");
-    waitUntil([&] { return !isInGame(); });
-    waitForGame();
+    comeBackAfterTheLoss(kMostSeconds);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
     EXPECT_EQ(standin().player("wealth.gold"), gold + 5000) << "paid once";
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 5000);

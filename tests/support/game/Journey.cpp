@@ -90,6 +90,15 @@ void Journey::dismissRefusal(std::string_view text) {
     press("MessageBoxWindow/okButton");
 }
 
+void Journey::comeBackAfterTheLoss(float limitSeconds) {
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, limitSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return !isInGame(); });
+    waitForGame();
+}
+
 void Journey::openWindowWith(std::string_view button, std::string_view window) {
     press(button);
     waitUntil([&] { return topWindowName() == window; });

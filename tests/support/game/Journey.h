@@ -41,6 +41,9 @@ public:
     void press(std::string_view path);
     /// Waits for the message that tells of a refused request, and closes it.
     void dismissRefusal(std::string_view text = "That did not go through. Try again.");
+    /// Waits so long for the dialog that tells of a lost connection, takes its way back, and waits until the game has
+    /// started again.
+    void comeBackAfterTheLoss(float limitSeconds = 30);
     /// Presses the button and waits until the window of that name is on top and settled.
     void openWindowWith(std::string_view button, std::string_view window);
     /// Taps along, as a clumsy player would, from the battle's start until its end window has come in and then settled
