@@ -41,6 +41,9 @@ if(TW_SANITIZERS)
         # which makes each test program a third smaller.
         add_link_options(-no-pie)
     endif()
+    # Each sanitized test program carries the checks' records for all the game it links, some 700 MB; packing their
+    # line tables takes a ninth off, and the reports still name file and line.
+    add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 # With relative paths, one cache serves every checkout, the precompiled headers included.
