@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/input/OnScreenKeyboard.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Material.h"
 #include "engine/text/Font.h"
 #include "engine/ui/Canvas.h"
@@ -737,6 +738,32 @@ TEST_F(Widgets, AReadyGiftDropsTheCooldownThatWaited) {
     EXPECT_EQ(icon->imageName(), FreeBoosterIcon::ReadyStateName);
     icon->showCooldown(3600, started);
     EXPECT_EQ(icon->timeLeft(), 3000);
+}
+
+TEST_F(Widgets, AReadyGiftTwinklesOnItsOwnIconAlone) {
+    // The gift sits in the top bar's row under the offer's button, after it: a twinkle that rose out of the gift's own
+    // box would be drawn over the offer's countdown.
+    const auto icon = place<FreeBoosterIcon>("GUI/Widgets/FreeBoosterIcon");
+    icon->showReady();
+    const auto effect = icon->object()->getComponentInChildren<ParticleSystem>();
+    ASSERT_TRUE(effect) << "the ready gift twinkles";
+    const std::array<Vec3, 4> box = RectTransform::of(icon->object())->worldCorners();
+    int seen = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        runFrames(1);
+        const Mat4 toWorld = effect->simulationToWorld();
+        const float scale = effect->transform()->localToWorld().transformVector(Vec3(1, 0, 0)).length();
+        for (const Particle& particle : effect->particles()) {
+            const Vec3 at = toWorld.transformPoint(particle.position);
+            const float half = effect->sizeOf(particle) * scale / 2;
+            ++seen;
+            ASSERT_TRUE(at.x - half >= box[0].x && at.x + half <= box[2].x && at.y - half >= box[0].y &&
+                        at.y + half <= box[2].y)
+                << "a twinkle at (" << at.x << ", " << at.y << ") of half size " << half << " leaves the gift's box ("
+                << box[0].x << ", " << box[0].y << ")-(" << box[2].x << ", " << box[2].y << ")";
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Widgets, AnImageWidgetKeepsItsPictureForAnUnknownNameAndGreysWhenUnavailable) {

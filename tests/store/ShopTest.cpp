@@ -457,6 +457,45 @@ TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {
     EXPECT_FALSE(shown("_gearBooster")) << "the bag of the good before stayed";
 }
 
+TEST_F(Shop, AClanCardsPictureStaysBetweenItsTitleAndItsCaption) {
+    const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
+    const Ref<ClanShopItem> card =
+        service<IGUILoader>()->load("ClanShopItem", "GUI/Widgets/Shop", window->object())->getComponent<ClanShopItem>();
+    const auto top = [&](std::string_view path) {
+        return RectTransform::of(card->object()->find(path))->worldCorners()[2].y;
+    };
+    const auto bottom = [&](std::string_view path) {
+        return RectTransform::of(card->object()->find(path))->worldCorners()[0].y;
+    };
+    struct Good {
+        const char* item;
+        List<const char*> pictures;
+        const char* caption;
+    };
+    const Good goods[] = {
+        {"[['hero_exp', 'pip', 20]]", {"_rarityImage", "_heroPortrait"}, "_heroExpObj"},
+        {"[['inventory', 'bag_sailor', 1]]",
+         {"_gearBooster/_closedBag", "_gearBooster/_closedBag/_tierText"},
+         "_descriptionContainer"},
+    };
+    for (const Good& good : goods) {
+        const auto product = make<ClanStoreProduct>();
+        product->price = RecompenseParser::parse(Json::parse("[['clan_points', 120]]"));
+        product->item = RecompenseParser::parse(Json::parse(good.item));
+        const auto entry = make<StoreEntry>();
+        entry->itemId = "clan_good";
+        entry->wrapperRef = ProductWrapper{.id = "clan_good", .clanProduct = product};
+        entry->isAvailableOnStart = true;
+        card->Init(entry);
+        for (const char* picture : good.pictures) {
+            SCOPED_TRACE(std::string(good.item) + " " + picture);
+            ASSERT_TRUE(card->object()->find(picture)->activeInHierarchy());
+            EXPECT_LE(top(picture), bottom("_headerBack")) << "the picture reaches into the title's strip";
+            EXPECT_GE(bottom(picture), top(good.caption)) << "the picture reaches into the caption below it";
+        }
+    }
+}
+
 TEST_F(Shop, AGoodTheLeagueHoldsBackIsGreyedWholeWhereAPricelessOneIsNot) {
     const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
     const Ref<ClanShopItem> card =
