@@ -58,6 +58,8 @@ TEST(Merge, IntoRecords) {
         {"{'hero':{'name':'x'}},{'hero':3}", "hero", "{'level':1,'name':'x','mate':null}"},
         {"{'hero':{'name':'x'}},{'=hero':null}", "hero", "null"},
         {"{'-hero':{'level':9}}", "hero", "{'level':0,'name':null,'mate':null}"},
+        {"{'hero':null}", "hero", "null"},
+        {"{'+hero':null}", "hero", "null"},
 
         {"{'counts':{'a':1,'b':2,'+c':3}},{'counts':{'+a':5,'-b':1,'=d':null}}", "counts", "{'a':6,'c':3}"},
         {"{'counts':{'a':1,'b':2}},{'-counts':{'a':0}}", "counts", "{'b':2}"},
@@ -121,6 +123,18 @@ TEST(Merge, ABadValueNamesItsPathAndKeepsWhatCameBefore) {
     EXPECT_EQ(player.gold, -2147483646) << "a sum is refused rather than wrapped";
     EXPECT_EQ(player.exp, std::numeric_limits<std::int64_t>::max());
     EXPECT_TRUE(player.counts.empty());
+}
+
+// A null where a record is absent says that there is none, which is what the copy holds: nothing is refused, so the
+// whole document is not asked for again, while a null over a record that is there still is.
+TEST(Merge, ANullForAnAbsentRecordIsNoRefusal) {
+    Player player;
+    EXPECT_TRUE(MergeObject::mergeObjectRefusingBadValues(player, Json::parse("{'hero':null,'mine':null}")).empty());
+    EXPECT_FALSE(player.hero);
+    EXPECT_FALSE(player.mine);
+    MergeObject::mergeObject(player, Json::parse("{'hero':{'level':3}}"));
+    EXPECT_EQ(MergeObject::mergeObjectRefusingBadValues(player, Json::parse("{'hero':null}")).count(), 1);
+    EXPECT_EQ(player.hero->level, 3);
 }
 
 TEST(Merge, ReportsTheKeysOfMapsDirectlyBelowTheTarget) {

@@ -5,6 +5,7 @@
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -20,7 +21,7 @@ namespace tw {
 namespace {
 
 class HeroInfoJourney : public Journey {
-protected:
+public:
     HeroInfoJourney() { useProfile("veteran"); }
 
     void startOn(const std::string& id) {
@@ -182,6 +183,52 @@ TEST_F(HeroInfoJourney, BuysAPaintAndKeepsTheOldOneWhenRefused) {
     waitForInterface();
     EXPECT_TRUE(canTap("_gearTab"));
 }
+
+/// A request whose button or chosen paint waits for its answer, and the steps up to the tap that sends it.
+struct WaitedRequest {
+    const char* command;
+    void (*toTheTap)(HeroInfoJourney&);
+    const char* button;
+};
+
+class LostAnswerOnTheHero : public HeroInfoJourney, public testing::WithParamInterface<WaitedRequest> {};
+
+// The server runs the request and loses its answer with the connection up: the wait is given up at the bound of a
+// request, the player is offered the way back, and the hero, the inventory and the purse come back as the server has
+// them, paid once.
+TEST_P(LostAnswerOnTheHero, IsGivenUpAndTheGameComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=native_blade:2", 0}, {"=paint_kelp:1", 0}}}}}}}});
+    startOn("nalu");
+    GetParam().toTheTap(*this);
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer(GetParam().command);
+    press(GetParam().button);
+    waitUntil([&] { return !standin().requests(GetParam().command).empty(); });
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests(GetParam().command).size(), 1u);
+    expectWealthIsRight();
+    const Json shown = service<IGameModel>()->playerRaw();
+    EXPECT_EQ(shown["inventory"]["by_type"]["gear"], Json::parse(standin().player("inventory.by_type.gear").dump()));
+    EXPECT_EQ(shown["heroes"]["by_id"]["nalu"], Json::parse(standin().player("heroes.by_id.nalu").dump()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, LostAnswerOnTheHero,
+    testing::Values(WaitedRequest{"gear_craft",
+                                  [](HeroInfoJourney& journey) {
+                                      journey.press("_gearTab");
+                                      journey.press("_gearLayout/1");
+                                  },
+                                  "_craftButton_affordable"},
+                    WaitedRequest{"buy_paint",
+                                  [](HeroInfoJourney& journey) {
+                                      journey.press("_recolorButton");
+                                      journey.choosePaint(6);
+                                  },
+                                  "_buyButton_affordable"}),
+    [](const testing::TestParamInfo<WaitedRequest>& info) { return std::string(info.param.command); });
 
 /// Keeps the swipe statistics that the screen sends as it goes.
 struct SwipeStats final : IStat {

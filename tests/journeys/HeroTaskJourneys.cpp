@@ -263,6 +263,26 @@ TEST_F(HeroTaskJourney, AStartWhoseAnswerIsLostGivesTheInputBackAndTheTaskRunsOn
     EXPECT_EQ(service<IGameModel>()->playerRaw()["hero_tasks"]["active"]["task_1"]["status"].stringOr(""), "run");
 }
 
+// A claim that the server pays and whose answer it loses, with the connection up, would leave the task claimable here
+// and paid there: it is given up at the bound of a request, the player is offered the way back, and it is paid once.
+TEST_F(HeroTaskJourney, AClaimWhoseAnswerIsLostComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "complete"}, {"=run_team", {"bram"}}}}}}}}});
+    openTasks();
+    const int gold = standin().player("wealth.gold").get<int>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("hero_task_claim_rewards");
+    tapIn(card("task_1"), "_claimButton");
+    waitUntil([&] { return !standin().requests("hero_task_claim_rewards").empty(); });
+    ASSERT_FALSE(standin().player("hero_tasks.active").contains("task_1"));
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("hero_task_claim_rewards").size(), 1u);
+    EXPECT_EQ(standin().player("wealth.gold").get<int>(), gold + 840) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 840);
+    EXPECT_FALSE(service<IGameModel>()->playerRaw()["hero_tasks"]["active"].contains("task_1"));
+}
+
 TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
     standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "run"}, {"=run_team", {"bram"}}}}}}}}});
     openTasks();

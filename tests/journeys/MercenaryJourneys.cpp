@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
@@ -21,7 +22,7 @@ namespace {
 
 /// The veteran's running event has the markets "market_1" and "market_2"; rivals offer heroes in both.
 class MercenaryJourney : public Journey {
-protected:
+public:
     MercenaryJourney() { useProfile("veteran"); }
 
     void openMarketList() {
@@ -265,6 +266,79 @@ TEST_P(MercenaryCuts, NeverBlockThePlayerNorLoseOrDoubleAnythingOfTheRent) {
 INSTANTIATE_TEST_SUITE_P(EachRequest, MercenaryCuts,
                          testing::Values("mercenary_list_to_rent", "mercenary_get_info", "mercenary_prepare",
                                          "mercenary_rent", "mercenary_change_price", "mercenary_claim_reward"));
+
+/// A request of the market whose answer a window waits for: the steps before it, and the tap that sends it.
+struct WaitedRequest {
+    const char* command;
+    void (*toTheTap)(MercenaryJourney&);
+    void (*tap)(MercenaryJourney&);
+    /// Whether it changes what the player has, and so must reach the server once.
+    bool paid = true;
+};
+
+void chooseACandidate(MercenaryJourney& journey) {
+    journey.tap(SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>()->object());
+}
+
+class LostMarketAnswer : public MercenaryJourney, public testing::WithParamInterface<WaitedRequest> {};
+
+// The server runs the request and loses its answer with the connection up: the wait is given up at the bound of a
+// request, the player is offered the way back, and the market and the purse come back as the server has them.
+TEST_P(LostMarketAnswer, IsGivenUpAndTheMarketComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    openMarketList();
+    GetParam().toTheTap(*this);
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer(GetParam().command);
+    GetParam().tap(*this);
+    waitUntil([&] { return !standin().requests(GetParam().command).empty(); });
+    comeBackAfterTheLoss(kMostSeconds);
+    if (GetParam().paid) {
+        EXPECT_EQ(standin().requests(GetParam().command).size(), 1u);
+    }
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+    const Json shown = service<IGameModel>()->playerRaw();
+    for (const char* part : {"merc_event", "merc_reward", "wealth"}) {
+        EXPECT_EQ(shown[part], Json::parse(standin().player(part).dump())) << part;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, LostMarketAnswer,
+    testing::Values(WaitedRequest{"mercenary_prepare",
+                                  [](MercenaryJourney& journey) { journey.press("MarketItem_sell/_action"); },
+                                  &chooseACandidate, false},
+                    WaitedRequest{"mercenary_rent",
+                                  [](MercenaryJourney& journey) {
+                                      journey.press("MarketItem_sell/_action");
+                                      chooseACandidate(journey);
+                                      journey.waitUntil([&] { return journey.canTap("_send"); });
+                                  },
+                                  [](MercenaryJourney& journey) { journey.press("_send"); }},
+                    WaitedRequest{"mercenary_hire",
+                                  [](MercenaryJourney& journey) {
+                                      journey.press("MarketItem_market_1/_action");
+                                      journey.waitUntil([&] { return !journey.topWindow<MarketWindow>()->cards().empty(); });
+                                      journey.tap(journey.topWindow<MarketWindow>()
+                                                      ->cards()[0]
+                                                      ->getComponentInChildren<HeroPortrait>()
+                                                      ->object());
+                                      journey.runSeconds(0.5f);
+                                      journey.press("_contexMenu/_hireButton");
+                                  },
+                                  [](MercenaryJourney& journey) { journey.press("_rent_affordable"); }},
+                    WaitedRequest{"mercenary_claim_reward",
+                                  [](MercenaryJourney& journey) {
+                                      journey.pressBack();
+                                      journey.standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
+                                      journey.waitUntil([&] { return journey.canTap("MessageBoxWindow/okButton"); });
+                                      journey.waitForInterface();
+                                      journey.press("MessageBoxWindow/okButton");
+                                      journey.press("_mercenaryButton");
+                                  },
+                                  [](MercenaryJourney& journey) { journey.press("_claimButton"); }}),
+    [](const testing::TestParamInfo<WaitedRequest>& info) { return std::string(info.param.command); });
 
 } // namespace
 } // namespace tw

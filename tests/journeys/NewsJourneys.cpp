@@ -1,10 +1,14 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GONewsFeed.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/notices/IGUINotificationAggregator.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -121,6 +125,24 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
 }
 
 // A tournament's end leaves its prize in the feed, from which the captain claims it; the news stays, greyed.
+// With nothing in the feed, the window opens with the server's answer. One that the server loses, with the connection
+// up, is given up at the bound of a request: the player is offered the way back, and the feed opens after it.
+TEST_F(NewsJourney, AFeedWhoseAnswerIsLostOffersTheWayBackAndOpensAfterIt) {
+    constexpr float kMostSeconds = 31;
+    startAs("veteran");
+    standin().push("sync", {{"news_feed", {{"=list", standin::Json::object()}}}});
+    waitUntil([&] { return service<IPlayerState>()->state()->news_feed->list.empty(); });
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("news_feed");
+    const std::size_t asked = standin().requests("news_feed").size();
+    service<IFeatureEntries>()->open("news"); // as a link opens it, which the empty feed's button cannot
+    waitUntil([&] { return standin().requests("news_feed").size() > asked; });
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(service<IPlayerState>()->state()->news_feed->list.count(), standin().player("news_feed.list").size());
+    openNews();
+}
+
 TEST_F(NewsJourney, ATournamentsPrizeWaitsInTheFeedAndIsPaidWhenClaimed) {
     startAs("veteran");
     tap("TransitionPanel/pvp");

@@ -320,6 +320,11 @@ void mergeField(Slot field, const Json& value, MergeCommand command, const OnCom
             return;
         }
     }
+    // A null names no value: a record that is not there stays away, rather than becoming a blank one that reads as
+    // real (an event of no status is a running one), and nothing was refused.
+    if (value.isNull() && kind != Kind::Json && kind != Kind::List && isAbsent(field)) {
+        return;
+    }
     if (awaitsFirstValue(field) && runCustomParser(field, value)) {
         return;
     }

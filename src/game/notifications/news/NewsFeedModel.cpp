@@ -5,6 +5,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GONewsFeed.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/GameRequests.h"
@@ -107,7 +108,9 @@ Ptr<NewsFeedSettings> NewsFeedModel::settings() {
 }
 
 void NewsFeedModel::callServerForNews(Action<> onDone) {
-    _server->sendMessage(NF_GetNews(), [onDone] { onDone.callIfSet(); });
+    // The window opens with the answer: one that the server loses is given up, rather than the tap seeming lost.
+    _server->sendMessage(NF_GetNews(), [onDone] { onDone.callIfSet(); }, false, true,
+                         service<IClientWithUI>()->answerBound());
 }
 
 NewsList NewsFeedModel::getNews() {

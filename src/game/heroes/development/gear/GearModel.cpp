@@ -1,6 +1,7 @@
 #include "game/heroes/development/gear/GearModel.h"
 
 #include "base/Text.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/PlayerHeroes.h"
@@ -12,6 +13,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/gear/GearCache.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/requests/HeroRequests.h"
 
 #include <set>
@@ -372,7 +374,9 @@ void GearModel::gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWra
             onDone.callIfSet(wrapGear(crafted, slot, true));
         }
     };
-    _server->sendMessage(request, bind(this, report), true);
+    // The craft button waits for the answer: one that the server runs and loses is given up, and the way back brings
+    // the inventory as the server has it.
+    _server->sendMessage(request, bind(this, report), true, true, service<IClientWithUI>()->answerBound());
 }
 
 void GearModel::heroFuse(const std::string& heroId) {
@@ -386,7 +390,8 @@ void GearModel::buyPaint(int count, const std::string& id, int tier, Action<bool
         }
         onDone.callIfSet(!answer.error);
     };
-    _server->sendMessage(SMHeroBuyColor(count, id, tier), report);
+    // The paint chosen is saved only after the answer, so one that the server loses is given up rather than holding it.
+    _server->sendMessage(SMHeroBuyColor(count, id, tier), report, false, true, service<IClientWithUI>()->answerBound());
 }
 
 void GearModel::onInventoryChanged(const std::string& command, const Json& change) {

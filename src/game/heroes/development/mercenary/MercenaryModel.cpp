@@ -6,6 +6,7 @@
 #include "game/clan/ClanGOHelper.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
@@ -18,6 +19,7 @@
 #include "game/data/requirements/Requirement.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/heroes/development/mercenary/IMercenaryLibrary.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServerTime.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/MercenaryRequests.h"
@@ -329,8 +331,14 @@ void MercenaryModel::requestPriceRange(const std::string& heroId) {
         onMercPrepareRangeLoad(heroId, _myHeroPrices.get(heroId));
         return;
     }
+    // The price field spins until the answer: one that the server loses is given up rather than spinning for good.
     _server->sendMessage(SMMercenaryPrepare(heroId),
-                         bind(this, [this, heroId](const ServerAnswer& answer) { onPriceRange(heroId, answer); }));
+                         bind(this, [this, heroId](const ServerAnswer& answer) { onPriceRange(heroId, answer); }),
+                         false, true, answerBound());
+}
+
+int64_t MercenaryModel::answerBound() {
+    return service<IClientWithUI>()->answerBound();
 }
 
 void MercenaryModel::onPriceRange(const std::string& heroId, const ServerAnswer& answer) {
@@ -346,23 +354,28 @@ void MercenaryModel::onPriceRange(const std::string& heroId, const ServerAnswer&
     onMercPrepareRangeLoad(heroId, price);
 }
 
-// The receivers of these two do nothing, but a request that has one is watched for a slow connection.
+// The receivers of these two do nothing, but a request that has one is watched for a slow connection. Their windows
+// wait for what the answer brings, the rent list or the hire's result, so an answer that the server runs and loses is
+// given up, and the way back brings the market as the server has it.
 void MercenaryModel::rentHero(const std::string& heroId, int price) {
-    _server->sendMessage(SMMercenaryRent(heroId, price), [] {});
+    _server->sendMessage(SMMercenaryRent(heroId, price), [] {}, false, true, answerBound());
 }
 
 void MercenaryModel::hireHero(int count, const std::string& heroId, float price, const std::string& holder,
                               const std::string& marketId) {
-    _server->sendMessage(SMMercenaryHire(count, heroId, holder, count * truncateToInt(price), marketId), [] {});
+    _server->sendMessage(SMMercenaryHire(count, heroId, holder, count * truncateToInt(price), marketId), [] {}, false,
+                         true, answerBound());
 }
 
 void MercenaryModel::changePrice(const std::string& heroId, int price) {
     _server->sendMessage(SMMercenaryChangePrice(heroId, price));
 }
 
-// A refused claim is shown to the player: the reward stays waiting, and the tap must not seem to have been lost.
+// A refused claim is shown to the player: the reward stays waiting, and the tap must not seem to have been lost. One
+// that the server pays and whose answer it loses would leave the reward claimable here, so it is given up.
 void MercenaryModel::claimReward() {
-    _server->sendMessage(SMMercenaryClaimReward(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    _server->sendMessage(SMMercenaryClaimReward(), UserDiffReceiver(), MessageBoxWindow::refusalNotice(), false, {},
+                         answerBound());
 }
 
 void MercenaryModel::onHireMessage(const Json& message) {

@@ -60,6 +60,8 @@ private:
     Listings filteredListings() const;
     bool passesFilter(const MarketShortKey& listing) const;
 
+    /// In milliseconds, how long a request whose answer a window waits for is kept before it is given up.
+    static int64_t answerBound();
     void onPriceRange(const std::string& heroId, const ServerAnswer& answer);
     void onHireMessage(const Json& message);
     void onEventDataMessage();

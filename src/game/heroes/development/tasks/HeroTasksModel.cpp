@@ -72,14 +72,17 @@ void HeroTasksModel::start(const std::string& taskId, const List<std::string>& t
         std::move(onAnswered), service<IClientWithUI>()->answerBound());
 }
 
+// The reward shows only with the answer: one that the server runs and loses would leave the task claimable here and
+// paid there, so it is given up, and the way back brings the tasks as the server has them.
 void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) {
-    _server->sendMessage(SMHeroTaskClaim(taskId), [callback](const ServerAnswer& answer) {
+    const auto onAnswer = [callback](const ServerAnswer& answer) {
         if (answer.error) {
             MessageBoxWindow::showRefusal(answer.errorType);
         }
         const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, SMHeroTaskClaim::CommandName);
         callback.callIfSet(ServerMessageUtility::rewardFromUser(diff));
-    });
+    };
+    _server->sendMessage(SMHeroTaskClaim(taskId), onAnswer, false, true, service<IClientWithUI>()->answerBound());
 }
 
 void HeroTasksModel::skip(const std::string& taskId, Action<> onAnswered) {
