@@ -126,6 +126,21 @@ TEST_F(FaultJourney, AnAnswerThatNoResumeBringsEndsInTheReconnectDialogWithinSec
     waitForGame();
 }
 
+TEST_F(FaultJourney, AServerThatTakesTheLoginAndNeverAnswersEndsInTheReconnectDialogWithinSeconds) {
+    constexpr float kMostSeconds = 30;
+    tolerateErrors("The login has had no answer");
+    tolerateErrors("Restarting");
+    standin().stall(standin::Service::Game);
+    launch();
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+
+    standin().stall(standin::Service::Game, false);
+    tap("MessageBoxWindow/okButton");
+    waitForGame();
+}
+
 /// An error of the server's that ends the game: the request it refuses, the server's word for it, and what the player
 /// reads. A word that the game has no text for is told as a connection error, never shown raw.
 struct FatalRefusal {

@@ -360,6 +360,24 @@ TEST_F(Session, AFailedConnectNeverReportsAuthenticationDone) {
     EXPECT_THAT(takeErrorText(), HasSubstr("[Game] WEB: not authorized!"));
 }
 
+// A server that takes the socket and then says nothing, to the login or to the first packets after it, must not keep
+// the player waiting for good: the connection ends, and says so, within the bound of its silence.
+TEST_F(Session, AServerThatAcceptsTheLoginAndSaysNothingEndsTheConnectionWithinTheBoundOfSilence) {
+    logInQuietly();
+    client->close();
+    settle();
+    busEvents.clear();
+    standin().stall(Service::Game);
+    client->connect();
+    runSeconds(20);
+    EXPECT_THAT(busEvents, IsEmpty()) << "a slow login is waited for";
+    runSeconds(10);
+    EXPECT_FALSE(client->isMainServerActive());
+    EXPECT_THAT(busEvents, Contains(ConnectionClosed));
+    EXPECT_THAT(busEvents, Not(Contains(AuthenticationDone)));
+    takeErrors();
+}
+
 TEST_F(Session, NoTokenOrKeyReachesTheLog) {
     logIn();
     standin().cut(Service::Game);

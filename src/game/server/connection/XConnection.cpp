@@ -89,6 +89,10 @@ void XConnection::authenticate(const std::string& backendId, const std::string& 
         logInfo(" already authorized or authorizing!");
     reportStep({"status/pd", "rcpt"});
     _authInitiated = true;
+    // A server that takes the socket and never answers the login would otherwise keep the player waiting for good:
+    // the silence is counted from the login, and checked as it is once logged in.
+    _lastReceiveTime = _clock->steady();
+    _ponTimer->start();
     const std::string encodedExtra = text::toBase64(extra.dump());
     constexpr char kLogin[] = "SYN QUE {0} {1} {2}";
     put(format(kLogin, backendId, connectAuth, encodedExtra), format(kLogin, backendId, "***", encodedExtra));
@@ -276,6 +280,14 @@ void XConnection::sendKeepAlive() {
 }
 
 void XConnection::checkSilence() {
+    if (!_authorized) {
+        if (isSilentFor(TCP_CLIENT_TIMEOUT)) {
+            logError(format(" The login has had no answer for {0} s", TCP_CLIENT_TIMEOUT));
+            _ponTimer->suspend();
+            closeSocket();
+        }
+        return;
+    }
     if (asksForLostPackets())
         return;
     if (!_tryToReconnect && isSilentFor(TCP_CLIENT_RECONNECT_TIMEOUT)) {
