@@ -4,6 +4,8 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Application.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/data/model/IGameModel.h"
+#include "game/data/settings/GameSettings.h"
 #include "game/data/settings/IGameSettings.h"
 #include "game/graphics/quality/QualityManager.h"
 #include "game/graphics/quality/ShadersWarmUpHelper.h"
@@ -37,6 +39,20 @@ TEST_F(QualityTest, TheDeviceIsRatedOnlyAtTheFirstStart) {
     for (const auto& [rating, quality] : ratings) {
         EXPECT_EQ(manager->getRecommendedQuality(rating), quality) << rating;
     }
+}
+
+TEST_F(QualityTest, ASavedLevelThatThisVersionLacksGivesWayToTheDevicesOwn) {
+    const auto manager = service<IQualityManager>().as<QualityManager>();
+    const Ptr<IGameSettings> settings = service<IGameSettings>();
+    constexpr int kLaterVersionsLevel = 7;
+    settings->settings()->graphics_quality = static_cast<Quality>(kLaterVersionsLevel);
+    settings->save();
+    manager->initManager();
+    const Quality own = manager->getRecommendedQuality(QualitySettings::rateDevice());
+    EXPECT_EQ(manager->quality(), own);
+    EXPECT_EQ(QualitySettings::names()[QualitySettings::level()], enumName(own));
+    EXPECT_EQ(service<IGameModel>()->localLoad<GameSettingsLocal>(GameSettings::SAVE_FILE)->graphics_quality, own);
+    EXPECT_THAT(logText(), HasSubstr("The saved graphics quality '7' is unknown"));
 }
 
 TEST_F(QualityTest, TheFrameRateRisesUnderAFingerWhereTheLevelAllowsIt) {

@@ -395,5 +395,51 @@ TEST_F(LocalFaultJourney, AFileInThePlaceOfTheSavesFolderIsKeptAsideAndTheConsen
     EXPECT_EQ(standin().requests("/gdpr").size(), 1U) << "the consent is remembered";
 }
 
+/// What a damaged or foreign data folder may hold in the place of each of the game's own small files.
+struct SpoiltSave {
+    const char* name;
+    const char* bytes;
+    /// A folder stands where the file belongs.
+    bool folder = false;
+};
+
+class SpoiltSaveJourney : public LocalFaultJourney, public testing::WithParamInterface<SpoiltSave> {};
+
+TEST_P(SpoiltSaveJourney, TheGameStartsAndLosesNothingThatTheServerHolds) {
+    start();
+    const std::string data = Device::dataFolder() + "/data/";
+    List<std::string> saves;
+    for (const auto& entry : std::filesystem::directory_iterator(data + "localsave")) {
+        saves.push_back(entry.path().string());
+    }
+    ASSERT_FALSE(saves.empty());
+    closeClient();
+    for (const std::string& save : saves) {
+        std::filesystem::remove_all(save);
+        if (GetParam().folder) {
+            std::filesystem::create_directories(save + "/inside");
+        } else {
+            Files::write(save, GetParam().bytes);
+        }
+    }
+    tolerateErrors("Can't load data from the file");
+    tolerateErrors("Can't parse object from the file");
+    tolerateErrors("Local storage writing error");
+    start();
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["heroes"]["by_id"].size(), standin().player("heroes.by_id").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachKind, SpoiltSaveJourney,
+    testing::Values(SpoiltSave{"Empty", ""}, SpoiltSave{"Truncated", "{\"music_enabled\": tr"},
+                    SpoiltSave{"Binary", "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe"},
+                    SpoiltSave{"List", "[1, 2, 3]"}, SpoiltSave{"Number", "12"},
+                    SpoiltSave{"WrongKinds",
+                               R"({"music_enabled": "loud", "locale": 7, "graphics_quality": [1], "list": 5})"},
+                    SpoiltSave{"OtherVersion", R"({"version": 99, "locale": "xx_XX", "graphics_quality": 1000000})"},
+                    SpoiltSave{"Folder", "", true}),
+    [](const testing::TestParamInfo<SpoiltSave>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tw

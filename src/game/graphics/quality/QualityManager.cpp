@@ -40,10 +40,18 @@ void QualityManager::initManager() {
     _log->Log(LogTag, "Quality level: " + enumName(_quality));
 }
 
+// A saved level that this version has no configuration for (a later version's, or a damaged file's) counts as none
+// saved: the device's own is taken and saved in its place.
 void QualityManager::readGameSettings() {
     if (_gameSettings->created()) {
-        _quality = _gameSettings->settings()->graphics_quality;
-        return;
+        const Quality saved = _gameSettings->settings()->graphics_quality;
+        if (QualitySettings::names().contains(enumName(saved))) {
+            _quality = saved;
+            return;
+        }
+        _log->LogFormat(LogLevels::Warning, LogTag,
+                        "The saved graphics quality '{0}' is unknown: the device's own is taken instead",
+                        enumName(saved));
     }
     _quality = getRecommendedQuality(QualitySettings::rateDevice());
     _gameSettings->settings()->graphics_quality = _quality;
