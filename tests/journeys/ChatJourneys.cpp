@@ -699,6 +699,50 @@ TEST_F(ChatJourney, TagsAndEmojiShowAsTypedAndALongMessageWrapsWhole) {
     expectLongMessagesHeld();
 }
 
+// Two thousand messages in forty pushes, one frame apart: the room stays open and shows the newest after them.
+TEST_F(ChatJourney, AFloodOfMessagesKeepsTheRoomResponsiveAndShowsTheNewest) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    constexpr int kPushes = 40;
+    constexpr int kEach = 50;
+    for (int push = 0; push < kPushes; ++push) {
+        std::vector<std::pair<standin::Json, std::string>> said;
+        for (int i = 0; i < kEach; ++i) {
+            said.emplace_back(standin().now(), format("Flood {0}", push * kEach + i));
+        }
+        pushToGlobal(said);
+        runFrames(1);
+    }
+    const std::string last = format("Flood {0}", kPushes * kEach - 1);
+    waitUntil([&] { return bool(itemWith(last)); });
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "ChatWindow");
+}
+
+// Terminal escapes, bells and a word of five thousand letters are text like any other: each stays within its bubble.
+TEST_F(ChatJourney, ControlCharactersAndAVeryLongWordStayInTheirBubble) {
+    startAs("veteran");
+    openChat();
+    openRoom("global");
+    const std::string control = "bell\x07 esc\x1b[31m red\x1b[0m back\x08space null-less \x01\x02\x7f tab\tend\r\nnext";
+    const std::string word(5000, 'W');
+    pushToGlobal({{standin().now(), control}, {standin().now(), word}});
+    waitUntil([&] { return itemWith(control) && itemWith(word); });
+    waitForInterface();
+    for (const std::string& said : {control, word}) {
+        const Ref<ChatMessage> item = itemWith(said);
+        const Ref<Text> label = item->object()->findDescendant("_mainText")->getComponent<Text>();
+        const Rect bubble = item->object()->getComponent<RectTransform>()->screenRect();
+        const Rect text = label->rectTransform()->screenRect();
+        EXPECT_LE(bubble.yMin(), text.yMin() + 1);
+        EXPECT_GE(bubble.yMax() + 1, text.yMax());
+        EXPECT_LE(text.xMax(), bubble.xMax() + 1);
+    }
+    EXPECT_THAT(overflowingLabels(), testing::IsEmpty());
+    saveShot("ChatControlCharacters");
+}
+
 /// The chat on a screen as wide as a long phone's.
 class WideChatJourney : public ChatJourney {
 protected:

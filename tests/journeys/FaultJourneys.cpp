@@ -141,6 +141,61 @@ TEST_F(FaultJourney, AServerThatTakesTheLoginAndNeverAnswersEndsInTheReconnectDi
     waitForGame();
 }
 
+TEST_F(FaultJourney, AResumeThatTheServerRefusesEndsInTheReconnectDialogAndTheGameComesBackAsTheServerHasIt) {
+    tolerateErrors("Connection closed!");
+    tolerateErrors("The server answered ERR");
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Restarting");
+    useProfile("veteran");
+    start();
+    standin().forgetSessions();
+    standin().cut(standin::Service::Game);
+    comeBackAfterTheLoss(30);
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
+}
+
+/// A cut of the game server's socket while the game starts: where it falls, and how many bytes of that frame still go.
+struct StartingCut {
+    const char* name;
+    standin::Direction direction;
+    int frames;
+    std::size_t bytes;
+};
+
+class StartingCutJourney : public FaultJourney, public testing::WithParamInterface<StartingCut> {};
+
+// Before the login's answer there is no session to resume, so the player is offered the way back; after it, the resume
+// brings what the cut took. Either way the game comes to be as the server has it, within the bound of a loss.
+TEST_P(StartingCutJourney, EndsInTheGameAsTheServerHasItWithinTheBoundOfALoss) {
+    constexpr float kMostSeconds = 30;
+    tolerateErrors("Connection closed!");
+    tolerateErrors("Connection failed!");
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Restarting");
+    tolerateErrors("Can't send data to server");
+    const StartingCut& cut = GetParam();
+    standin().cutAfter(standin::Service::Game, cut.direction, cut.frames, cut.bytes);
+    launch();
+    waitUntil([&] { return isInGame() || canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+    if (!isInGame()) {
+        waitForInterface();
+        EXPECT_TRUE(showsText("The connection was lost."));
+        tap("MessageBoxWindow/okButton");
+        waitForGame();
+    }
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["heroes"]["by_id"].size(), standin().player("heroes.by_id").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileStarting, StartingCutJourney,
+    testing::Values(StartingCut{"TheLogin", standin::Direction::FromClient, 0, 0},
+                    StartingCut{"TheLoginsAnswerInMidFrame", standin::Direction::ToClient, 0, 2},
+                    StartingCut{"TheFirstRequest", standin::Direction::FromClient, 1, 0},
+                    StartingCut{"TheFirstDocumentInMidFrame", standin::Direction::ToClient, 1, 300},
+                    StartingCut{"WhatFollowsTheFirstDocument", standin::Direction::ToClient, 2, 0}),
+    [](const testing::TestParamInfo<StartingCut>& info) { return std::string(info.param.name); });
+
 /// An error of the server's that ends the game: the request it refuses, the server's word for it, and what the player
 /// reads. A word that the game has no text for is told as a connection error, never shown raw.
 struct FatalRefusal {
