@@ -214,21 +214,22 @@ TEST_P(LostAnswerOnTheHero, IsGivenUpAndTheGameComesBackAsTheServerHasIt) {
     EXPECT_EQ(shown["heroes"]["by_id"]["nalu"], Json::parse(standin().player("heroes.by_id.nalu").dump()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, LostAnswerOnTheHero,
-    testing::Values(WaitedRequest{"gear_craft",
-                                  [](HeroInfoJourney& journey) {
-                                      journey.press("_gearTab");
-                                      journey.press("_gearLayout/1");
-                                  },
-                                  "_craftButton_affordable"},
-                    WaitedRequest{"buy_paint",
-                                  [](HeroInfoJourney& journey) {
-                                      journey.press("_recolorButton");
-                                      journey.choosePaint(6);
-                                  },
-                                  "_buyButton_affordable"}),
-    [](const testing::TestParamInfo<WaitedRequest>& info) { return std::string(info.param.command); });
+INSTANTIATE_TEST_SUITE_P(Requests, LostAnswerOnTheHero,
+                         testing::Values(WaitedRequest{"gear_craft",
+                                                       [](HeroInfoJourney& journey) {
+                                                           journey.press("_gearTab");
+                                                           journey.press("_gearLayout/1");
+                                                       },
+                                                       "_craftButton_affordable"},
+                                         WaitedRequest{"buy_paint",
+                                                       [](HeroInfoJourney& journey) {
+                                                           journey.press("_recolorButton");
+                                                           journey.choosePaint(6);
+                                                       },
+                                                       "_buyButton_affordable"}),
+                         [](const testing::TestParamInfo<WaitedRequest>& info) {
+                             return std::string(info.param.command);
+                         });
 
 /// Keeps the swipe statistics that the screen sends as it goes.
 struct SwipeStats final : IStat {

@@ -267,7 +267,8 @@ TEST_F(HeroTaskJourney, AStartWhoseAnswerIsLostGivesTheInputBackAndTheTaskRunsOn
 // and paid there: it is given up at the bound of a request, the player is offered the way back, and it is paid once.
 TEST_F(HeroTaskJourney, AClaimWhoseAnswerIsLostComesBackAsTheServerHasIt) {
     constexpr float kMostSeconds = 31;
-    standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "complete"}, {"=run_team", {"bram"}}}}}}}}});
+    standin().editPlayer(
+        {{"hero_tasks", {{"active", {{"task_1", {{"status", "complete"}, {"=run_team", {"bram"}}}}}}}}});
     openTasks();
     const int gold = standin().player("wealth.gold").get<int>();
     tolerateErrors("given up");

@@ -306,38 +306,37 @@ TEST_P(LostMarketAnswer, IsGivenUpAndTheMarketComesBackAsTheServerHasIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, LostMarketAnswer,
-    testing::Values(WaitedRequest{"mercenary_prepare",
-                                  [](MercenaryJourney& journey) { journey.press("MarketItem_sell/_action"); },
-                                  &chooseACandidate, false},
-                    WaitedRequest{"mercenary_rent",
-                                  [](MercenaryJourney& journey) {
-                                      journey.press("MarketItem_sell/_action");
-                                      chooseACandidate(journey);
-                                      journey.waitUntil([&] { return journey.canTap("_send"); });
-                                  },
-                                  [](MercenaryJourney& journey) { journey.press("_send"); }},
-                    WaitedRequest{"mercenary_hire",
-                                  [](MercenaryJourney& journey) {
-                                      journey.press("MarketItem_market_1/_action");
-                                      journey.waitUntil([&] { return !journey.topWindow<MarketWindow>()->cards().empty(); });
-                                      journey.tap(journey.topWindow<MarketWindow>()
-                                                      ->cards()[0]
-                                                      ->getComponentInChildren<HeroPortrait>()
-                                                      ->object());
-                                      journey.runSeconds(0.5f);
-                                      journey.press("_contexMenu/_hireButton");
-                                  },
-                                  [](MercenaryJourney& journey) { journey.press("_rent_affordable"); }},
-                    WaitedRequest{"mercenary_claim_reward",
-                                  [](MercenaryJourney& journey) {
-                                      journey.pressBack();
-                                      journey.standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
-                                      journey.waitUntil([&] { return journey.canTap("MessageBoxWindow/okButton"); });
-                                      journey.waitForInterface();
-                                      journey.press("MessageBoxWindow/okButton");
-                                      journey.press("_mercenaryButton");
-                                  },
-                                  [](MercenaryJourney& journey) { journey.press("_claimButton"); }}),
+    testing::Values(
+        WaitedRequest{"mercenary_prepare", [](MercenaryJourney& journey) { journey.press("MarketItem_sell/_action"); },
+                      &chooseACandidate, false},
+        WaitedRequest{"mercenary_rent",
+                      [](MercenaryJourney& journey) {
+                          journey.press("MarketItem_sell/_action");
+                          chooseACandidate(journey);
+                          journey.waitUntil([&] { return journey.canTap("_send"); });
+                      },
+                      [](MercenaryJourney& journey) { journey.press("_send"); }},
+        WaitedRequest{
+            "mercenary_hire",
+            [](MercenaryJourney& journey) {
+                journey.press("MarketItem_market_1/_action");
+                journey.waitUntil([&] { return !journey.topWindow<MarketWindow>()->cards().empty(); });
+                journey.tap(
+                    journey.topWindow<MarketWindow>()->cards()[0]->getComponentInChildren<HeroPortrait>()->object());
+                journey.runSeconds(0.5f);
+                journey.press("_contexMenu/_hireButton");
+            },
+            [](MercenaryJourney& journey) { journey.press("_rent_affordable"); }},
+        WaitedRequest{"mercenary_claim_reward",
+                      [](MercenaryJourney& journey) {
+                          journey.pressBack();
+                          journey.standin().act("mercenary_event_data", &standin::finishMercenaryEvent);
+                          journey.waitUntil([&] { return journey.canTap("MessageBoxWindow/okButton"); });
+                          journey.waitForInterface();
+                          journey.press("MessageBoxWindow/okButton");
+                          journey.press("_mercenaryButton");
+                      },
+                      [](MercenaryJourney& journey) { journey.press("_claimButton"); }}),
     [](const testing::TestParamInfo<WaitedRequest>& info) { return std::string(info.param.command); });
 
 } // namespace

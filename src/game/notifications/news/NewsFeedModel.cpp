@@ -108,9 +108,11 @@ Ptr<NewsFeedSettings> NewsFeedModel::settings() {
 }
 
 void NewsFeedModel::callServerForNews(Action<> onDone) {
-    // The window opens with the answer: one that the server loses is given up, rather than the tap seeming lost.
-    _server->sendMessage(NF_GetNews(), [onDone] { onDone.callIfSet(); }, false, true,
-                         service<IClientWithUI>()->answerBound());
+    // A window that opens with the answer must not wait for good on one that the server loses: it is given up, rather
+    // than the tap seeming lost. The notices' own refresh waits for nothing and takes no bound.
+    const int64_t bound = onDone ? service<IClientWithUI>()->answerBound() : 0;
+    _server->sendMessage(
+        NF_GetNews(), [onDone] { onDone.callIfSet(); }, false, true, bound);
 }
 
 NewsList NewsFeedModel::getNews() {

@@ -358,13 +358,15 @@ void MercenaryModel::onPriceRange(const std::string& heroId, const ServerAnswer&
 // wait for what the answer brings, the rent list or the hire's result, so an answer that the server runs and loses is
 // given up, and the way back brings the market as the server has it.
 void MercenaryModel::rentHero(const std::string& heroId, int price) {
-    _server->sendMessage(SMMercenaryRent(heroId, price), [] {}, false, true, answerBound());
+    _server->sendMessage(
+        SMMercenaryRent(heroId, price), [] {}, false, true, answerBound());
 }
 
 void MercenaryModel::hireHero(int count, const std::string& heroId, float price, const std::string& holder,
                               const std::string& marketId) {
-    _server->sendMessage(SMMercenaryHire(count, heroId, holder, count * truncateToInt(price), marketId), [] {}, false,
-                         true, answerBound());
+    _server->sendMessage(
+        SMMercenaryHire(count, heroId, holder, count * truncateToInt(price), marketId), [] {}, false, true,
+        answerBound());
 }
 
 void MercenaryModel::changePrice(const std::string& heroId, int price) {
