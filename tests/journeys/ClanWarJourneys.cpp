@@ -389,6 +389,21 @@ TEST_F(ClanWarJourney, ASearchCutOffByTheConnectionStillFindsTheFoe) {
     EXPECT_EQ(standin().requests("battle_preview").size(), 1U);
 }
 
+// A search that the server refuses brings no foe: the player is told, and the sea lets him search again.
+TEST_F(ClanWarJourney, ARefusedSearchIsToldAndTheNextOneFindsTheFoe) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAtWar();
+    openSea();
+    standin().refuse("battle_preview", "busy");
+    tap("stateButton");
+    dismissRefusal();
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting; }, 20);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::opponent_found; }, 20);
+    EXPECT_EQ(standin().requests("battle_preview").size(), 2U);
+}
+
 // Heroes away on a task are no crew for the war: the sea's battle starts with those left at hand.
 TEST_F(ClanWarJourney, HeroesAwayOnATaskLeaveTheRestOfTheTeamToFightAtSea) {
     useProfile("veteran");
