@@ -346,6 +346,26 @@ TEST_F(ChatJourney, WriteCarriesTheLineTypedInTheRoomAndNothingTypedIsLost) {
     EXPECT_EQ(requestsOf("send_message"), 1);
 }
 
+// A line that the chat server refuses is told, and goes back into the field to be sent again.
+TEST_F(ChatJourney, ALineThatTheServerRefusesIsToldAndKeptToBeSentAgain) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const std::string line = "Fair winds to the Bilge Rats.";
+    standin().refuse("send_message", "busy");
+    type("ChatWindow/_messageInput", line);
+    pressEnter();
+    dismissRefusal();
+    EXPECT_FALSE(itemWith(line));
+    EXPECT_EQ(std::string(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->text()), line);
+    tap("ChatWindow/_writeMessageBtn");
+    waitForInterface();
+    tap("ChatWindow/_customKeyb/_sendMessageBtn");
+    waitUntil([&] { return bool(itemWith(line)); });
+    EXPECT_EQ(requestsOf("send_message"), 2);
+}
+
 // The clan's filter fades the messages out for its requests and back; the list left out takes no touch, and one
 // over the other lets touches through to it. Closing empties both lists as the window fades away.
 TEST_F(ChatJourney, TheListLeftOutTakesNoTouchAndClosingEmptiesBothLists) {

@@ -215,10 +215,19 @@ void ChatModel::deleteUnknownRoom(const std::string& roomId) {
     _chat->rooms.erase(roomId);
 }
 
-void ChatModel::sendMessage(const std::string& roomId, const std::string& text) {
-    if (!text::isBlank(text)) {
-        _server->sendMessage(SMSendMessage(roomId, text));
+// What is said comes back as the room's new message; the answer is heard for a refusal alone, with no slow-connection
+// notice, as the plain send had none.
+void ChatModel::sendMessage(const std::string& roomId, const std::string& text,
+                            Action<const std::string&, const std::string&> onRefused) {
+    if (text::isBlank(text)) {
+        return;
     }
+    const auto onAnswer = [text, onRefused](const ServerAnswer& answer) {
+        if (answer.error && answer.errorType != ServerErrorDisconnected) {
+            onRefused.callIfSet(text, answer.errorType);
+        }
+    };
+    _server->sendMessage(SMSendMessage(roomId, text), bind(this, onAnswer), false, false);
 }
 
 void ChatModel::reportMesage(const std::string& roomId, int chunk, int chunkIdent) {

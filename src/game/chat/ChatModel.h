@@ -42,7 +42,8 @@ public:
     void leavePrivateRoom(const std::string& roomId) override;
     void deleteUnknownRoom(const std::string& roomId) override;
     void cleareRooms() override;
-    void sendMessage(const std::string& roomId, const std::string& text) override;
+    void sendMessage(const std::string& roomId, const std::string& text,
+                     Action<const std::string&, const std::string&> onRefused = {}) override;
     void getHistory(const std::string& roomId, bool additionalRequest) override;
     void clearLongStory() override;
     Messages getClanRequests() override;

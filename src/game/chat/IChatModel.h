@@ -56,7 +56,10 @@ public:
     virtual void deleteUnknownRoom(const std::string& roomId) = 0;
     virtual void cleareRooms() = 0;
 
-    virtual void sendMessage(const std::string& roomId, const std::string& text) = 0;
+    /// A message that the server refuses is handed back with the refusal's type, so that neither it nor the reason is
+    /// lost; one on a connection that goes is sent again by the resume.
+    virtual void sendMessage(const std::string& roomId, const std::string& text,
+                             Action<const std::string&, const std::string&> onRefused = {}) = 0;
     /// Ends in `onHistoryUpdate`. An additional request loads the chunk before the oldest message.
     virtual void getHistory(const std::string& roomId, bool additionalRequest) = 0;
     /// Trims every room to its newest two chunks.

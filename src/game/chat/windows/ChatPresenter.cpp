@@ -17,6 +17,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/users/IUsersLibrary.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/platform/stat/IStat.h"
@@ -285,8 +286,15 @@ void ChatPresenter::connectionBack() {
     roomsUpdated(_chatModel->getChatRooms());
 }
 
+// A refused line goes back into the field, unless the player has begun another there, and the refusal is told.
 void ChatPresenter::sendMessage(const std::string& text) {
-    _chatModel->sendMessage(_currentRoomId, text);
+    const Ref<ChatWindow> window = _chatWindow;
+    _chatModel->sendMessage(_currentRoomId, text, [window](const std::string& refused, const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        if (window) {
+            window->restoreDraft(refused);
+        }
+    });
     sendStatMessage(ChatStatReasone::message_send, utf16Length(text));
 }
 

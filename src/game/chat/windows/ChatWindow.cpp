@@ -671,6 +671,12 @@ void ChatWindow::openKeyboard() {
     _customKeyb->show();
 }
 
+void ChatWindow::restoreDraft(const std::string& text) {
+    if (_messageInput->text().empty()) {
+        _messageInput->setTextWithoutNotify(text);
+    }
+}
+
 void ChatWindow::lockedWriteClicked() {
     const bool isPrivate = currentTab() && currentTab()->type() == RoomType::private_;
     Tooltip::Settings settings(_writeMessageBtn, isPrivate ? "you_on_blacklist" : "blacklist");

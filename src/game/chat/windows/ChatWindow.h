@@ -77,6 +77,8 @@ class ChatWindow : public GUIDialog {
     void setLoading(bool isLoad, bool showMessage);
     void showChatTrouble(bool isTrouble);
     void showChatEmpty();
+    /// Puts an unsent line back into the empty input field.
+    void restoreDraft(const std::string& text);
 
     const std::string& currentChannel() const { return _currentChannel; }
     const List<Ref<ChatToggle>>& rooms() const { return _roomsMenu; }
