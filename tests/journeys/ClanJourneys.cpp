@@ -9,6 +9,7 @@
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/model/IGameModel.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "standin/StandIn.h"
@@ -698,6 +699,47 @@ TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
     tap("MessageBoxWindow/okButton");
     waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
     EXPECT_FALSE(objectAt("ClanCreateWindow")->findDescendant("_loading")->activeSelf());
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+// The clan's windows wait under their loading sign for an answer that a server may run and lose with the connection
+// up: a promotion and a founding are each given up at the bound of a request, the player is offered the way back, and
+// the clan comes back as the server has it.
+TEST_F(ClanJourney, AnActionOrAFoundingWhoseAnswerIsLostIsGivenUpAndComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    startAs("veteran");
+    openOwnClan();
+    standin().loseAnswer("clan_promote");
+    act("_memberView", "Kelpie", "promoteRank");
+    EXPECT_TRUE(isLoading());
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("clan_promote").size(), 1u);
+    const std::string promoted = standin().player("clan.members.2008.rank");
+    EXPECT_NE(promoted, "clan_member");
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["members"]["2008"]["rank"].stringOr(""), promoted);
+
+    leaveClanQuietly(1450);
+    openClanMenu("clan_create");
+    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+    waitForInterface();
+    type("ClanCreateWindow/_clanNameInput", "Reef Wardens");
+    pressEnter();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("clan_create");
+    tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return !standin().requests("clan_create").empty(); });
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("clan_create").size(), 1u);
+    EXPECT_TRUE(ClanGOHelper::isPlayerInClan());
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["info"]["name"].stringOr(""), "Reef Wardens");
 }
 
 } // namespace
