@@ -516,6 +516,27 @@ TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     waitUntil([&] { return !objectAt("StashDataView")->findDescendant("claim")->activeSelf(); });
 }
 
+// New shares that the server refuses are told, and the window goes back to the salary under the shares it holds.
+TEST_F(ClanJourney, SharesThatTheServerRefusesAreToldAndTheSalaryShownIsTheServersAgain) {
+    tolerateErrors("non fatal server error occured 'share_out_of_range'");
+    startAs("veteran");
+    openClanMenu("stash");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    waitForInterface();
+    const std::string share = textAt("StashDataView/currentShare");
+    const standin::Json shares = standin().player("clan.stash.settings");
+    tap("StashDataView/manage");
+    waitUntil([&] { return topWindowName() == "ManageStashView"; });
+    waitForInterface();
+    drag("ManageStashView/Leader/slider/_handle", {-300, 0});
+    standin().refuse("clan_stash_edit_settings", "share_out_of_range");
+    tap("ManageStashView/apply");
+    dismissRefusal();
+    EXPECT_EQ(topWindowName(), "StashDataView");
+    EXPECT_EQ(textAt("StashDataView/currentShare"), share);
+    EXPECT_EQ(standin().player("clan.stash.settings"), shares);
+}
+
 TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     startAs("veteran");
     openOwnClan();
