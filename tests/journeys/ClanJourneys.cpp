@@ -537,6 +537,19 @@ TEST_F(ClanJourney, SharesThatTheServerRefusesAreToldAndTheSalaryShownIsTheServe
     EXPECT_EQ(standin().player("clan.stash.settings"), shares);
 }
 
+// A card that the server will not take is told, and the request keeps its count.
+TEST_F(ClanJourney, ACardThatTheServerWillNotTakeIsTold) {
+    tolerateErrors("non fatal server error occured 'request_closed'");
+    startAs("veteran");
+    standin().act("cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 2); });
+    const Ref<ChatMessage> mates = openClanChatAt("11");
+    standin().refuse("clan_donate_hero", "request_closed");
+    tap(mates->object()->findDescendant("_donateButton"));
+    dismissRefusal();
+    EXPECT_TRUE(showsText("3/20"));
+    EXPECT_EQ(standin().player("clan.requests.11.data.count"), 3);
+}
+
 TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     startAs("veteran");
     openOwnClan();
