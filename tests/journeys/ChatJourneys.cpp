@@ -608,6 +608,21 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
     EXPECT_NE(writeButtonLook(), GUIConstant::ButtonLocked());
 }
 
+// A private room that the chat server will not open is told, and no later change of the rooms opens the chat unasked.
+TEST_F(ChatJourney, APrivateRoomThatTheServerWillNotOpenIsToldAndOpensNothingLater) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    standin().refuse("create_private_room", "busy");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2006);
+    dismissRefusal();
+    service<IChatModel>()->createPrivateRoom("2005");
+    waitUntil([&] { return service<IChatModel>()->getRoomInfoByUserID(2005) != nullptr; });
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2006);
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == "private_1001_2006"; });
+}
+
 TEST_F(ChatJourney, ManyRoomsScrollTheirTabsAndTheOneOnStaysInSight) {
     startAs("veteran");
     const List<std::string> partners{"2001", "2002", "2003", "2004", "2005", "2006"};

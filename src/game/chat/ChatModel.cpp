@@ -202,8 +202,13 @@ Ptr<RoomInfo> ChatModel::getRoomInfoByUserID(std::int64_t userId) {
     return nullptr;
 }
 
-void ChatModel::createPrivateRoom(const std::string& userId) {
-    _server->sendMessage(SMCreatePrivateRoom(userId));
+void ChatModel::createPrivateRoom(const std::string& userId, Action<const std::string&> onFailed) {
+    const auto onAnswer = [onFailed](const ServerAnswer& answer) {
+        if (answer.error) {
+            onFailed.callIfSet(answer.errorType);
+        }
+    };
+    _server->sendMessage(SMCreatePrivateRoom(userId), bind(this, onAnswer), false, false);
 }
 
 void ChatModel::leavePrivateRoom(const std::string& roomId) {

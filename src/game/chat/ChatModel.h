@@ -38,7 +38,7 @@ public:
     bool isAnyRooms() const override;
     Ptr<RoomInfo> getRoomInfoByKey(const std::string& roomId) override;
     Ptr<RoomInfo> getRoomInfoByUserID(std::int64_t userId) override;
-    void createPrivateRoom(const std::string& userId) override;
+    void createPrivateRoom(const std::string& userId, Action<const std::string&> onFailed = {}) override;
     void leavePrivateRoom(const std::string& roomId) override;
     void deleteUnknownRoom(const std::string& roomId) override;
     void cleareRooms() override;

@@ -51,7 +51,8 @@ public:
     // 32-bit one would find no room, or another player's, above 2^31.
     virtual Ptr<RoomInfo> getRoomInfoByKey(const std::string& roomId) = 0;
     virtual Ptr<RoomInfo> getRoomInfoByUserID(std::int64_t userId) = 0;
-    virtual void createPrivateRoom(const std::string& userId) = 0;
+    /// The room comes with the next `onRoomsUpdate`; a refusal, or a connection that is not there, with `onFailed`.
+    virtual void createPrivateRoom(const std::string& userId, Action<const std::string&> onFailed = {}) = 0;
     virtual void leavePrivateRoom(const std::string& roomId) = 0;
     virtual void deleteUnknownRoom(const std::string& roomId) = 0;
     virtual void cleareRooms() = 0;

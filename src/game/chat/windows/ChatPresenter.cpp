@@ -71,7 +71,14 @@ void ChatPresenter::showPrivateRoom(std::int64_t userId) {
     }
     _chatModel->onRoomsUpdate -= bind(this, &ChatPresenter::roomsArrivedForPrivate);
     _chatModel->onRoomsUpdate += bind(this, &ChatPresenter::roomsArrivedForPrivate);
-    _chatModel->createPrivateRoom(_privateRoomUserId);
+    _chatModel->createPrivateRoom(_privateRoomUserId, bind(this, &ChatPresenter::privateRoomRefused));
+}
+
+// Without the room the chat does not open, now or with whatever later change of the rooms.
+void ChatPresenter::privateRoomRefused(const std::string& error) {
+    _chatModel->onRoomsUpdate -= bind(this, &ChatPresenter::roomsArrivedForPrivate);
+    _privateRoomUserId.clear();
+    MessageBoxWindow::showRefusal(error);
 }
 
 void ChatPresenter::roomsArrivedForPrivate(const List<std::string>&) {

@@ -55,6 +55,7 @@ private:
     void activate();
     void roomsUpdated(const List<std::string>& roomIds);
     void roomsArrivedForPrivate(const List<std::string>& roomIds);
+    void privateRoomRefused(const std::string& error);
     void buildRoomsMenu(const List<std::string>& roomIds);
     std::string chooseRoom(const List<Ptr<RoomInfo>>& rooms) const;
     void channelChange(const std::string& roomId, RoomType type);
