@@ -16,6 +16,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -364,6 +365,22 @@ TEST_F(ChatJourney, ALineThatTheServerRefusesIsToldAndKeptToBeSentAgain) {
     tap("ChatWindow/_customKeyb/_sendMessageBtn");
     waitUntil([&] { return bool(itemWith(line)); });
     EXPECT_EQ(requestsOf("send_message"), 2);
+}
+
+// A fatal refusal of a line has the game's own dialog, which starts the game again, and no box of its own over it.
+TEST_F(ChatJourney, AFatalRefusalOfALineShowsTheFatalDialogAlone) {
+    tolerateErrors("non fatal server error");
+    tolerateErrors("Connection closed");
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    standin().refuse("send_message", "@hold_flooded");
+    type("ChatWindow/_messageInput", "Fair winds.");
+    pressEnter();
+    waitUntil([&] { return showsText("Could not reach the server."); });
+    runSeconds(2);
+    EXPECT_EQ(SceneObject::findAllOfType<MessageBoxWindow>().count(), 1);
+    EXPECT_FALSE(showsText("That did not go through. Try again."));
 }
 
 // The clan's filter fades the messages out for its requests and back; the list left out takes no touch, and one
