@@ -742,9 +742,9 @@ namespace tw {
 namespace {
 
 // The clan's windows wait under their loading sign for an answer that a server may run and lose with the connection
-// up: a promotion and a founding are each given up at the bound of a request, the player is offered the way back, and
-// the clan comes back as the server has it.
-TEST_F(ClanJourney, AnActionOrAFoundingWhoseAnswerIsLostIsGivenUpAndComesBackAsTheServerHasIt) {
+// up: a promotion, an invitation and a founding are each given up at the bound of a request, the player is offered the
+// way back, and the clan comes back as the server has it.
+TEST_F(ClanJourney, AnActionAnInvitationOrAFoundingWhoseAnswerIsLostIsGivenUpAndComesBackAsTheServerHasIt) {
     constexpr float kMostSeconds = 31;
     tolerateErrors("given up");
     tolerateErrors("Restarting");
@@ -758,6 +758,16 @@ TEST_F(ClanJourney, AnActionOrAFoundingWhoseAnswerIsLostIsGivenUpAndComesBackAsT
     const std::string promoted = standin().player("clan.members.2008.rank");
     EXPECT_NE(promoted, "clan_member");
     EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["members"]["2008"]["rank"].stringOr(""), promoted);
+
+    openOwnClan();
+    openTab("Recruits");
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("clan_invite");
+    act("_candidatesView", "Little Wren", "invite");
+    EXPECT_TRUE(isLoading());
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("clan_invite").size(), 1u);
 
     leaveClanQuietly(1450);
     openClanMenu("clan_create");

@@ -166,6 +166,7 @@ void ClanModel::changeRank(const std::string& userId, bool isUp) {
 }
 
 // A refused invitation is told apart from a sent one: the candidate's row must not go for an invitation never made.
+// The window waits for the answer under its loading sign.
 void ClanModel::inviteUser(const std::string& userId) {
     const auto onAnswer = [this, userId](const ServerAnswer& answer) {
         if (answer.error) {
@@ -175,7 +176,7 @@ void ClanModel::inviteUser(const std::string& userId) {
             onInviteCandidate(userId);
         }
     };
-    _server->sendMessage(SMClanInviteUser(userId), bind(this, onAnswer));
+    _server->sendMessage(SMClanInviteUser(userId), bind(this, onAnswer), false, true, answerBound());
 }
 
 void ClanModel::ClanPriceReceived(const Json& serverEvent) {
