@@ -587,6 +587,25 @@ TEST_F(ChatJourney, BlockingForGoodInARoomThePlayerWroteInShowsHisMessageAndTheQ
     EXPECT_FALSE(emptyNoticeShown()) << "the room holds the player's message";
 }
 
+// A block that the chat server refuses is told, and the room shows its partner unblocked again, as the server has him.
+TEST_F(ChatJourney, ABlockThatTheServerRefusesIsToldAndTheRoomShowsThePartnerUnblocked) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2001);
+    const std::string privateRoom = "private_1001_2001";
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == privateRoom; });
+    waitForInterface();
+    const std::string unblocked = textAt("ChatWindow/_mutePlayerBtn");
+    standin().refuse("ban_user_on_chat", "busy");
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    dismissRefusal();
+    EXPECT_EQ(textAt("ChatWindow/_mutePlayerBtn"), unblocked);
+    EXPECT_FALSE(
+        window()->rooms().find([&](const Ref<ChatToggle>& tab) { return tab->id() == privateRoom; })->isMute());
+}
+
 TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
     startAs("veteran");
     standin().act("silenced", [](standin::Call& call) {

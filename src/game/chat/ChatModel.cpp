@@ -14,6 +14,19 @@
 #include "game/server/requests/ChatRequests.h"
 
 namespace tw {
+namespace {
+
+/// Hears an answer for its refusal alone. One lost with the connection is no refusal: the resume sends the request
+/// again.
+auto refusalOnly(Action<const std::string&> onRefused) {
+    return [onRefused](const ServerAnswer& answer) {
+        if (answer.error && answer.errorType != ServerErrorDisconnected) {
+            onRefused.callIfSet(answer.errorType);
+        }
+    };
+}
+
+} // namespace
 
 ChatModel::ChatModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IServerTime> serverTime,
                      Ptr<IEventDispatcher> eventDispatcher)
@@ -227,12 +240,10 @@ void ChatModel::sendMessage(const std::string& roomId, const std::string& text,
     if (text::isBlank(text)) {
         return;
     }
-    const auto onAnswer = [text, onRefused](const ServerAnswer& answer) {
-        if (answer.error && answer.errorType != ServerErrorDisconnected) {
-            onRefused.callIfSet(text, answer.errorType);
-        }
+    const Action<const std::string&> refused = [text, onRefused](const std::string& error) {
+        onRefused.callIfSet(text, error);
     };
-    _server->sendMessage(SMSendMessage(roomId, text), bind(this, onAnswer), false, false);
+    _server->sendMessage(SMSendMessage(roomId, text), bind(this, refusalOnly(refused)), false, false);
 }
 
 void ChatModel::reportMesage(const std::string& roomId, int chunk, int chunkIdent) {
@@ -259,12 +270,14 @@ bool ChatModel::checkReportRights() {
     return storage->reportCount <= ChatHelper::chatData()->limit_order;
 }
 
-void ChatModel::banUser(const std::string& roomId, int duration) {
-    _server->sendMessage(SMBanUser(roomId, getFriendId(roomId), duration));
+void ChatModel::banUser(const std::string& roomId, int duration, Action<const std::string&> onRefused) {
+    _server->sendMessage(SMBanUser(roomId, getFriendId(roomId), duration), bind(this, refusalOnly(onRefused)), false,
+                         false);
 }
 
-void ChatModel::unbanUser(const std::string& roomId) {
-    _server->sendMessage(SMUnbanUserWithRoomID(roomId, getFriendId(roomId)));
+void ChatModel::unbanUser(const std::string& roomId, Action<const std::string&> onRefused) {
+    _server->sendMessage(SMUnbanUserWithRoomID(roomId, getFriendId(roomId)), bind(this, refusalOnly(onRefused)), false,
+                         false);
 }
 
 void ChatModel::unbanUserById(std::int64_t userId) {

@@ -49,8 +49,8 @@ public:
     Messages getClanRequests() override;
     void reportMesage(const std::string& roomId, int chunk, int chunkIdent) override;
     bool checkReportRights() override;
-    void banUser(const std::string& roomId, int duration) override;
-    void unbanUser(const std::string& roomId) override;
+    void banUser(const std::string& roomId, int duration, Action<const std::string&> onRefused = {}) override;
+    void unbanUser(const std::string& roomId, Action<const std::string&> onRefused = {}) override;
     void unbanUserById(std::int64_t userId) override;
     void pinnedMsg(int chunk, int chunkIdent) override;
     void unpinnedMsg() override;

@@ -71,9 +71,9 @@ public:
     virtual void reportMesage(const std::string& roomId, int chunk, int chunkIdent) = 0;
     /// Whether the player may still report today.
     virtual bool checkReportRights() = 0;
-    /// Blocks the room's partner for that many seconds.
-    virtual void banUser(const std::string& roomId, int duration) = 0;
-    virtual void unbanUser(const std::string& roomId) = 0;
+    /// Blocks the room's partner for that many seconds. Both take the type of a refusal.
+    virtual void banUser(const std::string& roomId, int duration, Action<const std::string&> onRefused = {}) = 0;
+    virtual void unbanUser(const std::string& roomId, Action<const std::string&> onRefused = {}) = 0;
     virtual void unbanUserById(std::int64_t userId) = 0;
 
     virtual void pinnedMsg(int chunk, int chunkIdent) = 0;

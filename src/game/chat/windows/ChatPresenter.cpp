@@ -323,14 +323,25 @@ void ChatPresenter::muteChannel(const std::string& roomId) {
     sendStatMessage(storage->isRoomOnMute(roomId) ? ChatStatReasone::channel_mute : ChatStatReasone::channel_unmute);
 }
 
+// The window wears a block, or its end, at once; a refusal is told, and the room's tab goes back to what it was.
 void ChatPresenter::mutePlayer(int duration) {
-    _chatModel->banUser(_currentRoomId, duration);
+    _chatModel->banUser(_currentRoomId, duration, blockRefusal(_currentRoomId, false));
     sendStatMessage(ChatStatReasone::user_block, duration);
 }
 
 void ChatPresenter::unmutePlayer() {
-    _chatModel->unbanUser(_currentRoomId);
+    _chatModel->unbanUser(_currentRoomId, blockRefusal(_currentRoomId, true));
     sendStatMessage(ChatStatReasone::user_unblock);
+}
+
+Action<const std::string&> ChatPresenter::blockRefusal(const std::string& roomId, bool blocked) {
+    const Ref<ChatWindow> window = _chatWindow;
+    return [window, roomId, blocked](const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        if (window) {
+            window->showBlocked(roomId, blocked);
+        }
+    };
 }
 
 void ChatPresenter::leaveChannel(const std::string& roomId) {
