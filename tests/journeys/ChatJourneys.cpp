@@ -236,6 +236,22 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
 
 // The write button brings up the keyboard's entry bar: its send button and its done key both post what was typed,
 // the back key puts it away unsent, and it goes the moment the chat starts closing.
+// A pin that the server refuses is told, and nothing is pinned.
+TEST_F(ChatJourney, APinThatTheServerRefusesIsTold) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const std::string text = "Bell Warden at eight bells.";
+    write(text);
+    standin().refuse("clan_pin_message", "busy");
+    tap(itemWith(text)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    tap(itemWith(text)->object()->findDescendant("_pinButton"));
+    dismissRefusal();
+    EXPECT_FALSE(objectAt("ChatWindow/_pinnedMessage")->findDescendant("rect")->activeInHierarchy());
+}
+
 TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     startAs("veteran");
     openChat();

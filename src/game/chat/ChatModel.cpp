@@ -10,6 +10,7 @@
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/ChatRequests.h"
 
@@ -288,12 +289,13 @@ void ChatModel::unbanUserById(std::int64_t userId) {
     }
 }
 
+// The pin shows once the clan's room has it; a refusal would show nothing at all, so it is told.
 void ChatModel::pinnedMsg(int chunk, int chunkIdent) {
-    _server->sendMessage(SMPinMessage(chunk, chunkIdent));
+    _server->sendMessage(SMPinMessage(chunk, chunkIdent), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void ChatModel::unpinnedMsg() {
-    _server->sendMessage(SMUnpinMessage());
+    _server->sendMessage(SMUnpinMessage(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 std::string ChatModel::getPinnedMsg(const std::string& roomId) const {
