@@ -135,6 +135,16 @@ protected:
         waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
     }
 
+    /// Out of the clan, the player opens the founding of a new one and names it.
+    void leaveAndNameANewClan(const std::string& name) {
+        leaveClanQuietly(1450);
+        openClanMenu("clan_create");
+        waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+        waitForInterface();
+        type("ClanCreateWindow/_clanNameInput", name);
+        pressEnter();
+    }
+
     void openSearch() {
         openClanMenu("clan_search");
         waitUntil([&] { return topWindowName() == "ClanListWindow" && !listIsLoading(); });
@@ -718,12 +728,7 @@ TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
     tap("ClanWindow/_closeButton");
     waitUntil([&] { return topWindowName() != "ClanWindow"; });
 
-    leaveClanQuietly(1450);
-    openClanMenu("clan_create");
-    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
-    waitForInterface();
-    type("ClanCreateWindow/_clanNameInput", "Reef Wardens");
-    pressEnter();
+    leaveAndNameANewClan("Reef Wardens");
     standin().refuse("clan_create", "busy");
     tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
     waitUntil([&] { return showsText("The harbour master would not have it."); });
@@ -769,12 +774,7 @@ TEST_F(ClanJourney, AnActionAnInvitationOrAFoundingWhoseAnswerIsLostIsGivenUpAnd
     comeBackAfterTheLoss(kMostSeconds);
     EXPECT_EQ(standin().requests("clan_invite").size(), 1u);
 
-    leaveClanQuietly(1450);
-    openClanMenu("clan_create");
-    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
-    waitForInterface();
-    type("ClanCreateWindow/_clanNameInput", "Reef Wardens");
-    pressEnter();
+    leaveAndNameANewClan("Reef Wardens");
     tolerateErrors("given up");
     tolerateErrors("Restarting");
     standin().loseAnswer("clan_create");
