@@ -16,6 +16,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/style/GUIConstant.h"
@@ -235,6 +236,22 @@ TEST_F(ChatJourney, TheLeaderWritesInTheClanRoomReadsBackAndPinsTheOwnMessage) {
 
 // The write button brings up the keyboard's entry bar: its send button and its done key both post what was typed,
 // the back key puts it away unsent, and it goes the moment the chat starts closing.
+// A pin that the server refuses is told, and nothing is pinned.
+TEST_F(ChatJourney, APinThatTheServerRefusesIsTold) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const std::string text = "Bell Warden at eight bells.";
+    write(text);
+    standin().refuse("clan_pin_message", "busy");
+    tap(itemWith(text)->object()->findDescendant("_messageButton"));
+    waitForInterface();
+    tap(itemWith(text)->object()->findDescendant("_pinButton"));
+    dismissRefusal();
+    EXPECT_FALSE(objectAt("ChatWindow/_pinnedMessage")->findDescendant("rect")->activeInHierarchy());
+}
+
 TEST_F(ChatJourney, TheWriteButtonsKeyboardSendsToTheRoomAndGoesWithTheChat) {
     startAs("veteran");
     openChat();
@@ -344,6 +361,42 @@ TEST_F(ChatJourney, WriteCarriesTheLineTypedInTheRoomAndNothingTypedIsLost) {
     EXPECT_EQ(fieldText("ChatWindow/_customKeyb/testNativeEdit"), draft);
     runSeconds(1);
     EXPECT_EQ(requestsOf("send_message"), 1);
+}
+
+// A line that the chat server refuses is told, and goes back into the field to be sent again.
+TEST_F(ChatJourney, ALineThatTheServerRefusesIsToldAndKeptToBeSentAgain) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    const std::string line = "Fair winds to the Bilge Rats.";
+    standin().refuse("send_message", "busy");
+    type("ChatWindow/_messageInput", line);
+    pressEnter();
+    dismissRefusal();
+    EXPECT_FALSE(itemWith(line));
+    EXPECT_EQ(std::string(objectAt("ChatWindow/_messageInput")->getComponent<InputField>()->text()), line);
+    tap("ChatWindow/_writeMessageBtn");
+    waitForInterface();
+    tap("ChatWindow/_customKeyb/_sendMessageBtn");
+    waitUntil([&] { return bool(itemWith(line)); });
+    EXPECT_EQ(requestsOf("send_message"), 2);
+}
+
+// A fatal refusal of a line has the game's own dialog, which starts the game again, and no box of its own over it.
+TEST_F(ChatJourney, AFatalRefusalOfALineShowsTheFatalDialogAlone) {
+    tolerateErrors("non fatal server error");
+    tolerateErrors("Connection closed");
+    startAs("veteran");
+    openChat();
+    openRoom(kClanRoom);
+    standin().refuse("send_message", "@hold_flooded");
+    type("ChatWindow/_messageInput", "Fair winds.");
+    pressEnter();
+    waitUntil([&] { return showsText("Could not reach the server."); });
+    runSeconds(2);
+    EXPECT_EQ(SceneObject::findAllOfType<MessageBoxWindow>().count(), 1);
+    EXPECT_FALSE(showsText("That did not go through. Try again."));
 }
 
 // The clan's filter fades the messages out for its requests and back; the list left out takes no touch, and one
@@ -550,6 +603,25 @@ TEST_F(ChatJourney, BlockingForGoodInARoomThePlayerWroteInShowsHisMessageAndTheQ
     EXPECT_FALSE(emptyNoticeShown()) << "the room holds the player's message";
 }
 
+// A block that the chat server refuses is told, and the room shows its partner unblocked again, as the server has him.
+TEST_F(ChatJourney, ABlockThatTheServerRefusesIsToldAndTheRoomShowsThePartnerUnblocked) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2001);
+    const std::string privateRoom = "private_1001_2001";
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == privateRoom; });
+    waitForInterface();
+    const std::string unblocked = textAt("ChatWindow/_mutePlayerBtn");
+    standin().refuse("ban_user_on_chat", "busy");
+    tap("ChatWindow/_mutePlayerBtn");
+    waitForInterface();
+    tap("SimpleWarningWindow/okButton");
+    dismissRefusal();
+    EXPECT_EQ(textAt("ChatWindow/_mutePlayerBtn"), unblocked);
+    EXPECT_FALSE(
+        window()->rooms().find([&](const Ref<ChatToggle>& tab) { return tab->id() == privateRoom; })->isMute());
+}
+
 TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
     startAs("veteran");
     standin().act("silenced", [](standin::Call& call) {
@@ -586,6 +658,21 @@ TEST_F(ChatJourney, ABanLocksWritingAndTellsHowLongItHasLeft) {
     // The clan's room has no ban, and its button looks as it always does.
     openRoom(kClanRoom);
     EXPECT_NE(writeButtonLook(), GUIConstant::ButtonLocked());
+}
+
+// A private room that the chat server will not open is told, and no later change of the rooms opens the chat unasked.
+TEST_F(ChatJourney, APrivateRoomThatTheServerWillNotOpenIsToldAndOpensNothingLater) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    standin().refuse("create_private_room", "busy");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2006);
+    dismissRefusal();
+    service<IChatModel>()->createPrivateRoom("2005");
+    waitUntil([&] { return service<IChatModel>()->getRoomInfoByUserID(2005) != nullptr; });
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "");
+    IoCHelper::instantiate<ChatPresenter>()->showPrivateRoom(2006);
+    waitUntil([&] { return topWindowName() == "ChatWindow" && window()->currentChannel() == "private_1001_2006"; });
 }
 
 TEST_F(ChatJourney, ManyRoomsScrollTheirTabsAndTheOneOnStaysInSight) {

@@ -9,6 +9,7 @@
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/windows/create/ChangeNameWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/model/IGameModel.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "standin/StandIn.h"
@@ -132,6 +133,16 @@ protected:
             call.set("rating.player", rating);
         });
         waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
+    }
+
+    /// Out of the clan, the player opens the founding of a new one and names it.
+    void leaveAndNameANewClan(const std::string& name) {
+        leaveClanQuietly(1450);
+        openClanMenu("clan_create");
+        waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+        waitForInterface();
+        type("ClanCreateWindow/_clanNameInput", name);
+        pressEnter();
     }
 
     void openSearch() {
@@ -515,6 +526,40 @@ TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     waitUntil([&] { return !objectAt("StashDataView")->findDescendant("claim")->activeSelf(); });
 }
 
+// New shares that the server refuses are told, and the window goes back to the salary under the shares it holds.
+TEST_F(ClanJourney, SharesThatTheServerRefusesAreToldAndTheSalaryShownIsTheServersAgain) {
+    tolerateErrors("non fatal server error occured 'share_out_of_range'");
+    startAs("veteran");
+    openClanMenu("stash");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    waitForInterface();
+    const std::string share = textAt("StashDataView/currentShare");
+    const standin::Json shares = standin().player("clan.stash.settings");
+    tap("StashDataView/manage");
+    waitUntil([&] { return topWindowName() == "ManageStashView"; });
+    waitForInterface();
+    drag("ManageStashView/Leader/slider/_handle", {-300, 0});
+    standin().refuse("clan_stash_edit_settings", "share_out_of_range");
+    tap("ManageStashView/apply");
+    dismissRefusal();
+    EXPECT_EQ(topWindowName(), "StashDataView");
+    EXPECT_EQ(textAt("StashDataView/currentShare"), share);
+    EXPECT_EQ(standin().player("clan.stash.settings"), shares);
+}
+
+// A card that the server will not take is told, and the request keeps its count.
+TEST_F(ClanJourney, ACardThatTheServerWillNotTakeIsTold) {
+    tolerateErrors("non fatal server error occured 'request_closed'");
+    startAs("veteran");
+    standin().act("cards", [](standin::Call& call) { call.set("heroes.by_id.pip.exp", 2); });
+    const Ref<ChatMessage> mates = openClanChatAt("11");
+    standin().refuse("clan_donate_hero", "request_closed");
+    tap(mates->object()->findDescendant("_donateButton"));
+    dismissRefusal();
+    EXPECT_TRUE(showsText("3/20"));
+    EXPECT_EQ(standin().player("clan.requests.11.data.count"), 3);
+}
+
 TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     startAs("veteran");
     openOwnClan();
@@ -683,12 +728,7 @@ TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
     tap("ClanWindow/_closeButton");
     waitUntil([&] { return topWindowName() != "ClanWindow"; });
 
-    leaveClanQuietly(1450);
-    openClanMenu("clan_create");
-    waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
-    waitForInterface();
-    type("ClanCreateWindow/_clanNameInput", "Reef Wardens");
-    pressEnter();
+    leaveAndNameANewClan("Reef Wardens");
     standin().refuse("clan_create", "busy");
     tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
     waitUntil([&] { return showsText("The harbour master would not have it."); });
@@ -698,6 +738,52 @@ TEST_F(ClanJourney, ARefusedLoadOrFoundingHandsTheWindowBack) {
     tap("MessageBoxWindow/okButton");
     waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
     EXPECT_FALSE(objectAt("ClanCreateWindow")->findDescendant("_loading")->activeSelf());
+}
+
+} // namespace
+} // namespace tw
+
+namespace tw {
+namespace {
+
+// The clan's windows wait under their loading sign for an answer that a server may run and lose with the connection
+// up: a promotion, an invitation and a founding are each given up at the bound of a request, the player is offered the
+// way back, and the clan comes back as the server has it.
+TEST_F(ClanJourney, AnActionAnInvitationOrAFoundingWhoseAnswerIsLostIsGivenUpAndComesBackAsTheServerHasIt) {
+    constexpr float kMostSeconds = 31;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    startAs("veteran");
+    openOwnClan();
+    standin().loseAnswer("clan_promote");
+    act("_memberView", "Kelpie", "promoteRank");
+    EXPECT_TRUE(isLoading());
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("clan_promote").size(), 1u);
+    const std::string promoted = standin().player("clan.members.2008.rank");
+    EXPECT_NE(promoted, "clan_member");
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["members"]["2008"]["rank"].stringOr(""), promoted);
+
+    openOwnClan();
+    openTab("Recruits");
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("clan_invite");
+    act("_candidatesView", "Little Wren", "invite");
+    EXPECT_TRUE(isLoading());
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("clan_invite").size(), 1u);
+
+    leaveAndNameANewClan("Reef Wardens");
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("clan_create");
+    tap(objectAt("ClanCreateWindow")->getComponentInChildren<PayElement>()->object());
+    waitUntil([&] { return !standin().requests("clan_create").empty(); });
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("clan_create").size(), 1u);
+    EXPECT_TRUE(ClanGOHelper::isPlayerInClan());
+    EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["info"]["name"].stringOr(""), "Reef Wardens");
 }
 
 } // namespace

@@ -159,6 +159,22 @@ TEST_F(ClanLeagueJourney, ARefusedDeclarationShowsOneBoxHoweverOftenTheLeagueWas
     EXPECT_EQ(standin().requests("clan_init_war").size(), 2U);
 }
 
+// A declaration that the server refuses outright is told, and takes nothing from the clan's stash.
+TEST_F(ClanLeagueJourney, ADeclarationThatTheServerRefusesIsToldAndCostsNothing) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAs("veteran");
+    const int stash = standin().player("clan.stash.value");
+    const Json wars = standin().player("clan.wars");
+    openLeague();
+    standin().refuse("clan_init_war", "busy");
+    declareWarOn("301");
+    dismissRefusal();
+    EXPECT_EQ(topWindowName(), "LeagueWindow");
+    EXPECT_EQ(standin().refusals().size(), 1U);
+    EXPECT_EQ(standin().player("clan.stash.value"), stash);
+    EXPECT_EQ(standin().player("clan.wars"), wars);
+}
+
 // The result is that of the war that ended, although another has begun before the game was idle.
 TEST_F(ClanLeagueJourney, TheResultShowsTheWarThatEndedNotTheOneThatFollowed) {
     startAs("veteran");

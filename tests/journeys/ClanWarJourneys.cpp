@@ -8,6 +8,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
+#include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -387,6 +388,39 @@ TEST_F(ClanWarJourney, ASearchCutOffByTheConnectionStillFindsTheFoe) {
     waitUntil([&] { return state() == ClanWarPlayerState::waiting_for_start_battle; }, 60);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
     EXPECT_EQ(standin().requests("battle_preview").size(), 1U);
+}
+
+// A search that the server refuses brings no foe: the player is told, and the sea lets him search again.
+TEST_F(ClanWarJourney, ARefusedSearchIsToldAndTheNextOneFindsTheFoe) {
+    tolerateErrors("non fatal server error occured 'busy'");
+    startAtWar();
+    openSea();
+    standin().refuse("battle_preview", "busy");
+    tap("stateButton");
+    dismissRefusal();
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting; }, 20);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    tap("stateButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::opponent_found; }, 20);
+    EXPECT_EQ(standin().requests("battle_preview").size(), 2U);
+}
+
+// A war whose end is written as no time reads as one with none left, where it used to fail every update of the
+// document and end the game in a dialog; the sea stays, and a readable end is read again.
+TEST_F(ClanWarJourney, AWarEndOfAnotherFormReadsAsNoTimeLeftAndTheSeaStays) {
+    tolerateErrors("which are no times");
+    startAtWar();
+    openSea();
+    const std::string path = std::string("clan.wars.") + kWar + ".ended_at";
+    standin().push("odd", {{path, 12345}});
+    runSeconds(3);
+    EXPECT_EQ(screenName(), "ShipBattle");
+    EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(countLogged("Restarting"), 0);
+    EXPECT_EQ(service<IClanWarModel>()->timeLeft(), 0);
+    standin().push("mended", {{path, serverTime(standin().now() + 600)}});
+    waitUntil([&] { return service<IClanWarModel>()->timeLeft() > 590; });
+    EXPECT_EQ(countLogged("Restarting"), 0);
 }
 
 // Heroes away on a task are no crew for the war: the sea's battle starts with those left at hand.

@@ -154,6 +154,23 @@ TEST_F(FaultJourney, AResumeThatTheServerRefusesEndsInTheReconnectDialogAndTheGa
     EXPECT_EQ(service<IGameModel>()->playerRaw()["wealth"]["gold"].longOr(-1), standin().player("wealth.gold"));
 }
 
+// A cut within a frame, in play, hands the frame's unfinished tail on: the connection resumes, the answer comes whole,
+// and the player sees no dialog.
+TEST_F(FaultJourney, ACutWithinAFrameInPlayIsResumedAndTheAnswerComesWhole) {
+    tolerateErrors("Connection closed!");
+    tolerateErrors("socket reconnect");
+    startAs("veteran");
+    std::optional<ServerAnswer> answered;
+    standin().cutAfter(standin::Service::Game, standin::Direction::ToClient, 0, 5);
+    service<IServer>()->sendMessage(SMCheck("tide"), [&](const ServerAnswer& answer) { answered = answer; });
+    waitUntil([&] { return answered.has_value(); }, 20);
+    EXPECT_FALSE(answered->error) << answered->errorType;
+    runSeconds(3);
+    EXPECT_TRUE(service<IServer>()->isMainServerActive());
+    EXPECT_EQ(topWindowName(), "");
+    EXPECT_EQ(countLogged("Faulty packet parsing"), 0);
+}
+
 /// A cut of the game server's socket while the game starts: where it falls, and how many bytes of that frame still go.
 struct StartingCut {
     const char* name;

@@ -179,6 +179,33 @@ TEST_F(Protocol, ABadFrameEndsTheConnection) {
     }
 }
 
+// The peer's close within a frame hands its unfinished tail on: the socket is lost, not the session, and the resume
+// asks for that packet again. A frame that would not parse and is followed by more, or by a second of silence, is a
+// fault of the stream, which ends the connection.
+TEST_F(Protocol, AFrameCutByThePeersCloseIsResumedAndOneThatStaysEndsTheConnection) {
+    for (const std::string& tail : {std::string(R"(2>{"na)"), std::string("22"), std::string("2>Dx")}) {
+        SCOPED_TRACE(tail);
+        logIn();
+        socket().onReceived(R"(1>{"name":"a"})");
+        socket().onReceived(tail);
+        EXPECT_THAT(takeErrors(), IsEmpty());
+        EXPECT_EQ(breakAndRestore(), "RSY key 1");
+        socket().onReceived("RSY 1");
+        socket().onReceived(R"(2>{"name":"b"})");
+        EXPECT_THAT(names, ElementsAre("a", "b"));
+        EXPECT_EQ(closings, 0);
+        EXPECT_TRUE(connection->ready());
+    }
+
+    logIn();
+    socket().onReceived(R"(1>{"na)");
+    advance(900);
+    EXPECT_FALSE(socket().closeRequested);
+    advance(200);
+    EXPECT_TRUE(isGivenUp());
+    EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("Faulty packet parsing")));
+}
+
 TEST_F(Protocol, ReconnectsWaitEverLongerUntilFifteenSecondsOfSilence) {
     constexpr int kStep = 50;
     logIn();

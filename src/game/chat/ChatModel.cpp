@@ -10,10 +10,24 @@
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/ChatRequests.h"
 
 namespace tw {
+namespace {
+
+/// Hears an answer for its refusal alone. One lost with the connection is no refusal: the resume sends the request
+/// again.
+auto refusalOnly(Action<const std::string&> onRefused) {
+    return [onRefused](const ServerAnswer& answer) {
+        if (answer.error && answer.errorType != ServerErrorDisconnected) {
+            onRefused.callIfSet(answer.errorType);
+        }
+    };
+}
+
+} // namespace
 
 ChatModel::ChatModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IServerTime> serverTime,
                      Ptr<IEventDispatcher> eventDispatcher)
@@ -202,8 +216,13 @@ Ptr<RoomInfo> ChatModel::getRoomInfoByUserID(std::int64_t userId) {
     return nullptr;
 }
 
-void ChatModel::createPrivateRoom(const std::string& userId) {
-    _server->sendMessage(SMCreatePrivateRoom(userId));
+void ChatModel::createPrivateRoom(const std::string& userId, Action<const std::string&> onFailed) {
+    const auto onAnswer = [onFailed](const ServerAnswer& answer) {
+        if (answer.error) {
+            onFailed.callIfSet(answer.errorType);
+        }
+    };
+    _server->sendMessage(SMCreatePrivateRoom(userId), bind(this, onAnswer), false, false);
 }
 
 void ChatModel::leavePrivateRoom(const std::string& roomId) {
@@ -215,10 +234,17 @@ void ChatModel::deleteUnknownRoom(const std::string& roomId) {
     _chat->rooms.erase(roomId);
 }
 
-void ChatModel::sendMessage(const std::string& roomId, const std::string& text) {
-    if (!text::isBlank(text)) {
-        _server->sendMessage(SMSendMessage(roomId, text));
+// What is said comes back as the room's new message; the answer is heard for a refusal alone, with no slow-connection
+// notice, as the plain send had none.
+void ChatModel::sendMessage(const std::string& roomId, const std::string& text,
+                            Action<const std::string&, const std::string&> onRefused) {
+    if (text::isBlank(text)) {
+        return;
     }
+    const Action<const std::string&> refused = [text, onRefused](const std::string& error) {
+        onRefused.callIfSet(text, error);
+    };
+    _server->sendMessage(SMSendMessage(roomId, text), bind(this, refusalOnly(refused)), false, false);
 }
 
 void ChatModel::reportMesage(const std::string& roomId, int chunk, int chunkIdent) {
@@ -245,12 +271,14 @@ bool ChatModel::checkReportRights() {
     return storage->reportCount <= ChatHelper::chatData()->limit_order;
 }
 
-void ChatModel::banUser(const std::string& roomId, int duration) {
-    _server->sendMessage(SMBanUser(roomId, getFriendId(roomId), duration));
+void ChatModel::banUser(const std::string& roomId, int duration, Action<const std::string&> onRefused) {
+    _server->sendMessage(SMBanUser(roomId, getFriendId(roomId), duration), bind(this, refusalOnly(onRefused)), false,
+                         false);
 }
 
-void ChatModel::unbanUser(const std::string& roomId) {
-    _server->sendMessage(SMUnbanUserWithRoomID(roomId, getFriendId(roomId)));
+void ChatModel::unbanUser(const std::string& roomId, Action<const std::string&> onRefused) {
+    _server->sendMessage(SMUnbanUserWithRoomID(roomId, getFriendId(roomId)), bind(this, refusalOnly(onRefused)), false,
+                         false);
 }
 
 void ChatModel::unbanUserById(std::int64_t userId) {
@@ -261,12 +289,13 @@ void ChatModel::unbanUserById(std::int64_t userId) {
     }
 }
 
+// The pin shows once the clan's room has it; a refusal would show nothing at all, so it is told.
 void ChatModel::pinnedMsg(int chunk, int chunkIdent) {
-    _server->sendMessage(SMPinMessage(chunk, chunkIdent));
+    _server->sendMessage(SMPinMessage(chunk, chunkIdent), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void ChatModel::unpinnedMsg() {
-    _server->sendMessage(SMUnpinMessage());
+    _server->sendMessage(SMUnpinMessage(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 std::string ChatModel::getPinnedMsg(const std::string& roomId) const {

@@ -38,18 +38,19 @@ public:
     bool isAnyRooms() const override;
     Ptr<RoomInfo> getRoomInfoByKey(const std::string& roomId) override;
     Ptr<RoomInfo> getRoomInfoByUserID(std::int64_t userId) override;
-    void createPrivateRoom(const std::string& userId) override;
+    void createPrivateRoom(const std::string& userId, Action<const std::string&> onFailed = {}) override;
     void leavePrivateRoom(const std::string& roomId) override;
     void deleteUnknownRoom(const std::string& roomId) override;
     void cleareRooms() override;
-    void sendMessage(const std::string& roomId, const std::string& text) override;
+    void sendMessage(const std::string& roomId, const std::string& text,
+                     Action<const std::string&, const std::string&> onRefused = {}) override;
     void getHistory(const std::string& roomId, bool additionalRequest) override;
     void clearLongStory() override;
     Messages getClanRequests() override;
     void reportMesage(const std::string& roomId, int chunk, int chunkIdent) override;
     bool checkReportRights() override;
-    void banUser(const std::string& roomId, int duration) override;
-    void unbanUser(const std::string& roomId) override;
+    void banUser(const std::string& roomId, int duration, Action<const std::string&> onRefused = {}) override;
+    void unbanUser(const std::string& roomId, Action<const std::string&> onRefused = {}) override;
     void unbanUserById(std::int64_t userId) override;
     void pinnedMsg(int chunk, int chunkIdent) override;
     void unpinnedMsg() override;

@@ -51,12 +51,16 @@ public:
     // 32-bit one would find no room, or another player's, above 2^31.
     virtual Ptr<RoomInfo> getRoomInfoByKey(const std::string& roomId) = 0;
     virtual Ptr<RoomInfo> getRoomInfoByUserID(std::int64_t userId) = 0;
-    virtual void createPrivateRoom(const std::string& userId) = 0;
+    /// The room comes with the next `onRoomsUpdate`; a refusal, or a connection that is not there, with `onFailed`.
+    virtual void createPrivateRoom(const std::string& userId, Action<const std::string&> onFailed = {}) = 0;
     virtual void leavePrivateRoom(const std::string& roomId) = 0;
     virtual void deleteUnknownRoom(const std::string& roomId) = 0;
     virtual void cleareRooms() = 0;
 
-    virtual void sendMessage(const std::string& roomId, const std::string& text) = 0;
+    /// A message that the server refuses is handed back with the refusal's type, so that neither it nor the reason is
+    /// lost; one on a connection that goes is sent again by the resume.
+    virtual void sendMessage(const std::string& roomId, const std::string& text,
+                             Action<const std::string&, const std::string&> onRefused = {}) = 0;
     /// Ends in `onHistoryUpdate`. An additional request loads the chunk before the oldest message.
     virtual void getHistory(const std::string& roomId, bool additionalRequest) = 0;
     /// Trims every room to its newest two chunks.
@@ -67,9 +71,9 @@ public:
     virtual void reportMesage(const std::string& roomId, int chunk, int chunkIdent) = 0;
     /// Whether the player may still report today.
     virtual bool checkReportRights() = 0;
-    /// Blocks the room's partner for that many seconds.
-    virtual void banUser(const std::string& roomId, int duration) = 0;
-    virtual void unbanUser(const std::string& roomId) = 0;
+    /// Blocks the room's partner for that many seconds. Both take the type of a refusal.
+    virtual void banUser(const std::string& roomId, int duration, Action<const std::string&> onRefused = {}) = 0;
+    virtual void unbanUser(const std::string& roomId, Action<const std::string&> onRefused = {}) = 0;
     virtual void unbanUserById(std::int64_t userId) = 0;
 
     virtual void pinnedMsg(int chunk, int chunkIdent) = 0;

@@ -139,6 +139,14 @@ std::int64_t toTimestamp(const std::string& serverTime) {
     return DateTime::parse(serverTime, TimePattern).unixSeconds() - service<IServerTime>()->serverOffset();
 }
 
+std::optional<std::int64_t> tryToTimestamp(const std::string& serverTime) {
+    const std::optional<DateTime> time = DateTime::tryParse(serverTime, TimePattern);
+    if (!time) {
+        return std::nullopt;
+    }
+    return time->unixSeconds() - service<IServerTime>()->serverOffset();
+}
+
 std::int64_t secondsUntil(const std::string& serverTime) {
     return toTimestamp(serverTime) - service<IServerTime>()->now().unixSeconds();
 }

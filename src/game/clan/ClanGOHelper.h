@@ -54,6 +54,8 @@ std::int64_t getCurrentStashTimer();
 inline constexpr char TimePattern[] = "yyyy-MM-dd HH:mm:ss";
 // These throw for a text of another form.
 std::int64_t toTimestamp(const std::string& serverTime);
+/// Nothing for a text of another form.
+std::optional<std::int64_t> tryToTimestamp(const std::string& serverTime);
 std::int64_t secondsUntil(const std::string& serverTime);
 std::int64_t secondsBetween(const std::string& start, const std::string& end);
 

@@ -13,6 +13,7 @@
 #include "game/data/player/PlayerRecords.h"
 #include "game/data/rewards/RecompenseParser.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
 
@@ -20,17 +21,23 @@ namespace tw {
 namespace {
 
 constexpr char kBadWordsKey[] = "dialog/message/description/bad_words_found";
-/// A founding or a rename that the server refused outright, or that the cut connection lost.
+/// A founding or a rename that the server refused outright.
 constexpr char kRefusedKey[] = "dialog/message/description/clan_change_refused";
 
 Json userValue(const Json& serverEvent, std::string_view path) {
     return ObjectUtils::firstByPath(ServerMessageUtility::getUserFromEvent(serverEvent), path);
 }
 
+/// The clan's windows show their loading sign until the answer: one that the server loses is given up then.
+int64_t answerBound() {
+    return service<IClientWithUI>()->answerBound();
+}
+
 } // namespace
 
 // Their outcome shows as a change of the document; only a refusal needs telling. The answer is heard for that alone,
-// so the send stays as plain as one without an answer: no slow-connection notice.
+// so the send stays as plain as one without an answer: no slow-connection notice. The window waits for it under its
+// loading sign, so it is given up at the bound of a request.
 void ClanModel::sendAction(const SMBase& message, bool isLoad) {
     const std::string command = message.name;
     _server->sendMessage(message,
@@ -43,12 +50,12 @@ void ClanModel::sendAction(const SMBase& message, bool isLoad) {
                                       onClanActionFailed(command);
                                   }
                               }),
-                         false, false);
+                         false, false, answerBound());
 }
 
 void ClanModel::clanCreate(const ClanCreateParams& params) {
     if (ProfanityFilter::Instance(_localization->currentLocale())->IsFine(params.name)) {
-        _server->sendMessage(SMClanCreate(params), bind(this, &ClanModel::reportRefusal), false, false);
+        _server->sendMessage(SMClanCreate(params), bind(this, &ClanModel::reportRefusal), false, false, answerBound());
     } else {
         onClanChangeFailed(kBadWordsKey);
     }
@@ -59,13 +66,13 @@ void ClanModel::clanCreatePrepare() {
 }
 
 void ClanModel::changeName(const std::string& name) {
-    _server->sendMessage(SMClanNameChange(name), bind(this, &ClanModel::reportRefusal), false, false);
+    _server->sendMessage(SMClanNameChange(name), bind(this, &ClanModel::reportRefusal), false, false, answerBound());
 }
 
 // An answer without an error tells its outcome in "service_clan.result", which the message handlers read.
 void ClanModel::reportRefusal(const ServerAnswer& answer) {
     if (answer.error) {
-        onClanChangeFailed(kRefusedKey);
+        onClanChangeFailed(answer.errorType == ServerErrorDisconnected ? std::string() : kRefusedKey);
     }
 }
 
@@ -159,6 +166,7 @@ void ClanModel::changeRank(const std::string& userId, bool isUp) {
 }
 
 // A refused invitation is told apart from a sent one: the candidate's row must not go for an invitation never made.
+// The window waits for the answer under its loading sign.
 void ClanModel::inviteUser(const std::string& userId) {
     const auto onAnswer = [this, userId](const ServerAnswer& answer) {
         if (answer.error) {
@@ -168,7 +176,7 @@ void ClanModel::inviteUser(const std::string& userId) {
             onInviteCandidate(userId);
         }
     };
-    _server->sendMessage(SMClanInviteUser(userId), bind(this, onAnswer));
+    _server->sendMessage(SMClanInviteUser(userId), bind(this, onAnswer), false, true, answerBound());
 }
 
 void ClanModel::ClanPriceReceived(const Json& serverEvent) {

@@ -35,7 +35,8 @@ public:
     Event<> onClanLadderFailed;
     Event<> onClansInfoLoad;
     Event<const Ptr<GOClan>&> onPlayerClanUpdate;
-    /// A creation or a rename failed. Takes a text key or the server's message.
+    /// A creation or a rename failed. Takes a text key or the server's message; empty when the connection lost it,
+    /// which the connection's own dialog tells.
     Event<const std::string&> onClanChangeFailed;
     /// May come twice for one load: at once for the player, and again for the others.
     Event<> onUsersInfoLoad;

@@ -17,6 +17,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/users/IUsersLibrary.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/platform/stat/IStat.h"
@@ -70,7 +71,14 @@ void ChatPresenter::showPrivateRoom(std::int64_t userId) {
     }
     _chatModel->onRoomsUpdate -= bind(this, &ChatPresenter::roomsArrivedForPrivate);
     _chatModel->onRoomsUpdate += bind(this, &ChatPresenter::roomsArrivedForPrivate);
-    _chatModel->createPrivateRoom(_privateRoomUserId);
+    _chatModel->createPrivateRoom(_privateRoomUserId, bind(this, &ChatPresenter::privateRoomRefused));
+}
+
+// Without the room the chat does not open, now or with whatever later change of the rooms.
+void ChatPresenter::privateRoomRefused(const std::string& error) {
+    _chatModel->onRoomsUpdate -= bind(this, &ChatPresenter::roomsArrivedForPrivate);
+    _privateRoomUserId.clear();
+    MessageBoxWindow::showRefusal(error);
 }
 
 void ChatPresenter::roomsArrivedForPrivate(const List<std::string>&) {
@@ -285,8 +293,15 @@ void ChatPresenter::connectionBack() {
     roomsUpdated(_chatModel->getChatRooms());
 }
 
+// A refused line goes back into the field, unless the player has begun another there, and the refusal is told.
 void ChatPresenter::sendMessage(const std::string& text) {
-    _chatModel->sendMessage(_currentRoomId, text);
+    const Ref<ChatWindow> window = _chatWindow;
+    _chatModel->sendMessage(_currentRoomId, text, [window](const std::string& refused, const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        if (window) {
+            window->restoreDraft(refused);
+        }
+    });
     sendStatMessage(ChatStatReasone::message_send, utf16Length(text));
 }
 
@@ -308,14 +323,25 @@ void ChatPresenter::muteChannel(const std::string& roomId) {
     sendStatMessage(storage->isRoomOnMute(roomId) ? ChatStatReasone::channel_mute : ChatStatReasone::channel_unmute);
 }
 
+// The window wears a block, or its end, at once; a refusal is told, and the room's tab goes back to what it was.
 void ChatPresenter::mutePlayer(int duration) {
-    _chatModel->banUser(_currentRoomId, duration);
+    _chatModel->banUser(_currentRoomId, duration, blockRefusal(_currentRoomId, false));
     sendStatMessage(ChatStatReasone::user_block, duration);
 }
 
 void ChatPresenter::unmutePlayer() {
-    _chatModel->unbanUser(_currentRoomId);
+    _chatModel->unbanUser(_currentRoomId, blockRefusal(_currentRoomId, true));
     sendStatMessage(ChatStatReasone::user_unblock);
+}
+
+Action<const std::string&> ChatPresenter::blockRefusal(const std::string& roomId, bool blocked) {
+    const Ref<ChatWindow> window = _chatWindow;
+    return [window, roomId, blocked](const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        if (window) {
+            window->showBlocked(roomId, blocked);
+        }
+    };
 }
 
 void ChatPresenter::leaveChannel(const std::string& roomId) {

@@ -55,6 +55,8 @@ private:
     void activate();
     void roomsUpdated(const List<std::string>& roomIds);
     void roomsArrivedForPrivate(const List<std::string>& roomIds);
+    void privateRoomRefused(const std::string& error);
+    Action<const std::string&> blockRefusal(const std::string& roomId, bool blocked);
     void buildRoomsMenu(const List<std::string>& roomIds);
     std::string chooseRoom(const List<Ptr<RoomInfo>>& rooms) const;
     void channelChange(const std::string& roomId, RoomType type);

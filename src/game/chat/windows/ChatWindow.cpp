@@ -580,11 +580,9 @@ void ChatWindow::onMutePlayerClick() {
         return;
     }
     if (_curretPrivateMuteState) {
-        if (const Ref<ChatToggle> tab = currentTab(); tab && onUnMutePlayer) {
-            tab->muteChannel(false);
+        if (currentTab() && onUnMutePlayer) {
             onUnMutePlayer();
-            _curretPrivateMuteState = false;
-            localization()->translate("block", _mutePlayerText);
+            showBlocked(_currentChannel, false);
         }
         return;
     }
@@ -614,12 +612,20 @@ SimpleWarningWindow::Params ChatWindow::warningParameters(Action<> onOK) {
 
 void ChatWindow::block(int duration) {
     onMutePlayer(duration);
-    _curretPrivateMuteState = true;
-    // The tab wears the block at once, as it does when unblocked, rather than when the rooms are next rebuilt.
-    if (const Ref<ChatToggle> tab = currentTab()) {
-        tab->muteChannel(true);
+    showBlocked(_currentChannel, true);
+}
+
+// The tab wears the block at once, as it does when unblocked, rather than when the rooms are next rebuilt.
+void ChatWindow::showBlocked(const std::string& roomId, bool blocked) {
+    const Ref<ChatToggle> tab =
+        _roomsMenu.find([&](const Ref<ChatToggle>& room) { return room && room->id() == roomId; });
+    if (tab) {
+        tab->muteChannel(blocked);
     }
-    localization()->translate("unblock", _mutePlayerText);
+    if (roomId == _currentChannel) {
+        _curretPrivateMuteState = blocked;
+        localization()->translate(blocked ? "unblock" : "block", _mutePlayerText);
+    }
 }
 
 void ChatWindow::onLeaveClick() {
@@ -669,6 +675,12 @@ void ChatWindow::openKeyboard() {
     _customKeyb->object()->setActive(true);
     _customKeyb->setDraft(std::string(_messageInput->text()));
     _customKeyb->show();
+}
+
+void ChatWindow::restoreDraft(const std::string& text) {
+    if (_messageInput->text().empty()) {
+        _messageInput->setTextWithoutNotify(text);
+    }
 }
 
 void ChatWindow::lockedWriteClicked() {

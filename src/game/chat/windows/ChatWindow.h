@@ -77,6 +77,10 @@ class ChatWindow : public GUIDialog {
     void setLoading(bool isLoad, bool showMessage);
     void showChatTrouble(bool isTrouble);
     void showChatEmpty();
+    /// Puts an unsent line back into the empty input field.
+    void restoreDraft(const std::string& text);
+    /// How the room's tab and the block button show its partner.
+    void showBlocked(const std::string& roomId, bool blocked);
 
     const std::string& currentChannel() const { return _currentChannel; }
     const List<Ref<ChatToggle>>& rooms() const { return _roomsMenu; }

@@ -23,7 +23,7 @@ public:
     Event<const std::string&> onRequestCompleted;
 
     virtual void initRequest(const std::string& heroId) = 0;
-    /// Gives one card. `onDone` is called only when that has earned a reward.
+    /// Gives one card. `onDone` is called only when that has earned a reward; a refusal is told to the player.
     virtual void donateHero(const std::string& requestId, Action<const Ptr<RecompenseHelper>&> onDone) = 0;
 
     // Both give a blank record for an unknown id.

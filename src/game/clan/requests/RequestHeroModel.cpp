@@ -10,6 +10,7 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/requests/ClanRequests.h"
@@ -72,6 +73,7 @@ void RequestHeroModel::initRequest(const std::string& heroId) {
 void RequestHeroModel::donateHero(const std::string& requestId, Action<const Ptr<RecompenseHelper>&> onDone) {
     _server->sendMessage(SMDonateHero(requestId, 1), [onDone](const ServerAnswer& answer) {
         if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
             return;
         }
         const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, kRewardEvent);

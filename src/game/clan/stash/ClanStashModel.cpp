@@ -22,8 +22,12 @@ void ClanStashModel::claimStash(Action<> onDone) {
     _server->sendMessage(SMClaimStash(), UserDiffReceiver(onClaimed), MessageBoxWindow::refusalNotice(), true);
 }
 
-void ClanStashModel::editStash(float leader, float firstAssistant, float officer, float member) {
-    _server->sendMessage(SMEditStashSetting(leader, firstAssistant, officer, member));
+void ClanStashModel::editStash(float leader, float firstAssistant, float officer, float member, Action<> onRefused) {
+    const auto refused = [onRefused](const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        onRefused.callIfSet();
+    };
+    _server->sendMessage(SMEditStashSetting(leader, firstAssistant, officer, member), UserDiffReceiver(), refused);
 }
 
 OrderedMap<ClanMemberRank, float> ClanStashModel::getClanStashSettings() const {

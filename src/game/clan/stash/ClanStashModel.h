@@ -13,7 +13,7 @@ public:
     ClanStashModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerState> playerState);
 
     void claimStash(Action<> onDone) override;
-    void editStash(float leader, float firstAssistant, float officer, float member) override;
+    void editStash(float leader, float firstAssistant, float officer, float member, Action<> onRefused = {}) override;
     OrderedMap<ClanMemberRank, float> getClanStashSettings() const override;
     int getClanStashValue() const override;
     int getMyStashReward() const override;

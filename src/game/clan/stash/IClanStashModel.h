@@ -17,7 +17,9 @@ public:
 
     /// `onDone` is not called after a refusal.
     virtual void claimStash(Action<> onDone) = 0;
-    virtual void editStash(float leader, float firstAssistant, float officer, float member) = 0;
+    /// A refusal is told to the player, and then `onRefused` is called.
+    virtual void editStash(float leader, float firstAssistant, float officer, float member,
+                           Action<> onRefused = {}) = 0;
 
     virtual OrderedMap<ClanMemberRank, float> getClanStashSettings() const = 0;
     virtual int getClanStashValue() const = 0;

@@ -9,14 +9,17 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/ObjectUtils.h"
+#include "game/core/log/ILog.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanWar.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/server/IServerTime.h"
 
 namespace tw {
 namespace {
 
+constexpr char LogTag[] = "ClanWarModel";
 constexpr char kAnnouncedEndsKey[] = "clan_war_ends_shown";
 constexpr char kIdSeparator[] = ",";
 
@@ -74,8 +77,11 @@ bool ClanWarModel::isClanInWar() const {
     return war && war->status != ClanWarStatus::finish;
 }
 
+// A war's times that are not of the server's form read as no time at all: a throw here would fail every update of the
+// document, and the game with it, for one record (see `clanWarChanges`, which says so in the log).
 int ClanWarModel::timeLeft() const {
-    return narrowToInt(ClanGOHelper::secondsUntil(currentWar()->ended_at));
+    const std::optional<std::int64_t> end = ClanGOHelper::tryToTimestamp(currentWar()->ended_at);
+    return end ? narrowToInt(*end - service<IServerTime>()->now().unixSeconds()) : 0;
 }
 
 std::string ClanWarModel::attackerClan() const {
@@ -166,7 +172,13 @@ ClanWarSummary ClanWarModel::summarizeCurrentWar() const {
     summary.active = true;
     summary.battle = war->status == ClanWarStatus::battle;
     summary.timeLeft = timeLeft();
-    summary.duration = narrowToInt(ClanGOHelper::secondsBetween(war->started_at, war->ended_at));
+    const std::optional<std::int64_t> start = ClanGOHelper::tryToTimestamp(war->started_at);
+    const std::optional<std::int64_t> end = ClanGOHelper::tryToTimestamp(war->ended_at);
+    if (!start || !end) {
+        _log->LogErrorFormat(LogTag, "The war '{0}' runs from '{1}' to '{2}', which are no times: its clock reads none",
+                             _warId, war->started_at, war->ended_at);
+    }
+    summary.duration = start && end ? narrowToInt(*end - *start) : 0;
     summary.isOurAttack = isOurClanAttack();
     if (!summary.battle) {
         summary.foeClanId = summary.isOurAttack ? war->defender : war->attacker;

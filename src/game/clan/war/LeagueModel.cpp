@@ -13,6 +13,7 @@
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/model/IGameModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/ClanRequests.h"
@@ -283,8 +284,10 @@ void LeagueModel::seenLastLeagueStash() {
     _gameModel->localSave(shown, RemoteLeagueDataFile);
 }
 
+// A war that goes ahead shows in the clan's wars, and one the rules forbid in "service_clan.result"; a refusal of the
+// request itself changes neither, so the leader is told of it here.
 void LeagueModel::clanWarInit(const std::string& clanId, int time) {
-    _server->sendMessage(SMClanInitWar(clanId, time));
+    _server->sendMessage(SMClanInitWar(clanId, time), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void LeagueModel::serveceClanResult(const Json& result) {

@@ -33,9 +33,14 @@ void ClanStashPresenter::showManageWindow() {
     _manageStashView->onApplyClick += bind(this, &ClanStashPresenter::applyChanges);
 }
 
-// The window shows the salary under the new shares before the server confirms them.
+// The window shows the salary under the new shares before the server confirms them; a refusal brings back the salary
+// under the shares that the server holds.
 void ClanStashPresenter::applyChanges(float leader, float firstAssistant, float officer, float member) {
-    _clanStashModel->editStash(leader, firstAssistant, officer, member);
+    _clanStashModel->editStash(leader, firstAssistant, officer, member, bind(this, [this] {
+                                   if (_stashDataView) {
+                                       refreshStashData();
+                                   }
+                               }));
     _manageStashView->onApplyClick -= bind(this, &ClanStashPresenter::applyChanges);
     _manageStashView->close(true, true);
     if (_stashDataView) {

@@ -68,7 +68,9 @@ void CreateClanPresenter::clanDataReceived(const Ptr<GOClan>& clan) {
 }
 
 void CreateClanPresenter::clanChangeError(const std::string& message) {
-    MessageBoxWindow::showError(message);
+    if (!message.empty()) {
+        MessageBoxWindow::showError(message);
+    }
     if (!_createWindow) {
         return;
     }

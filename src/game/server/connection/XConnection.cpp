@@ -37,6 +37,8 @@ constexpr int kSendTimeoutMs = 10000;
 constexpr int kMostFruitlessResumes = 4;
 /// The keep-alive falls due just as an idle connection begins to count as silent; its answer gets this long to arrive.
 constexpr int kKeepAliveGraceMs = 500;
+/// How long a frame that would not parse waits for the peer's close that would show it to be a cut's unfinished tail.
+constexpr int kFaultGraceMs = 1000;
 
 void reportStep(const List<Json>& fields) {
     InitStatHelper::sendEvent(InitStatHelper::InitStep::run_step_client_xconnect, fields);
@@ -145,6 +147,10 @@ void XConnection::onSocketClosed() {
 }
 
 void XConnection::handleSocketLoss() {
+    if (std::exchange(_heldFault, std::nullopt)) {
+        _scheduler->remove(std::exchange(_faultTask, nullptr));
+        logInfo(" The socket was closed within a frame, whose unfinished tail is dropped");
+    }
     _socketOpen = false;
     _askedForLostPackets = false;
     _resumingLiveSocket = false;
@@ -218,6 +224,8 @@ void XConnection::close(std::string_view reason, bool mayReconnect) {
 
 void XConnection::reset() {
     _scheduler->remove(std::exchange(_reconnectTask, nullptr));
+    _scheduler->remove(std::exchange(_faultTask, nullptr));
+    _heldFault.reset();
     _reconnectPause.reset();
     _nopTimer->suspend();
     _ponTimer->suspend();
@@ -338,7 +346,9 @@ void XConnection::receive(const std::string& frame) {
     if (!_listening)
         return;
     _lastReceiveTime = _clock->steady();
-    if (frame.size() > kMaxFrameSize) {
+    if (_heldFault) {
+        confirmFault(); // the stream went on after the frame that would not parse
+    } else if (frame.size() > kMaxFrameSize) {
         logError(" Fatal error! Faulty packet parsing");
         close(CLOSE_REASON_ERROR);
     } else if (const Ptr<XPacket> packet = tryParse(frame)) {
@@ -352,32 +362,54 @@ void XConnection::receive(const std::string& frame) {
 void XConnection::receiveSeveral(std::string_view frame) {
     const std::vector<std::string_view> texts = PacketReader::split(frame);
     if (texts.empty()) {
-        logError(" Fatal error! No packets found");
-        close(CLOSE_REASON_ERROR);
+        holdFault(" Fatal error! No packets found");
+        return;
     }
     for (const std::string_view text : texts) {
         const Ptr<XPacket> packet = tryParse(text);
         logIncoming(text, packet);
-        if (packet) {
-            process(packet);
-        } else {
-            logError(" Fatal error! Faulty packet parsing");
-            close(CLOSE_REASON_ERROR);
+        if (!packet) {
+            holdFault(" Fatal error! Faulty packet parsing");
+            return;
         }
+        process(packet);
         if (!_listening)
             return;
     }
 }
 
 Ptr<XPacket> XConnection::tryParse(std::string_view text) {
+    _parseError.clear();
     try {
         return _reader.parse(text);
     } catch (const BadPacketNumber& error) {
-        logError(error.what());
+        _parseError = error.what();
     } catch (const std::exception&) {
         // Not yet a fault: the text may hold several packets.
     }
     return nullptr;
+}
+
+// When the peer closes the socket within a frame, the transport hands the unfinished tail on as a last frame, which
+// then fails to parse. That is a socket lost, which a resume mends, and no fault of the session: the packet is counted
+// as not received, so the resume brings it whole. Only a further frame, or the peer's silence, shows a fault.
+void XConnection::holdFault(std::string_view error) {
+    _heldFault = {_parseError, std::string(error)};
+    _faultTask = _scheduler->schedule(kFaultGraceMs, bindWeak(this, [this] {
+                                          _faultTask = nullptr;
+                                          if (_heldFault)
+                                              confirmFault();
+                                      }));
+}
+
+void XConnection::confirmFault() {
+    _scheduler->remove(std::exchange(_faultTask, nullptr));
+    const std::array<std::string, 2> lines = *std::exchange(_heldFault, std::nullopt);
+    for (const std::string& line : lines) {
+        if (!line.empty())
+            logError(line);
+    }
+    close(CLOSE_REASON_ERROR);
 }
 
 void XConnection::logIncoming(std::string_view text, const Ptr<XPacket>& packet) {

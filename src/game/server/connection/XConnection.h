@@ -10,6 +10,8 @@
 #include "game/server/protocol/PacketReader.h"
 #include "game/server/protocol/PacketsQueue.h"
 
+#include <array>
+
 namespace tw {
 
 class IClock;
@@ -85,7 +87,10 @@ private:
 
     void receive(const std::string& frame);
     void receiveSeveral(std::string_view frame);
+    /// Keeps the first fault of a parse that failed, to be told if it turns out to be one.
     Ptr<XPacket> tryParse(std::string_view text);
+    void holdFault(std::string_view error);
+    void confirmFault();
     void logIncoming(std::string_view text, const Ptr<XPacket>& packet);
     void process(const Ptr<XPacket>& packet);
     /// Counts a numbered packet as received when it is the next one.
@@ -113,6 +118,11 @@ private:
     Ptr<IDisposable> _resumeSubscription;
     /// The next attempt of a soft reconnect whose last one failed.
     Ptr<ISchedulerTask> _reconnectTask;
+    /// A frame that would not parse ends the session, unless the peer closed the socket right after it (see
+    /// `holdFault`): until one or the other is known, this holds the errors that it is.
+    std::optional<std::array<std::string, 2>> _heldFault;
+    std::string _parseError;
+    Ptr<ISchedulerTask> _faultTask;
     Backoff _reconnectPause;
 
     /// Kept after it has been told to close, until it reports its end.

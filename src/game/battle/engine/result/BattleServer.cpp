@@ -84,9 +84,19 @@ void BattleServer::requestBattle(const std::string& type, const SMBattlePreviewP
     _client->sendWithUIBlock(SMBattlePreview(type, params), onAnswer, std::move(onError), true);
 }
 
-void BattleServer::requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) {
+// A refused search brings no push, so the refusal is the search's end. A lost connection is not: the resume sends the
+// search again, and its push still comes. The answer is heard for the refusal alone, so the send stays as plain as one
+// without an answer: no slow-connection notice.
+void BattleServer::requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
+                                      Action<const std::string&> onRefused) {
     _onAsyncPreview = std::move(onDone);
-    _server->sendMessage(SMBattlePreview(type, params));
+    const auto onAnswer = [this, onRefused](const ServerAnswer& answer) {
+        if (answer.error && answer.errorType != ServerErrorDisconnected) {
+            _onAsyncPreview = {};
+            onRefused.callIfSet(answer.errorType);
+        }
+    };
+    _server->sendMessage(SMBattlePreview(type, params), bind(this, onAnswer), false, false);
 }
 
 void BattleServer::battlePreview(const Json& message) {

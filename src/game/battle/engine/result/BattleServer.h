@@ -19,7 +19,8 @@ public:
 
     void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
                        Action<const std::string&> onError = {}) override;
-    void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone) override;
+    void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
+                            Action<const std::string&> onRefused = {}) override;
     void sendStartBattle(bool isAutoBattle, OnUserData onDone, Action<const std::string&> onError) override;
     void sendBattleStep(const Ptr<BattleResult>& result) override;
     void sendFinishBattle(const Ptr<BattleResult>& result, Action<const Ptr<RecompenseHandle>&> onDone) override;

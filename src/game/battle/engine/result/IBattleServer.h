@@ -23,9 +23,10 @@ public:
     /// Blocks the input.
     virtual void requestBattle(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
                                Action<const std::string&> onError = {}) = 0;
-    /// For clan wars, where the answer is pushed later. Only the latest caller is called.
-    virtual void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params,
-                                    OnUserData onDone) = 0;
+    /// For clan wars, where the answer is pushed later. Only the latest caller is called: with the push, or with the
+    /// error of a request that the server refused.
+    virtual void requestBattleASYNC(const std::string& type, const SMBattlePreviewParams& params, OnUserData onDone,
+                                    Action<const std::string&> onRefused = {}) = 0;
 
     virtual void sendStartBattle(bool isAutoBattle, OnUserData onDone, Action<const std::string&> onError) = 0;
     virtual void sendBattleStep(const Ptr<BattleResult>& result) = 0;

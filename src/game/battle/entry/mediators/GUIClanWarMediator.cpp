@@ -48,9 +48,14 @@ void GUIClanWarMediator::initBattle(const std::string& warId, const Ptr<BattleFl
     useParameters(battleParameters);
     SMBattlePreviewParams parameters;
     parameters.war_id = warId;
-    _battleServer->requestBattleASYNC(serverBattleType(), parameters, bind(this, [this, onDone](const Json& answer) {
-                                          searchAnswered(answer, onDone);
-                                      }));
+    // A refused search finds nobody: the player is told why, and the sea lets him search again.
+    const auto onRefused = bind(this, [onDone](const std::string& error) {
+        MessageBoxWindow::showRefusal(error);
+        onDone.callIfSet();
+    });
+    _battleServer->requestBattleASYNC(
+        serverBattleType(), parameters,
+        bind(this, [this, onDone](const Json& answer) { searchAnswered(answer, onDone); }), onRefused);
 }
 
 void GUIClanWarMediator::searchAnswered(const Json& userData, const Action<>& onDone) {

@@ -106,7 +106,7 @@ Ref<MessageBoxWindow> MessageBoxWindow::showWith(Params parameters) {
 }
 
 void MessageBoxWindow::showRefusal(const std::string& errorType, const std::string& otherwiseLocale) {
-    if (errorType == ServerErrorDisconnected)
+    if (errorType == ServerErrorDisconnected || errorType.starts_with('@'))
         return;
     showError(KnownMessage.contains(errorType) ? errorType : otherwiseLocale);
 }

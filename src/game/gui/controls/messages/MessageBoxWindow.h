@@ -65,7 +65,8 @@ class MessageBoxWindow : public GUIDialog {
                            Action<> onOK = {}, bool closeOnOk = true);
     static Shown showWith(Params parameters);
     /// Tells the player that the server refused a request of theirs: a known code of the server by its own text, any
-    /// other by `otherwiseLocale`. A lost connection shows nothing here: it has its own dialog, with the way back.
+    /// other by `otherwiseLocale`. A lost connection shows nothing here: it has its own dialog, with the way back; and
+    /// so has a fatal error (its type begins with "@"), whose dialog starts the game again.
     static void showRefusal(const std::string& errorType, const std::string& otherwiseLocale = RequestRefusedLocale);
     /// `showRefusal` as the error callback of a request that the player made.
     static Action<const std::string&> refusalNotice();
