@@ -182,12 +182,9 @@ struct StartingCut {
 class StartingCutJourney : public FaultJourney, public testing::WithParamInterface<StartingCut> {};
 
 // Before the login's answer there is no session to resume, so the player is offered the way back; after it, the resume
-// brings what the cut took. What came of a frame before the cut is handed on as a last frame and cannot be read, which
-// ends the session: the player is offered the way back. Either way the game comes to be as the server has it, within
-// the bound of a loss.
+// brings what the cut took. Either way the game comes to be as the server has it, within the bound of a loss.
 TEST_P(StartingCutJourney, EndsInTheGameAsTheServerHasItWithinTheBoundOfALoss) {
     constexpr float kMostSeconds = 30;
-    tolerateErrors("Faulty packet");
     tolerateErrors("Connection closed!");
     tolerateErrors("Connection failed!");
     tolerateErrors("socket reconnect");
