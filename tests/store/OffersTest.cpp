@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/rewards/RewardItem.h"
@@ -431,6 +433,40 @@ TEST_F(OfferWindowTest, TheOldPricesStickerStaysBelowTheCountdown) {
         ASSERT_TRUE(sticker && sticker->activeInHierarchy()) << "the offer is sold at a discount";
         const Rect countdown = shownBoxOf(*objectAt(window + "/TimerRow/_duration")->getComponent<Text>());
         EXPECT_LE(RectTransform::of(sticker)->screenRect().yMax(), countdown.yMin());
+        presenter->close();
+        waitForInterface();
+    }
+}
+
+// The level that a power-up's cards reach is written under their tile, wider than it: under the first tile of the
+// row it reached out over the panel's edge, in English as in the longer words of French or Turkish.
+TEST_F(OfferWindowTest, ThePowerUpsLevelLineStaysUnderItsRowInEachLanguageAndShape) {
+    server().push("heroes_update", "{'heroes': {'+by_id': {'nalu': {'id': 'nalu', 'l': 5, 'status': 'available'}}}}");
+    runFrames();
+    // The panel puts the level-up first, whatever the offer's order.
+    const Ptr<OfferData> powerUp = MergeObjectUtility::asObject<OfferData>(Json::parse(
+        "{'id': 'power_up_nalu', 'ident': 'power_up_nalu', 'type': 'power_up', 'product_id': "
+        "'tidewell.offer_power_nalu.5', 'rewards': [['enhancement', 'nalu', 1], ['inventory', 'gem_ruby:1', 1], "
+        "['gold', 500], ['level_up', 'nalu', 60]], 'duration': 86400, 'started_at': " +
+        std::to_string(service<IServerTime>()->nowTimestamp()) +
+        ", 'client': {'icon': 'hero_pack', 'picture': 'hero_pack', 'title_loc': 'offer/power_up/title'}}"));
+    const std::pair<int, int> shapes[] = {{1024, 768}, {1280, 720}, {1560, 720}};
+    const List<std::string> locales = service<ILocalization>()->finishedLocales();
+    ASSERT_GT(locales.count(), 1);
+    for (const std::string& locale : locales) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        const Ptr<OfferPresenter> presenter = open(powerUp, OfferPresenter::Types::PowerUp);
+        const Ref<SceneObject> row = objectAt("OfferPowerUpWindow/_primaryInventory");
+        const Ref<SceneObject> caption = objectAt("OfferPowerUpWindow/RewardItemLevelUpComment");
+        for (const auto& [width, height] : shapes) {
+            resizeScreen(width, height);
+            runFrames();
+            SCOPED_TRACE(format("{0} at {1}x{2}", locale, width, height));
+            const Rect line = shownBoxOf(*caption->getComponentInChildren<Text>());
+            const Rect bounds = RectTransform::of(row)->screenRect();
+            EXPECT_GE(line.xMin(), bounds.xMin() - 1);
+            EXPECT_LE(line.xMax(), bounds.xMax() + 1);
+        }
         presenter->close();
         waitForInterface();
     }

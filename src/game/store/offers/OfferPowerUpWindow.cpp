@@ -298,6 +298,10 @@ void OfferPowerUpWindow::animateRewards() {
         GUIUtils::updateLayout(_primaryInventory->object(), true);
         layout->setEnabled(false);
     }
+    for (const Ref<RewardItemLevelUpComment>& caption :
+         _primaryInventory->object()->getComponentsInChildren<RewardItemLevelUpComment>(true)) {
+        caption->keepWithin(*RectTransform::of(_primaryInventory->object()));
+    }
     for (int index = 0; index < items.count(); ++index) {
         const Ref<RewardItem> item = items[index];
         item->object()->setActive(false);

@@ -16,6 +16,8 @@
 #include "game/graphics/scenery/MaterialRandomizer.h"
 #include "game/gui/core/style/GUISettings.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -277,6 +279,25 @@ void RewardItemWithCheck::update(int rewardCount, bool showCheck) {
 
 void RewardItemLevelUpComment::init(int level) {
     _text->setText(format(_text->text(), level));
+}
+
+void RewardItemLevelUpComment::keepWithin(const RectTransform& row) {
+    const Ref<RectTransform> box = rectTransform();
+    const Rect drawn = box->screenRect();
+    if (drawn.width <= 0) {
+        return;
+    }
+    const float pixelsPerUnit = drawn.width / box->size().x;
+    const float halfLine = std::min(_text->preferredWidth(), box->size().x) * pixelsPerUnit / 2;
+    const Rect bounds = row.screenRect();
+    const float middle = drawn.center().x;
+    float shift = 0;
+    if (middle - halfLine < bounds.x) {
+        shift = bounds.x - (middle - halfLine);
+    } else if (middle + halfLine > bounds.xMax()) {
+        shift = bounds.xMax() - (middle + halfLine);
+    }
+    box->setAnchoredPosition(box->anchoredPosition() + Vec2(shift / pixelsPerUnit, 0));
 }
 
 void GUIUtils::setParametersRewardItemsOffer(const Ref<RewardItem>& item, const RewardCustomParams& parameters) {

@@ -6,6 +6,8 @@
 
 namespace tw {
 
+class RectTransform;
+
 /// One entry of a reward: an icon with its value, which explains itself on a tap. A `RewardPanel` makes and fills it.
 class RewardItem : public GUIView {
     TW_CLASS(RewardItem, GUIView);
@@ -110,6 +112,9 @@ class RewardItemLevelUpComment : public GUIView {
     TW_CLASS(RewardItemLevelUpComment, GUIView);
 
     void init(int level);
+    /// The caption stands centred under its reward, and is wider than it: under a reward at an end of its row, it moves
+    /// in until its line ends where the row ends, so that it stays on the panel under the row.
+    void keepWithin(const RectTransform& row);
 
 private:
     Ref<Text> _text;
