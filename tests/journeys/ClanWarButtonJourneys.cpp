@@ -1,5 +1,8 @@
 // The map's war button: in preparation a tap on it, or on its ring, names the foe and the time left; in the battle
 // the button attacks and the ring takes no touch of its own.
+#include "base/Format.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -34,6 +37,33 @@ TEST_F(ClanWarButtonJourney, BeforeTheBattleTheButtonAndItsRingNameTheFoe) {
         EXPECT_EQ(screenName(), "sc_region_1") << "no attack before the time";
         tapAt({200, 200});
         waitForInterface();
+    }
+}
+
+// With the war's button the veteran's column beside the map holds seven buttons, and at 4:3 the last of them, the
+// islanders' event with its countdown, stood half under the navigation bar.
+TEST_F(ClanWarButtonJourney, TheColumnOfButtonsThatTheWarLengthensStandsClearOfTheNavigationBar) {
+    startAs("veteran");
+    declareWar(*this);
+    const Ref<SceneObject> column = objectAt("SideButtonsGroup");
+    const std::pair<int, int> shapes[] = {{1024, 768}, {1280, 720}, {1560, 720}};
+    for (const auto& [width, height] : shapes) {
+        resizeScreen(width, height);
+        runSeconds(0.5f);
+        SCOPED_TRACE(format("{0}x{1}", width, height));
+        const Rect bar = RectTransform::of(objectAt("TransitionPanel/Plank"))->screenRect();
+        int shown = 0;
+        for (const Ref<SceneObject>& button : column->children()) {
+            if (!button->activeInHierarchy()) {
+                continue;
+            }
+            ++shown;
+            // The button with its countdown, which sits on its rim.
+            for (const Ref<Graphic>& part : button->getComponentsInChildren<Graphic>()) {
+                EXPECT_FALSE(RectTransform::of(part->object())->screenRect().overlaps(bar)) << part->object()->path();
+            }
+        }
+        EXPECT_EQ(shown, 7) << "the chat, the war and the five events";
     }
 }
 
