@@ -447,6 +447,32 @@ TEST_F(StoreJourney, AOneItemOfferBoughtInItsWindowSaysSoWhileItsGoodsArrive) {
     EXPECT_EQ(count("payment_check"), 1U);
 }
 
+// The check that an offer is still on sale holds the shop's input until its answer, which a server may lose with the
+// connection up: it is given up at the bound of a request, the player is offered the way back, and nothing is charged.
+TEST_F(StoreJourney, AnOfferCheckWhoseAnswerIsLostOffersTheWayBackAndChargesNothing) {
+    constexpr float kMostSeconds = 31;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
+    start();
+    waitForInterface();
+    if (topWindowName() != "OfferWindow") {
+        press("OfferIcon/offerButton");
+        waitUntil([&] { return topWindowName() == "OfferWindow"; });
+    }
+    waitForInterface();
+    standin().loseAnswer("offer_request");
+    tap("OfferWindow/_buyButton_affordable");
+    waitUntil([&] { return count("offer_request") == 1; });
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked());
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(count("offer_request"), 1U);
+    EXPECT_EQ(count("/social/payment/request"), 0U);
+    EXPECT_EQ(standin().player("offers.current.offer_salvage.is_buyed"), false);
+}
+
 TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
     standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}, {"product_id", ""}}}}}}}});
     start();
