@@ -338,6 +338,32 @@ TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
 }
 
+// The card of a sale says "buying" until the payment check brings the goods. A check whose answer the server loses,
+// with the connection up, is given up at the bound of a request: the player is offered the way back, the goods show as
+// the server has them, paid once, and the card is for sale again.
+TEST_F(StoreJourney, APaymentCheckWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) {
+    constexpr float kMostSeconds = 40;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    standin().loseAnswer("payment_check");
+    press("premium_pouch/buyButton_affordable");
+    waitUntil([&] { return count("payment_check") == 1; });
+    ASSERT_EQ(standin().player("wealth.premium"), premium + 100);
+    EXPECT_FALSE(canTap("premium_pouch/buyButton_affordable"));
+
+    comeBackAfterTheLoss(kMostSeconds);
+    runSeconds(10);
+    EXPECT_EQ(standin().player("wealth.premium"), premium + 100) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + 100);
+    openShop();
+    openCategory("premium");
+    EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
+}
+
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.
     const std::int64_t longAgo = standin().now() - 3 * 24 * 3600;
