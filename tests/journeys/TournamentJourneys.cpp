@@ -6,6 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentUser.h"
@@ -129,6 +132,28 @@ TEST_F(TournamentJourney, ARefusedEntryGivesTheEnterButtonBack) {
     tap(kEnter);
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
     EXPECT_EQ(requestsOf("tournament_enter"), 2);
+}
+
+// The enter button waits for the answer, which a server may lose with the connection up: it is given up at the bound of
+// a request, the player is offered the way back, and the entry is paid once and shows as the server has it.
+TEST_F(TournamentJourney, AnEntryWhoseAnswerIsLostOffersTheWayBackAndIsPaidOnce) {
+    constexpr float kMostSeconds = 31;
+    startAs("veteran");
+    openTournaments();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("tournament_enter");
+    tap(kEnter);
+    waitUntil([&] { return requestsOf("tournament_enter") == 1; });
+    ASSERT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000);
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(requestsOf("tournament_enter"), 1);
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold - 1000);
+    openTournaments();
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
 }
 
 TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
