@@ -168,6 +168,51 @@ TEST_F(PairEventJourney, ARefusedClaimKeepsTheWindowAndShowsNoCards) {
     EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton")) << "the window stays for another try";
 }
 
+// The preparation waits for the send's answer, and its send button is spent; one that a server loses with the
+// connection up is given up at the bound of a request, and the pair comes back away, as the server has it.
+TEST_F(PairEventJourney, ASendWhoseAnswerIsLostOffersTheWayBackAndThePairIsAway) {
+    constexpr float kMostSeconds = 31;
+    openEvent();
+    openPreparation();
+    choose("bram");
+    choose("pip");
+    waitUntil([&] { return preparation()->canSend(); });
+    waitForInterface();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("coupling_send");
+    press("_send");
+    waitUntil([&] { return !standin().requests("coupling_send").empty(); });
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("coupling_send").size(), 1u);
+    openWindowWith(kEventButton, kWindow);
+    EXPECT_TRUE(isShown(std::string(kWindow) + "/_progressGroup"));
+}
+
+// The cards show only with the claim's answer, which a server may lose with the connection up: it is given up at the
+// bound of a request, the player is offered the way back, and the event comes back as the server has it, paid once.
+TEST_F(PairEventJourney, AClaimWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) {
+    constexpr float kMostSeconds = 31;
+    standin().editPlayer(
+        {{"scheduler_events",
+          {{"coupling", {{"reward", {{"pair", {"bram", "pip"}}, {"reward", {{"hero_exp", "bram", 3}}}}}}}}}});
+    openEvent();
+    const int cards = standin().player("heroes.by_id.bram.exp").get<int>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("coupling_claim");
+    press(std::string(kWindow) + "/_claimButton");
+    waitUntil([&] { return !standin().requests("coupling_claim").empty(); });
+    ASSERT_TRUE(standin().player("scheduler_events.coupling.reward").is_null());
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("coupling_claim").size(), 1u);
+    EXPECT_EQ(standin().player("heroes.by_id.bram.exp").get<int>(), cards + 3) << "paid once";
+    openWindowWith(kEventButton, kWindow);
+    EXPECT_FALSE(canTap(std::string(kWindow) + "/_claimButton")) << "claimed";
+}
+
 TEST_F(PairEventJourney, AnEventThatEndsUnderItsWindowsClosesThemWithOneMessage) {
     openEvent();
     openPreparation();
