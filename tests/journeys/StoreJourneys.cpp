@@ -61,6 +61,13 @@ protected:
         waitUntil([&] { return topWindowName() == "ShopWindow"; });
     }
 
+    void openBattlePass() {
+        press("TransitionPanel/quest");
+        press("quests");
+        waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
+        waitForInterface();
+    }
+
     std::size_t count(std::string_view name) { return standin().requests(name).size(); }
 };
 
@@ -680,10 +687,7 @@ TEST_F(StoreJourney, APowerUpOfferPutsALoneRewardWithoutALevelUpAtTheTop) {
 
 TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     start();
-    press("TransitionPanel/quest");
-    press("quests");
-    waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
-    waitForInterface();
+    openBattlePass();
 
     const std::int64_t value = standin().player("battle_pass.goals.qte_done.value").get<std::int64_t>();
     press("qte_done/_rerollButton");
@@ -717,6 +721,42 @@ TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     EXPECT_THROW(objectAt("BattlePassWindow/_buyGoldenButton"), std::exception) << "the button to buy it is gone";
     EXPECT_EQ(count("payment_check"), 1U);
     EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";
+}
+
+// A quick second tap on a goal's claim claims it once: the server's refusal of a second claim would read as a failure
+// of the one it paid.
+TEST_F(StoreJourney, ADoubleTapClaimsABattlePassGoalOnceAndSaysNothingWentWrong) {
+    start();
+    openBattlePass();
+    tap("ability_activate/_claimButton");
+    tap("ability_activate/_claimButton");
+    waitUntil([&] { return standin().player("battle_pass.goals.ability_activate.is_claimed") == 1; });
+    runSeconds(2);
+    EXPECT_EQ(count("battle_pass_claim_goal"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(topWindowName(), "BattlePassWindow");
+}
+
+// A claim whose answer the server loses, with the connection up, is given up at the bound of a request: the player is
+// offered the way back, and the goal comes back claimed, paid once.
+TEST_F(StoreJourney, ABattlePassClaimWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) {
+    constexpr float kMostSeconds = 31;
+    start();
+    openBattlePass();
+    const std::int64_t points = standin().player("battle_pass.points").get<std::int64_t>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("battle_pass_claim_goal");
+    tap("ability_activate/_claimButton");
+    waitUntil([&] { return count("battle_pass_claim_goal") == 1; });
+    const std::int64_t paid = standin().player("battle_pass.points").get<std::int64_t>();
+    ASSERT_GT(paid, points);
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(count("battle_pass_claim_goal"), 1U);
+    EXPECT_EQ(standin().player("battle_pass.points"), paid) << "paid once";
+    openBattlePass();
+    EXPECT_FALSE(canTap("ability_activate/_claimButton"));
 }
 
 TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
