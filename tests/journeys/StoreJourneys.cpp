@@ -759,6 +759,22 @@ TEST_F(StoreJourney, ABattlePassClaimWhoseAnswerIsLostOffersTheWayBackAndPaysOnc
     EXPECT_FALSE(canTap("ability_activate/_claimButton"));
 }
 
+// As a goal of the pass, the day's reward is claimed once however quickly its button is tapped twice.
+TEST_F(StoreJourney, ADoubleTapClaimsTheDaysRewardOnceAndSaysNothingWentWrong) {
+    start();
+    press("TransitionPanel/quest");
+    press("daily_rewards");
+    waitUntil([&] { return topWindowName() == "DailyRewardListWindow"; });
+    waitForInterface();
+    tap("daily_01/_claimButton");
+    tap("daily_01/_claimButton");
+    waitUntil([&] { return standin().player("quests.current.daily_reward_01").is_null(); });
+    runSeconds(2);
+    EXPECT_EQ(count("quest_claim_rewards"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(topWindowName(), "DailyRewardListWindow");
+}
+
 TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     // The veteran's share has run out, so the stand-in advertises it again.
     standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"expired_at", standin().now() - 60}}}}}}}});

@@ -1,7 +1,6 @@
 #include "game/store/battlepass/BattlePassModel.h"
 
 #include "game/gui/controls/messages/MessageBoxWindow.h"
-#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/StoreRequests.h"
 #include "game/store/battlepass/IBattlePassLibrary.h"
@@ -34,26 +33,15 @@ int BattlePassModel::pointsGoal() const {
 // A refused claim or reroll changes nothing of the pass, and the window stays as it was; but each of the three is a
 // press of the player's, and a press that the server refuses is told, as every request of the player's is.
 void BattlePassModel::getGoalReward(const std::string& goalId) {
-    sendOnce("claim/" + goalId, SMClaimGoal(goalId));
+    sendOnce("claim/" + goalId, SMClaimGoal(goalId), MessageBoxWindow::refusalNotice());
 }
 
 void BattlePassModel::getBattlePassReward() {
-    sendOnce("claim", SMClaimReward());
+    sendOnce("claim", SMClaimReward(), MessageBoxWindow::refusalNotice());
 }
 
 void BattlePassModel::rerollGoal(const std::string& goalId) {
-    sendOnce("reroll/" + goalId, SMRerollGoal(goalId));
-}
-
-// A second tap before the answer would claim twice, and the server's refusal of the second would read as a failure of
-// a claim that was paid. An answer that the server loses is given up, so that none of them waits for good.
-void BattlePassModel::sendOnce(const std::string& key, const SMBase& request) {
-    if (!_underWay.insert(key).second) {
-        return;
-    }
-    const auto answered = bind(this, [this, key] { _underWay.erase(key); });
-    _server->sendMessage(request, UserDiffReceiver(), MessageBoxWindow::refusalNotice(), false, answered,
-                         service<IClientWithUI>()->answerBound());
+    sendOnce("reroll/" + goalId, SMRerollGoal(goalId), MessageBoxWindow::refusalNotice());
 }
 
 } // namespace tw

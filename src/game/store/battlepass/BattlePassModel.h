@@ -4,13 +4,10 @@
 #include "game/server/models/ServerModel.h"
 #include "game/store/battlepass/IBattlePassModel.h"
 
-#include <set>
-
 namespace tw {
 
 class IBattlePassLibrary;
 class IGameModel;
-class SMBase;
 
 class BattlePassModel final : public ServerModel, public IBattlePassModel {
 public:
@@ -27,12 +24,8 @@ public:
 
 private:
     void passChanged() { onDataChange(); }
-    /// Sends the request unless one of the same key still waits for its answer.
-    void sendOnce(const std::string& key, const SMBase& request);
 
     LazyInjection<IBattlePassLibrary> _library;
-    /// The claims and rerolls whose answers have not come yet.
-    std::set<std::string> _underWay;
 };
 
 } // namespace tw
