@@ -78,7 +78,9 @@ TEST_F(Events, AClaimPassesOnOnlyItsOwnEventsReward) {
     service<ITreasureHuntModel>()->claim(keep);
     service<ITournamentModel>()->claim("regatta", keep);
     service<ITournamentModel>()->claim("regatta", keep);
+    EXPECT_EQ(server().requests("tournament_claim_rewards").count(), 1) << "one claim at a time";
     server().refuse("tournament_claim_rewards", "not_finished");
+    service<ITournamentModel>()->claim("regatta", keep);
     for (const char* command : {"treasure_hunt_claim_rewards", "tournament_claim_rewards"}) {
         server().answerWithEvents(
             command, {server().event("sync", "{'+wealth.gold': 1}"), server().event(command, "{'+wealth.gold': 5}")});

@@ -156,6 +156,28 @@ TEST_F(TournamentJourney, AnEntryWhoseAnswerIsLostOffersTheWayBackAndIsPaidOnce)
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
 }
 
+// A quick second tap on the claim of a finished tournament claims it once: the server's refusal of the second claim
+// would read as a failure of the one it paid.
+TEST_F(TournamentJourney, ADoubleTapClaimsThePrizeOnceAndSaysNothingWentWrong) {
+    startAs("veteran");
+    openTournaments();
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    waitForInterface();
+    standin().advance(8 * 3600);
+    runSeconds(10);
+    waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tap("TournamentPreviewWindow/_claimButton");
+    tap("TournamentPreviewWindow/_claimButton");
+    waitUntil([&] { return standin().player("tournaments.rewards").empty(); });
+    runSeconds(2);
+    EXPECT_EQ(requestsOf("tournament_claim_rewards"), 1);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold);
+}
+
 TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     startAs("veteran");
     openTournaments();

@@ -31,7 +31,7 @@ void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHe
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
     // A refusal is told, or the player's tap on claim would seem to do nothing; `onDone` is still not called.
-    _server->sendMessage(SMTournamentClaimRewards(id), claimed, MessageBoxWindow::refusalNotice(), true);
+    sendOnce("claim/" + id, SMTournamentClaimRewards(id), MessageBoxWindow::refusalNotice(), claimed, true);
 }
 
 std::optional<int> TournamentModel::place(const std::string& id) {

@@ -138,12 +138,13 @@ void ServerModel::report(const std::exception& error) {
     }
 }
 
-void ServerModel::sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused) {
+void ServerModel::sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused,
+                           UserDiffReceiver target, bool filterResponse) {
     if (!_underWay.insert(key).second) {
         return;
     }
     const auto answered = bind(this, [this, key] { _underWay.erase(key); });
-    _server->sendMessage(request, UserDiffReceiver(), std::move(onRefused), false, answered,
+    _server->sendMessage(request, std::move(target), std::move(onRefused), filterResponse, answered,
                          service<IClientWithUI>()->answerBound());
 }
 

@@ -68,9 +68,10 @@ protected:
     /// What the model does with a handler's exception, for a model that runs several handlers of its own.
     void report(const std::exception& error);
     /// Sends a request of a player's tap, unless one of the same key still waits for its answer: a quick second tap
-    /// would ask twice, and the server's refusal of the second would read as a failure of the first. A refusal goes to
-    /// `onRefused`, and an answer that the server loses is given up at the bound of a request.
-    void sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused);
+    /// would ask twice, and the server's refusal of the second would read as a failure of the first. The answer goes
+    /// as in `IServer::sendMessage`'s third form, and one that the server loses is given up at the bound of a request.
+    void sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused, UserDiffReceiver target = {},
+                  bool filterResponse = false);
 
     const Ptr<ILog> _log;
     const Ptr<IServer> _server;
