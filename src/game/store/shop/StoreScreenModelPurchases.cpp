@@ -184,8 +184,9 @@ void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardRecei
     const auto claimed = [onRecompense](const std::string&, const Json& diff) {
         onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, ErrorReceiver(), false,
-                         std::move(onAnswered));
+    // The card's button waits for the answer: a refusal is told, and one that the server loses is given up.
+    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, MessageBoxWindow::refusalNotice(), false,
+                         std::move(onAnswered), service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::restore() {
