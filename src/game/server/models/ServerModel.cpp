@@ -148,4 +148,15 @@ void ServerModel::sendOnce(const std::string& key, const SMBase& request, ErrorR
                          service<IClientWithUI>()->answerBound());
 }
 
+void ServerModel::sendOnceWithAnswer(const std::string& key, const SMBase& request, AnswerReceiver onAnswer) {
+    if (!_underWay.insert(key).second) {
+        return;
+    }
+    const auto answered = bind(this, [this, key, onAnswer](const ServerAnswer& answer) {
+        _underWay.erase(key);
+        onAnswer.callIfSet(answer);
+    });
+    _server->sendMessage(request, answered, false, true, service<IClientWithUI>()->answerBound());
+}
+
 } // namespace tw

@@ -72,6 +72,8 @@ protected:
     /// as in `IServer::sendMessage`'s third form, and one that the server loses is given up at the bound of a request.
     void sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused, UserDiffReceiver target = {},
                   bool filterResponse = false);
+    /// `sendOnce` for a receiver of the whole answer, a refusal included, as in `IServer::sendMessage`'s second form.
+    void sendOnceWithAnswer(const std::string& key, const SMBase& request, AnswerReceiver onAnswer);
 
     const Ptr<ILog> _log;
     const Ptr<IServer> _server;
