@@ -88,6 +88,16 @@ TEST_F(Events, AClaimPassesOnOnlyItsOwnEventsReward) {
     EXPECT_THAT(claimed, ElementsAre(5, 5));
 }
 
+// The treasure shows only with the claim's answer: one that the server loses is given up at the bound of a request, so
+// that the window gives the claim back and the way back brings the hunt as the server has it.
+TEST_F(Events, ATreasureWhoseClaimIsNeverAnsweredIsGivenUp) {
+    tolerateErrors("given up");
+    List<std::string> errors;
+    service<ITreasureHuntModel>()->claim({}, [&](const std::string& error) { errors.push_back(error); });
+    advance(31'000);
+    EXPECT_THAT(errors, ElementsAre("disconnected"));
+}
+
 TEST_F(Events, OnlyThePlaceAboveCanBeAttackedAndOnlyActivePlacesAreSaved) {
     change("{'tournaments.active.regatta': {'rewards': [[2, [['gold', 9]]]], "
            "'users': {'a': {'place': 1}, 'b': {'place': 2}, 'me': {'place': 3}, 'c': {'place': 4}}}}");
