@@ -44,6 +44,30 @@ protected:
 
     int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
 
+    void openDefenders() {
+        tap("TransitionPanel/pvp");
+        waitForInterface();
+        tap("_subPanel/defenders");
+        waitUntil([&] { return topWindowName() == "DefendersWindow"; });
+        waitForInterface();
+    }
+
+    /// Out goes the first of the team, in comes the first hero who is not in it.
+    void changeTheFirstDefender() {
+        tap("DefendersWindow/prepareDefendersButton");
+        waitUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
+        waitForInterface();
+        tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
+        runSeconds(0.5f);
+        for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/scrollRect/_content")->children()) {
+            if (card->activeSelf() && !card->findDescendant("SelectedTick")) {
+                tap(card);
+                break;
+            }
+        }
+        runSeconds(0.5f);
+    }
+
     /// Only objects in view are found.
     bool shown(const std::string& path) {
         try {
@@ -317,25 +341,35 @@ TEST_F(TournamentJourney, TheWindowWaitsOutTheTournamentBetweenItsRuns) {
 TEST_F(TournamentJourney, AnEmptyDefenceTeamSaysSo) {
     pastTheLessons();
     start();
-    tap("TransitionPanel/pvp");
-    waitForInterface();
-    tap("_subPanel/defenders");
-    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
-    waitForInterface();
+    openDefenders();
     saveShot("DefendersOfANewcomer");
     EXPECT_TRUE(showsText("No defenders yet: choose who guards your places."));
     EXPECT_TRUE(showsText("Fleet power: 0"));
     EXPECT_FALSE(showsText("{0}"));
 }
 
+// The preparation closes with its tap, so a change of the team that the server refuses is told, and the stands keep
+// the team as the server has it.
+TEST_F(TournamentJourney, ARefusedChangeOfTheDefenceTeamSaysSoAndChargesNothing) {
+    startAs("veteran");
+    openDefenders();
+    const standin::Json team = standin().player("defenders.team");
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    changeTheFirstDefender();
+    tolerateErrors("internal_error");
+    standin().refuse("defenders_set_team", "internal_error");
+    tap("PrepareDefendersWindow/payButton_affordable");
+    dismissRefusal();
+    EXPECT_EQ(topWindowName(), "DefendersWindow");
+    EXPECT_EQ(standin().player("defenders.team"), team);
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold);
+}
+
 // The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.
 TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     startAs("veteran");
-    tap("TransitionPanel/pvp");
-    waitForInterface();
-    tap("_subPanel/defenders");
-    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
-    waitForInterface();
+    openDefenders();
 
     tap("DefendersWindow/messageSubWindowButton");
     waitForInterface();
@@ -347,19 +381,7 @@ TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     EXPECT_FALSE(standin().player("defenders.message").get<std::string>().empty());
 
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
-    tap("DefendersWindow/prepareDefendersButton");
-    waitUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
-    waitForInterface();
-    // Out goes the first of the team, in comes the first hero who is not in it.
-    tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
-    runSeconds(0.5f);
-    for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/scrollRect/_content")->children()) {
-        if (card->activeSelf() && !card->findDescendant("SelectedTick")) {
-            tap(card);
-            break;
-        }
-    }
-    runSeconds(0.5f);
+    changeTheFirstDefender();
     saveShot("PrepareDefendersChanged");
     tap("PrepareDefendersWindow/payButton_affordable");
     waitUntil([&] { return requestsOf("defenders_set_team") == 1 && topWindowName() == "DefendersWindow"; });
