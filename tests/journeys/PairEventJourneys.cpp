@@ -39,6 +39,14 @@ protected:
 
     void choose(const std::string& hero) { press(heroCard(objectAt("_scrollRect"), hero)->path()); }
 
+    /// Bram and Pip, whose pair data has come.
+    void choosePair() {
+        choose("bram");
+        choose("pip");
+        waitUntil([&] { return preparation()->canSend(); });
+        waitForInterface();
+    }
+
     Ref<EventHeroTaskPrepareWindow> preparation() { return topWindow<EventHeroTaskPrepareWindow>(); }
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
     bool isShown(const std::string& path) { return objectAt(path)->activeInHierarchy(); }
@@ -125,10 +133,7 @@ TEST_F(PairEventJourney, UnknownCardsShowTheMissingFaceAndADoubleTapOpensTheHero
 TEST_F(PairEventJourney, LatePairDataDoesNotUnlockSendForAPairThatWasBrokenUp) {
     openEvent();
     openPreparation();
-    choose("bram");
-    choose("pip");
-    waitUntil([&] { return preparation()->canSend(); });
-    waitForInterface();
+    choosePair();
 
     press(heroCard(objectAt("_slots"), "bram")->path());
     EXPECT_EQ(shown("_sendLocked/_label"), "HEROES 1/2");
@@ -174,10 +179,7 @@ TEST_F(PairEventJourney, ASendWhoseAnswerIsLostOffersTheWayBackAndThePairIsAway)
     constexpr float kMostSeconds = 31;
     openEvent();
     openPreparation();
-    choose("bram");
-    choose("pip");
-    waitUntil([&] { return preparation()->canSend(); });
-    waitForInterface();
+    choosePair();
     tolerateErrors("given up");
     tolerateErrors("Restarting");
     standin().loseAnswer("coupling_send");

@@ -61,6 +61,18 @@ protected:
         waitUntil([&] { return topWindowName() == "ShopWindow"; });
     }
 
+    /// The veteran's offer of one item, for sale again, opens by itself or from its icon.
+    void startOnTheOneItemOffer() {
+        standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
+        start();
+        waitForInterface();
+        if (topWindowName() != "OfferWindow") {
+            press("OfferIcon/offerButton");
+            waitUntil([&] { return topWindowName() == "OfferWindow"; });
+        }
+        waitForInterface();
+    }
+
     void openBattlePass() {
         press("TransitionPanel/quest");
         press("quests");
@@ -455,14 +467,7 @@ TEST_F(StoreJourney, AOneItemLastChanceOpensByItselfOncePerStart) {
 }
 
 TEST_F(StoreJourney, AOneItemOfferBoughtInItsWindowSaysSoWhileItsGoodsArrive) {
-    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
-    start();
-    waitForInterface();
-    if (topWindowName() != "OfferWindow") {
-        press("OfferIcon/offerButton");
-        waitUntil([&] { return topWindowName() == "OfferWindow"; });
-    }
-    waitForInterface();
+    startOnTheOneItemOffer();
     const int premium = standin().player("wealth.premium").get<int>();
     press("OfferWindow/_buyButton_affordable");
     waitUntil([&] { return count("/social/payment/request") == 1; });
@@ -486,14 +491,7 @@ TEST_F(StoreJourney, AnOfferCheckWhoseAnswerIsLostOffersTheWayBackAndChargesNoth
     constexpr float kMostSeconds = 31;
     tolerateErrors("given up");
     tolerateErrors("Restarting");
-    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
-    start();
-    waitForInterface();
-    if (topWindowName() != "OfferWindow") {
-        press("OfferIcon/offerButton");
-        waitUntil([&] { return topWindowName() == "OfferWindow"; });
-    }
-    waitForInterface();
+    startOnTheOneItemOffer();
     standin().loseAnswer("offer_request");
     tap("OfferWindow/_buyButton_affordable");
     waitUntil([&] { return count("offer_request") == 1; });
