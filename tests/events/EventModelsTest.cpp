@@ -78,12 +78,24 @@ TEST_F(Events, AClaimPassesOnOnlyItsOwnEventsReward) {
     service<ITreasureHuntModel>()->claim(keep);
     service<ITournamentModel>()->claim("regatta", keep);
     service<ITournamentModel>()->claim("regatta", keep);
+    EXPECT_EQ(server().requests("tournament_claim_rewards").count(), 1) << "one claim at a time";
     server().refuse("tournament_claim_rewards", "not_finished");
+    service<ITournamentModel>()->claim("regatta", keep);
     for (const char* command : {"treasure_hunt_claim_rewards", "tournament_claim_rewards"}) {
         server().answerWithEvents(
             command, {server().event("sync", "{'+wealth.gold': 1}"), server().event(command, "{'+wealth.gold': 5}")});
     }
     EXPECT_THAT(claimed, ElementsAre(5, 5));
+}
+
+// The treasure shows only with the claim's answer: one that the server loses is given up at the bound of a request, so
+// that the window gives the claim back and the way back brings the hunt as the server has it.
+TEST_F(Events, ATreasureWhoseClaimIsNeverAnsweredIsGivenUp) {
+    tolerateErrors("given up");
+    List<std::string> errors;
+    service<ITreasureHuntModel>()->claim({}, [&](const std::string& error) { errors.push_back(error); });
+    advance(31'000);
+    EXPECT_THAT(errors, ElementsAre("disconnected"));
 }
 
 TEST_F(Events, OnlyThePlaceAboveCanBeAttackedAndOnlyActivePlacesAreSaved) {

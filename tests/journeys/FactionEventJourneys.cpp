@@ -55,6 +55,16 @@ protected:
             .value("is_buyed", false);
     }
 
+    /// Taps through the opening of a chest.
+    void leaveTheChest() {
+        for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
+            if (canTap("BoosterScreen/_continueButton")) {
+                tap("BoosterScreen/_continueButton");
+            }
+            runSeconds(1);
+        }
+    }
+
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
     int gold() const { return service<IPlayerState>()->state()->wealth->gold; }
 };
@@ -66,12 +76,7 @@ TEST_F(FactionEventJourney, ClaimTheFreeRewardAndBuyTheCaptainsShare) {
     press(kClaim);
     // The free reward holds a chest, which opens on the spot; the event is there again behind it.
     waitUntil([&] { return screenName() == "BoosterScreen"; });
-    for (int taps = 0; taps < 20 && screenName() == "BoosterScreen"; ++taps) {
-        if (canTap("BoosterScreen/_continueButton")) {
-            tap("BoosterScreen/_continueButton");
-        }
-        runSeconds(1);
-    }
+    leaveTheChest();
     waitUntil([&] { return isActive("FactionEventWindow/Free/_claimed"); });
     EXPECT_TRUE(standin().player("scheduler_events.faction.free_reward").is_null());
 
@@ -147,6 +152,45 @@ TEST_F(FactionEventJourney, ARefusedPurchaseLetsThePlayerPayAgain) {
     waitUntil([&] { return isActive("FactionEventWindow/Premium/_claimed"); });
     EXPECT_EQ(standin().requests("faction_event_buy_for_prem").size(), 2u);
 }
+
+struct LostTake {
+    const char* command;
+    const char* button;
+    const char* taken;
+};
+
+class FactionEventLostAnswer : public FactionEventJourney, public testing::WithParamInterface<LostTake> {};
+
+// The claim and the purchase each take their button away until the answer, which a server may lose with the connection
+// up: it is given up at the bound of a request, the player is offered the way back, and the reward shows taken, once.
+TEST_P(FactionEventLostAnswer, OffersTheWayBackAndTakesTheRewardOnce) {
+    constexpr float kMostSeconds = 31;
+    const LostTake take = GetParam();
+    openEvent();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer(take.command);
+    tap(take.button);
+    waitUntil([&] { return standin().requests(take.command).size() == 1; });
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests(take.command).size(), 1u);
+    EXPECT_EQ(premium(), standin().player("wealth.premium").get<int>());
+    waitForInterface();
+    waitUntil([&] { return !screenName().empty(); });
+    leaveTheChest(); // the free reward's chest, which the server holds now, opens with the start
+    waitForInterface();
+    openWindowWith(kEventButton, "FactionEventWindow");
+    waitUntil([&] { return isActive(take.taken); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Takes, FactionEventLostAnswer,
+                         testing::Values(LostTake{"faction_event_claim", kClaim, "FactionEventWindow/Free/_claimed"},
+                                         LostTake{"faction_event_buy_for_prem", kBuy,
+                                                  "FactionEventWindow/Premium/_claimed"}),
+                         [](const testing::TestParamInfo<LostTake>& info) {
+                             return info.index == 0 ? std::string("Claim") : std::string("Purchase");
+                         });
 
 // Without the player's VIP bonus data there is no bonus to add: the items show the plain reward and a way to take it,
 // where they used to show nothing.

@@ -161,6 +161,32 @@ TEST_F(HeroInfoJourney, CraftsAndEquipsGear) {
     expectWealthIsRight();
 }
 
+// A quick second tap on the fuse pays and fuses once: the server's refusal of the second would read as a failure of the
+// fuse it carried out.
+TEST_F(HeroInfoJourney, ADoubleTapFusesTheGearOnceAndSaysNothingWentWrong) {
+    start();
+    standin::Json gear = standin().player("heroes.by_id.nalu.gear");
+    for (auto& slot : gear) {
+        slot["equipped"] = 1;
+    }
+    standin().push("sync", {{"heroes", {{"by_id", {{"nalu", {{"=gear", gear}}}}}}}});
+    settle();
+    const auto& heroes = service<IHeroCollectionModel>()->heroes();
+    HeroInfoScreen::onHeroInfo(heroes, heroes.find([&](const Ptr<PlayerHero>& hero) { return hero->id == "nalu"; }));
+    waitUntil([&] { return topWindowName() == "HeroInfoWindow"; });
+    waitForInterface();
+    press("_gearTab");
+    press("_upgradeGearPreviewButton");
+    const auto level = standin().player("heroes.by_id.nalu.gear_level");
+    tap("_upgradeGearPayElement_affordable");
+    tap("_upgradeGearPayElement_affordable");
+    waitUntil([&] { return standin().player("heroes.by_id.nalu.gear_level") == level.get<int>() + 1; });
+    runSeconds(2);
+    EXPECT_EQ(standin().requests("hero_fuse").size(), 1u);
+    EXPECT_TRUE(standin().refusals().empty());
+    expectWealthIsRight();
+}
+
 TEST_F(HeroInfoJourney, BuysAPaintAndKeepsTheOldOneWhenRefused) {
     standin().editPlayer({{"inventory", {{"by_type", {{"gear", {{"=paint_kelp:1", 0}}}}}}}});
     startOn("nalu");

@@ -284,6 +284,23 @@ TEST_F(HeroTaskJourney, AClaimWhoseAnswerIsLostComesBackAsTheServerHasIt) {
     EXPECT_FALSE(service<IGameModel>()->playerRaw()["hero_tasks"]["active"].contains("task_1"));
 }
 
+// A quick second tap on a task's claim claims it once: the server's refusal of the second would read as a failure of
+// the claim it paid.
+TEST_F(HeroTaskJourney, ADoubleTapClaimsATaskOnceAndSaysNothingWentWrong) {
+    standin().editPlayer(
+        {{"hero_tasks", {{"active", {{"task_1", {{"status", "complete"}, {"=run_team", {"bram"}}}}}}}}});
+    openTasks();
+    const int gold = standin().player("wealth.gold").get<int>();
+    const Ref<SceneObject> button = card("task_1")->object()->findDescendant("_claimButton");
+    tap(button);
+    tap(button);
+    waitUntil([&] { return !standin().player("hero_tasks.active").contains("task_1"); });
+    runSeconds(2);
+    EXPECT_EQ(standin().requests("hero_task_claim_rewards").size(), 1u);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold + 840);
+}
+
 TEST_F(HeroTaskJourney, ARefusedSkipOrClaimCostsNothingAndCanBeTriedAgain) {
     standin().editPlayer({{"hero_tasks", {{"active", {{"task_1", {{"status", "run"}, {"=run_team", {"bram"}}}}}}}}});
     openTasks();

@@ -179,12 +179,14 @@ TEST_F(MercenaryJourney, RefusedListingsPricesRentsAndRepricingBlockNothing) {
 
     press("MarketItem_sell/_action");
     const Ref<HeroPortrait> candidate = SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>();
+    // A refused price range is told, the price field stops spinning, and the hero is no longer chosen, so that it is
+    // not asked for again behind the player's back.
     standin().refuse("mercenary_prepare", "not_now");
     tap(candidate->object());
-    runSeconds(2);
+    dismissRefusal();
+    EXPECT_FALSE(SceneObject::findActive("_reqierementLoading"));
     EXPECT_FALSE(canTap("_send"));
-    tap(candidate->object());
-    runSeconds(0.5f);
+    EXPECT_EQ(standin().requests("mercenary_prepare").size(), 1u);
     tap(candidate->object());
     waitUntil([&] { return canTap("_send"); });
     standin().refuse("mercenary_rent", "not_now");
@@ -201,6 +203,24 @@ TEST_F(MercenaryJourney, RefusedListingsPricesRentsAndRepricingBlockNothing) {
     runSeconds(2);
     EXPECT_EQ(standin().player("merc_event.rent_list." + rented + ".rent_price"), price);
     EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+}
+
+// A price range that cannot be read is told as a refusal is, and the price field stops spinning.
+TEST_F(MercenaryJourney, APriceRangeThatCannotBeReadIsToldAndStopsTheSpinner) {
+    openMarketList();
+    press("MarketItem_sell/_action");
+    tolerateErrors("cannot be read");
+    standin().script("mercenary_prepare", [](standin::Call& call) {
+        call.renameEvent("merc_prepare");
+        call.set("service_mercenary.result", {{"status", "success"}, {"res", {{"price", 8}, {"price_range", "4-13"}}}});
+    });
+    tap(SceneObject::findActive("Candidates")->getComponentInChildren<HeroPortrait>()->object());
+    dismissRefusal();
+    EXPECT_FALSE(SceneObject::findActive("_reqierementLoading"));
+    EXPECT_FALSE(canTap("_send"));
+    runSeconds(2);
+    EXPECT_EQ(topWindowName(), "MercPrepareWindow") << "no round of messages";
+    EXPECT_EQ(standin().requests("mercenary_prepare").size(), 1u);
 }
 
 /// The market's journey of renting a hero out, with one of its requests cut.

@@ -124,7 +124,6 @@ TEST_F(NewsJourney, ARewardIsClaimedUnderItsFilterWhichStaysAndAnArticleIsReadUn
     saveShot("NewsArticle");
 }
 
-// A tournament's end leaves its prize in the feed, from which the captain claims it; the news stays, greyed.
 // With nothing in the feed, the window opens with the server's answer. One that the server loses, with the connection
 // up, is given up at the bound of a request: the player is offered the way back, and the feed opens after it.
 TEST_F(NewsJourney, AFeedWhoseAnswerIsLostOffersTheWayBackAndOpensAfterIt) {
@@ -143,6 +142,24 @@ TEST_F(NewsJourney, AFeedWhoseAnswerIsLostOffersTheWayBackAndOpensAfterIt) {
     openNews();
 }
 
+// The news that the game asks for by itself at its start hold no window: one whose answer the server loses leaves the
+// game playing, and the feed's own window still asks again and opens with that answer.
+TEST_F(NewsJourney, NewsAskedForAtTheStartWhoseAnswerIsLostLeaveTheGamePlaying) {
+    constexpr float kLongerThanTheBound = 40;
+    standin().loseAnswer("news_feed");
+    startAs("veteran");
+    waitUntil([&] { return !standin().requests("news_feed").empty(); });
+    runSeconds(kLongerThanTheBound);
+    EXPECT_EQ(topWindowName(), "");
+    EXPECT_TRUE(isInGame());
+    EXPECT_EQ(standin().requests("game_start").size(), 1u) << "the game was not started again";
+    standin().push("sync", {{"news_feed", {{"=list", standin::Json::object()}}}});
+    waitUntil([&] { return service<IPlayerState>()->state()->news_feed->list.empty(); });
+    service<IFeatureEntries>()->open("news");
+    waitUntil([&] { return topWindowName() == "NewsFeedWindow"; });
+}
+
+// A tournament's end leaves its prize in the feed, from which the captain claims it; the news stays, greyed.
 TEST_F(NewsJourney, ATournamentsPrizeWaitsInTheFeedAndIsPaidWhenClaimed) {
     startAs("veteran");
     tap("TransitionPanel/pvp");

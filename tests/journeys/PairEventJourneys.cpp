@@ -39,6 +39,14 @@ protected:
 
     void choose(const std::string& hero) { press(heroCard(objectAt("_scrollRect"), hero)->path()); }
 
+    /// Bram and Pip, whose pair data has come.
+    void choosePair() {
+        choose("bram");
+        choose("pip");
+        waitUntil([&] { return preparation()->canSend(); });
+        waitForInterface();
+    }
+
     Ref<EventHeroTaskPrepareWindow> preparation() { return topWindow<EventHeroTaskPrepareWindow>(); }
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
     bool isShown(const std::string& path) { return objectAt(path)->activeInHierarchy(); }
@@ -125,10 +133,7 @@ TEST_F(PairEventJourney, UnknownCardsShowTheMissingFaceAndADoubleTapOpensTheHero
 TEST_F(PairEventJourney, LatePairDataDoesNotUnlockSendForAPairThatWasBrokenUp) {
     openEvent();
     openPreparation();
-    choose("bram");
-    choose("pip");
-    waitUntil([&] { return preparation()->canSend(); });
-    waitForInterface();
+    choosePair();
 
     press(heroCard(objectAt("_slots"), "bram")->path());
     EXPECT_EQ(shown("_sendLocked/_label"), "HEROES 1/2");
@@ -166,6 +171,48 @@ TEST_F(PairEventJourney, ARefusedClaimKeepsTheWindowAndShowsNoCards) {
     press("okButton");
     waitUntil([&] { return topWindowName() == kWindow; });
     EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton")) << "the window stays for another try";
+}
+
+// The preparation waits for the send's answer, and its send button is spent; one that a server loses with the
+// connection up is given up at the bound of a request, and the pair comes back away, as the server has it.
+TEST_F(PairEventJourney, ASendWhoseAnswerIsLostOffersTheWayBackAndThePairIsAway) {
+    constexpr float kMostSeconds = 31;
+    openEvent();
+    openPreparation();
+    choosePair();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("coupling_send");
+    press("_send");
+    waitUntil([&] { return !standin().requests("coupling_send").empty(); });
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("coupling_send").size(), 1u);
+    openWindowWith(kEventButton, kWindow);
+    EXPECT_TRUE(isShown(std::string(kWindow) + "/_progressGroup"));
+}
+
+// The cards show only with the claim's answer, which a server may lose with the connection up: it is given up at the
+// bound of a request, the player is offered the way back, and the event comes back as the server has it, paid once.
+TEST_F(PairEventJourney, AClaimWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) {
+    constexpr float kMostSeconds = 31;
+    standin().editPlayer(
+        {{"scheduler_events",
+          {{"coupling", {{"reward", {{"pair", {"bram", "pip"}}, {"reward", {{"hero_exp", "bram", 3}}}}}}}}}});
+    openEvent();
+    const int cards = standin().player("heroes.by_id.bram.exp").get<int>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("coupling_claim");
+    press(std::string(kWindow) + "/_claimButton");
+    waitUntil([&] { return !standin().requests("coupling_claim").empty(); });
+    ASSERT_TRUE(standin().player("scheduler_events.coupling.reward").is_null());
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(standin().requests("coupling_claim").size(), 1u);
+    EXPECT_EQ(standin().player("heroes.by_id.bram.exp").get<int>(), cards + 3) << "paid once";
+    openWindowWith(kEventButton, kWindow);
+    EXPECT_FALSE(canTap(std::string(kWindow) + "/_claimButton")) << "claimed";
 }
 
 TEST_F(PairEventJourney, AnEventThatEndsUnderItsWindowsClosesThemWithOneMessage) {

@@ -61,6 +61,25 @@ protected:
         waitUntil([&] { return topWindowName() == "ShopWindow"; });
     }
 
+    /// The veteran's offer of one item, for sale again, opens by itself or from its icon.
+    void startOnTheOneItemOffer() {
+        standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
+        start();
+        waitForInterface();
+        if (topWindowName() != "OfferWindow") {
+            press("OfferIcon/offerButton");
+            waitUntil([&] { return topWindowName() == "OfferWindow"; });
+        }
+        waitForInterface();
+    }
+
+    void openBattlePass() {
+        press("TransitionPanel/quest");
+        press("quests");
+        waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
+        waitForInterface();
+    }
+
     std::size_t count(std::string_view name) { return standin().requests(name).size(); }
 };
 
@@ -338,6 +357,32 @@ TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
 }
 
+// The card of a sale says "buying" until the payment check brings the goods. A check whose answer the server loses,
+// with the connection up, is given up at the bound of a request: the player is offered the way back, the goods show as
+// the server has them, paid once, and the card is for sale again.
+TEST_F(StoreJourney, APaymentCheckWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) {
+    constexpr float kMostSeconds = 40;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    standin().loseAnswer("payment_check");
+    press("premium_pouch/buyButton_affordable");
+    waitUntil([&] { return count("payment_check") == 1; });
+    ASSERT_EQ(standin().player("wealth.premium"), premium + 100);
+    EXPECT_FALSE(canTap("premium_pouch/buyButton_affordable"));
+
+    comeBackAfterTheLoss(kMostSeconds);
+    runSeconds(10);
+    EXPECT_EQ(standin().player("wealth.premium"), premium + 100) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + 100);
+    openShop();
+    openCategory("premium");
+    EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
+}
+
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.
     const std::int64_t longAgo = standin().now() - 3 * 24 * 3600;
@@ -422,14 +467,7 @@ TEST_F(StoreJourney, AOneItemLastChanceOpensByItselfOncePerStart) {
 }
 
 TEST_F(StoreJourney, AOneItemOfferBoughtInItsWindowSaysSoWhileItsGoodsArrive) {
-    standin().editPlayer({{"offers", {{"current", {{"offer_salvage", {{"is_buyed", false}}}}}}}});
-    start();
-    waitForInterface();
-    if (topWindowName() != "OfferWindow") {
-        press("OfferIcon/offerButton");
-        waitUntil([&] { return topWindowName() == "OfferWindow"; });
-    }
-    waitForInterface();
+    startOnTheOneItemOffer();
     const int premium = standin().player("wealth.premium").get<int>();
     press("OfferWindow/_buyButton_affordable");
     waitUntil([&] { return count("/social/payment/request") == 1; });
@@ -445,6 +483,25 @@ TEST_F(StoreJourney, AOneItemOfferBoughtInItsWindowSaysSoWhileItsGoodsArrive) {
     EXPECT_GT(standin().player("wealth.premium").get<int>(), premium);
     EXPECT_EQ(count("offer_request"), 1U);
     EXPECT_EQ(count("payment_check"), 1U);
+}
+
+// The check that an offer is still on sale holds the shop's input until its answer, which a server may lose with the
+// connection up: it is given up at the bound of a request, the player is offered the way back, and nothing is charged.
+TEST_F(StoreJourney, AnOfferCheckWhoseAnswerIsLostOffersTheWayBackAndChargesNothing) {
+    constexpr float kMostSeconds = 31;
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    startOnTheOneItemOffer();
+    standin().loseAnswer("offer_request");
+    tap("OfferWindow/_buyButton_affordable");
+    waitUntil([&] { return count("offer_request") == 1; });
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked());
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+    EXPECT_EQ(count("offer_request"), 1U);
+    EXPECT_EQ(count("/social/payment/request"), 0U);
+    EXPECT_EQ(standin().player("offers.current.offer_salvage.is_buyed"), false);
 }
 
 TEST_F(StoreJourney, AnOfferThatCannotOpenLeavesTheIdleMomentToOthers) {
@@ -628,10 +685,7 @@ TEST_F(StoreJourney, APowerUpOfferPutsALoneRewardWithoutALevelUpAtTheTop) {
 
 TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     start();
-    press("TransitionPanel/quest");
-    press("quests");
-    waitUntil([&] { return topWindowName() == "BattlePassWindow"; });
-    waitForInterface();
+    openBattlePass();
 
     const std::int64_t value = standin().player("battle_pass.goals.qte_done.value").get<std::int64_t>();
     press("qte_done/_rerollButton");
@@ -665,6 +719,58 @@ TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     EXPECT_THROW(objectAt("BattlePassWindow/_buyGoldenButton"), std::exception) << "the button to buy it is gone";
     EXPECT_EQ(count("payment_check"), 1U);
     EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";
+}
+
+// A quick second tap on a goal's claim claims it once: the server's refusal of a second claim would read as a failure
+// of the one it paid.
+TEST_F(StoreJourney, ADoubleTapClaimsABattlePassGoalOnceAndSaysNothingWentWrong) {
+    start();
+    openBattlePass();
+    tap("ability_activate/_claimButton");
+    tap("ability_activate/_claimButton");
+    waitUntil([&] { return standin().player("battle_pass.goals.ability_activate.is_claimed") == 1; });
+    runSeconds(2);
+    EXPECT_EQ(count("battle_pass_claim_goal"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(topWindowName(), "BattlePassWindow");
+}
+
+// A claim whose answer the server loses, with the connection up, is given up at the bound of a request: the player is
+// offered the way back, and the goal comes back claimed, paid once.
+TEST_F(StoreJourney, ABattlePassClaimWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) {
+    constexpr float kMostSeconds = 31;
+    start();
+    openBattlePass();
+    const std::int64_t points = standin().player("battle_pass.points").get<std::int64_t>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("battle_pass_claim_goal");
+    tap("ability_activate/_claimButton");
+    waitUntil([&] { return count("battle_pass_claim_goal") == 1; });
+    const std::int64_t paid = standin().player("battle_pass.points").get<std::int64_t>();
+    ASSERT_GT(paid, points);
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(count("battle_pass_claim_goal"), 1U);
+    EXPECT_EQ(standin().player("battle_pass.points"), paid) << "paid once";
+    openBattlePass();
+    EXPECT_FALSE(canTap("ability_activate/_claimButton"));
+}
+
+// As a goal of the pass, the day's reward is claimed once however quickly its button is tapped twice.
+TEST_F(StoreJourney, ADoubleTapClaimsTheDaysRewardOnceAndSaysNothingWentWrong) {
+    start();
+    press("TransitionPanel/quest");
+    press("daily_rewards");
+    waitUntil([&] { return topWindowName() == "DailyRewardListWindow"; });
+    waitForInterface();
+    tap("daily_01/_claimButton");
+    tap("daily_01/_claimButton");
+    waitUntil([&] { return standin().player("quests.current.daily_reward_01").is_null(); });
+    runSeconds(2);
+    EXPECT_EQ(count("quest_claim_rewards"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(topWindowName(), "DailyRewardListWindow");
 }
 
 TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {

@@ -6,6 +6,9 @@
 #include "engine/ui/controls/Button.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
 #include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentUser.h"
@@ -40,6 +43,30 @@ protected:
     }
 
     int requestsOf(const std::string& command) { return int(standin().requests(command).size()); }
+
+    void openDefenders() {
+        tap("TransitionPanel/pvp");
+        waitForInterface();
+        tap("_subPanel/defenders");
+        waitUntil([&] { return topWindowName() == "DefendersWindow"; });
+        waitForInterface();
+    }
+
+    /// Out goes the first of the team, in comes the first hero who is not in it.
+    void changeTheFirstDefender() {
+        tap("DefendersWindow/prepareDefendersButton");
+        waitUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
+        waitForInterface();
+        tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
+        runSeconds(0.5f);
+        for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/scrollRect/_content")->children()) {
+            if (card->activeSelf() && !card->findDescendant("SelectedTick")) {
+                tap(card);
+                break;
+            }
+        }
+        runSeconds(0.5f);
+    }
 
     /// Only objects in view are found.
     bool shown(const std::string& path) {
@@ -129,6 +156,50 @@ TEST_F(TournamentJourney, ARefusedEntryGivesTheEnterButtonBack) {
     tap(kEnter);
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
     EXPECT_EQ(requestsOf("tournament_enter"), 2);
+}
+
+// The enter button waits for the answer, which a server may lose with the connection up: it is given up at the bound of
+// a request, the player is offered the way back, and the entry is paid once and shows as the server has it.
+TEST_F(TournamentJourney, AnEntryWhoseAnswerIsLostOffersTheWayBackAndIsPaidOnce) {
+    constexpr float kMostSeconds = 31;
+    startAs("veteran");
+    openTournaments();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tolerateErrors("given up");
+    tolerateErrors("Restarting");
+    standin().loseAnswer("tournament_enter");
+    tap(kEnter);
+    waitUntil([&] { return requestsOf("tournament_enter") == 1; });
+    ASSERT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000);
+
+    comeBackAfterTheLoss(kMostSeconds);
+    EXPECT_EQ(requestsOf("tournament_enter"), 1);
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold - 1000) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold - 1000);
+    openTournaments();
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+}
+
+// A quick second tap on the claim of a finished tournament claims it once: the server's refusal of the second claim
+// would read as a failure of the one it paid.
+TEST_F(TournamentJourney, ADoubleTapClaimsThePrizeOnceAndSaysNothingWentWrong) {
+    startAs("veteran");
+    openTournaments();
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    waitForInterface();
+    standin().advance(8 * 3600);
+    runSeconds(10);
+    waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+    waitForInterface();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    tap("TournamentPreviewWindow/_claimButton");
+    tap("TournamentPreviewWindow/_claimButton");
+    waitUntil([&] { return standin().player("tournaments.rewards").empty(); });
+    runSeconds(2);
+    EXPECT_EQ(requestsOf("tournament_claim_rewards"), 1);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold);
 }
 
 TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
@@ -270,25 +341,35 @@ TEST_F(TournamentJourney, TheWindowWaitsOutTheTournamentBetweenItsRuns) {
 TEST_F(TournamentJourney, AnEmptyDefenceTeamSaysSo) {
     pastTheLessons();
     start();
-    tap("TransitionPanel/pvp");
-    waitForInterface();
-    tap("_subPanel/defenders");
-    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
-    waitForInterface();
+    openDefenders();
     saveShot("DefendersOfANewcomer");
     EXPECT_TRUE(showsText("No defenders yet: choose who guards your places."));
     EXPECT_TRUE(showsText("Fleet power: 0"));
     EXPECT_FALSE(showsText("{0}"));
 }
 
+// The preparation closes with its tap, so a change of the team that the server refuses is told, and the stands keep
+// the team as the server has it.
+TEST_F(TournamentJourney, ARefusedChangeOfTheDefenceTeamSaysSoAndChargesNothing) {
+    startAs("veteran");
+    openDefenders();
+    const standin::Json team = standin().player("defenders.team");
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    changeTheFirstDefender();
+    tolerateErrors("internal_error");
+    standin().refuse("defenders_set_team", "internal_error");
+    tap("PrepareDefendersWindow/payButton_affordable");
+    dismissRefusal();
+    EXPECT_EQ(topWindowName(), "DefendersWindow");
+    EXPECT_EQ(standin().player("defenders.team"), team);
+    EXPECT_EQ(standin().player("wealth.gold").get<std::int64_t>(), gold);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, gold);
+}
+
 // The defence team takes a new taunt and a newcomer, who costs gold; the stands show the new team.
 TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     startAs("veteran");
-    tap("TransitionPanel/pvp");
-    waitForInterface();
-    tap("_subPanel/defenders");
-    waitUntil([&] { return topWindowName() == "DefendersWindow"; });
-    waitForInterface();
+    openDefenders();
 
     tap("DefendersWindow/messageSubWindowButton");
     waitForInterface();
@@ -300,19 +381,7 @@ TEST_F(TournamentJourney, TheDefenceTeamTakesATauntAndANewcomer) {
     EXPECT_FALSE(standin().player("defenders.message").get<std::string>().empty());
 
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
-    tap("DefendersWindow/prepareDefendersButton");
-    waitUntil([&] { return topWindowName() == "PrepareDefendersWindow"; });
-    waitForInterface();
-    // Out goes the first of the team, in comes the first hero who is not in it.
-    tap(objectAt("PrepareDefendersWindow/teamList")->children().front());
-    runSeconds(0.5f);
-    for (const Ref<SceneObject>& card : objectAt("PrepareDefendersWindow/scrollRect/_content")->children()) {
-        if (card->activeSelf() && !card->findDescendant("SelectedTick")) {
-            tap(card);
-            break;
-        }
-    }
-    runSeconds(0.5f);
+    changeTheFirstDefender();
     saveShot("PrepareDefendersChanged");
     tap("PrepareDefendersWindow/payButton_affordable");
     waitUntil([&] { return requestsOf("defenders_set_team") == 1 && topWindowName() == "DefendersWindow"; });

@@ -301,7 +301,16 @@ TEST_F(OfferPackWindowTest, ALastChanceHasNoCloseButtonAndItsRefusalIsForGood) {
     EXPECT_FALSE(objectAt("OfferPackWindow")->findDescendant("_closeButton")->activeSelf());
     const Ref<GridLayoutGroup> grid = objectAt("OfferPackWindow/_packContent")->getComponent<GridLayoutGroup>();
     EXPECT_LT(grid->cellSize().y, 920) << "the cards make room for the refusal";
+    // A refusal is told, and the window stays for another try.
     tap("OfferPackWindow/_denyForeverButton");
+    server().refuse("offer_disable", "not_now");
+    waitForInterface();
+    EXPECT_TRUE(showsText("That did not go through. Try again."));
+    tap("MessageBoxWindow/okButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "OfferPackWindow");
+    tap("OfferPackWindow/_denyForeverButton");
+    EXPECT_EQ(server().requests("offer_disable").count(), 2);
     EXPECT_EQ(server().lastRequest("offer_disable")["args"]["id"], "crew");
     EXPECT_EQ(topWindowName(), "OfferPackWindow") << "until the server has taken it";
     server().answer("offer_disable");

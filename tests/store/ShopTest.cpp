@@ -182,10 +182,20 @@ TEST_F(Shop, ASubscriptionsRewardsAreClaimedOnceHoweverOftenTheButtonIsPressed) 
     tap(button);
     tap(button);
     EXPECT_EQ(server().requests("subscription_claim").count(), 1);
-    server().refuse("subscription_claim", "nothing_to_claim");
-    tolerateErrors("nothing_to_claim");
+    server().refuse("subscription_claim", "internal_error");
+    tolerateErrors("internal_error");
+    waitForInterface();
+    EXPECT_TRUE(showsText("That did not go through. Try again.")) << "a refusal is told";
+    tap("MessageBoxWindow/okButton");
     waitForInterface();
     EXPECT_TRUE(card->claimButton->interactable()) << "after a refusal it could never be claimed again";
+
+    // An answer that the server loses is given up, and the button comes back with the way back.
+    tolerateErrors("given up");
+    tap(button);
+    EXPECT_FALSE(card->claimButton->interactable());
+    advance(31000);
+    EXPECT_TRUE(card->claimButton->interactable()) << "a lost answer held the claim for good";
 }
 
 // The subscription's card in each state it can be in: for sale, running with the next share a day off, running out.

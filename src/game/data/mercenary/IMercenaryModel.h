@@ -24,6 +24,8 @@ public:
     Event<> onDataUpdate;
     /// Takes the hero's id.
     Event<const std::string&, const RentPrice&> onMercPrepareRangeLoad;
+    /// Takes the hero's id: the server refused the range, or sent none that can be read.
+    Event<const std::string&> onMercPrepareRangeFailed;
 
     virtual bool isEventActive() const = 0;
     /// Whether the player's level opens the market. The first call after the level-up that does so is always true.

@@ -13,6 +13,7 @@
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/settings/IGameSettingsServer.h"
 #include "game/gui/controls/lists/ItemsListViewEventModel.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/server/IServer.h"
 #include "game/server/requests/BattleRequests.h"
 
@@ -63,8 +64,10 @@ Ptr<Defenders> DefendersScreenModel::defenders() const {
     return sent ? sent : make<Defenders>();
 }
 
+// The preparation closes at once, and the defenders' window shows the team as the server has it: a refusal would pass
+// in silence, so it is told.
 void DefendersScreenModel::defendersChangeTeam(const List<std::string>& team) {
-    _server->sendMessage(SMDefendersSetTeam(team));
+    _server->sendMessage(SMDefendersSetTeam(team), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
 void DefendersScreenModel::prepareChanges() {

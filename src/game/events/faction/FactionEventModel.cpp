@@ -7,6 +7,7 @@
 #include "game/data/events/GOSchedulerEvents.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/EventRequests.h"
@@ -66,12 +67,16 @@ std::int64_t FactionEventModel::getTimeLeft() const {
     return faction_event() ? faction_event()->expired_at - _serverTime->nowTimestamp() : 0;
 }
 
+// The claim and the purchase each take their button away until the answer: one that the server loses is given up, and
+// the way back brings the event as the server has it.
 void FactionEventModel::claimFreeReward(Action<const ServerAnswer&> onDone) {
-    _server->sendMessage(SMClaimFreeReward(), optionalReceiver(std::move(onDone)));
+    _server->sendMessage(SMClaimFreeReward(), optionalReceiver(std::move(onDone)), false, true,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void FactionEventModel::buyReward(Action<const ServerAnswer&> onDone) {
-    _server->sendMessage(SMBuyReward(), optionalReceiver(std::move(onDone)));
+    _server->sendMessage(SMBuyReward(), optionalReceiver(std::move(onDone)), false, true,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void FactionEventModel::getChanged(Action<const Ptr<RecompenseHandle>&> onDone) {

@@ -3,12 +3,14 @@
 #include "base/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/events/Coupling.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/requirements/RequirementsHelper.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
 #include "game/server/requests/EventRequests.h"
@@ -76,18 +78,22 @@ void EventHeroTaskModel::preparePair(const std::string& hero_1, const std::strin
 
 // Sending and skipping are the player's own taps, and their results come only as diffs of the coupling event. A refused
 // one changes nothing the window could show, so without the notice the tap would seem lost; every refused request of
-// the player's says why in the same box, the only answer these two requests are given.
+// the player's says why in the same box, the only answer these two requests are given. The preparation waits for the
+// send's answer: one that the server loses is given up, and the way back brings the event as the server has it.
 void EventHeroTaskModel::sendPair() {
-    _server->sendMessage(SMMCouplingSend(_currentPair), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    _server->sendMessage(SMMCouplingSend(_currentPair), UserDiffReceiver(), MessageBoxWindow::refusalNotice(), false,
+                         {}, service<IClientWithUI>()->answerBound());
 }
 
 void EventHeroTaskModel::skipHeroTask() {
     _server->sendMessage(SMMCouplingSkip(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
+// The cards show with the claim's answer, so one that the server loses is given up as the send's is.
 void EventHeroTaskModel::claimHeroTask(Action<const ServerAnswer&> onAnswer) {
     if (onAnswer) {
-        _server->sendMessage(SMMCouplingClaim(), AnswerReceiver(std::move(onAnswer)));
+        _server->sendMessage(SMMCouplingClaim(), AnswerReceiver(std::move(onAnswer)), false, true,
+                             service<IClientWithUI>()->answerBound());
     } else {
         _server->sendMessage(SMMCouplingClaim());
     }

@@ -1,8 +1,10 @@
 #include "game/events/tournaments/TournamentModel.h"
 
 #include "base/Fields.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/ServerMessageUtility.h"
 #include "game/server/models/RMPath.h"
@@ -18,7 +20,10 @@ TournamentModel::TournamentModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IGameMo
 }
 
 void TournamentModel::enter(const std::string& id, Action<const std::string&> onRefused) {
-    _server->sendMessage(SMTournamentEnter(id), UserDiffReceiver(), ErrorReceiver(std::move(onRefused)), true);
+    // The enter button waits for the answer: one that the server loses is given up, and the way back brings the
+    // tournament as the server has it.
+    _server->sendMessage(SMTournamentEnter(id), UserDiffReceiver(), ErrorReceiver(std::move(onRefused)), true, {},
+                         service<IClientWithUI>()->answerBound());
 }
 
 void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHelper>&> onDone) {
@@ -26,7 +31,7 @@ void TournamentModel::claim(const std::string& id, Action<const Ptr<RecompenseHe
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
     // A refusal is told, or the player's tap on claim would seem to do nothing; `onDone` is still not called.
-    _server->sendMessage(SMTournamentClaimRewards(id), claimed, MessageBoxWindow::refusalNotice(), true);
+    sendOnce("claim/" + id, SMTournamentClaimRewards(id), MessageBoxWindow::refusalNotice(), claimed, true);
 }
 
 std::optional<int> TournamentModel::place(const std::string& id) {

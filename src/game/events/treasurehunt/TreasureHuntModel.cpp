@@ -54,7 +54,9 @@ void TreasureHuntModel::claim(Action<const Ptr<RecompenseHelper>&> onDone, Actio
     const auto claimed = [onDone](const std::string&, const Json& diff) {
         onDone.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SM_TH_Claim(), claimed, std::move(onError), true);
+    // The treasure shows only with the answer: one that the server pays and loses would leave it waiting here and
+    // claimed there, so it is given up, and the way back brings the hunt as the server has it.
+    _server->sendMessage(SM_TH_Claim(), claimed, std::move(onError), true, {}, _clientWithUI->answerBound());
 }
 
 bool TreasureHuntModel::isEventsActive() const {

@@ -1,7 +1,9 @@
 #include "game/server/models/ServerModel.h"
 
+#include "game/core/ioc/TheGame.h"
 #include "game/core/json/ObjectUtils.h"
 #include "game/core/log/ILog.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/Quern.h"
 #include "game/server/ServerMessageUtility.h"
 
@@ -134,6 +136,27 @@ void ServerModel::report(const std::exception& error) {
     if (followsThePlayersState()) {
         _server->onApplyFailed(model, error.what());
     }
+}
+
+void ServerModel::sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused,
+                           UserDiffReceiver target, bool filterResponse) {
+    if (!_underWay.insert(key).second) {
+        return;
+    }
+    const auto answered = bind(this, [this, key] { _underWay.erase(key); });
+    _server->sendMessage(request, std::move(target), std::move(onRefused), filterResponse, answered,
+                         service<IClientWithUI>()->answerBound());
+}
+
+void ServerModel::sendOnceWithAnswer(const std::string& key, const SMBase& request, AnswerReceiver onAnswer) {
+    if (!_underWay.insert(key).second) {
+        return;
+    }
+    const auto answered = bind(this, [this, key, onAnswer](const ServerAnswer& answer) {
+        _underWay.erase(key);
+        onAnswer.callIfSet(answer);
+    });
+    _server->sendMessage(request, answered, false, true, service<IClientWithUI>()->answerBound());
 }
 
 } // namespace tw

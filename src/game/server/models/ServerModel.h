@@ -19,6 +19,8 @@
 #include "game/server/models/IServerModel.h"
 #include "game/server/models/ServerMessageRouter.h"
 
+#include <set>
+
 namespace tw {
 
 class ServerModel : public virtual IServerModel {
@@ -65,6 +67,13 @@ protected:
     virtual bool followsThePlayersState() const { return true; }
     /// What the model does with a handler's exception, for a model that runs several handlers of its own.
     void report(const std::exception& error);
+    /// Sends a request of a player's tap, unless one of the same key still waits for its answer: a quick second tap
+    /// would ask twice, and the server's refusal of the second would read as a failure of the first. The answer goes
+    /// as in `IServer::sendMessage`'s third form, and one that the server loses is given up at the bound of a request.
+    void sendOnce(const std::string& key, const SMBase& request, ErrorReceiver onRefused, UserDiffReceiver target = {},
+                  bool filterResponse = false);
+    /// `sendOnce` for a receiver of the whole answer, a refusal included, as in `IServer::sendMessage`'s second form.
+    void sendOnceWithAnswer(const std::string& key, const SMBase& request, AnswerReceiver onAnswer);
 
     const Ptr<ILog> _log;
     const Ptr<IServer> _server;
@@ -86,6 +95,8 @@ private:
     Tracking _beforeUserStateTracking;
     bool _ignoreMergeCommand;
     bool _disposed = false;
+    /// The keys of `sendOnce` whose answers have not come yet.
+    std::set<std::string> _underWay;
 };
 
 } // namespace tw

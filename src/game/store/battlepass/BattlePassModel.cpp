@@ -33,15 +33,15 @@ int BattlePassModel::pointsGoal() const {
 // A refused claim or reroll changes nothing of the pass, and the window stays as it was; but each of the three is a
 // press of the player's, and a press that the server refuses is told, as every request of the player's is.
 void BattlePassModel::getGoalReward(const std::string& goalId) {
-    _server->sendMessage(SMClaimGoal(goalId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    sendOnce("claim/" + goalId, SMClaimGoal(goalId), MessageBoxWindow::refusalNotice());
 }
 
 void BattlePassModel::getBattlePassReward() {
-    _server->sendMessage(SMClaimReward(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    sendOnce("claim", SMClaimReward(), MessageBoxWindow::refusalNotice());
 }
 
 void BattlePassModel::rerollGoal(const std::string& goalId) {
-    _server->sendMessage(SMRerollGoal(goalId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    sendOnce("reroll/" + goalId, SMRerollGoal(goalId), MessageBoxWindow::refusalNotice());
 }
 
 } // namespace tw

@@ -9,11 +9,14 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/data/localization/TimeFormatter.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/IServerTime.h"
 #include "game/server/ServerAnswer.h"
@@ -131,12 +134,18 @@ void OfferPackWindow::showLastChance() {
 }
 
 void OfferPackWindow::onDenyForeverClicked() {
-    _server->sendMessage(SMOfferDisable(_offer->id), bind(this, [this](const ServerAnswer& answer) {
-                             if (!answer.error) {
-                                 _cards.clear();
-                                 closeNow();
-                             }
-                         }));
+    // A last chance has no other way out than this refusal or a purchase, so the window waits for the answer: one that
+    // the server loses is given up, and a refusal is told, or the tap would seem to do nothing.
+    const auto onAnswer = [this](const ServerAnswer& answer) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
+            return;
+        }
+        _cards.clear();
+        closeNow();
+    };
+    _server->sendMessage(SMOfferDisable(_offer->id), bind(this, onAnswer), false, true,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void OfferPackWindow::onPurchaseComplete(const std::string& option) {

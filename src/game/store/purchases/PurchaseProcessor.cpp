@@ -3,12 +3,14 @@
 #include "base/Text.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/core/settings/ISettings.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/store/StoreProduct.h"
+#include "game/server/IClientWithUI.h"
 #include "game/server/IServer.h"
 #include "game/server/Quern.h"
 #include "game/server/ServerAnswer.h"
@@ -101,7 +103,10 @@ void PurchaseProcessor::productPurchased(const std::string& transactionId, const
         const auto checked = [this, transactionId, productId](const ServerAnswer& answer) {
             paymentChecked(transactionId, productId, answer);
         };
-        _server->sendMessage(SMPaymentCheck(productId, transactionId, receipt), bindWeak(this, checked), false, false);
+        // The sold card waits for the goods that this answer brings: one that the server loses is given up, the way
+        // back brings the goods as the server has them, and the transaction, still unfinished, is checked again.
+        _server->sendMessage(SMPaymentCheck(productId, transactionId, receipt), bindWeak(this, checked), false, false,
+                             service<IClientWithUI>()->answerBound());
     };
     _scheduler->schedule(CheckPurchaseTime, bindWeak(this, check));
 }

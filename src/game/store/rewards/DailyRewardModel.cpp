@@ -87,12 +87,12 @@ int DailyRewardModel::secondsUntilNextRewards() const {
 // A refused start or claim would otherwise leave the tap without any answer: the reason shows as for every other
 // refused request.
 void DailyRewardModel::startDailyReward(const std::string& id) {
-    _server->sendMessage(SMDailyRewardBuy(id), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    sendOnce("start/" + id, SMDailyRewardBuy(id), MessageBoxWindow::refusalNotice());
 }
 
 void DailyRewardModel::claimDailyReward(const std::string& id) {
     if (const Ptr<DailyRewardTemplate> reward = _library->itemById(id)) {
-        _server->sendMessage(SMQuestClaimRewards(reward->quest), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+        sendOnce("claim/" + id, SMQuestClaimRewards(reward->quest), MessageBoxWindow::refusalNotice());
     }
 }
 

@@ -109,10 +109,17 @@ void StoreScreenModel::checkOffer(const ProductWrapper& item, Action<> onDone, A
         onDone.callIfSet();
         return;
     }
-    // One outcome for the whole answer, however many events it holds: each would start a payment of its own.
-    _server->sendMessage(SMOfferRequest(item.itemIdent()), [onDone, onError](const ServerAnswer& answer) {
+    // One outcome for the whole answer, however many events it holds: each would start a payment of its own. The shop's
+    // input waits for it, so one that the server loses is given up; the lost connection's dialog then says so itself.
+    const auto onAnswer = bind(this, [this, onDone, onError](const ServerAnswer& answer) {
+        if (answer.errorType == ServerErrorDisconnected) {
+            abandonPurchase();
+            return;
+        }
         (answer.error || answer.eventList.empty() ? onError : onDone).callIfSet();
     });
+    _server->sendMessage(SMOfferRequest(item.itemIdent()), onAnswer, false, true,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::purchaseImpl(const ProductWrapper& item) {
@@ -177,8 +184,9 @@ void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardRecei
     const auto claimed = [onRecompense](const std::string&, const Json& diff) {
         onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, ErrorReceiver(), false,
-                         std::move(onAnswered));
+    // The card's button waits for the answer: a refusal is told, and one that the server loses is given up.
+    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, MessageBoxWindow::refusalNotice(), false,
+                         std::move(onAnswered), service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::restore() {

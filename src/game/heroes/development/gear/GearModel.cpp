@@ -380,7 +380,7 @@ void GearModel::gearCraft(const Ptr<GearWrapper>& gear, Action<const Ptr<GearWra
 }
 
 void GearModel::heroFuse(const std::string& heroId) {
-    _server->sendMessage(SMHeroFuse(heroId), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
+    sendOnce("fuse/" + heroId, SMHeroFuse(heroId), MessageBoxWindow::refusalNotice());
 }
 
 void GearModel::buyPaint(int count, const std::string& id, int tier, Action<bool> onDone) {

@@ -345,7 +345,16 @@ void MercenaryModel::onPriceRange(const std::string& heroId, const ServerAnswer&
     const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, "merc_prepare");
     const Json terms = ObjectUtils::firstByPath(diff, "service_mercenary.result.res");
     const Json range = ObjectUtils::getDictionaryField(terms, "price_range");
-    if (!range.isArray() || range.size() < 2) {
+    // The price field spins until one or the other comes: a refusal is told, and a range that cannot be read is one.
+    if (!range.isArray() || range.size() < 2 || !range[0].isNumber() || !range[1].isNumber()) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
+        } else {
+            _log->LogErrorFormat("MercenaryModel", "The price range of '{0}' cannot be read: {1}", heroId,
+                                 range.dump());
+            MessageBoxWindow::showRefusal({});
+        }
+        onMercPrepareRangeFailed(heroId);
         return;
     }
     const RentPrice price{ObjectUtils::getDictionaryField(terms, "price").floatOr(0), range[0].asInt(),

@@ -193,6 +193,7 @@ void MercenaryPresenter::openMercPrepare() {
     _model->onRentSuccess -= bind(this, &MercenaryPresenter::rentSuccess);
     _model->onRentSuccess += bind(this, &MercenaryPresenter::rentSuccess);
     _model->onMercPrepareRangeLoad += bind(this, &MercenaryPresenter::priceRangeLoad);
+    _model->onMercPrepareRangeFailed += bind(this, &MercenaryPresenter::priceRangeFailed);
     List<Ptr<PlayerHero>> heroes = _model->getAvailablePrepareMercsHero();
     heroes.sort(&listedBefore);
     _mercPrepare->availableHeroes = heroes;
@@ -218,6 +219,12 @@ void MercenaryPresenter::priceRangeLoad(const std::string& heroId, const RentPri
     }
 }
 
+void MercenaryPresenter::priceRangeFailed(const std::string& heroId) {
+    if (_mercPrepare) {
+        _mercPrepare->priceRangeFailed(heroId);
+    }
+}
+
 void MercenaryPresenter::onHeroUpdated(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after) {
     if (_mercPrepare) {
         _mercPrepare->updModels(before, after);
@@ -239,6 +246,7 @@ void MercenaryPresenter::rentSuccess() {
 void MercenaryPresenter::unsubscribePrepareWindow() {
     _model->onRentSuccess -= bind(this, &MercenaryPresenter::rentSuccess);
     _model->onMercPrepareRangeLoad -= bind(this, &MercenaryPresenter::priceRangeLoad);
+    _model->onMercPrepareRangeFailed -= bind(this, &MercenaryPresenter::priceRangeFailed);
     _heroCollection->onHeroUpdated -= bind(this, &MercenaryPresenter::onHeroUpdated);
 }
 

@@ -53,6 +53,7 @@ private:
     void openMercPrepare();
     void rentSuccess();
     void priceRangeLoad(const std::string& heroId, const RentPrice& price);
+    void priceRangeFailed(const std::string& heroId);
     void onHeroUpdated(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after);
     void unsubscribePrepareWindow();
 

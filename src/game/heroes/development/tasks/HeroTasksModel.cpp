@@ -73,7 +73,8 @@ void HeroTasksModel::start(const std::string& taskId, const List<std::string>& t
 }
 
 // The reward shows only with the answer: one that the server runs and loses would leave the task claimable here and
-// paid there, so it is given up, and the way back brings the tasks as the server has them.
+// paid there, so it is given up, and the way back brings the tasks as the server has them. A quick second tap claims
+// nothing twice.
 void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<RecompenseHelper>&> callback) {
     const auto onAnswer = [callback](const ServerAnswer& answer) {
         if (answer.error) {
@@ -82,7 +83,7 @@ void HeroTasksModel::claim(const std::string& taskId, Action<const Ptr<Recompens
         const Json diff = ServerMessageUtility::getUserFromEvents(answer.eventList, SMHeroTaskClaim::CommandName);
         callback.callIfSet(ServerMessageUtility::rewardFromUser(diff));
     };
-    _server->sendMessage(SMHeroTaskClaim(taskId), onAnswer, false, true, service<IClientWithUI>()->answerBound());
+    sendOnceWithAnswer("claim/" + taskId, SMHeroTaskClaim(taskId), onAnswer);
 }
 
 void HeroTasksModel::skip(const std::string& taskId, Action<> onAnswered) {

@@ -242,6 +242,16 @@ void MercPrepareWindow::setRequerement(const std::string& heroId, const RentPric
     _priceInput->setText(std::to_string(wholePriceWithin(price.fairPrice, price.rentMin, price.rentMax)));
 }
 
+// Nothing stays chosen: back from the message that tells of it, a chosen hero would be asked for again at once, and a
+// server that keeps refusing would hold the player in a round of messages.
+void MercPrepareWindow::priceRangeFailed(const std::string& heroId) {
+    const Ptr<PlayerHero> chosen = chosenHero();
+    if (chosen && chosen->id == heroId) {
+        clearAfterCancel();
+        lockSend();
+    }
+}
+
 void MercPrepareWindow::priceChange(const std::string& text) {
     const std::optional<int> price = text::tryParseInt(text);
     const bool valid = price && *price >= minPrice && *price <= maxPrice;

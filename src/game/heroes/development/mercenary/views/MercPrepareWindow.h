@@ -40,6 +40,8 @@ public:
 
     void setTimer(double secondsToStop);
     void setRequerement(const std::string& heroId, const RentPrice& price);
+    /// The range did not come: the hero is no longer chosen, and choosing it again asks anew.
+    void priceRangeFailed(const std::string& heroId);
     void showStaminaWarning(const Ptr<RecompenseHelper>& price);
     void updModels(const Ptr<PlayerHero>& before, const Ptr<PlayerHero>& after);
     /// New records of the candidates; `refreshCardsLater` puts them on the cards.
