@@ -102,6 +102,20 @@ TEST_F(HeroCollectionTest, PricesARestoreByTheWaitAndTheWeight) {
     EXPECT_THAT(server().commands(), ElementsAre("hero_skip_time", "hero_skip_time_free"));
 }
 
+TEST_F(HeroCollectionTest, APatronsStaminaBonusShortensEachPartsWait) {
+    IHeroesLibrary& rules = *service<IHeroesLibrary>();
+    rules.staminaPartRestoreTime = 3600;
+    const Ptr<PlayerHero> pip = player()->heroes->by_id.at("pip");
+    // Two parts short, the first due now: the wait is one part's recovery.
+    pip->stamina = pip->goHero->MaxStamina - 2 * rules.battleStaminaCost;
+    pip->stamina_timestamp = service<IServerTime>()->nowTimestamp();
+    EXPECT_EQ(model->timeUntilFullStamina(pip), 3600);
+    for (const auto& [bonus, wait] : {std::pair{"0.5", 2400}, {"0.3", 2770}}) {
+        push("x", std::string("{'vip_status.stamina_regen_bonus': ") + bonus + "}");
+        EXPECT_EQ(model->timeUntilFullStamina(pip), wait) << "bonus " << bonus;
+    }
+}
+
 TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
     const auto disassembly = service<IDisassembleModel>();
     const auto idOf = [](const Ptr<PlayerHero>& entry) { return entry->id; };
