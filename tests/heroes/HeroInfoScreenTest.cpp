@@ -1,4 +1,6 @@
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "base/Error.h"
+#include "base/Format.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
@@ -14,6 +16,7 @@
 #include "game/data/rewards/ListMonitor.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
 #include "game/heroes/development/gear/views/GearItem.h"
@@ -132,6 +135,27 @@ TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
 
     service<IHeroCollectionModel>()->onHeroUpdated(hero("nalu"), nullptr);
     EXPECT_EQ(modelName(), "nalu");
+}
+
+// While the shop is locked the enhancement offers no premium payment, only its price in battle points.
+TEST_F(HeroInfo, ALockedShopLeavesOnlyTheBattlePointsEnhancement) {
+    standin().editPlayer({{"flags", {{"shop_lock", 1}}}});
+    startGame();
+    open({hero("nalu")});
+    press("_enhancePreviewButton");
+    // A price button's name follows its state, so each is found by the name it starts with.
+    const auto shown = [](std::string_view button) {
+        for (const Ref<PayElement>& price :
+             SceneObject::findOfType<HeroInfoWindow>()->object()->getComponentsInChildren<PayElement>(true)) {
+            const std::string& name = price->object()->name();
+            if (name == button || name.starts_with(std::string(button) + "_")) {
+                return price->object()->activeInHierarchy();
+            }
+        }
+        throw Error(format("no price button {0}", button));
+    };
+    EXPECT_FALSE(shown("_enhancePayElement"));
+    EXPECT_TRUE(shown("_enhanceBattlePointsPayElement"));
 }
 
 TEST_F(HeroInfo, BackAtTheFirstStageNoSlotOfAnyTabPulses) {
