@@ -13,6 +13,7 @@
 #include "game/data/player/GOPlayer.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/mercenary/views/MarketHeroCard.h"
 #include "game/heroes/development/mercenary/views/MarketItem.h"
@@ -328,6 +329,33 @@ TEST_F(MercenaryWindows, AFairPriceIsWrittenWholeAndOnlyAValidPriceOpensSend) {
     // A late range for another hero changes nothing.
     window->setRequerement("someone_else", RentPrice{.fairPrice = 1, .rentMin = 0, .rentMax = 1});
     EXPECT_EQ(price->text(), "13");
+}
+
+// A hero on the market takes a new price only when it is a whole number in its range and differs from the one it has.
+TEST_F(MercenaryWindows, ARentedHerosPriceIsSentOnlyWhenValidAndNew) {
+    const auto item = service<IGUILoader>()->loadWidget<RentHeroItem>();
+    const auto data = make<RentHeroGO>();
+    data->minPrice = 25;
+    data->maxPrice = 75;
+    data->currentPrice = 50;
+    data->hero = service<IPlayerState>()->state()->heroes->by_id.begin()->second;
+    List<int> sent;
+    item->SetEnvironment([&](const std::string& hero, int price) {
+        EXPECT_EQ(hero, data->hero->id);
+        sent.push_back(price);
+    });
+    item->Init(data);
+    const Ref<SceneObject> mark = item->object()->findDescendant("_priceNotValid");
+    const struct {
+        const char* typed;
+        bool marked;
+    } cases[] = {{"10", true}, {"80", true}, {"abc", true}, {"50", false}, {"60", false}};
+    for (const auto& [typed, marked] : cases) {
+        item->object()->findDescendant("_priceInput")->getComponent<InputField>()->setTextWithoutNotify(typed);
+        item->commitPrice();
+        EXPECT_EQ(mark->activeSelf(), marked) << typed;
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(60));
 }
 
 TEST_F(MercenaryWindows, AStaminaWarningTakesAwayTheFormerHerosPriceSide) {
