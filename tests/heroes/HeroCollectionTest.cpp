@@ -133,6 +133,24 @@ TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
     EXPECT_THAT(counts, ElementsAre(2));
 }
 
+// A hero that is away (on duty, rented out, in love) or that a clan request asks cards for is never offered as the
+// one to sacrifice, though each may still receive.
+TEST_F(HeroCollectionTest, DisassemblyOffersNoHeroThatIsAwayOrAskedForByTheClan) {
+    push("x",
+         "{'heroes.by_id': {"
+         "'odo': {'id': 'odo', 'l': 2, 'status': 'on_duty'}, 'sable': {'id': 'sable', 'l': 2, 'status': 'serve'},"
+         "'yrsa': {'id': 'yrsa', 'l': 2, 'status': 'in_love'}, 'nalu': {'id': 'nalu', 'l': 2, 'status': 'available'}},"
+         "'clan.requests.11': {'user_id': 1, 'data': {'hero': 'nalu', 'goal': 10}}}");
+    const auto disassembly = service<IDisassembleModel>();
+    const auto ids = [](const List<Ptr<PlayerHero>>& heroes) {
+        auto names = heroes.map([](const Ptr<PlayerHero>& entry) { return entry->id; });
+        names.sort();
+        return names;
+    };
+    EXPECT_THAT(ids(disassembly->takefromDisassebleCard()), ElementsAre("bram", "pip"));
+    EXPECT_THAT(ids(disassembly->taketoDisassebleCard()), ElementsAre("bram", "nalu", "odo", "pip", "sable", "yrsa"));
+}
+
 TEST_F(HeroCollectionTest, TheTeamListsCopiesOfOwnAndHiredHeroesAndSkipsAnUnknownId) {
     push("x", "{'heroes.team': ['pip', 'ghost', '1:7:odo', 'bram'],"
               "'heroes.by_id.bram': {'gear_level': 2, 'paint': [{'item_id': 'tar'}], 'merc_id': 'm', 'expired_at': 5},"
