@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/entry/preview/GOHeroUnknown.h"
+#include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -95,6 +96,35 @@ TEST_F(HeroCards, OneCardShowsEveryStatusInTurn) {
             EXPECT_EQ(label("_recoveryText"), expected.text) << expected.name;
         }
     }
+}
+
+// A mark for each battle a rested hero can fight, those it can fight now lit, and the first one warns when it is the
+// last. Before the lessons are over the card shows no marks at all.
+TEST_F(HeroCards, StaminaMarksCountTheBattlesLeftAndWaitForTheLessons) {
+    service<IHeroesLibrary>()->battleStaminaCost = 10;
+    attachAddOns();
+    const Hero shown = hero("pip");
+    shown->status = GOHeroStatus::available;
+    shown->goHero = make<GOHero>(*shown->goHero);
+    shown->goHero->MaxStamina = 30;
+    shown->stamina = 10;
+    fill(shown);
+    runSeconds(1);
+    const Ref<SceneObject> container = card->object()->findDescendant("_staminaContainer");
+    ASSERT_TRUE(container->activeInHierarchy());
+    List<Ref<SceneObject>> marks = container->children().filter(
+        [](const Ref<SceneObject>& mark) { return mark->activeSelf() && mark->getComponent<Animator>(); });
+    ASSERT_EQ(marks.count(), 3);
+    EXPECT_EQ(
+        marks.countIf([](const Ref<SceneObject>& mark) { return mark->getComponent<Animator>()->getBool("Active"); }),
+        1);
+    EXPECT_EQ(marks[0]->getComponent<Image>()->color(), GUIConstant::ColorWarning());
+
+    standin().push("x", {{"flags", {{"tutorial_finished", 0}}}});
+    waitForInterface();
+    fill(hero("bram"));
+    runSeconds(1);
+    EXPECT_FALSE(container->activeInHierarchy());
 }
 
 TEST_F(HeroCards, APlaceholderHidesEverythingUntilAHeroTakesItsPlace) {
