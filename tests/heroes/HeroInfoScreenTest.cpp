@@ -7,6 +7,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/GearData.h"
+#include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
@@ -21,6 +22,7 @@
 #include "game/heroes/development/gear/views/GearBooster.h"
 #include "game/heroes/development/gear/views/GearItem.h"
 #include "game/heroes/roster/info/GUICharacterStandPoint.h"
+#include "game/heroes/roster/info/HeroAbility.h"
 #include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
 #include "support/game/ScreenTest.h"
@@ -85,16 +87,39 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
 
 TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
     startGame();
+    const Ptr<GOHero> nalu = hero("nalu")->goHero;
+    const Ptr<GOHero> smuggler = service<IGOHeroFactory>()->getHero("smuggler", 1, 0, 0, nullptr);
+    // The widgets of one hero's abilities are reused for the next: as many of each kind show as the hero has.
+    const auto counts = [](const Ptr<GOHero>& shown) {
+        const auto of = [&](AbilityType type) {
+            return shown->HeroAbilities.countIf(
+                [&](const Ptr<GOHeroAbility>& ability) { return ability->AbilityType == type; });
+        };
+        return std::pair(of(AbilityType::Active), of(AbilityType::Passive));
+    };
+    const auto widgets = [] {
+        const auto of = [](std::string_view name) {
+            return SceneObject::findOfType<HeroInfoWindow>()
+                ->object()
+                ->getComponentsInChildren<widgets::HeroAbility>()
+                .countIf([&](const Ref<widgets::HeroAbility>& widget) { return widget->object()->name() == name; });
+        };
+        return std::pair(of("Ability(Clone)_Active"), of("Ability(Clone)_Passive"));
+    };
+    ASSERT_NE(counts(nalu), counts(smuggler)) << "two heroes with abilities of their own";
     open({hero("nalu"), service<IHeroesLibrary>()->heroById("smuggler")});
+    EXPECT_EQ(widgets(), counts(nalu));
     press("_gearTab");
     swipe(-200);
     EXPECT_EQ(modelName(), "smuggler");
+    EXPECT_EQ(widgets(), counts(smuggler));
     EXPECT_TRUE(canTap("Ability(Clone)_Active"));
     for (const char* button : {"_enhancePreviewButton", "_gearTab", "_recolorButton"}) {
         EXPECT_FALSE(canTap(button)) << button;
     }
     swipe(-200);
     EXPECT_EQ(modelName(), "nalu");
+    EXPECT_EQ(widgets(), counts(nalu));
     EXPECT_TRUE(canTap("_enhancePreviewButton"));
 }
 
