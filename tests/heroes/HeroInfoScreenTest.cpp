@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GOHeroAbility.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/GearData.h"
 #include "game/data/heroes/IGOHeroFactory.h"
@@ -83,6 +84,21 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
     EXPECT_EQ(stat->value()->text(), "2 000");
     stat->hideCompare();
     EXPECT_EQ(stat->value()->text(), "1 800 – 2 200");
+}
+
+// The old grudge names the faction it is aimed at and, in the second place, the faction whose grudge is aimed at the
+// hero's own.
+TEST_F(HeroInfo, AnAbilitysTooltipNamesTheFactionsOfItsGrudge) {
+    startGame();
+    const Ptr<GOHero> shown = service<IGOHeroFactory>()->getHero("bram", 1, 0, 0, nullptr);
+    const Ptr<GOHeroAbility> grudge = shown->HeroAbilities.find(
+        [](const Ptr<GOHeroAbility>& ability) { return ability->AbilityName == AbilityName::FactionDamageBonus; });
+    ASSERT_TRUE(grudge);
+    const auto wrapper = make<GOHeroWrapper>(*shown, 0.1f, 0, 0);
+    // Free Crews aim at the Gilded Armada, and the Admiralty's grudge is aimed at the Free Crews.
+    EXPECT_EQ(widgets::HeroAbility::describe(grudge, shown, wrapper),
+              "Deals 25% more damage to <color=#ffae06>Gilded Armada</color>, but takes more from "
+              "<color=#dc553f>Admiralty</color>.");
 }
 
 TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
