@@ -2,6 +2,8 @@
 #include "base/Error.h"
 #include "base/Format.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
@@ -13,6 +15,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/gear/IGearModel.h"
+#include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/ListMonitor.h"
@@ -22,6 +25,7 @@
 #include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
 #include "game/heroes/development/gear/views/GearItem.h"
+#include "game/heroes/development/gear/views/GearStats.h"
 #include "game/heroes/roster/info/GUICharacterStandPoint.h"
 #include "game/heroes/roster/info/HeroAbility.h"
 #include "game/heroes/roster/info/HeroInfoWindow.h"
@@ -30,6 +34,8 @@
 
 namespace tw {
 namespace {
+
+using testing::ElementsAre;
 
 class HeroInfo : public ScreenTest {
 protected:
@@ -84,6 +90,35 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
     EXPECT_EQ(stat->value()->text(), "2 000");
     stat->hideCompare();
     EXPECT_EQ(stat->value()->text(), "1 800 – 2 200");
+}
+
+// A gear's stats come in the order damage, health, critical chance, each with its own icon, the chance always as a
+// percent; the horizontal look of a reward writes them as gains.
+TEST_F(HeroInfo, GearStatsComeInTheirOwnOrderWithTheirOwnIcons) {
+    startGame();
+    const auto attribute = [](ItemAttribute::Param param, double value) {
+        auto made = make<ItemAttribute>();
+        made->param = param;
+        made->value = value;
+        return made;
+    };
+    using enum ItemAttribute::Param;
+    const List<Ptr<ItemAttribute>> attributes = {attribute(crit, 0.1), attribute(hp, 20), attribute(d, 5)};
+    const auto rows = [](const Ref<GearStats>& panel) {
+        List<std::string> shown;
+        for (const Ref<HeroStat>& row : panel->getComponentsInChildren<HeroStat>()) {
+            const Ref<Image> icon = row->object()->findDescendant("_icon")->getComponent<Image>();
+            shown.push_back(row->value()->text() + " " + (icon->sprite() ? icon->sprite()->name() : "none"));
+        }
+        return shown;
+    };
+    const Ref<GearStats> panel = GearStats::create(nullptr);
+    panel->update(attributes);
+    EXPECT_THAT(rows(panel), ElementsAre("5 sword", "20 health", "10 % crit"));
+    const Ref<GearStats> gains = GearStats::create(nullptr);
+    gains->asHorizontal();
+    gains->update(attributes);
+    EXPECT_THAT(rows(gains), ElementsAre("+5 sword", "+20 health", "+10 % crit"));
 }
 
 // The old grudge names the faction it is aimed at and, in the second place, the faction whose grudge is aimed at the
