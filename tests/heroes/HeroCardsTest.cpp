@@ -513,6 +513,23 @@ TEST_F(HeroCards, APrepareCardTogglesUnlessItMayNot) {
     EXPECT_EQ(reports, (List<int>{1, 0, 1, 1}));
 }
 
+// During the lessons a hero is enhanced for battle points alone, with one confirmation.
+TEST_F(HeroCards, DuringTheLessonsTheMenuEnhancesForBattlePointsOnly) {
+    const Hero nalu = service<IHeroCollectionModel>()->heroes().find([](const Hero& one) { return one->id == "nalu"; });
+    fill(nalu);
+    const auto menu = service<IGUILoader>()->loadWidget<HeroPortraitContextMenu>();
+    menu->show(card, true);
+    runSeconds(0.5f);
+    tap("_enhanceButton");
+    runSeconds(0.5f);
+    EXPECT_FALSE(menu->object()->findDescendant("_subPanelOkButtonTwo")->activeInHierarchy());
+    tap("_subPanelOkButton_affordable");
+    runUntil([&] { return !standin().requests("hero_enhance").empty(); });
+    const auto enhancements = standin().requests("hero_enhance");
+    ASSERT_EQ(enhancements.size(), 1u);
+    EXPECT_EQ(enhancements[0].body.at("currency"), "battle_points");
+}
+
 TEST_F(HeroCards, TheMercenaryMenuOffersHiringAgainAfterItWasImpossible) {
     fill(hero("pip"));
     const auto menu = service<IGUILoader>()->loadWidget<HeroPortraitContextMenu>();
