@@ -434,6 +434,43 @@ TEST_F(EveryClanToast, EachHappeningIsToastedOnceAndOnlyToThoseItConcerns) {
     }
 }
 
+// A leader hears that the clan may attack again once its war cooldown in the division ends; a change of the wars in
+// the meantime sets the one call anew rather than adding a second.
+TEST_F(EveryClanToast, TheEndOfTheWarCooldownIsToastedOnceAtItsTime) {
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    const auto division = [&](std::int64_t expiry) {
+        server().push("clan_division_info", "{}",
+                      "{'meta': {'league': 'bronze', 'division': 'd', 'leagues': {'bronze': 4}}, 'divisions.d': "
+                      "{'order': [7], 'clans': {'7': {'id': 7, 'cooldowns.war_attack.expired_at': " +
+                          std::to_string(expiry) + "}}}}");
+    };
+    const auto warsChange = [&](const std::string& status) {
+        server().push("sync", "{'clan.wars.w1': {'attacker': '7', 'status': '" + status + "', " +
+                                  std::string(kWarTimes) + "}}");
+        advance(100);
+        server().answer("get_clan_data", "{}", "{'clan_users_info': {'7': {'id': '7'}}}");
+    };
+    const auto attackToasts = [&] { return occurrences("of 'ClanAttackAvailable'"); };
+    server().push("sync", "{'clan': {'id': '7', 'members': {'" + me() + "': {'rank': 'clan_leader'}}}}");
+    division(now + 90);
+    warsChange("finish");
+    advance(44'000);
+    warsChange("finish");
+    advance(44'800);
+    EXPECT_EQ(attackToasts(), 0) << "89 s after the start, each change taking 0.1 s";
+    advance(1'000);
+    EXPECT_EQ(attackToasts(), 1);
+    EXPECT_EQ(occurrences("enqueued 'war' of 'ClanAttackAvailable'"), 1);
+    advance(60'000);
+    EXPECT_EQ(attackToasts(), 1) << "the call was set anew, not doubled";
+
+    // A cooldown already over announces nothing.
+    division(service<IServerTime>()->nowTimestamp() - 5);
+    warsChange("finish");
+    advance(10'000);
+    EXPECT_EQ(attackToasts(), 1);
+}
+
 /// The toasts of the player's own happenings, each from the pushes that a server would send.
 class EveryToast : public EveryBadge {
 protected:
