@@ -279,6 +279,7 @@ TEST_F(BattleWindows, AnEmptyTeamOpensTheTacticsOfEveryFaction) {
     EXPECT_THAT(panels(), ElementsAre("Second Wind I", "Second Wind II", "Second Wind III"));
     EXPECT_THAT(ringed(), ElementsAre("native"));
     EXPECT_TRUE(showsText("Reefborn"));
+    saveShot("TacticsWindowAllFactions");
 }
 
 TEST_F(BattleWindows, ThePanelsExplainThemselves) {
