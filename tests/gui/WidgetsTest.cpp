@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/input/OnScreenKeyboard.h"
@@ -31,6 +32,7 @@
 #include "game/gui/controls/prices/PriceElement.h"
 #include "game/gui/controls/progress/ProgressPanelEncounter.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
+#include "game/gui/controls/progress/RatingChange.h"
 #include "game/gui/controls/rewards/CardBonuses.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -557,6 +559,26 @@ TEST_F(Widgets, AnEncounterAtItsLastLevelStopsFlashingWithTheBoatAtTheEnd) {
             EXPECT_FLOAT_EQ(flashing->getComponent<Image>()->fillAmount(), (level + 1) / 5.0f);
         }
     }
+}
+
+// A fall of five counts down from the old rating, the rest still to come beside it, and ends on the new one.
+TEST_F(Widgets, ARatingChangeCountsInTheFallItShows) {
+    const auto change = place<widgets::RatingChange>("GUI/Widgets/RatingChange");
+    const Ref<SceneObject> rating = objectAt("Subject/currentRatingText");
+    const Ref<SceneObject> rest = objectAt("Subject/ratingChangeText");
+    const auto shown = [&] {
+        return Texts{rating->getComponent<Text>()->text(),
+                     rest->activeSelf() ? rest->getComponent<Text>()->text() : std::string("hidden")};
+    };
+    change->init(1000, 995);
+    EXPECT_EQ(shown(), (Texts{"1 000", "-5"}));
+    EXPECT_FALSE(change->getComponent<Animator>()->getBool("IsPositive"));
+
+    // The animation counts the change in from its first second to its second: half of it is in at one and a half.
+    runSeconds(1.5f);
+    EXPECT_EQ(shown(), (Texts{"998", "-3"}));
+    runSeconds(0.6f);
+    EXPECT_EQ(shown(), (Texts{"995", "hidden"}));
 }
 
 TEST_F(Widgets, AnAvatarWithoutItsAnimatedTemplateShowsItsPictureOnThePlainOne) {

@@ -198,6 +198,35 @@ TEST_F(HeroCards, AnUpgradeShowsItsOverlayAndReportsItsEnd) {
     EXPECT_EQ(finished, 2);
 }
 
+// A hero who starts to recover reddens over the tiring state, and only then does the card hear that the change is
+// over; getting rested again clears the card and tells it nothing.
+TEST_F(HeroCards, TiringReportsItsEndToTheCardAndRevivingDoesNot) {
+    attachAddOns();
+    int finished = 0;
+    card->onStaminaAnimationFinished += [&] { ++finished; };
+    const Hero shown = hero("pip");
+    fill(shown);
+    runSeconds(1);
+    ASSERT_EQ(card->stamina->recovered(), 1);
+
+    const struct {
+        GOHeroStatus status;
+        float recovered;
+        int finished;
+    } steps[] = {{GOHeroStatus::recovery, 0, 1}, {GOHeroStatus::available, 1, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(enumName(step.status));
+        shown->status = step.status;
+        fill(shown);
+        runSeconds(0.3f);
+        EXPECT_GT(card->stamina->recovered(), 0) << "halfway through the state";
+        EXPECT_LT(card->stamina->recovered(), 1) << "halfway through the state";
+        runSeconds(0.7f);
+        EXPECT_EQ(card->stamina->recovered(), step.recovered);
+        EXPECT_EQ(finished, step.finished);
+    }
+}
+
 // A hero being unlocked: its level is hidden behind the padlock, fades in as the padlock fades out, and stays shown.
 TEST_F(HeroCards, AnUnlockedHerosLevelFadesInAsThePadlockGoes) {
     attachAddOns();

@@ -8,6 +8,8 @@
 #include "engine/ui/controls/Button.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -459,6 +461,24 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     waitUntil([&] { return screenName() == "sc_region_1" && !service<IGameEffects>()->inputBlocked(); });
     ASSERT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
+}
+
+// A foe found must be fought within the war's attack time: once it has passed, the preparation closes by itself and
+// says why, the battle is given up on the server once, none is started, and the ship waits for the next search.
+TEST_F(ClanWarJourney, AFoeNotAttackedInTimeSlipsAwayAndThePreparationCloses) {
+    startAtWar();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
+    const int attackSeconds = ClanGOHelper::playerClanData()->war->attack_time;
+    runSeconds(static_cast<float>(attackSeconds));
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("You waited too long: the enemy slipped away."));
+    EXPECT_FALSE(SceneObject::findActive("BattlePrepareWindow"));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting; }, 20);
+    EXPECT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
+    EXPECT_TRUE(standin().requests("battle_start").empty());
 }
 
 /// The same seed for everything that asks.
