@@ -226,6 +226,15 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     waitUntil([&] { return showsText("Little Wren") && !isLoading(); });
     saveShot("clan_recruits");
     expectTheRefreshCoversNoRow();
+    // A second visit keeps the rows it has; only the refresh button asks the server again.
+    openTab("Crew");
+    openTab("Recruits");
+    EXPECT_EQ(standin().requests("clan_get_candidates").size(), 1u);
+    EXPECT_TRUE(showsText("Little Wren"));
+    tap("ClanWindow/_refreshCandidatesBtn");
+    waitUntil([&] { return standin().requests("clan_get_candidates").size() == 2; });
+    waitUntil([&] { return !isLoading() && showsText("Little Wren"); });
+    waitForInterface();
     act("_candidatesView", "Little Wren", "invite");
     waitUntil([&] { return !isLoading() && !showsText("Little Wren"); });
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
@@ -243,6 +252,22 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     tap("ClanLogWindow/Frame/TitlePlate");
     waitForInterface();
     EXPECT_FALSE(filters->activeSelf()) << "a tap beside the filter list closes it";
+}
+
+// Promoting the first assistant hands him the clan: it is asked first, and it is its own request.
+TEST_F(ClanJourney, TheLeaderHandsTheClanToHisFirstAssistantOnlyWhenHeConfirms) {
+    startAs("veteran");
+    openOwnClan();
+    act("_memberView", "Barnacle Bess", "promoteRank");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(standin().requests("clan_change_leader").empty());
+    EXPECT_TRUE(standin().requests("clan_promote").empty());
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return standin().player("clan.members.2004.rank") == "clan_leader"; });
+    EXPECT_EQ(commandsSent("clan_change_leader"), std::vector<std::string>{"2004"});
+    EXPECT_TRUE(standin().requests("clan_promote").empty());
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
 }
 
 TEST_F(ClanJourney, ADeckhandIsOfferedNothingAndTheStandInRefusesWhatIsSentAnyway) {
