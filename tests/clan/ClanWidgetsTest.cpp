@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/events/ClanEventTemplate.h"
 #include "game/clan/events/IClanEventsModel.h"
@@ -19,13 +20,18 @@
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
+#include "game/clan/windows/invites/ClanInvitesWindow.h"
+#include "game/clan/windows/members/RequestView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/clan/ClanRequestRecords.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/clan/GOClanWar.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/buttons/LockableButton.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
@@ -344,6 +350,99 @@ TEST_F(ClanWidgets, TheSeasonsEndFitsItsPlateToItsTitle) {
     EXPECT_FLOAT_EQ(plate->size().x, title->preferredWidth() + 175);
     EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
+
+// A full clan may still turn a request or an invitation down; a war stops both, except that a full clan's invitation
+// says it is full.
+struct RowLock {
+    const char* name;
+    bool full;
+    bool ownWar;
+    bool theirWar;
+    const char* accept; // the lock's reason, empty when open
+    const char* deny;
+};
+
+void PrintTo(const RowLock& lock, std::ostream* out) {
+    *out << lock.name;
+}
+
+class ClanRowLocks : public ClanWidgets, public testing::WithParamInterface<RowLock> {
+protected:
+    void arrange() {
+        startGame();
+        if (GetParam().ownWar) {
+            const auto war = make<GOClanWar>();
+            war->status = ClanWarStatus::battle;
+            ClanGOHelper::playerClan()->wars["war_1"] = war;
+        }
+    }
+
+    static Ptr<GOClanInfo> theirClan(int size) {
+        const auto clan = make<GOClanInfo>();
+        clan->id = "303";
+        clan->name = "Las Gaviotas";
+        clan->region = "ES";
+        clan->size = size;
+        clan->on_war = GetParam().theirWar;
+        return clan;
+    }
+
+    static void expectLocks(const LockableButton& accept, const LockableButton& deny) {
+        EXPECT_EQ(accept.lockedReason(), GetParam().accept);
+        EXPECT_EQ(accept.isLocked(), *GetParam().accept != 0);
+        EXPECT_EQ(deny.lockedReason(), GetParam().deny);
+        EXPECT_EQ(deny.isLocked(), *GetParam().deny != 0);
+    }
+};
+
+using RequestRowLocks = ClanRowLocks;
+using InviteRowLocks = ClanRowLocks;
+
+TEST_P(RequestRowLocks, LockWhatTheClanCannotDecide) {
+    arrange();
+    const auto request = make<GOClanRequest>();
+    request->isLock = GetParam().full;
+    request->user = make<GOUserInfoWrapper>();
+    request->user->id = "2007";
+    request->user->data = make<GOUserInfo>();
+    request->user->data->name = "Mad Dog Oriel";
+    request->user->data->clan = theirClan(1);
+    request->requestInfo = make<GOClanRequestInfo>();
+    request->requestInfo->id = "12";
+    request->requestInfo->type = RequestType::clan_join;
+    const Ref<RequestElement> row = spawnWidget<RequestElement>("ClanRequestRow");
+    runFrames(1);
+    row->Init(request);
+    const Ref<SceneObject> menu = row->object()->findDescendant("context");
+    expectLocks(*menu->findDescendant("accept")->getComponent<LockableButton>(),
+                *menu->findDescendant("deny")->getComponent<LockableButton>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RequestRowLocks,
+                         testing::Values(RowLock{"RoomAtPeace", false, false, false, "", ""},
+                                         RowLock{"Full", true, false, false, "request_accept_lock", ""},
+                                         RowLock{"OwnClanAtWar", false, true, false, "clan_in_war", "clan_in_war"},
+                                         RowLock{"TheirClanAtWar", false, false, true, "clan_in_war", "clan_in_war"}),
+                         [](const testing::TestParamInfo<RowLock>& info) { return std::string(info.param.name); });
+
+TEST_P(InviteRowLocks, LockWhatThePlayerCannotAnswer) {
+    arrange();
+    const auto meta = make<GOClanMeta>();
+    meta->clanInfo = theirClan(GetParam().full ? ClanGOHelper::maxClanSize() : 1);
+    const Ref<ClanInvitesElement> row = spawnWidget<ClanInvitesElement>("ClanInviteRow");
+    runFrames(1);
+    row->SetData(meta);
+    const Ref<SceneObject> menu = row->object()->findDescendant("context");
+    expectLocks(*menu->findDescendant("access")->getComponent<LockableButton>(),
+                *menu->findDescendant("deny")->getComponent<LockableButton>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InviteRowLocks,
+                         testing::Values(RowLock{"Room", false, false, false, "", ""},
+                                         RowLock{"Full", true, false, false, "accept_invite_unable_full_clan", ""},
+                                         RowLock{"AtWar", false, false, true, "clan_in_war", "clan_in_war"},
+                                         RowLock{"FullAtWar", true, false, true, "accept_invite_unable_full_clan", ""}),
+                         [](const testing::TestParamInfo<RowLock>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tw
