@@ -21,6 +21,7 @@
 #include "game/clan/windows/ClanShopWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/invites/ClanInvitesWindow.h"
+#include "game/clan/windows/log/ClanLogWindow.h"
 #include "game/clan/windows/members/RequestView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
 #include "game/core/ioc/TheGame.h"
@@ -349,6 +350,61 @@ TEST_F(ClanWidgets, TheSeasonsEndFitsItsPlateToItsTitle) {
     const Ref<RectTransform> plate = RectTransform::of(window->object()->findDescendant("TitlePlate"));
     EXPECT_FLOAT_EQ(plate->size().x, title->preferredWidth() + 175);
     EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
+}
+
+// The lines a player meets first: results and rating moves under the rating filter that the clan window opens the log
+// on, and the stash filter's payouts, each moving its own figure.
+TEST_F(ClanWidgets, ALogLineTellsItsResultAndOnlyTheWayItsRatingMoved) {
+    startGame();
+    struct Case {
+        ClanLogType type;
+        int range;
+        int change; // of the rating, or of the stash under the stash filter
+        ClanLogFilter filter;
+        const char* title;
+        const char* up; // shown, with this text; null when hidden
+        const char* down;
+        bool rating;
+    };
+    for (const Case& test : {
+             Case{ClanLogType::event, 0, 0, ClanLogFilter::clan_event_log, "Reef Hunt: not this time", nullptr, nullptr,
+                  true},
+             Case{ClanLogType::event, 3, 5, ClanLogFilter::clan_event_log, "Reef Hunt: mark 3 reached", "5", nullptr,
+                  true},
+             Case{ClanLogType::boss, 1, -7, ClanLogFilter::clan_event_log, "Reef Hunt was slain", nullptr, "7", true},
+             Case{ClanLogType::season_finish, 0, 12, ClanLogFilter::clan_event_log, "The season ended", nullptr,
+                  nullptr, false},
+             Case{ClanLogType::season_finish, 0, 0, ClanLogFilter::clan_stash_log, "The season ended in place 2",
+                  nullptr, nullptr, false},
+             Case{ClanLogType::salary, 0, 300, ClanLogFilter::clan_stash_log, "The stash paid out", "300", nullptr,
+                  false},
+         }) {
+        SCOPED_TRACE(test.title);
+        const auto line = make<GOClanLog>();
+        line->type = test.type;
+        line->eventName = "Reef Hunt";
+        line->range = test.range;
+        (test.filter == ClanLogFilter::clan_stash_log ? line->stash_change : line->rating_change) = test.change;
+        line->clanRating = 4850;
+        line->place = 2;
+        line->logFilter = test.filter;
+        const Ref<ClanLogElement> row = spawnWidget<ClanLogElement>("ClanLogRow");
+        runFrames(1);
+        row->Init(line);
+        const auto label = [&](const char* name) { return row->object()->findDescendant(name)->getComponent<Text>(); };
+        EXPECT_EQ(label("eventName")->text(), test.title);
+        for (const auto& [name, shown] : {std::pair{"up", test.up}, std::pair{"down", test.down}}) {
+            ASSERT_EQ(label(name)->object()->activeSelf(), shown != nullptr) << name;
+            if (shown) {
+                EXPECT_EQ(label(name)->text(), shown) << name;
+            }
+        }
+        EXPECT_EQ(label("clanRating")->object()->activeSelf(), test.rating);
+        if (test.rating) {
+            EXPECT_EQ(label("clanRating")->text(), "4 850");
+        }
+        row->object()->destroy();
+    }
 }
 
 // A full clan may still turn a request or an invitation down; a war stops both, except that a full clan's invitation
