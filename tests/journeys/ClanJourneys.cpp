@@ -710,6 +710,40 @@ TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {
     EXPECT_FALSE(standin().player("clan.id") == "");
 }
 
+// A declined invitation leaves the list at once, before the server has answered, and the last one leaves it empty.
+TEST_F(ClanJourney, DecliningTheOnlyInvitationEmptiesTheListAtOnce) {
+    startAs("veteran");
+    standin().act("invited", [](standin::Call& call) {
+        call.set("clan", {{"id", ""},
+                          {"info", standin::Json::object()},
+                          {"invites", {{"303", {{"status", "reject"}}}, {"304", {{"status", "open"}}}}}});
+    });
+    waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
+    openClanMenu("clan_invites");
+    waitUntil([&] { return topWindowName() == "ClanInvitesWindow" && showsText("Bilge Rats"); });
+    waitForInterface();
+    const Ref<SceneObject> window = objectAt("ClanInvitesWindow");
+    const auto shown = [&](const char* name) { return window->findDescendant(name)->activeSelf(); };
+    EXPECT_FALSE(shown("_emptyInvites"));
+
+    standin().delay("clan_invite_reject", 3);
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/Fold");
+    waitForInterface();
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/deny");
+    runFrames(2);
+    EXPECT_FALSE(showsText("Bilge Rats"));
+    EXPECT_TRUE(shown("_emptyInvites"));
+    standin().advance(3);
+    waitUntil([&] { return standin().player("clan.invites.304.status") == "reject"; });
+    waitUntil([&] { return !shown("_loading"); });
+    waitForInterface();
+    ASSERT_EQ(standin().requests("clan_invite_reject").size(), 1u);
+    EXPECT_EQ(standin::textAt(standin().requests("clan_invite_reject")[0].body, "args.clan_id"), "304");
+    EXPECT_FALSE(showsText("Bilge Rats"));
+    EXPECT_TRUE(shown("_emptyInvites"));
+    EXPECT_TRUE(standin().requests("clan_invite_apply").empty());
+}
+
 // Rows are reused as the list scrolls: one that showed a decided request must offer the menu of an open one again.
 TEST_F(ClanJourney, ARowReusedForAnOpenRequestOffersItsMenuAgain) {
     startAs("veteran");
