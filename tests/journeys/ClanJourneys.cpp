@@ -517,6 +517,43 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     EXPECT_EQ(topWindowName(), "ClanCreateWindow") << "the back key closes the rename first";
 }
 
+// Settings saved as they were send nothing; a change of the access alone is sent with the rest as it was.
+TEST_F(ClanJourney, TheLeaderSavesTheSettingsUnchangedAndThenOpensTheClanToRequestsOnly) {
+    startAs("veteran");
+    standin().act("power floor", [](standin::Call& call) { call.set("clan.info.min_power", 0); });
+    waitUntil([&] { return service<IGameModel>()->playerRaw()["clan"]["info"]["min_power"].isNumber(); });
+    openOwnClan();
+    const auto openSettings = [&] {
+        tap("ClanWindow/_clanSettingsBtn");
+        waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+        waitForInterface();
+        tap("ClanCreateWindow/_tabPanel/Rules");
+        waitForInterface();
+    };
+    const auto save = [&] {
+        tap("ClanCreateWindow/_editButton");
+        waitUntil([&] { return topWindowName() == "ClanWindow"; });
+        waitForInterface();
+    };
+    openSettings();
+    save();
+    runSeconds(1);
+    EXPECT_TRUE(standin().requests("clan_edit_settings").empty());
+
+    openSettings();
+    tap("ClanCreateWindow/_accessToggle/By request");
+    save();
+    waitUntil([&] { return standin().player("clan.info.type") == "tprivate"; });
+    ASSERT_EQ(standin().requests("clan_edit_settings").size(), 1u);
+    const standin::Json sent = standin().requests("clan_edit_settings")[0].body;
+    EXPECT_EQ(standin::textAt(sent, "args.type"), "tprivate");
+    EXPECT_EQ(standin::textAt(sent, "args.name"), "Salt and Powder");
+    EXPECT_EQ(standin::textAt(sent, "args.avatar"), "shield;navy;anchor;brass");
+    EXPECT_EQ(standin::textAt(sent, "args.region"), "WW");
+    EXPECT_EQ(standin::valueAt(sent, "args.min_rating"), 0);
+    EXPECT_EQ(standin::valueAt(sent, "args.min_power"), 0);
+}
+
 TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     tolerateErrors("non fatal server error occured 'no_salary'");
     startAs("veteran");
