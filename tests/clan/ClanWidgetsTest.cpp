@@ -19,11 +19,15 @@
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanShopWindow.h"
+#include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
 #include "game/clan/windows/invites/ClanInvitesWindow.h"
 #include "game/clan/windows/log/ClanLogWindow.h"
+#include "game/clan/windows/members/MemberView.h"
 #include "game/clan/windows/members/RequestView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/clan/ClanRequestRecords.h"
 #include "game/data/clan/GOClan.h"
@@ -405,6 +409,38 @@ TEST_F(ClanWidgets, ALogLineTellsItsResultAndOnlyTheWayItsRatingMoved) {
         }
         row->object()->destroy();
     }
+}
+
+// The server names a changed player with the merge command of its diff; the row of that player is found all the same.
+TEST_F(ClanWidgets, AChangedProfileRefreshesOnlyItsOwnRow) {
+    startGame();
+    const Ref<ClanWindow> window = gui()->loadWindow<ClanWindow>();
+    window->show();
+    waitForInterface();
+    List<Ptr<GOClanMember>> members;
+    for (const auto& [id, name] : {std::pair{"2006", "Quiet Anwen"}, std::pair{"2008", "Kelpie"}}) {
+        const auto member = make<GOClanMember>();
+        member->user = make<GOUserInfoWrapper>();
+        member->user->id = id;
+        member->user->data = make<GOUserInfo>();
+        member->user->data->name = name;
+        member->memberInfo = make<GOClanMemberInfo>();
+        members.push_back(member);
+    }
+    window->setMemberDataSource(members);
+    runFrames(2);
+    const auto nameOf = [&](const std::string& id) {
+        const auto row = SceneObject::findAllOfType<MemberElement>().find([&](const Ref<MemberElement>& each) {
+            return each->object()->activeInHierarchy() && each->userId() == id;
+        });
+        return row ? row->object()->findDescendant("_nickName")->getComponent<Text>()->text() : "no row of " + id;
+    };
+    ASSERT_EQ(nameOf("2008"), "Kelpie");
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::UserProfileChange,
+                                                         Json::parse(R"({"=2008": {"name": "Sea Kelpie"}})"));
+    runFrames(2);
+    EXPECT_EQ(nameOf("2008"), "Sea Kelpie");
+    EXPECT_EQ(nameOf("2006"), "Quiet Anwen");
 }
 
 // A full clan may still turn a request or an invitation down; a war stops both, except that a full clan's invitation
