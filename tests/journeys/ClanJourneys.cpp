@@ -11,6 +11,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -182,6 +183,26 @@ protected:
             }
         }
         throw std::runtime_error("No row of the clan " + name);
+    }
+
+    /// The shown row of a found player on the Players tab.
+    Ref<SceneObject> playerRow(const std::string& name) {
+        for (const Ref<SceneObject>& row : objectAt("ClanListWindow/_playersView/_content")->children()) {
+            const Ref<SceneObject> nick = row->findDescendant("_nickName");
+            if (row->activeInHierarchy() && nick && nick->getComponent<Text>()->text() == name) {
+                return row;
+            }
+        }
+        throw std::runtime_error("No row of the player " + name);
+    }
+
+    /// Searches the Players tab by a name and waits for the players it brings.
+    void searchPlayers(const std::string& name) {
+        const std::size_t asked = standin().requests("users_info_search").size();
+        type("ClanListWindow/_clanNameInput", name);
+        pressEnter();
+        waitUntil([&] { return standin().requests("users_info_search").size() == asked + 1 && !listIsLoading(); });
+        waitForInterface();
     }
 
     std::vector<std::string> searchedPages() {
@@ -356,6 +377,55 @@ TEST_F(ClanJourney, ACaptainSearchesPastTheFirstPageFiltersAndJoins) {
     EXPECT_EQ(standin().player("clan.id"), "303");
     EXPECT_EQ(standin().requests("clan_join").size(), 1u);
     EXPECT_FALSE(standin().requests("get_clan_data").empty());
+}
+
+// The Players tab searches anew, without the clans' name filter; a leader invites a found player from the row's menu,
+// a player too young for it has the invitation locked, and a deckhand is offered no menu at all.
+TEST_F(ClanJourney, TheLeaderFindsAPlayerOnThePlayersTabAndInvitesHim) {
+    startAs("veteran");
+    openSearch();
+    type("ClanListWindow/_clanNameInput", "Gav");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 2 && !listIsLoading(); });
+    tap("ClanListWindow/_tabPanel/Players");
+    waitUntil([&] { return !standin().requests("users_info_search").empty() && !listIsLoading(); });
+    waitForInterface();
+    ASSERT_EQ(standin().requests("users_info_search").size(), 1u);
+    const standin::Json asked = standin().requests("users_info_search")[0].body;
+    EXPECT_EQ(standin::valueAt(asked, "args.page"), 1);
+    EXPECT_FALSE(standin::valueAt(asked, "args").contains("name")) << "the clans' name filter is not the players'";
+    EXPECT_EQ(objectAt("ClanListWindow/_clanNameInput")->getComponent<InputField>()->text(), "");
+    EXPECT_NO_THROW(playerRow("Red Marguerite"));
+    saveShot("ClanListPlayers");
+
+    searchPlayers("Wren");
+    tap(playerRow("Little Wren")->findDescendant("clickElement"));
+    waitForInterface();
+    const Ref<SceneObject> menu = playerRow("Little Wren")->findDescendant("context");
+    ASSERT_TRUE(menu->activeSelf());
+    tap(menu->findDescendant("inviteMenuItem"));
+    waitUntil([&] { return standin().requests("clan_invite").size() == 1; });
+    EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
+    EXPECT_FALSE(menu->activeSelf()) << "the invitation closes the menu";
+
+    searchPlayers("Pete");
+    tap(playerRow("Soggy Pete")->findDescendant("clickElement"));
+    waitForInterface();
+    tap(playerRow("Soggy Pete")->findDescendant("inviteMenuItem"));
+    waitUntil([&] { return Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy(); }, 5);
+    EXPECT_TRUE(showsText("A captain may join a clan from level 5.")) << "the locked invitation says why";
+    EXPECT_EQ(standin().requests("clan_invite").size(), 1u) << "a player below the level of invitations is not asked";
+    tap("ClanListWindow/TitlePlate");
+    waitForInterface();
+
+    standin().act("demoted", [](standin::Call& call) {
+        call.set("clan.members." + call.userId() + ".rank", "clan_member");
+        call.set("clan.members.2004.rank", "clan_leader");
+    });
+    waitUntil([&] { return !ClanGOHelper::PlayerRights::canInviteToClan(); });
+    searchPlayers("Wren");
+    EXPECT_FALSE(playerRow("Little Wren")->findDescendant("clickElement")->activeInHierarchy());
+    EXPECT_FALSE(playerRow("Little Wren")->findDescendant("context")->activeSelf());
 }
 
 // A refused join is no request on its way: the row stops saying "asked already", and says why when it can.
