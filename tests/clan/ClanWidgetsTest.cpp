@@ -82,6 +82,36 @@ TEST_F(ClanWidgets, TheWarsPreparationIsTakenInWholeSecondsAndReadToTheMinute) {
     }
 }
 
+// A young clan's protection ends with its first declaration: the leader is asked, and only his OK declares.
+TEST_F(ClanWidgets, AProtectedClanDeclaresOnlyOverTheWarning) {
+    startGame();
+    const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
+    window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, true);
+    window->show();
+    waitForInterface();
+    List<int> declared;
+    window->onClanWarStart += [&](int seconds) { declared.push_back(seconds); };
+    const auto declare = [&] {
+        tap("ClanWarStartWindow/_attackButton_affordable");
+        waitForInterface();
+        ASSERT_EQ(topWindowName(), "MessageBoxWindow");
+        EXPECT_TRUE(showsText("Declaring war ends your young clan's protection. Sail anyway?"));
+        EXPECT_TRUE(declared.empty());
+    };
+    declare();
+    tap("MessageBoxWindow/cancelButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "ClanWarStartWindow");
+    EXPECT_TRUE(declared.empty());
+
+    declare();
+    const int chosen = window->currentTime();
+    tap("MessageBoxWindow/okButton");
+    waitForInterface();
+    EXPECT_EQ(declared, List<int>{chosen});
+    EXPECT_NE(topWindowName(), "ClanWarStartWindow");
+}
+
 TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange) {
     startGame();
     const Ref<ClanStashItem> item = spawnWidget<ClanStashItem>("ClanStashItem");
