@@ -15,6 +15,7 @@
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
 #include "game/clan/war/quest/EventMemberView.h"
+#include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
@@ -49,6 +50,7 @@
 #include "support/game/ScreenTest.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tw {
 namespace {
@@ -110,6 +112,44 @@ TEST_F(ClanWidgets, AProtectedClanDeclaresOnlyOverTheWarning) {
     waitForInterface();
     EXPECT_EQ(declared, List<int>{chosen});
     EXPECT_NE(topWindowName(), "ClanWarStartWindow");
+}
+
+// What changed hands in a war reads as won or lost; what did not change hands reads as a bare 0.
+TEST_F(ClanWidgets, AWarsResultSignsWhatItWonOrLost) {
+    startGame();
+    const auto clan = [](const char* id, const char* avatar) {
+        const auto info = make<GOClanInfo>();
+        info->id = id;
+        info->avatar = avatar;
+        return info;
+    };
+    struct Case {
+        bool won;
+        int points;
+        int rating;
+        std::set<std::string> shown;
+    };
+    for (const Case& test :
+         {Case{true, 1500, 17, {"+1 500", "+17"}}, Case{false, 23, 0, {"-23", "0"}}, Case{true, 0, 9, {"0", "+9"}}}) {
+        SCOPED_TRACE(test.won ? "won" : "lost");
+        const Ref<ClanWarEndWindow> window = gui()->loadWindow<ClanWarEndWindow>();
+        window->show();
+        const auto reward = make<RecompenseHelper>();
+        reward->clan_points = test.points;
+        reward->clan_rating = test.rating;
+        window->setData(true, clan("302", "shield;navy;anchor;brass"), clan("304", "pennant;kelp;skull;bone"), test.won,
+                        reward, 5, 4);
+        waitForInterface();
+        std::set<std::string> shown;
+        for (const Ref<RewardItem>& item : window->object()->getComponentsInChildren<RewardItem>()) {
+            if (item->object()->activeInHierarchy()) {
+                shown.insert(item->text());
+            }
+        }
+        EXPECT_EQ(shown, test.shown);
+        window->close(true, false);
+        waitForInterface();
+    }
 }
 
 TEST_F(ClanWidgets, AShareShowsItsPercentRoundedToEvenAndItsColourAlongTheRange) {
