@@ -9,6 +9,7 @@
 #include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/events/ClanEventTemplate.h"
 #include "game/clan/events/IClanEventsModel.h"
+#include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/bosses/BossPresenter.h"
 #include "game/clan/war/bosses/BossView.h"
@@ -512,6 +513,71 @@ TEST_F(ClanWidgets, AChangedProfileRefreshesOnlyItsOwnRow) {
     EXPECT_EQ(nameOf("2008"), "Sea Kelpie");
     EXPECT_EQ(nameOf("2006"), "Quiet Anwen");
 }
+
+// Only a leader or his first assistant may start a boss; a finished boss below its goal earns the clan nothing.
+struct BossCase {
+    const char* name;
+    const char* rank;
+    std::optional<int> finishedAt; // the clan's points, when the boss is over
+    bool activate;
+    bool wait;
+    const char* stageReward;
+    bool failed;
+    Color (*back)(); // read once the engine runs
+};
+
+void PrintTo(const BossCase& boss, std::ostream* out) {
+    *out << boss.name;
+}
+
+class BossStates : public ClanWidgets, public testing::WithParamInterface<BossCase> {};
+
+TEST_P(BossStates, ShowWhoMayStartAndWhatTheClanEarned) {
+    const BossCase& test = GetParam();
+    standin().editPlayer({{"clan.members." + standin().userId() + ".rank", test.rank}});
+    if (test.finishedAt) {
+        standin().editPlayer({{"clan.events_finished",
+                               {{"b1",
+                                 {{"id", "b1"},
+                                  {"ident", "bell_warden"},
+                                  {"value", *test.finishedAt},
+                                  {"status", "open"},
+                                  {"started_at", "2026-01-04 12:00:00"},
+                                  {"ended_at", "2026-01-05 12:00:00"},
+                                  {"data", {{standin().userId(), {{"diff", *test.finishedAt}, {"count", 3}}}}}}}}}});
+    }
+    startGame();
+    // Through the list, which fills each row as it makes it, before the row's own texts are applied.
+    IoCHelper::instantiate<BossListPresenter>();
+    waitForInterface();
+    const Ref<BossViewItem> row = SceneObject::findAllOfType<BossViewItem>().find(
+        [](const Ref<BossViewItem>& each) { return each->object()->name() == "bell_warden"; });
+    ASSERT_TRUE(row);
+    saveShot(std::string("boss_row_") + test.name);
+    const auto part = [&](const char* name) { return row->object()->findDescendant(name); };
+    EXPECT_EQ(part("_activateButton")->activeSelf(), test.activate);
+    EXPECT_EQ(part("_waitForActivate")->activeSelf(), test.wait);
+    if (test.activate) {
+        EXPECT_EQ(part("_activateButton")->findDescendant("_label")->getComponent<Text>()->text(), "START: 1 DAY");
+    }
+    const List<Ref<RewardItem>> rewards =
+        part("_clanReward")->getComponentsInChildren<RewardItem>().filter([](const Ref<RewardItem>& item) {
+            return item->object()->activeInHierarchy();
+        });
+    ASSERT_EQ(rewards.count(), 1);
+    EXPECT_EQ(rewards.front()->text(), test.stageReward);
+    EXPECT_EQ(part("_failDescription1")->activeSelf(), test.failed);
+    EXPECT_EQ(part("_frameImage")->getComponent<Image>()->color(), test.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BossStates,
+    testing::Values(
+        BossCase{"AvailableToTheLeader", "clan_leader", {}, true, false, "450", false, &Color::white},
+        BossCase{"AvailableToAnOfficer", "clan_officer", {}, false, true, "450", false, &Color::white},
+        BossCase{"FinishedBelowItsGoal", "clan_member", 300, false, false, "0", true, &GUIConstant::ColorWarning},
+        BossCase{"FinishedAtItsGoal", "clan_member", 600, false, false, "450", false, &GUIConstant::ColorAction}),
+    [](const testing::TestParamInfo<BossCase>& info) { return std::string(info.param.name); });
 
 // A full clan may still turn a request or an invitation down; a war stops both, except that a full clan's invitation
 // says it is full.
