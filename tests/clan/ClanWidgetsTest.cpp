@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
 #include "game/clan/catalogue/ClanSettings.h"
@@ -15,6 +16,7 @@
 #include "game/clan/war/bosses/BossView.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
+#include "game/clan/war/quest/ClanQuestWindow.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
@@ -226,6 +228,73 @@ TEST_F(ClanWidgets, AClanQuestWithoutItsClientBlockIsToldOnceAndStillClaimed) {
     EXPECT_EQ(textAt("ClanQuestWindow/_progressText"), "38 / 50") << "the clan's progress counts without a unit";
     EXPECT_TRUE(canTap("ClanQuestWindow/_claimButton"));
 }
+
+// The stage bars take the other members' points first and the player's behind them; a bar not yet full shows what its
+// stage adds to the reward, a full one its mark.
+struct QuestBar {
+    float main;
+    float filled;       // with the player's part
+    const char* reward; // null for a full bar
+};
+
+struct QuestBars {
+    const char* name;
+    int others;
+    int mine;
+    std::vector<QuestBar> bars;
+};
+
+void PrintTo(const QuestBars& quest, std::ostream* out) {
+    *out << quest.name;
+}
+
+class ClanQuestBars : public ClanWidgets, public testing::WithParamInterface<QuestBars> {};
+
+TEST_P(ClanQuestBars, FillWithTheOthersPointsFirstAndThePlayersBehind) {
+    const QuestBars& test = GetParam();
+    standin().editPlayer({{"clan.events",
+                           {{"q1",
+                             {{"id", "q1"},
+                              {"ident", "quest"},
+                              {"value", test.others + test.mine},
+                              {"status", "open"},
+                              {"started_at", "2026-01-05 06:00:00"},
+                              {"ended_at", "2026-01-07 06:00:00"},
+                              {"data",
+                               {{standin().userId(), {{"diff", test.mine}, {"count", 1}}},
+                                {"2004", {{"diff", test.others}, {"count", 1}}}}}}}}}});
+    startGame();
+    // Goals 0, 100 and 300: two bars, of 100 and of 200 points; the second stage adds 60 to the reward.
+    service<ISimpleLibrary<ClanEventTemplate>>()->itemById("quest")->ranges = {
+        {Json(0), Json(0), Json(0), Json(0)},
+        {Json(100), Json(0), Json(40), Json(80)},
+        {Json(300), Json(0), Json(100), Json(200)}};
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+    waitForInterface();
+    const List<Ref<ClanQuestProgressPart>> bars = SceneObject::findAllOfType<ClanQuestProgressPart>().filter(
+        [](const Ref<ClanQuestProgressPart>& bar) { return bar->object()->activeInHierarchy(); });
+    ASSERT_EQ(bars.count(), 2);
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const QuestBar& expected = test.bars[index];
+        const Ref<SceneObject> bar = bars[index]->object();
+        const Ref<Slider> slider = bar->findDescendant("slider")->getComponent<Slider>();
+        EXPECT_FLOAT_EQ(slider->maxValue(), index == 0 ? 100 : 200);
+        EXPECT_FLOAT_EQ(slider->value(), expected.main);
+        EXPECT_FLOAT_EQ(bar->findDescendant("additionalProgress")->getComponent<Image>()->fillAmount(),
+                        expected.filled);
+        EXPECT_EQ(bar->findDescendant("check")->activeSelf(), expected.reward == nullptr);
+        EXPECT_EQ(bar->findDescendant("rewardText")->activeSelf(), expected.reward != nullptr);
+        if (expected.reward) {
+            EXPECT_EQ(bar->findDescendant("rewardText")->getComponent<Text>()->text(), expected.reward);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClanQuestBars,
+                         testing::Values(QuestBars{"Shared", 200, 50, {{100, 1, nullptr}, {100, 0.75f, "60"}}},
+                                         QuestBars{"ThePlayersAlone", 0, 250, {{0, 1, nullptr}, {0, 0.75f, "60"}}}),
+                         [](const testing::TestParamInfo<QuestBars>& info) { return std::string(info.param.name); });
 
 // A boss's points are counted as they come, without groups of digits.
 TEST_F(ClanWidgets, ABossesPointsReadAsPlainNumbers) {
