@@ -7,6 +7,7 @@
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/PvPShips.h"
 #include "game/graphics/ocean/Buoyancy.h"
@@ -71,6 +72,29 @@ TEST_F(RegionJourney, ALockedEncounterSaysWhyAndAnActiveOneShowsItsEnemies) {
     saveShot("EnemyCard");
     pressBack();
     waitUntil([&] { return topWindowName() == "EncounterWindow(Main)"; });
+}
+
+TEST_F(RegionJourney, ASideEncounterOnItsCooldownOpensAgainOnceTheCooldownEnds) {
+    startAs("veteran");
+    const std::string encounter = "rum_runners@sc_region_1";
+    standin().act("won", [&](standin::Call& call) { winEncounter(call, encounter); });
+    waitUntil([] { return service<IPlayerState>()->state()->quests->on_cooldown.contains("quest_side_rum_runners"); });
+    press(label(encounter) + "/_labelBackground");
+    waitUntil([&] { return topWindowName() == "EncounterWindow_locked"; });
+    waitForInterface();
+    EXPECT_TRUE(objectAt("_cooldownTimer")->activeInHierarchy());
+    EXPECT_FALSE(canTap("fightButton"));
+    const Ref<SceneObject> cooldownWindow = objectAt("EncounterWindow_locked");
+    EXPECT_TRUE(standin().requests("battle_preview").empty());
+
+    standin().act("cooled_down", [](standin::Call& call) {
+        call.set("quests.on_cooldown.quest_side_rum_runners.cooldown_at", call.now() - 3600);
+    });
+    waitUntil([&] { return !cooldownWindow && topWindowName() == "EncounterWindow(Side)"; });
+    waitForInterface();
+    EXPECT_TRUE(canTap("fightButton"));
+    EXPECT_FALSE(objectAt("EncounterWindow(Side)")->findDescendant("_cooldownTimer")->activeInHierarchy());
+    EXPECT_EQ(standin().requests("battle_preview").size(), 1U) << "the encounter was tapped again";
 }
 
 // The back key on the map asks, under no title, whether to leave the game; no leaves the map as it was.
