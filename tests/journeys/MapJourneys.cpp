@@ -306,6 +306,46 @@ TEST_F(MapJourney, AVeteranVisitsEveryRegionAndIsTakenToASideEncounter) {
     EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, "pearl_beds@sc_region_1");
 }
 
+// The quests' "sink ships" goes first to the lesson's ship while that lesson runs, and otherwise to the first group's
+// ship, even when a later group has one in the region that shows.
+TEST_F(MapJourney, TheShipsGoToPicksTheLessonsShipThenTheFirstGroupsShip) {
+    useProfile("veteran");
+    standin().setDataFile("missions/tutorial_ship@sc_region_1.json", R"({"id": "tutorial_ship@sc_region_1",
+        "type": "ships", "initial_episodes": ["tutorial_ship_region_1"],
+        "episodes": {"tutorial_ship_region_1": {"type": "battle"}}})");
+    start();
+    const standin::Json groups = standin::Json::parse(R"({"=pvp_ships": {
+        "brigs": {"ident": "brigs", "start": 0, "completed": {},
+                  "active": {"2003": {"user_id": 2003, "region_id": "region_2"}}},
+        "sloops": {"ident": "sloops", "start": 0, "completed": {},
+                   "active": {"2006": {"user_id": 2006, "region_id": "region_1"}}}}})");
+    const struct {
+        const char* lesson;
+        const char* screen;
+        const char* target;
+    } cases[] = {{R"({"tutorial_ship@sc_region_1": {"id": "tutorial_ship@sc_region_1",
+                     "active_episodes": ["tutorial_ship_region_1"]}})",
+                  "sc_region_1", "tutorial_ship_region_1"},
+                 {R"({"-tutorial_ship@sc_region_1": 0})", "sc_region_2", "pvp_ship_region_2_2003"}};
+    for (const auto& [lesson, screen, target] : cases) {
+        standin::Json change = groups;
+        change["missions"]["active"] = standin::Json::parse(lesson);
+        standin().push("check", change);
+        runSeconds(1);
+        ASSERT_TRUE(service<IRegionTransporter>()->transportToPvpShip()) << target;
+        if (std::string(target) == "tutorial_ship_region_1") {
+            // The sample scene has no ship of that lesson, so the tap finds the object's record but nothing to touch.
+            waitUntil([&] { return countLogged("couldn't find object by name 'tutorial_ship_region_1'") == 1; });
+            expectError("couldn't find object by name 'tutorial_ship_region_1'");
+            EXPECT_EQ(screenName(), screen);
+            continue;
+        }
+        waitUntil([] { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; });
+        EXPECT_EQ(screenName(), screen);
+        EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, target);
+    }
+}
+
 /// One line for each place's marker with another place's picture between its shield and its name, where a player
 /// takes the one between for the marker's own, or the name for the other's. A rival's ship sails through and on.
 List<std::string> markersBetweenAShieldAndItsName() {
