@@ -11,6 +11,8 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
+#include "game/data/pvp/IAutoBotModel.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
@@ -344,6 +346,27 @@ TEST_F(MapJourney, TheShipsGoToPicksTheLessonsShipThenTheFirstGroupsShip) {
         EXPECT_EQ(screenName(), screen);
         EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, target);
     }
+}
+
+// The encounter that the bot is about to fight is the bot's: a tap on it says so and starts nothing.
+TEST_F(MapJourney, ATapOnTheBotsNextTargetExplainsItAndStartsNothing) {
+    startAs("veteran");
+    const std::string target = "rum_runners@sc_region_1";
+    standin().push(
+        "autobot_update",
+        {{"autobot",
+          {{"status", "active"}, {"is_on", 1}, {"next_victim", {{"type", "pve"}, {"mission_id", target}}}}}});
+    waitUntil([&] { return service<IAutoBotModel>()->isCurrentPveVictim(target); });
+    standin().clearTraffic();
+    Tooltip::currentTooltip = {};
+    press(label(target) + "/_iconBackground");
+    waitUntil([] { return Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy(); }, 5);
+    EXPECT_TRUE(showsText("Your bot has chosen this as its next target."));
+    EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
+    runSeconds(1);
+    EXPECT_TRUE(topWindowName().empty());
+    EXPECT_TRUE(standin().requests("mission_start").empty());
+    EXPECT_TRUE(standin().requests("battle_preview").empty());
 }
 
 /// One line for each place's marker with another place's picture between its shield and its name, where a player
