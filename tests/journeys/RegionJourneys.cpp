@@ -148,6 +148,34 @@ TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
     EXPECT_TRUE(showsText("The Drowned Crown"));
 }
 
+TEST_F(RegionJourney, TwoRegionsFinishedByOneUpdateAreClaimedOneAfterTheOther) {
+    startAs("veteran");
+    standin().act("won", [](standin::Call& call) {
+        for (const char* encounter :
+             {"duellists_steps@sc_region_2", "white_citadel@sc_region_2", "risen_convoy@sc_region_3",
+              "brides_lantern@sc_region_3", "last_blockade@sc_region_3", "sunken_belfry@sc_region_3",
+              "the_tidewell@sc_region_3"}) {
+            winEncounter(call, encounter);
+        }
+    });
+    const Ref<SceneObject> window = [&] {
+        waitUntil([&] { return topWindowName() == "RegionCompleteWindow"; });
+        return objectAt("RegionCompleteWindow");
+    }();
+    for (const char* region : {"The Gilded Strait", "The Drowned Crown"}) {
+        waitForInterface();
+        EXPECT_EQ(textAt("RegionCompleteWindow/_regionName"), region);
+        press("RegionCompleteWindow/_claimButton");
+        press("RegionCompleteWindow/ContinueButton");
+    }
+    // So many battles won also raise the player's level, whose window then opens on the global map.
+    waitUntil([&] { return screenName() == "GlobalMapScreen" && !window; });
+    EXPECT_EQ(standin().requests("quest_claim_rewards").size(), 2U);
+    for (const char* quest : {"quest_complete_region_2", "quest_complete_region_3"}) {
+        EXPECT_TRUE(standin().player("quests.completed").contains(quest)) << quest;
+    }
+}
+
 TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDown) {
     useProfile("veteran");
     const standin::Json mine = {{"owner", {{"=id", std::stoll(standin().userId())}}}};
