@@ -19,6 +19,7 @@
 #include "game/map/RegionScreen.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/map/scene/MapSceneObject.h"
+#include "game/map/sites/windows/SitesWindow.h"
 #include "game/ships/sailing/ShipAgent.h"
 #include "game/ships/sailing/ShipPool.h"
 #include "standin/features/Missions.h"
@@ -228,6 +229,63 @@ TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDow
     // Closing a site visited from the list brings the list back.
     pressBack();
     waitUntil([&] { return topWindowName() == "SitesWindow"; });
+}
+
+// The list hides itself for the preparation and closes once the battle starts; a refused preview closes it too.
+TEST_F(RegionJourney, ASiteIsAttackedFromTheSitesList) {
+    startAs("veteran");
+    const std::string site = "salt_pans_region_1";
+    const auto openList = [&] {
+        press("TransitionPanel/pvp");
+        press("TransitionPanel/sites");
+        waitUntil([&] { return topWindowName() == "SitesWindow"; });
+        waitForInterface();
+        return objectAt("SitesWindow");
+    };
+
+    Ref<SceneObject> list = openList();
+    tolerateErrors("busy");
+    standin().refuse("pvp_building_preview", "busy");
+    press(site + "/_fightButton");
+    waitUntil([&] { return !list; });
+    EXPECT_EQ(countLogged("[PvPBuildingHelper] busy"), 1) << "the refusal is logged";
+    expectTheMapBack();
+
+    list = openList();
+    standin().clearTraffic();
+    press(site + "/_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    ASSERT_EQ(standin().requests("pvp_building_preview").size(), 1U);
+    EXPECT_EQ(standin().requests("pvp_building_preview").front().body.value("type", ""), site);
+    EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
+    ASSERT_TRUE(list) << "only hidden while the team is chosen";
+    EXPECT_FALSE(list->activeInHierarchy() && list->getComponent<SitesWindow>()->isShowed());
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return !list; });
+}
+
+// A site that loses its data between the preview and the battle stops the battle before it begins, and the list that
+// hid itself for it comes back.
+TEST_F(RegionJourney, AnAttackThatStopsBeforeItsBattleGivesTheSitesListBack) {
+    startAs("veteran");
+    const std::string site = "salt_pans_region_1";
+    press("TransitionPanel/pvp");
+    press("TransitionPanel/sites");
+    waitUntil([&] { return topWindowName() == "SitesWindow"; });
+    waitForInterface();
+    const Ref<SitesWindow> list = topWindow<SitesWindow>();
+    standin().script("pvp_building_preview",
+                     [site](standin::Call& call) { call.clear("pvp_buildings.by_id." + site + ".building_data"); });
+    press(site + "/_fightButton");
+    waitUntil([&] { return countLogged("Building salt_pans_region_1 has no data") == 1; });
+    expectError("Building salt_pans_region_1 has no data");
+    waitUntil([&] { return list && list->isShowed() && canTap("SitesWindow/GridList"); });
+    EXPECT_EQ(topWindowName(), "SitesWindow");
+    pressBack();
+    expectTheMapBack();
+    runSeconds(1);
+    EXPECT_TRUE(canTap(label("salt_pans_region_1") + "/_iconBackground"));
 }
 
 TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBack) {
