@@ -117,6 +117,46 @@ TEST_F(SiteWindow, TheHoldersDefendersOpenAsTheirOwnHeroesOrAsHires) {
     }
 }
 
+// A reward that waits is claimed whatever else holds the site; a busy site of the player's own says so and its reward
+// still comes closer.
+TEST_F(SiteWindow, AWaitingRewardOutranksAClosedSiteAndABusyOwnSiteShowsItsLock) {
+    const struct {
+        const char* name;
+        bool closed;
+        bool locked;
+        bool held;
+        bool reward;
+    } cases[] = {{"closed with a reward", true, false, false, true}, {"busy and held", false, true, true, false}};
+    for (const auto& it : cases) {
+        const Ptr<PvPBuildingState> site = service<IPlayerState>()->state()->pvp_buildings->by_id.get(kSite);
+        site->building_data->closed = it.closed;
+        site->building_data->locked = it.locked;
+        site->pending_rewards.clear();
+        if (it.reward) {
+            site->pending_rewards.push_back({Json("gold"), Json(600)});
+        }
+        if (it.held) {
+            hold();
+        }
+        const Ref<PVPBuildingWindow> window = open();
+        const auto shown = [&](std::string_view part) { return window->object()->findDescendant(part)->activeSelf(); };
+        EXPECT_EQ(shown("_claimButton"), it.reward) << it.name;
+        EXPECT_FALSE(shown("_closedButton")) << it.name;
+        EXPECT_EQ(shown("_lockedButton"), it.locked) << it.name;
+        EXPECT_FALSE(shown("_inProgressLabel")) << it.name;
+        EXPECT_FALSE(shown("_fightButton")) << it.name;
+        if (it.held) {
+            const float before = progress();
+            const std::string countdown = textAt("_progress/_label");
+            runSeconds(2);
+            EXPECT_FLOAT_EQ(progress(), before + 2) << it.name;
+            EXPECT_NE(textAt("_progress/_label"), countdown) << it.name;
+        }
+        pressBack();
+        waitForInterface();
+    }
+}
+
 TEST_F(SiteWindow, TheProgressBarAndItsFillTakeTheHoldersColour) {
     const Ref<PVPBuildingWindow> window = open();
     const Ref<SceneObject> bar = objectAt("_progress");
