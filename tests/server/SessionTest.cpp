@@ -282,6 +282,22 @@ TEST_F(Session, GivesUpAfterTwentyFiveSecondsOfSilence) {
     EXPECT_TRUE(client->isServerActive(ServerType::Chat));
 }
 
+// Each resume is answered, so only the silence since the server last said anything else can tell that it is gone.
+TEST_F(Session, AServerThatAnswersOnlyItsResumesIsGivenUpAfterTwentyFiveSecondsOfSilence) {
+    logInQuietly();
+    standin().mute(Service::Game);
+    send(SMFlagSet("seen", 1));
+    runSeconds(24);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionRestored)) << "resumed once";
+    runSeconds(3);
+    settle();
+    EXPECT_THAT(answers, ElementsAre(ServerErrorDisconnected));
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionRestored, ConnectionClosed));
+    EXPECT_THAT(takeErrorText(), HasSubstr("[Game] Timeout!!!!"));
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+}
+
 TEST_F(Session, AFatalErrorAnswersItsRequestAndEndsTheConnection) {
     logInQuietly();
     Ptr<XPacket> packet;
