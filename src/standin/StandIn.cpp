@@ -264,6 +264,10 @@ void StandIn::stall(Service service, bool stalled) {
     _servers->change([&] { _servers->packets.of(service).setStalled(stalled); });
 }
 
+void StandIn::mute(Service service, bool muted) {
+    _servers->change([&] { _servers->packets.of(service).setMuted(muted); });
+}
+
 void StandIn::setDown(Service service, bool down) {
     _servers->change([&] { _servers->packets.of(service).setDown(down); });
 }

@@ -119,6 +119,9 @@ public:
     void loseFrameAfter(Service service, int frames);
     /// While stalled, a server accepts connections but neither reads nor writes.
     void stall(Service service, bool stalled = true);
+    /// While muted, a server reads and runs everything and answers the login and every resume, but writes no packet:
+    /// no answer, no push, no answer to a keep-alive. It keeps them, and the first resume after brings them.
+    void mute(Service service, bool muted = true);
     /// While down, a server's port refuses connections. Going down cuts.
     void setDown(Service service, bool down = true);
     /// Makes every resume end in "ERR", as after a restart of the server.

@@ -141,6 +141,33 @@ TEST_F(FaultJourney, AServerThatTakesTheLoginAndNeverAnswersEndsInTheReconnectDi
     waitForGame();
 }
 
+// A server that keeps the connection up but never delivers the document, by answering only the login and
+// every resume, or by losing the answer while it still answers each keep-alive.
+TEST_F(FaultJourney, AServerThatNeverSendsTheGameEndsInTheReconnectDialogWithinSeconds) {
+    constexpr float kMostSeconds = 35;
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Reconnect Timeout");
+    tolerateErrors("Timeout!!!!");
+    tolerateErrors("No answer to 'game_start'");
+    tolerateErrors("Restarting");
+    for (const bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "answers only the login and the resumes" : "loses the answer");
+        if (muted)
+            standin().mute(standin::Service::Game);
+        else
+            standin().loseAnswer("game_start");
+        launch();
+        waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+        waitForInterface();
+        EXPECT_TRUE(showsText("The connection was lost."));
+
+        standin().mute(standin::Service::Game, false);
+        tap("MessageBoxWindow/okButton");
+        waitForGame();
+        closeClient();
+    }
+}
+
 TEST_F(FaultJourney, AResumeThatTheServerRefusesEndsInTheReconnectDialogAndTheGameComesBackAsTheServerHasIt) {
     tolerateErrors("Connection closed!");
     tolerateErrors("The server answered ERR");

@@ -150,12 +150,24 @@ TEST_F(Requests, SlowRequestsAreSignalledAndAClosingAnswersEveryone) {
     expectError("a careless receiver");
 }
 
-TEST_F(Requests, TheServerClockTakesItsFirstSampleWholeAndLaterOnesByHalf) {
+TEST_F(Requests, TheServerClockTakesItsFirstSampleAndAChangedClockWholeAndJitterByHalf) {
     const auto time = service<IServerTime>();
     const int64_t device = clock()->utcNow().unixSeconds();
-    time->updateKnownServerTime(device + 1000);
-    time->updateKnownServerTime(device + 1002);
-    EXPECT_EQ(time->nowTimestamp(), device + 1001);
+    constexpr int64_t kHour = 3600;
+    // A sample, and the difference of the server's clock from the device's after it.
+    const std::pair<int64_t, int64_t> samples[] = {
+        {1000, 1000},
+        {1002, 1001},
+        {1001 - 29 * kHour, 1001 - 29 * kHour},
+        {1001 + 72 * kHour, 1001 + 72 * kHour},
+        {1061 + 72 * kHour, 1031 + 72 * kHour},
+        {1031 - 72 * kHour, 1031 - 72 * kHour},
+    };
+    for (const auto& [sample, difference] : samples) {
+        SCOPED_TRACE(sample);
+        time->updateKnownServerTime(device + sample);
+        EXPECT_EQ(time->nowTimestamp(), device + difference);
+    }
     time->updateOffsets(TimeSpan::fromHours(1), TimeSpan::fromHours(3));
     EXPECT_EQ(time->convertServerToClientTime(0), DateTime(1970, 1, 1, 3));
 }
