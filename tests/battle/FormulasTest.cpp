@@ -114,6 +114,35 @@ TEST(Buffs, CombineEachInItsOwnWay) {
     EXPECT_EQ(buffs->getSumBlockChance(true), 0);
 }
 
+TEST(Buffs, AReCastFromTheSameBufferReplacesItsBuffAndOthersStack) {
+    const auto mate = hero("mate", 1, 1, 0);
+    const auto bosun = hero("bosun", 1, 1, 0);
+    const auto named = [](const char* name, const Ptr<GOHero>& buffer, float damage) {
+        const auto made = make<GOHeroBuff>();
+        made->BuffName = name;
+        made->DamageCoef = damage;
+        made->Buffer = buffer;
+        return made;
+    };
+    const struct {
+        const char* what;
+        Ptr<GOHero> first;
+        Ptr<GOHero> second;
+        List<float> left; // the damage bonuses, in list order
+    } cases[] = {
+        {"one buffer", mate, mate, {0.5f, 0.2f}},
+        {"two buffers", mate, bosun, {0.1f, 0.5f, 0.2f}},
+        {"no buffer", nullptr, nullptr, {0.1f, 0.5f, 0.2f}},
+    };
+    for (const auto& [what, first, second, left] : cases) {
+        const auto buffs = make<HeroBuffs>();
+        buffs->addBuff(named("rally", first, 0.1f));
+        buffs->addBuff(named("cheer", first, 0.5f));
+        buffs->addBuff(named("rally", second, 0.2f));
+        EXPECT_EQ(buffs->buffs.map([](const Ptr<GOHeroBuff>& each) { return each->DamageCoef; }), left) << what;
+    }
+}
+
 TEST_F(Rules, RageGrowsWithTimeAndDamage) {
     BattleParametersData& tuning = *services.parameters->parameters();
     tuning.rageConst = 4;
