@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "game/battle/scene/cameras/ProtectCameraFromWallClip.h"
 #include "game/battle/scene/cutscenes/BattleCutscene.h"
+#include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/battle/scene/cutscenes/HeroEvents.h"
 #include "game/battle/scene/cutscenes/InterfaceEvents.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
@@ -267,6 +268,37 @@ TEST_F(Playback, StoppingALoopingShotRestartsIt) {
     EXPECT_EQ(controller->getCurrentCutscene()->runningTime(), 0);
     EXPECT_EQ(controller->getCurrentCutscene()->state(), Cutscene::State::Playing);
     EXPECT_EQ(director->ends, 0);
+}
+
+TEST_F(Playback, AShotDestroyedWhilePlayingGivesBackTheRigUnlessTheRigGoesWithItsShots) {
+    addContent({{"BattleScenes/Shots/held.yaml", "{BattleCutscene: {duration: 2}, children: [{name: Camera}]}"}});
+    const Ref<CutscenePlayer> player = SceneObject::findOfType<CutscenePlayer>();
+    const auto rigOfShot = [&] {
+        const Ref<SceneObject> mount = controller->getCurrentCutscene()->object()->findDescendant("Camera");
+        return mount->childCount() == 1 ? mount->child(0) : Ref<SceneObject>();
+    };
+    for (const bool returnsTheRig : {true, false}) {
+        SCOPED_TRACE(returnsTheRig ? "the rig is given back" : "the rig goes with its shot");
+        player->returnCamOnShotEnd = returnsTheRig;
+        play(sequenceOf({shotOf("held")}));
+        runFrames(3);
+        const Ref<SceneObject> rig = rigOfShot();
+        ASSERT_TRUE(rig);
+        loader->removeAllShots();
+        runFrames(1);
+        ASSERT_EQ(static_cast<bool>(rig), returnsTheRig);
+        if (returnsTheRig) {
+            EXPECT_FALSE(rig->parent());
+        }
+
+        play(sequenceOf({shotOf("held")}));
+        runFrames(3);
+        EXPECT_EQ(rigOfShot() == rig, returnsTheRig);
+        EXPECT_TRUE(rigOfShot()->getComponentInChildren<Camera>(true));
+        controller->stopSequence();
+        loader->removeAllShots();
+        runFrames(1);
+    }
 }
 
 TEST_F(Playback, AWallGuardStartsItsCameraOnTheRigAndDoesSoAgainWhenScenesLoad) {
