@@ -1,5 +1,6 @@
 #include "StageTest.h"
 #include "base/Fields.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -13,6 +14,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/settings/IGameSettings.h"
 #include "game/sequences/CutsceneAllocater.h"
 
 namespace tw {
@@ -297,6 +299,27 @@ TEST_F(Playback, AShotDestroyedWhilePlayingGivesBackTheRigUnlessTheRigGoesWithIt
         EXPECT_TRUE(rigOfShot()->getComponentInChildren<Camera>(true));
         controller->stopSequence();
         loader->removeAllShots();
+        runFrames(1);
+    }
+}
+
+TEST_F(Playback, ABloodEffectPlaysOnlyWhileBloodIsSwitchedOn) {
+    int played = 0;
+    ActivateParticle::onPlayParticle += bindWeak(director, [&](const Ref<ActivateParticle>&) { ++played; });
+    for (const bool bloodOn : {false, true}) {
+        SCOPED_TRACE(bloodOn ? "blood on" : "blood off");
+        service<IGameSettings>()->settings()->blood_active = bloodOn;
+        played = 0;
+        const Ref<BattleCutscene> cutscene = spawn("{BattleCutscene: {duration: 1}, children: [{name: wound, "
+                                                   "ActivateParticle: {particle: Effects/Blood}}]}")
+                                                 ->getComponent<BattleCutscene>();
+        cutscene->play();
+        cutscene->update(0.1f, true);
+        runFrames(2);
+        EXPECT_EQ(played, bloodOn ? 1 : 0);
+        EXPECT_EQ(cutscene->object()->findDescendant("wound")->getComponentsInChildren<ParticleSystem>().count(),
+                  played);
+        cutscene->object()->destroy();
         runFrames(1);
     }
 }
