@@ -324,6 +324,44 @@ TEST_F(Playback, ABloodEffectPlaysOnlyWhileBloodIsSwitchedOn) {
     }
 }
 
+TEST_F(Playback, AHitShakeGivesTheCameraBackAtRestHoweverItEnds) {
+    const Vec3 rest{0, 1, 3};
+    const struct {
+        const char* how;
+        void (*end)(Cutscene&);
+    } endings[] = {
+        {"at its end", [](Cutscene& shot) { shot.update(1.2f, true); }},
+        {"stopped early", [](Cutscene& shot) { shot.stop(); }},
+        {"played backwards", [](Cutscene& shot) { shot.update(0.3f, true); }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        const Ref<BattleCutscene> cutscene = spawn(R"(
+            BattleCutscene: {duration: 2}
+            children:
+            - {name: Mount, children: [{name: Eye, position: [0, 1, 3], Camera: {}}]}
+            - {name: jolt, CameraShake: {duration: 1}})")
+                                                 ->getComponent<BattleCutscene>();
+        const Ref<SceneObject> mount = cutscene->object()->findDescendant("Mount");
+        const Ref<SceneObject> eye = mount->findDescendant("Eye");
+        const Vec3 restInTheWorld = eye->transform()->position();
+        // The running time, as the arena's frames would take it.
+        cutscene->play();
+        cutscene->update(0.2f, true);
+        cutscene->update(0.4f, true);
+        ASSERT_EQ(eye->parent()->name(), "CamShake");
+        EXPECT_GT((eye->transform()->position() - restInTheWorld).length(), 1e-4f);
+
+        end(*cutscene);
+        runFrames(1);
+        EXPECT_EQ(eye->parent(), mount);
+        EXPECT_LT((eye->transform()->localPosition() - rest).length(), 1e-5f);
+        EXPECT_FALSE(cutscene->object()->findDescendant("CamShake"));
+        cutscene->object()->destroy();
+        runFrames(1);
+    }
+}
+
 TEST_F(Playback, AWallGuardStartsItsCameraOnTheRigAndDoesSoAgainWhenScenesLoad) {
     const Ref<SceneObject> rig =
         spawn("{name: Rig, children: [{name: Eye, Camera: {}, ProtectCameraFromWallClip: {}}]}");
