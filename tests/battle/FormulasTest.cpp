@@ -1,3 +1,4 @@
+#include "ControllerTest.h"
 #include "RulesTest.h"
 #include "game/battle/engine/BattleUtility.h"
 #include "game/battle/engine/controller/BattleStatistics.h"
@@ -284,6 +285,28 @@ TEST_F(Rules, TheReportOfABattleAveragesTheGesturesAndCountsTheChoices) {
         EXPECT_EQ(report.at(name).dump(), std::to_string(value)) << name;
     }
     EXPECT_FALSE(report.contains("player_exp/ui16")) << "a battle without rewards reports none";
+}
+
+// The event that the mediators send as the battle starts, and as the player leaves the preparation without a fight.
+TEST_F(ControllerTest, AnUndecidedBattleIsReportedWithoutAnOutcome) {
+    setUp({hero("keel", 100, 1, 9), hero("mate", 100, 1, 8)}, {hero("gull", 40, 1, 0)});
+    controller->sendStat(make<BattleResult>(), true);
+    controller->sendStat(make<BattleResult>(), false);
+    ASSERT_EQ(stats->events.count(), 2);
+    for (const auto& [event, outcome] :
+         {std::pair(stats->events[0], "battle_start"), {stats->events[1], "quit_in_preview"}}) {
+        SCOPED_TRACE(outcome);
+        EXPECT_EQ(event.type, "battle_data");
+        EXPECT_EQ(KeptStats::field(event, "result"), outcome);
+        EXPECT_EQ(KeptStats::field(event, "battle_id"), "b9");
+        EXPECT_EQ(KeptStats::field(event, "player_hero_id_1"), "keel");
+        EXPECT_EQ(KeptStats::field(event, "player_hero_id_2"), "mate");
+        EXPECT_EQ(KeptStats::field(event, "enemy_hero_id_1"), "gull");
+        EXPECT_EQ(KeptStats::field(event, "battle_modifier"), "none");
+        for (const char* decided : {"is_surrender", "is_autobattle", "suspend_count", "player_ability_1_count"}) {
+            EXPECT_TRUE(KeptStats::field(event, decided).isNull()) << decided;
+        }
+    }
 }
 
 } // namespace
