@@ -1,4 +1,8 @@
 #include "ControllerTest.h"
+#include "game/battle/engine/model/IBattleParameters.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
+#include "game/gui/controls/timers/TimerHint.h"
 
 #include <cmath>
 #include <gmock/gmock.h>
@@ -38,6 +42,86 @@ TEST_F(ControllerTest, TheTotalsOfAFinishedBattleCountTheFallenAndAFlawlessVicto
         controller = nullptr;
         ends = 0;
     }
+}
+
+class SuspendedBattle : public ControllerTest {
+protected:
+    // The sample tuning is more lenient than the limits that hold without one.
+    SuspendedBattle() {
+        BattleParametersData& tuning = *service<IBattleParameters>()->parameters();
+        tuning.suspend_time = {};
+        tuning.suspend_count = {};
+    }
+
+    /// Reports an absence of so many seconds, so many frames after the last report.
+    void suspend(double seconds, int framesLater = 3) {
+        runFrames(framesLater);
+        service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::SuspendApplication, seconds);
+    }
+
+    static bool warned() {
+        const Ref<TimerHint> hint = TimerHint::getInstance();
+        return hint && hint->isSuspendEnd() && hint->object()->activeInHierarchy();
+    }
+
+    void expectLostBySuspension() {
+        runSeconds(1);
+        EXPECT_TRUE(model->isBattleComplete());
+        EXPECT_EQ(model->isWin(), false);
+        EXPECT_EQ(result->reason, BattleReason::Suspend);
+    }
+};
+
+TEST_F(SuspendedBattle, ACompetitiveBattleWarnsAtTheFourthAbsenceAndIsLostAtTheFifth) {
+    show({"bram", "nalu"}, {"smuggler", "marine"}, BattleType::Tournament);
+    runSeconds(2);
+    for (int absence = 1; absence <= 3; ++absence) {
+        suspend(0.5);
+        EXPECT_FALSE(warned()) << absence;
+    }
+    suspend(0.5);
+    EXPECT_TRUE(warned());
+    runSeconds(0.5f);
+    EXPECT_FALSE(model->isBattleComplete());
+    suspend(0.5);
+    expectLostBySuspension();
+}
+
+TEST_F(SuspendedBattle, AClanWarBattleIsLostAfterTwentySevenSecondsAwayInAll) {
+    show({"bram", "nalu"}, {"smuggler", "marine"}, BattleType::ClanWar);
+    runSeconds(2);
+    suspend(20);
+    EXPECT_TRUE(warned());
+    runSeconds(1);
+    EXPECT_FALSE(model->isBattleComplete());
+    suspend(7);
+    expectLostBySuspension();
+}
+
+TEST_F(SuspendedBattle, ReportsWithinTwoFramesAreOneAbsence) {
+    show({"bram", "nalu"}, {"smuggler", "marine"}, BattleType::Tournament);
+    runSeconds(2);
+    // Four absences, each told twice.
+    for (int absence = 1; absence <= 4; ++absence) {
+        suspend(0.1);
+        suspend(0.1, absence % 2 == 0 ? 2 : 0);
+    }
+    EXPECT_TRUE(warned());
+    runSeconds(1);
+    EXPECT_FALSE(model->isBattleComplete());
+    suspend(0.1);
+    expectLostBySuspension();
+}
+
+TEST_F(SuspendedBattle, AnAbsenceChangesNothingInABattleAgainstTheGame) {
+    show({"bram", "nalu"}, {"smuggler", "marine"}, BattleType::MainEncounter);
+    runSeconds(2);
+    for (int absence = 0; absence < 6; ++absence) {
+        suspend(10);
+    }
+    runSeconds(1);
+    EXPECT_FALSE(warned());
+    EXPECT_FALSE(model->isBattleComplete());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/engine/model/BattleModel.h"
 #include "game/battle/engine/model/BattleSettings.h"
+#include "game/battle/scene/hud/BattleScreen.h"
+#include "game/data/heroes/IGOHeroFactory.h"
 #include "game/platform/stat/IStat.h"
 #include "support/battle/BattleRig.h"
 #include "support/game/ScreenTest.h"
@@ -39,8 +41,9 @@ protected:
         }
     }
 
-    /// With no screen, so that the battle can only be computed.
-    void setUp(const List<Ptr<GOHero>>& team, const List<Ptr<GOHero>>& enemies, BattleType type = BattleType::Weekly) {
+    /// Without a screen the battle can only be computed.
+    void setUp(const List<Ptr<GOHero>>& team, const List<Ptr<GOHero>>& enemies, BattleType type = BattleType::Weekly,
+               const Ref<BattleScreen>& screen = nullptr) {
         for (const Ptr<GOHero>& hero : team) {
             hero->Side = HeroSide::Player;
         }
@@ -52,8 +55,22 @@ protected:
         generator = IoCHelper::instantiate<BattleGenerator>();
         controller = IoCHelper::instantiate<BattleController>();
         model->init(flow, settings, generator, result, isAutoBattle, false, "", turnsLimit, {}, team, {{enemies}});
-        controller->init(flow, model, nullptr, settings, {"b9", type, ""}, result);
+        controller->init(flow, model, screen, settings, {"b9", type, ""}, result);
         controller->onBattleEnd += [this] { ++ends; };
+    }
+
+    /// On the battle screen of the beach, with sample heroes at level 1: shown, and started.
+    void show(const List<std::string>& team, const List<std::string>& enemies, BattleType type = BattleType::Weekly) {
+        Ref<BattleScreen> opened;
+        gui()->openScreen<BattleScreen>("Beach", [&](const Ref<BattleScreen>& screen) { opened = screen; });
+        ASSERT_TRUE(runUntil([&] { return static_cast<bool>(opened); }));
+        settings->arenaName = "Beach";
+        const auto heroesNamed = [](const List<std::string>& names) {
+            return names.map(
+                [](const std::string& name) { return service<IGOHeroFactory>()->getHero(name, 1, 0, 0, nullptr); });
+        };
+        setUp(heroesNamed(team), heroesNamed(enemies), type, opened);
+        controller->startBattle();
     }
 
     Ptr<KeptStats> stats = make<KeptStats>();
