@@ -1,4 +1,6 @@
 #include "ControllerTest.h"
+#include "base/Format.h"
+#include "engine/ui/Text.h"
 #include "game/battle/engine/model/IBattleParameters.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
@@ -41,6 +43,46 @@ TEST_F(ControllerTest, TheTotalsOfAFinishedBattleCountTheFallenAndAFlawlessVicto
         controller->shutdown();
         controller = nullptr;
         ends = 0;
+    }
+}
+
+// A treasure hunt's step is lost when its turns run out, unless the game plays the battle for the player.
+TEST_F(ControllerTest, TheTurnAfterTheLimitLosesAShownBattleButNotAnAutoBattle) {
+    turnsLimit = 10;
+    healthFactor = 1000;
+    for (const bool automatic : {false, true}) {
+        SCOPED_TRACE(automatic ? "auto-battle" : "shown");
+        isAutoBattle = automatic;
+        show({"bram", "nalu"}, {"smuggler", "marine"}, BattleType::TreasureHunt);
+        // The counter is hidden once the battle ends, and keeps its last figures.
+        const Ref<Text> counter = objectAt("_turnCounterText")->getComponent<Text>();
+        const std::string shownAtStart = counter->text();
+        EXPECT_EQ(shownAtStart, format("{0} / 10", generator->heroesTurnsCount()));
+        int mostTurnsUndecided = 0;
+        runUntil(
+            [&] {
+                if (!model->isBattleComplete()) {
+                    mostTurnsUndecided = generator->heroesTurnsCount();
+                }
+                return model->isBattleComplete() || generator->heroesTurnsCount() > 12;
+            },
+            300);
+        if (automatic) {
+            EXPECT_FALSE(model->isBattleComplete());
+            EXPECT_FALSE(controller->isTreasureHuntStepIsOver());
+            EXPECT_EQ(counter->text(), shownAtStart);
+        } else {
+            ASSERT_TRUE(model->isBattleComplete());
+            EXPECT_EQ(mostTurnsUndecided, 11);
+            EXPECT_TRUE(controller->isTreasureHuntStepIsOver());
+            EXPECT_EQ(model->isWin(), false);
+            EXPECT_EQ(result->reason, BattleReason::Finish);
+            EXPECT_EQ(counter->text(), "11 / 10");
+        }
+        controller->shutdown();
+        controller = nullptr;
+        gui()->openPreviousScreen();
+        runSeconds(1);
     }
 }
 

@@ -69,7 +69,15 @@ protected:
             return names.map(
                 [](const std::string& name) { return service<IGOHeroFactory>()->getHero(name, 1, 0, 0, nullptr); });
         };
-        setUp(heroesNamed(team), heroesNamed(enemies), type, opened);
+        const List<Ptr<GOHero>> allies = heroesNamed(team);
+        const List<Ptr<GOHero>> rivals = heroesNamed(enemies);
+        for (const List<Ptr<GOHero>>& side : {allies, rivals}) {
+            for (const Ptr<GOHero>& hero : side) {
+                hero->BaseMaxHealth *= healthFactor;
+                hero->setCurrentHealth(hero->BaseMaxHealthFloat());
+            }
+        }
+        setUp(allies, rivals, type, opened);
         controller->startBattle();
     }
 
@@ -78,6 +86,8 @@ protected:
     Ptr<BattleSettings> settings = make<BattleSettings>();
     bool isAutoBattle = false;
     int turnsLimit = 0;
+    /// Of the shown heroes' health, to make a battle last.
+    double healthFactor = 1;
     Ptr<BattleResult> result;
     Ptr<BattleModel> model;
     Ptr<BattleGenerator> generator;
