@@ -46,6 +46,34 @@ TEST_F(ControllerTest, TheTotalsOfAFinishedBattleCountTheFallenAndAFlawlessVicto
     }
 }
 
+// Rage spent on a special that the wave's end cut off is not lost: the special comes again in the next wave.
+TEST_F(ControllerTest, ASpecialQueuedWhenItsWaveEndsIsTakenIntoTheNextButNotTheOneThatEndedIt) {
+    healthFactor = 1000;
+    show({"bram", "grimkeel"}, {"smuggler"}, BattleType::Weekly, {"marine"});
+    const Ptr<GOHero> lastOfTheWave = model->getHero(2);
+    const auto specials = [this] {
+        return generator->getTurnOrder()
+            .filter([](const Ptr<HeroTurnMeta>& turn) { return turn->abilityType == AbilityType::Active; })
+            .map([](const Ptr<HeroTurnMeta>& turn) { return turn->heroId; });
+    };
+    for (const int heroId : {0, 1}) {
+        controller->addRageToSide(HeroSide::Player, 100);
+        model->useAbility(heroId);
+    }
+    ASSERT_THAT(specials(), ElementsAre(0, 1));
+    // The first special falls on a foe who is down to its last point of health.
+    generator->onHeroesOrderChange += bindWeak(generator, [this, lastOfTheWave] {
+        const Ptr<HeroTurnMeta> next = generator->getTurnOrder().front();
+        if (next->heroId == 0 && next->abilityType == AbilityType::Active) {
+            lastOfTheWave->setCurrentHealth(1);
+        }
+    });
+    ASSERT_TRUE(runUntil([&] { return model->getCurrentSet() == 2; }, 120));
+    EXPECT_FALSE(lastOfTheWave->IsLive());
+    EXPECT_EQ(model->currentStep()->SpecialName, "strong_attack");
+    EXPECT_THAT(specials(), ElementsAre(1));
+}
+
 // A treasure hunt's step is lost when its turns run out, unless the game plays the battle for the player.
 TEST_F(ControllerTest, TheTurnAfterTheLimitLosesAShownBattleButNotAnAutoBattle) {
     turnsLimit = 10;

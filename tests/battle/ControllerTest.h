@@ -54,13 +54,21 @@ protected:
         model = IoCHelper::instantiate<BattleModel>();
         generator = IoCHelper::instantiate<BattleGenerator>();
         controller = IoCHelper::instantiate<BattleController>();
-        model->init(flow, settings, generator, result, isAutoBattle, false, "", turnsLimit, {}, team, {{enemies}});
+        for (const Ptr<GOHero>& hero : later) {
+            hero->Side = HeroSide::Enemy;
+        }
+        List<HeroesPack> waves{{enemies}};
+        if (!later.empty()) {
+            waves.push_back({later});
+        }
+        model->init(flow, settings, generator, result, isAutoBattle, false, "", turnsLimit, {}, team, waves);
         controller->init(flow, model, screen, settings, {"b9", type, ""}, result);
         controller->onBattleEnd += [this] { ++ends; };
     }
 
     /// On the battle screen of the beach, with sample heroes at level 1: shown, and started.
-    void show(const List<std::string>& team, const List<std::string>& enemies, BattleType type = BattleType::Weekly) {
+    void show(const List<std::string>& team, const List<std::string>& enemies, BattleType type = BattleType::Weekly,
+              const List<std::string>& secondWave = {}) {
         Ref<BattleScreen> opened;
         gui()->openScreen<BattleScreen>("Beach", [&](const Ref<BattleScreen>& screen) { opened = screen; });
         ASSERT_TRUE(runUntil([&] { return static_cast<bool>(opened); }));
@@ -71,7 +79,8 @@ protected:
         };
         const List<Ptr<GOHero>> allies = heroesNamed(team);
         const List<Ptr<GOHero>> rivals = heroesNamed(enemies);
-        for (const List<Ptr<GOHero>>& side : {allies, rivals}) {
+        later = heroesNamed(secondWave);
+        for (const List<Ptr<GOHero>>& side : {allies, rivals, later}) {
             for (const Ptr<GOHero>& hero : side) {
                 hero->BaseMaxHealth *= healthFactor;
                 hero->setCurrentHealth(hero->BaseMaxHealthFloat());
@@ -88,6 +97,8 @@ protected:
     int turnsLimit = 0;
     /// Of the shown heroes' health, to make a battle last.
     double healthFactor = 1;
+    /// The second wave of a shown battle.
+    List<Ptr<GOHero>> later;
     Ptr<BattleResult> result;
     Ptr<BattleModel> model;
     Ptr<BattleGenerator> generator;
