@@ -28,8 +28,11 @@ TEST(RequestRecords, AreWrittenWithTheirMembersInOrder) {
     const std::pair<SMBase, std::string> cases[] = {
         {SMBattleCancel("b1"), game + R"("battle_id":"b1","name":"battle_cancel","cmd_id":0})"},
         {SMBattlePreview("pvp_building", {.ident = "mine"}),
-         R"({"answerByName":true,"serverType":0,"type":"pvp_building","params":{"ident":"mine","enemy_id":null,)"
-         R"("mission":null,"episode":null,"event_id":null,"war_id":null},"name":"battle_preview","cmd_id":0})"},
+         R"({"answerByName":true,"serverType":0,"type":"pvp_building","params":{"ident":"mine"},)"
+         R"("name":"battle_preview","cmd_id":0})"},
+        {SMBattlePreview("pve", {.mission = "m2", .episode = "e1"}),
+         R"({"answerByName":false,"serverType":0,"type":"pve","params":{"mission":"m2","episode":"e1"},)"
+         R"("name":"battle_preview","cmd_id":0})"},
         {SMBattleFinish("b1", 1, totals),
          game + R"("battle_id":"b1","result":1,"params":[1,2,3,4,5,[6],[],[1,0],7,"win"],)"
                 R"("extended_params":{"counters":{"crit":2}},"name":"battle_finish","cmd_id":0})"},
