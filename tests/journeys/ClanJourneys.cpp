@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/game/Journey.h"
 #include <algorithm>
+#include <map>
 
 namespace tw {
 namespace {
@@ -950,6 +951,75 @@ TEST_F(ClanJourney, AnActionAnInvitationOrAFoundingWhoseAnswerIsLostIsGivenUpAnd
     EXPECT_EQ(standin().requests("clan_create").size(), 1u);
     EXPECT_TRUE(ClanGOHelper::isPlayerInClan());
     EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["info"]["name"].stringOr(""), "Reef Wardens");
+}
+
+// A mate's request that the crew fills while the clan room is open leaves the room and the request list. The player
+// is reading further up: the list does not jump back to its start, the newer messages stay where they are and the
+// older ones close the gap.
+TEST_F(ClanJourney, ARequestFilledWhileTheRoomIsOpenLeavesItAndTheRestStaysInPlace) {
+    startAs("veteran");
+    openClanChatAt("11");
+    const std::vector<std::string> newer{"Two cards left in my chest.", "Bell Warden again tonight?"};
+    standin().act(
+        "mates said",
+        [newer](standin::Call& call) {
+            standin::Json& messages = call.notes()["chat"]["rooms"]["clan_302"]["messages"];
+            standin::Json said = standin::Json::array();
+            for (const std::string& text : newer) {
+                messages.push_back({{"user_id", 2005}, {"date", call.now()}, {"message", text}});
+                const std::int64_t index = std::int64_t(messages.size()) - 1;
+                said.push_back({{"user_id", 2005},
+                                {"date", call.now()},
+                                {"message", text},
+                                {"room_id", "clan_302"},
+                                {"chunk", index / 100 + 1},
+                                {"chunk_ident", index % 100}});
+            }
+            call.push("new_message", standin::Service::Chat);
+            call.member("rooms", {{"clan_302", {{"message", said}}}});
+        },
+        standin::Service::Chat);
+    const auto tops = [&] {
+        std::map<std::string, float> shown;
+        for (const Ref<ChatMessage>& item :
+             objectAt("ChatWindow/_rectScroll")->getComponentsInChildren<ChatMessage>()) {
+            if (item->object()->activeInHierarchy() && item->Data()) {
+                shown[item->Data()->message] = item->rectTransform()->screenRect().yMax();
+            }
+        }
+        return shown;
+    };
+    waitUntil([&] { return tops().contains(newer.back()); });
+    drag("ChatWindow/_rectScroll/_scrollRect", {0, -120});
+    runSeconds(1);
+    const Ref<ChatMessage> request = requestItem(objectAt("ChatWindow/_rectScroll"), "11");
+    ASSERT_TRUE(request);
+    const float requestTop = request->rectTransform()->screenRect().yMax();
+    const std::map<std::string, float> before = tops();
+    ASSERT_TRUE(before.contains(newer.front()) && before.contains("After supper."));
+
+    standin().act("request filled", [](standin::Call& call) {
+        call.merge("clan.requests.11", {{"id", "11"}, {"status", "apply"}, {"data", {{"count", 20}}}});
+    });
+    waitUntil([&] { return !requestItem(objectAt("ChatWindow/_rectScroll"), "11"); });
+    runSeconds(1);
+    const std::map<std::string, float> after = tops();
+    const float gap = before.at("After supper.") - after.at("After supper.");
+    EXPECT_GT(gap, 0) << "the older messages close the gap";
+    for (const auto& [text, top] : before) {
+        if (!after.contains(text)) {
+            continue;
+        }
+        const bool isNewer = top < requestTop;
+        EXPECT_NEAR(before.at(text) - after.at(text), isNewer ? 0 : gap, 1) << text;
+    }
+    EXPECT_TRUE(after.contains(newer.front()));
+
+    tap("ChatWindow/_chatFilterRequests");
+    waitForInterface();
+    runSeconds(0.5f);
+    EXPECT_FALSE(requestItem(objectAt("ChatWindow/_requestRect"), "11"));
+    EXPECT_TRUE(showsText("Nobody in the clan is asking for cards just now."));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
+#include "game/ships/ShipBattle.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/ambient/ShipAI.h"
 #include "game/ships/battle/BattleShip.h"
@@ -611,6 +612,35 @@ TEST_F(ClanWarJourney, ACaptainWithoutAShipIsLedToHisFleetAndHiddenProfilesShake
     runSeconds(1);
     EXPECT_FALSE(shakes()) << "zoomed in";
     EXPECT_EQ(topWindowName(), "") << "a hidden profile does not open";
+}
+
+// Back from the background the sea is built anew from the war's state, once however often the device says so within
+// the pause before it; over the war's result nothing is rebuilt, so the result stays in front of the player.
+TEST_F(ClanWarJourney, ReturningToTheSeaRebuildsItOnceAndLeavesTheWarsResultAlone) {
+    startAtWar();
+    openSea();
+    const Ref<ShipBattle> first = SceneObject::findOfType<ShipBattle>();
+    ASSERT_TRUE(first);
+    suspendFor(0);
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked()) << "no tap reaches the sea that is about to go";
+    runSeconds(0.5f);
+    suspendFor(0);
+    waitUntil([&] { return !first && SceneObject::findOfType<ShipBattle>(); });
+    const Ref<ShipBattle> rebuilt = SceneObject::findOfType<ShipBattle>();
+    runSeconds(2);
+    EXPECT_TRUE(rebuilt) << "one rebuild, not two";
+    EXPECT_EQ(screenName(), "ShipBattle");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+
+    endWar(standin());
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    suspendFor(0);
+    runSeconds(2);
+    EXPECT_TRUE(rebuilt);
+    EXPECT_EQ(topWindowName(), "ClanWarEndWindow");
+    EXPECT_TRUE(showsText("Victory!"));
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 } // namespace
