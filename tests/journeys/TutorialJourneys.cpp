@@ -19,6 +19,7 @@
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/store/shop/ShopWindow.h"
+#include "support/game/CutsceneStats.h"
 #include "support/game/Journey.h"
 
 #include <algorithm>
@@ -590,20 +591,6 @@ TEST_F(TutorialJourney, TheRateQuestionComesAtAQuietMomentOnTheMapAndNeverAgainO
     EXPECT_NE(topWindowName(), "RateUsWindow");
     EXPECT_EQ(passed->count(), 1);
 }
-
-/// The cutscene reports, one line each: the fields as "name=value", joined by spaces.
-struct CutsceneStats final : IStat {
-    void setProject(const std::string&) override {}
-    void sendEvent(StatEvent event, const List<FieldGroups>&) override {
-        if (event.type == "cutscenes") {
-            reports.push_back(text::join(event.customFields.map([](const EventField& field) {
-                return field.fieldName + "=" + field.value.dump();
-            }),
-                                         " "));
-        }
-    }
-    List<std::string> reports;
-};
 
 /// A conversation of three lines, whose last line's key names the report.
 std::string conversation(const std::string& id, const std::string& lastKey) {

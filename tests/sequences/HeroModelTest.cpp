@@ -18,6 +18,7 @@
 #include "game/sequences/SequenceController.h"
 #include "game/sequences/SequenceImporter.h"
 #include "game/sequences/SequencePlayer.h"
+#include "support/game/CutsceneStats.h"
 #include "support/game/SampleData.h"
 #include "support/game/ScreenTest.h"
 
@@ -124,20 +125,6 @@ children: [{name: heroesManager, HeroesManager: {}}, {name: sequenceLoader, Sequ
     runUntil([&] { return last == "start_general"; }, 1.3f);
     subscription->Dispose();
 }
-
-/// The cutscene reports, one line each: the fields as "name=value", joined by spaces.
-struct CutsceneStats final : IStat {
-    void setProject(const std::string&) override {}
-    void sendEvent(StatEvent event, const List<FieldGroups>&) override {
-        if (event.type == "cutscenes") {
-            reports.push_back(text::join(event.customFields.map([](const EventField& field) {
-                return field.fieldName + "=" + field.value.dump();
-            }),
-                                         " "));
-        }
-    }
-    List<std::string> reports;
-};
 
 /// Without the permanent objects, and so without the fader: a skip stops the sequence in the frame of its second tap.
 class SequenceReports : public GameTest {
