@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/data/heroes/GearData.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
@@ -382,6 +384,128 @@ TEST_F(StoreJourney, APaymentCheckWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) 
     openCategory("premium");
     EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
 }
+
+struct RefusedCheck {
+    const char* product;
+    const char* refusal;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCheck& check) {
+    return out << check.product << " refused " << check.refusal;
+}
+
+/// A sale for money whose payment check the server refuses. Only a refusal that judges the receipt ends the sale; after
+/// any other the money is not given up: the next start checks the sale again and pays it once. Either way the game
+/// shows what the server holds.
+class RefusedPaymentCheck : public StoreJourney, public testing::WithParamInterface<RefusedCheck> {
+protected:
+    RefusedPaymentCheck() {
+        tolerateErrors("refused the payment");
+        tolerateErrors("is checked again at the next start");
+        tolerateErrors("out of step");
+        tolerateErrors("non fatal server error");
+    }
+
+    std::string product() const { return GetParam().product; }
+    bool judged() const { return std::string_view(GetParam().refusal).ends_with("bad_receipt"); }
+    bool fatal() const { return GetParam().refusal[0] == '@'; }
+
+    void buy() {
+        if (product() == "golden_pass") {
+            openBattlePass();
+            press("BattlePassWindow/_buyGoldenButton");
+            waitUntil([&] { return topWindowName() == "SimpleBuyWindow"; });
+            waitForInterface();
+            press("SimpleBuyWindow/_buy");
+            return;
+        }
+        openShop();
+        openCategory("premium");
+        const bool subscription = product() == "tide_chest_monthly";
+        press(product() + (subscription ? "/buySubscribtionButton" : "/buyButton_affordable"));
+    }
+
+    /// What the product brings, as the stand-in holds it.
+    standin::Json paid() {
+        if (product() == "golden_pass") {
+            return standin().player("battle_pass.vip.on");
+        }
+        if (product() == "tide_chest_monthly") {
+            return standin().player("subscriptions.active.tide_chest");
+        }
+        return standin().player("wealth.premium");
+    }
+
+    std::size_t checksRun() {
+        const std::vector<standin::Request> checks = standin().requests("payment_check");
+        return std::count_if(checks.begin(), checks.end(), [](const auto& check) { return check.error.empty(); });
+    }
+
+    static std::size_t unfinishedSales() {
+        return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
+    }
+
+    void expectWhatTheServerHolds() {
+        const Json shown = service<IGameModel>()->playerRaw();
+        for (const char* part : {"wealth", "battle_pass", "subscriptions"}) {
+            EXPECT_EQ(shown[part], Json::parse(standin().player(part).dump())) << part;
+        }
+    }
+};
+
+TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) {
+    start();
+    const standin::Json before = paid();
+    standin().refuse("payment_check", GetParam().refusal);
+    buy();
+    waitUntil([&] { return !standin().refusals().empty(); });
+    if (fatal()) {
+        // The server ends the connection, and the way back is the next start.
+        tolerateErrors("Restarting");
+        waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+        waitForInterface();
+        tap("MessageBoxWindow/okButton");
+        waitUntil([&] { return !isInGame(); });
+        waitForGame();
+    } else {
+        dismissRefusal(judged() ? "The purchase did not go through." : "The payment is safe");
+        runSeconds(2); // the document is taken again
+        EXPECT_EQ(paid(), before);
+        expectWhatTheServerHolds();
+        EXPECT_EQ(unfinishedSales(), judged() ? 0U : 1U) << "a sale confirmed that the server has not delivered";
+        relaunch();
+    }
+
+    if (judged()) {
+        runSeconds(10);
+        EXPECT_EQ(checksRun(), 0U) << "a judged sale is not checked again";
+        EXPECT_EQ(paid(), before);
+    } else {
+        waitUntil([&] { return paid() != before; });
+        const standin::Json delivered = paid();
+        runSeconds(10);
+        relaunch();
+        runSeconds(10);
+        EXPECT_EQ(paid(), delivered) << "paid once";
+        EXPECT_EQ(checksRun(), 1U);
+        if (product() == "premium_pouch") {
+            EXPECT_EQ(delivered, before.get<int>() + 100);
+        }
+    }
+    EXPECT_EQ(unfinishedSales(), 0U);
+    expectWhatTheServerHolds();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachProductAndRefusal, RefusedPaymentCheck, testing::ValuesIn([] {
+        std::vector<RefusedCheck> cases;
+        for (const char* product : {"premium_pouch", "premium_barrel", "tide_chest_monthly", "golden_pass"}) {
+            for (const char* refusal : {"internal_error", "unknown_command", "@internal_error", "bad_receipt"}) {
+                cases.push_back({product, refusal});
+            }
+        }
+        return cases;
+    }()));
 
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.

@@ -128,6 +128,55 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
     EXPECT_EQ(_completed, 3);
 }
 
+// Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, the
+// sale stays for the next start to check again, and the document is taken again for goods that did come.
+TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
+    constexpr char kRefused[] = "The purchase did not go through.";
+    constexpr char kKept[] = "The payment is safe, but the server could not check it yet.";
+    struct Case {
+        const char* refusal;
+        bool finished;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"bad_receipt", true, kRefused},  {"not_announced", true, kRefused}, {"@bad_receipt", true, kRefused},
+        {"internal_error", false, kKept}, {"unknown_command", false, kKept}, {"@internal_error", false, nullptr},
+    };
+    tolerateErrors("refused the payment");
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("out of step");
+    tolerateErrors("was not sent again");
+    const Ptr<PurchaseProgress> progress = IoCHelper::instantiate<PurchaseProgress>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        _bridge->calls.clear();
+        server().clearRequests();
+        progress->start(nullptr);
+        buyUpToTheDevice("premium_pouch");
+        _bridge->onPurchased("t1", kPouch, "signature");
+        progress->awaitGoods();
+        advance(5100);
+        server().refuse("payment_check", c.refusal);
+        settle();
+        EXPECT_EQ(_bridge->calls.contains(std::string("finish ") + kPouch), c.finished);
+        EXPECT_FALSE(progress->underWay()) << "the card would say for ever that its goods are coming";
+        waitForInterface();
+        EXPECT_EQ(c.told != nullptr, topWindowName() == "MessageBoxWindow");
+        if (c.told) {
+            EXPECT_TRUE(showsText(c.told));
+            topWindow<MessageBoxWindow>()->close(true, false);
+            waitForInterface();
+        }
+        advance(1100);
+        const bool retaken = !c.finished && c.refusal[0] != '@';
+        EXPECT_EQ(server().requests("game_start").count(), retaken ? 1 : 0);
+        if (retaken) {
+            server().refuse("game_start", "not_now");
+        }
+        advance(60'000); // the document is taken again at most once a minute
+    }
+}
+
 TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {
     buyUpToTheDevice("premium_casket");
     _bridge->onError("", kCasket, "UserCancelled");
