@@ -468,7 +468,11 @@ TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) 
         waitUntil([&] { return !isInGame(); });
         waitForGame();
     } else {
-        dismissRefusal(judged() ? "The purchase did not go through." : "The payment is safe");
+        const char* told = judged() ? "The purchase did not go through." : "The payment is safe";
+        waitUntil([&] { return showsText(told); });
+        waitForInterface();
+        saveShot(judged() ? "payment_refused" : "payment_kept");
+        dismissRefusal(told);
         runSeconds(2); // the document is taken again
         EXPECT_EQ(paid(), before);
         expectWhatTheServerHolds();
