@@ -207,6 +207,23 @@ TEST_F(StoreJourney, APurchaseThatTheServerRefusesSaysSoAndFreesTheShop) {
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, wealth["gold"]);
 }
 
+// An answer that tells of the sale and not of the player's changes: the game takes the document again, and shows the
+// purse that the server holds, so that the next tap is judged by it.
+TEST_F(StoreJourney, APurchaseAnsweredWithoutThePlayersChangesShowsThePurseTheServerHolds) {
+    tolerateErrors("holds no changes of the player");
+    start();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    openShop();
+    openCategory("gold");
+    standin().stripAnswer("pack_buy");
+    press("gold_purse/buyButton_affordable");
+    waitUntil([&] { return service<IPlayerState>()->state()->wealth->gold == gold + 5000; });
+    const Json shown = service<IGameModel>()->playerRaw();
+    EXPECT_EQ(shown["wealth"], Json::parse(standin().player("wealth").dump()));
+    EXPECT_EQ(topWindowName(), "ShopWindow");
+    EXPECT_TRUE(canTap("gold_purse/buyButton_affordable"));
+}
+
 TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
     start();
     standin().push("flags_update", {{"flags", {{"holidays", 1}}}});

@@ -80,6 +80,48 @@ TEST_F(Purchases, GameCurrencyGoesThroughTheServerWithInputBlocked) {
     EXPECT_FALSE(blocked());
 }
 
+// An answer that tells of the purchase and not of the player's changes leaves the purse shown out of step: the document
+// is taken again, and no reward is made up from nothing.
+TEST_F(Purchases, AGameCurrencyAnswerWithoutThePlayersChangesTakesTheDocumentAgain) {
+    struct Case {
+        const char* good;
+        bool chest;
+        List<Json> events;
+    };
+    const Json noUser = Json::object({{"name", "pack_buy"}, {"users", Json::object()}});
+    const Json noChestUser = Json::object({{"name", "booster_buy"}, {"users", Json::object()}});
+    const Case cases[] = {
+        {"gold_purse", false, {noUser}},
+        {"gold_purse", false, {}},
+        {"chest_driftwood", true, {noChestUser}},
+    };
+    tolerateErrors("holds no changes of the player");
+    tolerateErrors("was not sent again");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.good);
+        server().clearRequests();
+        List<Ptr<RecompenseHelper>> rewards;
+        const auto keep = [&](const Ptr<RecompenseHelper>& reward) { rewards.push_back(reward); };
+        _model->purchase(itemOf(c.chest ? _model->readBoosters() : _model->readPacks(), c.good), keep);
+        server().answerWithEvents(c.chest ? "booster_buy" : "pack_buy", c.events);
+        settle();
+        EXPECT_FALSE(blocked());
+        EXPECT_EQ(topWindowName(), "") << "the server took no refusal";
+        EXPECT_TRUE(rewards.all([](const Ptr<RecompenseHelper>& reward) { return !reward; }));
+        advance(1100);
+        EXPECT_EQ(server().requests("game_start").count(), 1);
+        server().refuse("game_start", "not_now");
+        advance(60'000); // the document is taken again at most once a minute
+    }
+
+    // An answer with the player's changes is taken as it stands.
+    server().clearRequests();
+    _model->purchase(itemOf(_model->readPacks(), "gold_purse"));
+    server().answer("pack_buy", "{'+wealth.gold': 5000}");
+    advance(1100);
+    EXPECT_THAT(server().requests("game_start"), IsEmpty());
+}
+
 TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
     const std::string attributed = std::string("attribution.report af_purchase af_currency=USD af_revenue=2.5 "
                                                "af_content_id=") +

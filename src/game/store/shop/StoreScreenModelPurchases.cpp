@@ -1,6 +1,8 @@
+#include "base/Format.h"
 #include "base/ScopeExit.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/store/GOSubscriptions.h"
@@ -87,7 +89,8 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
         return;
     }
     const RewardReceiver onPackBought = item.pack ? std::move(onRecompense) : nullptr;
-    const auto onAnswer = [this, onPackBought](const ServerAnswer& answer) {
+    const SMBase request = buyRequest(item);
+    const auto onAnswer = [this, onPackBought, command = request.name](const ServerAnswer& answer) {
         const ScopeExit release([this] { unblockInput(); });
         // A refusal says so, or the tap would seem to have done nothing; a lost connection has its own dialog, which
         // offers the way back.
@@ -95,13 +98,19 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
             _log->LogFormat(LogTag, "The purchase was refused: {0}", answer.errorType);
             MessageBoxWindow::showError(kPurchaseRefusedKey);
         }
-        using namespace ServerMessageUtility;
+        const Json user = ServerMessageUtility::getUserFromEvents(answer.eventList, command);
+        // The server says that it sold the good and not what it took or gave: the purse shown is no longer the one it
+        // holds, and the next tap would be judged by the wrong one.
+        if (!answer.error && !user.isObject()) {
+            service<IGameModel>()->resynchronise(
+                format("{0} The answer to '{1}' holds no changes of the player", ServerMessageParseError, command));
+        }
         if (onPackBought) {
-            onPackBought(rewardFromUser(getUserFromEvents(answer.eventList, SMPackBuy::CommandName)));
+            onPackBought(ServerMessageUtility::rewardFromUser(user));
         }
     };
     // The shop's input waits for the answer: one that the server loses is given up, as any that holds the input.
-    _server->sendMessage(buyRequest(item), bind(this, onAnswer), false, true, service<IClientWithUI>()->answerBound());
+    _server->sendMessage(request, bind(this, onAnswer), false, true, service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::checkOffer(const ProductWrapper& item, Action<> onDone, Action<> onError) {
