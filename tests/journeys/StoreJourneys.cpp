@@ -347,6 +347,33 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     EXPECT_EQ(count("payment_check"), 1U);
 }
 
+// A share that waits is claimed once: paid, the card counts down to the next one at once, and offers no second claim
+// for the server to refuse.
+TEST_F(StoreJourney, AClaimedSubscriptionShareTurnsItsCardToTheNextSharesCountdown) {
+    const std::int64_t now = standin().now();
+    standin().editPlayer({{"subscriptions",
+                           {{"active",
+                             {{"tide_chest",
+                               {{"option", "monthly"},
+                                {"status", "active"},
+                                {"rewards", standin::Json::parse(R"([["premium", 40]])")},
+                                {"last_accure", now},
+                                {"expired_at", now + 20 * 24 * 3600}}}}}}}});
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    EXPECT_TRUE(showsText("Ready to collect"));
+    press("tide_chest_monthly/claimButton");
+    waitUntil([&] { return standin().player("wealth.premium") == premium + 40; });
+    waitUntil([&] { return canTap("tide_chest_monthly/cooldownButton"); });
+    EXPECT_FALSE(canTap("tide_chest_monthly/claimButton"));
+    EXPECT_FALSE(showsText("Ready to collect"));
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + 40);
+    EXPECT_EQ(count("subscription_claim"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+}
+
 TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     start();
     const standin::Json wealth = standin().player("wealth");

@@ -189,13 +189,24 @@ void StoreScreenModel::onPurchaseInStoreError(const std::string&, const std::str
     }
 }
 
-void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onAnswered) {
-    const auto claimed = [onRecompense](const std::string&, const Json& diff) {
-        onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(diff));
+void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense,
+                                         Action<bool> onAnswered) {
+    const auto claimed = [onRecompense, onAnswered](const ServerAnswer& answer) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
+            onAnswered.callIfSet(false);
+            return;
+        }
+        for (const Json& event : answer.eventList.items()) {
+            if (const Json user = ServerMessageUtility::getUserFromEvent(event); user.isObject()) {
+                onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(user));
+            }
+        }
+        onAnswered.callIfSet(true);
     };
-    // The card's button waits for the answer: a refusal is told, and one that the server loses is given up.
-    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, MessageBoxWindow::refusalNotice(), false,
-                         std::move(onAnswered), service<IClientWithUI>()->answerBound());
+    // The card's button waits for the answer: one that the server loses is given up.
+    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, false, false,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::restore() {
