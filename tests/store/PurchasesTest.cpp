@@ -279,12 +279,26 @@ TEST_F(Purchases, AnOfferCheckHasOneOutcomeForEachAnswer) {
     tick();
     EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
 
-    _model->purchase(offer(), {}, {}, [] {});
-    server().answerWithEvents("offer_request", {});
-    waitForInterface();
-    EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
-    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
-    EXPECT_FALSE(blocked());
+    // A refusal, or an answer that says nothing of the offer: the purchase did not go through, and the connection,
+    // which brought the answer, is not to blame.
+    tolerateErrors("sold_out");
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "empty");
+        _model->purchase(offer(), {}, {}, [] {});
+        if (refused) {
+            server().refuse("offer_request", "sold_out");
+        } else {
+            server().answerWithEvents("offer_request", {});
+        }
+        waitForInterface();
+        EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
+        EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+        EXPECT_TRUE(showsText("The purchase did not go through."));
+        EXPECT_FALSE(showsText("internet"));
+        EXPECT_FALSE(blocked());
+        topWindow<MessageBoxWindow>()->close(true, false);
+        waitForInterface();
+    }
 }
 
 TEST_F(Purchases, ARefusalOfTheLobbyIsShownAndReleasesTheInput) {

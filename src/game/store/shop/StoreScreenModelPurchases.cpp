@@ -73,9 +73,11 @@ void StoreScreenModel::purchase(const ProductWrapper& item, RewardReceiver onRec
         purchaseImpl(item);
         return;
     }
+    // A lost connection has its own dialog; what comes here is the server's refusal of the offer, which is no fault of
+    // the player's connection.
     checkOffer(item, bind(this, [this, item] { purchaseImpl(item); }), bind(this, [this, onPurchaseError] {
                    abandonPurchase();
-                   MessageBoxWindow::showError("message/check_internet", "error/try_later", onPurchaseError);
+                   MessageBoxWindow::showError(kPurchaseRefusedKey, "error/try_later", onPurchaseError);
                }));
 }
 
