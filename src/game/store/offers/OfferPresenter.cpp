@@ -12,6 +12,7 @@
 #include "game/store/offers/OfferPackWindow.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferWindow.h"
+#include "game/store/purchases/IStoreBinding.h"
 #include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {
@@ -19,10 +20,11 @@ namespace tw {
 TW_ENUM_VALUES(OfferPresenter::Types, Auto, Simple, Pack, Chest, PowerUp);
 
 OfferPresenter::OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager,
-                               Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero)
+                               Ptr<IStoreBinding> binding, Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero)
     : _offerModel(std::move(offerModel)),
       _log(std::move(log)),
       _guiManager(std::move(guiManager)),
+      _binding(std::move(binding)),
       _offer(std::move(offer)),
       _referenceHero(std::move(referenceHero)),
       _openTime(Time::unscaledTime()) {}
@@ -81,9 +83,16 @@ bool OfferPresenter::loadWindow(Types type) {
     }
 }
 
+// The device's store prices every product that it knows. One that it does not know, while it can be reached, is a
+// catalogue that disagrees with the offer, which could never be sold: the window would stand before the player for
+// nothing. A store that cannot be reached knows no product, and the window says that the offer is unavailable now.
+bool OfferPresenter::sellable(const ProductWrapper& item) const {
+    return !item.product.productId.empty() || !_binding->isAvailable();
+}
+
 void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool isAutoOpen, bool saveSeen) {
-    const int index =
-        products.findIndex([&](const ProductWrapper& item) { return item.productId() == _offer->product_id; });
+    const int index = products.findIndex(
+        [&](const ProductWrapper& item) { return item.productId() == _offer->product_id && sellable(item); });
     if (index < 0) {
         _log->LogError(LogTag, "failed to obtain offer product!!!");
         close();
@@ -123,7 +132,7 @@ void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool 
 void OfferPresenter::showPackView(const List<ProductWrapper>& products, bool isAutoOpen) {
     StringMap<Ptr<OfferItemData>> data;
     for (const ProductWrapper& item : products) {
-        if (item.id != _offer->id || !_offer->options->contains(item.option)) {
+        if (item.id != _offer->id || !_offer->options->contains(item.option) || !sellable(item)) {
             continue;
         }
         const Ptr<OptionStateClient>* client = _offer->client->options.find(item.option);

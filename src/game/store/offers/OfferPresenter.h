@@ -9,6 +9,7 @@ namespace tw {
 class IGUIManager;
 class ILog;
 class IOfferModel;
+class IStoreBinding;
 class OfferWindow;
 class StoreScreenModel;
 struct PlayerHero;
@@ -22,8 +23,8 @@ public:
 
     enum class Types { Auto, Simple, Pack, Chest, PowerUp };
 
-    OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager, Ptr<OfferData> offer,
-                   Ptr<PlayerHero> referenceHero = nullptr);
+    OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager, Ptr<IStoreBinding> binding,
+                   Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero = nullptr);
 
     Event<const Ptr<OfferPresenter>&> onShutdown;
 
@@ -34,6 +35,7 @@ public:
 
 private:
     bool loadWindow(Types type);
+    bool sellable(const ProductWrapper& item) const;
     void showOneItemView(const List<ProductWrapper>& products, bool isAutoOpen, bool saveSeen);
     void showPackView(const List<ProductWrapper>& products, bool isAutoOpen);
     void sendOpened(bool isAutoOpen, const std::string& offerId);
@@ -44,6 +46,7 @@ private:
     Ptr<IOfferModel> _offerModel;
     Ptr<ILog> _log;
     Ptr<IGUIManager> _guiManager;
+    Ptr<IStoreBinding> _binding;
     Ptr<OfferData> _offer;
     Ptr<PlayerHero> _referenceHero;
     Ref<OfferWindow> _window;
