@@ -35,6 +35,7 @@
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "game/store/subscriptions/SubscribePromoWindow.h"
 #include "game/store/vip/VIPStatusInfoWindow.h"
 #include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
@@ -984,6 +985,24 @@ TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     standin().advance(24 * 3600);
     relaunch();
     EXPECT_EQ(standin().player("quests.current.daily_reward_01.status"), 3) << "the next day's is ready";
+}
+
+// The promo sells the option that it advertises: its button closes it, and the subscription runs on that option once
+// the payment is checked.
+TEST_F(StoreJourney, ASubscriptionPromoSellsTheOptionItAdvertises) {
+    standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"expired_at", standin().now() - 60}}}}}}}});
+    start();
+    waitUntil([&] { return topWindowName() == "SubscribePromoWindow"; });
+    waitForInterface();
+    const std::string advertised = standin().player("subscriptions.offers.show.share.option").get<std::string>();
+    ASSERT_FALSE(advertised.empty());
+    runSeconds(1); // the window takes no taps in its first moments
+    press("SubscribePromoWindow/_buyBtn");
+    waitUntil([&] { return gui()->getAllWindows<SubscribePromoWindow>().empty(); });
+    waitUntil([&] { return standin().player("subscriptions.active.share.option") == advertised; });
+    EXPECT_EQ(standin().player("subscriptions.active.share.status"), "active");
+    EXPECT_EQ(count("payment_check"), 1U);
+    EXPECT_EQ(topWindowName(), "");
 }
 
 /// A purchase for game currency holds the shop until its answer, which a server may lose with the connection up: it is
