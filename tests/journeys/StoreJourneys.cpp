@@ -894,6 +894,41 @@ TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";
 }
 
+// Its points at the goal, the pass offers its own reward in place of the bar; claimed, however quickly tapped, it is
+// paid once, its chest is opened on its own screen, and the pass that comes back shows the season's end state.
+TEST_F(StoreJourney, ACompletedBattlePassClaimsItsOwnRewardOnceAndShowsItsEnd) {
+    standin().editPlayer({{"battle_pass", {{"points", 100}, {"is_claimed", 0}}}});
+    start();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    openBattlePass();
+    EXPECT_TRUE(canTap("BattlePassWindow/_claimPassButton"));
+    EXPECT_THROW(objectAt("BattlePassWindow/_progressBlock"), std::exception) << "the bar stands under the claim";
+    tap("BattlePassWindow/_claimPassButton");
+    tap("BattlePassWindow/_claimPassButton");
+    waitUntil([&] { return standin().player("battle_pass.is_claimed") == 1; });
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 10000);
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
+        for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
+            if (canTap(button)) {
+                tap(button);
+                break;
+            }
+        }
+        runSeconds(1);
+    }
+    // Back from the chest, the pass stands where the claim left it.
+    waitUntil([&] { return topWindowName() == "BattlePassWindow" && !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    EXPECT_EQ(count("battle_pass_claim_reward"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_FALSE(canTap("BattlePassWindow/_claimPassButton"));
+    objectAt("BattlePassWindow/_progressBlock"); // full, and saying so
+    objectAt("BattlePassWindow/_baseDone");
+    objectAt("BattlePassWindow/_goldenNotDone");
+    saveShot("battle_pass_claimed");
+}
+
 // A quick second tap on a goal's claim claims it once: the server's refusal of a second claim would read as a failure
 // of the one it paid.
 TEST_F(StoreJourney, ADoubleTapClaimsABattlePassGoalOnceAndSaysNothingWentWrong) {
