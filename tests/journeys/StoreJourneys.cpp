@@ -518,6 +518,12 @@ TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) 
         waitForInterface();
         saveShot(judged() ? "payment_refused" : "payment_kept");
         dismissRefusal(told);
+        if (!judged() && product() != "golden_pass") {
+            // The sale is still the device's store's: a second tap buys nothing twice, and says why.
+            const bool subscription = product() == "tide_chest_monthly";
+            press(product() + (subscription ? "/buySubscribtionButton" : "/buyButton_affordable"));
+            dismissRefusal(told);
+        }
         runSeconds(2); // the document is taken again
         EXPECT_EQ(paid(), before);
         expectWhatTheServerHolds();

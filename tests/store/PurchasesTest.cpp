@@ -150,6 +150,7 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
             server().disconnect();
         } else if (outcome == std::string("refused")) {
             tolerateErrors("refused the payment");
+            tolerateErrors("out of step");
             server().refuse("payment_check", "bad_receipt");
             settle();
             EXPECT_EQ(topWindowName(), "MessageBoxWindow") << "the player paid and got nothing, and is not told";
@@ -170,8 +171,8 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
     EXPECT_EQ(_completed, 3);
 }
 
-// Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, the
-// sale stays for the next start to check again, and the document is taken again for goods that did come.
+// Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, and
+// the sale stays for the next start to check again. Either way the document is taken again, for goods that did come.
 TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
     constexpr char kRefused[] = "The purchase did not go through.";
     constexpr char kKept[] = "The payment is safe, but the server could not check it yet.";
@@ -209,8 +210,17 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
             topWindow<MessageBoxWindow>()->close(true, false);
             waitForInterface();
         }
+        if (!c.finished) {
+            // A second tap finds the kept sale under way at the device's store: it says so again.
+            buyUpToTheDevice("premium_pouch");
+            _bridge->onError("", kPouch, "DuplicateTransaction");
+            waitForInterface();
+            EXPECT_TRUE(showsText(kKept));
+            topWindow<MessageBoxWindow>()->close(true, false);
+            waitForInterface();
+        }
         advance(1100);
-        const bool retaken = !c.finished && c.refusal[0] != '@';
+        const bool retaken = c.refusal[0] != '@';
         EXPECT_EQ(server().requests("game_start").count(), retaken ? 1 : 0);
         if (retaken) {
             server().refuse("game_start", "not_now");
@@ -244,6 +254,7 @@ TEST_F(Purchases, EveryEndOfASaleEndsTheWaitForItsGoods) {
     progress->awaitGoods();
     advance(5100);
     tolerateErrors("refused the payment");
+    tolerateErrors("out of step");
     server().refuse("payment_check", "bad_receipt");
     settle();
     EXPECT_FALSE(progress->underWay()) << "the card would say for ever that its goods are coming";

@@ -130,6 +130,7 @@ void PurchaseProcessor::productPurchased(const std::string& transactionId, const
 void PurchaseProcessor::paymentChecked(const std::string& transactionId, const std::string& productId,
                                        const ServerAnswer& answer) {
     if (!answer.error) {
+        _keptSales.remove(productId);
         reportToAttribution(productId);
         _binding->finishTransaction(transactionId, productId);
         return;
@@ -138,7 +139,13 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
         _log->LogFormat(LogTag, "The payment for '{0}' is checked again at the next start", productId);
         return;
     }
+    // Whatever the refusal, the server may have delivered the goods before it failed: the document is taken again, so
+    // that goods that did come show at once. A fatal refusal ends the connection, and the next start brings it whole.
+    if (!answer.errorType.starts_with('@')) {
+        _gameModel->resynchronise(format("the payment check for '{0}' was refused", productId));
+    }
     if (judgesTheReceipt(answer.errorType)) {
+        _keptSales.remove(productId);
         // Nothing comes of this sale; whoever waits for its goods must hear so, or would wait for ever.
         reportFailure(PurchaseErrorType::General,
                       format("The server refused the payment for '{0}': {1}", productId, answer.errorType),
@@ -149,20 +156,24 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
 }
 
 // The server failed without judging the receipt, so the money may not be given up: the transaction stays unfinished,
-// the next start hands it over and checks it again, and the server delivers each order once. The server may have
-// delivered it before it failed, so the document is taken again: goods that did come show at once.
+// and the next start hands it over and checks it again; the server delivers each order once.
 void PurchaseProcessor::keepUnchecked(const std::string& productId, const std::string& errorType) {
     const std::string message =
         format("The payment check for '{0}' failed ({1}): it is checked again at the next start", productId, errorType);
     _log->LogError(LogTag, message);
     Quern::SendErrorToQuern("NewPurchase", {"Error", message});
+    if (!_keptSales.contains(productId)) {
+        _keptSales.push_back(productId);
+    }
     // The sold card and the pass's button stop waiting for goods that this start will not bring.
     _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
     // A fatal refusal ends the connection, and the game's own dialog leads to the next start at once.
-    if (errorType.starts_with('@')) {
-        return;
+    if (!errorType.starts_with('@')) {
+        tellKept();
     }
-    _gameModel->resynchronise(format("the payment check for '{0}' failed", productId));
+}
+
+void PurchaseProcessor::tellKept() const {
     if (!isSilentMode) {
         MessageBoxWindow::showError(kPurchaseKeptKey);
     }
@@ -187,6 +198,10 @@ void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const s
     if (error == "DuplicateTransaction") {
         _log->LogFormat(LogTag, "The purchase of productId:{0} is already under way", productId);
         _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+        // A sale kept for the next start is the one under way, and the tap would seem to do nothing.
+        if (_keptSales.contains(productId)) {
+            tellKept();
+        }
         return;
     }
     const bool cancelled = text::contains(text::toLower(error), "cancel");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/List.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/store/purchases/IPurchaseProcessor.h"
 
@@ -42,6 +43,7 @@ private:
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
     void keepUnchecked(const std::string& productId, const std::string& errorType);
+    void tellKept() const;
     void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
@@ -56,6 +58,8 @@ private:
     Ptr<IEventDispatcher> _dispatcher;
     Ptr<IAppsFlyerTidewell> _attribution;
     Ptr<IGameModel> _gameModel;
+    /// The products whose sale this run could not have checked: they wait for the next start.
+    List<std::string> _keptSales;
 };
 
 } // namespace tw
