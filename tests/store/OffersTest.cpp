@@ -590,9 +590,9 @@ TEST_F(OfferWindowTest, TheOneItemFunnelCountsOpeningPressPurchaseAndClosing) {
         << "a press also reports the offer's purchase button";
 }
 
-// An offer whose product the device's store does not know can never be sold: it is a catalogue that disagrees with the
-// offer, and the window closes at once, told to nobody as an opening and not remembered as seen.
-TEST_F(OfferWindowTest, AnOfferWhoseProductTheStoreDoesNotKnowClosesUnseen) {
+// An offer whose product the store's catalogue does not list can never be sold: the window closes at once, told to
+// nobody as an opening and not remembered as seen.
+TEST_F(OfferWindowTest, AnOfferWhoseProductTheCatalogueDoesNotListClosesUnseen) {
     const auto stats = make<RecordedStats>();
     ioc().replace<IStat>(stats);
     const Ptr<OfferData> data = salvage();
@@ -603,11 +603,6 @@ TEST_F(OfferWindowTest, AnOfferWhoseProductTheStoreDoesNotKnowClosesUnseen) {
     EXPECT_FALSE(presenter->isOpen());
     EXPECT_FALSE(stats->funnel().any([](const Json& step) { return step["step"].asString() == "offer_open"; }));
     EXPECT_FALSE(service<IOfferModel>()->userSeenOffer());
-
-    // A store that cannot be reached knows no product at all: the offer shows, and says that it cannot be bought now.
-    _bridge->available = false;
-    open(data, OfferPresenter::Types::Simple);
-    EXPECT_EQ(topWindowName(), "OfferWindow_locked") << "its buy button stands under the unavailable lock";
 }
 
 /// Idle whenever the test says so.

@@ -8,11 +8,11 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/utils/MathHelper.h"
 #include "game/store/StoreHelper.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferPackWindow.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
 #include "game/store/offers/OfferWindow.h"
-#include "game/store/purchases/IStoreBinding.h"
 #include "game/store/shop/StoreScreenModel.h"
 
 namespace tw {
@@ -20,11 +20,11 @@ namespace tw {
 TW_ENUM_VALUES(OfferPresenter::Types, Auto, Simple, Pack, Chest, PowerUp);
 
 OfferPresenter::OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager,
-                               Ptr<IStoreBinding> binding, Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero)
+                               Ptr<IStoreConfigReader> storeConfig, Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero)
     : _offerModel(std::move(offerModel)),
       _log(std::move(log)),
       _guiManager(std::move(guiManager)),
-      _binding(std::move(binding)),
+      _storeConfig(std::move(storeConfig)),
       _offer(std::move(offer)),
       _referenceHero(std::move(referenceHero)),
       _openTime(Time::unscaledTime()) {}
@@ -83,16 +83,19 @@ bool OfferPresenter::loadWindow(Types type) {
     }
 }
 
-// The device's store prices every product that it knows. One that it does not know, while it can be reached, is a
-// catalogue that disagrees with the offer, which could never be sold: the window would stand before the player for
-// nothing. A store that cannot be reached knows no product, and the window says that the offer is unavailable now.
-bool OfferPresenter::sellable(const ProductWrapper& item) const {
-    return !item.product.productId.empty() || !_binding->isAvailable();
+// Only the products that the store's catalogue lists are ever asked of the device's store. An offer whose product it
+// does not list disagrees with the catalogue and could never be sold: its window would stand before the player for
+// nothing. A listed product that the device's store has not priced, as while it cannot be reached, still shows, and the
+// window says that the offer is unavailable now.
+bool OfferPresenter::sellable(const StoreConfig& catalogue, const ProductWrapper& item) {
+    return catalogue.items.contains(item.productId());
 }
 
 void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool isAutoOpen, bool saveSeen) {
-    const int index = products.findIndex(
-        [&](const ProductWrapper& item) { return item.productId() == _offer->product_id && sellable(item); });
+    const Ptr<StoreConfig> catalogue = _storeConfig->getConfig();
+    const int index = products.findIndex([&](const ProductWrapper& item) {
+        return item.productId() == _offer->product_id && sellable(*catalogue, item);
+    });
     if (index < 0) {
         _log->LogError(LogTag, "failed to obtain offer product!!!");
         close();
@@ -130,9 +133,10 @@ void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool 
 }
 
 void OfferPresenter::showPackView(const List<ProductWrapper>& products, bool isAutoOpen) {
+    const Ptr<StoreConfig> catalogue = _storeConfig->getConfig();
     StringMap<Ptr<OfferItemData>> data;
     for (const ProductWrapper& item : products) {
-        if (item.id != _offer->id || !_offer->options->contains(item.option) || !sellable(item)) {
+        if (item.id != _offer->id || !_offer->options->contains(item.option) || !sellable(*catalogue, item)) {
             continue;
         }
         const Ptr<OptionStateClient>* client = _offer->client->options.find(item.option);

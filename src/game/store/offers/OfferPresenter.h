@@ -9,7 +9,8 @@ namespace tw {
 class IGUIManager;
 class ILog;
 class IOfferModel;
-class IStoreBinding;
+class IStoreConfigReader;
+struct StoreConfig;
 class OfferWindow;
 class StoreScreenModel;
 struct PlayerHero;
@@ -23,8 +24,8 @@ public:
 
     enum class Types { Auto, Simple, Pack, Chest, PowerUp };
 
-    OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager, Ptr<IStoreBinding> binding,
-                   Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero = nullptr);
+    OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager,
+                   Ptr<IStoreConfigReader> storeConfig, Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero = nullptr);
 
     Event<const Ptr<OfferPresenter>&> onShutdown;
 
@@ -35,7 +36,7 @@ public:
 
 private:
     bool loadWindow(Types type);
-    bool sellable(const ProductWrapper& item) const;
+    static bool sellable(const StoreConfig& catalogue, const ProductWrapper& item);
     void showOneItemView(const List<ProductWrapper>& products, bool isAutoOpen, bool saveSeen);
     void showPackView(const List<ProductWrapper>& products, bool isAutoOpen);
     void sendOpened(bool isAutoOpen, const std::string& offerId);
@@ -46,7 +47,7 @@ private:
     Ptr<IOfferModel> _offerModel;
     Ptr<ILog> _log;
     Ptr<IGUIManager> _guiManager;
-    Ptr<IStoreBinding> _binding;
+    Ptr<IStoreConfigReader> _storeConfig;
     Ptr<OfferData> _offer;
     Ptr<PlayerHero> _referenceHero;
     Ref<OfferWindow> _window;
