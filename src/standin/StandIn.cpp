@@ -243,6 +243,11 @@ void StandIn::misdirectAnswer(const std::string& command) {
     _servers->backend.misanswerNext(command, AnswerFault::Misdirected);
 }
 
+void StandIn::stripAnswer(const std::string& command) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.misanswerNext(command, AnswerFault::Stripped);
+}
+
 void StandIn::rewriteAnswer(const std::string& command, std::function<void(Json& diff)> rewrite) {
     const auto lock = _servers->backend.lock();
     _servers->backend.rewriteNext(command, std::move(rewrite));
