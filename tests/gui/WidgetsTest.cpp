@@ -508,6 +508,18 @@ TEST_F(Widgets, ARoundTimersRingFollowsItsClampedShare) {
     }
 }
 
+TEST_F(Widgets, ARoundTimerWhoseEndTheServerClockJumpsPastShowsItsEnd) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const auto ring = place<TimerRound>("GUI/Widgets/TimerRound");
+    ring->showRemaining(3 * kDay - 3600, 7 * kDay);
+    EXPECT_EQ(textAt("Subject/_text"), "3d");
+    const Ptr<IServerTime> serverTime = service<IServerTime>();
+    serverTime->updateKnownServerTime(serverTime->nowTimestamp() + 3 * kDay + 60);
+    runSeconds(2);
+    EXPECT_EQ(textAt("Subject/_text"), "00s");
+    EXPECT_FLOAT_EQ(objectAt("Subject/_fill")->getComponent<Image>()->fillAmount(), 0);
+}
+
 TEST_F(Widgets, ATopHintIgnoresTapsAndAHiddenOneBlocksNothing) {
     const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
     hint->show(TimerHint::Position::Top, 100, TimerHint::Reconnect);

@@ -26,6 +26,9 @@ void TidewellServerTime::updateKnownServerTime(int64_t serverTime) {
     // anew, and halving would leave every countdown hours wrong for a dozen packets: it is taken whole.
     const bool clockWasSet = std::abs(sample - _clientServerDiff) > kMostJitterSeconds;
     _clientServerDiff = _clientServerDiff == 0 || clockWasSet ? sample : (sample + _clientServerDiff) / 2;
+    if (clockWasSet) {
+        onClockSet();
+    }
 }
 
 DateTime TidewellServerTime::convertServerToClientTime(int64_t serverTime) const {
