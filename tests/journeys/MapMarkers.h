@@ -92,6 +92,18 @@ inline List<Picture> controlPictures(const Ref<SceneObject>& markers) {
     return controls;
 }
 
+/// How far, in screen pixels, two places' name plates stand apart at the least: names that meet edge to edge read as
+/// one.
+inline constexpr float kPlacesApartPixels = 2;
+
+/// Whether two places' plates stand nearer each other than that.
+inline bool tooNear(const Rect& one, const Rect& other) {
+    const Rect around{one.min() - Vec2(kPlacesApartPixels, kPlacesApartPixels),
+                      one.size() + Vec2(kPlacesApartPixels, kPlacesApartPixels) * 2};
+    const Rect both = around.intersection(other);
+    return both.width > 0 && both.height > 0;
+}
+
 inline std::optional<Rect> meet(const Rect& one, const Rect& other) {
     const Rect both = one.intersection(other);
     if (both.width > kDepthPixels && both.height > kDepthPixels) {
@@ -238,9 +250,14 @@ inline List<std::string> markersOverOthers() {
     for (int first = 0; first < markers.count(); ++first) {
         for (const Picture& mine : markers[first].second) {
             for (int second = first + 1; second < markers.count(); ++second) {
+                const bool places = !markers[first].first->moves() && !markers[second].first->moves();
                 for (const Picture& theirs : markers[second].second) {
+                    const bool names =
+                        text::endsWith(mine.what, "name plate") && text::endsWith(theirs.what, "name plate");
                     if (const std::optional<Rect> both = meet(mine.box, theirs.box)) {
                         add(mine, theirs, *both);
+                    } else if (places && names && tooNear(mine.box, theirs.box)) {
+                        faults.push_back(format("{0} meets {1} edge to edge", mine.what, theirs.what));
                     }
                 }
             }

@@ -38,6 +38,10 @@ namespace {
 /// another, with the half unit that a marker standing still may lie off its way, would then lie on it for good.
 constexpr float kSailingRoomPixels = 2;
 
+/// How much further, in screen pixels, a place's marker keeps from the other markers and the controls than their rims:
+/// two names that meet edge to edge read as one.
+constexpr float kPlaceRoomPixels = 8;
+
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
 constexpr float kGlideSeconds = 0.08f;
@@ -378,18 +382,18 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
         List<Rect> all = shifted(platePictures(), toHome);
         all.append(shifted(picturesOf(false), toHome + _plateShiftPixels));
         _reach = reachOf(all, island);
-        slide = roomForAll(all, controls);
+        slide = roomForAll(grown(all, kPlaceRoomPixels), controls);
         if (slide) {
             _cornered = false;
         }
     } else {
-        slide = slideClear(home, slid, controls);
+        slide = slideClear(grown(home, kPlaceRoomPixels), slid, controls);
     }
     plateGiveWay(!slide);
     if (!slide) {
         shownHome = shifted(picturesOf(false), toHome);
         _reach = reachOf(shownHome, island);
-        slide = slideClear(shownHome, slid, controls);
+        slide = slideClear(grown(shownHome, kPlaceRoomPixels), slid, controls);
         // With no room for its shield among those it gives way to, it stays by its island, clear of the controls, and
         // they make room for it. Under a control with no room within reach it hides whole, as that hides it anyway
         // and takes its taps, until the map moves it out.
