@@ -30,7 +30,9 @@ namespace tw {
 // other's. So each marker goes on from that clamped place the shortest way clear of the controls and of the markers it
 // gives way to, glides there as the camera moves, keeps its name plate on the screen, and a sailing ship's marker that
 // finds no such room shows nothing and takes no tap until its ship sails on: a place must stay where the player finds
-// it and take the taps it is given.
+// it and take the taps it is given. A place's marker goes no further than its own size from its island, since one that
+// stands by another island reads as that island's: with no room within that, its name plate gives way and its shield
+// stays by the island.
 namespace {
 
 /// How much further, in screen pixels, a sailing ship's marker keeps from the places' markers and the controls than
@@ -40,7 +42,7 @@ constexpr float kSailingRoomPixels = 2;
 
 /// How much further, in screen pixels, a place's marker keeps from the other markers and the controls than their rims:
 /// two names that meet edge to edge read as one.
-constexpr float kPlaceRoomPixels = 8;
+constexpr float kPlaceRoomPixels = 6;
 
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
@@ -178,14 +180,19 @@ void Label::keepTauntClear() {
     LabelsThisFrame& labels = LabelsThisFrame::of(container);
     List<Rect> around = labels.aroundTaunts();
     around.append(controlsThisFrame(container));
+    // From where it stands on the screen, as the bubble keeps itself there: a way clear found past the edge would be
+    // pushed back onto what it cleared.
+    const Vec2 screen = Screen::size();
+    const Vec2 onScreen = Vec2::max(-beside->min(), Vec2()) + Vec2::min(screen - beside->max(), Vec2());
+    const Rect placed{beside->min() + onScreen, beside->size()};
     // No further aside than its own size, or it would seem to come from another captain: where there is no room
     // within that, it gives way until there is, and goes on its own soon.
     const Rect reach = Rect::fromMinMax(-beside->size(), beside->size());
-    const std::optional<Vec2> aside = wayClearWithin({*beside}, around, reach);
+    const std::optional<Vec2> aside = wayClearWithin({placed}, around, reach);
     bubble->giveWay(!aside);
     if (aside) {
-        bubble->standAside(*aside);
-        labels.tauntStandsAt({beside->min() + *aside, beside->size()});
+        bubble->standAside(onScreen + *aside);
+        labels.tauntStandsAt({placed.min() + *aside, placed.size()});
     }
 }
 

@@ -73,7 +73,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
 
     /// A marker under the controls over the map (the top bar's parts, the navigation bar, the screen's own buttons)
     /// would hide them or be hidden by them: it slides the shortest way clear of them, and of the screen's edges, and
-    /// goes on taking taps there, since a place must stay tappable.
+    /// goes on taking taps there, since a place must stay tappable; a place's marker no further than its own size from
+    /// its island.
     void keepClearOfControls();
     /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
     virtual bool moves() const { return false; }
