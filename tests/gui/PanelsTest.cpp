@@ -174,8 +174,8 @@ TEST_F(Panels, EachWayOfClosingAListSaysOnceThatItHasGone) {
     }
 }
 
-// On the bar the icon and the lock take the label's state colours, dark while pressed or open; in a list the lock is
-// dark at rest and light while held. Each press slides off its button, so that nothing opens.
+// On the bar the label takes the state colours, dark while pressed or open, and the icon and the lock stay pictures; in
+// a list the lock is dark at rest and light while held. Each press slides off its button, so that nothing opens.
 TEST_F(Panels, AButtonsIconAndLockFollowItsPress) {
     const auto tintOf = [&](const std::string& path) { return objectAt(path)->getComponent<Graphic>()->tint(); };
     const auto colourOf = [&](const std::string& path) { return objectAt(path)->getComponent<Graphic>()->color(); };
@@ -192,16 +192,18 @@ TEST_F(Panels, AButtonsIconAndLockFollowItsPress) {
     const Color white = Color::white();
     for (const char* button : {"TransitionPanel/collection", "TransitionPanel/pvp"}) {
         whileHeld(button, [&] {
-            EXPECT_EQ(tintOf(format("{0}/Icon", button)), black) << button;
+            EXPECT_EQ(tintOf(format("{0}/Icon", button)), white) << button;
             EXPECT_EQ(tintOf(format("{0}/Text", button)), black) << button;
         });
         EXPECT_EQ(tintOf(format("{0}/Icon", button)), white) << button;
+        EXPECT_EQ(tintOf(format("{0}/Text", button)), white) << button;
     }
-    whileHeld("TransitionPanel/pvp", [&] { EXPECT_EQ(tintOf("TransitionPanel/pvp/Locked"), black); });
+    whileHeld("TransitionPanel/pvp", [&] { EXPECT_EQ(tintOf("TransitionPanel/pvp/Locked"), white); });
     EXPECT_EQ(tintOf("TransitionPanel/pvp/Locked"), white);
 
     tapAndWait("TransitionPanel/quest");
-    EXPECT_EQ(tintOf("TransitionPanel/quest_Selected/Icon"), black) << "the open tab";
+    EXPECT_EQ(tintOf("TransitionPanel/quest_Selected/Icon"), white) << "the open tab's icon stays a picture";
+    EXPECT_EQ(tintOf("TransitionPanel/quest_Selected/Text"), black) << "the open tab";
     EXPECT_EQ(colourOf("TransitionPanel/ship/Locked"), black);
     saveShot("navigation_locked_row");
     whileHeld("TransitionPanel/ship", [&] {

@@ -201,6 +201,40 @@ TEST_F(ControlsTest, ATooltipsCountdownFillsItsGivenDescription) {
     }
 }
 
+// What it counted down to has come: it goes, rather than stay saying that it will come at no time left. One opened with
+// no time left says so.
+TEST_F(ControlsTest, ATooltipThatCountsDownClosesWhenItsTimeIsUp) {
+    const struct {
+        std::optional<int> duration;
+        /// From the case's start.
+        std::optional<int> endsIn;
+        bool staysOpen;
+    } cases[] = {{2, std::nullopt, false}, {std::nullopt, 2, false}, {0, std::nullopt, true}};
+    for (const auto& [duration, endsIn, staysOpen] : cases) {
+        SCOPED_TRACE(duration ? "a duration of " + toString(*duration) : std::string("an end"));
+        const std::int64_t now = service<IServerTime>()->now().unixSeconds();
+        const Ref<RectTransform> target = place<RectTransform>("{name: Target, size: [200, 200], anchor: center}");
+        Tooltip::Settings settings(target->object(), "never_read");
+        settings.title = "Harbour";
+        settings.description = "Sails in {0}";
+        settings.duration = duration;
+        if (endsIn) {
+            settings.timeEnd = now + *endsIn;
+        }
+        const Ref<Tooltip> tooltip = Tooltip::show(std::move(settings), target->object());
+        runSeconds(1);
+        EXPECT_TRUE(showsText("Harbour"));
+        // The countdown ticks once a second, and ends on the tick after its last second.
+        runSeconds(3);
+        EXPECT_EQ(showsText("Harbour"), staysOpen);
+        if (tooltip && tooltip->isShowed()) {
+            tooltip->close();
+        }
+        target->object()->destroyNow();
+        runFrames(2);
+    }
+}
+
 TEST_F(ControlsTest, ATooltipWhoseSettingsNameNoPlaceStandsBesideItsTarget) {
     const Ref<RectTransform> target = place<RectTransform>("{name: Target, size: [200, 200], anchor: center}");
     Tooltip::Settings settings;

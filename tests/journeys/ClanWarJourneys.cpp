@@ -231,6 +231,9 @@ TEST_F(ClanWarJourney, TheWarButtonOpensTheSeaWhereTheSearchFindsAFoeThatSinksOn
     const std::int64_t tapped = standin().now();
     tap("stateButton");
     waitUntil([&] { return state() == ClanWarPlayerState::opponent_found; });
+    runSeconds(0.5f);
+    saveShot("sea_closing_in");
+    EXPECT_FALSE(showsText("Set sail")) << "the ship is under sail already, and the strip offers none";
     EXPECT_GE(standin().now() - tapped, 3) << "the search shows for at least three seconds";
     ASSERT_EQ(standin().requests("battle_preview").size(), 1U);
     const std::string rival = controller()->clanWarMediator()->rivalId;

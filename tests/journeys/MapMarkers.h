@@ -11,7 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/map/labels/Label.h"
+#include "game/map/labels/LabelWithPointer.h"
 
 #include <cmath>
 
@@ -90,6 +92,18 @@ inline List<Picture> controlPictures(const Ref<SceneObject>& markers) {
     return controls;
 }
 
+/// How far, in screen pixels, two places' name plates stand apart at the least: names that meet edge to edge read as
+/// one.
+inline constexpr float kPlacesApartPixels = 2;
+
+/// Whether two places' plates stand nearer each other than that.
+inline bool tooNear(const Rect& one, const Rect& other) {
+    const Rect around{one.min() - Vec2(kPlacesApartPixels, kPlacesApartPixels),
+                      one.size() + Vec2(kPlacesApartPixels, kPlacesApartPixels) * 2};
+    const Rect both = around.intersection(other);
+    return both.width > 0 && both.height > 0;
+}
+
 inline std::optional<Rect> meet(const Rect& one, const Rect& other) {
     const Rect both = one.intersection(other);
     if (both.width > kDepthPixels && both.height > kDepthPixels) {
@@ -135,8 +149,89 @@ inline List<std::string> platesAwayFromTheirShields() {
     return faults;
 }
 
+/// Where a marker's island stands on the screen, in pixels: where its marker is placed before it steps aside, and on
+/// the screen, where the marker of an island just past the edge keeps its name.
+inline Vec2 islandOf(const Labels::Label& marker) {
+    const Ref<RectTransform> container = RectTransform::of(marker.object()->parent());
+    const Rect area = container->screenRect();
+    const Vec2 at = area.min() + marker.projectedPosition() * area.size() / container->size();
+    return Vec2::max(Vec2(), Vec2::min(at, Screen::size()));
+}
+
+/// One line for each place's marker that stands further from its island than its own size, across or along: it reads
+/// as the marker of whatever island it stands by, and a tap on the island it marks finds nothing there.
+inline List<std::string> markersAwayFromTheirIslands() {
+    List<std::string> faults;
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        const auto* arrow = dynamic_cast<const Labels::LabelWithPointer*>(marker.get());
+        if (!marker->object()->activeInHierarchy() || marker->givesWay() || marker->moves() ||
+            !marker->isInScreenRange() || (arrow && arrow->isPointerMode())) {
+            continue;
+        }
+        // Its own size is that of all it takes taps by: a finger finds those, shown or not.
+        std::optional<Rect> box;
+        for (const Rect& picture : marker->shownPictures()) {
+            box = box ? box->united(picture) : picture;
+        }
+        // One past the screen's edge, with no name to keep on it, shows nothing.
+        if (!box || !meet(*box, Rect{Vec2(), Screen::size()})) {
+            continue;
+        }
+        const Vec2 island = islandOf(*marker);
+        const Vec2 away{std::max({box->xMin() - island.x, island.x - box->xMax(), 0.0f}),
+                        std::max({box->yMin() - island.y, island.y - box->yMax(), 0.0f})};
+        if (away.x > box->width + kDepthPixels || away.y > box->height + kDepthPixels) {
+            faults.push_back(format("{0}'s marker stands {1},{2} pixels from its island, beyond its own size {3}x{4}",
+                                    marker->object()->name(), int(std::lround(away.x)), int(std::lround(away.y)),
+                                    int(std::lround(box->width)), int(std::lround(box->height))));
+        }
+    }
+    return faults;
+}
+
+/// One line for each rival's taunt over the map that lies on a marker, its captain's too, on another taunt or on a
+/// control over the map: it hides the name under it, and one under a button is cut and takes the button's taps.
+inline List<std::string> tauntsOverOthers(const List<std::pair<Ref<Labels::Label>, List<Picture>>>& markers,
+                                          const List<Picture>& controls) {
+    List<std::pair<Ref<Labels::Label>, Rect>> taunts;
+    for (const Ref<TauntBubble>& bubble : SceneObject::findAllOfType<TauntBubble>()) {
+        const Ref<Labels::Label> captain = bubble->object()->getComponentInParent<Labels::Label>();
+        if (captain && bubble->object()->activeInHierarchy() && bubble->boxBesideItsCaptain() &&
+            CanvasGroup::alphaOf(*bubble->object()) >= kSolid) {
+            taunts.push_back({captain, bubble->rectTransform()->screenRect()});
+        }
+    }
+    List<std::string> faults;
+    const auto add = [&](const Labels::Label& captain, const std::string& what, const Rect& both) {
+        faults.push_back(format("{0}'s taunt lies on {1} at {2},{3} {4}x{5} pixels", captain.object()->name(), what,
+                                int(std::lround(both.x)), int(std::lround(both.y)), int(std::lround(both.width)),
+                                int(std::lround(both.height))));
+    };
+    for (int one = 0; one < taunts.count(); ++one) {
+        const auto& [captain, box] = taunts[one];
+        for (const auto& [marker, pictures] : markers) {
+            for (const Picture& picture : pictures) {
+                if (const std::optional<Rect> both = meet(box, picture.box)) {
+                    add(*captain, picture.what, *both);
+                }
+            }
+        }
+        for (const Picture& control : controls) {
+            if (const std::optional<Rect> both = meet(box, control.box)) {
+                add(*captain, control.what, *both);
+            }
+        }
+        for (int other = one + 1; other < taunts.count(); ++other) {
+            if (const std::optional<Rect> both = meet(box, taunts[other].second)) {
+                add(*captain, taunts[other].first->object()->name() + "'s taunt", *both);
+            }
+        }
+    }
+    return faults;
+}
+
 /// One line for each picture of a marker of the map, its name plate above all, that lies on a picture of another marker
-/// or on a control over the map: of the two, the eye reads one, and a finger finds one.
+/// or on a control over the map: of the two, the eye reads one, and a finger finds one. The same of the rivals' taunts.
 inline List<std::string> markersOverOthers() {
     Canvas::forceUpdateCanvases();
     const auto markers = markerPictures();
@@ -145,6 +240,8 @@ inline List<std::string> markersOverOthers() {
     }
     const List<Picture> controls = controlPictures(markers.front().first->object()->parent());
     List<std::string> faults = platesAwayFromTheirShields();
+    faults.append(markersAwayFromTheirIslands());
+    faults.append(tauntsOverOthers(markers, controls));
     const auto add = [&](const Picture& mine, const Picture& theirs, const Rect& both) {
         faults.push_back(format("{0} lies on {1} at {2},{3} {4}x{5} pixels", mine.what, theirs.what,
                                 int(std::lround(both.x)), int(std::lround(both.y)), int(std::lround(both.width)),
@@ -153,9 +250,14 @@ inline List<std::string> markersOverOthers() {
     for (int first = 0; first < markers.count(); ++first) {
         for (const Picture& mine : markers[first].second) {
             for (int second = first + 1; second < markers.count(); ++second) {
+                const bool places = !markers[first].first->moves() && !markers[second].first->moves();
                 for (const Picture& theirs : markers[second].second) {
+                    const bool names =
+                        text::endsWith(mine.what, "name plate") && text::endsWith(theirs.what, "name plate");
                     if (const std::optional<Rect> both = meet(mine.box, theirs.box)) {
                         add(mine, theirs, *both);
+                    } else if (places && names && tooNear(mine.box, theirs.box)) {
+                        faults.push_back(format("{0} meets {1} edge to edge", mine.what, theirs.what));
                     }
                 }
             }

@@ -638,6 +638,9 @@ protected:
             resizeScreen(shape.width, shape.height);
             runSeconds(kMarkersSettleSeconds);
             lookAtTheMarkersNow(map + ", " + shape.name + ", as it opens");
+            saveShot(shotName("Map_" + GetParam() + "_" + map + "_" + shape.name));
+            openAndCloseTheClanMenu();
+            lookAtTheMarkersNow(map + ", " + shape.name + ", after the clan's menu");
             const Vec2 middle = Screen::size() / 2;
             const float reach = Screen::size().y * kPanShare;
             for (const Pan& pan : kPans) {
@@ -652,6 +655,39 @@ protected:
             bringEachPlaceUnderTheControls(map + ", " + shape.name);
         }
         resizeScreen(kScreenShapes[0].width, kScreenShapes[0].height);
+    }
+
+    /// The navigation bar's clan tab opened, the first window of its rows opened and closed, and the tab closed: as a
+    /// player looks in on the clan and comes back, and the map's controls come and go over the markers.
+    void openAndCloseTheClanMenu() {
+        const std::string screen = screenName();
+        if (!canTap("TransitionPanel/clan")) {
+            return;
+        }
+        press("TransitionPanel/clan");
+        runSeconds(kTapSeconds);
+        if (const Ref<SceneObject> rows = SceneObject::findActive("_subPanel")) {
+            if (const Ref<Button> row = rows->getComponentsInChildren<Button>().find(
+                    [](const Ref<Button>& button) { return button->object()->activeInHierarchy(); })) {
+                tap(row->object());
+                runSeconds(kTapSeconds);
+                waitForInterface();
+            }
+        }
+        for (int press = 0; press < kBackPresses && (!topWindowName().empty() || screenName() != screen); ++press) {
+            pressBack();
+            runSeconds(kTapSeconds);
+            waitForInterface();
+        }
+        if (const Ref<SceneObject> tab = selectedTab()) {
+            tap(tab);
+        }
+        waitUntil([&] { return screenName() == screen && topWindowName().empty() && !blocked(); });
+        runSeconds(kMarkersSettleSeconds);
+    }
+
+    static std::string shotName(const std::string& view) {
+        return text::replace(text::replace(view, ", ", "_"), " ", "_");
     }
 
     /// Each place's marker dragged, with the map, under each group of the controls over the map, as far as the camera
@@ -710,8 +746,25 @@ protected:
         runFrames();
     }
 
-    /// A marker that lies on another or under a control, and still does a moment later: a rival's ship sails on.
+    /// The places' markers that hide, or whose name plates do, each with what of it hides.
+    static std::set<std::string> placesGivingWay() {
+        std::set<std::string> hidden;
+        for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+            if (marker->object()->activeInHierarchy() && !marker->moves() &&
+                (marker->givesWay() || marker->plateGivesWay())) {
+                hidden.insert(marker->object()->name() + (marker->givesWay() ? "'s marker" : "'s name plate"));
+            }
+        }
+        return hidden;
+    }
+
+    /// A marker that lies on another or under a control, and still does a moment later: a rival's ship sails on. A
+    /// place's marker or name that hides and shows again while the map stands still flickers.
     void lookAtTheMarkersNow(const std::string& view) {
+        constexpr int kStillFrames = 20;
+        const std::set<std::string> hidden = placesGivingWay();
+        runFrames(kStillFrames);
+        EXPECT_EQ(placesGivingWay(), hidden) << view << ": a place's marker hides or shows as the map stands still";
         const auto faults = [] {
             std::set<std::string> seen;
             for (const std::string& fault : MapMarkers::markersOverOthers()) {
@@ -729,7 +782,7 @@ protected:
             if (first.count(fault)) {
                 ADD_FAILURE() << view << ": " << fault;
                 if (!std::exchange(saved, true)) {
-                    saveShot(text::replace(text::replace("Markers_" + GetParam() + "_" + view, ", ", "_"), " ", "_"));
+                    saveShot(shotName("Markers_" + GetParam() + "_" + view));
                 }
             }
         }

@@ -1,15 +1,20 @@
 // The rivals' taunts on the map, as the map gives way to another screen.
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "base/Format.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "game/chat/taunts/ITauntMessageModel.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/chat/taunts/TauntMessenger.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/data/settings/IGameSettingsServer.h"
 #include "game/map/RegionScreen.h"
+#include "journeys/MapMarkers.h"
 #include "standin/Options.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -95,6 +100,27 @@ TEST_F(TauntJourney, ATauntDueAsTheChestScreenReplacesTheMapWaitsForTheMap) {
     waitUntil([&] { return screenName() == "sc_region_1" && topWindowName().empty(); });
     waitUntil([&] { return showsText(kRivalsTaunt); });
     EXPECT_FALSE(shownBubbles().empty());
+}
+
+// The rivals taunt over a map full of markers, in each shape of the screen: each bubble stands aside from the names,
+// from the buttons beside the map and from the other bubbles, as the markers do.
+TEST_F(TauntJourney, ATauntStandsClearOfTheMarkersTheControlsAndTheOtherTaunts) {
+    delayShipTaunts(1);
+    start();
+    for (const Vec2 shape : {Vec2(1024, 768), Vec2(1280, 720), Vec2(1560, 720)}) {
+        SCOPED_TRACE(format("{0}x{1}", int(shape.x), int(shape.y)));
+        resizeScreen(int(shape.x), int(shape.y));
+        waitUntil([&] { return shownBubbles().count() >= 2; }, 120);
+        // Grown from nothing, and glided aside.
+        runSeconds(0.5f);
+        Canvas::forceUpdateCanvases();
+        const auto markers = MapMarkers::markerPictures();
+        ASSERT_FALSE(markers.empty());
+        EXPECT_THAT(MapMarkers::tauntsOverOthers(
+                        markers, MapMarkers::controlPictures(markers.front().first->object()->parent())),
+                    testing::IsEmpty());
+        saveShot(format("taunts_{0}x{1}", int(shape.x), int(shape.y)));
+    }
 }
 
 } // namespace

@@ -91,7 +91,8 @@ TEST_F(ToastJourney, GeneralToastsComeOneAfterAnotherStackDownwardsAndCloseTheGa
     waitUntil([&] { return generalToasts().empty(); });
 }
 
-TEST_F(ToastJourney, GeneralToastsWaitForTheWindowToCloseWhileAutoBattleToastsDoNot) {
+// The first mate's strip as well: over a window it would cover the window's title or pictures.
+TEST_F(ToastJourney, ToastsOfBothQueuesWaitForTheWindowToClose) {
     startOnTheMap();
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
     waitForInterface();
@@ -100,15 +101,19 @@ TEST_F(ToastJourney, GeneralToastsWaitForTheWindowToCloseWhileAutoBattleToastsDo
     store()->enqueueAutobot({.type = Type::AutobotHasNoStamina, .id = "stamina_lose"});
     runSeconds(1);
     EXPECT_TRUE(generalToasts().empty());
-    EXPECT_EQ(autobotToasts(), 1);
-    EXPECT_TRUE(showsText("Auto-battle: a victory!"));
+    EXPECT_EQ(autobotToasts(), 0);
 
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return showsText("Auto-battle: a victory!"); }, 5);
+    EXPECT_EQ(autobotToasts(), 1);
+    waitUntil([&] { return generalToasts().count() == 1; }, 5);
     tap(provider()->AutobotQueue()->object()->children().front());
     waitUntil([&] { return showsText("Auto-battle has stopped: the heroes are tired."); }, 2);
     EXPECT_EQ(autobotToasts(), 1) << "the next follows once the first has gone";
 
-    tap("MessageBoxWindow/okButton");
-    waitUntil([&] { return generalToasts().count() == 1; }, 5);
+    // A window that opens over the strip sends it away.
+    MessageBoxWindow::showMessage("dialog/message/description/not_available");
+    waitUntil([&] { return autobotToasts() == 0; }, 2);
 }
 
 /// The two queues show at the same time, so the strip of the one must never hide the stack of the other.

@@ -183,6 +183,30 @@ TEST_F(Processors, TheBotsBattlesAreToastedOnceEachNewestFirst) {
     EXPECT_EQ(toasts(), "DWWD");
 }
 
+// Tired heroes that rest enough for one more fight stop the bot again after it: the stop is told once, until the bot is
+// switched off and on, and a stop for another reason is told as well.
+TEST_F(Processors, TheBotsStopIsToastedOnceUntilItIsSwitchedOffAndOn) {
+    const auto stops = [&] { return occurrences("' of 'AutobotHasNoStamina'"); };
+    const auto status = [&](const std::string& status) {
+        server().push("sync", "{'autobot.status': '" + status + "'}");
+    };
+    server().push("sync", "{'autobot': {'enabled': 1, 'is_on': 1, 'status': 'stamina_lose'}}");
+    EXPECT_EQ(stops(), 1);
+    for (int turn = 0; turn < 3; ++turn) {
+        status("active");
+        status("stamina_lose");
+    }
+    EXPECT_EQ(stops(), 1) << "the same stop again";
+    status("need_more_heroes");
+    EXPECT_EQ(occurrences("' of 'AutobotHasNoHeroes'"), 1);
+    status("stamina_lose");
+    EXPECT_EQ(stops(), 2) << "after another stop";
+    server().push("sync", "{'autobot.is_on': 0}");
+    server().push("sync", "{'autobot.is_on': 1, 'autobot.status': 'active'}");
+    status("stamina_lose");
+    EXPECT_EQ(stops(), 3) << "once switched off and on";
+}
+
 TEST_F(Processors, ANewTournamentWaitsForTheServersTableOfWhatIsOnOffer) {
     server().push("sync", "{'tournaments.rewards': {}}");
     EXPECT_THAT(pending(TournamentNew), IsEmpty()) << "no table of offered tournaments has come yet";

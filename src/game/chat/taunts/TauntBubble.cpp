@@ -4,6 +4,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -75,6 +76,7 @@ void TauntBubble::place() {
     const Vec3 flip{mirrored ? -1.0f : 1.0f, hanging ? -1.0f : 1.0f, 1};
     rect->setAnchors(corner, corner);
     _home = {mirrored ? kGap : -kGap, 0};
+    _aside = Vec2();
     rect->setAnchoredPosition(_home);
     rect->setLocalScale(flip);
     _text->transform()->setLocalScale(flip);
@@ -116,6 +118,28 @@ void TauntBubble::standInPlace() {
     }
 }
 
+void TauntBubble::standAside(Vec2 pixels) {
+    if (_place || (pixels - _aside).length() <= kStillness) {
+        return;
+    }
+    _aside = pixels;
+    keepOnScreen();
+}
+
+void TauntBubble::giveWay(bool giving) {
+    const Ref<CanvasGroup> group = object()->getOrAddComponent<CanvasGroup>();
+    group->setAlpha(giving ? 0 : 1);
+    group->setBlocksRaycasts(!giving);
+}
+
+std::optional<Rect> TauntBubble::boxBesideItsCaptain() const {
+    if (_place || !isActive()) {
+        return std::nullopt;
+    }
+    const Rect drawn = rectTransform()->screenRect();
+    return Rect{drawn.min() - _aside, drawn.size()};
+}
+
 // As the map's name plates do: where the bubble would reach past an edge, it slides back by as much, on each axis.
 void TauntBubble::keepOnScreen() {
     const Ref<RectTransform> rect = rectTransform();
@@ -126,7 +150,8 @@ void TauntBubble::keepOnScreen() {
     if (drawn.width <= 0 || drawn.height <= 0 || units.x <= 0 || units.y <= 0) {
         return;
     }
-    const Vec2 wanted = GUIUtils::homeOnScreen(_home, placed, drawn, drawn.size() / units);
+    const Vec2 pixelsPerUnit = drawn.size() / units;
+    const Vec2 wanted = GUIUtils::homeOnScreen(_home + _aside / pixelsPerUnit, placed, drawn, pixelsPerUnit);
     if ((wanted - placed).length() > kStillness) {
         rect->setAnchoredPosition(wanted);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec.h"
 #include "game/gui/core/views/GUIView.h"
 
@@ -22,6 +23,12 @@ class TauntBubble : public GUIView {
     /// An area to the right of the captain, on the same canvas, in which the bubble stands with its tail towards them;
     /// none puts it back beside its captain.
     void standIn(const Ref<RectTransform>& place);
+    /// Beside its captain, so far aside in screen pixels: its captain's view keeps it clear of what stands around it.
+    void standAside(Vec2 pixels);
+    /// Shows nothing and takes no tap while there is no room for it near its captain, or shows again.
+    void giveWay(bool giving);
+    /// Its box on the screen as it stands beside its captain, before it stands aside; none in a place of its own.
+    std::optional<Rect> boxBesideItsCaptain() const;
 
 protected:
     void whenCreated() override;
@@ -41,6 +48,8 @@ private:
     Ref<RectTransform> _place;
     /// Where `place` stood the bubble, beside its captain; it slides from there only as far as the screen asks.
     Vec2 _home;
+    /// How far it stands aside from there, in screen pixels.
+    Vec2 _aside;
 };
 
 } // namespace tw

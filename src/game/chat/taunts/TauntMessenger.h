@@ -38,6 +38,8 @@ class TauntMessenger : public Component {
     void update();
     /// Where the bubble stands; see `TauntBubble::standIn`.
     void setBubblePlace(const Ref<RectTransform>& place);
+    /// The bubble while it shows, for the view that keeps it clear of what stands around it.
+    Ref<TauntBubble> shownBubble() const { return isBubbleVisible() ? _message : nullptr; }
 
 protected:
     void whenStarted() override;

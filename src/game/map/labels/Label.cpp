@@ -7,6 +7,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/chat/taunts/TauntBubble.h"
+#include "game/chat/taunts/TauntMessenger.h"
 #include "game/core/scene/CameraHelper.h"
 #include "game/graphics/audio/AudioHelper.h"
 #include "game/gui/controls/badges/Notifiable.h"
@@ -28,13 +30,19 @@ namespace tw {
 // other's. So each marker goes on from that clamped place the shortest way clear of the controls and of the markers it
 // gives way to, glides there as the camera moves, keeps its name plate on the screen, and a sailing ship's marker that
 // finds no such room shows nothing and takes no tap until its ship sails on: a place must stay where the player finds
-// it and take the taps it is given.
+// it and take the taps it is given. A place's marker goes no further than its own size from its island, since one that
+// stands by another island reads as that island's: with no room within that, its name plate gives way and its shield
+// stays by the island.
 namespace {
 
 /// How much further, in screen pixels, a sailing ship's marker keeps from the places' markers and the controls than
 /// they keep from each other: it comes to rest wherever its ship stops, and the rims that the others may lay on one
 /// another, with the half unit that a marker standing still may lie off its way, would then lie on it for good.
 constexpr float kSailingRoomPixels = 2;
+
+/// How much further, in screen pixels, a place's marker keeps from the other markers and the controls than their rims:
+/// two names that meet edge to edge read as one.
+constexpr float kPlaceRoomPixels = 6;
 
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
@@ -158,6 +166,34 @@ void Label::lateUpdate() {
     if (placesItself()) {
         keepClearOfControls();
     }
+    keepTauntClear();
+}
+
+void Label::keepTauntClear() {
+    const Ref<TauntMessenger> taunts = messenger();
+    const Ref<TauntBubble> bubble = taunts ? taunts->shownBubble() : nullptr;
+    const Ref<SceneObject> container = object()->parent();
+    const std::optional<Rect> beside = bubble ? bubble->boxBesideItsCaptain() : std::nullopt;
+    if (!beside || !container) {
+        return;
+    }
+    LabelsThisFrame& labels = LabelsThisFrame::of(container);
+    List<Rect> around = labels.aroundTaunts();
+    around.append(controlsThisFrame(container));
+    // From where it stands on the screen, as the bubble keeps itself there: a way clear found past the edge would be
+    // pushed back onto what it cleared.
+    const Vec2 screen = Screen::size();
+    const Vec2 onScreen = Vec2::max(-beside->min(), Vec2()) + Vec2::min(screen - beside->max(), Vec2());
+    const Rect placed{beside->min() + onScreen, beside->size()};
+    // No further aside than its own size, or it would seem to come from another captain: where there is no room
+    // within that, it gives way until there is, and goes on its own soon.
+    const Rect reach = Rect::fromMinMax(-beside->size(), beside->size());
+    const std::optional<Vec2> aside = wayClearWithin({placed}, around, reach);
+    bubble->giveWay(!aside);
+    if (aside) {
+        bubble->standAside(onScreen + *aside);
+        labels.tauntStandsAt({placed.min() + *aside, placed.size()});
+    }
 }
 
 Ref<RectTransform> Label::plate() {
@@ -179,6 +215,7 @@ Rect Label::plateOnScreen(const RectTransform& plate) const {
 void Label::keepPlateOnScreen() {
     const Ref<RectTransform> name = plate();
     if (!name || !name->object()->activeInHierarchy()) {
+        _plateShiftPixels = Vec2();
         return;
     }
     const Vec2 placed = name->anchoredPosition();
@@ -212,8 +249,12 @@ void Label::keepPlateOnScreen() {
         drawn = drawn.united({sign.min() + unslid + behind * pixelsPerUnit, sign.size()});
     }
     const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, pixelsPerUnit);
-    if (mark && mark->anchoredPosition() != _shieldHome + (wanted - *_plateHome)) {
-        mark->setAnchoredPosition(_shieldHome + (wanted - *_plateHome));
+    _plateShiftPixels = (wanted - *_plateHome) * pixelsPerUnit;
+    // While the plate gives way the shield stands over its island alone, rather than where a name that does not show
+    // would take it.
+    if (const Vec2 shieldAt = _plateGivesWay ? _shieldHome : _shieldHome + (wanted - *_plateHome);
+        mark && mark->anchoredPosition() != shieldAt) {
+        mark->setAnchoredPosition(shieldAt);
     }
     if ((wanted - placed).length() <= PlateStillness) {
         return;
@@ -245,6 +286,15 @@ void Label::giveWay(bool giving) {
     group->setBlocksRaycasts(!giving);
 }
 
+void Label::plateGiveWay(bool giving) {
+    if (std::exchange(_plateGivesWay, giving) == giving || !_plate) {
+        return;
+    }
+    const Ref<CanvasGroup> group = _plate->object()->getOrAddComponent<CanvasGroup>();
+    group->setAlpha(giving ? 0 : 1);
+    group->setBlocksRaycasts(!giving);
+}
+
 List<Rect> Label::picturesWhereItGoes(Vec2 pixelsPerUnit) const {
     const List<Rect> boxes = shownPictures();
     if (!_aim || !_slide) {
@@ -264,7 +314,7 @@ void Label::keepClearOfControls() {
     // Placed anew since it last slid, or still where it slid to from its place.
     const Vec2 from = _slide && _slide->to == placed ? _slide->from : placed;
     const Rect area = containerAreaThisFrame(container);
-    const List<Rect> boxes = shownPictures();
+    const List<Rect> boxes = picturesOf(true);
     if (boxes.empty() || area.width <= 0 || area.height <= 0) {
         _slide = Slide{from, placed};
         _glides = false;
@@ -280,7 +330,9 @@ void Label::keepClearOfControls() {
     if (_steppedBackAt && (*_steppedBackAt - from).length() > PlateStillness) {
         _steppedBackAt.reset();
     }
-    const std::optional<Vec2> slide = slideClear(moves() ? grown(home, kSailingRoomPixels) : home, aimed, controls);
+    List<Rect> shownHome = home;
+    const std::optional<Vec2> slide = placeClear(home, (from - placed) * pixelsPerUnit, aimed, controls,
+                                                 area.min() + from * pixelsPerUnit, shownHome);
     giveWay(!slide);
     const Vec2 aim = slide.value_or(aimed);
     // The others slide clear of where it goes: a much shorter way that opened as the one it left made room may close
@@ -304,7 +356,7 @@ void Label::keepClearOfControls() {
         // A sailing ship's way clear changes as its ship sails: a glide straight from one way to the next, or one that
         // trails behind its way as the ship sails on, would cross a place's name. It stands at once where it goes
         // unless the glide's step keeps it clear.
-        if (moves() && !standsClearOfThoseItGivesWayTo(home, shown, controls)) {
+        if (moves() && !standsClearOfThoseItGivesWayTo(shownHome, shown, controls)) {
             shown = aim;
         }
     }
@@ -317,7 +369,48 @@ void Label::keepClearOfControls() {
         _slide = Slide{from, placed};
     }
     // The others make room where it is going.
-    LabelsThisFrame::of(container).standsAt(*this, shifted(home, aim));
+    LabelsThisFrame::of(container).standsAt(*this, shifted(shownHome, aim));
+}
+
+std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
+                                      Vec2 island, List<Rect>& shownHome) {
+    // An arrow points from the screen's edge, and a ship's marker has no island to keep by: it gives way whole.
+    if (moves() || !placesItself()) {
+        _reach.reset();
+        plateGiveWay(false);
+        return slideClear(moves() ? grown(home, kSailingRoomPixels) : home, slid, controls);
+    }
+    // The island as the player sees it: a marker whose island lies just past the screen's edge keeps its name on it.
+    island = Vec2::max(Vec2(), Vec2::min(island, Screen::size()));
+    _reach = reachOf(home, island);
+    std::optional<Vec2> slide;
+    if (_plateGivesWay) {
+        // As it would stand with its name: the shield goes along with a plate kept on the screen.
+        List<Rect> all = shifted(platePictures(), toHome);
+        all.append(shifted(picturesOf(false), toHome + _plateShiftPixels));
+        _reach = reachOf(all, island);
+        slide = roomForAll(grown(all, kPlaceRoomPixels), controls);
+        if (slide) {
+            _cornered = false;
+        }
+    } else {
+        slide = slideClear(grown(home, kPlaceRoomPixels), slid, controls);
+    }
+    plateGiveWay(!slide);
+    if (!slide) {
+        shownHome = shifted(picturesOf(false), toHome);
+        _reach = reachOf(shownHome, island);
+        slide = slideClear(grown(shownHome, kPlaceRoomPixels), slid, controls);
+        // With no room for its shield among those it gives way to, it stays by its island, clear of the controls, and
+        // they make room for it. Under a control with no room within reach it hides whole, as that hides it anyway
+        // and takes its taps, until the map moves it out.
+        if (!slide) {
+            slide = wayClearWithin(shownHome, controls, _reach);
+            _cornered = slide.has_value();
+        }
+    }
+    _reach.reset();
+    return slide;
 }
 
 void Label::follow() {

@@ -14,6 +14,7 @@ class MapSceneObject;
 class Material;
 class NotifiableTarget;
 class RectTransform;
+class TauntMessenger;
 enum class NotificationType;
 struct MapObject;
 
@@ -72,16 +73,20 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
 
     /// A marker under the controls over the map (the top bar's parts, the navigation bar, the screen's own buttons)
     /// would hide them or be hidden by them: it slides the shortest way clear of them, and of the screen's edges, and
-    /// goes on taking taps there, since a place must stay tappable.
+    /// goes on taking taps there, since a place must stay tappable; a place's marker no further than its own size from
+    /// its island.
     void keepClearOfControls();
     /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
     virtual bool moves() const { return false; }
     /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
     bool givesWay() const { return _givesWay; }
+    /// While a place's label has no room within its own size of its island: its name plate hides and takes no tap
+    /// until there is, and its shield stays by the island.
+    bool plateGivesWay() const { return _plateGivesWay; }
     /// While a place's label stands where its last search found no room clear of the labels it gives way to, and took
     /// a way clear of the controls alone: those then keep clear of it in turn.
     bool cornered() const { return _cornered; }
-    /// The screen boxes of its pictures that take taps, as they stand.
+    /// The screen boxes of its pictures that take taps, as they stand: without a name plate that gives way.
     List<Rect> shownPictures() const;
     /// The same where it is going: where it stands, or where it glides to; `pixelsPerUnit` is its container's.
     List<Rect> picturesWhereItGoes(Vec2 pixelsPerUnit) const;
@@ -103,6 +108,8 @@ protected:
     /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
     /// clear of the controls.
     virtual bool placesItself() const { return true; }
+    /// Whose rival's taunts show beside the label, if any.
+    virtual Ref<TauntMessenger> messenger() const { return nullptr; }
     /// The child that slides back onto the screen: the name plate by default.
     virtual const char* plateName() const { return PlateName; }
     /// What of the plate must stay on the screen, in pixels: its own box, unless parts of it reach out of it.
@@ -143,6 +150,9 @@ private:
 
     void lateUpdate() override;
     void follow();
+    /// A taunt beside the label stands aside, the shortest way, from the markers, the controls and the taunts placed
+    /// before it in this frame: a bubble over a name hides it, and one under a button is cut and takes its taps.
+    void keepTauntClear();
     /// The slide, in screen pixels, that takes pictures standing at `home` clear of the controls: none where they lie
     /// on none, the one they stand at (`slid`) while it keeps them clear and no way of half its length is, or else the
     /// shortest; nothing where a moving label finds no room and gives way.
@@ -158,6 +168,21 @@ private:
     /// with `straightOnly`, where no straight way is clear. Both searches of a marker share `everyone`.
     std::optional<Vec2> wayClearOf(const List<Rect>& home, const List<Rect>& mustClear, const List<Rect>& everyone,
                                    const List<Rect>& controls, bool straightOnly);
+    /// The slide within reach that takes pictures standing at `home`, and the room between them, clear of every other
+    /// marker and the controls: where a place's name plate that gave way shows again. Clear of those it gives way to
+    /// alone, it would show as soon as they stepped aside for its shield, and hide again as they came back.
+    std::optional<Vec2> roomForAll(const List<Rect>& home, const List<Rect>& controls) const;
+    /// The slide for pictures standing at `home` (`toHome` from where they stand), where a place's label keeps by its
+    /// island (`island`, in screen pixels): with its name plate where there is room for all, or else with its shield
+    /// alone, whose pictures `shownHome` then holds, from home.
+    std::optional<Vec2> placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
+                                   Vec2 island, List<Rect>& shownHome);
+    /// Hides its name plate and lets its taps through, or shows it again.
+    void plateGiveWay(bool giving);
+    /// Its pictures that take taps, its name plate's among them even while it gives way, or leaving that plate out.
+    List<Rect> picturesOf(bool withThePlate) const;
+    /// Those of its name plate alone.
+    List<Rect> platePictures() const;
     /// Whether pictures standing at `home`, slid by `slide`, lie on none of the controls and of the labels it gives way
     /// to.
     bool standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const;
@@ -181,6 +206,8 @@ private:
     bool _shieldLookedUp = false;
     /// Where the template put the shield.
     Vec2 _shieldHome;
+    /// How far the plate stands from its home to keep on the screen, in screen pixels: the shield goes along with it.
+    Vec2 _plateShiftPixels;
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
@@ -190,7 +217,11 @@ private:
     /// Whether it showed in the last frame, placed by its slide: it glides from there to a new one.
     bool _glides = false;
     bool _givesWay = false;
+    bool _plateGivesWay = false;
     bool _cornered = false;
+    /// The slides that keep a place's label by its island, in screen pixels, while it searches; none for a ship's or
+    /// an arrow's.
+    std::optional<Rect> _reach;
     /// Whether the last search found no way with the room between its pictures clear, and took one without.
     bool _keepsNoRoom = false;
     /// The slide it aimed at the frame before last.

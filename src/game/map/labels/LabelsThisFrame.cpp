@@ -92,7 +92,7 @@ struct ControlsWalk {
 /// In the order of a search for the images below it: parents before children, what is switched off passed over. A part
 /// drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and keeps itself on the screen
 /// wherever the marker goes: it is no part of where the marker stands, and moving the marker would not take it along.
-void addShownPictures(const SceneObject& part, List<Rect>& boxes) {
+void addShownPictures(const SceneObject& part, List<Rect>& boxes, const SceneObject* leftOut) {
     for (const Ptr<Component>& component : part.componentList()) {
         if (const auto* picture = componentAs<Image>(*component);
             picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
@@ -103,8 +103,8 @@ void addShownPictures(const SceneObject& part, List<Rect>& boxes) {
     }
     for (const Ptr<SceneObject>& child : part.childList()) {
         if (const RectTransform* rect = RectTransform::pointerOf(child.get());
-            child->activeSelf() && !(rect && rect->holdsCanvas())) {
-            addShownPictures(*child, boxes);
+            child->activeSelf() && child.get() != leftOut && !(rect && rect->holdsCanvas())) {
+            addShownPictures(*child, boxes, leftOut);
         }
     }
 }
@@ -238,10 +238,19 @@ bool LabelsThisFrame::Rank::givesWayTo(const Rank& other) const {
     return *name > *other.name;
 }
 
+List<Rect> LabelsThisFrame::aroundTaunts() const {
+    List<Rect> boxes = _taunts;
+    for (const Shown& other : _shown) {
+        boxes.append(other.pictures);
+    }
+    return boxes;
+}
+
 void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _frame = Time::frameCount();
     _container = container;
     _shown.clear();
+    _taunts.clear();
     // The same for every label: the container's, as each label's placement reads it.
     const Vec2 pixelsPerUnit = containerAreaThisFrame(container).size() / RectTransform::of(container)->size();
     for (const Ptr<SceneObject>& child : container->childList()) {
@@ -257,8 +266,20 @@ void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
 }
 
 List<Rect> Label::shownPictures() const {
+    return picturesOf(!_plateGivesWay);
+}
+
+List<Rect> Label::platePictures() const {
     List<Rect> boxes;
-    addShownPictures(*object(), boxes);
+    if (_plate && _plate->object()->activeInHierarchy()) {
+        addShownPictures(*_plate->object(), boxes, nullptr);
+    }
+    return boxes;
+}
+
+List<Rect> Label::picturesOf(bool withThePlate) const {
+    List<Rect> boxes;
+    addShownPictures(*object(), boxes, withThePlate || !_plate ? nullptr : _plate->object().get());
     return boxes;
 }
 

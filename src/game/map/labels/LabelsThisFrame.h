@@ -48,6 +48,11 @@ public:
     List<Rect> roomsOfOthers(const Label& label) const;
     /// Where the label goes this frame, once it has placed itself: the labels that ask after it slide clear of that.
     void standsAt(const Label& label, const List<Rect>& boxes);
+    /// The pictures of every label, its captain's among them, and the taunts placed so far in this frame: what a taunt
+    /// keeps clear of.
+    List<Rect> aroundTaunts() const;
+    /// Where a taunt stands this frame: those placed after it keep clear of it.
+    void tauntStandsAt(const Rect& box) { _taunts.push_back(box); }
 
 private:
     /// What tells which of two labels that lie on each other gives way and slides, read once a frame for each: the
@@ -76,6 +81,7 @@ private:
     std::int64_t _frame = -1;
     Ref<SceneObject> _container;
     List<Shown> _shown;
+    List<Rect> _taunts;
 };
 
 } // namespace tw::Labels

@@ -103,6 +103,7 @@ class PvPShip : public PlainLabel, public IAutobotVictim {
 protected:
     void whenStarted() override;
     void whenDestroyed() override;
+    Ref<TauntMessenger> messenger() const override { return _messenger; }
 
 private:
     void display(const Ptr<MapObject>& data) override;

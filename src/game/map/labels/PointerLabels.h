@@ -93,6 +93,7 @@ class PvPBuilding : public LabelWithPointer {
 
 protected:
     void whenStarted() override;
+    Ref<TauntMessenger> messenger() const override { return _messenger; }
 
 private:
     std::optional<NotificationType> notificationType() const override;

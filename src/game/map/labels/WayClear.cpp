@@ -63,6 +63,29 @@ List<Rect> withinReach(const List<Rect>& controls, const Rect& outline, float re
     return near;
 }
 
+Rect reachOf(const List<Rect>& home, Vec2 island) {
+    if (home.empty()) {
+        return {};
+    }
+    Vec2 low = home.front().min();
+    Vec2 high = home.front().max();
+    for (const Rect& box : home) {
+        low = Vec2::min(low, box.min());
+        high = Vec2::max(high, box.max());
+    }
+    // Along each axis the box may stand as far from the island as it is long: from its far side past the island to its
+    // near side as far beyond it.
+    const Vec2 size = high - low;
+    return Rect::fromMinMax(island - size - high, island + size - low);
+}
+
+bool within(const std::optional<Rect>& reach, Vec2 slide) {
+    // Half a pixel for rounding.
+    constexpr float kRounding = 0.5f;
+    return !reach || (slide.x >= reach->xMin() - kRounding && slide.x <= reach->xMax() + kRounding &&
+                      slide.y >= reach->yMin() - kRounding && slide.y <= reach->yMax() + kRounding);
+}
+
 namespace {
 
 /// How far, in screen pixels, a marker may reach under a control: their shadows and rims.
@@ -196,15 +219,16 @@ void shiftInto(const List<Rect>& boxes, Vec2 by, List<Rect>& moved) {
 }
 
 /// Where boxes that slide from `from` one way, past every control they lie on at a time, first lie on none; none
-/// within `kSlidesPastControls`, or once the slide is no shorter than `shorterThan`. Across the way the boxes keep
-/// their place, so `level` need hold only the controls level with them there, as `levelWith` finds them.
+/// within `kSlidesPastControls`, once the slide is no shorter than `shorterThan`, or once it leaves `reach`. Across the
+/// way the boxes keep their place, so `level` need hold only the controls level with them there, as `levelWith` finds
+/// them.
 std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level,
-                               std::optional<float> shorterThan = std::nullopt) {
+                               std::optional<float> shorterThan, const std::optional<Rect>& reach) {
     const Rect outline = outlineOf(boxes);
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
-        // A slide only grows along its way, so one as long as the bound can end no shorter.
-        if (shorterThan && slide.length() >= *shorterThan) {
+        // A slide only grows along its way, so one as long as the bound, or out of reach, can end no nearer.
+        if ((shorterThan && slide.length() >= *shorterThan) || !within(reach, slide)) {
             return std::nullopt;
         }
         const Rect moved = slidBy(outline, slide);
@@ -225,9 +249,10 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 /// The shortest slide, in screen pixels, up, down, left or right, that takes the boxes clear of the controls and no
 /// further past the screen's edges; none where every way is blocked, or none is shorter than `shorterThan`. With
 /// `turning`, a way may also turn once, where it has passed one of the controls it lies on: as a plate in a corner of
-/// the screen, under one button and beside another, slides out from under the first and then along the second.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, bool turning = false,
-                             std::optional<float> shorterThan = std::nullopt) {
+/// the screen, under one button and beside another, slides out from under the first and then along the second. Only
+/// slides within `reach` count.
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, const std::optional<Rect>& reach,
+                             bool turning = false, std::optional<float> shorterThan = std::nullopt) {
     const Rect outline = outlineOf(boxes);
     // A way that turns tries each control it lies on for its first leg, and sorts out the controls level with it after
     // each: with a bound, those out of its reach are left out first, as they are most of them.
@@ -239,8 +264,9 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, boo
     // clear, which cost far more than the lengths.
     const auto bound = [&] { return best ? std::optional(best->length()) : shorterThan; };
     const auto consider = [&](const std::optional<Vec2>& slide, const List<Rect>& others) {
-        if (const std::optional<float> within = bound();
-            slide && (!within || slide->length() < *within) && standsClear(boxes, *slide, others)) {
+        if (const std::optional<float> within = bound(); slide && (!within || slide->length() < *within) &&
+                                                         Labels::within(reach, *slide) &&
+                                                         standsClear(boxes, *slide, others)) {
             best = slide;
         }
     };
@@ -260,14 +286,15 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, boo
             if (!levelAcross[across]) {
                 levelWith(boxes, across, controls, levelAcross[across].emplace());
             }
-            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across], bound()), *levelAcross[across]);
+            consider(slideAlong(boxes, Vec2(), direction, *levelAcross[across], bound(), reach), *levelAcross[across]);
             continue;
         }
         for (const Rect& control : controls) {
             const float past = reachInto(outline, control) ? pastControl(boxes, Vec2(), direction, control) : 0;
             // A way that turns is no shorter than its first leg.
             if (const std::optional<float> within = bound();
-                past <= 0 || (within && (direction * past).length() >= *within) || legs.contains(past)) {
+                past <= 0 || (within && (direction * past).length() >= *within) || legs.contains(past) ||
+                !Labels::within(reach, direction * past)) {
                 continue;
             }
             legs.push_back(past);
@@ -275,7 +302,7 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, boo
             shiftInto(boxes, turn, turned);
             levelWith(turned, 1 - across, controls, level);
             for (const Vec2 side : {Vec2(direction.y, direction.x), Vec2(-direction.y, -direction.x)}) {
-                consider(slideAlong(boxes, turn, side, level, bound()), level);
+                consider(slideAlong(boxes, turn, side, level, bound(), reach), level);
             }
         }
     }
@@ -285,14 +312,20 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, boo
 /// The nearest slide, ring by ring on a grid, that takes the boxes clear of the others and no further past the screen's
 /// edges: the last way for a place's marker that every straight way and every way that turns once leaves on another,
 /// as in a corner where a tooltip, the screen's buttons and other markers stand at once.
-std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others) {
+std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others, const std::optional<Rect>& reach) {
     constexpr float kGridPixels = 24;
     constexpr int kRings = 20;
     for (int ring = 1; ring <= kRings; ++ring) {
+        // Once the reach lies within the ring, no slide on it or further out is within reach.
+        if (const float far = float(ring) * kGridPixels;
+            reach && reach->xMin() > -far && reach->xMax() < far && reach->yMin() > -far && reach->yMax() < far) {
+            break;
+        }
         std::optional<Vec2> best;
         const auto consider = [&](int x, int y) {
             const Vec2 slide = Vec2(float(x), float(y)) * kGridPixels;
-            if ((!best || slide.length() < best->length()) && standsClear(boxes, slide, others)) {
+            if ((!best || slide.length() < best->length()) && within(reach, slide) &&
+                standsClear(boxes, slide, others)) {
                 best = slide;
             }
         };
@@ -312,6 +345,14 @@ std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& othe
 }
 
 } // namespace
+
+std::optional<Vec2> wayClearWithin(const List<Rect>& boxes, const List<Rect>& others,
+                                   const std::optional<Rect>& reach) {
+    const std::optional<Vec2> straight = wayClear(boxes, others, reach, false);
+    const std::optional<Vec2> turning =
+        wayClear(boxes, others, reach, true, straight ? std::optional(straight->length()) : std::nullopt);
+    return turning ? turning : straight;
+}
 
 std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) {
     // A marker that another stands between its shield and its name seems to carry the other's name: it keeps the room
@@ -353,7 +394,7 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     // frame; unless a way much shorter has opened since, as where it chose while the map still zoomed in. One that
     // found no way with its room clear last time stays while it lies on nothing.
     // Only the straight ways are looked at in every frame: the longer search runs when it has to move.
-    if (slid != Vec2() &&
+    if (slid != Vec2() && within(_reach, slid) &&
         (_keepsNoRoom ? standsClear(home, slid, mustClear) : standsClear(together, slid, roomClear))) {
         if (_steppedBackAt) {
             return slid;
@@ -374,16 +415,26 @@ std::optional<Vec2> Label::slideClear(const List<Rect>& home, Vec2 slid, const L
     return _keepsNoRoom ? plain : roomy;
 }
 
+std::optional<Vec2> Label::roomForAll(const List<Rect>& home, const List<Rect>& controls) const {
+    const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
+    const List<Rect> everyone = labels.withOthers(controls, *this, false, true);
+    const List<Rect> together = withTheRoomBetween(home);
+    if (std::optional<Vec2> way = wayClear(together, everyone, _reach)) {
+        return way;
+    }
+    return wayClear(together, everyone, _reach, true);
+}
+
 std::optional<Vec2> Label::roomyWayClearOf(const List<Rect>& together, const List<Rect>& roomClear,
                                            const List<Rect>& rooms, const List<Rect>& everyone,
                                            bool straightOnly) const {
     // The shorter of the best straight way and the best that turns once after passing what it lies on: a way straight
     // past a neighbour and the room under its shield is often much longer than one that steps aside.
     const auto shortest = [&](const List<Rect>& avoided) {
-        std::optional<Vec2> way = wayClear(together, avoided);
+        std::optional<Vec2> way = wayClear(together, avoided, _reach);
         if (!straightOnly) {
             if (const std::optional<Vec2> turned =
-                    wayClear(together, avoided, true, way ? std::optional(way->length()) : std::nullopt)) {
+                    wayClear(together, avoided, _reach, true, way ? std::optional(way->length()) : std::nullopt)) {
                 way = turned;
             }
         }
@@ -405,7 +456,7 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // Beside every other marker where there is room, so as to hide none.
     const LabelsThisFrame& labels = LabelsThisFrame::of(object()->parent());
     for (const List<Rect>* avoided : std::array<const List<Rect>*, 2>{&everyone, &mustClear}) {
-        if (const std::optional<Vec2> way = wayClear(home, *avoided)) {
+        if (const std::optional<Vec2> way = wayClear(home, *avoided, _reach)) {
             return *way;
         }
     }
@@ -416,7 +467,7 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     // turns once: clear of those it gives way to only, as a long way round every marker takes it far from its place,
     // and with no marker between a shield and its name, which such a way round easily leaves there.
     const List<Rect> roomClear = labels.withOthers(controls, *this, true, true);
-    if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, true)) {
+    if (const std::optional<Vec2> way = wayClear(withTheRoomBetween(home), roomClear, _reach, true)) {
         return *way;
     }
     // A sailing ship's marker gives way where it finds no room, until it sails on: the places' markers stay where the
@@ -424,13 +475,18 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     if (moves()) {
         return std::nullopt;
     }
-    if (const std::optional<Vec2> way = nearestClear(withTheRoomBetween(home), roomClear)) {
+    if (const std::optional<Vec2> way = nearestClear(withTheRoomBetween(home), roomClear, _reach)) {
         return *way;
+    }
+    // A place's marker with no room within its reach of its island gives way where it stands, rather than stand by
+    // another island: its name plate hides, and its shield stays.
+    if (_reach) {
+        return std::nullopt;
     }
     // Hemmed in by those it gives way to, as where a marker with the right of way has slid from under the screen's
     // buttons onto the only room it had: they make room for it in turn, since it has nowhere else to go.
     _cornered = true;
-    return wayClear(home, controls).value_or(wayClear(home, controls, true).value_or(Vec2()));
+    return wayClear(home, controls, _reach).value_or(wayClear(home, controls, _reach, true).value_or(Vec2()));
 }
 
 bool Label::standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const {

@@ -2,6 +2,8 @@
 
 #include "engine/math/Rect.h"
 
+#include <optional>
+
 // The boxes that a map marker's placement shares with its search for the shortest way clear of the controls and of
 // the other markers; the search itself, with the members of the marker that run it, is in WayClear.cpp.
 namespace tw::Labels {
@@ -19,5 +21,17 @@ List<Rect> roomsBetween(const List<Rect>& pictures);
 /// The controls that boxes within `outline` could touch on a slide shorter than `reach`, in their order: one further
 /// away than that along either axis stays clear of every such slide. A pixel is left for rounding.
 List<Rect> withinReach(const List<Rect>& controls, const Rect& outline, float reach);
+
+/// The slides, in screen pixels, that keep pictures standing at `home` within their own size of `island`, across and
+/// along: a marker that stepped further aside would stand by another island and read as its marker, and a tap on its
+/// own island would find nothing there.
+Rect reachOf(const List<Rect>& home, Vec2 island);
+
+/// The shortest slide within `reach`, up, down, left or right, or turning once, that takes the boxes clear of the
+/// others and no further past the screen's edges; none where there is none.
+std::optional<Vec2> wayClearWithin(const List<Rect>& boxes, const List<Rect>& others, const std::optional<Rect>& reach);
+
+/// Whether a slide stays within `reach`; every slide does where there is none.
+bool within(const std::optional<Rect>& reach, Vec2 slide);
 
 } // namespace tw::Labels

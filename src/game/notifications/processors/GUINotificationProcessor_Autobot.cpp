@@ -46,20 +46,25 @@ void GUINotificationProcessor_Autobot::onBotUpdate() {
                                                      disabled ? IGUINotificationAggregator::Ids{kDisabledId}
                                                               : IGUINotificationAggregator::Ids());
     if (!on) {
+        _toldStop.reset();
         return;
     }
     toastStatus();
     toastBattles();
 }
 
+// A stop is told once, until the player switches the bot off and on or it stops for another reason: a bot whose tired
+// heroes rest enough for one more fight stops again after it, and the same news at each such turn only covers the
+// screen. The fights between are told on their own.
 void GUINotificationProcessor_Autobot::toastStatus() {
     const AutoBotStatus status = _autobotModel->botStatus();
     if (_lastAutoBotStatus == status) {
         return;
     }
-    if (NeedNotifyAboutStatus(status)) {
+    if (NeedNotifyAboutStatus(status) && _toldStop != status) {
         _guiNotificationAggregator->enqueueAutobot(
             {.type = GetNotificationTypeByStatus(status), .id = text::toLower(enumName(status))});
+        _toldStop = status;
     }
     _lastAutoBotStatus = status;
 }

@@ -30,6 +30,8 @@ private:
     Ptr<IAutoBotLogModel> _autoBotLogModel;
     std::int64_t _lastUpdated = 0;
     std::optional<AutoBotStatus> _lastAutoBotStatus;
+    /// The last stop told while the bot has been on.
+    std::optional<AutoBotStatus> _toldStop;
 };
 
 } // namespace tw

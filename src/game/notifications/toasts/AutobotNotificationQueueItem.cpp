@@ -8,7 +8,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "game/core/log/ILog.h"
+#include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/style/GUIConstant.h"
 
 namespace tw {
@@ -60,9 +62,11 @@ void AutobotNotificationQueueItem::OnTweenShown() {
     startRoutine(holdThenHide());
 }
 
+// A window that opens over it, or a list of the navigation bar, sends it away at once, as it would cover them.
 Routine AutobotNotificationQueueItem::holdThenHide() {
     const float until = Time::unscaledTime() + _showDuration;
-    while (Time::unscaledTime() < until) {
+    const Ptr<IGUIManager> gui = service<IGUIManager>();
+    while (Time::unscaledTime() < until && !gui->currentWindow() && !TransitionPanel::anyListOpen()) {
         co_await nextFrame;
     }
     hideToast();

@@ -219,8 +219,20 @@ void Tooltip::writeTexts() {
 void Tooltip::startTimers() {
     const Settings& settings = *_settings;
     // A timer that has run out, even before its first tick, leaves the time at nothing rather than the bare pattern.
+    // One that ran out while it showed closes the tooltip: what it counted down to has come, and a tooltip still
+    // saying it will come, at no time left, is wrong beside the control that already shows what came.
+    _countedDown = false;
     const auto start = [this](GUITimerSettings timer) {
-        service<IGUITimer>()->createUpdateTimer(timer.apply(bind(this, &Tooltip::describeTime), bind(this, [this] {
+        service<IGUITimer>()->createUpdateTimer(timer.apply(bind(this,
+                                                                 [this](TimeSpan left) {
+                                                                     _countedDown |= left.totalSeconds() > 0;
+                                                                     return describeTime(left);
+                                                                 }),
+                                                            bind(this, [this] {
+                                                                if (_countedDown) {
+                                                                    close();
+                                                                    return;
+                                                                }
                                                                 tooltipText()->setText(describeTime(TimeSpan()));
                                                             })));
     };

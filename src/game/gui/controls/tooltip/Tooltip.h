@@ -121,6 +121,8 @@ private:
     std::optional<Settings> _settings;
     /// The redirect runs once for a press, however long that lasts.
     bool _pressHandled = false;
+    /// Whether its countdown has shown time left: the tooltip closes when that runs out.
+    bool _countedDown = false;
 };
 
 } // namespace tw

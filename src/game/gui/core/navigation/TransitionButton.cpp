@@ -52,21 +52,18 @@ void LockableTransition::runClickedOrTooltip(const std::string& buttonName, cons
 
 namespace {
 
-/// The parts that take the content colour, each when the template has it: the label, the icon and the lock.
+/// The parts that take the content colour, when the template has it: the label. The icon and the lock are pictures in
+/// colour, which a dark tint would flatten into black shapes; they read as they are on either ground.
 List<Ref<Graphic>> contentParts(ObjectArg button) {
-    List<Ref<Graphic>> parts{SceneUtils::findChildRecursive<Text>(button, "Text"),
-                             SceneUtils::findChildRecursive<Image>(button, "Icon"),
-                             SceneUtils::findChildRecursive<Image>(button, "Locked")};
+    List<Ref<Graphic>> parts{SceneUtils::findChildRecursive<Text>(button, "Text")};
     parts.removeIf([](const Ref<Graphic>& part) { return !part; });
     return parts;
 }
 
 } // namespace
 
-// The icon and the lock darken with the label while the button is pressed. The pictures of the bar's template
-// ("_buttonTemplate" of "GUI/Panels/TransitionPanel") are in colour, so a pressed button or an open tab shows them as
-// black shapes; on the light ground, beside the black label, they still read, and the look tells the pressed or open
-// button from the others.
+// The label darkens on the light ground while the button is pressed, or while its tab stands open: the ground and the
+// label tell that button from the others, and its icon stays the picture that names it.
 void TransitionButton::initAsButton(const std::string& buttonName, Action<> onClick, Action<> onClickBlocked) {
     button()->setTransition(Transition::ColorTint);
     for (const Ref<Graphic>& part : contentParts(object())) {
