@@ -521,10 +521,12 @@ TEST_F(EveryToast, EachHappeningIsToastedOnceWhenItBegins) {
         std::vector<std::string> toasts; // type:id, each once
     };
     const Case cases[] = {
-        // The bot says it is tired once for each time it becomes so, and nothing while it is switched off.
+        // The bot says it is tired when it stops for it, not again at each fight its rested heroes manage after, and
+        // anew once the player has switched it off and on; nothing while it is switched off.
         {{"{'autobot': {'enabled': 1, 'is_on': 0, 'status': 'stamina_lose'}}"}, {}},
         {{"{'autobot': {'is_on': 1, 'status': 'fight'}}", "{'autobot.status': 'stamina_lose'}",
-          "{'autobot.status': 'stamina_lose'}", "{'autobot.status': 'search'}", "{'autobot.status': 'stamina_lose'}"},
+          "{'autobot.status': 'stamina_lose'}", "{'autobot.status': 'search'}", "{'autobot.status': 'stamina_lose'}",
+          "{'autobot.is_on': 0}", "{'autobot': {'is_on': 1, 'status': 'fight'}}", "{'autobot.status': 'stamina_lose'}"},
          {"AutobotHasNoStamina:stamina_lose", "AutobotHasNoStamina:stamina_lose"}},
         // The market opens and closes with the level that the change brings, judged against the one before it.
         {{"{'level': 10, 'merc_event': {'id': 1}}", "{'merc_event': {'id': 2}}"}, {"MercenaryStart:0"}},
