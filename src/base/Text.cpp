@@ -4,6 +4,7 @@
 #include "base/Format.h"
 
 #include <unicode/coll.h>
+#include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
@@ -256,6 +257,14 @@ std::string toUpper(std::string_view text) {
 
 std::string toLower(std::string_view text) {
     return mapCodePoints(text, u_tolower);
+}
+
+std::string toUpper(std::string_view text, std::string_view locale) {
+    icu::UnicodeString characters =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    characters.toUpper(icu::Locale(std::string(locale).c_str()));
+    std::string result;
+    return characters.toUTF8String(result);
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {

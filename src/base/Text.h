@@ -83,8 +83,12 @@ bool isWhiteSpace(char32_t codePoint);
 /// Hangul ("30日", "30天", "30일").
 bool isWrittenUnspaced(char32_t codePoint);
 
+/// One character for one, by the rules of no language: for keys, codes and comparisons.
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
+/// As the language of `locale` ("tr_TR", "de") writes it: a Turkish "i" becomes "İ", a German "ß" becomes "SS". For
+/// text shown to the player.
+std::string toUpper(std::string_view text, std::string_view locale);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 /// Dictionary order ("apple" before "Banana"): negative, zero or positive.
 int collate(std::string_view a, std::string_view b);

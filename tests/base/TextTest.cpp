@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace tw {
 namespace {
 
@@ -59,6 +61,13 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(text::indexOf("Жук", "к"), 2);
     EXPECT_EQ(text::trim("\u3000 Жук\u00A0\n"), "Жук");
     EXPECT_EQ(text::toUpper("жук i"), "ЖУК I");
+    // Shown in capitals, a word takes its language's own: the Turkish dotted i keeps its dot.
+    for (const auto& [word, locale, upper] : {std::tuple("Nadir", "tr_TR", "NADİR"),
+                                              {"Nadir", "en_US", "NADIR"},
+                                              {"Straße", "de_DE", "STRASSE"},
+                                              {"ιστορία", "el", "ΙΣΤΟΡΙΑ"}}) {
+        EXPECT_EQ(text::toUpper(word, locale), upper) << locale;
+    }
     EXPECT_LT(text::collate("apple", "Banana"), 0);
 }
 

@@ -32,6 +32,9 @@ public:
         return localizedOrKey(std::string(first).append("/").append(second), more...);
     }
 
+    /// The text in capitals as the player's language writes them ("NADİR" in Turkish).
+    std::string upperCase(std::string_view text) const;
+
     /// The raw texts of the current locale whose keys begin with `keyPath`.
     virtual StringMap<std::string> localesByPath(std::string_view keyPath) const = 0;
     /// The player's section of a message such as "[EN]Hello[/EN][RU]Привет[/RU]"; nothing when it has none.

@@ -44,6 +44,10 @@ Localization::Localization(Ptr<IWritableStorage> storage, Ptr<IArchiver> archive
     Localization::setLocale(gameSettings->settings()->locale.value_or(""), true, true);
 }
 
+std::string ILocalization::upperCase(std::string_view text) const {
+    return text::toUpper(text, currentLocale());
+}
+
 void Localization::setLocale(std::string_view locale, bool forceLocal, bool fireEvent) {
     _currentLocale = Locale::allLocals().contains(locale) ? std::string(locale) : _platform->getCurrentLocale();
     update(forceLocal);

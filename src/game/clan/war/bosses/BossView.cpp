@@ -193,8 +193,8 @@ void BossView::setWaitForActivateVisible(bool isVisible) {
 }
 
 void BossView::setRaidDuration(int duration) {
-    _activateText->setText(
-        text::toUpper(format(localized(kActivate), TimeFormatter::formatTimeVerbose(std::int64_t{duration}, true))));
+    _activateText->setText(service<ILocalization>()->upperCase(
+        format(localized(kActivate), TimeFormatter::formatTimeVerbose(std::int64_t{duration}, true))));
 }
 
 void BossView::setBoss(const std::string& bossName, const std::string& regionName, bool) {
