@@ -5,6 +5,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/plurrule.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
@@ -269,6 +270,28 @@ std::string toUpper(std::string_view text, std::string_view locale) {
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return toUpper(a) == toUpper(b);
+}
+
+int pluralIndex(std::int64_t count, std::string_view locale) {
+    static constexpr const char* kCategories[] = {"one", "two", "few", "many", "other"};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::PluralRules> rules(
+        icu::PluralRules::forLocale(icu::Locale(std::string(locale).c_str()), status));
+    if (U_FAILURE(status) || !rules) {
+        return count == 1 ? 0 : 1;
+    }
+    const icu::UnicodeString chosen = rules->select(static_cast<double>(count));
+    int index = 0;
+    for (const char* category : kCategories) {
+        const icu::UnicodeString keyword(category, -1, US_INV);
+        if (keyword == chosen) {
+            return index;
+        }
+        if (rules->isKeyword(keyword)) {
+            ++index;
+        }
+    }
+    return index;
 }
 
 int collate(std::string_view a, std::string_view b) {

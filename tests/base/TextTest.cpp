@@ -71,6 +71,35 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_LT(text::collate("apple", "Banana"), 0);
 }
 
+// A count takes the form of its language's plural category, counted among those the language has.
+TEST(Text, ACountPicksItsLanguagesPluralForm) {
+    struct Case {
+        const char* locale;
+        std::int64_t count;
+        int form;
+    };
+    for (const Case& each : {Case{"en_US", 1, 0},
+                             {"en_US", 0, 1},
+                             {"en_US", 21, 1},
+                             {"fr_FR", 0, 0},
+                             {"fr_FR", 1, 0},
+                             {"fr_FR", 2, 2},
+                             {"es_ES", 1, 0},
+                             {"es_ES", 5, 2},
+                             {"it_IT", 1, 0},
+                             {"pt_BR", 0, 0},
+                             {"ru_RU", 1, 0},
+                             {"ru_RU", 3, 1},
+                             {"ru_RU", 5, 2},
+                             {"ru_RU", 11, 2},
+                             {"ru_RU", 21, 0},
+                             {"ja_JP", 1, 0},
+                             {"zh_CN", 7, 0},
+                             {"tr_TR", 2, 1}}) {
+        EXPECT_EQ(text::pluralIndex(each.count, each.locale), each.form) << each.locale << " " << each.count;
+    }
+}
+
 TEST(Text, SplitsAndReplaces) {
     EXPECT_THAT(text::split(",a,,b", ','), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(text::splitAny(" a, b", ", ", text::Split::RemoveEmpty), ElementsAre("a", "b"));

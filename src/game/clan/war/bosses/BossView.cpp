@@ -42,7 +42,7 @@ std::string localized(std::string_view key) {
 }
 
 std::string pointsText(int points) {
-    return format("{0} {1}", points, localized(BossView::BossPointsLoc));
+    return format("{0} {1}", points, service<ILocalization>()->countWord(BossView::BossPointsLoc, points));
 }
 
 void showClanPoints(const Ref<RewardPanel>& panel, int amount, const RewardPanel::ItemAction& itemAction = {}) {
