@@ -5,6 +5,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/numfmt.h>
 #include <unicode/plurrule.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -292,6 +293,25 @@ int pluralIndex(std::int64_t count, std::string_view locale) {
         }
     }
     return index;
+}
+
+std::string formatPercent(double percent, int leastDecimals, int mostDecimals, std::string_view locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> formatter(
+        icu::NumberFormat::createPercentInstance(icu::Locale(std::string(locale).c_str()), status));
+    if (U_FAILURE(status) || !formatter) {
+        return format("{0}%", percent);
+    }
+    formatter->setMinimumFractionDigits(leastDecimals);
+    formatter->setMaximumFractionDigits(mostDecimals);
+    formatter->setRoundingMode(icu::NumberFormat::kRoundHalfEven);
+    icu::UnicodeString shown;
+    formatter->format(percent / 100, shown);
+    std::string result;
+    shown.toUTF8String(result);
+    // The narrow no-break space of some languages is not in every font; the plain one is, and keeps the sign beside
+    // its number alike.
+    return replace(result, "\u202F", "\u00A0");
 }
 
 int collate(std::string_view a, std::string_view b) {

@@ -93,6 +93,9 @@ std::string toUpper(std::string_view text, std::string_view locale);
 /// those that the language has, in the order one, two, few, many, other. English has two ("1 day", "2 days"), Russian
 /// has three for whole numbers ("1 день", "2 дня", "5 дней"), Japanese one.
 int pluralIndex(std::int64_t count, std::string_view locale);
+/// A number of percent as the language of `locale` writes it, with its decimal separator, its space or none and its
+/// side of the sign: "10.8%" in English, "10,8 %" in French, "%10,8" in Turkish. The spaces are no-break spaces.
+std::string formatPercent(double percent, int leastDecimals, int mostDecimals, std::string_view locale);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 /// Dictionary order ("apple" before "Banana"): negative, zero or positive.
 int collate(std::string_view a, std::string_view b);

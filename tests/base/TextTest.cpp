@@ -100,6 +100,23 @@ TEST(Text, ACountPicksItsLanguagesPluralForm) {
     }
 }
 
+// A percent reads as its language writes it: its decimal separator, its space or none, its side of the sign.
+TEST(Text, APercentTakesItsLanguagesSeparatorSpaceAndSide) {
+    for (const auto& [locale, shown] : {std::pair("en_US", "10.8%"),
+                                        {"de_DE", "10,8\u00A0%"},
+                                        {"fr_FR", "10,8\u00A0%"},
+                                        {"es_ES", "10,8\u00A0%"},
+                                        {"it_IT", "10,8%"},
+                                        {"pt_BR", "10,8%"},
+                                        {"ru_RU", "10,8\u00A0%"},
+                                        {"tr_TR", "%10,8"},
+                                        {"ja_JP", "10.8%"}}) {
+        EXPECT_EQ(text::formatPercent(10.8, 0, 1, locale), shown) << locale;
+    }
+    EXPECT_EQ(text::formatPercent(3, 1, 1, "en_US"), "3.0%");
+    EXPECT_EQ(text::formatPercent(12.25, 0, 1, "en_US"), "12.2%") << "halves to even";
+}
+
 TEST(Text, SplitsAndReplaces) {
     EXPECT_THAT(text::split(",a,,b", ','), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(text::splitAny(" a, b", ", ", text::Split::RemoveEmpty), ElementsAre("a", "b"));

@@ -10,6 +10,7 @@
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/ListMonitor.h"
 #include "game/data/rewards/RecompenseHandle.h"
@@ -21,6 +22,8 @@
 #include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
 #include "support/game/ScreenTest.h"
+
+#include <tuple>
 
 namespace tw {
 namespace {
@@ -60,9 +63,20 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
     stat->init(Color::white(), Color::white(), Color::white(), Color::white(), nullptr, true);
     stat->factionPercent = 0.05f;
     stat->showStat(0.155f);
-    EXPECT_EQ(stat->value()->text(), "20.5 %");
+    EXPECT_EQ(stat->value()->text(), "20.5%");
     EXPECT_EQ(gain(0.18f), "2.5%");
-    EXPECT_EQ(stat->value()->text(), "15.5 %");
+    EXPECT_EQ(stat->value()->text(), "15.5%");
+    // A percent and its gain read alike, as the player's language writes them.
+    for (const auto& [locale, value, gained] : {std::tuple("fr_FR", "15,5\u00A0%", "2,5\u00A0%"),
+                                                {"de_DE", "15,5\u00A0%", "2,5\u00A0%"},
+                                                {"it_IT", "15,5%", "2,5%"},
+                                                {"tr_TR", "%15,5", "%2,5"}}) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        stat->showStat(0.155f);
+        EXPECT_EQ(stat->value()->text(), value) << locale;
+        EXPECT_EQ(gain(0.18f), gained) << locale;
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 
     stat->init(Color::white(), Color::white(), Color::white(), Color::white(), nullptr, false);
     stat->dispersion = 0.1f;
