@@ -180,6 +180,28 @@ TEST_F(LocalesTest, EveryCharacterOfALocalesTextsHasAGlyphInItsFonts) {
     }
 }
 
+// A chest card reads "Epic 1-3 SELDOM": a chance word that were also a rarity's name ("Epic 1-3 RARE") would name a
+// second rarity, and two chances of one word could not be told apart.
+TEST_F(LocalesTest, NoChanceWordIsARaritysNameOrAnotherChance) {
+    constexpr const char* kRarities[] = {"common", "uncommon", "rare", "legendary", "epic"};
+    constexpr const char* kChances[] = {"high", "medium", "low"};
+    for (const std::string& locale : Locale::allLocals()) {
+        const Json texts = LocaleTexts::gather(textsFolder(locale));
+        const auto word = [&](const std::string& key) {
+            return texts.contains(key) ? text::toLower(texts[key].toString()) : std::string();
+        };
+        std::set<std::string> taken;
+        for (const char* rarity : kRarities) {
+            taken.insert(word(format("dialog/shop/chances/heroes/{0}", rarity)));
+        }
+        for (const char* chance : kChances) {
+            const std::string shown = word(format("dialog/shop/chances/chance/{0}", chance));
+            EXPECT_TRUE(taken.insert(shown).second)
+                << locale << ": the chance " << chance << " reads " << shown << ", as a rarity or another chance does";
+        }
+    }
+}
+
 // The stand-in's own news is written in sections, one to a language; a language that it lacks would read English.
 TEST(LocaleTexts, TheStandInsNewsSpeaksEveryLocale) {
     const fs::path file = fs::path(Device::programFolder()) / "../content/standin/news.json";

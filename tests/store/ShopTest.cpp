@@ -430,7 +430,7 @@ TEST_F(Shop, DropChanceRowsComeInRarityOrderAndReplaceThoseBefore) {
                                        {"legendary", "low"}};
     tolerateErrors("chances/heroes/debug"); // the developers' rarity has no texts
     card->updateChances(table, amountOf, false);
-    EXPECT_EQ(rows(), (List<std::string>{"4-4 OFTEN", "2-3 ", "0-0 RARE", "1-1 RARE", "5-6 SOME"}))
+    EXPECT_EQ(rows(), (List<std::string>{"4-4 OFTEN", "2-3 ", "0-0 SELDOM", "1-1 SELDOM", "5-6 SOMETIMES"}))
         << "an uncommon without an amount and a key that names no rarity get no row";
     card->updateChances(StringMap<std::string>{{"rare", "high"}}, amountOf, true);
     EXPECT_EQ(rows(), (List<std::string>{" OFTEN"})) << "an avatar's row names no count";
