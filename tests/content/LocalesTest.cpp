@@ -202,6 +202,24 @@ TEST_F(LocalesTest, NoChanceWordIsARaritysNameOrAnotherChance) {
     }
 }
 
+// A Korean particle changes with the last sound of the word before it ("클랜과", "함대와"): one written after a
+// placeholder is wrong for half the names and numbers that fill it, so the texts set a noun of their own before it.
+TEST_F(LocalesTest, NoKoreanParticleThatFollowsTheLastSoundStandsAfterAPlaceholder) {
+    const std::u32string alwaysWrong = U"와과을를은는";
+    const std::u32string wrongAlone = U"이가";
+    for (const auto& [key, value] : LocaleTexts::gather(textsFolder("ko_KR")).members()) {
+        const std::u32string characters = text::toCodePoints(RichText::stripTags(value.toString()));
+        for (std::size_t at = characters.find(U'}'); at != std::u32string::npos && at + 1 < characters.size();
+             at = characters.find(U'}', at + 1)) {
+            const char32_t next = characters[at + 1];
+            const bool alone = at + 2 >= characters.size() || !text::isLetter(characters[at + 2]);
+            EXPECT_FALSE(alwaysWrong.find(next) != std::u32string::npos ||
+                         (alone && wrongAlone.find(next) != std::u32string::npos))
+                << key << ": " << value.toString();
+        }
+    }
+}
+
 // The stand-in's own news is written in sections, one to a language; a language that it lacks would read English.
 TEST(LocaleTexts, TheStandInsNewsSpeaksEveryLocale) {
     const fs::path file = fs::path(Device::programFolder()) / "../content/standin/news.json";
