@@ -11,6 +11,7 @@
 #include "game/chat/IChatModel.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/localization/ILocalization.h"
@@ -18,12 +19,17 @@
 #include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
 #include "game/data/requirements/Requirement.h"
+#include "game/data/rewards/ListMonitor.h"
+#include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/ProfilePresenter.h"
+#include "game/profile/levelup/LevelUpWindow.h"
+#include "game/profile/levelup/Unlock.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "game/quest/QuestLibrary.h"
@@ -646,6 +652,28 @@ TEST_F(ProfileWindowTest, ClosingCancelsTheLoadThatAnUnblockStarted) {
     topWindow<ProfileWindow>()->close(true, false);
     runFrames(2);
     EXPECT_EQ(profiles->pending.count(), 0);
+}
+
+// A name too long for its line shrinks to fit; the other lines of the list take its size, so that none reads smaller
+// than its neighbours: in Turkish the rested heroes of the third level stood smaller beside the private messages.
+TEST_F(ProfileWindowTest, EveryLineOfALevelsUnlocksHasOneSize) {
+    for (const char* locale : {"tr_TR", "it_IT", "de_DE"}) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        const Ref<LevelUpWindow> window = gui()->loadWindow<LevelUpWindow>();
+        const auto handlers = make<ListMonitor>(service<ILog>(), Action<const ListMonitor::Handle&>());
+        window->show({make<LevelUpHandle>(handlers, 3, make<RecompenseHelper>())});
+        waitForInterface();
+        const List<Ref<Unlock>> lines = window->object()->getComponentsInChildren<Unlock>().filter(
+            [](const Ref<Unlock>& line) { return line->object()->activeSelf(); });
+        ASSERT_GE(lines.count(), 2) << locale;
+        for (const Ref<Unlock>& line : lines) {
+            EXPECT_FLOAT_EQ(line->nameLabel()->fittedFontSize(), lines.front()->nameLabel()->fittedFontSize())
+                << locale << ": " << line->nameLabel()->text() << " beside " << lines.front()->nameLabel()->text();
+        }
+        window->close(true, true);
+        waitForInterface();
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 }
 
 } // namespace
