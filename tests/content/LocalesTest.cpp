@@ -180,7 +180,7 @@ TEST_F(LocalesTest, EveryCharacterOfALocalesTextsHasAGlyphInItsFonts) {
     }
 }
 
-// A chest card reads "Epic 1-3 SELDOM": a chance word that were also a rarity's name ("Epic 1-3 RARE") would name a
+// A chest card reads "Epic 1-3 LOW": a chance word that were also a rarity's name ("Epic 1-3 RARE") would name a
 // second rarity, and two chances of one word could not be told apart.
 TEST_F(LocalesTest, NoChanceWordIsARaritysNameOrAnotherChance) {
     constexpr const char* kRarities[] = {"common", "uncommon", "rare", "legendary", "epic"};
