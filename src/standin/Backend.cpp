@@ -64,6 +64,10 @@ void Backend::serve(Account& account, Service service, const Json& request) {
         return;
     const bool isMisdirected = fault && fault.mapped() == AnswerFault::Misdirected;
     const bool isWithheld = fault && fault.mapped() == AnswerFault::Withheld;
+    if (fault && fault.mapped() == AnswerFault::Stripped && answer.contains("events")) {
+        for (Json& event : answer["events"])
+            event["users"] = Json::object();
+    }
     if (const auto rewrite = _rewrites.extract(textAt(request, "name")); rewrite && answer.contains("events"))
         rewrite.mapped()(answer["events"][0]["users"][account.userId]);
     _outbox.insert(_outbox.begin() + position,

@@ -243,6 +243,11 @@ void StandIn::misdirectAnswer(const std::string& command) {
     _servers->backend.misanswerNext(command, AnswerFault::Misdirected);
 }
 
+void StandIn::stripAnswer(const std::string& command) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.misanswerNext(command, AnswerFault::Stripped);
+}
+
 void StandIn::rewriteAnswer(const std::string& command, std::function<void(Json& diff)> rewrite) {
     const auto lock = _servers->backend.lock();
     _servers->backend.rewriteNext(command, std::move(rewrite));
@@ -262,6 +267,10 @@ void StandIn::loseFrameAfter(Service service, int frames) {
 
 void StandIn::stall(Service service, bool stalled) {
     _servers->change([&] { _servers->packets.of(service).setStalled(stalled); });
+}
+
+void StandIn::mute(Service service, bool muted) {
+    _servers->change([&] { _servers->packets.of(service).setMuted(muted); });
 }
 
 void StandIn::setDown(Service service, bool down) {

@@ -106,6 +106,9 @@ public:
     /// Runs the next request of a command and writes its answer to a socket that breaks under it. The session
     /// counts it as sent, so the client's resume on a new socket does not bring it either.
     void misdirectAnswer(const std::string& command);
+    /// Runs the next request of a command, and sends its answer with the events' names but not the player's part of
+    /// them: the client is told that it happened, and not what changed.
+    void stripAnswer(const std::string& command);
     /// Runs the next request of a command, and changes its answer's first diff on the way out, as a proxy that
     /// rewrites frames would: the client is told something else than what the document now holds.
     void rewriteAnswer(const std::string& command, std::function<void(Json& diff)> rewrite);
@@ -119,6 +122,9 @@ public:
     void loseFrameAfter(Service service, int frames);
     /// While stalled, a server accepts connections but neither reads nor writes.
     void stall(Service service, bool stalled = true);
+    /// While muted, a server reads and runs everything and answers the login and every resume, but writes no packet:
+    /// no answer, no push, no answer to a keep-alive. It keeps them, and the first resume after brings them.
+    void mute(Service service, bool muted = true);
     /// While down, a server's port refuses connections. Going down cuts.
     void setDown(Service service, bool down = true);
     /// Makes every resume end in "ERR", as after a restart of the server.

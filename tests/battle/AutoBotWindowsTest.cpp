@@ -194,6 +194,46 @@ TEST_F(AutoBotWindows, ARefusedClaimShowsItsButtonAgain) {
     EXPECT_TRUE(claimButtonOf("7")->activeSelf());
 }
 
+// A lost battle shows its reward in a panel of its own and pays it through its own button; a win already claimed says
+// so, marks its reward done and offers no second claim.
+TEST_F(AutoBotWindows, ALostBattlePaysThroughItsOwnButtonAndAClaimedWinOffersNone) {
+    const auto battle = [](bool won, bool claimed, int createdAt) {
+        return Json{{"type", "battle"},
+                    {"created_at", createdAt},
+                    {"rewards", Json::array({Json::array({"gold", 40})})},
+                    {"team", Json::array({{{"id", "bram"}, {"l", 15}, {"enhancement", 1}}})},
+                    {"enemy", Json::array({{{"id", "marine"}, {"l", 5}, {"enhancement", 0}}})},
+                    {"result", won},
+                    {"ratio", 90},
+                    {"battle_type", "pve"},
+                    {"is_claimed", claimed}};
+    };
+    standin().editPlayer({{"autobot.log", {{"8", battle(false, false, 200)}, {"9", battle(true, true, 100)}}}});
+    startGame();
+    openLog();
+    const struct {
+        const char* ident;
+        bool wonPanel, lostPanel, claim, lostClaim, doneTitle, doneMark;
+    } entries[] = {{"8", false, true, false, true, false, false}, {"9", true, false, false, false, true, true}};
+    for (const auto& shown : entries) {
+        SCOPED_TRACE(shown.ident);
+        EXPECT_EQ(partOf(shown.ident, "_rewardsRoot")->activeSelf(), shown.wonPanel);
+        EXPECT_EQ(partOf(shown.ident, "_additionalRewards")->activeSelf(), shown.lostPanel);
+        EXPECT_EQ(partOf(shown.ident, "_claimBtn")->activeSelf(), shown.claim);
+        EXPECT_EQ(partOf(shown.ident, "_claimLooseBtn")->activeSelf(), shown.lostClaim);
+        EXPECT_EQ(partOf(shown.ident, "_doneTitle")->activeSelf(), shown.doneTitle);
+        const Ref<SceneObject> panel = partOf(shown.ident, shown.wonPanel ? "_rewards" : "_additionalRewards");
+        EXPECT_EQ(panel->findDescendant("_done")->activeSelf(), shown.doneMark);
+    }
+
+    tap(partOf("8", "_claimLooseBtn"));
+    waitForNetwork();
+    runFrames(1);
+    ASSERT_EQ(standin().requests("autobot_claim_reward").size(), 1u);
+    EXPECT_EQ(standin::textAt(standin().requests("autobot_claim_reward").front().body, "args.id"), "8");
+    EXPECT_EQ(standin().player("autobot.log.8.is_claimed"), true);
+}
+
 TEST_F(AutoBotWindows, AProblemsButtonLeadsToWhereItIsMended) {
     const auto alert = [](const char* reason, int createdAt) {
         return Json{{"type", "alert"}, {"reason", reason}, {"created_at", createdAt}};

@@ -5,6 +5,9 @@
 #include "game/battle/engine/model/IBattleParameters.h"
 #include "game/battle/engine/result/BattleResult.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/data/rewards/BoosterWrapper.h"
+#include "game/data/rewards/IBoosterScreenModel.h"
+#include "game/data/rewards/IRecompenseAccruer.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/server/ServerEventsName.h"
 #include "game/server/requests/BattleRequests.h"
@@ -22,6 +25,68 @@ protected:
 
     Ptr<BattleServer> battle;
 };
+
+/// Opens each booster at once with the reward it is given.
+struct OpenedBoosters final : IBoosterScreenModel {
+    void Dispose() override {}
+    Ptr<PlayerHero> heroFromInventory(const std::string&) const override { return nullptr; }
+    Ptr<BoosterWrapper> getBoosterWrapper(const std::string& id) override {
+        const auto booster = make<BoosterWrapper>();
+        booster->boosterId = id;
+        return booster;
+    }
+    void showArrived(List<Ptr<BoosterWrapper>>) override {}
+    void openBooster(const Ptr<BoosterWrapper>&, OnOpened, OnError) override {}
+    void openBooster(const std::string& id, OnOpened onDone, OnError) override {
+        const Ptr<BoosterWrapper> booster = getBoosterWrapper(id);
+        booster->isOpened = true;
+        booster->handle = service<IRecompenseAccruer>()->holdBack(Json::parse(rewards.get(id)));
+        opened.push_back(booster);
+        onDone(booster);
+    }
+
+    StringMap<std::string> rewards;
+    List<Ptr<BoosterWrapper>> opened;
+};
+
+class BattleRewards : public ScriptedScreenTest {
+protected:
+    BattleRewards() {
+        ioc().replace<IBoosterScreenModel>(boosters);
+        startGame();
+        battle = IoCHelper::instantiate<BattleServer>();
+    }
+
+    Ptr<OpenedBoosters> boosters = make<OpenedBoosters>();
+    Ptr<BattleServer> battle;
+};
+
+TEST_F(BattleRewards, GearFromTheFinishsBoostersJoinsItsRewardTheLaterBoosterFirst) {
+    boosters->rewards.set("bag_sailor", "{'inventory.by_type': {'gear': {'+tidewell_blade:1': 1}}}");
+    boosters->rewards.set("chest_doubloons", "{'wealth': {'+gold': 7}}");
+    boosters->rewards.set("bag_quartermaster", "{'inventory.by_type': {'gear': {'+tidewell_coat:2': 1}}}");
+    Ptr<RecompenseHandle> reward;
+    battle->sendFinishBattle(make<BattleResult>(), [&](const Ptr<RecompenseHandle>& handle) { reward = handle; });
+    server().answer("battle_finish", "{'wealth': {'+gold': 25}, 'inventory.by_type': {'booster': "
+                                     "{'+bag_sailor': 1, '+chest_doubloons': 1, '+bag_quartermaster': 1}}}");
+
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->recompense->gold, 25);
+    List<std::string> gear;
+    for (const auto& [id, count] : reward->recompense->inventory) {
+        if (id.starts_with("tidewell")) {
+            gear.push_back(id);
+        }
+    }
+    EXPECT_THAT(gear, testing::ElementsAre("tidewell_coat:2", "tidewell_blade:1"));
+    ASSERT_EQ(boosters->opened.count(), 3);
+    EXPECT_TRUE(boosters->opened[0]->handle->disposed);
+    EXPECT_FALSE(boosters->opened[1]->handle->disposed);
+    EXPECT_TRUE(boosters->opened[2]->handle->disposed);
+    const Ptr<IRecompenseAccruer> accruer = service<IRecompenseAccruer>();
+    ASSERT_EQ(accruer->boosterHandlers().count(), 1);
+    EXPECT_EQ(accruer->boosterHandlers()[0], boosters->opened[1]);
+}
 
 TEST(BattleId, ComesFromTheBattleEntryWhereverItStands) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,3 +1,4 @@
+#include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "game/battle/engine/model/BattleFlowParameters.h"
 #include "game/battle/entry/mediators/GUIBuildingMediator.h"
@@ -16,6 +17,7 @@
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/rewards/IRecompenseAccruer.h"
+#include "game/gui/controls/tabs/TabPanel.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/server/requests/HeroRequests.h"
@@ -58,6 +60,14 @@ protected:
         runSeconds(0.5f);
     }
     const List<std::string>& outcomes() const { return *_outcomes; }
+    /// The ids of the team's cards, in their order.
+    List<std::string> teamShown() {
+        List<std::string> ids;
+        for (const Ref<HeroPortrait>& card : objectAt("_teamList")->getComponentsInChildren<HeroPortrait>()) {
+            ids.push_back(card->hero.as<PlayerHero>()->id);
+        }
+        return ids;
+    }
 
     Ptr<BattlePreparePresenter> _presenter;
     Ptr<SharedList<std::string>> _outcomes = make<SharedList<std::string>>();
@@ -77,6 +87,36 @@ TEST_F(BattleWindows, OnlyAChangedTeamIsSavedAndAFourthHeroIsRefused) {
     press("_closeButton");
     EXPECT_THAT(outcomes(), ElementsAre("close"));
     EXPECT_EQ(standin().player("heroes.team").dump(), R"(["yrsa","nalu","bram"])");
+}
+
+// A saved member who is recovering stays out of the team. The order that the player is making outlives a change of
+// the roster, which drops only a member who can no longer fight, and the fight saves that order once.
+TEST_F(BattleWindows, ATiredSavedMemberStaysOutAndAnUnsavedOrderOutlivesAChangeOfTheRoster) {
+    const auto status = [&](const char* name) {
+        return standin::Json{{"status", name}, {"stamina", 0}, {"stamina_timestamp", standin().now() + 600}};
+    };
+    standin().editPlayer({{"heroes", {{"by_id", {{"bram", status("recovery")}}}, {"=team", {"ashby", "bram"}}}}});
+    startGame();
+    prepare();
+    EXPECT_THAT(teamShown(), ElementsAre("ashby"));
+    for (const char* hero : {"pip", "nalu"}) {
+        pressCard("_scrollRect", hero);
+    }
+    ASSERT_THAT(teamShown(), ElementsAre("ashby", "pip", "nalu"));
+
+    standin().push("hero_update", {{"heroes", {{"by_id", {{"hobb", {{"l", 16}}}}}}}});
+    runSeconds(0.5f);
+    EXPECT_THAT(teamShown(), ElementsAre("ashby", "pip", "nalu")) << "another hero's change";
+    standin().push("hero_update", {{"heroes", {{"by_id", {{"nalu", status("on_duty")}}}}}});
+    runSeconds(0.5f);
+    EXPECT_THAT(teamShown(), ElementsAre("ashby", "pip")) << "a member gone on duty";
+    EXPECT_THAT(standin().requests("set_team"), IsEmpty());
+
+    press("_startBattleButton_affordable");
+    press("SimpleWarningWindow/okButton");
+    EXPECT_THAT(outcomes(), ElementsAre("next"));
+    EXPECT_EQ(standin().requests("set_team").size(), 1U);
+    EXPECT_EQ(standin().player("heroes.team").dump(), R"(["ashby","pip"])");
 }
 
 TEST_F(BattleWindows, AFoeIsShownOnlyAtADoubleTapAndTheTeamStaysAlone) {
@@ -193,6 +233,53 @@ TEST_F(BattleWindows, TheTacticsWindowShowsTheHeroesOfATacticThatTheCatalogueLac
     press("_tacticsButton");
     EXPECT_THAT(tacticBlocks(), ElementsAre(std::tuple(2, 2.0f, true), std::tuple(1, 1.0f, false)));
     saveShot("TacticsWindowLostTactic");
+}
+
+// With nobody in the team only the tab of every faction is left, without a bar for one tab. It opens on the first
+// faction's tactic at its three levels; a tap on another faction's icon puts that faction's three in their place and
+// moves the ring to its icon.
+TEST_F(BattleWindows, AnEmptyTeamOpensTheTacticsOfEveryFaction) {
+    standin().editPlayer({{"heroes", {{"=team", standin::Json::array()}}}});
+    startGame();
+    prepare();
+    press("_tacticsButton");
+    const Ref<SceneObject> window = SceneObject::findOfType<TacticsWindow>()->object();
+    const auto panels = [&] {
+        List<std::string> names;
+        for (const Ref<SceneObject>& panel : window->findDescendant("tacticsList")->children()) {
+            if (panel->activeSelf()) {
+                names.push_back(panel->findDescendant("tacticName")->getComponent<Text>()->text());
+            }
+        }
+        return names;
+    };
+    const auto ringed = [&] {
+        List<std::string> factions;
+        for (const Ref<SceneObject>& icon : window->findDescendant("factionIconsList")->children()) {
+            if (icon->findDescendant("Selector")->activeSelf()) {
+                factions.push_back(icon->name());
+            }
+        }
+        return factions;
+    };
+    EXPECT_FALSE(window->getComponentInChildren<TabPanel>(true)->object()->activeSelf());
+    EXPECT_TRUE(window->findDescendant("allTactics")->activeSelf());
+    EXPECT_FALSE(window->findDescendant("factionTactics")->activeSelf());
+    const List<std::string> buttonTexts =
+        window->findDescendant("_startButtons")->getComponentsInChildren<Text>().map([](const Ref<Text>& label) {
+            return label->text();
+        });
+    EXPECT_TRUE(buttonTexts.contains("Capture")) << "the battle button's text";
+    EXPECT_FALSE(buttonTexts.contains("Fight!"));
+    EXPECT_THAT(panels(), ElementsAre("Broadside I", "Broadside II", "Broadside III"));
+    EXPECT_THAT(ringed(), ElementsAre("tidewell"));
+
+    tap(window->findDescendant("factionIconsList")->findDescendant("native")->findDescendant("Icon"));
+    runFrames(2);
+    EXPECT_THAT(panels(), ElementsAre("Second Wind I", "Second Wind II", "Second Wind III"));
+    EXPECT_THAT(ringed(), ElementsAre("native"));
+    EXPECT_TRUE(showsText("Reefborn"));
+    saveShot("TacticsWindowAllFactions");
 }
 
 TEST_F(BattleWindows, ThePanelsExplainThemselves) {

@@ -120,5 +120,61 @@ TEST_F(FlowStates, DescribeTheirStepsForTheCutscenes) {
     EXPECT_EQ(query(BattleStateType::EndLoop), "EndWinLoop|''|-|Fort|Dead,Dead");
 }
 
+TEST_F(FlowStates, OnlyAFreePlayersAttackOnSeveralEnemiesOffersATarget) {
+    using enum BattleStateType;
+    // On the player's hero, who acts first unless the enemies are quicker.
+    const auto withBuff = [](const char* fields, bool provoked = false) {
+        return [=](Battle& fight) {
+            const auto buff = MergeObjectUtility::asObject<GOHeroBuff>(Json::parse(fields));
+            if (provoked) {
+                buff->Provoker = fight.model->getHero(1);
+            }
+            fight.model->getHero(0)->HeroBuffs->addBuff(buff);
+        };
+    };
+    const auto nothing = [](Battle&) {};
+    const struct {
+        const char* what;
+        int enemies;
+        float playerInitiative;
+        std::function<void(Battle&)> setUp;
+        BattleStateType expected;
+    } cases[] = {
+        {"one enemy", 1, 9, nothing, Action},
+        {"two enemies", 2, 9, nothing, Selector},
+        {"two enemies, one dead", 2, 9, [](Battle& fight) { fight.model->getHero(2)->setCurrentHealth(0); }, Action},
+        {"an enemy's turn", 2, 0, nothing, Action},
+        {"provoked", 2, 9, withBuff("{'Rounds': 2}", true), Action},
+        {"stunned", 2, 9, withBuff("{'Stun': true, 'Rounds': 2}"), Action},
+        {"poison not yet shown", 2, 9, withBuff("{'Poisoned': true, 'PoisonDamage': 1, 'Rounds': 2}"), Action},
+        {"poison shown", 2, 9,
+         [&](Battle& fight) {
+             withBuff("{'Poisoned': true, 'PoisonDamage': 1, 'Rounds': 2}")(fight);
+             fight.generator->getNextStep(); // the poison's own step
+             ASSERT_EQ(fight.model->prevPoisonedHeroId(), 0);
+         },
+         Selector},
+        {"complete", 2, 9,
+         [](Battle& fight) {
+             for (const int id : {1, 2}) {
+                 fight.model->getHero(id)->setCurrentHealth(0);
+             }
+             fight.model->setIsWin(true);
+         },
+         End},
+    };
+    for (const auto& [what, enemies, playerInitiative, setUp, expected] : cases) {
+        SCOPED_TRACE(what);
+        Battle fight(services);
+        Heroes wave{hero("e1", 100, 1, 5)};
+        if (enemies > 1) {
+            wave.push_back(hero("e2", 100, 1, 4));
+        }
+        fight.start({hero("p", 100, 1, playerInitiative)}, {wave});
+        setUp(fight);
+        EXPECT_EQ(BattleStateHelper::getBattleState(*fight.model), expected);
+    }
+}
+
 } // namespace
 } // namespace tw::rig

@@ -1,3 +1,4 @@
+#include "ControllerTest.h"
 #include "RulesTest.h"
 #include "game/battle/engine/BattleUtility.h"
 #include "game/battle/engine/controller/BattleStatistics.h"
@@ -112,6 +113,35 @@ TEST(Buffs, CombineEachInItsOwnWay) {
     EXPECT_FLOAT_EQ(buffs->getSumBlockChance(true), 0.5f);
     buffs->addBuff(buff("{'Stun': true}"));
     EXPECT_EQ(buffs->getSumBlockChance(true), 0);
+}
+
+TEST(Buffs, AReCastFromTheSameBufferReplacesItsBuffAndOthersStack) {
+    const auto mate = hero("mate", 1, 1, 0);
+    const auto bosun = hero("bosun", 1, 1, 0);
+    const auto named = [](const char* name, const Ptr<GOHero>& buffer, float damage) {
+        const auto made = make<GOHeroBuff>();
+        made->BuffName = name;
+        made->DamageCoef = damage;
+        made->Buffer = buffer;
+        return made;
+    };
+    const struct {
+        const char* what;
+        Ptr<GOHero> first;
+        Ptr<GOHero> second;
+        List<float> left; // the damage bonuses, in list order
+    } cases[] = {
+        {"one buffer", mate, mate, {0.5f, 0.2f}},
+        {"two buffers", mate, bosun, {0.1f, 0.5f, 0.2f}},
+        {"no buffer", nullptr, nullptr, {0.1f, 0.5f, 0.2f}},
+    };
+    for (const auto& [what, first, second, left] : cases) {
+        const auto buffs = make<HeroBuffs>();
+        buffs->addBuff(named("rally", first, 0.1f));
+        buffs->addBuff(named("cheer", first, 0.5f));
+        buffs->addBuff(named("rally", second, 0.2f));
+        EXPECT_EQ(buffs->buffs.map([](const Ptr<GOHeroBuff>& each) { return each->DamageCoef; }), left) << what;
+    }
 }
 
 TEST_F(Rules, RageGrowsWithTimeAndDamage) {
@@ -255,6 +285,28 @@ TEST_F(Rules, TheReportOfABattleAveragesTheGesturesAndCountsTheChoices) {
         EXPECT_EQ(report.at(name).dump(), std::to_string(value)) << name;
     }
     EXPECT_FALSE(report.contains("player_exp/ui16")) << "a battle without rewards reports none";
+}
+
+// The event that the mediators send as the battle starts, and as the player leaves the preparation without a fight.
+TEST_F(ControllerTest, AnUndecidedBattleIsReportedWithoutAnOutcome) {
+    setUp({hero("keel", 100, 1, 9), hero("mate", 100, 1, 8)}, {hero("gull", 40, 1, 0)});
+    controller->sendStat(make<BattleResult>(), true);
+    controller->sendStat(make<BattleResult>(), false);
+    ASSERT_EQ(stats->events.count(), 2);
+    for (const auto& [event, outcome] :
+         {std::pair(stats->events[0], "battle_start"), {stats->events[1], "quit_in_preview"}}) {
+        SCOPED_TRACE(outcome);
+        EXPECT_EQ(event.type, "battle_data");
+        EXPECT_EQ(KeptStats::field(event, "result"), outcome);
+        EXPECT_EQ(KeptStats::field(event, "battle_id"), "b9");
+        EXPECT_EQ(KeptStats::field(event, "player_hero_id_1"), "keel");
+        EXPECT_EQ(KeptStats::field(event, "player_hero_id_2"), "mate");
+        EXPECT_EQ(KeptStats::field(event, "enemy_hero_id_1"), "gull");
+        EXPECT_EQ(KeptStats::field(event, "battle_modifier"), "none");
+        for (const char* decided : {"is_surrender", "is_autobattle", "suspend_count", "player_ability_1_count"}) {
+            EXPECT_TRUE(KeptStats::field(event, decided).isNull()) << decided;
+        }
+    }
 }
 
 } // namespace

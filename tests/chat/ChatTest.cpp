@@ -11,6 +11,11 @@
 #include "game/server/IServerTime.h"
 #include "support/game/ObservedModelTest.h"
 
+#include "game/chat/ChatEnabledCompleteWaiter.h"
+#include "game/chat/ChatHelper.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "support/game/IdleWatcher.h"
+
 namespace tw {
 namespace {
 
@@ -203,6 +208,36 @@ TEST_F(Chat, TextsArriveUnmaskedAndAreMaskedOnlyOnRequest) {
     EXPECT_TRUE(masked.starts_with("you *")) << masked;
     EXPECT_THAT(masked, testing::Not(testing::HasSubstr("bastard")));
     ProfanityFilter::Dispose();
+}
+
+// The chat is announced once, at the first idle moment after the player reaches its level, and not again.
+TEST_F(Chat, TheChatIsAnnouncedAtTheFirstIdleMomentAfterItsLevel) {
+    const auto watcher = make<IdleWatcher>();
+    const auto waiter = make<ChatEnabledCompleteWaiter>(watcher, service<IEventDispatcher>());
+    noteBus(GlobalEventsName::ChatEnabled);
+    const int level = ChatHelper::chatData()->req_level;
+    const auto levelUp = [&](int reached) {
+        service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::LevelUp, reached);
+        settle();
+    };
+    const auto idleCheck = [&] {
+        watcher->idle = true;
+        waiter->runWhenPossible();
+        settle();
+    };
+    levelUp(level - 1);
+    idleCheck();
+    EXPECT_THAT(takeHeard(), IsEmpty()) << "below the chat's level";
+
+    watcher->idle = false;
+    levelUp(level);
+    EXPECT_THAT(takeHeard(), IsEmpty()) << "in a battle";
+    idleCheck();
+    EXPECT_THAT(takeHeard(), ElementsAre("chat_enabled"));
+
+    levelUp(level + 1);
+    idleCheck();
+    EXPECT_THAT(takeHeard(), IsEmpty()) << "announced once";
 }
 
 TEST_F(Chat, PartnersNoticesAndRequestsAreRecognised) {

@@ -598,6 +598,33 @@ TEST_F(HeroRequests, TheLimitsCountWhatWasGivenAndAReachedOneNamesItsNumber) {
     EXPECT_TRUE(requests->getHeroToRequests().empty());
 }
 
+// The chat's messages of requests: a running one gets its record, a new one about a request not yet in the document a
+// placeholder, and an old one about a request that is no longer running is hidden.
+TEST_F(HeroRequests, AChatMessageShowsARunningRequestAndHidesOneThatEnded) {
+    addRequest("1", 2, "pip");
+    addRequest("2", 2, "pip");
+    change("{'clan.requests.2.status': 'apply'}");
+    struct Case {
+        const char* request;
+        bool isNew;
+        MessageType type;
+        std::optional<std::string> record; // its id
+    };
+    for (const Case& test : {Case{"1", false, MessageType::request, "1"}, Case{"2", true, MessageType::none, {}},
+                             Case{"9", false, MessageType::none, {}}, Case{"9", true, MessageType::request, ""}}) {
+        SCOPED_TRACE(format("{0} {1}", test.request, test.isNew ? "new" : "old"));
+        const auto message = make<Message>();
+        message->message = format("request_id:{0}:pip", test.request);
+        requests->checkRequestMessage(message, test.isNew);
+        EXPECT_EQ(message->messageType, test.type);
+        ASSERT_EQ(message->requestMessage != nullptr, test.record.has_value());
+        if (test.record) {
+            EXPECT_EQ(message->requestMessage->id, *test.record);
+            EXPECT_EQ(message->requestMessage->requestStatus, RequestStatus::open);
+        }
+    }
+}
+
 TEST_F(HeroRequests, OnlyARewardedDonationCallsBack) {
     List<int> rewards;
     const auto donate = [&] {

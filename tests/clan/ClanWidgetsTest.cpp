@@ -4,30 +4,45 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Slider.h"
 #include "game/clan/ClanGOHelper.h"
+#include "game/clan/ClanRows.h"
 #include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/events/ClanEventTemplate.h"
 #include "game/clan/events/IClanEventsModel.h"
+#include "game/clan/war/BossListPresenter.h"
 #include "game/clan/war/ClanQuestPresenter.h"
 #include "game/clan/war/bosses/BossPresenter.h"
 #include "game/clan/war/bosses/BossView.h"
 #include "game/clan/war/league/ClanWarStartWindow.h"
 #include "game/clan/war/league/LeagueWindow.h"
+#include "game/clan/war/quest/ClanQuestWindow.h"
 #include "game/clan/war/quest/EventMemberView.h"
+#include "game/clan/war/windows/ClanWarEndWindow.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
 #include "game/clan/windows/ClanShopWindow.h"
+#include "game/clan/windows/ClanWindow.h"
 #include "game/clan/windows/EnemyStashView.h"
+#include "game/clan/windows/invites/ClanInvitesWindow.h"
+#include "game/clan/windows/log/ClanLogWindow.h"
+#include "game/clan/windows/members/MemberView.h"
+#include "game/clan/windows/members/RequestView.h"
 #include "game/clan/windows/stash/ClanStashWindow.h"
+#include "game/core/events/GlobalEventsName.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/clan/ClanRequestRecords.h"
 #include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
+#include "game/data/clan/GOClanWar.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/buttons/LockableButton.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGUIManager.h"
@@ -40,6 +55,7 @@
 #include "support/game/ScreenTest.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tw {
 namespace {
@@ -70,6 +86,74 @@ TEST_F(ClanWidgets, TheWarsPreparationIsTakenInWholeSecondsAndReadToTheMinute) {
         window->startSliderChange(test.slider);
         EXPECT_EQ(window->currentTime(), test.seconds) << test.slider;
         EXPECT_EQ(textAt("ClanWarStartWindow/startTime"), test.reads) << test.slider;
+    }
+}
+
+// A young clan's protection ends with its first declaration: the leader is asked, and only his OK declares.
+TEST_F(ClanWidgets, AProtectedClanDeclaresOnlyOverTheWarning) {
+    startGame();
+    const Ref<ClanWarStartWindow> window = gui()->loadWindow<ClanWarStartWindow>();
+    window->init(ClanGOHelper::playerClanData()->war, 3600, 1900, 4850, 1640, true);
+    window->show();
+    waitForInterface();
+    List<int> declared;
+    window->onClanWarStart += [&](int seconds) { declared.push_back(seconds); };
+    const auto declare = [&] {
+        tap("ClanWarStartWindow/_attackButton_affordable");
+        waitForInterface();
+        ASSERT_EQ(topWindowName(), "MessageBoxWindow");
+        EXPECT_TRUE(showsText("Declaring war ends your young clan's protection. Sail anyway?"));
+        EXPECT_TRUE(declared.empty());
+    };
+    declare();
+    tap("MessageBoxWindow/cancelButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "ClanWarStartWindow");
+    EXPECT_TRUE(declared.empty());
+
+    declare();
+    const int chosen = window->currentTime();
+    tap("MessageBoxWindow/okButton");
+    waitForInterface();
+    EXPECT_EQ(declared, List<int>{chosen});
+    EXPECT_NE(topWindowName(), "ClanWarStartWindow");
+}
+
+// What changed hands in a war reads as won or lost; what did not change hands reads as a bare 0.
+TEST_F(ClanWidgets, AWarsResultSignsWhatItWonOrLost) {
+    startGame();
+    const auto clan = [](const char* id, const char* avatar) {
+        const auto info = make<GOClanInfo>();
+        info->id = id;
+        info->avatar = avatar;
+        return info;
+    };
+    struct Case {
+        bool won;
+        int points;
+        int rating;
+        std::set<std::string> shown;
+    };
+    for (const Case& test :
+         {Case{true, 1500, 17, {"+1 500", "+17"}}, Case{false, 23, 0, {"-23", "0"}}, Case{true, 0, 9, {"0", "+9"}}}) {
+        SCOPED_TRACE(test.won ? "won" : "lost");
+        const Ref<ClanWarEndWindow> window = gui()->loadWindow<ClanWarEndWindow>();
+        window->show();
+        const auto reward = make<RecompenseHelper>();
+        reward->clan_points = test.points;
+        reward->clan_rating = test.rating;
+        window->setData(true, clan("302", "shield;navy;anchor;brass"), clan("304", "pennant;kelp;skull;bone"), test.won,
+                        reward, 5, 4);
+        waitForInterface();
+        std::set<std::string> shown;
+        for (const Ref<RewardItem>& item : window->object()->getComponentsInChildren<RewardItem>()) {
+            if (item->object()->activeInHierarchy()) {
+                shown.insert(item->text());
+            }
+        }
+        EXPECT_EQ(shown, test.shown);
+        window->close(true, false);
+        waitForInterface();
     }
 }
 
@@ -146,6 +230,73 @@ TEST_F(ClanWidgets, AClanQuestWithoutItsClientBlockIsToldOnceAndStillClaimed) {
     EXPECT_EQ(textAt("ClanQuestWindow/_progressText"), "38 / 50") << "the clan's progress counts without a unit";
     EXPECT_TRUE(canTap("ClanQuestWindow/_claimButton"));
 }
+
+// The stage bars take the other members' points first and the player's behind them; a bar not yet full shows what its
+// stage adds to the reward, a full one its mark.
+struct QuestBar {
+    float main;
+    float filled;       // with the player's part
+    const char* reward; // null for a full bar
+};
+
+struct QuestBars {
+    const char* name;
+    int others;
+    int mine;
+    std::vector<QuestBar> bars;
+};
+
+void PrintTo(const QuestBars& quest, std::ostream* out) {
+    *out << quest.name;
+}
+
+class ClanQuestBars : public ClanWidgets, public testing::WithParamInterface<QuestBars> {};
+
+TEST_P(ClanQuestBars, FillWithTheOthersPointsFirstAndThePlayersBehind) {
+    const QuestBars& test = GetParam();
+    standin().editPlayer({{"clan.events",
+                           {{"q1",
+                             {{"id", "q1"},
+                              {"ident", "quest"},
+                              {"value", test.others + test.mine},
+                              {"status", "open"},
+                              {"started_at", "2026-01-05 06:00:00"},
+                              {"ended_at", "2026-01-07 06:00:00"},
+                              {"data",
+                               {{standin().userId(), {{"diff", test.mine}, {"count", 1}}},
+                                {"2004", {{"diff", test.others}, {"count", 1}}}}}}}}}});
+    startGame();
+    // Goals 0, 100 and 300: two bars, of 100 and of 200 points; the second stage adds 60 to the reward.
+    service<ISimpleLibrary<ClanEventTemplate>>()->itemById("quest")->ranges = {
+        {Json(0), Json(0), Json(0), Json(0)},
+        {Json(100), Json(0), Json(40), Json(80)},
+        {Json(300), Json(0), Json(100), Json(200)}};
+    IoCHelper::instantiate<ClanQuestPresenter>()->init();
+    waitForInterface();
+    const List<Ref<ClanQuestProgressPart>> bars = SceneObject::findAllOfType<ClanQuestProgressPart>().filter(
+        [](const Ref<ClanQuestProgressPart>& bar) { return bar->object()->activeInHierarchy(); });
+    ASSERT_EQ(bars.count(), 2);
+    for (int index = 0; index < 2; ++index) {
+        SCOPED_TRACE(index);
+        const QuestBar& expected = test.bars[index];
+        const Ref<SceneObject> bar = bars[index]->object();
+        const Ref<Slider> slider = bar->findDescendant("slider")->getComponent<Slider>();
+        EXPECT_FLOAT_EQ(slider->maxValue(), index == 0 ? 100 : 200);
+        EXPECT_FLOAT_EQ(slider->value(), expected.main);
+        EXPECT_FLOAT_EQ(bar->findDescendant("additionalProgress")->getComponent<Image>()->fillAmount(),
+                        expected.filled);
+        EXPECT_EQ(bar->findDescendant("check")->activeSelf(), expected.reward == nullptr);
+        EXPECT_EQ(bar->findDescendant("rewardText")->activeSelf(), expected.reward != nullptr);
+        if (expected.reward) {
+            EXPECT_EQ(bar->findDescendant("rewardText")->getComponent<Text>()->text(), expected.reward);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClanQuestBars,
+                         testing::Values(QuestBars{"Shared", 200, 50, {{100, 1, nullptr}, {100, 0.75f, "60"}}},
+                                         QuestBars{"ThePlayersAlone", 0, 250, {{0, 1, nullptr}, {0, 0.75f, "60"}}}),
+                         [](const testing::TestParamInfo<QuestBars>& info) { return std::string(info.param.name); });
 
 // A boss's points are counted as they come, without groups of digits.
 TEST_F(ClanWidgets, ABossesPointsReadAsPlainNumbers) {
@@ -382,6 +533,251 @@ TEST_F(ClanWidgets, TheSeasonsEndFitsItsPlateToItsTitle) {
     EXPECT_FLOAT_EQ(plate->size().x, title->preferredWidth() + 175);
     EXPECT_TRUE(overflowingLabels().empty()) << text::join(overflowingLabels(), "\n");
 }
+
+// The lines a player meets first: results and rating moves under the rating filter that the clan window opens the log
+// on, and the stash filter's payouts, each moving its own figure.
+TEST_F(ClanWidgets, ALogLineTellsItsResultAndOnlyTheWayItsRatingMoved) {
+    startGame();
+    struct Case {
+        ClanLogType type;
+        int range;
+        int change; // of the rating, or of the stash under the stash filter
+        ClanLogFilter filter;
+        const char* title;
+        const char* up; // shown, with this text; null when hidden
+        const char* down;
+        bool rating;
+    };
+    for (const Case& test : {
+             Case{ClanLogType::event, 0, 0, ClanLogFilter::clan_event_log, "Reef Hunt: not this time", nullptr, nullptr,
+                  true},
+             Case{ClanLogType::event, 3, 5, ClanLogFilter::clan_event_log, "Reef Hunt: mark 3 reached", "5", nullptr,
+                  true},
+             Case{ClanLogType::boss, 1, -7, ClanLogFilter::clan_event_log, "Reef Hunt was slain", nullptr, "7", true},
+             Case{ClanLogType::season_finish, 0, 12, ClanLogFilter::clan_event_log, "The season ended", nullptr,
+                  nullptr, false},
+             Case{ClanLogType::season_finish, 0, 0, ClanLogFilter::clan_stash_log, "The season ended in place 2",
+                  nullptr, nullptr, false},
+             Case{ClanLogType::salary, 0, 300, ClanLogFilter::clan_stash_log, "The stash paid out", "300", nullptr,
+                  false},
+         }) {
+        SCOPED_TRACE(test.title);
+        const auto line = make<GOClanLog>();
+        line->type = test.type;
+        line->eventName = "Reef Hunt";
+        line->range = test.range;
+        (test.filter == ClanLogFilter::clan_stash_log ? line->stash_change : line->rating_change) = test.change;
+        line->clanRating = 4850;
+        line->place = 2;
+        line->logFilter = test.filter;
+        const Ref<ClanLogElement> row = spawnWidget<ClanLogElement>("ClanLogRow");
+        runFrames(1);
+        row->Init(line);
+        const auto label = [&](const char* name) { return row->object()->findDescendant(name)->getComponent<Text>(); };
+        EXPECT_EQ(label("eventName")->text(), test.title);
+        for (const auto& [name, shown] : {std::pair{"up", test.up}, std::pair{"down", test.down}}) {
+            ASSERT_EQ(label(name)->object()->activeSelf(), shown != nullptr) << name;
+            if (shown) {
+                EXPECT_EQ(label(name)->text(), shown) << name;
+            }
+        }
+        EXPECT_EQ(label("clanRating")->object()->activeSelf(), test.rating);
+        if (test.rating) {
+            EXPECT_EQ(label("clanRating")->text(), "4 850");
+        }
+        row->object()->destroy();
+    }
+}
+
+// The server names a changed player with the merge command of its diff; the row of that player is found all the same.
+TEST_F(ClanWidgets, AChangedProfileRefreshesOnlyItsOwnRow) {
+    startGame();
+    const Ref<ClanWindow> window = gui()->loadWindow<ClanWindow>();
+    window->show();
+    waitForInterface();
+    List<Ptr<GOClanMember>> members;
+    for (const auto& [id, name] : {std::pair{"2006", "Quiet Anwen"}, std::pair{"2008", "Kelpie"}}) {
+        const auto member = make<GOClanMember>();
+        member->user = make<GOUserInfoWrapper>();
+        member->user->id = id;
+        member->user->data = make<GOUserInfo>();
+        member->user->data->name = name;
+        member->memberInfo = make<GOClanMemberInfo>();
+        members.push_back(member);
+    }
+    window->setMemberDataSource(members);
+    runFrames(2);
+    const auto nameOf = [&](const std::string& id) {
+        const auto row = SceneObject::findAllOfType<MemberElement>().find([&](const Ref<MemberElement>& each) {
+            return each->object()->activeInHierarchy() && each->userId() == id;
+        });
+        return row ? row->object()->findDescendant("_nickName")->getComponent<Text>()->text() : "no row of " + id;
+    };
+    ASSERT_EQ(nameOf("2008"), "Kelpie");
+    service<IEventDispatcher>()->executeEventImmediately(GlobalEventsName::UserProfileChange,
+                                                         Json::parse(R"({"=2008": {"name": "Sea Kelpie"}})"));
+    runFrames(2);
+    EXPECT_EQ(nameOf("2008"), "Sea Kelpie");
+    EXPECT_EQ(nameOf("2006"), "Quiet Anwen");
+}
+
+// Only a leader or his first assistant may start a boss; a finished boss below its goal earns the clan nothing.
+struct BossCase {
+    const char* name;
+    const char* rank;
+    std::optional<int> finishedAt; // the clan's points, when the boss is over
+    bool activate;
+    bool wait;
+    const char* stageReward;
+    bool failed;
+    Color (*back)(); // read once the engine runs
+};
+
+void PrintTo(const BossCase& boss, std::ostream* out) {
+    *out << boss.name;
+}
+
+class BossStates : public ClanWidgets, public testing::WithParamInterface<BossCase> {};
+
+TEST_P(BossStates, ShowWhoMayStartAndWhatTheClanEarned) {
+    const BossCase& test = GetParam();
+    standin().editPlayer({{"clan.members." + standin().userId() + ".rank", test.rank}});
+    if (test.finishedAt) {
+        standin().editPlayer({{"clan.events_finished",
+                               {{"b1",
+                                 {{"id", "b1"},
+                                  {"ident", "bell_warden"},
+                                  {"value", *test.finishedAt},
+                                  {"status", "open"},
+                                  {"started_at", "2026-01-04 12:00:00"},
+                                  {"ended_at", "2026-01-05 12:00:00"},
+                                  {"data", {{standin().userId(), {{"diff", *test.finishedAt}, {"count", 3}}}}}}}}}});
+    }
+    startGame();
+    // Through the list, which fills each row as it makes it, before the row's own texts are applied.
+    IoCHelper::instantiate<BossListPresenter>();
+    waitForInterface();
+    const Ref<BossViewItem> row = SceneObject::findAllOfType<BossViewItem>().find(
+        [](const Ref<BossViewItem>& each) { return each->object()->name() == "bell_warden"; });
+    ASSERT_TRUE(row);
+    saveShot(std::string("boss_row_") + test.name);
+    const auto part = [&](const char* name) { return row->object()->findDescendant(name); };
+    EXPECT_EQ(part("_activateButton")->activeSelf(), test.activate);
+    EXPECT_EQ(part("_waitForActivate")->activeSelf(), test.wait);
+    if (test.activate) {
+        EXPECT_EQ(part("_activateButton")->findDescendant("_label")->getComponent<Text>()->text(), "START: 1 DAY");
+    }
+    const List<Ref<RewardItem>> rewards =
+        part("_clanReward")->getComponentsInChildren<RewardItem>().filter([](const Ref<RewardItem>& item) {
+            return item->object()->activeInHierarchy();
+        });
+    ASSERT_EQ(rewards.count(), 1);
+    EXPECT_EQ(rewards.front()->text(), test.stageReward);
+    EXPECT_EQ(part("_failDescription1")->activeSelf(), test.failed);
+    EXPECT_EQ(part("_frameImage")->getComponent<Image>()->color(), test.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BossStates,
+    testing::Values(
+        BossCase{"AvailableToTheLeader", "clan_leader", {}, true, false, "450", false, &Color::white},
+        BossCase{"AvailableToAnOfficer", "clan_officer", {}, false, true, "450", false, &Color::white},
+        BossCase{"FinishedBelowItsGoal", "clan_member", 300, false, false, "0", true, &GUIConstant::ColorWarning},
+        BossCase{"FinishedAtItsGoal", "clan_member", 600, false, false, "450", false, &GUIConstant::ColorAction}),
+    [](const testing::TestParamInfo<BossCase>& info) { return std::string(info.param.name); });
+
+// A full clan may still turn a request or an invitation down; a war stops both, except that a full clan's invitation
+// says it is full.
+struct RowLock {
+    const char* name;
+    bool full;
+    bool ownWar;
+    bool theirWar;
+    const char* accept; // the lock's reason, empty when open
+    const char* deny;
+};
+
+void PrintTo(const RowLock& lock, std::ostream* out) {
+    *out << lock.name;
+}
+
+class ClanRowLocks : public ClanWidgets, public testing::WithParamInterface<RowLock> {
+protected:
+    void arrange() {
+        startGame();
+        if (GetParam().ownWar) {
+            const auto war = make<GOClanWar>();
+            war->status = ClanWarStatus::battle;
+            ClanGOHelper::playerClan()->wars["war_1"] = war;
+        }
+    }
+
+    static Ptr<GOClanInfo> theirClan(int size) {
+        const auto clan = make<GOClanInfo>();
+        clan->id = "303";
+        clan->name = "Las Gaviotas";
+        clan->region = "ES";
+        clan->size = size;
+        clan->on_war = GetParam().theirWar;
+        return clan;
+    }
+
+    static void expectLocks(const LockableButton& accept, const LockableButton& deny) {
+        EXPECT_EQ(accept.lockedReason(), GetParam().accept);
+        EXPECT_EQ(accept.isLocked(), *GetParam().accept != 0);
+        EXPECT_EQ(deny.lockedReason(), GetParam().deny);
+        EXPECT_EQ(deny.isLocked(), *GetParam().deny != 0);
+    }
+};
+
+using RequestRowLocks = ClanRowLocks;
+using InviteRowLocks = ClanRowLocks;
+
+TEST_P(RequestRowLocks, LockWhatTheClanCannotDecide) {
+    arrange();
+    const auto request = make<GOClanRequest>();
+    request->isLock = GetParam().full;
+    request->user = make<GOUserInfoWrapper>();
+    request->user->id = "2007";
+    request->user->data = make<GOUserInfo>();
+    request->user->data->name = "Mad Dog Oriel";
+    request->user->data->clan = theirClan(1);
+    request->requestInfo = make<GOClanRequestInfo>();
+    request->requestInfo->id = "12";
+    request->requestInfo->type = RequestType::clan_join;
+    const Ref<RequestElement> row = spawnWidget<RequestElement>("ClanRequestRow");
+    runFrames(1);
+    row->Init(request);
+    const Ref<SceneObject> menu = row->object()->findDescendant("context");
+    expectLocks(*menu->findDescendant("accept")->getComponent<LockableButton>(),
+                *menu->findDescendant("deny")->getComponent<LockableButton>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RequestRowLocks,
+                         testing::Values(RowLock{"RoomAtPeace", false, false, false, "", ""},
+                                         RowLock{"Full", true, false, false, "request_accept_lock", ""},
+                                         RowLock{"OwnClanAtWar", false, true, false, "clan_in_war", "clan_in_war"},
+                                         RowLock{"TheirClanAtWar", false, false, true, "clan_in_war", "clan_in_war"}),
+                         [](const testing::TestParamInfo<RowLock>& info) { return std::string(info.param.name); });
+
+TEST_P(InviteRowLocks, LockWhatThePlayerCannotAnswer) {
+    arrange();
+    const auto meta = make<GOClanMeta>();
+    meta->clanInfo = theirClan(GetParam().full ? ClanGOHelper::maxClanSize() : 1);
+    const Ref<ClanInvitesElement> row = spawnWidget<ClanInvitesElement>("ClanInviteRow");
+    runFrames(1);
+    row->SetData(meta);
+    const Ref<SceneObject> menu = row->object()->findDescendant("context");
+    expectLocks(*menu->findDescendant("access")->getComponent<LockableButton>(),
+                *menu->findDescendant("deny")->getComponent<LockableButton>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InviteRowLocks,
+                         testing::Values(RowLock{"Room", false, false, false, "", ""},
+                                         RowLock{"Full", true, false, false, "accept_invite_unable_full_clan", ""},
+                                         RowLock{"AtWar", false, false, true, "clan_in_war", "clan_in_war"},
+                                         RowLock{"FullAtWar", true, false, true, "accept_invite_unable_full_clan", ""}),
+                         [](const testing::TestParamInfo<RowLock>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tw

@@ -13,14 +13,15 @@ constexpr std::int64_t kNow = 1'800'000'000;
 
 class CooldownsTest : public PlayerDataTest {
 protected:
-    CooldownsTest() {
+    CooldownsTest() : _deviceStart(clock()->utcNow().unixSeconds()) {
         service<ICooldownsUpdateModel>();
         startGame();
     }
 
-    /// "NOW" stands for the server's time, and "SOON" for half a minute later.
+    /// "NOW" stands for the server's time, and "SOON" for half a minute later. The server's clock runs on with the
+    /// device's from `kNow`.
     void plan(std::string_view diff) {
-        service<IServerTime>()->updateKnownServerTime(kNow);
+        service<IServerTime>()->updateKnownServerTime(kNow + clock()->utcNow().unixSeconds() - _deviceStart);
         const std::int64_t now = service<IServerTime>()->nowTimestamp();
         push("change",
              text::replace(text::replace(diff, "NOW", std::to_string(now)), "SOON", std::to_string(now + 30)));
@@ -32,6 +33,9 @@ protected:
         }
         return server().requests("check").count();
     }
+
+private:
+    std::int64_t _deviceStart;
 };
 
 TEST_F(CooldownsTest, ASectionIsAskedForOnlyOnceItsMomentHasPassed) {
@@ -93,6 +97,25 @@ TEST_F(CooldownsTest, AnOverdueSectionIsAskedForEverMoreRarelyUntilItMovesOn) {
 
     plan("{'battle_pass.expire_at': 9999999999}");
     EXPECT_EQ(checksAfterSeconds(120), 5); // the one that was already under way
+}
+
+TEST_F(CooldownsTest, AServerClockSetAnewReplansWhatWasDueByTheOldOne) {
+    // The offer ends in an hour by the old clock. How far the clock then moves, and when the check is due by the new.
+    const std::pair<int, int> cases[] = {{2 * 3600, 0}, {50 * 60, 10 * 60}, {3 * 24 * 3600, 0}};
+    for (const auto& [moved, due] : cases) {
+        SCOPED_TRACE(moved);
+        plan("{'offers.current': {'o': {'started_at': NOW, 'duration': 3600}}}");
+        const std::int64_t now = service<IServerTime>()->nowTimestamp();
+        service<IServerTime>()->updateKnownServerTime(now + moved);
+        if (due > 0) {
+            EXPECT_EQ(checksAfterSeconds(due), 0);
+        }
+        ASSERT_EQ(checksAfterSeconds(2), 1);
+        EXPECT_THAT(server().lastRequest("check").dump(), HasSubstr("offers"));
+        service<ICooldownsUpdateModel>()->restart();
+        advance(2000); // a repeat that is already under way still goes out
+        server().clearRequests();
+    }
 }
 
 TEST_F(CooldownsTest, AChangeToOneHeroDoesNotPostponeAnother) {

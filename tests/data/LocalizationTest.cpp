@@ -142,8 +142,11 @@ TEST_F(Texts, DamagedFilesAreSkippedAndTheGameStarts) {
 
 TEST_F(Texts, TextsEmbedOthersButNotThemselves) {
     useEnglish("{'hint': '{loc:the ship} {target_rarity:epic} {target_faction:eng} {0}', 'theship': 'Gull',"
-               " 'hero/rarity/epic': 'Epic', 'hero/faction/eng': 'Navy', 'loop': 'a {loc:loop}'}");
+               " 'hero/rarity/epic': 'Epic', 'hero/faction/eng': 'Navy', 'loop': 'a {loc:loop}',"
+               " 'grudge': 'against {target_faction:loc} and {target_faction:script(0),loc}, {target_rarity}'}");
     EXPECT_EQ(texts()->localizedOrKey("hint"), "Gull <epic>Epic</epic> <color=#dc553f>Navy</color> {0}");
+    // A placeholder that works on a value waits for it; only a bare one, which no value could fill, goes.
+    EXPECT_EQ(texts()->localizedOrKey("grudge"), "against {target_faction:loc} and {target_faction:script(0),loc}, ");
     EXPECT_EQ(texts()->localizedOrKey("loop"), "a loop");
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("'loop'")));
 }

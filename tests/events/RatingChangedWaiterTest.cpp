@@ -7,29 +7,13 @@
 #include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/core/IGUILoader.h"
 #include "support/game/GameTest.h"
+#include "support/game/IdleWatcher.h"
 
 namespace tw {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// Idle whenever the test says so.
-struct FakeWatcher : IGameModeWatcher {
-    void registerWaiter(const Ptr<GameModeWatcherInstance>&) override {}
-    void add(const Ptr<GameModeWatcherInstance>&) override {}
-    void remove(const Ptr<GameModeWatcherInstance>&) override {}
-    void updateWatchers() override {}
-    void reset() override {}
-    std::optional<std::string> environmentRegion() const override { return std::nullopt; }
-    bool idleMoment() const override { return idle; }
-    bool noInteraction() const override { return idle; }
-    bool cameraAnimated() const override { return false; }
-    bool regionScreenReady() const override { return true; }
-    bool notBattle() const override { return true; }
-
-    bool idle = false;
-};
 
 /// Notes the change that each label would show, "<from>-><to>".
 struct LabelRecorder : IGUILoader {
@@ -63,7 +47,7 @@ protected:
         waiter->runWhenPossible();
     }
 
-    Ptr<FakeWatcher> watcher = make<FakeWatcher>();
+    Ptr<IdleWatcher> watcher = make<IdleWatcher>();
     Ptr<LabelRecorder> recorder = make<LabelRecorder>();
     Ptr<RatingChangedWaiter> waiter;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/controls/ScrollRect.h"
 #include "engine/ui/events/EventSystem.h"
 #include "engine/ui/events/PointerEventData.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/buttons/ButtonInteractChecker.h"
 #include "game/gui/controls/buttons/ButtonWaitExtension.h"
@@ -16,6 +17,7 @@
 #include "game/gui/controls/choices/CheckBox.h"
 #include "game/gui/controls/layout/GUIGrid.h"
 #include "game/gui/controls/layout/LightLayoutGroup.h"
+#include "game/gui/controls/layout/TextEllipsisLayoutGroup.h"
 #include "game/gui/controls/scrolling/ClampedScroll.h"
 #include "game/gui/controls/scrolling/PaginationPanel.h"
 #include "game/gui/controls/scrolling/Swipe.h"
@@ -343,6 +345,31 @@ TEST_F(ControlsTest, AGridRulesItsRectangle) {
     ASSERT_EQ(grid->object()->childCount(), 1 + 3 + 6);
     EXPECT_EQ(RectTransform::of(grid->object()->child(3))->size(), Vec2(100, 1));
     EXPECT_EQ(RectTransform::of(grid->object()->child(9))->offsetMin(), Vec2(99.5f, 0));
+}
+
+// The title keeps its least width and asks for its whole text; the owner's name is promised only what the title, the
+// close button and the ellipsis leave of the row.
+TEST_F(ControlsTest, AnOwnersNameIsPromisedOnlyWhatTheRestOfItsRowLeaves) {
+    const auto row = place<TextEllipsisLayoutGroup>(R"(
+        {size: [600, 80],
+         TextEllipsisLayoutGroup: {titleLayout: Title, title: Title, ownerLayout: Owner, owner: Owner},
+         children: [{name: Title, size: [100, 80], LayoutElement: {}, Text: {text: Charts, fontSize: 40}},
+                    {name: Owner, size: [100, 80], LayoutElement: {},
+                     Text: {text: Marlowe Ashby, fontSize: 40, wrap: false, ellipsis: true}}]})");
+    const auto layout = [&](std::string_view name) {
+        return row->object()->findDescendant(name)->getComponent<LayoutElement>();
+    };
+    const float ownerNeeds = row->object()->findDescendant("Owner")->getComponent<Text>()->preferredWidth();
+    const float titleNeeds = row->object()->findDescendant("Title")->getComponent<Text>()->preferredWidth();
+    ASSERT_GT(ownerNeeds, 160);
+    ASSERT_LT(ownerNeeds, 560);
+    EXPECT_EQ(layout("Title")->minWidth(), 250);
+    EXPECT_EQ(layout("Title")->preferredWidth(), titleNeeds);
+    EXPECT_EQ(layout("Owner")->minWidth(), 160) << "600 less the 440 kept for the rest";
+
+    row->rectTransform()->setSizeDelta({1000, 80});
+    runFrames(1);
+    EXPECT_EQ(layout("Owner")->minWidth(), ownerNeeds) << "the whole name fits";
 }
 
 TEST_F(ControlsTest, ThePickerSettlesOnAWholeNumber) {

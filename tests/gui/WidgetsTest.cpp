@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "base/Text.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/input/OnScreenKeyboard.h"
@@ -32,6 +33,7 @@
 #include "game/gui/controls/prices/PriceElement.h"
 #include "game/gui/controls/progress/ProgressPanelEncounter.h"
 #include "game/gui/controls/progress/ProgressPanelSimple.h"
+#include "game/gui/controls/progress/RatingChange.h"
 #include "game/gui/controls/rewards/CardBonuses.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
@@ -507,6 +509,18 @@ TEST_F(Widgets, ARoundTimersRingFollowsItsClampedShare) {
     }
 }
 
+TEST_F(Widgets, ARoundTimerWhoseEndTheServerClockJumpsPastShowsItsEnd) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    const auto ring = place<TimerRound>("GUI/Widgets/TimerRound");
+    ring->showRemaining(3 * kDay - 3600, 7 * kDay);
+    EXPECT_EQ(textAt("Subject/_text"), "3d");
+    const Ptr<IServerTime> serverTime = service<IServerTime>();
+    serverTime->updateKnownServerTime(serverTime->nowTimestamp() + 3 * kDay + 60);
+    runSeconds(2);
+    EXPECT_EQ(textAt("Subject/_text"), "00s");
+    EXPECT_FLOAT_EQ(objectAt("Subject/_fill")->getComponent<Image>()->fillAmount(), 0);
+}
+
 TEST_F(Widgets, ATopHintIgnoresTapsAndAHiddenOneBlocksNothing) {
     const auto hint = place<TimerHint>("GUI/Widgets/TimerHint");
     hint->show(TimerHint::Position::Top, 100, TimerHint::Reconnect);
@@ -558,6 +572,26 @@ TEST_F(Widgets, AnEncounterAtItsLastLevelStopsFlashingWithTheBoatAtTheEnd) {
             EXPECT_FLOAT_EQ(flashing->getComponent<Image>()->fillAmount(), (level + 1) / 5.0f);
         }
     }
+}
+
+// A fall of five counts down from the old rating, the rest still to come beside it, and ends on the new one.
+TEST_F(Widgets, ARatingChangeCountsInTheFallItShows) {
+    const auto change = place<widgets::RatingChange>("GUI/Widgets/RatingChange");
+    const Ref<SceneObject> rating = objectAt("Subject/currentRatingText");
+    const Ref<SceneObject> rest = objectAt("Subject/ratingChangeText");
+    const auto shown = [&] {
+        return Texts{rating->getComponent<Text>()->text(),
+                     rest->activeSelf() ? rest->getComponent<Text>()->text() : std::string("hidden")};
+    };
+    change->init(1000, 995);
+    EXPECT_EQ(shown(), (Texts{"1 000", "-5"}));
+    EXPECT_FALSE(change->getComponent<Animator>()->getBool("IsPositive"));
+
+    // The animation counts the change in from its first second to its second: half of it is in at one and a half.
+    runSeconds(1.5f);
+    EXPECT_EQ(shown(), (Texts{"998", "-3"}));
+    runSeconds(0.6f);
+    EXPECT_EQ(shown(), (Texts{"995", "hidden"}));
 }
 
 TEST_F(Widgets, AnAvatarWithoutItsAnimatedTemplateShowsItsPictureOnThePlainOne) {

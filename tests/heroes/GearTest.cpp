@@ -138,6 +138,35 @@ TEST_F(GearTest, ANewPaintReplacesTheWornOne) {
     EXPECT_THAT(server().commands(), ElementsAre("hero_remove_gear", "hero_add_gear", "hero_remove_gear"));
 }
 
+/// The game's own gear catalogue and its English texts.
+class GearTexts : public ModelTest {
+protected:
+    GearTexts() { startGame(); }
+};
+
+// A plain item is described by its id, the other kinds by id and tier; a gem's tooltip writes its first attribute as a
+// percent, and a book's text takes the figures of the abilities it teaches.
+TEST_F(GearTexts, EachKindOfGearIsDescribedByItsOwnKeyAndFigures) {
+    const struct {
+        const char* id;
+        int tier;
+        bool onTooltip;
+        const char* text;
+    } cases[] = {
+        {"tidewell_coat", 2, false, "Adds health."},
+        {"gem_ruby", 2, false, "Raises damage by 8%."},
+        {"gem_ruby", 3, true, "Raises damage by 15%."},
+        {"skill_book_block", 2, false, "A 15% chance to dodge."},
+    };
+    for (const auto& [id, tier, onTooltip, text] : cases) {
+        const auto data = make<GearData>();
+        data->item_id = id;
+        data->tier = tier;
+        const Ptr<GearWrapper> gear = service<IGearModel>()->wrapGear(data, 0, true);
+        EXPECT_EQ(GearHelper::getSpecialDescription(*gear, onTooltip), text) << id << " " << tier;
+    }
+}
+
 TEST(GearHelperTest, TheInventoryOrderIsTierDownThenFactionThenId) {
     const auto item = [](const std::string& id, int tier, GOHeroFaction faction) {
         auto gear = make<GearWrapper>(id, tier);

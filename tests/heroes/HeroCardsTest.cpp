@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/entry/preview/GOHeroUnknown.h"
+#include "game/data/heroes/GOHero.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/libraries/IHeroesLibrary.h"
@@ -97,6 +98,35 @@ TEST_F(HeroCards, OneCardShowsEveryStatusInTurn) {
     }
 }
 
+// A mark for each battle a rested hero can fight, those it can fight now lit, and the first one warns when it is the
+// last. Before the lessons are over the card shows no marks at all.
+TEST_F(HeroCards, StaminaMarksCountTheBattlesLeftAndWaitForTheLessons) {
+    service<IHeroesLibrary>()->battleStaminaCost = 10;
+    attachAddOns();
+    const Hero shown = hero("pip");
+    shown->status = GOHeroStatus::available;
+    shown->goHero = make<GOHero>(*shown->goHero);
+    shown->goHero->MaxStamina = 30;
+    shown->stamina = 10;
+    fill(shown);
+    runSeconds(1);
+    const Ref<SceneObject> container = card->object()->findDescendant("_staminaContainer");
+    ASSERT_TRUE(container->activeInHierarchy());
+    List<Ref<SceneObject>> marks = container->children().filter(
+        [](const Ref<SceneObject>& mark) { return mark->activeSelf() && mark->getComponent<Animator>(); });
+    ASSERT_EQ(marks.count(), 3);
+    EXPECT_EQ(
+        marks.countIf([](const Ref<SceneObject>& mark) { return mark->getComponent<Animator>()->getBool("Active"); }),
+        1);
+    EXPECT_EQ(marks[0]->getComponent<Image>()->color(), GUIConstant::ColorWarning());
+
+    standin().push("x", {{"flags", {{"tutorial_finished", 0}}}});
+    waitForInterface();
+    fill(hero("bram"));
+    runSeconds(1);
+    EXPECT_FALSE(container->activeInHierarchy());
+}
+
 TEST_F(HeroCards, APlaceholderHidesEverythingUntilAHeroTakesItsPlace) {
     fill(make<GOHeroUnknownPack>(2));
     EXPECT_FALSE(card->interactable());
@@ -166,6 +196,35 @@ TEST_F(HeroCards, AnUpgradeShowsItsOverlayAndReportsItsEnd) {
     EXPECT_EQ(shownParts(), 0);
     EXPECT_EQ(label("LevelText"), "16");
     EXPECT_EQ(finished, 2);
+}
+
+// A hero who starts to recover reddens over the tiring state, and only then does the card hear that the change is
+// over; getting rested again clears the card and tells it nothing.
+TEST_F(HeroCards, TiringReportsItsEndToTheCardAndRevivingDoesNot) {
+    attachAddOns();
+    int finished = 0;
+    card->onStaminaAnimationFinished += [&] { ++finished; };
+    const Hero shown = hero("pip");
+    fill(shown);
+    runSeconds(1);
+    ASSERT_EQ(card->stamina->recovered(), 1);
+
+    const struct {
+        GOHeroStatus status;
+        float recovered;
+        int finished;
+    } steps[] = {{GOHeroStatus::recovery, 0, 1}, {GOHeroStatus::available, 1, 1}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(enumName(step.status));
+        shown->status = step.status;
+        fill(shown);
+        runSeconds(0.3f);
+        EXPECT_GT(card->stamina->recovered(), 0) << "halfway through the state";
+        EXPECT_LT(card->stamina->recovered(), 1) << "halfway through the state";
+        runSeconds(0.7f);
+        EXPECT_EQ(card->stamina->recovered(), step.recovered);
+        EXPECT_EQ(finished, step.finished);
+    }
 }
 
 // A hero being unlocked: its level is hidden behind the padlock, fades in as the padlock fades out, and stays shown.
@@ -481,6 +540,23 @@ TEST_F(HeroCards, APrepareCardTogglesUnlessItMayNot) {
     item->SetEnvironment(report, {}, {}, [] { return false; });
     item->ItemClick();
     EXPECT_EQ(reports, (List<int>{1, 0, 1, 1}));
+}
+
+// During the lessons a hero is enhanced for battle points alone, with one confirmation.
+TEST_F(HeroCards, DuringTheLessonsTheMenuEnhancesForBattlePointsOnly) {
+    const Hero nalu = service<IHeroCollectionModel>()->heroes().find([](const Hero& one) { return one->id == "nalu"; });
+    fill(nalu);
+    const auto menu = service<IGUILoader>()->loadWidget<HeroPortraitContextMenu>();
+    menu->show(card, true);
+    runSeconds(0.5f);
+    tap("_enhanceButton");
+    runSeconds(0.5f);
+    EXPECT_FALSE(menu->object()->findDescendant("_subPanelOkButtonTwo")->activeInHierarchy());
+    tap("_subPanelOkButton_affordable");
+    runUntil([&] { return !standin().requests("hero_enhance").empty(); });
+    const auto enhancements = standin().requests("hero_enhance");
+    ASSERT_EQ(enhancements.size(), 1u);
+    EXPECT_EQ(enhancements[0].body.at("currency"), "battle_points");
 }
 
 TEST_F(HeroCards, TheMercenaryMenuOffersHiringAgainAfterItWasImpossible) {

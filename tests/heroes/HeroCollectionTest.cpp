@@ -102,6 +102,20 @@ TEST_F(HeroCollectionTest, PricesARestoreByTheWaitAndTheWeight) {
     EXPECT_THAT(server().commands(), ElementsAre("hero_skip_time", "hero_skip_time_free"));
 }
 
+TEST_F(HeroCollectionTest, APatronsStaminaBonusShortensEachPartsWait) {
+    IHeroesLibrary& rules = *service<IHeroesLibrary>();
+    rules.staminaPartRestoreTime = 3600;
+    const Ptr<PlayerHero> pip = player()->heroes->by_id.at("pip");
+    // Two parts short, the first due now: the wait is one part's recovery.
+    pip->stamina = pip->goHero->MaxStamina - 2 * rules.battleStaminaCost;
+    pip->stamina_timestamp = service<IServerTime>()->nowTimestamp();
+    EXPECT_EQ(model->timeUntilFullStamina(pip), 3600);
+    for (const auto& [bonus, wait] : {std::pair{"0.5", 2400}, {"0.3", 2770}}) {
+        push("x", std::string("{'vip_status.stamina_regen_bonus': ") + bonus + "}");
+        EXPECT_EQ(model->timeUntilFullStamina(pip), wait) << "bonus " << bonus;
+    }
+}
+
 TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
     const auto disassembly = service<IDisassembleModel>();
     const auto idOf = [](const Ptr<PlayerHero>& entry) { return entry->id; };
@@ -117,6 +131,24 @@ TEST_F(HeroCollectionTest, DisassemblySparesDefendersAndShowsOnlyTheLastPair) {
     push("x", "{'heroes.devoured': {'pip:bram': {'count': 1}}}");
     push("x", "{'heroes.devoured': {'bram:pip': {'count': 2}}}");
     EXPECT_THAT(counts, ElementsAre(2));
+}
+
+// A hero that is away (on duty, rented out, in love) or that a clan request asks cards for is never offered as the
+// one to sacrifice, though each may still receive.
+TEST_F(HeroCollectionTest, DisassemblyOffersNoHeroThatIsAwayOrAskedForByTheClan) {
+    push("x",
+         "{'heroes.by_id': {"
+         "'odo': {'id': 'odo', 'l': 2, 'status': 'on_duty'}, 'sable': {'id': 'sable', 'l': 2, 'status': 'serve'},"
+         "'yrsa': {'id': 'yrsa', 'l': 2, 'status': 'in_love'}, 'nalu': {'id': 'nalu', 'l': 2, 'status': 'available'}},"
+         "'clan.requests.11': {'user_id': 1, 'data': {'hero': 'nalu', 'goal': 10}}}");
+    const auto disassembly = service<IDisassembleModel>();
+    const auto ids = [](const List<Ptr<PlayerHero>>& heroes) {
+        auto names = heroes.map([](const Ptr<PlayerHero>& entry) { return entry->id; });
+        names.sort();
+        return names;
+    };
+    EXPECT_THAT(ids(disassembly->takefromDisassebleCard()), ElementsAre("bram", "pip"));
+    EXPECT_THAT(ids(disassembly->taketoDisassebleCard()), ElementsAre("bram", "nalu", "odo", "pip", "sable", "yrsa"));
 }
 
 TEST_F(HeroCollectionTest, TheTeamListsCopiesOfOwnAndHiredHeroesAndSkipsAnUnknownId) {

@@ -1,24 +1,34 @@
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "base/Error.h"
+#include "base/Format.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/core/log/ILog.h"
 #include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GOHeroAbility.h"
 #include "game/data/heroes/GOHeroTemplate.h"
 #include "game/data/heroes/GearData.h"
+#include "game/data/heroes/IGOHeroFactory.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/gear/IGearModel.h"
+#include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/ListMonitor.h"
 #include "game/data/rewards/RecompenseHandle.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/gear/views/GearBooster.h"
 #include "game/heroes/development/gear/views/GearItem.h"
+#include "game/heroes/development/gear/views/GearStats.h"
 #include "game/heroes/roster/info/GUICharacterStandPoint.h"
+#include "game/heroes/roster/info/HeroAbility.h"
 #include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
 #include "support/game/ScreenTest.h"
@@ -27,6 +37,8 @@
 
 namespace tw {
 namespace {
+
+using testing::ElementsAre;
 
 class HeroInfo : public ScreenTest {
 protected:
@@ -94,18 +106,85 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
     EXPECT_EQ(stat->value()->text(), "1 800 – 2 200");
 }
 
+// A gear's stats come in the order damage, health, critical chance, each with its own icon, the chance always as a
+// percent; the horizontal look of a reward writes them as gains.
+TEST_F(HeroInfo, GearStatsComeInTheirOwnOrderWithTheirOwnIcons) {
+    startGame();
+    const auto attribute = [](ItemAttribute::Param param, double value) {
+        auto made = make<ItemAttribute>();
+        made->param = param;
+        made->value = value;
+        return made;
+    };
+    using enum ItemAttribute::Param;
+    const List<Ptr<ItemAttribute>> attributes = {attribute(crit, 0.1), attribute(hp, 20), attribute(d, 5)};
+    const auto rows = [](const Ref<GearStats>& panel) {
+        List<std::string> shown;
+        for (const Ref<HeroStat>& row : panel->getComponentsInChildren<HeroStat>()) {
+            const Ref<Image> icon = row->object()->findDescendant("_icon")->getComponent<Image>();
+            shown.push_back(row->value()->text() + " " + (icon->sprite() ? icon->sprite()->name() : "none"));
+        }
+        return shown;
+    };
+    const Ref<GearStats> panel = GearStats::create(nullptr);
+    panel->update(attributes);
+    EXPECT_THAT(rows(panel), ElementsAre("5 sword", "20 health", "10% crit"));
+    const Ref<GearStats> gains = GearStats::create(nullptr);
+    gains->asHorizontal();
+    gains->update(attributes);
+    EXPECT_THAT(rows(gains), ElementsAre("+5 sword", "+20 health", "+10% crit"));
+}
+
+// The old grudge names the faction it is aimed at and, in the second place, the faction whose grudge is aimed at the
+// hero's own.
+TEST_F(HeroInfo, AnAbilitysTooltipNamesTheFactionsOfItsGrudge) {
+    startGame();
+    const Ptr<GOHero> shown = service<IGOHeroFactory>()->getHero("bram", 1, 0, 0, nullptr);
+    const Ptr<GOHeroAbility> grudge = shown->HeroAbilities.find(
+        [](const Ptr<GOHeroAbility>& ability) { return ability->AbilityName == AbilityName::FactionDamageBonus; });
+    ASSERT_TRUE(grudge);
+    const auto wrapper = make<GOHeroWrapper>(*shown, 0.1f, 0, 0);
+    // Free Crews aim at the Gilded Armada, and the Admiralty's grudge is aimed at the Free Crews.
+    EXPECT_EQ(widgets::HeroAbility::describe(grudge, shown, wrapper),
+              "Deals 25% more damage to <color=#ffae06>Gilded Armada</color>, but takes more from "
+              "<color=#dc553f>Admiralty</color>.");
+}
+
 TEST_F(HeroInfo, SwipesWrapRoundAndAPlainHeroHasNoButtons) {
     startGame();
+    const Ptr<GOHero> nalu = hero("nalu")->goHero;
+    const Ptr<GOHero> smuggler = service<IGOHeroFactory>()->getHero("smuggler", 1, 0, 0, nullptr);
+    // The widgets of one hero's abilities are reused for the next: as many of each kind show as the hero has.
+    const auto counts = [](const Ptr<GOHero>& shown) {
+        const auto of = [&](AbilityType type) {
+            return shown->HeroAbilities.countIf(
+                [&](const Ptr<GOHeroAbility>& ability) { return ability->AbilityType == type; });
+        };
+        return std::pair(of(AbilityType::Active), of(AbilityType::Passive));
+    };
+    const auto widgets = [] {
+        const auto of = [](std::string_view name) {
+            return SceneObject::findOfType<HeroInfoWindow>()
+                ->object()
+                ->getComponentsInChildren<widgets::HeroAbility>()
+                .countIf([&](const Ref<widgets::HeroAbility>& widget) { return widget->object()->name() == name; });
+        };
+        return std::pair(of("Ability(Clone)_Active"), of("Ability(Clone)_Passive"));
+    };
+    ASSERT_NE(counts(nalu), counts(smuggler)) << "two heroes with abilities of their own";
     open({hero("nalu"), service<IHeroesLibrary>()->heroById("smuggler")});
+    EXPECT_EQ(widgets(), counts(nalu));
     press("_gearTab");
     swipe(-200);
     EXPECT_EQ(modelName(), "smuggler");
+    EXPECT_EQ(widgets(), counts(smuggler));
     EXPECT_TRUE(canTap("Ability(Clone)_Active"));
     for (const char* button : {"_enhancePreviewButton", "_gearTab", "_recolorButton"}) {
         EXPECT_FALSE(canTap(button)) << button;
     }
     swipe(-200);
     EXPECT_EQ(modelName(), "nalu");
+    EXPECT_EQ(widgets(), counts(nalu));
     EXPECT_TRUE(canTap("_enhancePreviewButton"));
 }
 
@@ -146,6 +225,27 @@ TEST_F(HeroInfo, ATapOutsideEndsAPreviewAndAGoneHeroIsIgnored) {
 
     service<IHeroCollectionModel>()->onHeroUpdated(hero("nalu"), nullptr);
     EXPECT_EQ(modelName(), "nalu");
+}
+
+// While the shop is locked the enhancement offers no premium payment, only its price in battle points.
+TEST_F(HeroInfo, ALockedShopLeavesOnlyTheBattlePointsEnhancement) {
+    standin().editPlayer({{"flags", {{"shop_lock", 1}}}});
+    startGame();
+    open({hero("nalu")});
+    press("_enhancePreviewButton");
+    // A price button's name follows its state, so each is found by the name it starts with.
+    const auto shown = [](std::string_view button) {
+        for (const Ref<PayElement>& price :
+             SceneObject::findOfType<HeroInfoWindow>()->object()->getComponentsInChildren<PayElement>(true)) {
+            const std::string& name = price->object()->name();
+            if (name == button || name.starts_with(std::string(button) + "_")) {
+                return price->object()->activeInHierarchy();
+            }
+        }
+        throw Error(format("no price button {0}", button));
+    };
+    EXPECT_FALSE(shown("_enhancePayElement"));
+    EXPECT_TRUE(shown("_enhanceBattlePointsPayElement"));
 }
 
 TEST_F(HeroInfo, BackAtTheFirstStageNoSlotOfAnyTabPulses) {

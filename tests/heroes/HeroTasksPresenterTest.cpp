@@ -6,6 +6,8 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/heroes/HeroEnums.h"
 #include "game/data/heroes/HeroTasks.h"
+#include "game/data/rewards/RecompenseHelper.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/development/tasks/views/HeroRequirementItem.h"
@@ -90,6 +92,28 @@ TEST_F(HeroTasksPresenterTest, ATaskThatStartsRunningBeforeItsWithdrawalKeepsIts
             {{"task_2", {{"status", "run"}, {"ending_at", standin().now() + 7200}, {"=run_team", {"pip"}}}}}}}}});
     runSeconds(5);
     EXPECT_TRUE(shows("task_2"));
+}
+
+// The skip currency names a reward kind in any case: a task that spells it "Premium" still offers its skip, priced.
+TEST_F(HeroTasksPresenterTest, ARunningTaskOffersItsSkipWhateverTheCaseOfItsCurrency) {
+    offersEndIn(86400, 86400);
+    standin().push("hero_tasks_update", {{"hero_tasks",
+                                          {{"active",
+                                            {{"task_1",
+                                              {{"status", "run"},
+                                               {"ending_at", standin().now() + 600},
+                                               {"=run_team", {"pip"}},
+                                               {"is_skippable", true},
+                                               {"skip_cost", 0.01},
+                                               {"skip_currency", "Premium"}}}}}}}});
+    openTasks();
+    // The button's name follows its state ("_affordable" and the like), so it is found by its kind.
+    const List<Ref<PayElement>> skips = list()->card("task_1")->object()->getComponentsInChildren<PayElement>(true);
+    ASSERT_EQ(skips.count(), 1);
+    EXPECT_TRUE(skips[0]->object()->activeInHierarchy());
+    const Ptr<RecompenseHelper> price = skips[0]->required();
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->byType(Recompense::premium), 6) << "600 s at 0.01 a second";
 }
 
 TEST_F(HeroTasksPresenterTest, OnlyTheWithdrawalOfTheTaskBeingPreparedClosesItsWindow) {

@@ -1,4 +1,5 @@
 #include "base/Weak.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
@@ -11,8 +12,12 @@
 #include "game/data/mercenary/MarketRecords.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerWealth.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/controls/players/ProfileView.h"
+#include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/core/IGUILoader.h"
 #include "game/heroes/development/mercenary/MercenaryPresenter.h"
 #include "game/heroes/development/mercenary/views/MarketHeroCard.h"
 #include "game/heroes/development/mercenary/views/MarketItem.h"
@@ -22,6 +27,7 @@
 #include "game/heroes/development/mercenary/views/MercPrepareWindow.h"
 #include "game/heroes/development/mercenary/views/MercRentHeroWindow.h"
 #include "game/heroes/development/mercenary/views/MercRewardWindow.h"
+#include "game/heroes/development/mercenary/views/MercSelectHireMessage.h"
 #include "game/heroes/development/mercenary/views/RentHeroItem.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/heroes/roster/cards/HeroPortraitContextMenu.h"
@@ -328,6 +334,85 @@ TEST_F(MercenaryWindows, AFairPriceIsWrittenWholeAndOnlyAValidPriceOpensSend) {
     // A late range for another hero changes nothing.
     window->setRequerement("someone_else", RentPrice{.fairPrice = 1, .rentMin = 0, .rentMax = 1});
     EXPECT_EQ(price->text(), "13");
+}
+
+// The choice of battles stays between one and those the offer has left, and a choice the player cannot afford hides
+// the panel behind the shortage warning until the warning is answered, with the choice kept.
+TEST_F(MercenaryWindows, TheHireChoiceStaysWithinTheOffersBattlesAndSurvivesAShortage) {
+    const auto panel = service<IGUILoader>()->loadWidget<MercSelectHireMessage>();
+    const auto pressIn = [&](std::string_view child) {
+        tap(panel->object()->findDescendant(child));
+        waitForInterface();
+    };
+    const auto marks = [&] {
+        const Ref<SceneObject> steps = panel->object()->findDescendant("Steps");
+        List<Color> colours;
+        for (const Ref<SceneObject>& step : steps->children()) {
+            if (step->activeSelf()) {
+                colours.push_back(step->getComponent<Image>()->color());
+            }
+        }
+        return colours;
+    };
+    const int premium = service<IPlayerState>()->state()->wealth->premium;
+    panel->init(40, 5, 3);
+    for (int press = 0; press < 4; ++press) {
+        pressIn("_right");
+    }
+    EXPECT_EQ(panel->chosenBattles(), 3);
+    EXPECT_EQ(panel->getComponentInChildren<PayElement>()->required()->premium, 120);
+    const List<Color> chosenThree = marks();
+    ASSERT_EQ(chosenThree.count(), 5);
+    EXPECT_EQ(chosenThree[2], chosenThree[0]) << "three chosen";
+    EXPECT_NE(chosenThree[3], chosenThree[2]);
+    EXPECT_EQ(chosenThree[4], chosenThree[3]) << "two the offer does not have";
+    for (int press = 0; press < 4; ++press) {
+        pressIn("_left");
+    }
+    EXPECT_EQ(panel->chosenBattles(), 1);
+    const List<Color> chosenOne = marks();
+    EXPECT_NE(chosenOne[1], chosenOne[0]) << "available, no longer chosen";
+    EXPECT_EQ(chosenOne[2], chosenOne[1]);
+    EXPECT_NE(chosenOne[3], chosenOne[2]);
+
+    // Two battles at the whole purse each are more than the player has.
+    panel->init(premium, 5, 3);
+    pressIn("_right");
+    tap(panel->getComponentInChildren<PayElement>()->object());
+    waitForInterface();
+    EXPECT_FALSE(panel->object()->activeSelf());
+    ASSERT_EQ(topWindowName(), "SimpleWarningWindow");
+    pressBack();
+    waitForInterface();
+    EXPECT_TRUE(panel->object()->activeSelf());
+    EXPECT_EQ(panel->chosenBattles(), 2);
+}
+
+// A hero on the market takes a new price only when it is a whole number in its range and differs from the one it has.
+TEST_F(MercenaryWindows, ARentedHerosPriceIsSentOnlyWhenValidAndNew) {
+    const auto item = service<IGUILoader>()->loadWidget<RentHeroItem>();
+    const auto data = make<RentHeroGO>();
+    data->minPrice = 25;
+    data->maxPrice = 75;
+    data->currentPrice = 50;
+    data->hero = service<IPlayerState>()->state()->heroes->by_id.begin()->second;
+    List<int> sent;
+    item->SetEnvironment([&](const std::string& hero, int price) {
+        EXPECT_EQ(hero, data->hero->id);
+        sent.push_back(price);
+    });
+    item->Init(data);
+    const Ref<SceneObject> mark = item->object()->findDescendant("_priceNotValid");
+    const struct {
+        const char* typed;
+        bool marked;
+    } cases[] = {{"10", true}, {"80", true}, {"abc", true}, {"50", false}, {"60", false}};
+    for (const auto& [typed, marked] : cases) {
+        item->object()->findDescendant("_priceInput")->getComponent<InputField>()->setTextWithoutNotify(typed);
+        item->commitPrice();
+        EXPECT_EQ(mark->activeSelf(), marked) << typed;
+    }
+    EXPECT_THAT(sent, testing::ElementsAre(60));
 }
 
 TEST_F(MercenaryWindows, AStaminaWarningTakesAwayTheFormerHerosPriceSide) {

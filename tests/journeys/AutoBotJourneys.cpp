@@ -5,7 +5,9 @@
 #include "game/battle/entry/bot/AutoBotLogWindow.h"
 #include "game/battle/entry/bot/AutoBotSettingsWindow.h"
 #include "game/gui/controls/rewards/RewardBlender.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/navigation/AutobotLogo.h"
+#include "game/store/shop/ShopWindow.h"
 #include "standin/StandIn.h"
 #include "support/battle/HeroCards.h"
 
@@ -145,6 +147,37 @@ TEST_F(AutoBotJourney, TheFirstMateSailsWithItsCrewAndItsLogbookPaysOutWithTheGe
     EXPECT_EQ(std::vector<std::string>(sent.end() - 2, sent.end()),
               (std::vector<std::string>{"autobot_claim_reward", "booster_open"}));
     EXPECT_EQ(standin().player("inventory.by_type.booster.bag_sailor"), 0);
+}
+
+// A first mate that the player has not got locks its button. A tap shows why rather than the first mate's windows, and
+// the tooltip's lower area leads once to the subscription that brings one, unless subscriptions are locked for the
+// player.
+TEST_F(AutoBotJourney, ALockedFirstMatesTooltipLeadsToTheSubscriptionThatBringsIt) {
+    useProfile("veteran");
+    for (const int subscriptionsLocked : {0, 1}) {
+        SCOPED_TRACE(subscriptionsLocked);
+        standin().editPlayer(
+            {{"autobot", {{"enabled", 0}}}, {"flags", {{"prem_subscription_lock", subscriptionsLocked}}}});
+        subscriptionsLocked ? relaunch() : start();
+        waitForInterface();
+        tap("TransitionPanel/autobot");
+        waitUntil([&] { return bool(SceneObject::findOfType<Tooltip>()); });
+        runSeconds(0.5f);
+        EXPECT_FALSE(canTap("TransitionPanel/bot_settings"));
+        EXPECT_FALSE(canTap("TransitionPanel/bot_log"));
+        EXPECT_EQ(topWindowName(), "");
+        const Ref<SceneObject> area =
+            SceneObject::findOfType<Tooltip>()->object()->findDescendant("_redirectBottomArea");
+        ASSERT_EQ(area->activeSelf(), subscriptionsLocked == 0);
+        if (subscriptionsLocked == 0) {
+            EXPECT_EQ(RectTransform::of(area)->size(), Vec2(360, 240));
+            tap(area);
+            waitUntil([&] { return topWindowName() == "ShopWindow"; });
+            waitForInterface();
+            EXPECT_TRUE(canTap("share_captain/buySubscribtionButton")) << "the subscriptions are on show";
+            EXPECT_EQ(SceneObject::findAllOfType<ShopWindow>().count(), 1);
+        }
+    }
 }
 
 // An order to sail with nobody aboard is refused at once with its reason, and the Orders never say "At sea" beside a

@@ -15,6 +15,7 @@
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/engine/steps/GestureMeta.h"
 #include "game/battle/engine/tactics/BattleTactic.h"
+#include "game/battle/entry/mediators/GUIBattleMediator.h"
 #include "game/battle/entry/mediators/GUIEncounterMediator.h"
 #include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
@@ -591,6 +592,52 @@ TEST_F(BattleJourney, AnEncounterOpenedWithoutSwitchesUsesTheDefaults) {
     }
     EXPECT_TRUE(stepsHeard);
     EXPECT_EQ(topWindowName(), "BattleEndWindow");
+}
+
+// The battle plays with its kind's attack probability: a mission's episode names its own, and a kind that names none
+// takes the one that the server's preview and start answers give, or none when they give none.
+TEST_F(BattleJourney, ABattleTakesItsEpisodesAttackProbabilityOrElseTheServers) {
+    useProfile("veteran");
+    setEncounter(standin(), {"smuggler"}, 1, {}, 30);
+    start();
+    const auto serverGives = [&](std::optional<int> probability) {
+        const auto rewrite = [probability](standin::Json& diff) {
+            for (const char* key : {"battle", "=battle"}) {
+                if (!diff.contains(key)) {
+                    continue;
+                }
+                for (auto& [id, battle] : diff[key].items()) {
+                    battle.erase("probability_attack");
+                    if (probability) {
+                        battle["probability_attack"] = *probability;
+                    }
+                }
+            }
+        };
+        standin().rewriteAnswer("battle_preview", rewrite);
+        standin().rewriteAnswer("battle_start", rewrite);
+    };
+    const struct {
+        bool isMission;
+        std::optional<int> given;
+        float fought;
+    } cases[] = {{true, 90, 30}, {false, 90, 90}, {false, std::nullopt, 0}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(
+            format("{0} given {1}", expected.isMission ? "mission" : "encounter", expected.given.value_or(-1)));
+        serverGives(expected.given);
+        const auto straightIn = make<BattleFlowParameters>();
+        straightIn->isPreviewWindowAvailable = false;
+        straightIn->isPrepareWindowAvailable = false;
+        if (expected.isMission) {
+            GUIBattleMediator::open(BattleType::SideEncounter, kEncounter, "battle_1", straightIn);
+        } else {
+            GUIEncounterMediator::open(kEncounter, straightIn);
+        }
+        waitUntil([&] { return screenName() == "BattleScreen" && controller(); }, 60);
+        EXPECT_EQ(model()->battleGenerator()->attackProbability(), expected.fought);
+        relaunch();
+    }
 }
 
 class ShownBattles : public BattleJourney {

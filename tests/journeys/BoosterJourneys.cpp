@@ -75,6 +75,34 @@ protected:
     }
 };
 
+// A chest won away from the map, here on the disassembly screen, waits with the player free to go on; it opens, with
+// the input held for it, once the player is back on the map.
+TEST_F(BoosterJourney, AChestWonAwayFromTheMapWaitsUntilTheMapIsShown) {
+    start();
+    waitForInterface();
+    tap("TransitionPanel/collection");
+    waitForInterface();
+    tap("HeroCollectionWindow/_disassembleButton");
+    waitUntil([&] { return screenName() == "DisassembleScreen" && !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    standin().push("mail_reward", {{"inventory", {{"by_type", {{"booster", {{"+chest_brass", 1}}}}}}}});
+    runSeconds(3);
+    EXPECT_EQ(screenName(), "DisassembleScreen");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+
+    pressBack();
+    bool blockedAtTheOpening = false;
+    waitUntil([&] {
+        blockedAtTheOpening = service<IGameEffects>()->inputBlocked();
+        return screenName() == kScreen;
+    });
+    EXPECT_TRUE(blockedAtTheOpening);
+    waitForInterface();
+    runSeconds(1.5f);
+    continueToTheEnd();
+    EXPECT_NE(screenName(), kScreen);
+}
+
 TEST_F(BoosterJourney, TheGoldOfAChestIsShownOnlyWhenItFliesOut) {
     start();
     const int before = documentGold();

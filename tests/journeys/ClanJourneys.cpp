@@ -12,6 +12,7 @@
 #include "game/core/ioc/TheGame.h"
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/prices/PayElement.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/heroes/roster/cards/HeroPortraitExtension.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/RectTransform.h"
 #include "support/game/Journey.h"
 #include <algorithm>
+#include <map>
 
 namespace tw {
 namespace {
@@ -185,6 +187,26 @@ protected:
         throw std::runtime_error("No row of the clan " + name);
     }
 
+    /// The shown row of a found player on the Players tab.
+    Ref<SceneObject> playerRow(const std::string& name) {
+        for (const Ref<SceneObject>& row : objectAt("ClanListWindow/_playersView/_content")->children()) {
+            const Ref<SceneObject> nick = row->findDescendant("_nickName");
+            if (row->activeInHierarchy() && nick && nick->getComponent<Text>()->text() == name) {
+                return row;
+            }
+        }
+        throw std::runtime_error("No row of the player " + name);
+    }
+
+    /// Searches the Players tab by a name and waits for the players it brings.
+    void searchPlayers(const std::string& name) {
+        const std::size_t asked = standin().requests("users_info_search").size();
+        type("ClanListWindow/_clanNameInput", name);
+        pressEnter();
+        waitUntil([&] { return standin().requests("users_info_search").size() == asked + 1 && !listIsLoading(); });
+        waitForInterface();
+    }
+
     std::vector<std::string> searchedPages() {
         std::vector<std::string> pages;
         for (const standin::Request& request : standin().requests("clan_search")) {
@@ -227,6 +249,15 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     waitUntil([&] { return showsText("Little Wren") && !isLoading(); });
     saveShot("clan_recruits");
     expectTheRefreshCoversNoRow();
+    // A second visit keeps the rows it has; only the refresh button asks the server again.
+    openTab("Crew");
+    openTab("Recruits");
+    EXPECT_EQ(standin().requests("clan_get_candidates").size(), 1u);
+    EXPECT_TRUE(showsText("Little Wren"));
+    tap("ClanWindow/_refreshCandidatesBtn");
+    waitUntil([&] { return standin().requests("clan_get_candidates").size() == 2; });
+    waitUntil([&] { return !isLoading() && showsText("Little Wren"); });
+    waitForInterface();
     act("_candidatesView", "Little Wren", "invite");
     waitUntil([&] { return !isLoading() && !showsText("Little Wren"); });
     EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
@@ -244,6 +275,22 @@ TEST_F(ClanJourney, TheLeaderRunsTheCrewAndADeckhandIsOfferedNothing) {
     tap("ClanLogWindow/Frame/TitlePlate");
     waitForInterface();
     EXPECT_FALSE(filters->activeSelf()) << "a tap beside the filter list closes it";
+}
+
+// Promoting the first assistant hands him the clan: it is asked first, and it is its own request.
+TEST_F(ClanJourney, TheLeaderHandsTheClanToHisFirstAssistantOnlyWhenHeConfirms) {
+    startAs("veteran");
+    openOwnClan();
+    act("_memberView", "Barnacle Bess", "promoteRank");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(standin().requests("clan_change_leader").empty());
+    EXPECT_TRUE(standin().requests("clan_promote").empty());
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return standin().player("clan.members.2004.rank") == "clan_leader"; });
+    EXPECT_EQ(commandsSent("clan_change_leader"), std::vector<std::string>{"2004"});
+    EXPECT_TRUE(standin().requests("clan_promote").empty());
+    waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
 }
 
 TEST_F(ClanJourney, ADeckhandIsOfferedNothingAndTheStandInRefusesWhatIsSentAnyway) {
@@ -332,6 +379,55 @@ TEST_F(ClanJourney, ACaptainSearchesPastTheFirstPageFiltersAndJoins) {
     EXPECT_EQ(standin().player("clan.id"), "303");
     EXPECT_EQ(standin().requests("clan_join").size(), 1u);
     EXPECT_FALSE(standin().requests("get_clan_data").empty());
+}
+
+// The Players tab searches anew, without the clans' name filter; a leader invites a found player from the row's menu,
+// a player too young for it has the invitation locked, and a deckhand is offered no menu at all.
+TEST_F(ClanJourney, TheLeaderFindsAPlayerOnThePlayersTabAndInvitesHim) {
+    startAs("veteran");
+    openSearch();
+    type("ClanListWindow/_clanNameInput", "Gav");
+    pressEnter();
+    waitUntil([&] { return standin().requests("clan_search").size() == 2 && !listIsLoading(); });
+    tap("ClanListWindow/_tabPanel/Players");
+    waitUntil([&] { return !standin().requests("users_info_search").empty() && !listIsLoading(); });
+    waitForInterface();
+    ASSERT_EQ(standin().requests("users_info_search").size(), 1u);
+    const standin::Json asked = standin().requests("users_info_search")[0].body;
+    EXPECT_EQ(standin::valueAt(asked, "args.page"), 1);
+    EXPECT_FALSE(standin::valueAt(asked, "args").contains("name")) << "the clans' name filter is not the players'";
+    EXPECT_EQ(objectAt("ClanListWindow/_clanNameInput")->getComponent<InputField>()->text(), "");
+    EXPECT_NO_THROW(playerRow("Red Marguerite"));
+    saveShot("ClanListPlayers");
+
+    searchPlayers("Wren");
+    tap(playerRow("Little Wren")->findDescendant("clickElement"));
+    waitForInterface();
+    const Ref<SceneObject> menu = playerRow("Little Wren")->findDescendant("context");
+    ASSERT_TRUE(menu->activeSelf());
+    tap(menu->findDescendant("inviteMenuItem"));
+    waitUntil([&] { return standin().requests("clan_invite").size() == 1; });
+    EXPECT_EQ(commandsSent("clan_invite"), std::vector<std::string>{"2010"});
+    EXPECT_FALSE(menu->activeSelf()) << "the invitation closes the menu";
+
+    searchPlayers("Pete");
+    tap(playerRow("Soggy Pete")->findDescendant("clickElement"));
+    waitForInterface();
+    tap(playerRow("Soggy Pete")->findDescendant("inviteMenuItem"));
+    waitUntil([&] { return Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy(); }, 5);
+    EXPECT_TRUE(showsText("A captain may join a clan from level 5.")) << "the locked invitation says why";
+    EXPECT_EQ(standin().requests("clan_invite").size(), 1u) << "a player below the level of invitations is not asked";
+    tap("ClanListWindow/TitlePlate");
+    waitForInterface();
+
+    standin().act("demoted", [](standin::Call& call) {
+        call.set("clan.members." + call.userId() + ".rank", "clan_member");
+        call.set("clan.members.2004.rank", "clan_leader");
+    });
+    waitUntil([&] { return !ClanGOHelper::PlayerRights::canInviteToClan(); });
+    searchPlayers("Wren");
+    EXPECT_FALSE(playerRow("Little Wren")->findDescendant("clickElement")->activeInHierarchy());
+    EXPECT_FALSE(playerRow("Little Wren")->findDescendant("context")->activeSelf());
 }
 
 // A refused join is no request on its way: the row stops saying "asked already", and says why when it can.
@@ -491,6 +587,43 @@ TEST_F(ClanJourney, ACaptainFoundsAClanUnderAnEmblemOfHisOwnAndRenamesIt) {
     waitForInterface();
     EXPECT_FALSE(rename->activeSelf());
     EXPECT_EQ(topWindowName(), "ClanCreateWindow") << "the back key closes the rename first";
+}
+
+// Settings saved as they were send nothing; a change of the access alone is sent with the rest as it was.
+TEST_F(ClanJourney, TheLeaderSavesTheSettingsUnchangedAndThenOpensTheClanToRequestsOnly) {
+    startAs("veteran");
+    standin().act("power floor", [](standin::Call& call) { call.set("clan.info.min_power", 0); });
+    waitUntil([&] { return service<IGameModel>()->playerRaw()["clan"]["info"]["min_power"].isNumber(); });
+    openOwnClan();
+    const auto openSettings = [&] {
+        tap("ClanWindow/_clanSettingsBtn");
+        waitUntil([&] { return topWindowName() == "ClanCreateWindow"; });
+        waitForInterface();
+        tap("ClanCreateWindow/_tabPanel/Rules");
+        waitForInterface();
+    };
+    const auto save = [&] {
+        tap("ClanCreateWindow/_editButton");
+        waitUntil([&] { return topWindowName() == "ClanWindow"; });
+        waitForInterface();
+    };
+    openSettings();
+    save();
+    runSeconds(1);
+    EXPECT_TRUE(standin().requests("clan_edit_settings").empty());
+
+    openSettings();
+    tap("ClanCreateWindow/_accessToggle/By request");
+    save();
+    waitUntil([&] { return standin().player("clan.info.type") == "tprivate"; });
+    ASSERT_EQ(standin().requests("clan_edit_settings").size(), 1u);
+    const standin::Json sent = standin().requests("clan_edit_settings")[0].body;
+    EXPECT_EQ(standin::textAt(sent, "args.type"), "tprivate");
+    EXPECT_EQ(standin::textAt(sent, "args.name"), "Salt and Powder");
+    EXPECT_EQ(standin::textAt(sent, "args.avatar"), "shield;navy;anchor;brass");
+    EXPECT_EQ(standin::textAt(sent, "args.region"), "WW");
+    EXPECT_EQ(standin::valueAt(sent, "args.min_rating"), 0);
+    EXPECT_EQ(standin::valueAt(sent, "args.min_power"), 0);
 }
 
 TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
@@ -702,6 +835,40 @@ TEST_F(ClanJourney, OnlyOpenInvitationsAreOfferedAndAnAcceptedOneOpensItsClan) {
     EXPECT_FALSE(standin().player("clan.id") == "");
 }
 
+// A declined invitation leaves the list at once, before the server has answered, and the last one leaves it empty.
+TEST_F(ClanJourney, DecliningTheOnlyInvitationEmptiesTheListAtOnce) {
+    startAs("veteran");
+    standin().act("invited", [](standin::Call& call) {
+        call.set("clan", {{"id", ""},
+                          {"info", standin::Json::object()},
+                          {"invites", {{"303", {{"status", "reject"}}}, {"304", {{"status", "open"}}}}}});
+    });
+    waitUntil([&] { return !ClanGOHelper::isPlayerInClan(); });
+    openClanMenu("clan_invites");
+    waitUntil([&] { return topWindowName() == "ClanInvitesWindow" && showsText("Bilge Rats"); });
+    waitForInterface();
+    const Ref<SceneObject> window = objectAt("ClanInvitesWindow");
+    const auto shown = [&](const char* name) { return window->findDescendant(name)->activeSelf(); };
+    EXPECT_FALSE(shown("_emptyInvites"));
+
+    standin().delay("clan_invite_reject", 3);
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/Fold");
+    waitForInterface();
+    tap("ClanInvitesWindow/_invites/_content/_row(Clone)/deny");
+    runFrames(2);
+    EXPECT_FALSE(showsText("Bilge Rats"));
+    EXPECT_TRUE(shown("_emptyInvites"));
+    standin().advance(3);
+    waitUntil([&] { return standin().player("clan.invites.304.status") == "reject"; });
+    waitUntil([&] { return !shown("_loading"); });
+    waitForInterface();
+    ASSERT_EQ(standin().requests("clan_invite_reject").size(), 1u);
+    EXPECT_EQ(standin::textAt(standin().requests("clan_invite_reject")[0].body, "args.clan_id"), "304");
+    EXPECT_FALSE(showsText("Bilge Rats"));
+    EXPECT_TRUE(shown("_emptyInvites"));
+    EXPECT_TRUE(standin().requests("clan_invite_apply").empty());
+}
+
 // Rows are reused as the list scrolls: one that showed a decided request must offer the menu of an open one again.
 TEST_F(ClanJourney, ARowReusedForAnOpenRequestOffersItsMenuAgain) {
     startAs("veteran");
@@ -801,6 +968,75 @@ TEST_F(ClanJourney, AnActionAnInvitationOrAFoundingWhoseAnswerIsLostIsGivenUpAnd
     EXPECT_EQ(standin().requests("clan_create").size(), 1u);
     EXPECT_TRUE(ClanGOHelper::isPlayerInClan());
     EXPECT_EQ(service<IGameModel>()->playerRaw()["clan"]["info"]["name"].stringOr(""), "Reef Wardens");
+}
+
+// A mate's request that the crew fills while the clan room is open leaves the room and the request list. The player
+// is reading further up: the list does not jump back to its start, the newer messages stay where they are and the
+// older ones close the gap.
+TEST_F(ClanJourney, ARequestFilledWhileTheRoomIsOpenLeavesItAndTheRestStaysInPlace) {
+    startAs("veteran");
+    openClanChatAt("11");
+    const std::vector<std::string> newer{"Two cards left in my chest.", "Bell Warden again tonight?"};
+    standin().act(
+        "mates said",
+        [newer](standin::Call& call) {
+            standin::Json& messages = call.notes()["chat"]["rooms"]["clan_302"]["messages"];
+            standin::Json said = standin::Json::array();
+            for (const std::string& text : newer) {
+                messages.push_back({{"user_id", 2005}, {"date", call.now()}, {"message", text}});
+                const std::int64_t index = std::int64_t(messages.size()) - 1;
+                said.push_back({{"user_id", 2005},
+                                {"date", call.now()},
+                                {"message", text},
+                                {"room_id", "clan_302"},
+                                {"chunk", index / 100 + 1},
+                                {"chunk_ident", index % 100}});
+            }
+            call.push("new_message", standin::Service::Chat);
+            call.member("rooms", {{"clan_302", {{"message", said}}}});
+        },
+        standin::Service::Chat);
+    const auto tops = [&] {
+        std::map<std::string, float> shown;
+        for (const Ref<ChatMessage>& item :
+             objectAt("ChatWindow/_rectScroll")->getComponentsInChildren<ChatMessage>()) {
+            if (item->object()->activeInHierarchy() && item->Data()) {
+                shown[item->Data()->message] = item->rectTransform()->screenRect().yMax();
+            }
+        }
+        return shown;
+    };
+    waitUntil([&] { return tops().contains(newer.back()); });
+    drag("ChatWindow/_rectScroll/_scrollRect", {0, -120});
+    runSeconds(1);
+    const Ref<ChatMessage> request = requestItem(objectAt("ChatWindow/_rectScroll"), "11");
+    ASSERT_TRUE(request);
+    const float requestTop = request->rectTransform()->screenRect().yMax();
+    const std::map<std::string, float> before = tops();
+    ASSERT_TRUE(before.contains(newer.front()) && before.contains("After supper."));
+
+    standin().act("request filled", [](standin::Call& call) {
+        call.merge("clan.requests.11", {{"id", "11"}, {"status", "apply"}, {"data", {{"count", 20}}}});
+    });
+    waitUntil([&] { return !requestItem(objectAt("ChatWindow/_rectScroll"), "11"); });
+    runSeconds(1);
+    const std::map<std::string, float> after = tops();
+    const float gap = before.at("After supper.") - after.at("After supper.");
+    EXPECT_GT(gap, 0) << "the older messages close the gap";
+    for (const auto& [text, top] : before) {
+        if (!after.contains(text)) {
+            continue;
+        }
+        const bool isNewer = top < requestTop;
+        EXPECT_NEAR(before.at(text) - after.at(text), isNewer ? 0 : gap, 1) << text;
+    }
+    EXPECT_TRUE(after.contains(newer.front()));
+
+    tap("ChatWindow/_chatFilterRequests");
+    waitForInterface();
+    runSeconds(0.5f);
+    EXPECT_FALSE(requestItem(objectAt("ChatWindow/_requestRect"), "11"));
+    EXPECT_TRUE(showsText("Nobody in the clan is asking for cards just now."));
 }
 
 } // namespace

@@ -123,6 +123,42 @@ TEST_F(ClanLeagueJourney, ALeaderDeclaresWarWhichTheServerLeadsToItsResult) {
     saveShot("clan_war_statistics");
 }
 
+// A season's end is told before the division is asked for, and once: the division follows the window's closing.
+TEST_F(ClanLeagueJourney, ASeasonsEndIsToldOnceBeforeTheDivisionIsShown) {
+    useProfile("veteran");
+    // Half a day into a season, before its first payout of the stash: the last season's reward is still due.
+    constexpr std::int64_t kWeek = 7 * 24 * 3600;
+    standin().setTime((standin().now() / kWeek + 1) * kWeek + 12 * 3600);
+    standin().editPlayer({{"clan.state.log", Json::array({{{"type", "season_finish"},
+                                                           {"created_at", std::to_string(standin().now() - 600)},
+                                                           {"data", {{"place", 2}, {"stash_change", 40}}}}})}});
+    start();
+    // The division the stand-in sent at the start is shown once its clans are loaded, which the window asks for.
+    const auto asked = [&] { return standin().requests("get_clan_data").size(); };
+    const std::size_t before = asked();
+    tap("TransitionPanel/clan");
+    waitForInterface();
+    tap("TransitionPanel/league");
+    waitUntil([&] { return topWindowName() == "SeasonEndWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("Your clan finished in place 2 of its division."));
+    EXPECT_TRUE(showsText("40"));
+    saveShot("league_season_end");
+    runSeconds(1);
+    EXPECT_EQ(asked(), before) << "the division waits for the season's end";
+
+    tap("SeasonEndWindow/_continueButton");
+    waitUntil([&] { return topWindowName() == "LeagueWindow" && !rows().empty(); });
+    waitForInterface();
+    EXPECT_GT(asked(), before);
+    EXPECT_FALSE(objectAt("LeagueWindow")->findDescendant("_loading")->activeSelf());
+
+    pressBack();
+    waitUntil([&] { return topWindowName().empty(); });
+    openLeague();
+    EXPECT_TRUE(SceneObject::findAllOfType<SeasonEndWindow>().empty()) << "the season's end is told once";
+}
+
 // Every presenter that sent a declaration used to keep listening for its refusal, so one refusal showed a box for each.
 TEST_F(ClanLeagueJourney, APromotionTriedOnTheRibbonMovesItAndTheWindowStaysInUse) {
     startAs("veteran");

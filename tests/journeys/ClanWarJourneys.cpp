@@ -9,6 +9,8 @@
 #include "engine/ui/controls/Button.h"
 #include "game/battle/engine/RandomWithChance.h"
 #include "game/battle/entry/mediators/GUIClanWarMediator.h"
+#include "game/clan/ClanGOHelper.h"
+#include "game/clan/catalogue/ClanSettings.h"
 #include "game/clan/war/IClanWarModel.h"
 #include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -29,6 +31,7 @@
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
+#include "game/ships/ShipBattle.h"
 #include "game/ships/ShipsBattleController.h"
 #include "game/ships/ambient/ShipAI.h"
 #include "game/ships/battle/BattleShip.h"
@@ -465,6 +468,24 @@ TEST_F(ClanWarJourney, BackingOutOfAFoundBattleGivesItUp) {
     EXPECT_EQ(standin().player(std::string("clan.wars.") + kWar + ".data.defenders.users." + rival + ".target"), "0");
 }
 
+// A foe found must be fought within the war's attack time: once it has passed, the preparation closes by itself and
+// says why, the battle is given up on the server once, none is started, and the ship waits for the next search.
+TEST_F(ClanWarJourney, AFoeNotAttackedInTimeSlipsAwayAndThePreparationCloses) {
+    startAtWar();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
+    const int attackSeconds = ClanGOHelper::playerClanData()->war->attack_time;
+    runSeconds(static_cast<float>(attackSeconds));
+    waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });
+    waitForInterface();
+    EXPECT_TRUE(showsText("You waited too long: the enemy slipped away."));
+    EXPECT_FALSE(SceneObject::findActive("BattlePrepareWindow"));
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return state() == ClanWarPlayerState::waiting; }, 20);
+    EXPECT_EQ(standin().requests("clan_war_cancel_battle").size(), 1U);
+    EXPECT_TRUE(standin().requests("battle_start").empty());
+}
+
 /// The same seed for everything that asks.
 class OneSeed final : public IRandomSeeds {
 public:
@@ -623,6 +644,35 @@ TEST_F(ClanWarJourney, AVictoryShowsTheStaminaTheServerHolds) {
         EXPECT_EQ(lit, held / 25) << hero->id;
         EXPECT_EQ(hero->stamina, service<IPlayerState>()->state()->heroes->by_id.get(hero->id)->stamina) << hero->id;
     }
+}
+
+// Back from the background the sea is built anew from the war's state, once however often the device says so within
+// the pause before it; over the war's result nothing is rebuilt, so the result stays in front of the player.
+TEST_F(ClanWarJourney, ReturningToTheSeaRebuildsItOnceAndLeavesTheWarsResultAlone) {
+    startAtWar();
+    openSea();
+    const Ref<ShipBattle> first = SceneObject::findOfType<ShipBattle>();
+    ASSERT_TRUE(first);
+    suspendFor(0);
+    EXPECT_TRUE(service<IGameEffects>()->inputBlocked()) << "no tap reaches the sea that is about to go";
+    runSeconds(0.5f);
+    suspendFor(0);
+    waitUntil([&] { return !first && SceneObject::findOfType<ShipBattle>(); });
+    const Ref<ShipBattle> rebuilt = SceneObject::findOfType<ShipBattle>();
+    runSeconds(2);
+    EXPECT_TRUE(rebuilt) << "one rebuild, not two";
+    EXPECT_EQ(screenName(), "ShipBattle");
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
+
+    endWar(standin());
+    waitUntil([&] { return topWindowName() == "ClanWarEndWindow"; }, 60);
+    waitForInterface();
+    suspendFor(0);
+    runSeconds(2);
+    EXPECT_TRUE(rebuilt);
+    EXPECT_EQ(topWindowName(), "ClanWarEndWindow");
+    EXPECT_TRUE(showsText("Victory!"));
+    EXPECT_FALSE(service<IGameEffects>()->inputBlocked());
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/data/heroes/HeroSettings.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -76,6 +78,41 @@ TEST_F(DisassemblyJourney, TheVictimsCardsGoToTheReceiverOnceThePairIsPaidFor) {
     EXPECT_GT(standinCards(receiver), before);
     EXPECT_EQ(standin().player("heroes.by_id." + victim + ".status"), "open");
     EXPECT_EQ(window()->rightHero()->exp, service<IPlayerState>()->state()->heroes->by_id.at(receiver)->exp);
+}
+
+// The warning guards the first attempts, cancelled ones included, and the count lasts from one visit to the next.
+TEST_F(DisassemblyJourney, TheFirstAttemptsAskBeforeAHeroIsDestroyedAndLaterOnesDoNot) {
+    openScreen();
+    service<IHeroesLibrary>()->devour->warning_count = 2;
+    const auto attempt = [&] {
+        choose("_leftSelector");
+        choose("_rightSelector");
+        waitUntil([&] { return payable(); });
+        tap("_disassebleBtn_affordable");
+        waitForInterface();
+    };
+    attempt();
+    ASSERT_EQ(topWindowName(), "SimpleWarningWindow");
+    tap("SimpleWarningWindow/cancelButton");
+    waitForInterface();
+    EXPECT_TRUE(standin().requests("devour_hero").empty());
+
+    tap("_disassebleBtn_affordable");
+    waitForInterface();
+    ASSERT_EQ(topWindowName(), "SimpleWarningWindow");
+    tap("SimpleWarningWindow/okButton");
+    waitUntil([&] { return !window()->leftHero(); });
+    EXPECT_EQ(standin().requests("devour_hero").size(), 1u);
+
+    pressBack();
+    waitUntil([&] { return screenName() != "DisassembleScreen"; });
+    waitForInterface();
+    tap("HeroCollectionWindow/_disassembleButton");
+    waitUntil([&] { return screenName() == "DisassembleScreen"; });
+    waitForInterface();
+    attempt();
+    EXPECT_NE(topWindowName(), "SimpleWarningWindow");
+    waitUntil([&] { return standin().requests("devour_hero").size() == 2; });
 }
 
 TEST_F(DisassemblyJourney, EachSidesTitlePlateIsPaintedInItsOwnColour) {

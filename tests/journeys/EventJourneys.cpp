@@ -9,6 +9,7 @@
 #include "game/gui/controls/rewards/RewardBlender.h"
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/quest/windows/QuestsWindow.h"
+#include "standin/StandIn.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -247,6 +248,69 @@ TEST_F(TreasureHuntJourney, AFailedClaimGivesTheClaimButtonBack) {
     press("MessageBoxWindow/okButton");
     EXPECT_TRUE(canTap("TreasureHuntWinWindow/_claimButton"));
     EXPECT_FALSE(canTap("TreasureHuntWinWindow/_continueButton"));
+}
+
+// What the end window offers next follows the turns and the time the hunt has left. Here the mission gives sixty
+// turns, its first episode pays nothing and its second is held by a crew far above the player's: a win with nothing to
+// claim leads to the next fight, a loss with turns and time to spare to another try, and a loss with turns to spare
+// but the hunt over only back.
+TEST_F(TreasureHuntJourney, TheEndWindowOffersTheNextFightARetryOrTheWayBackAsTheHuntAllows) {
+    const standin::Json mission = standin::Json::parse(R"({
+      "id": "treasure_hunt_1", "type": "treasure_hunt", "level": 1, "max_level": 1, "turn_limit": 60,
+      "battle_arena": "Beach", "initial_episodes": ["battle_1"],
+      "episodes": {
+        "battle_1": {"type": "battle", "troop": [{"id": "smuggler", "level": 4}],
+                     "actions": {"win": {"next": ["battle_2"], "rewards": []}}},
+        "battle_2": {"type": "battle",
+                     "troop": [{"id": "ruaka", "level": 20, "enhancement": 2},
+                               {"id": "bell_warden", "level": 20, "enhancement": 2},
+                               {"id": "ruaka", "level": 20, "enhancement": 2}],
+                     "actions": {"win": {"next": [], "rewards": [["gold", 150]]}}}}})");
+    standin().setDataFile("missions/treasure_hunt_1.json", mission.dump());
+    const auto offers = [&](const char* button) {
+        return objectAt("BattleEndWindow")->findDescendant(button)->activeInHierarchy();
+    };
+    openHunt();
+    pickFirstEvent();
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    press("_startBattleButton_affordable");
+    fightShownBattle();
+    EXPECT_TRUE(offers("nextBattleButton")) << "won, nothing to claim, turns left";
+    EXPECT_FALSE(offers("_claimButton"));
+    EXPECT_FALSE(offers("retryButton"));
+
+    press("BattleEndWindow/nextBattleButton");
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    press("_startBattleButton_affordable");
+    fightShownBattle();
+    ASSERT_EQ(standin::numberAt(standin().requests("battle_finish").back().body, "result"), 0) << "the second is lost";
+    EXPECT_TRUE(offers("retryButton")) << "lost, with turns and time left";
+    EXPECT_FALSE(offers("nextBattleButton"));
+
+    ASSERT_LT(standin().player("missions.active.treasure_hunt_1.stash.turn_count").get<int>(), 40) << "turns to spare";
+    press("BattleEndWindow/retryButton");
+    waitUntil([&] { return topWindowName() == "BattlePrepareWindow"; }, 60);
+    waitForInterface();
+    // The hunt runs out while the lost fight's result is on its way.
+    standin().delay("battle_finish", 3 * 24 * 3600);
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return screenName() == "BattleScreen"; }, 60);
+    waitUntil(
+        [&] {
+            tapAt(Vec2(900, 700));
+            runSeconds(0.2f);
+            return standin().requests("battle_finish").size() == 3;
+        },
+        240);
+    standin().advance(3 * 24 * 3600);
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 60);
+    waitForInterface();
+    EXPECT_FALSE(offers("retryButton")) << "no time left for another try";
+    EXPECT_FALSE(offers("nextBattleButton"));
+    EXPECT_TRUE(offers("_closeButton"));
+    EXPECT_EQ(textAt("BattleEndWindow/_closeText"), "Continue");
 }
 
 } // namespace

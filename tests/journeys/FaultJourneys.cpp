@@ -4,8 +4,10 @@
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/model/IGameModel.h"
+#include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/store/PlayerOffers.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/server/BackEndOptions.h"
 #include "game/server/IServer.h"
@@ -141,6 +143,33 @@ TEST_F(FaultJourney, AServerThatTakesTheLoginAndNeverAnswersEndsInTheReconnectDi
     waitForGame();
 }
 
+// A server that keeps the connection up but never delivers the document, by answering only the login and
+// every resume, or by losing the answer while it still answers each keep-alive.
+TEST_F(FaultJourney, AServerThatNeverSendsTheGameEndsInTheReconnectDialogWithinSeconds) {
+    constexpr float kMostSeconds = 35;
+    tolerateErrors("socket reconnect");
+    tolerateErrors("Reconnect Timeout");
+    tolerateErrors("Timeout!!!!");
+    tolerateErrors("No answer to 'game_start'");
+    tolerateErrors("Restarting");
+    for (const bool muted : {true, false}) {
+        SCOPED_TRACE(muted ? "answers only the login and the resumes" : "loses the answer");
+        if (muted)
+            standin().mute(standin::Service::Game);
+        else
+            standin().loseAnswer("game_start");
+        launch();
+        waitUntil([&] { return canTap("MessageBoxWindow/okButton"); }, kMostSeconds);
+        waitForInterface();
+        EXPECT_TRUE(showsText("The connection was lost."));
+
+        standin().mute(standin::Service::Game, false);
+        tap("MessageBoxWindow/okButton");
+        waitForGame();
+        closeClient();
+    }
+}
+
 TEST_F(FaultJourney, AResumeThatTheServerRefusesEndsInTheReconnectDialogAndTheGameComesBackAsTheServerHasIt) {
     tolerateErrors("Connection closed!");
     tolerateErrors("The server answered ERR");
@@ -169,6 +198,27 @@ TEST_F(FaultJourney, ACutWithinAFrameInPlayIsResumedAndTheAnswerComesWhole) {
     EXPECT_TRUE(service<IServer>()->isMainServerActive());
     EXPECT_EQ(topWindowName(), "");
     EXPECT_EQ(countLogged("Faulty packet parsing"), 0);
+}
+
+TEST_F(FaultJourney, AServerClockSetForwardPastTheEndsOfTheOfferAndTheEventEndsThemAtTheNextPacket) {
+    constexpr std::int64_t kDay = 24 * 3600;
+    constexpr char kEventCountdown[] = "_factionEventButton/_button/_timer/_text";
+    // The veteran's offer ends in two days, the faction event in three.
+    startAs("veteran");
+    waitForInterface();
+    EXPECT_EQ(textAt(kEventCountdown), "3d");
+    const auto offerShown = [&] { return service<IPlayerState>()->state()->offers->current.contains("offer_salvage"); };
+    ASSERT_TRUE(offerShown());
+
+    standin().setTime(standin().now() + 3 * kDay + 60);
+    service<IServer>()->sendMessage(SMCheck("tide"));
+    waitUntil([&] { return !offerShown(); }, 5);
+    const auto checks = standin().requests("check");
+    EXPECT_TRUE(std::any_of(checks.begin(), checks.end(), [](const standin::Request& check) {
+        return standin::textAt(check.body, "args.type") == "offers";
+    }));
+    runSeconds(2);
+    EXPECT_EQ(textAt(kEventCountdown), "00s");
 }
 
 /// A cut of the game server's socket while the game starts: where it falls, and how many bytes of that frame still go.

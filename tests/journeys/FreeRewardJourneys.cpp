@@ -10,6 +10,7 @@
 #include "game/gui/core/IFeatureEntries.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/heroes/roster/info/HeroInfoScreen.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -59,6 +60,39 @@ TEST_F(FreeRewardJourney, TheTopBarsFreeRewardPaysCountsDownAndComesBack) {
     waitUntil([&] { return iconIsReady(); });
     tap("StatsPanel/FreeBoosterIcon");
     waitUntil([&] { return serverGold() == gold + 2 * kFreeRewardGold; });
+}
+
+// Paid, the reward shows its countdown with the answer, and still after a visit to the shop, also when it came back
+// while the player stayed on the map: a ready look would promise a reward that a tap no longer claims.
+TEST_F(FreeRewardJourney, APaidClaimOfTheTopBarsFreeRewardCountsDownAtOnce) {
+    start();
+    waitForInterface();
+    const std::int64_t gold = serverGold();
+    const standin::Json ready = standin().player("quests.current.quest_free_reward");
+    for (int claim = 1; claim <= 2; ++claim) {
+        SCOPED_TRACE(claim == 1 ? "ready at the start" : "ready again on the map");
+        waitUntil([&] { return iconIsReady(); });
+        tap("StatsPanel/FreeBoosterIcon");
+        waitUntil([&] { return serverGold() == gold + claim * kFreeRewardGold && clientGold() == serverGold(); });
+        waitForInterface();
+        EXPECT_FALSE(iconIsReady());
+        EXPECT_NEAR(icon()->timeLeft(), kFreeRewardCooldown, 10);
+        openShop();
+        pressBack();
+        waitUntil([&] { return topWindowName().empty(); });
+        waitForInterface();
+        EXPECT_FALSE(iconIsReady());
+        tap("StatsPanel/FreeBoosterIcon");
+        runSeconds(1);
+        EXPECT_EQ(standin().requests("quest_claim_rewards").size(), static_cast<std::size_t>(claim))
+            << "a tap in the cooldown only tells the time";
+        // Its cooldown over, the server offers it again.
+        standin().act("quest_available", [ready](standin::Call& call) {
+            call.remove("quests.on_cooldown.quest_free_reward");
+            call.remove("quests.completed.quest_free_reward");
+            call.set("quests.current.quest_free_reward", ready);
+        });
+    }
 }
 
 TEST_F(FreeRewardJourney, ARefusedClaimOfTheTopBarsFreeRewardLeavesItClaimable) {

@@ -1,7 +1,9 @@
 // The ladders of the PvP tab: a clan's row, wherever it is tapped, opens that clan's window, as a clan row does
 // elsewhere.
 #include "engine/ui/Text.h"
+#include "game/clan/ClanGOHelper.h"
 #include "game/clan/ClanRows.h"
+#include "game/data/clan/GOClan.h"
 #include "game/data/clan/GOClanInfo.h"
 #include "game/events/ladder/LadderElements.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -54,6 +56,27 @@ TEST_F(LadderJourney, ATapOnAClanRowOpensThatClansWindow) {
         waitUntil([&] { return topWindowName() == "LadderWindow"; });
         waitForInterface();
     }
+
+    // The veteran leads his own clan: over another one his rank gives him neither its settings nor its decisions.
+    const List<Ref<ClanLadderElement>> others = rows().filter(
+        [](const Ref<ClanLadderElement>& row) { return row->Data()->clanInfo->id != ClanGOHelper::playerClan()->id; });
+    ASSERT_FALSE(others.empty());
+    tap(others.front()->object()->findDescendant("clanInfo"));
+    waitUntil([&] { return topWindowName() == "ClanWindow"; }, 10);
+    waitForInterface();
+    const auto shown = [&](const std::string& name) {
+        return objectAt("ClanWindow")->findDescendant(name)->activeInHierarchy();
+    };
+    const auto tabShown = [&](const std::string& caption) {
+        return objectAt("ClanWindow/_tabPanel")->findDescendant(caption)->activeInHierarchy();
+    };
+    EXPECT_TRUE(tabShown("Stash"));
+    EXPECT_FALSE(tabShown("Requests"));
+    EXPECT_FALSE(tabShown("Recruits"));
+    EXPECT_FALSE(shown("_clanSettingsBtn"));
+    tap("ClanWindow/_tabPanel/Activity");
+    waitForInterface();
+    EXPECT_FALSE(shown("_clanLogBtn")) << "another clan's log is not the player's to read";
 }
 
 // Only the day's change of a captain's power is explained by its icon; the all-time figure has no tooltip.

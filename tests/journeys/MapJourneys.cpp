@@ -11,6 +11,8 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/missions/IRegionObjectsInteractor.h"
+#include "game/data/pvp/IAutoBotModel.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
@@ -304,6 +306,67 @@ TEST_F(MapJourney, AVeteranVisitsEveryRegionAndIsTakenToASideEncounter) {
     waitUntil([] { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; });
     EXPECT_EQ(screenName(), "sc_region_1");
     EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, "pearl_beds@sc_region_1");
+}
+
+// The quests' "sink ships" goes first to the lesson's ship while that lesson runs, and otherwise to the first group's
+// ship, even when a later group has one in the region that shows.
+TEST_F(MapJourney, TheShipsGoToPicksTheLessonsShipThenTheFirstGroupsShip) {
+    useProfile("veteran");
+    standin().setDataFile("missions/tutorial_ship@sc_region_1.json", R"({"id": "tutorial_ship@sc_region_1",
+        "type": "ships", "initial_episodes": ["tutorial_ship_region_1"],
+        "episodes": {"tutorial_ship_region_1": {"type": "battle"}}})");
+    start();
+    const standin::Json groups = standin::Json::parse(R"({"=pvp_ships": {
+        "brigs": {"ident": "brigs", "start": 0, "completed": {},
+                  "active": {"2003": {"user_id": 2003, "region_id": "region_2"}}},
+        "sloops": {"ident": "sloops", "start": 0, "completed": {},
+                   "active": {"2006": {"user_id": 2006, "region_id": "region_1"}}}}})");
+    const struct {
+        const char* lesson;
+        const char* screen;
+        const char* target;
+    } cases[] = {{R"({"tutorial_ship@sc_region_1": {"id": "tutorial_ship@sc_region_1",
+                     "active_episodes": ["tutorial_ship_region_1"]}})",
+                  "sc_region_1", "tutorial_ship_region_1"},
+                 {R"({"-tutorial_ship@sc_region_1": 0})", "sc_region_2", "pvp_ship_region_2_2003"}};
+    for (const auto& [lesson, screen, target] : cases) {
+        standin::Json change = groups;
+        change["missions"]["active"] = standin::Json::parse(lesson);
+        standin().push("check", change);
+        runSeconds(1);
+        ASSERT_TRUE(service<IRegionTransporter>()->transportToPvpShip()) << target;
+        if (std::string(target) == "tutorial_ship_region_1") {
+            // The sample scene has no ship of that lesson, so the tap finds the object's record but nothing to touch.
+            waitUntil([&] { return countLogged("couldn't find object by name 'tutorial_ship_region_1'") == 1; });
+            expectError("couldn't find object by name 'tutorial_ship_region_1'");
+            EXPECT_EQ(screenName(), screen);
+            continue;
+        }
+        waitUntil([] { return service<IRegionObjectsInteractor>()->currentInteraction() != nullptr; });
+        EXPECT_EQ(screenName(), screen);
+        EXPECT_EQ(service<IRegionObjectsInteractor>()->currentInteraction()->id, target);
+    }
+}
+
+// The encounter that the bot is about to fight is the bot's: a tap on it says so and starts nothing.
+TEST_F(MapJourney, ATapOnTheBotsNextTargetExplainsItAndStartsNothing) {
+    startAs("veteran");
+    const std::string target = "rum_runners@sc_region_1";
+    standin().push(
+        "autobot_update",
+        {{"autobot",
+          {{"status", "active"}, {"is_on", 1}, {"next_victim", {{"type", "pve"}, {"mission_id", target}}}}}});
+    waitUntil([&] { return service<IAutoBotModel>()->isCurrentPveVictim(target); });
+    standin().clearTraffic();
+    Tooltip::currentTooltip = {};
+    press(label(target) + "/_iconBackground");
+    waitUntil([] { return Tooltip::currentTooltip && Tooltip::currentTooltip->object()->activeInHierarchy(); }, 5);
+    EXPECT_TRUE(showsText("Your bot has chosen this as its next target."));
+    EXPECT_FALSE(service<IRegionObjectsInteractor>()->currentInteraction());
+    runSeconds(1);
+    EXPECT_TRUE(topWindowName().empty());
+    EXPECT_TRUE(standin().requests("mission_start").empty());
+    EXPECT_TRUE(standin().requests("battle_preview").empty());
 }
 
 /// One line for each place's marker with another place's picture between its shield and its name, where a player

@@ -228,5 +228,63 @@ TEST_F(PairEventJourney, AnEventThatEndsUnderItsWindowsClosesThemWithOneMessage)
     EXPECT_FALSE(canTap(kEventButton)) << "the button is gone";
 }
 
+/// The event's time left as the window last heard it against the pair's two hours ashore.
+struct TimeLeftCase {
+    const char* name;
+    double secondsLeft;
+    bool warns;
+};
+
+class PairSentNearTheEventsEnd : public PairEventJourney, public testing::WithParamInterface<TimeLeftCase> {
+protected:
+    /// Gives the window that time left just after a tick of the interface's timers, so that no tick takes a second off
+    /// it before the next tap.
+    void leaveExactly(double seconds) {
+        const std::string shownBefore = shown(std::string(kPrepareWindow) + "/_timer");
+        waitUntil([&] { return shown(std::string(kPrepareWindow) + "/_timer") != shownBefore; }, 2);
+        preparation()->setTimer(seconds);
+    }
+
+    int sent() { return int(standin().requests("coupling_send").size()); }
+
+    bool warns() { return objectAt(kPrepareWindow)->findDescendant("_message")->activeInHierarchy(); }
+};
+
+// A pairing that would not be back before the event ends is sent only after a warning, which the player may also
+// back out of; one second more of the event and it goes at once.
+TEST_P(PairSentNearTheEventsEnd, ThePairGoesAtOnceOnlyIfItIsBackBeforeTheEnd) {
+    const TimeLeftCase& left = GetParam();
+    openEvent();
+    openPreparation();
+    choosePair();
+    EXPECT_EQ(shown("_duration"), "Ashore for 02:00:00");
+    leaveExactly(left.secondsLeft);
+    press("_send");
+    if (!left.warns) {
+        waitUntil([&] { return sent() == 1; });
+        waitUntil([&] { return topWindowName() == kWindow; });
+        return;
+    }
+    EXPECT_TRUE(warns());
+    EXPECT_TRUE(showsText("The event will be over before this pair comes back. Send them all the same?"));
+    press("_cancel");
+    EXPECT_FALSE(warns());
+    press("_send");
+    EXPECT_TRUE(warns()) << "asked again";
+    runSeconds(1);
+    EXPECT_EQ(sent(), 0);
+
+    press("_prepare");
+    waitUntil([&] { return topWindowName() == kWindow; });
+    runSeconds(1);
+    EXPECT_EQ(sent(), 1);
+    EXPECT_EQ(standin().player("scheduler_events.coupling.sended.pair"), standin::Json({"bram", "pip"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoHoursAshore, PairSentNearTheEventsEnd,
+                         testing::Values(TimeLeftCase{"AsLongAsThePairing", 7200, true},
+                                         TimeLeftCase{"OneSecondMore", 7201, false}),
+                         [](const testing::TestParamInfo<TimeLeftCase>& info) { return info.param.name; });
+
 } // namespace
 } // namespace tw

@@ -7,6 +7,7 @@
 #include "game/data/missions/IRegionObjectsInteractor.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/GOPlayerQuests.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/PvPShips.h"
 #include "game/graphics/ocean/Buoyancy.h"
@@ -18,6 +19,7 @@
 #include "game/map/RegionScreen.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/map/scene/MapSceneObject.h"
+#include "game/map/sites/windows/SitesWindow.h"
 #include "game/ships/sailing/ShipAgent.h"
 #include "game/ships/sailing/ShipPool.h"
 #include "standin/features/Missions.h"
@@ -73,6 +75,29 @@ TEST_F(RegionJourney, ALockedEncounterSaysWhyAndAnActiveOneShowsItsEnemies) {
     waitUntil([&] { return topWindowName() == "EncounterWindow(Main)"; });
 }
 
+TEST_F(RegionJourney, ASideEncounterOnItsCooldownOpensAgainOnceTheCooldownEnds) {
+    startAs("veteran");
+    const std::string encounter = "rum_runners@sc_region_1";
+    standin().act("won", [&](standin::Call& call) { winEncounter(call, encounter); });
+    waitUntil([] { return service<IPlayerState>()->state()->quests->on_cooldown.contains("quest_side_rum_runners"); });
+    press(label(encounter) + "/_labelBackground");
+    waitUntil([&] { return topWindowName() == "EncounterWindow_locked"; });
+    waitForInterface();
+    EXPECT_TRUE(objectAt("_cooldownTimer")->activeInHierarchy());
+    EXPECT_FALSE(canTap("fightButton"));
+    const Ref<SceneObject> cooldownWindow = objectAt("EncounterWindow_locked");
+    EXPECT_TRUE(standin().requests("battle_preview").empty());
+
+    standin().act("cooled_down", [](standin::Call& call) {
+        call.set("quests.on_cooldown.quest_side_rum_runners.cooldown_at", call.now() - 3600);
+    });
+    waitUntil([&] { return !cooldownWindow && topWindowName() == "EncounterWindow(Side)"; });
+    waitForInterface();
+    EXPECT_TRUE(canTap("fightButton"));
+    EXPECT_FALSE(objectAt("EncounterWindow(Side)")->findDescendant("_cooldownTimer")->activeInHierarchy());
+    EXPECT_EQ(standin().requests("battle_preview").size(), 1U) << "the encounter was tapped again";
+}
+
 // The back key on the map asks, under no title, whether to leave the game; no leaves the map as it was.
 TEST_F(RegionJourney, TheBackKeyOnTheMapAsksUntitledWhetherToLeaveTheGame) {
     useProfile("newcomer");
@@ -122,6 +147,34 @@ TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {
     waitUntil([&] { return screenName() == "GlobalMapScreen" && topWindowName().empty(); });
     EXPECT_TRUE(standin().player("quests.completed").contains("quest_complete_region_2"));
     EXPECT_TRUE(showsText("The Drowned Crown"));
+}
+
+TEST_F(RegionJourney, TwoRegionsFinishedByOneUpdateAreClaimedOneAfterTheOther) {
+    startAs("veteran");
+    standin().act("won", [](standin::Call& call) {
+        for (const char* encounter :
+             {"duellists_steps@sc_region_2", "white_citadel@sc_region_2", "risen_convoy@sc_region_3",
+              "brides_lantern@sc_region_3", "last_blockade@sc_region_3", "sunken_belfry@sc_region_3",
+              "the_tidewell@sc_region_3"}) {
+            winEncounter(call, encounter);
+        }
+    });
+    const Ref<SceneObject> window = [&] {
+        waitUntil([&] { return topWindowName() == "RegionCompleteWindow"; });
+        return objectAt("RegionCompleteWindow");
+    }();
+    for (const char* region : {"The Gilded Strait", "The Drowned Crown"}) {
+        waitForInterface();
+        EXPECT_EQ(textAt("RegionCompleteWindow/_regionName"), region);
+        press("RegionCompleteWindow/_claimButton");
+        press("RegionCompleteWindow/ContinueButton");
+    }
+    // So many battles won also raise the player's level, whose window then opens on the global map.
+    waitUntil([&] { return screenName() == "GlobalMapScreen" && !window; });
+    EXPECT_EQ(standin().requests("quest_claim_rewards").size(), 2U);
+    for (const char* quest : {"quest_complete_region_2", "quest_complete_region_3"}) {
+        EXPECT_TRUE(standin().player("quests.completed").contains(quest)) << quest;
+    }
 }
 
 TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDown) {
@@ -176,6 +229,63 @@ TEST_F(RegionJourney, ASiteIsClaimedFromTheListAndVisitedWhileItsRewardCountsDow
     // Closing a site visited from the list brings the list back.
     pressBack();
     waitUntil([&] { return topWindowName() == "SitesWindow"; });
+}
+
+// The list hides itself for the preparation and closes once the battle starts; a refused preview closes it too.
+TEST_F(RegionJourney, ASiteIsAttackedFromTheSitesList) {
+    startAs("veteran");
+    const std::string site = "salt_pans_region_1";
+    const auto openList = [&] {
+        press("TransitionPanel/pvp");
+        press("TransitionPanel/sites");
+        waitUntil([&] { return topWindowName() == "SitesWindow"; });
+        waitForInterface();
+        return objectAt("SitesWindow");
+    };
+
+    Ref<SceneObject> list = openList();
+    tolerateErrors("busy");
+    standin().refuse("pvp_building_preview", "busy");
+    press(site + "/_fightButton");
+    waitUntil([&] { return !list; });
+    EXPECT_EQ(countLogged("[PvPBuildingHelper] busy"), 1) << "the refusal is logged";
+    expectTheMapBack();
+
+    list = openList();
+    standin().clearTraffic();
+    press(site + "/_fightButton");
+    waitUntil([&] { return canTap("_startBattleButton_affordable"); });
+    waitForInterface();
+    ASSERT_EQ(standin().requests("pvp_building_preview").size(), 1U);
+    EXPECT_EQ(standin().requests("pvp_building_preview").front().body.value("type", ""), site);
+    EXPECT_EQ(topWindowName(), "BattlePrepareWindow");
+    ASSERT_TRUE(list) << "only hidden while the team is chosen";
+    EXPECT_FALSE(list->activeInHierarchy() && list->getComponent<SitesWindow>()->isShowed());
+    press("_startBattleButton_affordable");
+    waitUntil([&] { return !list; });
+}
+
+// A site that loses its data between the preview and the battle stops the battle before it begins, and the list that
+// hid itself for it comes back.
+TEST_F(RegionJourney, AnAttackThatStopsBeforeItsBattleGivesTheSitesListBack) {
+    startAs("veteran");
+    const std::string site = "salt_pans_region_1";
+    press("TransitionPanel/pvp");
+    press("TransitionPanel/sites");
+    waitUntil([&] { return topWindowName() == "SitesWindow"; });
+    waitForInterface();
+    const Ref<SitesWindow> list = topWindow<SitesWindow>();
+    standin().script("pvp_building_preview",
+                     [site](standin::Call& call) { call.clear("pvp_buildings.by_id." + site + ".building_data"); });
+    press(site + "/_fightButton");
+    waitUntil([&] { return countLogged("Building salt_pans_region_1 has no data") == 1; });
+    expectError("Building salt_pans_region_1 has no data");
+    waitUntil([&] { return list && list->isShowed() && canTap("SitesWindow/GridList"); });
+    EXPECT_EQ(topWindowName(), "SitesWindow");
+    pressBack();
+    expectTheMapBack();
+    runSeconds(1);
+    EXPECT_TRUE(canTap(label("salt_pans_region_1") + "/_iconBackground"));
 }
 
 TEST_F(RegionJourney, ASiteWithoutDataLooksClosedAndARefusedAttackGivesTheMapBack) {

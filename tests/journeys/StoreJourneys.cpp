@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,7 @@
 #include "game/data/heroes/GearData.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/GOPlayerExtension.h"
@@ -33,6 +35,7 @@
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/offers/OffersWaiter.h"
 #include "game/store/shop/ShopWindow.h"
+#include "game/store/subscriptions/SubscribePromoWindow.h"
 #include "game/store/vip/VIPStatusInfoWindow.h"
 #include "journeys/CutRequests.h"
 #include "standin/rules/Call.h"
@@ -205,6 +208,23 @@ TEST_F(StoreJourney, APurchaseThatTheServerRefusesSaysSoAndFreesTheShop) {
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->gold, wealth["gold"]);
 }
 
+// An answer that tells of the sale and not of the player's changes: the game takes the document again, and shows the
+// purse that the server holds, so that the next tap is judged by it.
+TEST_F(StoreJourney, APurchaseAnsweredWithoutThePlayersChangesShowsThePurseTheServerHolds) {
+    tolerateErrors("holds no changes of the player");
+    start();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    openShop();
+    openCategory("gold");
+    standin().stripAnswer("pack_buy");
+    press("gold_purse/buyButton_affordable");
+    waitUntil([&] { return service<IPlayerState>()->state()->wealth->gold == gold + 5000; });
+    const Json shown = service<IGameModel>()->playerRaw();
+    EXPECT_EQ(shown["wealth"], Json::parse(standin().player("wealth").dump()));
+    EXPECT_EQ(topWindowName(), "ShopWindow");
+    EXPECT_TRUE(canTap("gold_purse/buyButton_affordable"));
+}
+
 TEST_F(StoreJourney, AHolidayAvatarPackShowsItsContentsAndSellsThem) {
     start();
     standin().push("flags_update", {{"flags", {{"holidays", 1}}}});
@@ -328,6 +348,33 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     EXPECT_EQ(count("payment_check"), 1U);
 }
 
+// A share that waits is claimed once: paid, the card counts down to the next one at once, and offers no second claim
+// for the server to refuse.
+TEST_F(StoreJourney, AClaimedSubscriptionShareTurnsItsCardToTheNextSharesCountdown) {
+    const std::int64_t now = standin().now();
+    standin().editPlayer({{"subscriptions",
+                           {{"active",
+                             {{"tide_chest",
+                               {{"option", "monthly"},
+                                {"status", "active"},
+                                {"rewards", standin::Json::parse(R"([["premium", 40]])")},
+                                {"last_accure", now},
+                                {"expired_at", now + 20 * 24 * 3600}}}}}}}});
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    EXPECT_TRUE(showsText("Ready to collect"));
+    press("tide_chest_monthly/claimButton");
+    waitUntil([&] { return standin().player("wealth.premium") == premium + 40; });
+    waitUntil([&] { return canTap("tide_chest_monthly/cooldownButton"); });
+    EXPECT_FALSE(canTap("tide_chest_monthly/claimButton"));
+    EXPECT_FALSE(showsText("Ready to collect"));
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + 40);
+    EXPECT_EQ(count("subscription_claim"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+}
+
 TEST_F(StoreJourney, ARefusedOrCutPaymentChargesNothingTwiceAndFreesTheShop) {
     start();
     const standin::Json wealth = standin().player("wealth");
@@ -382,6 +429,138 @@ TEST_F(StoreJourney, APaymentCheckWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) 
     openCategory("premium");
     EXPECT_TRUE(canTap("premium_pouch/buyButton_affordable"));
 }
+
+struct RefusedCheck {
+    const char* product;
+    const char* refusal;
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusedCheck& check) {
+    return out << check.product << " refused " << check.refusal;
+}
+
+/// A sale for money whose payment check the server refuses. Only a refusal that judges the receipt ends the sale; after
+/// any other the money is not given up: the next start checks the sale again and pays it once. Either way the game
+/// shows what the server holds.
+class RefusedPaymentCheck : public StoreJourney, public testing::WithParamInterface<RefusedCheck> {
+protected:
+    RefusedPaymentCheck() {
+        tolerateErrors("refused the payment");
+        tolerateErrors("is checked again at the next start");
+        tolerateErrors("out of step");
+        tolerateErrors("non fatal server error");
+    }
+
+    std::string product() const { return GetParam().product; }
+    bool judged() const { return std::string_view(GetParam().refusal).ends_with("bad_receipt"); }
+    bool fatal() const { return GetParam().refusal[0] == '@'; }
+
+    void buy() {
+        if (product() == "golden_pass") {
+            openBattlePass();
+            press("BattlePassWindow/_buyGoldenButton");
+            waitUntil([&] { return topWindowName() == "SimpleBuyWindow"; });
+            waitForInterface();
+            press("SimpleBuyWindow/_buy");
+            return;
+        }
+        openShop();
+        openCategory("premium");
+        const bool subscription = product() == "tide_chest_monthly";
+        press(product() + (subscription ? "/buySubscribtionButton" : "/buyButton_affordable"));
+    }
+
+    /// What the product brings, as the stand-in holds it.
+    standin::Json paid() {
+        if (product() == "golden_pass") {
+            return standin().player("battle_pass.vip.on");
+        }
+        if (product() == "tide_chest_monthly") {
+            return standin().player("subscriptions.active.tide_chest");
+        }
+        return standin().player("wealth.premium");
+    }
+
+    std::size_t checksRun() {
+        const std::vector<standin::Request> checks = standin().requests("payment_check");
+        return std::count_if(checks.begin(), checks.end(), [](const auto& check) { return check.error.empty(); });
+    }
+
+    static std::size_t unfinishedSales() {
+        return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
+    }
+
+    void expectWhatTheServerHolds() {
+        const Json shown = service<IGameModel>()->playerRaw();
+        for (const char* part : {"wealth", "battle_pass", "subscriptions"}) {
+            EXPECT_EQ(shown[part], Json::parse(standin().player(part).dump())) << part;
+        }
+    }
+};
+
+TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) {
+    start();
+    const standin::Json before = paid();
+    standin().refuse("payment_check", GetParam().refusal);
+    buy();
+    waitUntil([&] { return !standin().refusals().empty(); });
+    if (fatal()) {
+        // The server ends the connection, and the way back is the next start.
+        tolerateErrors("Restarting");
+        waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+        waitForInterface();
+        tap("MessageBoxWindow/okButton");
+        waitUntil([&] { return !isInGame(); });
+        waitForGame();
+    } else {
+        const char* told = judged() ? "The purchase did not go through." : "The payment is safe";
+        waitUntil([&] { return showsText(told); });
+        waitForInterface();
+        saveShot(judged() ? "payment_refused" : "payment_kept");
+        dismissRefusal(told);
+        if (!judged() && product() != "golden_pass") {
+            // The sale is still the device's store's: a second tap buys nothing twice, and says why.
+            const bool subscription = product() == "tide_chest_monthly";
+            press(product() + (subscription ? "/buySubscribtionButton" : "/buyButton_affordable"));
+            dismissRefusal(told);
+        }
+        runSeconds(2); // the document is taken again
+        EXPECT_EQ(paid(), before);
+        expectWhatTheServerHolds();
+        EXPECT_EQ(unfinishedSales(), judged() ? 0U : 1U) << "a sale confirmed that the server has not delivered";
+        relaunch();
+    }
+
+    if (judged()) {
+        runSeconds(10);
+        EXPECT_EQ(checksRun(), 0U) << "a judged sale is not checked again";
+        EXPECT_EQ(paid(), before);
+    } else {
+        waitUntil([&] { return paid() != before; });
+        const standin::Json delivered = paid();
+        runSeconds(10);
+        relaunch();
+        runSeconds(10);
+        EXPECT_EQ(paid(), delivered) << "paid once";
+        EXPECT_EQ(checksRun(), 1U);
+        if (product() == "premium_pouch") {
+            EXPECT_EQ(delivered, before.get<int>() + 100);
+        }
+    }
+    EXPECT_EQ(unfinishedSales(), 0U);
+    expectWhatTheServerHolds();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachProductAndRefusal, RefusedPaymentCheck, testing::ValuesIn([] {
+        std::vector<RefusedCheck> cases;
+        for (const char* product : {"premium_pouch", "premium_barrel", "tide_chest_monthly", "golden_pass"}) {
+            for (const char* refusal : {"internal_error", "unknown_command", "@internal_error", "bad_receipt"}) {
+                cases.push_back({product, refusal});
+            }
+        }
+        return cases;
+    }()));
 
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.
@@ -721,6 +900,41 @@ TEST_F(StoreJourney, TheBattlePassRerollsClaimsAndTurnsGolden) {
     EXPECT_THROW(objectAt("BattlePassWindow/Golden/_goldenLock"), std::exception) << "the golden rewards are open";
 }
 
+// Its points at the goal, the pass offers its own reward in place of the bar; claimed, however quickly tapped, it is
+// paid once, its chest is opened on its own screen, and the pass that comes back shows the season's end state.
+TEST_F(StoreJourney, ACompletedBattlePassClaimsItsOwnRewardOnceAndShowsItsEnd) {
+    standin().editPlayer({{"battle_pass", {{"points", 100}, {"is_claimed", 0}}}});
+    start();
+    const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
+    openBattlePass();
+    EXPECT_TRUE(canTap("BattlePassWindow/_claimPassButton"));
+    EXPECT_THROW(objectAt("BattlePassWindow/_progressBlock"), std::exception) << "the bar stands under the claim";
+    tap("BattlePassWindow/_claimPassButton");
+    tap("BattlePassWindow/_claimPassButton");
+    waitUntil([&] { return standin().player("battle_pass.is_claimed") == 1; });
+    EXPECT_EQ(standin().player("wealth.gold"), gold + 10000);
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
+        for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
+            if (canTap(button)) {
+                tap(button);
+                break;
+            }
+        }
+        runSeconds(1);
+    }
+    // Back from the chest, the pass stands where the claim left it.
+    waitUntil([&] { return topWindowName() == "BattlePassWindow" && !service<IGameEffects>()->inputBlocked(); });
+    waitForInterface();
+    EXPECT_EQ(count("battle_pass_claim_reward"), 1U);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_FALSE(canTap("BattlePassWindow/_claimPassButton"));
+    objectAt("BattlePassWindow/_progressBlock"); // full, and saying so
+    objectAt("BattlePassWindow/_baseDone");
+    objectAt("BattlePassWindow/_goldenNotDone");
+    saveShot("battle_pass_claimed");
+}
+
 // A quick second tap on a goal's claim claims it once: the server's refusal of a second claim would read as a failure
 // of the one it paid.
 TEST_F(StoreJourney, ADoubleTapClaimsABattlePassGoalOnceAndSaysNothingWentWrong) {
@@ -812,6 +1026,24 @@ TEST_F(StoreJourney, DailyRewardsAndASubscriptionPromo) {
     standin().advance(24 * 3600);
     relaunch();
     EXPECT_EQ(standin().player("quests.current.daily_reward_01.status"), 3) << "the next day's is ready";
+}
+
+// The promo sells the option that it advertises: its button closes it, and the subscription runs on that option once
+// the payment is checked.
+TEST_F(StoreJourney, ASubscriptionPromoSellsTheOptionItAdvertises) {
+    standin().editPlayer({{"subscriptions", {{"active", {{"share", {{"expired_at", standin().now() - 60}}}}}}}});
+    start();
+    waitUntil([&] { return topWindowName() == "SubscribePromoWindow"; });
+    waitForInterface();
+    const std::string advertised = standin().player("subscriptions.offers.show.share.option").get<std::string>();
+    ASSERT_FALSE(advertised.empty());
+    runSeconds(1); // the window takes no taps in its first moments
+    press("SubscribePromoWindow/_buyBtn");
+    waitUntil([&] { return gui()->getAllWindows<SubscribePromoWindow>().empty(); });
+    waitUntil([&] { return standin().player("subscriptions.active.share.option") == advertised; });
+    EXPECT_EQ(standin().player("subscriptions.active.share.status"), "active");
+    EXPECT_EQ(count("payment_check"), 1U);
+    EXPECT_EQ(topWindowName(), "");
 }
 
 /// A purchase for game currency holds the shop until its answer, which a server may lose with the connection up: it is

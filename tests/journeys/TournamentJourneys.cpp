@@ -9,6 +9,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/pvp/GOTournaments.h"
 #include "game/events/tournaments/TournamentBattle.h"
 #include "game/events/tournaments/TournamentInfoWindow.h"
 #include "game/events/tournaments/TournamentUser.h"
@@ -16,6 +17,7 @@
 #include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/server/IServerTime.h"
 #include "standin/StandIn.h"
 #include "standin/rules/Call.h"
 #include "support/game/Journey.h"
@@ -88,6 +90,37 @@ protected:
         const List<Ref<NotificationWidget>> badges =
             objectAt("_subPanel/" + row)->getComponentsInChildren<NotificationWidget>();
         return badges.any([](const Ref<NotificationWidget>& badge) { return badge->object()->activeInHierarchy(); });
+    }
+
+    /// The regatta that the player has entered now ends in so many seconds by the client's clock of the server. Each
+    /// answer moves that clock by a share of its difference from the server's, so the change is made just after it has
+    /// turned a second, and made again until its own answer has not moved the end out of that second.
+    void endTheRegattaIn(int seconds) {
+        constexpr std::int64_t kRegattaSeconds = 8 * 3600;
+        const Ptr<IServerTime> clock = service<IServerTime>();
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            const std::int64_t second = clock->nowTimestamp();
+            waitUntil([&] { return clock->nowTimestamp() != second; });
+            const std::int64_t start = clock->nowTimestamp() + seconds - kRegattaSeconds;
+            standin().act("the end draws near",
+                          [start](standin::Call& call) { call.set("tournaments.active.regatta.start", start); });
+            waitUntil([&] {
+                const Ptr<GOTournamentActive> regatta =
+                    service<IPlayerState>()->state()->tournaments->active.get("regatta");
+                return regatta && regatta->start == start;
+            });
+            if (start + kRegattaSeconds - clock->nowTimestamp() == seconds) {
+                return;
+            }
+        }
+        FAIL() << "the client's clock of the server does not settle";
+    }
+
+    /// From the standings to the preparation of an attack on that row's captain.
+    void prepareAttackOn(const std::string& userId) {
+        tap("TournamentInfoWindow/User_" + userId + "/_attackButton");
+        waitUntil([&] { return canTap("_startAutoBattleButton_affordable"); });
+        waitForInterface();
     }
 
     /// The rows of the standings, top first, as "<user id>" with a "*" on the one that can be attacked.
@@ -275,6 +308,41 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_TRUE(showsText("1 450"));
     runSeconds(0.4f);
     saveShot("RatingRises");
+}
+
+// Less than five minutes before the end an attack asks first, as the end would cut the battle off: Cancel starts
+// nothing, OK starts it. With five minutes left the attack goes out unasked.
+TEST_F(TournamentJourney, AnAttackInTheLastFiveMinutesAsksFirst) {
+    startAs("veteran");
+    openTournaments();
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    waitForInterface();
+    prepareAttackOn("2004");
+    for (const char* answer : {"cancelButton", "okButton"}) {
+        SCOPED_TRACE(answer);
+        endTheRegattaIn(299);
+        tap("_startAutoBattleButton_affordable");
+        waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+        waitForInterface();
+        EXPECT_TRUE(showsText("The tournament ends in less than five minutes."));
+        EXPECT_EQ(requestsOf("battle_start"), 0);
+        tap(std::string("SimpleWarningWindow/") + answer);
+    }
+    // Only the answer OK starts the battle: the first, Cancel, left the preparation open for the second attack.
+    waitUntil([&] { return topWindowName() == "BattleEndWindow"; }, 240);
+    waitForInterface();
+    EXPECT_EQ(requestsOf("battle_start"), 1);
+    tap("BattleEndWindow/_closeButton");
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; }, 120);
+    waitForInterface();
+
+    prepareAttackOn("2003");
+    endTheRegattaIn(300);
+    tap("_startAutoBattleButton_affordable");
+    runSeconds(0.5f);
+    EXPECT_NE(topWindowName(), "SimpleWarningWindow");
+    waitUntil([&] { return requestsOf("battle_start") == 2; });
 }
 
 // A captain's taunt stands in the free right part of a row, and so covers no captain's picture or lines, nor the

@@ -7,15 +7,19 @@
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
+#include "game/core/ioc/GlobalBuffer.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/heroes/GOHero.h"
 #include "game/graphics/VisualRandom.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/StatEvent.h"
 #include "game/quest/IQuestController.h"
 #include "game/quest/tutorial/TutorialHand.h"
 #include "game/quest/tutorial/TutorialTip.h"
 #include "game/store/shop/ShopWindow.h"
+#include "support/game/CutsceneStats.h"
 #include "support/game/Journey.h"
 
 #include <algorithm>
@@ -586,6 +590,55 @@ TEST_F(TutorialJourney, TheRateQuestionComesAtAQuietMomentOnTheMapAndNeverAgainO
     runSeconds(10);
     EXPECT_NE(topWindowName(), "RateUsWindow");
     EXPECT_EQ(passed->count(), 1);
+}
+
+/// A conversation of three lines, whose last line's key names the report.
+std::string conversation(const std::string& id, const std::string& lastKey) {
+    const standin::Json lines =
+        standin::Json::array({{{"show_talk", {"tutorial/talk_crown_1", "nalu", "Right", 0, "Calm"}}},
+                              {{"show_talk", {"tutorial/talk_crown_2", "bram", "Left", 0, "Asking"}}},
+                              {{"show_talk", {lastKey, "nalu", "Right", 1, "Calm"}}}});
+    return standin::Json{{"id", id}, {"nodes", {{"n", {{"init", {{"client", lines}}}}}}}}.dump();
+}
+
+// A double tap on a line passes over the rest of the conversation unseen, and only that conversation: its last line
+// clears the skip and reports the share of lines cut short, under the key's part up to "start" or "end".
+TEST_F(TutorialJourney, ADoubleTapSkipsTheRestOfAConversationWhichIsThenReported) {
+    useProfile("veteran");
+    standin().setDataFile("quests/quest_talk_reported.json",
+                          conversation("quest_talk_reported", "tutorial/talk_start_2"));
+    standin().setDataFile("quests/quest_talk_unreported.json",
+                          conversation("quest_talk_unreported", "tutorial/talk_crown_3"));
+    start();
+    const auto stats = make<CutsceneStats>();
+    ioc().replace<IStat>(stats);
+    const auto skipping = [] {
+        return service<IGlobalBuffer>()
+            ->getDataOfType<bool>(GlobalBufferType::SkipAllTalkActionsInSequience)
+            .value_or(false);
+    };
+    const struct {
+        const char* quest;
+        bool reported;
+    } cases[] = {{"quest_talk_reported", true}, {"quest_talk_unreported", false}};
+    for (const auto& [quest, reported] : cases) {
+        const int talksBefore = countLogged("current window changed to 'Talk'");
+        runScript(quest);
+        waitUntil([&] { return topWindowName() == "Talk"; }, 60);
+        runSeconds(0.2f);
+        const Vec2 middle = Screen::size() / 2; // a talk hears a tap anywhere
+        tapAt(middle);
+        tapAt(middle);
+        waitUntil([&] { return passed->contains("n") && !service<IGameEffects>()->letterboxed(); });
+        passed->clear();
+        EXPECT_EQ(countLogged("current window changed to 'Talk'") - talksBefore, 1) << quest << ": the rest unseen";
+        EXPECT_FALSE(skipping()) << quest;
+    }
+    ASSERT_EQ(stats->reports.count(), 1) << "a key with neither word is not reported";
+    EXPECT_TRUE(
+        text::startsWith(stats->reports.front(),
+                         R"(id/pd="tutorial/talk_start" reason/pd="dialog" missed_percent/ui8=100 duration/ui8=)"))
+        << stats->reports.front();
 }
 
 TEST_F(TutorialJourney, TheVeteranIsSparedTheLessons) {

@@ -10,6 +10,7 @@
 #include "game/data/missions/RegionTemplate.h"
 #include "game/data/quests/IQuestLibrary.h"
 #include "game/data/rewards/RecompenseHelper.h"
+#include "game/map/IRegionTransporter.h"
 #include "game/map/missions/IMissionHelper.h"
 #include "game/map/missions/MissionModel.h"
 #include "game/map/region/IRegionModel.h"
@@ -139,6 +140,20 @@ TEST_F(MapModelsTest, ASiteFollowsItsEntryAndReportsClaimsAndRefusals) {
 }
 
 // An unknown quest, hero level or text key is an error in the log or an exception, which fails the test.
+TEST_F(MapModelsTest, ARegionThatTheContentLacksGivesNoJourney) {
+    tolerateErrors("region_99");
+    push("x", R"({'regions.opened': {'region_99': {}},
+        'pvp_ships.sloops.active.7': {'user_id': 7, 'region_id': 'region_99'}})");
+    const Ptr<IRegionTransporter> transporter = service<IRegionTransporter>();
+    EXPECT_FALSE(transporter->transportToMainEncounter());
+    EXPECT_FALSE(transporter->transportToExtraEncounter());
+    EXPECT_FALSE(transporter->transportToPvpShip());
+    const std::string log = logText();
+    const std::string missing = "The region 'region_99' is not in the region catalogue";
+    EXPECT_NE(log.find(missing), std::string::npos);
+    EXPECT_EQ(log.find(missing), log.rfind(missing)) << "logged once";
+}
+
 TEST_F(MapModelsTest, TheSampleRegionsNameOnlyWhatExists) {
     const auto regions = service<ISimpleLibrary<RegionTemplate>>();
     const auto texts = service<ILocalization>();

@@ -1,8 +1,14 @@
+#include "base/Format.h"
+#include "game/core/storage/IWritableStorage.h"
+#include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/missions/GOMissionTemplate.h"
 #include "game/data/quests/IQuestLibrary.h"
 #include "game/map/camera/CameraController.h"
 #include "game/map/labels/LabelWithPointer.h"
 #include "game/map/objects/IMapObjectAggregator.h"
 #include "game/map/objects/MapObject.h"
+#include "game/map/scene/MapSceneObject.h"
+#include "game/server/IServerTime.h"
 #include "support/game/ModelTest.h"
 
 namespace tw {
@@ -102,6 +108,81 @@ TEST_F(MapObjects, ShipsSailOnlyInTheirOwnRegion) {
     EXPECT_EQ(ships[1]->state, MapObjectShip::State::Finished);
     EXPECT_EQ(get<MapObjectRegion>("region_1")->shipsCount, 2);
     EXPECT_TRUE(get<Pool>("PvPShips", "sc_region_10")->pooled.empty());
+}
+
+/// A daily ship mission of the first region, timed by an hour-long quest of its own: its first ship is waiting, its
+/// second sunk.
+class TimedShips : public MapObjects {
+protected:
+    using Ship = MapObjectShip::State;
+    static constexpr const char* Mission = "daily_ship@sc_region_1";
+
+    TimedShips() {
+        const auto storage = service<IWritableStorage>();
+        storage->writeText("missions/daily_ship@sc_region_1.json", R"({"id": "daily_ship@sc_region_1",
+            "type": "ships", "initial_quest": "quest_daily_ship", "initial_episodes": ["ship_1", "ship_2"],
+            "episodes": {"ship_1": {"type": "battle"}, "ship_2": {"type": "battle"}}})");
+        storage->writeText("quests/quest_daily_ship.json", R"({"id": "quest_daily_ship", "duration": 3600})");
+        service<ISimpleLibrary<GOMissionTemplate>>()->update();
+        service<IQuestLibrary>()->update();
+    }
+
+    /// Starts the mission's quest so that it has `secondsLeft` to run.
+    void sail(int secondsLeft) {
+        const int64_t started = service<IServerTime>()->nowTimestamp() + secondsLeft - 3600;
+        push("start", format(R"({{'flags.ships_enabled': 1, 'quests.current.quest_daily_ship.start_quest': {0},
+            'missions.active.daily_ship@sc_region_1': {{'id': 'daily_ship@sc_region_1',
+                'active_episodes': ['ship_1'], 'finished_episodes': ['ship_2']}}}})",
+                             started));
+        announced->clear();
+    }
+    List<Ship> ships() {
+        return get<MapObjectPooled<MapObjectShip>>(Mission)->pooled.map([](const auto& ship) { return ship->state; });
+    }
+};
+
+TEST_F(TimedShips, EndForTheMapAQuarterOfAnHourBeforeTheirQuest) {
+    sail(929);
+    EXPECT_THAT(ships(), ElementsAre(Ship::PreliminaryEnded, Ship::PreliminaryEnded));
+}
+
+TEST_F(TimedShips, AnnounceTheirEndOnceWhenItComes) {
+    sail(931);
+    EXPECT_THAT(ships(), ElementsAre(Ship::Active, Ship::Finished));
+    EXPECT_THAT(ships(), ElementsAre(Ship::Active, Ship::Finished)) << "asking again arms no second task";
+
+    advance(30'999);
+    EXPECT_TRUE(announced->empty());
+    advance(1);
+    EXPECT_THAT(*announced, ElementsAre(Mission));
+    EXPECT_THAT(ships(), ElementsAre(Ship::PreliminaryEnded, Ship::PreliminaryEnded));
+    advance(60'000);
+    EXPECT_THAT(*announced, ElementsAre(Mission)) << "the task is gone once the end has come";
+}
+
+TEST_F(TimedShips, OnlyAShipThatIsStillAtSeaCanBeTapped) {
+    const Ref<MapSceneObject> target = SceneObject::create("ship_1")->addComponent<MapSceneObject>();
+    const auto clicks = std::make_shared<int>(0);
+    target->onClick += [clicks] { ++*clicks; };
+    const auto tapOn = [&](const Ptr<MapObject>& data) {
+        *clicks = 0;
+        target->update(data);
+        target->click();
+        return *clicks;
+    };
+    for (const auto& [state, taps] :
+         {std::pair{Ship::Locked, 0}, {Ship::PreliminaryEnded, 0}, {Ship::Finished, 0}, {Ship::Active, 1}}) {
+        const auto ship = make<MapObjectShip>();
+        ship->state = state;
+        const auto pvpShip = make<MapObjectPvPShip>();
+        pvpShip->state = state;
+        EXPECT_EQ(tapOn(ship), taps) << static_cast<int>(state);
+        EXPECT_EQ(tapOn(pvpShip), taps) << "another player's ship, " << static_cast<int>(state);
+    }
+
+    sail(929);
+    EXPECT_EQ(tapOn(get<MapObjectPooled<MapObjectShip>>(Mission)->pooled.front()), 0);
+    EXPECT_EQ(tapOn(make<MapObjectChest>()), 1) << "only ships are held back";
 }
 
 TEST(MapArrows, KeepApartAndLeaveRoomForThoseThatFollow) {

@@ -5,6 +5,11 @@
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "game/chat/taunts/TauntMessageSubWindow.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/data/heroes/GearData.h"
+#include "game/data/heroes/IHeroCollectionModel.h"
+#include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -15,6 +20,8 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/UIMode.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/heroes/roster/cards/HeroPortrait.h"
+#include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "game/map/sites/IPvPBuildingModel.h"
 #include "game/map/sites/PvPBuildingPresenter.h"
 #include "game/map/sites/PvPBuildingTemplate.h"
@@ -62,6 +69,92 @@ TEST_F(SiteWindow, TheHoldersRewardCountsDownEverySecondAndARivalsStandsStill) {
     const float before = progress();
     runSeconds(3);
     EXPECT_FLOAT_EQ(progress(), before + 3);
+}
+
+// In the holder's own site a defender that the player owns opens as that very hero, and a hired one that has left
+// opens as a hire made from the defender, rested to nothing and in the defender's gear.
+TEST_F(SiteWindow, TheHoldersDefendersOpenAsTheirOwnHeroesOrAsHires) {
+    hold();
+    const auto defender = [](const std::string& id, const std::string& mercId) {
+        auto troop = make<GOMissionHero>();
+        troop->id = id;
+        troop->l = 3;
+        troop->merc_id = mercId;
+        auto blade = make<GearData>();
+        blade->item_id = "tidewell_blade";
+        blade->tier = 2;
+        troop->gear = {blade};
+        return troop;
+    };
+    service<IPlayerState>()->state()->pvp_buildings->by_id.get(kSite)->building_data->troops = {
+        defender("bram", ""), defender("odo", "9:4:odo")};
+    const Ref<PVPBuildingWindow> window = open();
+    for (const std::string id : {"bram", "odo"}) {
+        const Ref<HeroPortrait> card = window->getComponentsInChildren<HeroPortrait>().find(
+            [&](const Ref<HeroPortrait>& one) { return one->hero.as<GOHero>()->HeroName == id; });
+        ASSERT_TRUE(card) << id;
+        tap(card->object());
+        runSeconds(0.5f);
+        tap(card->object()->findDescendant("_infoButton"));
+        runUntil([&] { return gui()->currentScreen() && gui()->currentScreen()->name() == "HeroInfoScreen"; });
+        waitForInterface();
+        const Ref<HeroPortrait> shown =
+            SceneObject::findOfType<HeroInfoScreen>()->getComponentInChildren<HeroPortrait>();
+        ASSERT_TRUE(shown && shown->hero.as<PlayerHero>()) << id;
+        const Ptr<PlayerHero> opened = shown->hero.as<PlayerHero>();
+        if (id == "bram") {
+            EXPECT_EQ(opened, service<IHeroCollectionModel>()->allHeroes().find([](const Ptr<PlayerHero>& own) {
+                return own->id == "bram";
+            })) << "the player's own record";
+        } else {
+            EXPECT_EQ(opened->merc_id, "9:4:odo");
+            EXPECT_EQ(opened->stamina, 0);
+            ASSERT_EQ(opened->gear.count(), 1);
+            EXPECT_EQ(opened->gear[0]->item_id, "tidewell_blade");
+        }
+        pressBack();
+        waitForInterface();
+    }
+}
+
+// A reward that waits is claimed whatever else holds the site; a busy site of the player's own says so and its reward
+// still comes closer.
+TEST_F(SiteWindow, AWaitingRewardOutranksAClosedSiteAndABusyOwnSiteShowsItsLock) {
+    const struct {
+        const char* name;
+        bool closed;
+        bool locked;
+        bool held;
+        bool reward;
+    } cases[] = {{"closed with a reward", true, false, false, true}, {"busy and held", false, true, true, false}};
+    for (const auto& it : cases) {
+        const Ptr<PvPBuildingState> site = service<IPlayerState>()->state()->pvp_buildings->by_id.get(kSite);
+        site->building_data->closed = it.closed;
+        site->building_data->locked = it.locked;
+        site->pending_rewards.clear();
+        if (it.reward) {
+            site->pending_rewards.push_back({Json("gold"), Json(600)});
+        }
+        if (it.held) {
+            hold();
+        }
+        const Ref<PVPBuildingWindow> window = open();
+        const auto shown = [&](std::string_view part) { return window->object()->findDescendant(part)->activeSelf(); };
+        EXPECT_EQ(shown("_claimButton"), it.reward) << it.name;
+        EXPECT_FALSE(shown("_closedButton")) << it.name;
+        EXPECT_EQ(shown("_lockedButton"), it.locked) << it.name;
+        EXPECT_FALSE(shown("_inProgressLabel")) << it.name;
+        EXPECT_FALSE(shown("_fightButton")) << it.name;
+        if (it.held) {
+            const float before = progress();
+            const std::string countdown = textAt("_progress/_label");
+            runSeconds(2);
+            EXPECT_FLOAT_EQ(progress(), before + 2) << it.name;
+            EXPECT_NE(textAt("_progress/_label"), countdown) << it.name;
+        }
+        pressBack();
+        waitForInterface();
+    }
 }
 
 TEST_F(SiteWindow, TheProgressBarAndItsFillTakeTheHoldersColour) {

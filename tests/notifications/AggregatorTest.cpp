@@ -105,6 +105,48 @@ TEST_F(Aggregator, OrdinaryIdsSurviveARestartForTheSamePlayerOnly) {
     EXPECT_THAT(store()->notificationsForType(Chat), IsEmpty());
 }
 
+// The weekly badge is raised as the store starts, once for each new weekly faction, and goes once the week is done.
+TEST_F(Aggregator, TheStoresStartRaisesTheWeeklyBadgeForANewFactionOnly) {
+    const std::string open = "{'status': 2, 'nodes': {}}";
+    const struct {
+        const char* name;
+        std::string quests;
+        std::string save;
+        List<std::string> weekly;
+        const char* savedFaction;
+    } cases[] = {
+        {"a new faction",
+         "{'quests.current.weekly_native': " + open + "}",
+         "{'weekly_faction': 'eng', 'playerId': 1001}",
+         {"weekly"},
+         "native"},
+        {"the same faction",
+         "{'quests.current.weekly_native': " + open + "}",
+         "{'weekly_faction': 'native', 'playerId': 1001}",
+         {},
+         "native"},
+        {"a finished week",
+         "{'quests': {'=current': {}, 'completed': {'weekly_native': '1'}}}",
+         "{'list': {'Weekly': ['weekly']}, 'weekly_faction': 'native', 'playerId': 1001}",
+         {},
+         "native"},
+        {"no weekly quest",
+         "{'quests': {'=current': {}, '=completed': {}}}",
+         "{'weekly_faction': 'eng', 'playerId': 1001}",
+         {},
+         "eng"},
+    };
+    for (const auto& [name, quests, save, weekly, savedFaction] : cases) {
+        SCOPED_TRACE(name);
+        server().push("sync", quests);
+        reopenWith(save);
+        EXPECT_EQ(store()->notificationsForType(Weekly), weekly);
+        service<IApplicationBehaviour>()->onQuit();
+        const Json saved = Json::parse(service<IWritableStorage>()->readText(kSaveFile).value());
+        EXPECT_EQ(saved.at("weekly_faction").toString(), savedFaction);
+    }
+}
+
 TEST_F(Aggregator, OddNamesInTheFileAreMatchedOrSkipped) {
     reopenWith("{'list': {'chat': ['x'], 'Kraken': ['x'], 'HeroUnlock': ['x']}, 'playerId': 1001}");
     EXPECT_THAT(store()->notificationsForType(Chat), ElementsAre("x"));

@@ -11,10 +11,13 @@
 #include "game/map/sites/PvPBuildingTemplate.h"
 #include "game/notifications/GUINotificationProcessorInitialization.h"
 #include "game/notifications/processors/GUINotificationProcessor_Events.h"
+#include "game/notifications/processors/GUINotificationProcessor_TreasureHunt.h"
 #include "game/notifications/processors/ProcessorTypes.h"
 #include "game/server/IServerTime.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleData.h"
+
+#include <algorithm>
 
 namespace tw {
 namespace {
@@ -429,6 +432,110 @@ TEST_F(EveryClanToast, EachHappeningIsToastedOnceAndOnlyToThoseItConcerns) {
         EXPECT_EQ(occurrences("enqueued '"), before + static_cast<int>(each.toasts.size()));
         server().push("sync", "{'=clan': {'id': ''}}");
     }
+}
+
+// A leader hears that the clan may attack again once its war cooldown in the division ends; a change of the wars in
+// the meantime sets the one call anew rather than adding a second.
+TEST_F(EveryClanToast, TheEndOfTheWarCooldownIsToastedOnceAtItsTime) {
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    const auto division = [&](std::int64_t expiry) {
+        server().push("clan_division_info", "{}",
+                      "{'meta': {'league': 'bronze', 'division': 'd', 'leagues': {'bronze': 4}}, 'divisions.d': "
+                      "{'order': [7], 'clans': {'7': {'id': 7, 'cooldowns.war_attack.expired_at': " +
+                          std::to_string(expiry) + "}}}}");
+    };
+    const auto warsChange = [&](const std::string& status) {
+        server().push("sync", "{'clan.wars.w1': {'attacker': '7', 'status': '" + status + "', " +
+                                  std::string(kWarTimes) + "}}");
+        advance(100);
+        server().answer("get_clan_data", "{}", "{'clan_users_info': {'7': {'id': '7'}}}");
+    };
+    const auto attackToasts = [&] { return occurrences("of 'ClanAttackAvailable'"); };
+    server().push("sync", "{'clan': {'id': '7', 'members': {'" + me() + "': {'rank': 'clan_leader'}}}}");
+    division(now + 90);
+    warsChange("finish");
+    advance(44'000);
+    warsChange("finish");
+    advance(44'800);
+    EXPECT_EQ(attackToasts(), 0) << "89 s after the start, each change taking 0.1 s";
+    advance(1'000);
+    EXPECT_EQ(attackToasts(), 1);
+    EXPECT_EQ(occurrences("enqueued 'war' of 'ClanAttackAvailable'"), 1);
+    advance(60'000);
+    EXPECT_EQ(attackToasts(), 1) << "the call was set anew, not doubled";
+
+    // A cooldown already over announces nothing.
+    division(service<IServerTime>()->nowTimestamp() - 5);
+    warsChange("finish");
+    advance(10'000);
+    EXPECT_EQ(attackToasts(), 1);
+}
+
+/// The toasts of the player's own happenings, each from the pushes that a server would send.
+class EveryToast : public EveryBadge {
+protected:
+    EveryToast() {
+        GUINotificationProcessorInitialization::Init();
+        server().push("clan_data", "{'clan_data': {'top': []}, 'regions.opened': {'region_1': {}, 'region_3': {}}}");
+    }
+
+    /// Asked for: a toast still waiting in its queue is not queued twice, but each asking is news.
+    int toasted(const std::string& toast) const {
+        const std::size_t colon = toast.find(':');
+        return occurrences("'" + toast.substr(colon + 1) + "' of '" + toast.substr(0, colon) + "'");
+    }
+};
+
+TEST_F(EveryToast, EachHappeningIsToastedOnceWhenItBegins) {
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    const std::string times =
+        "'started_at': " + std::to_string(now - 60) + ", 'expired_at': " + std::to_string(now + 3600);
+    const std::string hunt = "{'thunt': {'event_active': {'event_id': 5, " + times + "}, 'available': {'h1': 1}}}";
+    const std::string site = "{'pvp_buildings.by_id.fort.building_data.owner.id': ";
+    struct Case {
+        std::vector<std::string> pushes;
+        std::vector<std::string> toasts; // type:id, each once
+    };
+    const Case cases[] = {
+        // The bot says it is tired once for each time it becomes so, and nothing while it is switched off.
+        {{"{'autobot': {'enabled': 1, 'is_on': 0, 'status': 'stamina_lose'}}"}, {}},
+        {{"{'autobot': {'is_on': 1, 'status': 'fight'}}", "{'autobot.status': 'stamina_lose'}",
+          "{'autobot.status': 'stamina_lose'}", "{'autobot.status': 'search'}", "{'autobot.status': 'stamina_lose'}"},
+         {"AutobotHasNoStamina:stamina_lose", "AutobotHasNoStamina:stamina_lose"}},
+        // The market opens and closes with the level that the change brings, judged against the one before it.
+        {{"{'level': 10, 'merc_event': {'id': 1}}", "{'merc_event': {'id': 2}}"}, {"MercenaryStart:0"}},
+        {{"{'level': 9, 'merc_event': {'id': 3}}"}, {"MercenaryFinish:0"}},
+        {{hunt, "{'thunt': {'=available': {}}}"}, {"TreashureHuntStart:", "TreashureHuntFinish:"}},
+        {{"{'level': 10, 'scheduler_events.coupling': {'id': 'c1', 'reqs': [['level', '>=', 5]], " + times + "}}",
+          "{'scheduler_events.coupling.reward': {'reward': [['gold', 5]]}}",
+          "{'scheduler_events.coupling.status': 'run'}", "{'scheduler_events.coupling.reqs': [['level', '>=', 50]]}"},
+         {"CouplingStart:0", "CouplingTaskEnd:0", "CouplingFinish:0"}},
+        {{site + me() + "}", site + "1}"}, {"PvPBuildingLost:fort"}},
+        {{"{'pvp_buildings.by_id.fort': {'pending_rewards': [['gold', 10]]}}",
+          "{'pvp_buildings.by_id.fort.building_data.level': 2}"},
+         {"PvPBuildingReward:fort"}},
+        {{"{'subscriptions.active.s1': {'rewards': [['gold', 5]]}}"}, {"ShopSubscription:s1"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pushes.front());
+        const int before = occurrences("' of '");
+        for (const std::string& diff : each.pushes) {
+            server().push("sync", diff);
+        }
+        for (const std::string& toast : each.toasts) {
+            EXPECT_EQ(toasted(toast), std::count(each.toasts.begin(), each.toasts.end(), toast)) << toast;
+        }
+        EXPECT_EQ(occurrences("' of '"), before + static_cast<int>(each.toasts.size()));
+    }
+
+    // The hunt that was announced is written down, and not announced again by a later run of the game.
+    using Hunts = GUINotificationProcessor_TreasureHunt;
+    const auto shown = service<IGameModel>()->localLoad<Hunts::ShownNotificationInfo>(Hunts::NotificationSaveKey);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->event_id, 5);
+    GUINotificationProcessorInitialization::Init();
+    server().push("sync", hunt);
+    EXPECT_EQ(toasted("TreashureHuntStart:"), 1);
 }
 
 } // namespace

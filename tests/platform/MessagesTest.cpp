@@ -63,5 +63,40 @@ TEST_F(Messages, APlannedRestartIsCountedDownUntilItsTime) {
     EXPECT_FALSE(SceneObject::findOfType<TimerHint>());
 }
 
+/// The countdown of a planned restart, which shows at once on the screen that is up. The screen does not change after,
+/// so the waiter takes no look that would remove it.
+class RestartCountdown : public Messages {
+protected:
+    RestartCountdown() {
+        startGame();
+        announceRestartIn(kSecondsLeft);
+        runSeconds(3);
+    }
+
+    void announceRestartIn(int64_t seconds) {
+        standin().push("update", {{"service_options.reboot_at", service<IServerTime>()->nowTimestamp() + seconds}});
+    }
+
+    static bool shows() {
+        const Ref<TimerHint> hint = TimerHint::getInstance();
+        return hint && hint->object()->activeInHierarchy();
+    }
+
+    static constexpr int64_t kSecondsLeft = 8;
+};
+
+TEST_F(RestartCountdown, GoesWhenItsTimeIsUp) {
+    ASSERT_TRUE(shows());
+    runSeconds(kSecondsLeft);
+    EXPECT_FALSE(shows());
+}
+
+TEST_F(RestartCountdown, GoesWhenTheServerWithdrawsTheRestart) {
+    ASSERT_TRUE(shows());
+    standin().push("update", {{"service_options.reboot_at", 0}});
+    runSeconds(1);
+    EXPECT_FALSE(shows());
+}
+
 } // namespace
 } // namespace tw

@@ -4,6 +4,7 @@
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/lifecycle/IApplicationBehaviour.h"
+#include "game/core/platform/IUserIdentification.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 #include "game/core/threading/WaitObjects.h"
@@ -22,6 +23,7 @@
 #include "game/platform/stat/IStat.h"
 #include "game/platform/stat/IStatDataAggregator.h"
 #include "game/platform/store/IStoreKitBridge.h"
+#include "game/startup/GameController.h"
 #include "support/game/GameTest.h"
 
 #include <filesystem>
@@ -338,6 +340,48 @@ TEST_F(Platform, TheSupportDeskIsInstalledOnceAndAnnouncesItsCount) {
     EXPECT_EQ(calls().countIf([](const std::string& call) { return call == "support.install"; }), 1);
     EXPECT_THAT(calls(), Contains("support.showFaq 102"));
     EXPECT_THAT(counts, ElementsAre("0", "0"));
+}
+
+// The country rule decides where a whole country's help requests go: to the contact page, or to the desk.
+TEST_F(Platform, TheSupportDeskGivesWayToTheContactPageForOneCountryAndIsToldThePlayerOnceLoggedIn) {
+    struct Desk : ISupportDesk {
+        List<std::string> calls;
+        void install() override {}
+        void setMetaData(const std::string&) override { calls.push_back("metadata"); }
+        void showConversation() override { calls.push_back("conversation"); }
+        void showFaq(const std::string& entry) override { calls.push_back("faq " + entry); }
+        void registerDeviceToken(const std::string&) override {}
+        void requestUnreadCount(Action<int>) override {}
+        void onApplicationQuit() override {}
+    };
+    const auto desk = make<Desk>();
+    ioc().replace<ISupportDesk>(desk);
+    GameController::Session& session = service<IGameController>().as<GameController>()->session();
+    session.userCountry = "RU";
+    for (const bool useOndrelHelp : {false, true}) {
+        SCOPED_TRACE(useOndrelHelp);
+        session.useOndrelHelp = useOndrelHelp;
+        HelpshiftHelper::showConversation();
+        HelpshiftHelper::showFAQ("");
+        settle();
+        if (useOndrelHelp) {
+            EXPECT_THAT(std::exchange(desk->calls, {}), testing::IsEmpty());
+            EXPECT_EQ(Device::lastOpenedUrl(), service<ISettings>()->serviceSettings()->contactUrl);
+        } else {
+            EXPECT_THAT(std::exchange(desk->calls, {}), ElementsAre("metadata", "conversation", "metadata", "faq "));
+            EXPECT_TRUE(Device::lastOpenedUrl().empty());
+        }
+    }
+
+    const std::string device = service<IUserIdentification>()->getUserId();
+    EXPECT_EQ(HelpshiftHelper::getCommonMetaData(), Json::object({{"device-id", device}}));
+    session.userId = "42";
+    session.paidType = 3;
+    EXPECT_EQ(HelpshiftHelper::getCommonMetaData(), Json::object({{"user-id", "42"},
+                                                                  {"additional_data", 3},
+                                                                  {"isSocialAuthenticated", 0},
+                                                                  {"hs-tags", Json::array({"tier_3"})},
+                                                                  {"device-id", device}}));
 }
 
 TEST_F(Platform, AnInstallThatFailedOnTheKnownTokenLeavesOneTokenSubscription) {

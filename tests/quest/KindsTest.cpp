@@ -5,11 +5,20 @@
 #include "engine/scene/ComponentClasses.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/controls/Button.h"
+#include "game/battle/scene/hud/BattlePortrait.h"
+#include "game/battle/scene/hud/BattleScreen.h"
+#include "game/battle/scene/hud/HeroesHealthPanel.h"
+#include "game/core/resources/IResourceManager.h"
+#include "game/data/heroes/GOHero.h"
+#include "game/graphics/particles/IParticlePlayer.h"
 #include "game/gui/controls/lists/ItemsListView.h"
+#include "game/gui/controls/tweens/IGUIAnimation.h"
+#include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/views/GUIDialog.h"
 #include "game/quest/tutorial/ElementDisabler.h"
+#include "game/quest/tutorial/TutorialHand.h"
 
 #include <gmock/gmock.h>
 
@@ -307,6 +316,63 @@ TEST_F(KindsTest, AScrollbarMovesAListThatHasNotYetToldItWhereItStands) {
     run("{'set_scrollbar_value': ['Roll._verticalScrollbar', 0]}, {'node_end': 'a'}");
     EXPECT_EQ(completed, kEnded);
     EXPECT_GT(RectTransform::of(rows)->anchoredPosition().y, 1000) << "the list is at its end";
+}
+
+/// The battle's portraits with no battle behind them: three of the player's heroes and three of the enemy's.
+class PortraitHand : public KindTest {
+protected:
+    PortraitHand() {
+        const Ref<BattleScreen> screen = spawn("extends: GUI/Screens/BattleScreen")->getComponent<BattleScreen>();
+        screen->init(service<IResourceManager>(), service<IGUIAnimation>(), service<IParticlePlayer>(),
+                     service<IGameEffects>());
+        int id = 0;
+        for (const char* name : {"marlow", "pip", "ashby", "smuggler", "marine", "sable"}) {
+            const auto hero = make<GOHero>();
+            hero->HeroName = name;
+            hero->Side = id < 3 ? HeroSide::Player : HeroSide::Enemy;
+            hero->BaseMaxHealth = 100;
+            hero->setCurrentHealth(100);
+            screen->createPortrait(id++, hero, false, name);
+        }
+        panel = screen->initiativePanel();
+        runSeconds(0.5f);
+    }
+
+    /// The index in `portraits` of the one that holds the hand; -1 without a hand.
+    static int pointedAt(const List<Ref<BattlePortrait>>& portraits) {
+        const List<Ref<TutorialHand>> hands = SceneObject::findAllOfType<TutorialHand>(true);
+        for (int i = 0; i < portraits.count() && hands.count() == 1; ++i) {
+            if (portraits[i]->object() == hands.front()->object()->parent()) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    Ref<HeroesHealthPanel> panel;
+};
+
+TEST_F(PortraitHand, PassesOverADyingPortraitAndNeverComesBackToIt) {
+    const List<Ref<BattlePortrait>> enemies = panel->getBattlePortraits(HeroSide::Enemy);
+    run("{'show_battle_portrait_hand': ['h', 'Enemy', 'Click', 0]}, {'neverend': []}");
+    EXPECT_EQ(pointedAt(enemies), 0);
+    enemies[0]->destroyBattlePortrait();
+    runFrames();
+    EXPECT_EQ(pointedAt(enemies), 1) << "the dying portrait is still on screen until its animation ends";
+    enemies[1]->setSpecialActive(true);
+    runFrames();
+    EXPECT_EQ(pointedAt(enemies), 2) << "nor does a later move bring the hand back to it";
+}
+
+TEST_F(PortraitHand, OnThePlayersSideSkipsTheDeadAndTheInactive) {
+    const List<Ref<BattlePortrait>> heroes = panel->getBattlePortraits(HeroSide::Player);
+    for (const Ref<BattlePortrait>& hero : heroes) {
+        hero->setIsPortraitActive(true);
+    }
+    heroes[0]->destroyBattlePortrait();
+    heroes[1]->setIsPortraitActive(false);
+    run("{'show_battle_portrait_hand': ['h', 'Player', 'Click', 0]}, {'neverend': []}");
+    EXPECT_EQ(pointedAt(heroes), 2);
 }
 
 } // namespace

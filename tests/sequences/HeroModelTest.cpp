@@ -1,4 +1,5 @@
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -11,10 +12,13 @@
 #include "game/core/resources/IResourceManager.h"
 #include "game/data/heroes/GearData.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/platform/stat/IStat.h"
+#include "game/platform/stat/StatEvent.h"
 #include "game/sequences/CutsceneAllocater.h"
 #include "game/sequences/SequenceController.h"
 #include "game/sequences/SequenceImporter.h"
 #include "game/sequences/SequencePlayer.h"
+#include "support/game/CutsceneStats.h"
 #include "support/game/SampleData.h"
 #include "support/game/ScreenTest.h"
 
@@ -120,6 +124,66 @@ children: [{name: heroesManager, HeroesManager: {}}, {name: sequenceLoader, Sequ
     tapAt({500, 400});
     runUntil([&] { return last == "start_general"; }, 1.3f);
     subscription->Dispose();
+}
+
+/// Without the permanent objects, and so without the fader: a skip stops the sequence in the frame of its second tap.
+class SequenceReports : public GameTest {
+protected:
+    SequenceReports() : GameTest({.engine = {.width = 1280, .height = 720}}) { installSampleData(); }
+};
+
+// A skipped sequence reports how far it got as a share of all its shots' time; one whose shots take no time reports
+// nothing.
+TEST_F(SequenceReports, ASkippedSequenceReportsTheShareOfItsTimeThatPlayed) {
+    ioc().replace<ISequenceImporter>(make<FolderImporter>("Voyage"));
+    const auto stats = make<CutsceneStats>();
+    ioc().replace<IStat>(stats);
+    Scenes::loadNow("arena_beach");
+    const auto sequence = [](const char* name, const char* prefix) {
+        const auto shot = [&](int index) {
+            return format(R"({{"nodeType": "cutscene", "name": "{0}{1}", "shot": {{"shotPath": "{0}{1}"}}}})", prefix,
+                          index);
+        };
+        return format(R"({{"documentType": "cutsceneSequence", "nodes": [{0}, {1}, {2},
+                          {{"nodeType": "Sequence", "name": "{3}", "sequence": {{"category": "Start", "isSkipable": true}}}}],
+                          "links": [{{"nodeIndex": 3, "socket": "start"}}, {{"nodeIndex": 0, "socket": "in"}},
+                                    {{"nodeIndex": 0, "socket": "finish"}}, {{"nodeIndex": 1, "socket": "in"}},
+                                    {{"nodeIndex": 1, "socket": "finish"}}, {{"nodeIndex": 2, "socket": "in"}}]}})",
+                      shot(1), shot(2), shot(3), name);
+    };
+    std::map<std::string, std::string> files{{"Voyage/index.txt", "voyage\nstill\n"},
+                                             {"Voyage/voyage.json", sequence("voyage", "leg")},
+                                             {"Voyage/still.json", sequence("still", "pause")}};
+    for (const int index : {1, 2, 3}) {
+        files[format("BattleScenes/Shots/leg{0}.yaml", index)] = "BattleCutscene: {duration: 2}";
+        files[format("BattleScenes/Shots/pause{0}.yaml", index)] = "BattleCutscene: {duration: 0}";
+    }
+    addContent(files);
+
+    for (const char* name : {"voyage", "still"}) {
+        std::string ended;
+        const auto subscription = service<IEventDispatcher>()->addEventListener(
+            "sequences_end", [&](const Payload& last) { ended = last.as<std::string>(); });
+        const Ref<SceneObject> stage = spawn(format(R"(
+SequencePlayer: {{sequenceToPlay: [{0}]}}
+children: [{{name: heroesManager, HeroesManager: {{}}}}, {{name: sequenceLoader, SequenceLoader: {{}}}}])",
+                                                    name));
+        const Ptr<SequenceController> controller = stage->getComponent<SequencePlayer>()->sequenceController();
+        if (name == std::string("voyage")) {
+            // Two taps into the second of three shots of 2 s: (2 + 0.5) / 6 of the time has played.
+            ASSERT_TRUE(runUntil([&] { return controller->getCurrentCutscenePath() == "leg2"; }));
+            runSeconds(0.3f);
+            tapAt({500, 400});
+            runSeconds(0.2f);
+            tapAt({500, 400});
+        }
+        EXPECT_TRUE(runUntil([&] { return ended == name; }, 10)) << name;
+        subscription->Dispose();
+        stage->destroy();
+        runFrames();
+    }
+    EXPECT_THAT(stats->reports,
+                ElementsAre(R"(id/pd="voyage" reason/pd="sequence" play_percent/ui8=41 is_skipped/ui8=1)"));
 }
 
 // Reuse mode makes every hero that the shots name once, armed as its template is, before the first shot; the shots

@@ -1,17 +1,20 @@
 #include "StageTest.h"
 #include "base/Fields.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
 #include "game/battle/scene/cameras/ProtectCameraFromWallClip.h"
 #include "game/battle/scene/cutscenes/BattleCutscene.h"
+#include "game/battle/scene/cutscenes/CutscenePlayer.h"
 #include "game/battle/scene/cutscenes/HeroEvents.h"
 #include "game/battle/scene/cutscenes/InterfaceEvents.h"
 #include "game/battle/scene/cutscenes/ShowGestureGlobal.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/settings/IGameSettings.h"
 #include "game/sequences/CutsceneAllocater.h"
 
 namespace tw {
@@ -267,6 +270,96 @@ TEST_F(Playback, StoppingALoopingShotRestartsIt) {
     EXPECT_EQ(controller->getCurrentCutscene()->runningTime(), 0);
     EXPECT_EQ(controller->getCurrentCutscene()->state(), Cutscene::State::Playing);
     EXPECT_EQ(director->ends, 0);
+}
+
+TEST_F(Playback, AShotDestroyedWhilePlayingGivesBackTheRigUnlessTheRigGoesWithItsShots) {
+    addContent({{"BattleScenes/Shots/held.yaml", "{BattleCutscene: {duration: 2}, children: [{name: Camera}]}"}});
+    const Ref<CutscenePlayer> player = SceneObject::findOfType<CutscenePlayer>();
+    const auto rigOfShot = [&] {
+        const Ref<SceneObject> mount = controller->getCurrentCutscene()->object()->findDescendant("Camera");
+        return mount->childCount() == 1 ? mount->child(0) : Ref<SceneObject>();
+    };
+    for (const bool returnsTheRig : {true, false}) {
+        SCOPED_TRACE(returnsTheRig ? "the rig is given back" : "the rig goes with its shot");
+        player->returnCamOnShotEnd = returnsTheRig;
+        play(sequenceOf({shotOf("held")}));
+        runFrames(3);
+        const Ref<SceneObject> rig = rigOfShot();
+        ASSERT_TRUE(rig);
+        loader->removeAllShots();
+        runFrames(1);
+        ASSERT_EQ(static_cast<bool>(rig), returnsTheRig);
+        if (returnsTheRig) {
+            EXPECT_FALSE(rig->parent());
+        }
+
+        play(sequenceOf({shotOf("held")}));
+        runFrames(3);
+        EXPECT_EQ(rigOfShot() == rig, returnsTheRig);
+        EXPECT_TRUE(rigOfShot()->getComponentInChildren<Camera>(true));
+        controller->stopSequence();
+        loader->removeAllShots();
+        runFrames(1);
+    }
+}
+
+TEST_F(Playback, ABloodEffectPlaysOnlyWhileBloodIsSwitchedOn) {
+    int played = 0;
+    ActivateParticle::onPlayParticle += bindWeak(director, [&](const Ref<ActivateParticle>&) { ++played; });
+    for (const bool bloodOn : {false, true}) {
+        SCOPED_TRACE(bloodOn ? "blood on" : "blood off");
+        service<IGameSettings>()->settings()->blood_active = bloodOn;
+        played = 0;
+        const Ref<BattleCutscene> cutscene = spawn("{BattleCutscene: {duration: 1}, children: [{name: wound, "
+                                                   "ActivateParticle: {particle: Effects/Blood}}]}")
+                                                 ->getComponent<BattleCutscene>();
+        cutscene->play();
+        cutscene->update(0.1f, true);
+        runFrames(2);
+        EXPECT_EQ(played, bloodOn ? 1 : 0);
+        EXPECT_EQ(cutscene->object()->findDescendant("wound")->getComponentsInChildren<ParticleSystem>().count(),
+                  played);
+        cutscene->object()->destroy();
+        runFrames(1);
+    }
+}
+
+TEST_F(Playback, AHitShakeGivesTheCameraBackAtRestHoweverItEnds) {
+    const Vec3 rest{0, 1, 3};
+    const struct {
+        const char* how;
+        void (*end)(Cutscene&);
+    } endings[] = {
+        {"at its end", [](Cutscene& shot) { shot.update(1.2f, true); }},
+        {"stopped early", [](Cutscene& shot) { shot.stop(); }},
+        {"played backwards", [](Cutscene& shot) { shot.update(0.3f, true); }},
+    };
+    for (const auto& [how, end] : endings) {
+        SCOPED_TRACE(how);
+        const Ref<BattleCutscene> cutscene = spawn(R"(
+            BattleCutscene: {duration: 2}
+            children:
+            - {name: Mount, children: [{name: Eye, position: [0, 1, 3], Camera: {}}]}
+            - {name: jolt, CameraShake: {duration: 1}})")
+                                                 ->getComponent<BattleCutscene>();
+        const Ref<SceneObject> mount = cutscene->object()->findDescendant("Mount");
+        const Ref<SceneObject> eye = mount->findDescendant("Eye");
+        const Vec3 restInTheWorld = eye->transform()->position();
+        // The running time, as the arena's frames would take it.
+        cutscene->play();
+        cutscene->update(0.2f, true);
+        cutscene->update(0.4f, true);
+        ASSERT_EQ(eye->parent()->name(), "CamShake");
+        EXPECT_GT((eye->transform()->position() - restInTheWorld).length(), 1e-4f);
+
+        end(*cutscene);
+        runFrames(1);
+        EXPECT_EQ(eye->parent(), mount);
+        EXPECT_LT((eye->transform()->localPosition() - rest).length(), 1e-5f);
+        EXPECT_FALSE(cutscene->object()->findDescendant("CamShake"));
+        cutscene->object()->destroy();
+        runFrames(1);
+    }
 }
 
 TEST_F(Playback, AWallGuardStartsItsCameraOnTheRigAndDoesSoAgainWhenScenesLoad) {

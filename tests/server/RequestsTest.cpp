@@ -28,8 +28,11 @@ TEST(RequestRecords, AreWrittenWithTheirMembersInOrder) {
     const std::pair<SMBase, std::string> cases[] = {
         {SMBattleCancel("b1"), game + R"("battle_id":"b1","name":"battle_cancel","cmd_id":0})"},
         {SMBattlePreview("pvp_building", {.ident = "mine"}),
-         R"({"answerByName":true,"serverType":0,"type":"pvp_building","params":{"ident":"mine","enemy_id":null,)"
-         R"("mission":null,"episode":null,"event_id":null,"war_id":null},"name":"battle_preview","cmd_id":0})"},
+         R"({"answerByName":true,"serverType":0,"type":"pvp_building","params":{"ident":"mine"},)"
+         R"("name":"battle_preview","cmd_id":0})"},
+        {SMBattlePreview("pve", {.mission = "m2", .episode = "e1"}),
+         R"({"answerByName":false,"serverType":0,"type":"pve","params":{"mission":"m2","episode":"e1"},)"
+         R"("name":"battle_preview","cmd_id":0})"},
         {SMBattleFinish("b1", 1, totals),
          game + R"("battle_id":"b1","result":1,"params":[1,2,3,4,5,[6],[],[1,0],7,"win"],)"
                 R"("extended_params":{"counters":{"crit":2}},"name":"battle_finish","cmd_id":0})"},
@@ -150,12 +153,24 @@ TEST_F(Requests, SlowRequestsAreSignalledAndAClosingAnswersEveryone) {
     expectError("a careless receiver");
 }
 
-TEST_F(Requests, TheServerClockTakesItsFirstSampleWholeAndLaterOnesByHalf) {
+TEST_F(Requests, TheServerClockTakesItsFirstSampleAndAChangedClockWholeAndJitterByHalf) {
     const auto time = service<IServerTime>();
     const int64_t device = clock()->utcNow().unixSeconds();
-    time->updateKnownServerTime(device + 1000);
-    time->updateKnownServerTime(device + 1002);
-    EXPECT_EQ(time->nowTimestamp(), device + 1001);
+    constexpr int64_t kHour = 3600;
+    // A sample, and the difference of the server's clock from the device's after it.
+    const std::pair<int64_t, int64_t> samples[] = {
+        {1000, 1000},
+        {1002, 1001},
+        {1001 - 29 * kHour, 1001 - 29 * kHour},
+        {1001 + 72 * kHour, 1001 + 72 * kHour},
+        {1061 + 72 * kHour, 1031 + 72 * kHour},
+        {1031 - 72 * kHour, 1031 - 72 * kHour},
+    };
+    for (const auto& [sample, difference] : samples) {
+        SCOPED_TRACE(sample);
+        time->updateKnownServerTime(device + sample);
+        EXPECT_EQ(time->nowTimestamp(), device + difference);
+    }
     time->updateOffsets(TimeSpan::fromHours(1), TimeSpan::fromHours(3));
     EXPECT_EQ(time->convertServerToClientTime(0), DateTime(1970, 1, 1, 3));
 }

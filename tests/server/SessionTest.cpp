@@ -13,6 +13,7 @@
 #include "game/server/requests/ChatRequests.h"
 #include "game/server/requests/GameRequests.h"
 #include "game/server/requests/ProfileRequests.h"
+#include "standin/net/Socket.h"
 #include "standin/rules/Call.h"
 #include "support/game/SampleData.h"
 #include "support/game/StandInTest.h"
@@ -282,6 +283,22 @@ TEST_F(Session, GivesUpAfterTwentyFiveSecondsOfSilence) {
     EXPECT_TRUE(client->isServerActive(ServerType::Chat));
 }
 
+// Each resume is answered, so only the silence since the server last said anything else can tell that it is gone.
+TEST_F(Session, AServerThatAnswersOnlyItsResumesIsGivenUpAfterTwentyFiveSecondsOfSilence) {
+    logInQuietly();
+    standin().mute(Service::Game);
+    send(SMFlagSet("seen", 1));
+    runSeconds(24);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionRestored)) << "resumed once";
+    runSeconds(3);
+    settle();
+    EXPECT_THAT(answers, ElementsAre(ServerErrorDisconnected));
+    EXPECT_THAT(busEvents, ElementsAre(ConnectionRestored, ConnectionClosed));
+    EXPECT_THAT(takeErrorText(), HasSubstr("[Game] Timeout!!!!"));
+    EXPECT_TRUE(client->isServerActive(ServerType::Chat));
+}
+
 TEST_F(Session, AFatalErrorAnswersItsRequestAndEndsTheConnection) {
     logInQuietly();
     Ptr<XPacket> packet;
@@ -358,6 +375,29 @@ TEST_F(Session, AFailedConnectNeverReportsAuthenticationDone) {
     EXPECT_THAT(busEvents, Contains(AuthenticationFailed));
     EXPECT_THAT(busEvents, Not(Contains(AuthenticationDone)));
     EXPECT_THAT(takeErrorText(), HasSubstr("[Game] WEB: not authorized!"));
+}
+
+TEST_F(Session, ALobbyPortThatIsClosedIsReportedAndTheNextOneConnects) {
+    logInQuietly();
+    client->close();
+    settle();
+    busEvents.clear();
+    standin().clearTraffic();
+    const int closed = standin::Socket::listenOn(0).port();
+    const standin::Json game = {
+        {"id", "Game"}, {"host", "127.0.0.1"}, {"port", {closed, standin().port(Service::Game)}}};
+    standin().failWeb("/get_backends", 200, standin::Json{{"Game", game}}.dump());
+    client->connect();
+    runUntil([&] { return client->isMainServerActive(); });
+
+    List<std::string> portChecks;
+    for (const standin::Request& event : standin().requests("/event")) {
+        if (event.body.value("type", "") == "run.step.client.port.check")
+            portChecks.push_back(event.body.value("error/s", ""));
+    }
+    EXPECT_THAT(portChecks, ElementsAre(format("Port: {0}", closed)));
+    EXPECT_THAT(busEvents, Not(Contains(ConnectionError)));
+    EXPECT_TRUE(standin().isConnected(Service::Game)) << "logged in on the second port";
 }
 
 // A server that takes the socket and then says nothing, to the login or to the first packets after it, must not keep

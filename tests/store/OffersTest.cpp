@@ -6,10 +6,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "game/core/events/IEventDispatcher.h"
 #include "game/core/json/MergeObjectUtility.h"
 #include "game/core/scene/SceneUtils.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/model/IPlayerState.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/data/watcher/IGameModeWatcher.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/core/IGUILoader.h"
@@ -20,6 +23,7 @@
 #include "game/server/IServerTime.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/offers/IOfferModel.h"
+#include "game/store/offers/OfferChestWatcher.h"
 #include "game/store/offers/OfferIcon.h"
 #include "game/store/offers/OfferPackItem.h"
 #include "game/store/offers/OfferPackWindow.h"
@@ -584,6 +588,73 @@ TEST_F(OfferWindowTest, TheOneItemFunnelCountsOpeningPressPurchaseAndClosing) {
     EXPECT_NEAR(steps[3]["time_on_screen"].asDouble() - steps[1]["time_on_screen"].asDouble(), 1, 0.1);
     EXPECT_EQ(stats->events.countIf([](const auto& event) { return event.first == "client_ui"; }), 1)
         << "a press also reports the offer's purchase button";
+}
+
+// An offer whose product the store's catalogue does not list can never be sold: the window closes at once, told to
+// nobody as an opening and not remembered as seen.
+TEST_F(OfferWindowTest, AnOfferWhoseProductTheCatalogueDoesNotListClosesUnseen) {
+    const auto stats = make<RecordedStats>();
+    ioc().replace<IStat>(stats);
+    const Ptr<OfferData> data = salvage();
+    data->product_id = "tidewell.offer_unlisted.5";
+    const Ptr<OfferPresenter> presenter = open(data, OfferPresenter::Types::Simple);
+    expectError("failed to obtain offer product!!!");
+    EXPECT_TRUE(gui()->getAllWindows<OfferWindow>().empty());
+    EXPECT_FALSE(presenter->isOpen());
+    EXPECT_FALSE(stats->funnel().any([](const Json& step) { return step["step"].asString() == "offer_open"; }));
+    EXPECT_FALSE(service<IOfferModel>()->userSeenOffer());
+}
+
+/// Idle whenever the test says so.
+struct IdleWhenTold : IGameModeWatcher {
+    void registerWaiter(const Ptr<GameModeWatcherInstance>&) override {}
+    void add(const Ptr<GameModeWatcherInstance>&) override {}
+    void remove(const Ptr<GameModeWatcherInstance>&) override {}
+    void updateWatchers() override {}
+    void reset() override {}
+    std::optional<std::string> environmentRegion() const override { return std::nullopt; }
+    bool idleMoment() const override { return idle; }
+    bool noInteraction() const override { return idle; }
+    bool cameraAnimated() const override { return false; }
+    bool regionScreenReady() const override { return true; }
+    bool notBattle() const override { return true; }
+
+    bool idle = true;
+};
+
+// Every chest offer reaches the player this way: a chest that starts while the game is idle opens at once and counts
+// as shown; one that starts while a chest window is open, or while the game is busy, opens nothing.
+TEST_F(OfferWindowTest, AChestThatStartsAtAnIdleMomentOpensOnceAndABusyGameShowsNone) {
+    const auto watcher = make<IdleWhenTold>();
+    const Ptr<IOfferModel> offers = service<IOfferModel>();
+    const auto chestWatcher =
+        make<OfferChestWatcher>(offers, service<IPlayerState>(), service<IEventDispatcher>(), watcher);
+    const auto start = [&](const std::string& ident) {
+        const std::string now = std::to_string(service<IServerTime>()->nowTimestamp());
+        server().push("start_chest_offer",
+                      "{'offers': {'chest': {'" + ident + "': {'id': '" + ident + "', 'ident': '" + ident +
+                          "', 'type': 'chest', 'product_id': 'tidewell.offer_start_chest.3', 'duration': 3600, "
+                          "'started_at': " +
+                          now +
+                          ", 'rewards': [['premium', 300]], 'client': {'picture': 'chest', 'title_loc': "
+                          "'offer/start_chest/title'}}}}}");
+        waitForInterface();
+    };
+    start("first");
+    EXPECT_EQ(gui()->getAllWindows<OfferChestWindow>().count(), 1);
+    EXPECT_FALSE(offers->hasChestOffer()) << "the chest shown is not marked seen";
+    EXPECT_EQ(offers->getChestOfferData(), nullptr);
+
+    start("second");
+    EXPECT_EQ(gui()->getAllWindows<OfferChestWindow>().count(), 1) << "a second chest window over the first";
+    gui()->getAllWindows<OfferChestWindow>().front()->close(true, false);
+    waitForInterface();
+
+    watcher->idle = false; // as while the input is blocked
+    start("third");
+    EXPECT_TRUE(gui()->getAllWindows<OfferChestWindow>().empty());
+    EXPECT_TRUE(offers->hasChestOffer()) << "it waits for a later start that finds the game idle";
+    chestWatcher->Dispose();
 }
 
 } // namespace

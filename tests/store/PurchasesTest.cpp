@@ -80,6 +80,48 @@ TEST_F(Purchases, GameCurrencyGoesThroughTheServerWithInputBlocked) {
     EXPECT_FALSE(blocked());
 }
 
+// An answer that tells of the purchase and not of the player's changes leaves the purse shown out of step: the document
+// is taken again, and no reward is made up from nothing.
+TEST_F(Purchases, AGameCurrencyAnswerWithoutThePlayersChangesTakesTheDocumentAgain) {
+    struct Case {
+        const char* good;
+        bool chest;
+        List<Json> events;
+    };
+    const Json noUser = Json::object({{"name", "pack_buy"}, {"users", Json::object()}});
+    const Json noChestUser = Json::object({{"name", "booster_buy"}, {"users", Json::object()}});
+    const Case cases[] = {
+        {"gold_purse", false, {noUser}},
+        {"gold_purse", false, {}},
+        {"chest_driftwood", true, {noChestUser}},
+    };
+    tolerateErrors("holds no changes of the player");
+    tolerateErrors("was not sent again");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.good);
+        server().clearRequests();
+        List<Ptr<RecompenseHelper>> rewards;
+        const auto keep = [&](const Ptr<RecompenseHelper>& reward) { rewards.push_back(reward); };
+        _model->purchase(itemOf(c.chest ? _model->readBoosters() : _model->readPacks(), c.good), keep);
+        server().answerWithEvents(c.chest ? "booster_buy" : "pack_buy", c.events);
+        settle();
+        EXPECT_FALSE(blocked());
+        EXPECT_EQ(topWindowName(), "") << "the server took no refusal";
+        EXPECT_TRUE(rewards.all([](const Ptr<RecompenseHelper>& reward) { return !reward; }));
+        advance(1100);
+        EXPECT_EQ(server().requests("game_start").count(), 1);
+        server().refuse("game_start", "not_now");
+        advance(60'000); // the document is taken again at most once a minute
+    }
+
+    // An answer with the player's changes is taken as it stands.
+    server().clearRequests();
+    _model->purchase(itemOf(_model->readPacks(), "gold_purse"));
+    server().answer("pack_buy", "{'+wealth.gold': 5000}");
+    advance(1100);
+    EXPECT_THAT(server().requests("game_start"), IsEmpty());
+}
+
 TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
     const std::string attributed = std::string("attribution.report af_purchase af_currency=USD af_revenue=2.5 "
                                                "af_content_id=") +
@@ -108,6 +150,7 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
             server().disconnect();
         } else if (outcome == std::string("refused")) {
             tolerateErrors("refused the payment");
+            tolerateErrors("out of step");
             server().refuse("payment_check", "bad_receipt");
             settle();
             EXPECT_EQ(topWindowName(), "MessageBoxWindow") << "the player paid and got nothing, and is not told";
@@ -126,6 +169,64 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
         }
     }
     EXPECT_EQ(_completed, 3);
+}
+
+// Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, and
+// the sale stays for the next start to check again. Either way the document is taken again, for goods that did come.
+TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
+    constexpr char kRefused[] = "The purchase did not go through.";
+    constexpr char kKept[] = "The payment is safe, but the server could not check it yet.";
+    struct Case {
+        const char* refusal;
+        bool finished;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"bad_receipt", true, kRefused},  {"not_announced", true, kRefused}, {"@bad_receipt", true, kRefused},
+        {"internal_error", false, kKept}, {"unknown_command", false, kKept}, {"@internal_error", false, nullptr},
+    };
+    tolerateErrors("refused the payment");
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("out of step");
+    tolerateErrors("was not sent again");
+    const Ptr<PurchaseProgress> progress = IoCHelper::instantiate<PurchaseProgress>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        _bridge->calls.clear();
+        server().clearRequests();
+        progress->start(nullptr);
+        buyUpToTheDevice("premium_pouch");
+        _bridge->onPurchased("t1", kPouch, "signature");
+        progress->awaitGoods();
+        advance(5100);
+        server().refuse("payment_check", c.refusal);
+        settle();
+        EXPECT_EQ(_bridge->calls.contains(std::string("finish ") + kPouch), c.finished);
+        EXPECT_FALSE(progress->underWay()) << "the card would say for ever that its goods are coming";
+        waitForInterface();
+        EXPECT_EQ(c.told != nullptr, topWindowName() == "MessageBoxWindow");
+        if (c.told) {
+            EXPECT_TRUE(showsText(c.told));
+            topWindow<MessageBoxWindow>()->close(true, false);
+            waitForInterface();
+        }
+        if (!c.finished) {
+            // A second tap finds the kept sale under way at the device's store: it says so again.
+            buyUpToTheDevice("premium_pouch");
+            _bridge->onError("", kPouch, "DuplicateTransaction");
+            waitForInterface();
+            EXPECT_TRUE(showsText(kKept));
+            topWindow<MessageBoxWindow>()->close(true, false);
+            waitForInterface();
+        }
+        advance(1100);
+        const bool retaken = c.refusal[0] != '@';
+        EXPECT_EQ(server().requests("game_start").count(), retaken ? 1 : 0);
+        if (retaken) {
+            server().refuse("game_start", "not_now");
+        }
+        advance(60'000); // the document is taken again at most once a minute
+    }
 }
 
 TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {
@@ -153,6 +254,7 @@ TEST_F(Purchases, EveryEndOfASaleEndsTheWaitForItsGoods) {
     progress->awaitGoods();
     advance(5100);
     tolerateErrors("refused the payment");
+    tolerateErrors("out of step");
     server().refuse("payment_check", "bad_receipt");
     settle();
     EXPECT_FALSE(progress->underWay()) << "the card would say for ever that its goods are coming";
@@ -188,12 +290,26 @@ TEST_F(Purchases, AnOfferCheckHasOneOutcomeForEachAnswer) {
     tick();
     EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
 
-    _model->purchase(offer(), {}, {}, [] {});
-    server().answerWithEvents("offer_request", {});
-    waitForInterface();
-    EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
-    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
-    EXPECT_FALSE(blocked());
+    // A refusal, or an answer that says nothing of the offer: the purchase did not go through, and the connection,
+    // which brought the answer, is not to blame.
+    tolerateErrors("sold_out");
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "empty");
+        _model->purchase(offer(), {}, {}, [] {});
+        if (refused) {
+            server().refuse("offer_request", "sold_out");
+        } else {
+            server().answerWithEvents("offer_request", {});
+        }
+        waitForInterface();
+        EXPECT_EQ(http().requests(kPaymentPath).count(), 1);
+        EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+        EXPECT_TRUE(showsText("The purchase did not go through."));
+        EXPECT_FALSE(showsText("internet"));
+        EXPECT_FALSE(blocked());
+        topWindow<MessageBoxWindow>()->close(true, false);
+        waitForInterface();
+    }
 }
 
 TEST_F(Purchases, ARefusalOfTheLobbyIsShownAndReleasesTheInput) {

@@ -17,7 +17,9 @@
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/rewards/RecompenseParser.h"
+#include "game/data/ships/ITechTreeModel.h"
 #include "game/data/store/PlayerOffers.h"
+#include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/core/IGUILoader.h"
@@ -95,6 +97,53 @@ TEST_F(Shop, OnlyASuccessfulPurchaseLeadsOn) {
     presenter->buyElement(purse, nullptr, [&] { ++followed; });
     server().answer("pack_buy", "{'+wealth.gold': 5000}");
     EXPECT_EQ(followed, 1);
+}
+
+// Without the device's store a real-money category opens no window, and its opening leaves nothing behind that a
+// later change of ship would wake: that would close the next shop and tell of the store again.
+TEST_F(Shop, AnUnreachableDeviceStoreOpensNoShopAndLeavesNothingListening) {
+    _bridge->available = false;
+    StoreHelper::showStore(ProductCategory::premium);
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_TRUE(showsText("The store cannot be reached right now."));
+    EXPECT_TRUE(gui()->getAllWindows<ShopWindow>().empty());
+    topWindow<MessageBoxWindow>()->close(true, false);
+    waitForInterface();
+
+    const Ref<ShopWindow> gold = openShop(ProductCategory::gold);
+    service<IEventDispatcher>()->executeEvent(GlobalEventsName::TechTreeChanges);
+    waitForInterface();
+    ASSERT_EQ(gui()->getAllWindows<ShopWindow>().count(), 1);
+    EXPECT_EQ(topWindow<ShopWindow>()->category, ProductCategory::gold);
+    EXPECT_EQ(topWindowName(), "ShopWindow") << "the failed opening woke again";
+}
+
+// The ship shop follows the ship the player sails: a change of ship opens it anew without that ship, and once the
+// shop is closed a change opens nothing.
+TEST_F(Shop, AChangeOfShipReopensTheShipShopWithoutTheShipSailed) {
+    service<ITechTreeModel>(); // it tells of the change
+    const auto offered = [](const Ref<ShopWindow>& window) {
+        return window->cards()
+            .filter([](const Ref<ShopIItem>& card) { return card->object()->activeSelf(); })
+            .map([](const Ref<ShopIItem>& card) { return card->itemId(); });
+    };
+    const Ref<ShopWindow> first = openShop(ProductCategory::ship);
+    ASSERT_TRUE(offered(first).contains("ship_brig"));
+    server().push("sync", "{'tech_tree.ident': 'ship_brig'}");
+    waitForInterface();
+    EXPECT_FALSE(first);
+    const List<Ref<ShopWindow>> reopened = gui()->getAllWindows<ShopWindow>();
+    ASSERT_EQ(reopened.count(), 1);
+    EXPECT_EQ(reopened.front()->category, ProductCategory::ship);
+    EXPECT_FALSE(offered(reopened.front()).contains("ship_brig"));
+    EXPECT_TRUE(offered(reopened.front()).contains("ship_frigate"));
+
+    reopened.front()->close(true, false);
+    waitForInterface();
+    server().push("sync", "{'tech_tree.ident': 'ship_frigate'}");
+    waitForInterface();
+    EXPECT_TRUE(gui()->getAllWindows<ShopWindow>().empty());
 }
 
 TEST_F(Shop, ARecycledCardKeepsNoRibbonOfTheEntryBefore) {

@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
+#include <algorithm>
+
 namespace tw {
 
 namespace {
@@ -118,7 +120,10 @@ void SceneObject::keepAcrossScenes() {
 
 void SceneObject::moveTo(SceneObject* parent, Scene* scene, bool keepWorldPose) {
     if (_dying) {
-        return;
+        if (!canLeaveDyingTree(parent)) {
+            return;
+        }
+        leaveDyingTree();
     }
     if (parent ? parent->isChildOf(this) : !scene) {
         throw Error(path() + " cannot become " + (parent ? "a child of " + parent->path() : "a root outside a scene"));
@@ -298,11 +303,15 @@ void SceneObject::destroyNow() {
     }
     ComponentRunner::keepUntilFrameEnd(this);
     markDying();
+    _destroyedHere = true;
     refreshActive();
     std::vector<Ptr<Component>> components;
     collectComponents(components);
     for (const Ptr<Component>& component : components) {
-        ComponentRunner::finish(*component);
+        // A hook may have taken a descendant out of the tree, which then lives on.
+        if (component->_object && component->_object->_dying) {
+            ComponentRunner::finish(*component);
+        }
     }
     // One of those hooks may have destroyed an ancestor, and this object with it.
     if (isExpired()) {
@@ -321,6 +330,28 @@ void SceneObject::markDying() {
     _dying = true;
     for (const Ptr<SceneObject>& child : _children) {
         child->markDying();
+    }
+}
+
+// A hook of a dying tree may take a descendant out to a living parent, as long as the destruction has not reached it:
+// a shot that is destroyed gives back the camera that it was lent.
+bool SceneObject::canLeaveDyingTree(const SceneObject* parent) const {
+    if (_destroyedHere || isExpired() || (parent && parent->_dying)) {
+        return false;
+    }
+    for (const Ptr<Component>& component : _components) {
+        if (component->_dying) {
+            return false;
+        }
+    }
+    return std::ranges::all_of(_children,
+                               [parent](const Ptr<SceneObject>& child) { return child->canLeaveDyingTree(parent); });
+}
+
+void SceneObject::leaveDyingTree() {
+    _dying = false;
+    for (const Ptr<SceneObject>& child : _children) {
+        child->leaveDyingTree();
     }
 }
 

@@ -203,6 +203,8 @@ private:
     void notifyChildrenChanged();
     void notifyParentChanged();
     void markDying();
+    bool canLeaveDyingTree(const SceneObject* parent) const;
+    void leaveDyingTree();
     void expireTree();
 
     std::string _name;
@@ -212,6 +214,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dying = false;
+    bool _destroyedHere = false; // the root of a destruction, as opposed to a descendant that goes with it
     Scene* _scene = nullptr;
     SceneObject* _parent = nullptr;
     Ref<Transform> _transform;

@@ -2,12 +2,17 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/Event.h"
 #include "base/Object.h"
 
 namespace tw {
 
 class IServerTime : public virtual Object {
 public:
+    /// A sample showed that one of the clocks was set anew, and the estimate has taken it: whatever was planned on the
+    /// device's steady clock from a server moment is now due at another time.
+    Event<> onClockSet;
+
     /// Both offsets from UTC come with the web login.
     virtual void updateOffsets(TimeSpan serverUTC0TimeOffset, TimeSpan clientUTC0TimeOffset) = 0;
     /// A sample of the server's Unix time.

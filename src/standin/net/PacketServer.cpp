@@ -70,7 +70,7 @@ void PacketServer::addWaits(std::vector<pollfd>& waits) const {
 
 void PacketServer::sendPacket(const std::string& userId, const std::string& body) {
     const std::string* frame = keep(userId, body);
-    Connection* connection = frame ? connectionOf(userId) : nullptr;
+    Connection* connection = frame && !_isMuted ? connectionOf(userId) : nullptr;
     if (connection)
         sendFrame(*connection, *frame);
 }
@@ -195,7 +195,7 @@ void PacketServer::resume(Connection& connection, const std::vector<std::string>
     connection.early.clear(); // they come again with the client's resend
     sendFrame(connection, "RSY " + std::to_string(session.lastReceived + 1));
     for (auto frame = session.sentFrames.end() - missed; frame != session.sentFrames.end(); ++frame) {
-        if (!frame->empty())
+        if (!frame->empty() && !_isMuted)
             sendFrame(connection, *frame);
     }
 }

@@ -46,6 +46,7 @@ public:
     void cut();
     void addCut(Cut cut) { _cuts.push_back(cut); }
     void setStalled(bool stalled) { _isStalled = stalled; }
+    void setMuted(bool muted) { _isMuted = muted; }
     void setDown(bool down);
     void setByteByByte(bool enabled) { _writesByteByByte = enabled; }
     void forgetSessions();
@@ -96,6 +97,7 @@ private:
     std::array<std::size_t, 2> _frameCounts{};
     std::deque<Cut> _cuts;
     bool _isStalled = false;
+    bool _isMuted = false;
     bool _writesByteByByte = false;
 };
 

@@ -13,15 +13,19 @@ namespace tw {
 inline constexpr char kEncounter[] = "rum_runners@sc_region_1";
 
 /// Gives `kEncounter` this troop, all of one level, and these modifiers; a troop of more than three comes in waves.
-/// Before the client starts, as the data is downloaded then.
+/// A battle difficulty other than 0 is the episode's own attack probability. Before the client starts, as the data is
+/// downloaded then.
 inline void setEncounter(standin::StandIn& standin, const List<std::string>& heroes, int level,
-                         const List<std::string>& modifiers = {}) {
+                         const List<std::string>& modifiers = {}, int battleDifficulty = 0) {
     standin::Json troop = standin::Json::array();
     for (const std::string& hero : heroes) {
         troop.push_back({{"id", hero}, {"level", level}});
     }
     standin::Json battle{{"type", "battle"}, {"troop", troop}};
     battle["modifiers"] = std::vector<std::string>(modifiers.begin(), modifiers.end());
+    if (battleDifficulty != 0) {
+        battle["battle_difficulty"] = battleDifficulty;
+    }
     battle["actions"]["win"] = {{"next", standin::Json::array()},
                                 {"rewards", standin::Json::array({standin::Json::array({"gold", 180})})}};
     const standin::Json encounter{{"id", kEncounter},

@@ -111,6 +111,8 @@ void ClanLogModel::fillClanLine(GOClanLog& record, const ClanLogData& data) cons
         record.eventName = _localization->localizedOrKey(format("dialog/event/{0}/title", data.event_ident));
     } else if (record.type == ClanLogType::war_finish) {
         record.enemyClan = _clansLibrary->clans->clan_users_info.get(std::to_string(data.rival_clan));
+        // The outcome is the line's own, not the rival's: a war against a clan that is not in the cache is still
+        // shown as won or lost beside its unknown rival.
         record.isVictory = data.victory == 1;
     }
 }

@@ -73,6 +73,8 @@ void RequestHeroModel::initRequest(const std::string& heroId) {
 void RequestHeroModel::donateHero(const std::string& requestId, Action<const Ptr<RecompenseHelper>&> onDone) {
     _server->sendMessage(SMDonateHero(requestId, 1), [onDone](const ServerAnswer& answer) {
         if (answer.error) {
+            // A card the server would not take is told, so that the giver knows it was not given and still holds it;
+            // there is no reward to hand on, so `onDone` does not run.
             MessageBoxWindow::showRefusal(answer.errorType);
             return;
         }

@@ -19,10 +19,13 @@ ClanStashModel::ClanStashModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerSt
 
 void ClanStashModel::claimStash(Action<> onDone) {
     const auto onClaimed = [onDone](const std::string&, const Json&) { onDone.callIfSet(); };
+    // A refused claim is told, so that the player knows nothing was paid and may claim again; `onDone` waits for a
+    // payment.
     _server->sendMessage(SMClaimStash(), UserDiffReceiver(onClaimed), MessageBoxWindow::refusalNotice(), true);
 }
 
 void ClanStashModel::editStash(float leader, float firstAssistant, float officer, float member, Action<> onRefused) {
+    // Refused shares are told, so that the leader knows they were not changed and may try again.
     const auto refused = [onRefused](const std::string& error) {
         MessageBoxWindow::showRefusal(error);
         onRefused.callIfSet();

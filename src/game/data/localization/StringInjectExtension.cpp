@@ -95,10 +95,19 @@ std::string rarityName(std::string_view rarityText) {
     return colors ? GUIUtils::colorize(name, GUIUtils::colorToHex(colors->textColor)) : name;
 }
 
-} // namespace
+/// Whether the format that applies (the last word but "floor") works on the value rather than translating itself.
+bool needsValue(const List<std::string>& words) {
+    for (int index = words.count() - 1; index >= 0; --index) {
+        if (words[index] != FLOOR_FORMAT) {
+            return words[index] == "to_%" || words[index] == "loc" || words[index].starts_with('*');
+        }
+    }
+    return false;
+}
 
-std::string InjectSingleValue(std::string_view formatString, std::string_view key, const Json& replacementValue,
-                              std::optional<int> scriptInsertionIndex) {
+/// `value` is empty when none is supplied at all, which leaves a placeholder that needs one for a later filling.
+std::string fill(std::string_view formatString, std::string_view key, const std::optional<Json>& value,
+                 std::optional<int> scriptInsertionIndex) {
     // One walk over the text, each placeholder replaced where it stands: a value put in is never read again as a
     // placeholder, since values such as a player's name may hold braces of their own.
     const std::string opening = std::string("{").append(key);
@@ -106,20 +115,31 @@ std::string InjectSingleValue(std::string_view formatString, std::string_view ke
     std::size_t done = 0;
     while (const std::optional<Placeholder> found = findPlaceholder(formatString, opening, done)) {
         result += formatString.substr(done, found->start - done);
+        const std::string_view whole = formatString.substr(found->start, found->end - found->start);
         if (found->formatList.empty()) {
-            result += replacementValue.toString();
+            result += value ? value->toString() : std::string();
         } else if (const auto words = formatWords(found->formatList, scriptInsertionIndex)) {
-            result += setCustomFormat(key, replacementValue, *words);
+            result += value || !needsValue(*words) ? setCustomFormat(key, value.value_or(Json()), *words)
+                                                   : std::string(whole);
         } else {
-            result += formatString.substr(found->start, found->end - found->start);
+            result += whole;
         }
         done = found->end;
     }
     return result.append(formatString.substr(done));
 }
 
+} // namespace
+
+std::string InjectSingleValue(std::string_view formatString, std::string_view key, const Json& replacementValue,
+                              std::optional<int> scriptInsertionIndex) {
+    return fill(formatString, key, replacementValue, scriptInsertionIndex);
+}
+
+// Every localized text goes through this with no values, before the caller fills it: a placeholder such as
+// "{target_faction:loc}" names a value still to come, and is kept for it rather than emptied.
 std::string InjectKey(std::string_view formatString, std::string_view key) {
-    return InjectSingleValue(formatString, key, {});
+    return fill(formatString, key, std::nullopt, std::nullopt);
 }
 
 std::string Inject(std::string_view formatString, const Json& attributes) {

@@ -29,7 +29,10 @@ void GameModel::startTheGame(const std::optional<std::string>& stateName) {
             _eventDispatcher->executeEvent(GlobalEventsName::GameStartError, answer.errorType);
         }
     };
-    _server->sendMessage(SMGameStart(stateName), bindWeak(this, onAnswer), false, false);
+    // Until its answer comes nothing of the game can be shown, and a server that keeps the connection up without
+    // answering would otherwise leave the player before "Connecting..." for good: at the bound the way back is offered.
+    _server->sendMessage(SMGameStart(stateName), bindWeak(this, onAnswer), false, false,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void GameModel::setBundlePart(const std::string& bundlePart, Action<> onDone, Action<const std::string&> onError) {

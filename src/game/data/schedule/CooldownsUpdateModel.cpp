@@ -28,15 +28,33 @@ CooldownsUpdateModel::CooldownsUpdateModel(Ptr<IModelsScheduleUpdater> scheduleU
     : ServerModel(std::move(log), std::move(server), true),
       _scheduleUpdater(std::move(scheduleUpdater)),
       _playerState(std::move(playerState)),
-      _serverTime(std::move(serverTime)) {}
+      _serverTime(std::move(serverTime)) {
+    _serverTime->onClockSet += bind(this, &CooldownsUpdateModel::replanAll);
+}
 
 void CooldownsUpdateModel::restart() {
     _scheduleUpdater->cancelAll();
 }
 
 void CooldownsUpdateModel::Dispose() {
+    _serverTime->onClockSet -= bind(this, &CooldownsUpdateModel::replanAll);
     _scheduleUpdater->cancelAll();
     ServerModel::Dispose();
+}
+
+void CooldownsUpdateModel::replanAll() {
+    if (!_playerState->inited()) {
+        return;
+    }
+    for (const TimedSection& section : timedSections()) {
+        // A task held for a moment that the jump back has pushed away would otherwise stay, as the sooner one wins.
+        _scheduleUpdater->cancelTask(section.path);
+        try {
+            scheduleNextUpdateForDictionary(section, {});
+        } catch (const std::exception& error) {
+            report(error);
+        }
+    }
 }
 
 void CooldownsUpdateModel::dispatchUserUpdates(const std::string& command, const Json& updates) {

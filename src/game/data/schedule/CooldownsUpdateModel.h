@@ -22,6 +22,9 @@ public:
 
 private:
     void dispatchUserUpdates(const std::string& command, const Json& updates) override;
+    /// Every task was planned as a delay from the estimate of the server's clock at that moment; once that clock is
+    /// set anew, each is planned again from the moments in the document.
+    void replanAll();
 
     /// Plans for the changed entries; for all of them when none of those has a moment. The section carries what would
     /// otherwise be arguments: its path is the task id, its check type the check that is sent, its moments both the

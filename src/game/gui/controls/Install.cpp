@@ -34,9 +34,11 @@ void installControls() {
                           ButtonAnimation, PressButtonEffect, BlinkEffect>();
     ComponentClasses::add<CarouselHorizontalScroller, CarouselVerticalScroller, CarouselChatScroller, ItemsListView,
                           TabButton, TabPanel>();
-    // No template of ours places the grid or the title-and-owner row yet: the kit parts rows and cells by spacing on
-    // its panels, never by ruled lines, and our labels shrink or wrap rather than end in an ellipsis. Both stay
-    // listed, so that a template that wants one names it like any other component.
+    // No template of ours places the grid or the title-and-owner row yet. The kit parts rows and cells by spacing on
+    // its panels, never by ruled lines. And no window of ours sets a title and its owner's name side by side before a
+    // close button: a name that may run long (a nickname, a clan, a chat partner) stands in a box of its own width
+    // and ends in an ellipsis by its own text settings, so no row has to share out its width between two labels.
+    // Both stay listed, so that a template that wants one names it like any other component.
     ComponentClasses::add<HorizontalLightLayoutGroup, VerticalLightLayoutGroup, LightLayoutGroupLateUpdater, GUIGrid,
                           TextEllipsisLayoutGroup>();
     ComponentClasses::add<ScrollTransfer, ClampedScroll, Swipe, PaginationPanel>();

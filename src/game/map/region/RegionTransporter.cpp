@@ -103,8 +103,16 @@ void RegionTransporter::goTo(const std::string& regionId, const std::string& reg
     }
 }
 
+// The region ids come from the player's document and the server's ships, so a region that this content does not know
+// is a journey with no target rather than a fault of the tap that asked for it.
 std::string RegionTransporter::missionOf(const std::string& regionId) const {
-    return _regions->itemById(regionId)->opensMission();
+    if (const Ptr<RegionTemplate> region = _regions->itemById(regionId)) {
+        return region->opensMission();
+    }
+    if (_missingRegions.insert(regionId).second) {
+        _log->LogErrorFormat(LogTag, "The region '{0}' is not in the region catalogue", regionId);
+    }
+    return {};
 }
 
 bool RegionTransporter::transportToBoss(const std::string& bossId, const std::string& region) {
@@ -170,7 +178,7 @@ bool RegionTransporter::transportToExtraEncounter() {
 Ptr<PvPShip> RegionTransporter::findShip(const PvPShipsGroup& group) const {
     const List<Ptr<PvPShip>> ships = group.active.values().filter([&](const Ptr<PvPShip>& ship) {
         return GOPlayerExtension::regionOpened(_playerState->state()->regions, ship->region_id) &&
-               !group.completed.contains(std::to_string(ship->user_id));
+               !group.completed.contains(std::to_string(ship->user_id)) && !missionOf(ship->region_id).empty();
     });
     const std::optional<std::string> here = service<IGameModeWatcher>()->environmentRegion();
     const Ptr<PvPShip> near = ships.find([&](const Ptr<PvPShip>& ship) { return ship->region_id == here; });
@@ -184,8 +192,10 @@ bool RegionTransporter::transportToPvpShip() {
     }
     if (const auto tutorial = _missionHelper->getActiveMissionWithEpisode(TutorialShipName);
         tutorial && !tutorial->finished) {
-        goTo(TutorialShipRegionName, missionOf(TutorialShipRegionName), TutorialShipName);
-        return true;
+        if (const std::string missionId = missionOf(TutorialShipRegionName); !missionId.empty()) {
+            goTo(TutorialShipRegionName, missionId, TutorialShipName);
+            return true;
+        }
     }
     List<std::string> keys = groups.keys();
     keys.sort();

@@ -3,6 +3,8 @@
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/map/IRegionTransporter.h"
 
+#include <set>
+
 namespace tw {
 
 class IGUIManager;
@@ -50,6 +52,8 @@ private:
     const Ptr<IMapObjectAggregator> _aggregator;
     const Ptr<ISimpleLibrary<RegionTemplate>> _regions;
     const Ptr<ISimpleLibrary<GOMissionTemplate>> _missions;
+    /// Each region missing from the catalogue is logged once.
+    mutable std::set<std::string, std::less<>> _missingRegions;
 };
 
 } // namespace tw

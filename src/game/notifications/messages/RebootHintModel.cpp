@@ -104,13 +104,25 @@ std::int64_t RebootHintModel::secondsTillReboot() const {
 }
 
 void RebootHintModel::serviceOptionsChanged(const std::string&, const Json& message) {
-    if (ObjectUtils::firstByPath(message, "reboot_at").isNull() || secondsTillReboot() <= 0) {
+    if (ObjectUtils::firstByPath(message, "reboot_at").isNull()) {
+        return;
+    }
+    if (secondsTillReboot() <= 0) {
+        withdrawHint();
         return;
     }
     if (!_waiter || _waiter->disposed()) {
         _waiter = IoCHelper::instantiate<RebootHintWaiter>(static_cast<IRebootHintModel*>(this));
     }
     onRebootTimeUpdated();
+}
+
+// The server takes back a restart that it had announced by a time that has passed, often 0. The waiter would only
+// hide the countdown at its next look, at a change of screen, and the banner would go on telling of the restart.
+void RebootHintModel::withdrawHint() {
+    if (const Ref<TimerHint> hint = TimerHint::getInstance(); hint && hint->isReconnect()) {
+        hint->hide();
+    }
 }
 
 } // namespace tw

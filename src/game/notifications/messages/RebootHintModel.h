@@ -27,6 +27,7 @@ public:
 
 private:
     void serviceOptionsChanged(const std::string& command, const Json& message);
+    void withdrawHint();
 
     Ptr<IPlayerState> _playerState;
     Ptr<IServerTime> _serverTime;

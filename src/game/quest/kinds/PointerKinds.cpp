@@ -362,8 +362,9 @@ public:
 private:
     const ShowBattlePortraitHandActionData& settings() const { return data<ShowBattlePortraitHandActionData>(); }
 
+    // A dying portrait stays in the panel until its animation ends, and the list is taken once.
     bool suits(const Ref<BattlePortrait>& portrait) const {
-        if (!portrait) {
+        if (!portrait || portrait->isDestroyed()) {
             return false;
         }
         if (settings().onlyHatedPortraits ? !portrait->isHated() : portrait->isSpecialActive()) {

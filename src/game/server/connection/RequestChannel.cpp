@@ -159,6 +159,9 @@ void RequestChannel::answerAllDisconnected() {
         giveAnswer(*task, failure(ServerErrorDisconnected));
 }
 
+// The new session starts with an empty buffer, so nothing sent in the old one will ever be answered. A request merely
+// dropped would leave its receiver waiting for good, and with it an input block or a window that waits on the answer:
+// each is told "disconnected", as when the connection closes, and its caller takes the way it has for a lost answer.
 void RequestChannel::restart() {
     _clientMessageCounter = 1;
     _givenUp.clear();

@@ -94,6 +94,7 @@ void XConnection::authenticate(const std::string& backendId, const std::string& 
     // A server that takes the socket and never answers the login would otherwise keep the player waiting for good:
     // the silence is counted from the login, and checked as it is once logged in.
     _lastReceiveTime = _clock->steady();
+    _lastHeardTime = _lastReceiveTime;
     _ponTimer->start();
     const std::string encodedExtra = text::toBase64(extra.dump());
     constexpr char kLogin[] = "SYN QUE {0} {1} {2}";
@@ -155,7 +156,7 @@ void XConnection::handleSocketLoss() {
     _askedForLostPackets = false;
     _resumingLiveSocket = false;
     if (_active) {
-        if (isSilentFor(TCP_CLIENT_TIMEOUT))
+        if (isUnheardFor(TCP_CLIENT_TIMEOUT))
             logInfo(" Connection timed out!");
         else if (trySoftReconnect())
             return;
@@ -305,7 +306,7 @@ void XConnection::checkSilence() {
             return;
         logError(" Reconnect Timeout!!!!");
         closeSocket();
-    } else if (isSilentFor(TCP_CLIENT_TIMEOUT)) {
+    } else if (isUnheardFor(TCP_CLIENT_TIMEOUT)) {
         logError(" Timeout!!!!");
         _ponTimer->suspend();
         closeSocket();
@@ -334,10 +335,18 @@ bool XConnection::asksForLostPackets() {
 void XConnection::forgiveSilence() {
     if (_lastReceiveTime)
         _lastReceiveTime = _clock->steady();
+    if (_lastHeardTime)
+        _lastHeardTime = _clock->steady();
 }
 
 bool XConnection::isSilentFor(int seconds) const {
     return _lastReceiveTime && _clock->steady() - *_lastReceiveTime > TimeSpan::fromSeconds(seconds);
+}
+
+// A server that takes every resume and then says nothing more would otherwise be resumed for ever, each answer to a
+// resume counting as a sign of life: the connection is given up by the silence since anything else was heard.
+bool XConnection::isUnheardFor(int seconds) const {
+    return _lastHeardTime && _clock->steady() - *_lastHeardTime > TimeSpan::fromSeconds(seconds);
 }
 
 // Receiving
@@ -423,6 +432,8 @@ void XConnection::logIncoming(std::string_view text, const Ptr<XPacket>& packet)
 }
 
 void XConnection::process(const Ptr<XPacket>& packet) {
+    if (!packet->raw.starts_with("RSY"))
+        _lastHeardTime = _clock->steady();
     if (packet->data.isNull()) {
         processWords(*packet);
         return;

@@ -84,6 +84,7 @@ private:
     bool asksForLostPackets();
     void forgiveSilence();
     bool isSilentFor(int seconds) const;
+    bool isUnheardFor(int seconds) const;
 
     void receive(const std::string& frame);
     void receiveSeveral(std::string_view frame);
@@ -143,6 +144,8 @@ private:
     std::string _reconnectKey;
     int _lastMessageID = 0;
     std::optional<TimeSpan> _lastReceiveTime;
+    /// The last frame that was more than the answer to a resume: the server's own word that the session lives.
+    std::optional<TimeSpan> _lastHeardTime;
     std::optional<TimeSpan> _lastKeepAliveTime;
     /// A resume on the live socket has been sent since the last numbered packet, and its answer is no soft reconnect.
     bool _askedForLostPackets = false;

@@ -23,12 +23,19 @@ Json describe(const SMExtendedParams& params) {
 
 SMBattlePreview::SMBattlePreview(const std::string& type, const SMBattlePreviewParams& params) : SMBase(CommandName) {
     set("type", type);
-    set("params", Json::object({{"ident", params.ident},
-                                {"enemy_id", params.enemy_id},
-                                {"mission", params.mission},
-                                {"episode", params.episode},
-                                {"event_id", params.event_id},
-                                {"war_id", params.war_id}}));
+    // Each mode names only what tells its battle apart; the rest is left out rather than sent empty.
+    Json fields = Json::object();
+    for (const auto& [name, value] : {std::pair("ident", &params.ident),
+                                      {"enemy_id", &params.enemy_id},
+                                      {"mission", &params.mission},
+                                      {"episode", &params.episode},
+                                      {"event_id", &params.event_id},
+                                      {"war_id", &params.war_id}}) {
+        if (*value) {
+            fields.set(name, **value);
+        }
+    }
+    set("params", fields);
     setAnswerByName(type == "pvp_building");
 }
 

@@ -8,6 +8,7 @@
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/utils/MathHelper.h"
 #include "game/store/StoreHelper.h"
+#include "game/store/catalogue/IStoreConfigReader.h"
 #include "game/store/offers/IOfferModel.h"
 #include "game/store/offers/OfferPackWindow.h"
 #include "game/store/offers/OfferPowerUpWindow.h"
@@ -19,10 +20,11 @@ namespace tw {
 TW_ENUM_VALUES(OfferPresenter::Types, Auto, Simple, Pack, Chest, PowerUp);
 
 OfferPresenter::OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager,
-                               Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero)
+                               Ptr<IStoreConfigReader> storeConfig, Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero)
     : _offerModel(std::move(offerModel)),
       _log(std::move(log)),
       _guiManager(std::move(guiManager)),
+      _storeConfig(std::move(storeConfig)),
       _offer(std::move(offer)),
       _referenceHero(std::move(referenceHero)),
       _openTime(Time::unscaledTime()) {}
@@ -81,9 +83,19 @@ bool OfferPresenter::loadWindow(Types type) {
     }
 }
 
+// Only the products that the store's catalogue lists are ever asked of the device's store. An offer whose product it
+// does not list disagrees with the catalogue and could never be sold: its window would stand before the player for
+// nothing. A listed product that the device's store has not priced, as while it cannot be reached, still shows, and the
+// window says that the offer is unavailable now.
+bool OfferPresenter::sellable(const StoreConfig& catalogue, const ProductWrapper& item) {
+    return catalogue.items.contains(item.productId());
+}
+
 void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool isAutoOpen, bool saveSeen) {
-    const int index =
-        products.findIndex([&](const ProductWrapper& item) { return item.productId() == _offer->product_id; });
+    const Ptr<StoreConfig> catalogue = _storeConfig->getConfig();
+    const int index = products.findIndex([&](const ProductWrapper& item) {
+        return item.productId() == _offer->product_id && sellable(*catalogue, item);
+    });
     if (index < 0) {
         _log->LogError(LogTag, "failed to obtain offer product!!!");
         close();
@@ -121,9 +133,10 @@ void OfferPresenter::showOneItemView(const List<ProductWrapper>& products, bool 
 }
 
 void OfferPresenter::showPackView(const List<ProductWrapper>& products, bool isAutoOpen) {
+    const Ptr<StoreConfig> catalogue = _storeConfig->getConfig();
     StringMap<Ptr<OfferItemData>> data;
     for (const ProductWrapper& item : products) {
-        if (item.id != _offer->id || !_offer->options->contains(item.option)) {
+        if (item.id != _offer->id || !_offer->options->contains(item.option) || !sellable(*catalogue, item)) {
             continue;
         }
         const Ptr<OptionStateClient>* client = _offer->client->options.find(item.option);

@@ -9,6 +9,8 @@ namespace tw {
 class IGUIManager;
 class ILog;
 class IOfferModel;
+class IStoreConfigReader;
+struct StoreConfig;
 class OfferWindow;
 class StoreScreenModel;
 struct PlayerHero;
@@ -22,8 +24,8 @@ public:
 
     enum class Types { Auto, Simple, Pack, Chest, PowerUp };
 
-    OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager, Ptr<OfferData> offer,
-                   Ptr<PlayerHero> referenceHero = nullptr);
+    OfferPresenter(Ptr<IOfferModel> offerModel, Ptr<ILog> log, Ptr<IGUIManager> guiManager,
+                   Ptr<IStoreConfigReader> storeConfig, Ptr<OfferData> offer, Ptr<PlayerHero> referenceHero = nullptr);
 
     Event<const Ptr<OfferPresenter>&> onShutdown;
 
@@ -34,6 +36,7 @@ public:
 
 private:
     bool loadWindow(Types type);
+    static bool sellable(const StoreConfig& catalogue, const ProductWrapper& item);
     void showOneItemView(const List<ProductWrapper>& products, bool isAutoOpen, bool saveSeen);
     void showPackView(const List<ProductWrapper>& products, bool isAutoOpen);
     void sendOpened(bool isAutoOpen, const std::string& offerId);
@@ -44,6 +47,7 @@ private:
     Ptr<IOfferModel> _offerModel;
     Ptr<ILog> _log;
     Ptr<IGUIManager> _guiManager;
+    Ptr<IStoreConfigReader> _storeConfig;
     Ptr<OfferData> _offer;
     Ptr<PlayerHero> _referenceHero;
     Ref<OfferWindow> _window;

@@ -7,6 +7,7 @@
 #include "game/core/log/ILog.h"
 #include "game/core/scheduling/IScheduler.h"
 #include "game/core/settings/ISettings.h"
+#include "game/data/model/IGameModel.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/store/StoreProduct.h"
@@ -18,6 +19,9 @@
 #include "game/server/requests/StoreRequests.h"
 #include "game/store/purchases/IStoreBinding.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace tw {
 namespace {
 
@@ -26,6 +30,17 @@ constexpr char kEnvironment[] = "Android";
 /// Completed by the kind of the failure, in lower case.
 constexpr char kPurchaseErrorKey[] = "error/purchase/{0}";
 constexpr char kTryLaterKey[] = "error/try_later";
+/// A sale that the server could not check yet: the money is not lost, and the goods come with the next start.
+constexpr char kPurchaseKeptKey[] = "error/purchase/kept";
+/// The refusals by which the server judges the receipt itself: checked again, it would be refused again.
+constexpr std::string_view kReceiptVerdicts[] = {"bad_receipt", "not_announced"};
+
+bool judgesTheReceipt(std::string_view errorType) {
+    if (errorType.starts_with('@')) {
+        errorType.remove_prefix(1);
+    }
+    return std::ranges::find(kReceiptVerdicts, errorType) != std::end(kReceiptVerdicts);
+}
 
 Json paymentData(const PaymentRequest& request) {
     return Json::object({{"item_type", request.itemType},
@@ -46,7 +61,7 @@ std::string PurchaseProcessor::kindName(PurchaseErrorType type) {
 PurchaseProcessor::PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings,
                                      Ptr<IServer> server, Ptr<ISmartFactory<IJsonHttpClient>> httpClients,
                                      Ptr<IScheduler> scheduler, Ptr<IEventDispatcher> dispatcher,
-                                     Ptr<IAppsFlyerTidewell> attribution)
+                                     Ptr<IAppsFlyerTidewell> attribution, Ptr<IGameModel> gameModel)
     : _log(std::move(log)),
       _binding(std::move(binding)),
       _settings(std::move(settings)),
@@ -54,7 +69,8 @@ PurchaseProcessor::PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, 
       _httpClients(std::move(httpClients)),
       _scheduler(std::move(scheduler)),
       _dispatcher(std::move(dispatcher)),
-      _attribution(std::move(attribution)) {
+      _attribution(std::move(attribution)),
+      _gameModel(std::move(gameModel)) {
     _binding->onProductPurchased += bindWeak(this, &PurchaseProcessor::productPurchased);
     _binding->onPurchaseError += bindWeak(this, &PurchaseProcessor::purchaseFailed);
 }
@@ -113,19 +129,54 @@ void PurchaseProcessor::productPurchased(const std::string& transactionId, const
 
 void PurchaseProcessor::paymentChecked(const std::string& transactionId, const std::string& productId,
                                        const ServerAnswer& answer) {
+    if (!answer.error) {
+        _keptSales.remove(productId);
+        reportToAttribution(productId);
+        _binding->finishTransaction(transactionId, productId);
+        return;
+    }
     if (answer.errorType == ServerErrorDisconnected) {
         _log->LogFormat(LogTag, "The payment for '{0}' is checked again at the next start", productId);
         return;
     }
-    if (answer.error) {
+    // Whatever the refusal, the server may have delivered the goods before it failed: the document is taken again, so
+    // that goods that did come show at once. A fatal refusal ends the connection, and the next start brings it whole.
+    if (!answer.errorType.starts_with('@')) {
+        _gameModel->resynchronise(format("the payment check for '{0}' was refused", productId));
+    }
+    if (judgesTheReceipt(answer.errorType)) {
+        _keptSales.remove(productId);
         // Nothing comes of this sale; whoever waits for its goods must hear so, or would wait for ever.
         reportFailure(PurchaseErrorType::General,
                       format("The server refused the payment for '{0}': {1}", productId, answer.errorType),
                       transactionId, productId);
         return;
     }
-    reportToAttribution(productId);
-    _binding->finishTransaction(transactionId, productId);
+    keepUnchecked(productId, answer.errorType);
+}
+
+// The server failed without judging the receipt, so the money may not be given up: the transaction stays unfinished,
+// and the next start hands it over and checks it again; the server delivers each order once.
+void PurchaseProcessor::keepUnchecked(const std::string& productId, const std::string& errorType) {
+    const std::string message =
+        format("The payment check for '{0}' failed ({1}): it is checked again at the next start", productId, errorType);
+    _log->LogError(LogTag, message);
+    Quern::SendErrorToQuern("NewPurchase", {"Error", message});
+    if (!_keptSales.contains(productId)) {
+        _keptSales.push_back(productId);
+    }
+    // The sold card and the pass's button stop waiting for goods that this start will not bring.
+    _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+    // A fatal refusal ends the connection, and the game's own dialog leads to the next start at once.
+    if (!errorType.starts_with('@')) {
+        tellKept();
+    }
+}
+
+void PurchaseProcessor::tellKept() const {
+    if (!isSilentMode) {
+        MessageBoxWindow::showError(kPurchaseKeptKey);
+    }
 }
 
 // A finished transaction is never delivered again, so each sale is told once, at the price the device's store asked.
@@ -147,6 +198,10 @@ void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const s
     if (error == "DuplicateTransaction") {
         _log->LogFormat(LogTag, "The purchase of productId:{0} is already under way", productId);
         _dispatcher->executeEvent(GlobalEventsName::PurchaseError);
+        // A sale kept for the next start is the one under way, and the tap would seem to do nothing.
+        if (_keptSales.contains(productId)) {
+            tellKept();
+        }
         return;
     }
     const bool cancelled = text::contains(text::toLower(error), "cancel");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/List.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/store/purchases/IPurchaseProcessor.h"
 
@@ -7,6 +8,7 @@ namespace tw {
 
 class IAppsFlyerTidewell;
 class IEventDispatcher;
+class IGameModel;
 class IJsonHttpClient;
 class ILog;
 class IScheduler;
@@ -25,7 +27,7 @@ public:
     // told to attribution, at the price the device's store asked.
     PurchaseProcessor(Ptr<ILog> log, Ptr<IStoreBinding> binding, Ptr<ISettings> settings, Ptr<IServer> server,
                       Ptr<ISmartFactory<IJsonHttpClient>> httpClients, Ptr<IScheduler> scheduler,
-                      Ptr<IEventDispatcher> dispatcher, Ptr<IAppsFlyerTidewell> attribution);
+                      Ptr<IEventDispatcher> dispatcher, Ptr<IAppsFlyerTidewell> attribution, Ptr<IGameModel> gameModel);
 
     void Dispose() override;
 
@@ -40,6 +42,8 @@ private:
 
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
+    void keepUnchecked(const std::string& productId, const std::string& errorType);
+    void tellKept() const;
     void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
@@ -53,6 +57,9 @@ private:
     Ptr<IScheduler> _scheduler;
     Ptr<IEventDispatcher> _dispatcher;
     Ptr<IAppsFlyerTidewell> _attribution;
+    Ptr<IGameModel> _gameModel;
+    /// The products whose sale this run could not have checked: they wait for the next start.
+    List<std::string> _keptSales;
 };
 
 } // namespace tw

@@ -305,8 +305,9 @@ void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
     if (!card->claimButton) {
         return;
     }
-    // One claim at a time. A refused claim gives the button back; a paid one leaves it off, for the card keeps its
-    // claim look until the next screen opens and then turns to its cooldown, which brings the button back itself.
+    // One claim at a time. A refused claim gives the button back. A gift's paid claim leaves it off, for the card keeps
+    // its claim look until the next screen opens and then turns to its cooldown, which brings the button back itself;
+    // a subscription's share, once paid, turns the card at once to the next share's countdown.
     card->claimButton->setInteractable(false);
     const auto release = [card] {
         if (card && card->claimButton) {
@@ -320,7 +321,14 @@ void ShopWindow::onClaimButtonClick(const Ref<ShopIItem>& card) {
                 RewardBlender::load()->showUI(card->claimButton->transform()->position(), reward);
             }
         };
-        model->claimSubscription(item, bind(this, claimed), bind(this, release));
+        const auto answered = [this, release](bool paid) {
+            if (paid) {
+                StoreHelper::updateStoreContent(this);
+            } else {
+                release();
+            }
+        };
+        model->claimSubscription(item, bind(this, claimed), bind(this, answered));
         return;
     }
     _questsModel->onClaim(item.questForFree(), {}, bind(this, [release](const std::string&) { release(); }));

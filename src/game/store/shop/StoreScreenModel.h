@@ -88,8 +88,9 @@ public:
                   Action<> onPurchaseError = {});
     /// Exactly one of the two is called. An item that is no offer passes at once.
     void checkOffer(const ProductWrapper& item, Action<> onDone, Action<> onError);
-    /// `onAnswered` comes once, with the answer or the error.
-    void claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onAnswered = {});
+    /// `onRecompense` gets the reward of each event of the answer; `onAnswered` then comes once, and hears whether the
+    /// share was paid. A refusal is told.
+    void claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<bool> onAnswered = {});
     /// Input is blocked until the device's store has restored the earlier purchases.
     void restore();
 

@@ -1,6 +1,8 @@
+#include "base/Format.h"
 #include "base/ScopeExit.h"
 #include "game/core/ioc/TheGame.h"
 #include "game/core/log/ILog.h"
+#include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayerExtension.h"
 #include "game/data/store/GOSubscriptions.h"
@@ -71,9 +73,11 @@ void StoreScreenModel::purchase(const ProductWrapper& item, RewardReceiver onRec
         purchaseImpl(item);
         return;
     }
+    // A lost connection has its own dialog; what comes here is the server's refusal of the offer, which is no fault of
+    // the player's connection.
     checkOffer(item, bind(this, [this, item] { purchaseImpl(item); }), bind(this, [this, onPurchaseError] {
                    abandonPurchase();
-                   MessageBoxWindow::showError("message/check_internet", "error/try_later", onPurchaseError);
+                   MessageBoxWindow::showError(kPurchaseRefusedKey, "error/try_later", onPurchaseError);
                }));
 }
 
@@ -87,7 +91,8 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
         return;
     }
     const RewardReceiver onPackBought = item.pack ? std::move(onRecompense) : nullptr;
-    const auto onAnswer = [this, onPackBought](const ServerAnswer& answer) {
+    const SMBase request = buyRequest(item);
+    const auto onAnswer = [this, onPackBought, command = request.name](const ServerAnswer& answer) {
         const ScopeExit release([this] { unblockInput(); });
         // A refusal says so, or the tap would seem to have done nothing; a lost connection has its own dialog, which
         // offers the way back.
@@ -95,13 +100,19 @@ void StoreScreenModel::purchaseForCurrency(const ProductWrapper& item, RewardRec
             _log->LogFormat(LogTag, "The purchase was refused: {0}", answer.errorType);
             MessageBoxWindow::showError(kPurchaseRefusedKey);
         }
-        using namespace ServerMessageUtility;
+        const Json user = ServerMessageUtility::getUserFromEvents(answer.eventList, command);
+        // The server says that it sold the good and not what it took or gave: the purse shown is no longer the one it
+        // holds, and the next tap would be judged by the wrong one.
+        if (!answer.error && !user.isObject()) {
+            service<IGameModel>()->resynchronise(
+                format("{0} The answer to '{1}' holds no changes of the player", ServerMessageParseError, command));
+        }
         if (onPackBought) {
-            onPackBought(rewardFromUser(getUserFromEvents(answer.eventList, SMPackBuy::CommandName)));
+            onPackBought(ServerMessageUtility::rewardFromUser(user));
         }
     };
     // The shop's input waits for the answer: one that the server loses is given up, as any that holds the input.
-    _server->sendMessage(buyRequest(item), bind(this, onAnswer), false, true, service<IClientWithUI>()->answerBound());
+    _server->sendMessage(request, bind(this, onAnswer), false, true, service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::checkOffer(const ProductWrapper& item, Action<> onDone, Action<> onError) {
@@ -180,13 +191,24 @@ void StoreScreenModel::onPurchaseInStoreError(const std::string&, const std::str
     }
 }
 
-void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense, Action<> onAnswered) {
-    const auto claimed = [onRecompense](const std::string&, const Json& diff) {
-        onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(diff));
+void StoreScreenModel::claimSubscription(const ProductWrapper& item, RewardReceiver onRecompense,
+                                         Action<bool> onAnswered) {
+    const auto claimed = [onRecompense, onAnswered](const ServerAnswer& answer) {
+        if (answer.error) {
+            MessageBoxWindow::showRefusal(answer.errorType);
+            onAnswered.callIfSet(false);
+            return;
+        }
+        for (const Json& event : answer.eventList.items()) {
+            if (const Json user = ServerMessageUtility::getUserFromEvent(event); user.isObject()) {
+                onRecompense.callIfSet(ServerMessageUtility::rewardFromUser(user));
+            }
+        }
+        onAnswered.callIfSet(true);
     };
-    // The card's button waits for the answer: a refusal is told, and one that the server loses is given up.
-    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, MessageBoxWindow::refusalNotice(), false,
-                         std::move(onAnswered), service<IClientWithUI>()->answerBound());
+    // The card's button waits for the answer: one that the server loses is given up.
+    _server->sendMessage(SMSubscriptionClaim(item.subscription->id), claimed, false, false,
+                         service<IClientWithUI>()->answerBound());
 }
 
 void StoreScreenModel::restore() {

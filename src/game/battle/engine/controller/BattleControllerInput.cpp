@@ -165,6 +165,9 @@ void BattleController::gestureComplete(QTEResult result) {
 
     generateBattleStepWithResult(result);
     const Ptr<BattleStep> outcome = _battleModel->currentStep();
+    // The battle model makes a step for every result, an empty one when its generator has none, so this only keeps a
+    // model that broke that promise from ending the battle; no model of ours reaches it, and none can be put in its
+    // place, so it is left without a test.
     if (!outcome) {
         _log->LogError(LogTag, "A gesture completed with no step to carry its result");
         return;

@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "game/battle/engine/controller/BattleController.h"
 #include "game/battle/engine/controller/SequenceChooser.h"
+#include "game/battle/engine/controller/ShotBranches.h"
 #include "game/battle/engine/model/IBattleModel.h"
 #include "game/battle/scene/heroes/HeroesManager.h"
 #include "game/battle/scene/hud/BattleScreen.h"
@@ -14,8 +15,6 @@
 
 namespace tw {
 namespace {
-
-constexpr int kByChance = -1;
 
 bool isUnhurt(const Ptr<BattleStepHero>& hero) {
     return hero->Damage->fullDamage() == 0;
@@ -70,14 +69,6 @@ private:
 
 bool isFree(SequenceType action) {
     return action == SequenceType::FreeAttack || action == SequenceType::FreeDefend;
-}
-
-// The three shots of an area attack are told apart by their chances: all fall, one escapes, more escape.
-int areaAttackShot(const BattleStep& step, const List<Ptr<SequenceShot>>& shots) {
-    const int escaped =
-        step.Heroes.countIf([](const auto& hero) { return hero->Role == HeroRole::Defender && isUnhurt(hero); });
-    const float chance = 1 - 0.5f * static_cast<float>(std::min(escaped, 2));
-    return std::max(shots.findIndex([&](const auto& shot) { return shot->chance == chance; }), 0);
 }
 
 } // namespace
@@ -187,24 +178,12 @@ int BattleController::getNextSocketId(const Ptr<SequenceShot>& endedShot) {
         return SequenceController::SuccessSocket;
     }
 
-    if (!endedShot || !endedShot->isQTEScene) {
-        return SequenceController::SuccessSocket;
-    }
-    if ((action == SequenceType::Hit || action == SequenceType::FreeAttack) && turn->isDeathType()) {
-        return SequenceController::DeathSocket;
-    }
-    return isGestureSuccess() ? SequenceController::SuccessSocket : SequenceController::FailSocket;
+    return ShotBranches::outcomeSocket(*turn, endedShot.get(), _gestureResult);
 }
 
 int BattleController::getNextShot(const List<Ptr<SequenceShot>>& shots) {
     const Ptr<BattleStep> turn = currentTurn();
-    if (turn && turn->SpecialName == "aoe_free_attack" && shots.count() == 3) {
-        return areaAttackShot(*turn, shots);
-    }
-    if (turn && turn->IsCrit && !turn->isDeathType()) {
-        return shots.findIndex([](const auto& shot) { return shot->isWinShot; });
-    }
-    return kByChance;
+    return turn ? ShotBranches::forcedShot(*turn, shots) : ShotBranches::ByChance;
 }
 
 bool BattleController::checkAnimOnEnabled(const std::string& heroPosition, bool turnOffOnDeath) {

@@ -44,10 +44,21 @@ constexpr HeroFieldNames kEnemyHeroFields{"enemy_hero_id_{0}", "enemy_hero_level
 constexpr const char* kAbilityCountFields[] = {"player_ability_1_count", "player_ability_2_count",
                                                "player_ability_3_count"};
 
+// The start of a battle and a quit in its preparation are reported before the first wave takes the field: the enemies
+// then named are those of the wave that the player was to face.
+List<Ptr<GOHero>> reportedHeroes(const IBattleModel& model, HeroSide side) {
+    List<Ptr<GOHero>> heroes = model.getHeroes(side);
+    if (heroes.empty() && side == HeroSide::Enemy) {
+        heroes =
+            model.getHeroesForWeight().filter([](const Ptr<GOHero>& hero) { return hero->Side == HeroSide::Enemy; });
+    }
+    return heroes;
+}
+
 void addHeroes(List<EventField>& fields, const IBattleModel& model, HeroSide side) {
     const HeroFieldNames& names = side == HeroSide::Player ? kPlayerHeroFields : kEnemyHeroFields;
     int number = 0;
-    for (const Ptr<GOHero>& hero : model.getHeroes(side)) {
+    for (const Ptr<GOHero>& hero : reportedHeroes(model, side)) {
         ++number;
         fields.emplace_back(format(names.id, number), pd16, hero->HeroName);
         fields.emplace_back(format(names.level, number), ui16, hero->Level);

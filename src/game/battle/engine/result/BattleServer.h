@@ -29,6 +29,9 @@ public:
 
     /// The first key of the diff's "battle" entry, or else of its first object; empty when there is none.
     static std::string getBattleId(const Json& userData);
+    // Nothing here searches an answer's events by name: the preview and the start read the answer's user diff, the
+    // finish its reward handle, and the one event beside the finish that matters, the encounter's chest, is caught
+    // as it is dispatched. The steps and the cancels wait for no answer.
 
 private:
     void battlePreview(const Json& message);

@@ -55,19 +55,22 @@ void GUIBuildingMediator::open(const std::string& buildingId, const Ptr<BattleFl
 
 void GUIBuildingMediator::start(const std::string& buildingId, const Ptr<BattleFlowParameters>& battleParameters,
                                 Action<> onBattleStarted) {
+    useParameters(battleParameters);
     const Ptr<PvPBuildingWrapper> building = buildingOf(buildingId);
-    // Without its site the battle has no price, arena or times to show, so it stops before the preview.
+    // Without its site the battle has no price, arena or times to show, so it stops before the preview. The window
+    // that asked for the battle may have hidden itself already, so it is given back as after a refused preview.
     if (!building) {
         _log->LogErrorFormat(kLogTag, "Building with id {0} not found", buildingId);
+        abandon();
         return;
     }
     // Nor without the document's data of it: the time it has held its owner is read from there.
     if (!building->building || !building->building->building_data) {
         _log->LogErrorFormat(kLogTag, "Building {0} has no data", buildingId);
+        abandon();
         return;
     }
     _buildingId = buildingId;
-    useParameters(battleParameters);
     _onBattleStarted = std::move(onBattleStarted);
     _battleResult->buildingResult = make<BuildingResult>();
     _battleResult->buildingResult->buildingOverallTime = building->template_->rewards_duration;

@@ -85,7 +85,9 @@ void GUIClanWarMediator::showPrepare() {
 
 void GUIClanWarMediator::unsubscribeBattle() {
     stopFollowingWarEnd();
-    _battleServer->cancelWarBattle();
+    if (!std::exchange(_isGivenUp, true)) {
+        _battleServer->cancelWarBattle();
+    }
 }
 
 void GUIClanWarMediator::cancelBattle() {

@@ -33,7 +33,7 @@ public:
     /// Whole seconds to `prepareEndTime`, negative once it has passed.
     int prepareRemainTime() const;
     void showPrepare();
-    /// Stops following the war and tells the server that the found battle is given up.
+    /// Stops following the war and tells the server, once, that the found battle is given up.
     void unsubscribeBattle();
     /// The deadline has passed: the battle is given up, and an open preparation closes.
     void cancelBattle();
@@ -66,6 +66,9 @@ private:
     Ptr<IClanWarModel> _clanWarModel;
     /// The war ended after the preparation had closed for the battle, which must then not start.
     bool _isWarOver = false;
+    /// The deadline gives the battle up and then closes the preparation, whose closing gives it up again through the
+    /// sea scene: the server hears it once.
+    bool _isGivenUp = false;
 };
 
 } // namespace tw

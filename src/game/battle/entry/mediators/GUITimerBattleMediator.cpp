@@ -52,6 +52,8 @@ void GUITimerBattleMediator::confirmAttack(Action<> callback) {
 
 void GUITimerBattleMediator::startBattle(Ref<IBattleScreen> screen) {
     GUIBaseBattleMediator::startBattle(screen);
+    // Without a screen the base has computed the whole battle inside that call, and its end has already closed what
+    // the hint would stand over: a hint shown now would outlive the battle and stay over the next screen.
     if (!screen) {
         return;
     }

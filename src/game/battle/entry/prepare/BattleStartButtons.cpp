@@ -79,6 +79,9 @@ void BattleStartButtons::hideAutoButton() {
     showButtons();
 }
 
+// A lock closes every way into the battle, the auto-battle and its locked button included, not only the battle button
+// that the lock stands in for: the preparation and the tactics window both carry these buttons, and neither may start
+// a battle that the preparation has locked.
 void BattleStartButtons::showButtons() {
     const bool isOpen = !LazyLockableContainerExtension::lockedNotNull(_locker);
     _startBattleButton->object()->setActive(isOpen && _isBattleShow);

@@ -19,6 +19,7 @@ void CutscenePlayer::playCutscene(const Ref<BattleCutscene>& cutscene) {
     root->transform()->resetLocalPose();
     Time::setTimeScale(timeScaleMod);
     cutscene->onFinished += bind(this, &CutscenePlayer::cutsceneFinished);
+    watch(*cutscene);
     root->setActive(false);
     root->setActive(true);
     findHeroes();
@@ -53,6 +54,13 @@ bool CutscenePlayer::isNearDOF() const {
     const Ref<CinemaShot> shot = _shotTrack ? _shotTrack->currentShot() : nullptr;
     const Ref<CinemaShotSettings> settings = shot ? shot->getComponent<CinemaShotSettings>() : nullptr;
     return settings && settings->isNearDOF;
+}
+
+void CutscenePlayer::whenCreated() {
+    cameraObject();
+    for (const Ref<BattleCutscene>& cutscene : object()->getComponentsInChildren<BattleCutscene>(true)) {
+        watch(*cutscene);
+    }
 }
 
 void CutscenePlayer::whenDestroyed() {
@@ -115,6 +123,24 @@ void CutscenePlayer::release() {
     _cutscene = nullptr;
     if (returnCamOnShotEnd && _cameraObject) {
         // Under the scene's roots, since the player itself is moved and turned for each shot.
+        _cameraObject->setParent(nullptr);
+    }
+}
+
+void CutscenePlayer::watch(BattleCutscene& cutscene) {
+    cutscene.onDestroy -= bind(this, &CutscenePlayer::cutsceneDestroyed);
+    cutscene.onDestroy += bind(this, &CutscenePlayer::cutsceneDestroyed);
+}
+
+// The rig goes only with a shot that holds it: an older shot may be cleared while the next one has it.
+void CutscenePlayer::cutsceneDestroyed(BattleCutscene& cutscene) {
+    cutscene.onDestroy -= bind(this, &CutscenePlayer::cutsceneDestroyed);
+    cutscene.onFinished -= bind(this, &CutscenePlayer::cutsceneFinished);
+    if (_cutscene.get() == &cutscene) {
+        _starting.stop();
+        _cutscene = nullptr;
+    }
+    if (returnCamOnShotEnd && _cameraObject && _cameraObject->isChildOf(cutscene.object())) {
         _cameraObject->setParent(nullptr);
     }
 }

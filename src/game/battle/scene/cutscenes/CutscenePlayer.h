@@ -38,9 +38,9 @@ class CutscenePlayer : public Component, public IDepthOfFieldTarget {
     Event<> onCutsceneStop;
 
 protected:
-    /// The arena is seen from here until the first shot. No shot lies under the player when the arena wakes (each is
-    /// loaded for its step and taken in by `playCutscene`), so there is no shot's destruction to watch for the rig.
-    void whenCreated() override { cameraObject(); }
+    /// The arena is seen from here until the first shot. A shot may be destroyed without finishing (the screen
+    /// clears its loaded shots, a scripted sequence clears the played ones), so each shot below is watched for that.
+    void whenCreated() override;
     void whenDestroyed() override;
 
 private:
@@ -51,6 +51,8 @@ private:
     Routine playSoon();
     void release();
     void cutsceneFinished();
+    void watch(BattleCutscene& cutscene);
+    void cutsceneDestroyed(BattleCutscene& cutscene);
 
     Ref<SceneObject> _cameraRig;
     Ref<SceneObject> _cameraObject;

@@ -22,6 +22,7 @@
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/controls/timers/TimerRound.h"
+#include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/heroes/roster/cards/HeroPortraitInfoMenu.h"
@@ -35,7 +36,7 @@ constexpr char kBossesFolder[] = "Bosses";
 constexpr char kCount[] = "dialog/event/count";
 constexpr char kPlayerPoints[] = "dialog/boss/statistic/progress_points";
 constexpr char kRowPlayerPoints[] = "dialog/boss/statistic/row_progress";
-constexpr char kActivate[] = "dialog/event/button/activate";
+constexpr char kRaidState[] = "raid";
 
 std::string localized(std::string_view key) {
     return service<ILocalization>()->localizedOrKey(key);
@@ -192,9 +193,17 @@ void BossView::setWaitForActivateVisible(bool isVisible) {
     _isWaitSet = true;
 }
 
+// A raid lasts whole days or hours, and reads as just that: the largest unit counted up by one read a raid of one day
+// as two. The caption is the label's own state, so that the row's texts, which may be applied after its presenter has
+// filled it, keep the duration rather than put the plain caption back.
 void BossView::setRaidDuration(int duration) {
+    Ref<GUILocalized> texts = _activateText->getComponentInParent<GUILocalized>(true);
+    if (!texts) {
+        texts = _activateText->object()->addComponent<GUILocalized>();
+    }
+    const std::string caption = texts->translate(kRaidState, _activateText)->text();
     _activateText->setText(service<ILocalization>()->upperCase(
-        format(localized(kActivate), TimeFormatter::formatTimeVerbose(std::int64_t{duration}, true))));
+        format(caption, TimeFormatter::formatTimeVerbose(std::int64_t{duration}, false))));
 }
 
 void BossView::setBoss(const std::string& bossName, const std::string& regionName, bool) {

@@ -189,6 +189,8 @@ void ClanLogWindow::whenCreated() {
     GUIDialog::whenCreated();
     _filterItems->setActive(false);
     _mainBtn->onClick += bind(this, [this] { _filterItems->setActive(!_filterItems->activeSelf()); });
+    // The filters are the kit's brass buttons: they rest in one look, so there is no selection to clear here, and they
+    // answer a press with the kit's own press effect rather than a grey one of their own.
     for (int index = 0; index < _filterBtns.count(); ++index) {
         _filterBtns[index]->onClick += bind(this, [this, index] { filterChange(index); });
     }

@@ -26,6 +26,8 @@ class LockableButton : public Component {
     Event<> onClick;
 
     bool isLocked() const { return _isLocked; }
+    /// The tooltip's state while locked; empty otherwise.
+    std::string lockedReason() const { return _isLocked ? _lockedReason : std::string(); }
 
     // These change the background.
     void lockButton(std::string lockReason, Injection toolTipInjection = {}, std::string path = {});

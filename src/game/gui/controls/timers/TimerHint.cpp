@@ -63,7 +63,9 @@ void TimerHint::showAt(Vec2 anchor, Vec2 position, bool withImage, int secondsLe
         _messageText->setText(message);
     } else {
         const auto describe = [message](TimeSpan left) { return format(message, TimeFormatter::formatTimeLong(left)); };
-        _guiTimer->createUpdateTimer(GUITimerSettings::fromDuration(_messageText, secondsLeft).apply(describe));
+        // At its end the moment it warns of has come, and a banner standing at nought would tell of nothing.
+        _guiTimer->createUpdateTimer(
+            GUITimerSettings::fromDuration(_messageText, secondsLeft).apply(describe, bind(this, [this] { hide(); })));
     }
     _reconnectImage->object()->setActive(withImage);
     show();

@@ -84,6 +84,7 @@ void TimerRound::showEndingDays(std::int64_t ends, int durationDays) {
 }
 
 void TimerRound::run(GUITimerSettings timer, GUITimerSettings::TimeSpanFormatFunc format) {
+    _format = format;
     _guiTimer->createUpdateTimer(timer.apply(std::move(format), bind(this, &TimerRound::onComplete)));
     object()->setActive(true);
 }
@@ -100,6 +101,9 @@ void TimerRound::hide() {
 }
 
 void TimerRound::onComplete() {
+    // The last tick shows about a second left, unless the server's clock was set forward past the end: then it would
+    // go on showing the days that were left before.
+    _text->setText(_format(TimeSpan()));
     if (_toolTip && _toolTip->isShowed()) {
         _toolTip->close();
     }

@@ -56,6 +56,8 @@ private:
     float _timerMax = 1;
 
     TimeSpan _value;
+    /// What the running countdown writes, kept to write its end.
+    GUITimerSettings::TimeSpanFormatFunc _format;
     Ref<Tooltip> _toolTip;
     bool _showingTooltip = false;
     LazyInjection<IGUITimer> _guiTimer;

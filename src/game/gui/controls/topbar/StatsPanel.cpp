@@ -247,7 +247,14 @@ void StatsPanel::updateFreeBooster() {
     if (quests && quests->current.contains(kFreeRewardQuest)) {
         loadFreeBoosterIconNotExists()->showReady();
     } else if (const auto cooldown = quests ? quests->on_cooldown.get(kFreeRewardQuest) : nullptr) {
-        loadFreeBoosterIconNotExists()->showCooldown(cooldown->cooldown_duration, cooldown->cooldown_at);
+        const Ref<FreeBoosterIcon>& icon = loadFreeBoosterIconNotExists();
+        // A paid claim shows its countdown at once, whether the quest's move or the claim's answer comes first. Held
+        // back for the next screen or cutscene, as another cooldown is, it would leave the ready look, dead to taps,
+        // over a window such as the shop, which is neither.
+        if (std::exchange(_freeRewardPaid, false)) {
+            icon->setCanCooldown(true);
+        }
+        icon->showCooldown(cooldown->cooldown_duration, cooldown->cooldown_at);
     } else if (_freeBoosterIcon) {
         _freeBoosterIcon->object()->setActive(false);
     }
@@ -260,7 +267,12 @@ const Ref<FreeBoosterIcon>& StatsPanel::loadFreeBoosterIconNotExists() {
         // the icon that the tap disabled is claimable again.
         _freeBoosterIcon->onClaimClick += bind(this, [this] {
             const Action<const std::string&> notice = MessageBoxWindow::refusalNotice();
-            _questsModel->onClaim(kFreeRewardQuest, {}, bind(this, [this, notice](const std::string& error) {
+            const auto paid = [this](const Ptr<RecompenseHelper>&) {
+                _freeRewardPaid = true;
+                updateFreeBooster();
+            };
+            _questsModel->onClaim(kFreeRewardQuest, bind(this, paid),
+                                  bind(this, [this, notice](const std::string& error) {
                                       notice(error);
                                       updateFreeBooster();
                                   }));

@@ -83,6 +83,8 @@ private:
 
     Ref<ProfileViewVIPStatus> _vipStatus;
     Ref<FreeBoosterIcon> _freeBoosterIcon;
+    /// The server has paid the free reward, and its cooldown is shown as soon as the document holds it.
+    bool _freeRewardPaid = false;
     std::int64_t _shownExp = 0;
     Disposables _subscriptions;
     LazyInjection<IPlayerState> _playerState;

@@ -150,7 +150,8 @@ Routine BoosterScreenPresenter::openingRoutine(List<Ptr<BoosterWrapper>> queue) 
             _view->setContinueButtonState(hasAvatars ? kExit : kContinue);
         });
         if (hasAvatars) {
-            // With more to show the next chest follows at once; after the last, a tap ends it.
+            // With more to show the next chest follows at once. After the last one the routine waits for the exit
+            // tap: ending at once would close the screen the moment the avatar comes out, before the player saw it.
             if (queue.empty()) {
                 const auto tap = make<ContinueClick>(*_view);
                 co_await tap;

@@ -232,6 +232,8 @@ bool HeroPortrait::showGems(const Wrappers& gems) {
     const int lastSlot = _specialGear.count() - 1;
     bool shown = false;
     bool marked = false;
+    // Slot 0 holds the skill book, so gems fill the slots above it from the last down; a hero with more gems than
+    // those slots shows only as many as fit, rather than covering the book or reaching before the first slot.
     for (int i = 0; i < std::min(gems.count(), lastSlot); ++i) {
         const Ref<GearItem>& slot = _specialGear[lastSlot - i];
         if (isEquipped(gems[i])) {

@@ -183,6 +183,8 @@ void HeroPortraitStamina::update(bool heroNameChanged) {
     const int filled = filledCount();
     for (int i = 0; i < partCount(); ++i) {
         _staminaParts[i]->setBool(PartActive, i < filled);
+        // The blink moves with the last filled mark: left where it was, an emptied mark would keep blinking, the
+        // preparation screen would sync the other cards to it, and the settle wait would skip the wrong mark.
         _staminaParts[i]->setBool(kCycle, _flashLastPart && i == filled - 1);
     }
     if (!_staminaParts.empty()) {

@@ -53,6 +53,8 @@ void GearStats::update(const List<Ptr<ItemAttribute>>& attributes) {
 }
 
 void GearStats::addRow(const ItemAttribute& attribute) {
+    // Our stat sprites are named for their pictures (sword, health, crit), not for the parameters, so the template
+    // lists them in the parameters' order (d, hp, crit) and a row takes its icon by that order.
     const int index = static_cast<int>(attribute.param);
     const bool isPercent =
         attribute.param == ItemAttribute::Param::crit || attribute.type == ItemAttribute::AttributeType::percent;

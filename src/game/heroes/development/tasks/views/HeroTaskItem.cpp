@@ -180,7 +180,7 @@ void HeroTaskItem::showProgress() {
         _guiTimer->tryRemoveTimer(_progressText);
         return;
     }
-    const auto currency = enumFromName<Recompense>(task.skip_currency);
+    const auto currency = enumFromName<Recompense>(task.skip_currency, true);
     if (!currency) {
         _skipProgressButton->object()->setActive(false);
     }
@@ -196,7 +196,7 @@ std::string HeroTaskItem::progressText(TimeSpan left) {
     if (task.duration > 0) {
         _progressSlider->setValue(1 - static_cast<float>(seconds / task.duration));
     }
-    if (const auto currency = enumFromName<Recompense>(task.skip_currency)) {
+    if (const auto currency = enumFromName<Recompense>(task.skip_currency, true)) {
         if (!_skipPrice) {
             _skipPrice = make<RecompenseHelper>();
         }
