@@ -4,6 +4,9 @@
 #include "base/Format.h"
 
 #include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/plurrule.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/uscript.h>
@@ -258,8 +261,57 @@ std::string toLower(std::string_view text) {
     return mapCodePoints(text, u_tolower);
 }
 
+std::string toUpper(std::string_view text, std::string_view locale) {
+    icu::UnicodeString characters =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+    characters.toUpper(icu::Locale(std::string(locale).c_str()));
+    std::string result;
+    return characters.toUTF8String(result);
+}
+
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
     return toUpper(a) == toUpper(b);
+}
+
+int pluralIndex(std::int64_t count, std::string_view locale) {
+    static constexpr const char* kCategories[] = {"one", "two", "few", "many", "other"};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::PluralRules> rules(
+        icu::PluralRules::forLocale(icu::Locale(std::string(locale).c_str()), status));
+    if (U_FAILURE(status) || !rules) {
+        return count == 1 ? 0 : 1;
+    }
+    const icu::UnicodeString chosen = rules->select(static_cast<double>(count));
+    int index = 0;
+    for (const char* category : kCategories) {
+        const icu::UnicodeString keyword(category, -1, US_INV);
+        if (keyword == chosen) {
+            return index;
+        }
+        if (rules->isKeyword(keyword)) {
+            ++index;
+        }
+    }
+    return index;
+}
+
+std::string formatPercent(double percent, int leastDecimals, int mostDecimals, std::string_view locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> formatter(
+        icu::NumberFormat::createPercentInstance(icu::Locale(std::string(locale).c_str()), status));
+    if (U_FAILURE(status) || !formatter) {
+        return format("{0}%", percent);
+    }
+    formatter->setMinimumFractionDigits(leastDecimals);
+    formatter->setMaximumFractionDigits(mostDecimals);
+    formatter->setRoundingMode(icu::NumberFormat::kRoundHalfEven);
+    icu::UnicodeString shown;
+    formatter->format(percent / 100, shown);
+    std::string result;
+    shown.toUTF8String(result);
+    // The narrow no-break space of some languages is not in every font; the plain one is, and keeps the sign beside
+    // its number alike.
+    return replace(result, "\u202F", "\u00A0");
 }
 
 int collate(std::string_view a, std::string_view b) {

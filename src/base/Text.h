@@ -83,8 +83,19 @@ bool isWhiteSpace(char32_t codePoint);
 /// Hangul ("30日", "30天", "30일").
 bool isWrittenUnspaced(char32_t codePoint);
 
+/// One character for one, by the rules of no language: for keys, codes and comparisons.
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
+/// As the language of `locale` ("tr_TR", "de") writes it: a Turkish "i" becomes "İ", a German "ß" becomes "SS". For
+/// text shown to the player.
+std::string toUpper(std::string_view text, std::string_view locale);
+/// Which of a word's forms a count takes in the language of `locale`: the place of the count's plural category among
+/// those that the language has, in the order one, two, few, many, other. English has two ("1 day", "2 days"), Russian
+/// has three for whole numbers ("1 день", "2 дня", "5 дней"), Japanese one.
+int pluralIndex(std::int64_t count, std::string_view locale);
+/// A number of percent as the language of `locale` writes it, with its decimal separator, its space or none and its
+/// side of the sign: "10.8%" in English, "10,8 %" in French, "%10,8" in Turkish. The spaces are no-break spaces.
+std::string formatPercent(double percent, int leastDecimals, int mostDecimals, std::string_view locale);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 /// Dictionary order ("apple" before "Banana"): negative, zero or positive.
 int collate(std::string_view a, std::string_view b);

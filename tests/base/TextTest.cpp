@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 namespace tw {
 namespace {
 
@@ -59,7 +61,60 @@ TEST(Text, CountsCharactersNotBytes) {
     EXPECT_EQ(text::indexOf("Жук", "к"), 2);
     EXPECT_EQ(text::trim("\u3000 Жук\u00A0\n"), "Жук");
     EXPECT_EQ(text::toUpper("жук i"), "ЖУК I");
+    // Shown in capitals, a word takes its language's own: the Turkish dotted i keeps its dot.
+    for (const auto& [word, locale, upper] : {std::tuple("Nadir", "tr_TR", "NADİR"),
+                                              {"Nadir", "en_US", "NADIR"},
+                                              {"Straße", "de_DE", "STRASSE"},
+                                              {"ιστορία", "el", "ΙΣΤΟΡΙΑ"}}) {
+        EXPECT_EQ(text::toUpper(word, locale), upper) << locale;
+    }
     EXPECT_LT(text::collate("apple", "Banana"), 0);
+}
+
+// A count takes the form of its language's plural category, counted among those the language has.
+TEST(Text, ACountPicksItsLanguagesPluralForm) {
+    struct Case {
+        const char* locale;
+        std::int64_t count;
+        int form;
+    };
+    for (const Case& each : {Case{"en_US", 1, 0},
+                             {"en_US", 0, 1},
+                             {"en_US", 21, 1},
+                             {"fr_FR", 0, 0},
+                             {"fr_FR", 1, 0},
+                             {"fr_FR", 2, 2},
+                             {"es_ES", 1, 0},
+                             {"es_ES", 5, 2},
+                             {"it_IT", 1, 0},
+                             {"pt_BR", 0, 0},
+                             {"ru_RU", 1, 0},
+                             {"ru_RU", 3, 1},
+                             {"ru_RU", 5, 2},
+                             {"ru_RU", 11, 2},
+                             {"ru_RU", 21, 0},
+                             {"ja_JP", 1, 0},
+                             {"zh_CN", 7, 0},
+                             {"tr_TR", 2, 1}}) {
+        EXPECT_EQ(text::pluralIndex(each.count, each.locale), each.form) << each.locale << " " << each.count;
+    }
+}
+
+// A percent reads as its language writes it: its decimal separator, its space or none, its side of the sign.
+TEST(Text, APercentTakesItsLanguagesSeparatorSpaceAndSide) {
+    for (const auto& [locale, shown] : {std::pair("en_US", "10.8%"),
+                                        {"de_DE", "10,8\u00A0%"},
+                                        {"fr_FR", "10,8\u00A0%"},
+                                        {"es_ES", "10,8\u00A0%"},
+                                        {"it_IT", "10,8%"},
+                                        {"pt_BR", "10,8%"},
+                                        {"ru_RU", "10,8\u00A0%"},
+                                        {"tr_TR", "%10,8"},
+                                        {"ja_JP", "10.8%"}}) {
+        EXPECT_EQ(text::formatPercent(10.8, 0, 1, locale), shown) << locale;
+    }
+    EXPECT_EQ(text::formatPercent(3, 1, 1, "en_US"), "3.0%");
+    EXPECT_EQ(text::formatPercent(12.25, 0, 1, "en_US"), "12.2%") << "halves to even";
 }
 
 TEST(Text, SplitsAndReplaces) {

@@ -21,6 +21,7 @@
 #include "support/game/ScreenTest.h"
 
 #include <gmock/gmock.h>
+#include <map>
 #include <set>
 
 namespace tw {
@@ -130,6 +131,53 @@ TEST_F(AutoBotWindows, AClaimWhoseBagsAllFailStillFliesOutItsReward) {
     expectError("Failed to open booster: bag_sailor");
     expectError("Failed to open booster: bag_sailor");
     EXPECT_EQ(standin().requests("booster_open").size(), 2u);
+}
+
+// After a claim the logbook moves on only to another battle whose reward waits: an alert has nothing to claim, and
+// scrolling to the one below the view moved the list under the player's finger.
+TEST_F(AutoBotWindows, AClaimMovesTheLogbookOnlyToAnotherRewardThatWaits) {
+    const auto battle = [](std::int64_t createdAt, bool claimed) {
+        return Json{{"type", "battle"},
+                    {"created_at", createdAt},
+                    {"rewards", Json::array({Json::array({"gold", 240})})},
+                    {"team", Json::array({{{"id", "bram"}, {"l", 15}, {"enhancement", 1}}})},
+                    {"enemy", Json::array({{{"id", "marine"}, {"l", 5}, {"enhancement", 0}}})},
+                    {"result", true},
+                    {"ratio", 90},
+                    {"battle_type", "pve"},
+                    {"is_claimed", claimed}};
+    };
+    const auto alert = [](std::int64_t createdAt) {
+        return Json{{"type", "alert"}, {"reason", "no_activities"}, {"created_at", createdAt}};
+    };
+    standin().editPlayer({{"autobot.log",
+                           {{"1", battle(900, false)},
+                            {"2", battle(800, true)},
+                            {"3", battle(700, true)},
+                            {"4", alert(600)},
+                            {"5", alert(500)},
+                            {"6", alert(400)}}}});
+    startGame();
+    openLog();
+    const auto places = [] {
+        std::map<std::string, float> shown;
+        for (const Ref<AutoBotLogViewItem>& item : SceneObject::findAllOfType<AutoBotLogViewItem>()) {
+            if (item->object()->activeInHierarchy() && item->Data()) {
+                shown[item->Data()->ident] = item->rectTransform()->worldCorners()[1].y;
+            }
+        }
+        return shown;
+    };
+    const std::map<std::string, float> before = places();
+    tap(claimButtonOf("1"));
+    runSeconds(2);
+    const std::map<std::string, float> after = places();
+    for (const auto& [ident, top] : before) {
+        if (after.contains(ident)) {
+            EXPECT_NEAR(after.at(ident), top, 1.0f) << "the entry " << ident << " moved";
+        }
+    }
+    EXPECT_EQ(after.size(), before.size());
 }
 
 TEST_F(AutoBotWindows, ARefusedClaimShowsItsButtonAgain) {

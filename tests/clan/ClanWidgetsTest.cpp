@@ -19,6 +19,7 @@
 #include "game/clan/war/quest/ClanQuestWindow.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/clan/war/windows/ClanWarEndWindow.h"
+#include "game/clan/war/windows/ClanWarStatWindow.h"
 #include "game/clan/widgets/ClanIconItem.h"
 #include "game/clan/widgets/ClanInfoView.h"
 #include "game/clan/windows/ClanActivityView.h"
@@ -38,6 +39,7 @@
 #include "game/data/clan/GOClanInfo.h"
 #include "game/data/clan/GOClanWar.h"
 #include "game/data/libraries/ISimpleLibrary.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/LockableButton.h"
@@ -308,6 +310,42 @@ TEST_F(ClanWidgets, ABossesPointsReadAsPlainNumbers) {
     };
     EXPECT_EQ(shown("_progressText"), "12500 / 30000 points");
     EXPECT_TRUE(text::contains(shown("_playerProgressText"), "1500 points")) << shown("_playerProgressText");
+}
+
+// A count shown with a noun takes the form that its language gives that count: one ship sunk is no plural.
+TEST_F(ClanWidgets, ACountWithANounTakesItsLanguagesForm) {
+    startGame();
+    const Ref<ClanWarMemberItem> row = spawnWidget<ClanWarMemberItem>("ClanWarMemberItem");
+    const Ref<BossView> boss = spawnWidget<BossView>("BossViewItem");
+    struct Case {
+        const char* locale;
+        int count;
+        const char* ships;
+        const char* points;
+    };
+    for (const Case& each : {Case{"it_IT", 1, "1 affondata", "1 punto"},
+                             {"it_IT", 2, "2 affondate", "2 punti"},
+                             {"es_ES", 1, "1 hundido", "1 punto"},
+                             {"pt_BR", 1, "1 afundado", "1 ponto"},
+                             {"fr_FR", 1, "1 coulé", "1 point"},
+                             {"fr_FR", 0, "0 coulé", "0 point"},
+                             {"fr_FR", 3, "3 coulés", "3 points"},
+                             {"en_US", 1, "1 sunk", "1 point"},
+                             {"ru_RU", 2, "2 потоплено", "2 очка"},
+                             {"ru_RU", 5, "5 потоплено", "5 очков"},
+                             {"ru_RU", 21, "21 потоплено", "21 очко"}}) {
+        service<ILocalization>()->setLocale(each.locale, false, true);
+        const auto info = make<ClanWarMemberInfo>();
+        info->points = each.count;
+        row->Init(info);
+        boss->setPlayerProgress(each.count, false, 0);
+        runFrames(1);
+        EXPECT_EQ(row->object()->findDescendant("_points")->getComponent<Text>()->text(), each.ships) << each.locale;
+        EXPECT_TRUE(text::contains(boss->object()->findDescendant("_playerProgressText")->getComponent<Text>()->text(),
+                                   each.points))
+            << each.locale << " " << each.points;
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 }
 
 TEST_F(ClanWidgets, AClansNameStaysClearOfItsLeagueBadgeOnEveryCard) {

@@ -180,6 +180,46 @@ TEST_F(LocalesTest, EveryCharacterOfALocalesTextsHasAGlyphInItsFonts) {
     }
 }
 
+// A chest card reads "Epic 1-3 LOW": a chance word that were also a rarity's name ("Epic 1-3 RARE") would name a
+// second rarity, and two chances of one word could not be told apart.
+TEST_F(LocalesTest, NoChanceWordIsARaritysNameOrAnotherChance) {
+    constexpr const char* kRarities[] = {"common", "uncommon", "rare", "legendary", "epic"};
+    constexpr const char* kChances[] = {"high", "medium", "low"};
+    for (const std::string& locale : Locale::allLocals()) {
+        const Json texts = LocaleTexts::gather(textsFolder(locale));
+        const auto word = [&](const std::string& key) {
+            return texts.contains(key) ? text::toLower(texts[key].toString()) : std::string();
+        };
+        std::set<std::string> taken;
+        for (const char* rarity : kRarities) {
+            taken.insert(word(format("dialog/shop/chances/heroes/{0}", rarity)));
+        }
+        for (const char* chance : kChances) {
+            const std::string shown = word(format("dialog/shop/chances/chance/{0}", chance));
+            EXPECT_TRUE(taken.insert(shown).second)
+                << locale << ": the chance " << chance << " reads " << shown << ", as a rarity or another chance does";
+        }
+    }
+}
+
+// A Korean particle changes with the last sound of the word before it ("클랜과", "함대와"): one written after a
+// placeholder is wrong for half the names and numbers that fill it, so the texts set a noun of their own before it.
+TEST_F(LocalesTest, NoKoreanParticleThatFollowsTheLastSoundStandsAfterAPlaceholder) {
+    const std::u32string alwaysWrong = U"와과을를은는";
+    const std::u32string wrongAlone = U"이가";
+    for (const auto& [key, value] : LocaleTexts::gather(textsFolder("ko_KR")).members()) {
+        const std::u32string characters = text::toCodePoints(RichText::stripTags(value.toString()));
+        for (std::size_t at = characters.find(U'}'); at != std::u32string::npos && at + 1 < characters.size();
+             at = characters.find(U'}', at + 1)) {
+            const char32_t next = characters[at + 1];
+            const bool alone = at + 2 >= characters.size() || !text::isLetter(characters[at + 2]);
+            EXPECT_FALSE(alwaysWrong.find(next) != std::u32string::npos ||
+                         (alone && wrongAlone.find(next) != std::u32string::npos))
+                << key << ": " << value.toString();
+        }
+    }
+}
+
 // The stand-in's own news is written in sections, one to a language; a language that it lacks would read English.
 TEST(LocaleTexts, TheStandInsNewsSpeaksEveryLocale) {
     const fs::path file = fs::path(Device::programFolder()) / "../content/standin/news.json";

@@ -37,7 +37,8 @@ TEST(Utils, RoundingAndIndexes) {
 
 TEST(Utils, Texts) {
     EXPECT_EQ(Utils::MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(Utils::firstToUpper("жук"), "Жук");
+    EXPECT_EQ(Utils::firstToUpper("жук", "ru_RU"), "Жук");
+    EXPECT_EQ(Utils::firstToUpper("iki gün önce", "tr_TR"), "İki gün önce");
     EXPECT_EQ(Utils::tryParseEnum<Metal>("GOLD"), Metal::Gold);
     EXPECT_EQ(Utils::tryParseEnum<Metal>("1"), Metal::Silver);
     EXPECT_EQ(Utils::tryParseEnum<Metal>("99"), std::nullopt);

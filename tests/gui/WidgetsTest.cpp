@@ -15,6 +15,7 @@
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
 #include "game/chat/taunts/TauntBubble.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
@@ -640,6 +641,11 @@ TEST_F(Widgets, ALockShowsAKnownKeyInCapitalsAndRenamesItsFirstTargetOnly) {
         EXPECT_EQ(textsOf(first), Texts{shown});
     }
     expectError("no_such_text");
+    // In the player's language's capitals: Turkish keeps the dot of its i.
+    service<ILocalization>()->setLocale("tr_TR", false, true);
+    lock->lockMe(first, first, "dialog/button/more_info", {});
+    EXPECT_EQ(textsOf(first), Texts{"DAHA FAZLA BİLGİ"});
+    service<ILocalization>()->setLocale("en_US", false, true);
     lock->lockMe(second, second, "At sea", {});
     EXPECT_EQ(first->object()->name(), "Subject_locked");
     EXPECT_EQ(second->object()->name(), "Other");

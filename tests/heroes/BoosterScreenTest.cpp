@@ -1,4 +1,5 @@
 #include "game/heroes/development/boosters/views/BoosterScreen.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/heroes/PlayerHeroExtension.h"
@@ -107,6 +108,26 @@ TEST_F(BoosterScreenTest, TheCardEventCountsItsCardsAndThenCloses) {
     runSeconds(2);
     EXPECT_EQ(previousScreens, 1);
     EXPECT_FALSE(screen);
+}
+
+// Each chest opens as the chest that its card shows: the driftwood one grey with iron straps, not as the brown chest
+// with brass straps of the brass one.
+TEST_F(BoosterScreenTest, EachChestOpensAsItsOwnModel) {
+    const Ref<BoosterScreen> screen = open({"chest_driftwood", "chest_brass"});
+    const auto shownBox = [&] {
+        const Ref<SceneObject> box = screen->chest()->object()->findDescendant("Box");
+        return box ? box->getComponent<MeshRenderer>()->mesh() : nullptr;
+    };
+    const Ptr<Mesh> driftwood = shownBox();
+    ASSERT_TRUE(driftwood);
+    // Through the driftwood chest's heroes to the next chest.
+    for (int taps = 0; taps < 8 && screen && shownBox() == driftwood; ++taps) {
+        tapContinue();
+    }
+    ASSERT_TRUE(screen) << "the brass chest opened as the driftwood one";
+    const Ptr<Mesh> brass = shownBox();
+    ASSERT_TRUE(brass);
+    EXPECT_NE(driftwood, brass) << "the driftwood chest was drawn as the brass one";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/data/heroes/gear/IGearModel.h"
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/ListMonitor.h"
 #include "game/data/rewards/RecompenseHandle.h"
@@ -31,6 +32,8 @@
 #include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
 #include "support/game/ScreenTest.h"
+
+#include <tuple>
 
 namespace tw {
 namespace {
@@ -72,9 +75,20 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
     stat->init(Color::white(), Color::white(), Color::white(), Color::white(), nullptr, true);
     stat->factionPercent = 0.05f;
     stat->showStat(0.155f);
-    EXPECT_EQ(stat->value()->text(), "20.5 %");
+    EXPECT_EQ(stat->value()->text(), "20.5%");
     EXPECT_EQ(gain(0.18f), "2.5%");
-    EXPECT_EQ(stat->value()->text(), "15.5 %");
+    EXPECT_EQ(stat->value()->text(), "15.5%");
+    // A percent and its gain read alike, as the player's language writes them.
+    for (const auto& [locale, value, gained] : {std::tuple("fr_FR", "15,5\u00A0%", "2,5\u00A0%"),
+                                                {"de_DE", "15,5\u00A0%", "2,5\u00A0%"},
+                                                {"it_IT", "15,5%", "2,5%"},
+                                                {"tr_TR", "%15,5", "%2,5"}}) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        stat->showStat(0.155f);
+        EXPECT_EQ(stat->value()->text(), value) << locale;
+        EXPECT_EQ(gain(0.18f), gained) << locale;
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 
     stat->init(Color::white(), Color::white(), Color::white(), Color::white(), nullptr, false);
     stat->dispersion = 0.1f;
@@ -114,11 +128,11 @@ TEST_F(HeroInfo, GearStatsComeInTheirOwnOrderWithTheirOwnIcons) {
     };
     const Ref<GearStats> panel = GearStats::create(nullptr);
     panel->update(attributes);
-    EXPECT_THAT(rows(panel), ElementsAre("5 sword", "20 health", "10 % crit"));
+    EXPECT_THAT(rows(panel), ElementsAre("5 sword", "20 health", "10% crit"));
     const Ref<GearStats> gains = GearStats::create(nullptr);
     gains->asHorizontal();
     gains->update(attributes);
-    EXPECT_THAT(rows(gains), ElementsAre("+5 sword", "+20 health", "+10 % crit"));
+    EXPECT_THAT(rows(gains), ElementsAre("+5 sword", "+20 health", "+10% crit"));
 }
 
 // The old grudge names the faction it is aimed at and, in the second place, the faction whose grudge is aimed at the

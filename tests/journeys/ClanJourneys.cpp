@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/InputField.h"
 #include "game/chat/ChatMessage.h"
+#include "game/chat/windows/ChatToggle.h"
 #include "game/clan/ClanGOHelper.h"
 #include "game/clan/IClanModel.h"
 #include "game/clan/requests/IRequestHeroModel.h"
@@ -712,6 +713,22 @@ TEST_F(ClanJourney, TheLeaderLeavesHisClanAndJoinsAnother) {
     waitUntil([&] { return topWindowName() == "ClanWindow" && !isLoading(); });
     EXPECT_EQ(standin().player("clan.id"), "401");
     EXPECT_TRUE(showsText("Salty Lanterns"));
+
+    // The chat holds the one clan that the player sails with: the room of the clan left went with it.
+    while (!topWindowName().empty()) {
+        pressBack();
+        waitForInterface();
+    }
+    tap("_chatButton/_chatBtn");
+    waitUntil([&] { return topWindowName() == "ChatWindow"; });
+    waitForInterface();
+    List<std::string> clanTabs;
+    for (const Ref<ChatToggle>& tab : objectAt("ChatWindow/_roomsGO")->getComponentsInChildren<ChatToggle>()) {
+        if (tab->object()->activeSelf() && tab->id().starts_with("clan_")) {
+            clanTabs.push_back(tab->id());
+        }
+    }
+    EXPECT_EQ(clanTabs, List<std::string>{"clan_401"});
 }
 
 // The player gives a card to a mate's request and asks for cards himself, all in the clan chat; the crew fills his

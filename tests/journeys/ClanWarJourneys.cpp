@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -18,6 +19,9 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/Position.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroes.h"
+#include "game/data/model/IPlayerState.h"
+#include "game/data/player/GOPlayer.h"
 #include "game/data/profile/GOUserInfo.h"
 #include "game/data/users/IUsersLibrary.h"
 #include "game/gui/core/IGameEffects.h"
@@ -615,6 +619,34 @@ TEST_F(ClanWarJourney, ACaptainWithoutAShipIsLedToHisFleetAndHiddenProfilesShake
     runSeconds(1);
     EXPECT_FALSE(shakes()) << "zoomed in";
     EXPECT_EQ(topWindowName(), "") << "a hidden profile does not open";
+}
+
+// The crew's stamina comes back on the server while they fight: the victory's cards show the marks that the server
+// holds then, not those of the copies taken as the battle began.
+TEST_F(ClanWarJourney, AVictoryShowsTheStaminaTheServerHolds) {
+    useProfile("veteran");
+    arrangeWar(standin(), {"2009"});
+    const Json tired{{"stamina", 75}, {"status", "available"}, {"stamina_timestamp", standin().now() + 30}};
+    standin().editPlayer({{"heroes", {{"by_id", {{"marlow", tired}, {"yrsa", tired}, {"nalu", tired}}}}}});
+    start();
+    sailToAFoe();
+    openPreparation("_startBattleButton_affordable");
+    tap("_startBattleButton_affordable");
+    fightShownBattle();
+    const List<Ref<HeroPortrait>> cards = objectAt("BattleEndWindow")->getComponentsInChildren<HeroPortrait>();
+    ASSERT_EQ(cards.count(), 3);
+    for (const Ref<HeroPortrait>& card : cards) {
+        const Ptr<PlayerHero> hero = card->hero.as<PlayerHero>();
+        ASSERT_TRUE(hero);
+        int lit = 0;
+        for (const Ref<Animator>& mark : card->object()->getComponentsInChildren<Animator>()) {
+            lit += mark->object()->activeInHierarchy() && mark->currentState().isName("BlinkIn") ? 1 : 0;
+        }
+        const int held = standin().player("heroes.by_id." + hero->id + ".stamina").get<int>();
+        EXPECT_GT(held, 75) << hero->id << ": the stamina came back during the battle";
+        EXPECT_EQ(lit, held / 25) << hero->id;
+        EXPECT_EQ(hero->stamina, service<IPlayerState>()->state()->heroes->by_id.get(hero->id)->stamina) << hero->id;
+    }
 }
 
 // Back from the background the sea is built anew from the war's state, once however often the device says so within

@@ -1,6 +1,7 @@
 #include "game/profile/window/ProfileWindow.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,6 +11,7 @@
 #include "game/chat/IChatModel.h"
 #include "game/core/ioc/IIoC.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/log/ILog.h"
 #include "game/data/chat/ChatRoom.h"
 #include "game/data/clan/ClanEnums.h"
 #include "game/data/localization/ILocalization.h"
@@ -17,12 +19,17 @@
 #include "game/data/profile/IProfileModel.h"
 #include "game/data/profile/ProfileDetailed.h"
 #include "game/data/requirements/Requirement.h"
+#include "game/data/rewards/ListMonitor.h"
+#include "game/data/rewards/RecompenseHandle.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/core/IGUIManager.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/profile/ProfilePresenter.h"
+#include "game/profile/levelup/LevelUpWindow.h"
+#include "game/profile/levelup/Unlock.h"
 #include "game/profile/window/ProfileAvatarWindow.h"
 #include "game/profile/window/ProfileChart.h"
 #include "game/quest/QuestLibrary.h"
@@ -31,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace tw {
 namespace {
@@ -40,20 +48,24 @@ List<Ptr<Chart>> chartsOf(const List<float>& values) {
         [](float value) { return make<Chart>(Color::white(), value, "general_pve", List<Chart::ChartDetail>()); });
 }
 
-TEST(ProfileChartShares, SmallSlicesAreDrawnLargerAtTheCostOfTheLargeOnes) {
+TEST(ProfileChartShares, EachSliceTakesItsShareOfTheCircleAndASliverTheLeastShare) {
     struct Case {
         List<float> values;
         List<float> drawn;
     };
-    for (const Case& each : List<Case>{{{0.05f, 0.95f}, {0.1f, 0.9f}},
-                                       {{0.02f, 0.03f, 0.95f}, {0.1f, 0.1f, 0.8f}},
+    for (const Case& each : List<Case>{{{0.05f, 0.95f}, {0.05f, 0.95f}},
+                                       {{0.66f, 0.21f, 0.08f, 0.05f}, {0.66f, 0.21f, 0.08f, 0.05f}},
+                                       {{0.01f, 0.99f}, {0.02f, 0.98f}},
+                                       {{0.005f, 0.2f, 0.795f}, {0.02f, 0.1971728f, 0.7828272f}},
                                        {{0.5f, 0.5f, 0.0f}, {0.5f, 0.5f}},
-                                       {{0.05f, 0.05f, 0.05f, 0.05f}, {0.1f, 0.1f, 0.1f, 0.1f}}}) {
+                                       // Shares that do not add up to the whole still close the circle.
+                                       {{0.05f, 0.05f, 0.05f, 0.05f}, {0.25f, 0.25f, 0.25f, 0.25f}},
+                                       {{0.3f, 0.3f, 0.3f}, {1 / 3.0f, 1 / 3.0f, 1 / 3.0f}}}) {
         List<Ptr<Chart>> charts = chartsOf(each.values);
         ProfileChartExtension::adjustShares(charts);
         ASSERT_EQ(charts.count(), each.drawn.count());
         for (int i = 0; i < charts.count(); ++i) {
-            EXPECT_NEAR(charts[i]->drawValue, each.drawn[i], 1e-6f) << "slice " << i;
+            EXPECT_NEAR(charts[i]->drawValue, each.drawn[i], 1e-6f) << "slice " << i << " of " << each.values[0];
         }
     }
 }
@@ -183,20 +195,38 @@ TEST_F(ProfileWindowTest, ThePiesNamesStayOffTheDisc) {
 }
 
 // Three names on one side of the pie take more height than the disc: they stand around their slices, the last of
-// them not below the pie beside none ("Tournaments" on the phone).
-TEST_F(ProfileWindowTest, EveryNameStandsBesideItsOwnSlice) {
+// them not below the pie beside none ("Tournaments" on the phone), the first not far above it ("Sea duels 5%"). Each
+// slice is drawn as wide as its share, and its name and percent stand by the middle of the arc that is drawn.
+TEST_F(ProfileWindowTest, EverySliceSpansItsShareWithItsNameBesideIt) {
     const Ref<ProfileChart> chart = openChart();
     const Ref<RectTransform> pie = chart->rectTransform();
+    const Ptr<Material> material = objectAt("ProfileWindow/PieChart/_chart")->getComponent<Image>()->material();
     const float rim = pie->rect().width / 2 * 0.8f;
     // Half a fingertip: a name may stand that far above or below the point where its slice meets the rim.
     constexpr float kMostAside = 65;
-    for (const List<float>& values : {List<float>{0.66f, 0.20f, 0.09f, 0.05f}, List<float>{0.05f, 0.06f, 0.04f, 0.85f},
-                                      List<float>{0.02f, 0.9f, 0.03f, 0.05f}}) {
+    for (const List<float>& values :
+         {List<float>{0.69f, 0.17f, 0.09f, 0.05f}, List<float>{0.66f, 0.20f, 0.09f, 0.05f},
+          List<float>{0.05f, 0.06f, 0.04f, 0.85f}, List<float>{0.02f, 0.9f, 0.03f, 0.05f}}) {
         showShares(chart, values);
-        for (const Ref<ChartPart>& part : chart->parts()) {
-            // The percent on the disc stands on the slice's middle line, also when it was moved under the name.
-            const Vec2 middle = part->innerText()->rectTransform()->anchoredPosition();
-            const float sliceY = middle.y / std::hypot(middle.x, middle.y) * rim;
+        const int count = chart->parts().count();
+        ASSERT_EQ(count, 4);
+        // Layer n covers the arc that ends at the top and reaches its fill back from it; a lower layer lies over a
+        // higher one, so what each layer shows ends where the one over it begins.
+        const auto progress = [&](int layer) {
+            return layer < 0 ? 0.0f : material->getFloat(format("_Progress{0}", layer + 1));
+        };
+        for (int i = 0; i < count; ++i) {
+            const Ref<ChartPart>& part = chart->parts()[i];
+            const int layer = count - 1 - i;
+            const float from = 1 - progress(layer);
+            const float to = 1 - progress(layer - 1);
+            EXPECT_NEAR(to - from, values[i], 0.002f) << "slice " << i << " at " << values[0];
+            const float middle = (from + to) / 2 * 2 * std::numbers::pi_v<float>;
+            const float sliceY = std::cos(middle) * rim;
+            const Vec2 percent = part->innerText()->rectTransform()->anchoredPosition();
+            EXPECT_NEAR(std::remainder(std::atan2(percent.x, percent.y) - middle, 2 * std::numbers::pi_v<float>), 0,
+                        0.01f)
+                << "the percent of slice " << i << " at " << values[0];
             const Ref<Text> name = part->outerText();
             const Rect drawn = name->drawnRect();
             const float low = pie->inverseTransformPoint(name->rectTransform()->transformPoint({0, drawn.yMin(), 0})).y;
@@ -622,6 +652,28 @@ TEST_F(ProfileWindowTest, ClosingCancelsTheLoadThatAnUnblockStarted) {
     topWindow<ProfileWindow>()->close(true, false);
     runFrames(2);
     EXPECT_EQ(profiles->pending.count(), 0);
+}
+
+// A name too long for its line shrinks to fit; the other lines of the list take its size, so that none reads smaller
+// than its neighbours: in Turkish the rested heroes of the third level stood smaller beside the private messages.
+TEST_F(ProfileWindowTest, EveryLineOfALevelsUnlocksHasOneSize) {
+    for (const char* locale : {"tr_TR", "it_IT", "de_DE"}) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        const Ref<LevelUpWindow> window = gui()->loadWindow<LevelUpWindow>();
+        const auto handlers = make<ListMonitor>(service<ILog>(), Action<const ListMonitor::Handle&>());
+        window->show({make<LevelUpHandle>(handlers, 3, make<RecompenseHelper>())});
+        waitForInterface();
+        const List<Ref<Unlock>> lines = window->object()->getComponentsInChildren<Unlock>().filter(
+            [](const Ref<Unlock>& line) { return line->object()->activeSelf(); });
+        ASSERT_GE(lines.count(), 2) << locale;
+        for (const Ref<Unlock>& line : lines) {
+            EXPECT_FLOAT_EQ(line->nameLabel()->fittedFontSize(), lines.front()->nameLabel()->fittedFontSize())
+                << locale << ": " << line->nameLabel()->text() << " beside " << lines.front()->nameLabel()->text();
+        }
+        window->close(true, true);
+        waitForInterface();
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 }
 
 } // namespace

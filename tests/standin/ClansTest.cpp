@@ -84,6 +84,43 @@ TEST_F(ClansTest, LeavingKeepsAnEmptyClanWithItsInfoAndTheClanSailsOnUnderItsHei
     EXPECT_EQ(rankOf("1001"), "clan_member");
 }
 
+// The chat follows the clan: leaving takes the clan's room away at once, and a clan founded after brings a room of its
+// own, with none of the old crew's talk in it.
+TEST_F(ClansTest, LeavingTakesTheClansRoomAwayAndAFoundedClanBringsAQuietOne) {
+    startAs("veteran");
+    arrange([](Call& call) { call.set("wealth.gold", 20000); });
+    const auto roomsChanged = [](const Json& events) {
+        Json rooms = Json::object();
+        for (const Json& event : events) {
+            if (textAt(event, "name") == "meta")
+                rooms.update(valueAt(event, "meta.rooms"));
+        }
+        return rooms;
+    };
+    const auto history = [&](const std::string& room) {
+        const Json events = send("get_history", {{"room_id", room}, {"chunk_id", 1}}, Service::Chat);
+        return valueAt(events.front(), "rooms." + room + ".history").front();
+    };
+    EXPECT_FALSE(history("clan_302").empty());
+
+    const Json left = roomsChanged(send("clan_leave"));
+    EXPECT_TRUE(left.contains("-clan_302")) << left.dump();
+    EXPECT_EQ(refusalOf("get_history", {{"room_id", "clan_302"}, {"chunk_id", 1}}, Service::Chat), "unknown_room");
+
+    Json founding = Json::object();
+    founding["args"] = Json{{"name", "Sea Dogs"}, {"type", "tpublic"}, {"avatar", "shield;navy;anchor;brass"},
+                            {"region", "WW"},     {"min_rating", 0},   {"min_power", 0}};
+    const Json founded = roomsChanged(send("clan_create", founding));
+    const std::string room = "clan_" + textAt(player(), "clan.id");
+    ASSERT_TRUE(founded.contains(room)) << founded.dump();
+    EXPECT_EQ(textAt(founded, room + ".type"), "clan");
+    EXPECT_TRUE(history(room).empty()) << "the old crew's talk came along";
+    int clanRooms = 0;
+    for (const auto& [id, meta] : founded.items())
+        clanRooms += textAt(meta, "type") == "clan" ? 1 : 0;
+    EXPECT_EQ(clanRooms, 1);
+}
+
 TEST_F(ClansTest, SearchPagesHoldFiftyClansAndFiltersNarrowThem) {
     startAs("newcomer");
     const Json first = searchPage({{"page", 1}, {"rating", 0}, {"size", 0}, {"region", nullptr}, {"available", 0}});

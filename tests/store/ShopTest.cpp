@@ -479,10 +479,10 @@ TEST_F(Shop, DropChanceRowsComeInRarityOrderAndReplaceThoseBefore) {
                                        {"legendary", "low"}};
     tolerateErrors("chances/heroes/debug"); // the developers' rarity has no texts
     card->updateChances(table, amountOf, false);
-    EXPECT_EQ(rows(), (List<std::string>{"4-4 OFTEN", "2-3 ", "0-0 RARE", "1-1 RARE", "5-6 SOME"}))
+    EXPECT_EQ(rows(), (List<std::string>{"4-4 HIGH", "2-3 ", "0-0 LOW", "1-1 LOW", "5-6 FAIR"}))
         << "an uncommon without an amount and a key that names no rarity get no row";
     card->updateChances(StringMap<std::string>{{"rare", "high"}}, amountOf, true);
-    EXPECT_EQ(rows(), (List<std::string>{" OFTEN"})) << "an avatar's row names no count";
+    EXPECT_EQ(rows(), (List<std::string>{" HIGH"})) << "an avatar's row names no count";
 }
 
 TEST_F(Shop, AClanCardShowsAHeroOutsideTheCrewABagOrNothingOfTheGoodBefore) {

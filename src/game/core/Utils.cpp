@@ -42,8 +42,8 @@ std::string Utils::MD5(std::string_view bytes) {
     return text::toHex({reinterpret_cast<const char*>(digest), size});
 }
 
-std::string Utils::firstToUpper(std::string_view text) {
-    return text::toUpper(text::substring(text, 0, 1)) + text::substring(text, 1);
+std::string Utils::firstToUpper(std::string_view text, std::string_view locale) {
+    return text::toUpper(text::substring(text, 0, 1), locale) + text::substring(text, 1);
 }
 
 bool Utils::startsWith(std::string_view text, const List<std::string>& prefixes) {

@@ -29,7 +29,8 @@ public:
     /// The digest as 32 lowercase hexadecimal digits.
     static std::string MD5(std::string_view bytes);
     /// Throws for empty text.
-    static std::string firstToUpper(std::string_view text);
+    /// The first letter as the language of `locale` writes it in capitals.
+    static std::string firstToUpper(std::string_view text, std::string_view locale);
     static bool startsWith(std::string_view text, const List<std::string>& prefixes);
     /// The position of the `count`-th occurrence from the end, or -1.
     static int lastIndexOf(std::string_view source, char character, int count);

@@ -4,6 +4,8 @@
 #include "standin/features/Users.h"
 #include "standin/rules/Rules.h"
 
+#include <algorithm>
+
 namespace tw::standin {
 namespace {
 
@@ -54,16 +56,31 @@ Json seededMessages(const Call& call, const std::string& type) {
     return messages;
 }
 
+/// A clan that the player has just founded has nobody else aboard to have said anything before.
+bool hasCrewmates(const Call& call) {
+    const Json members = call.get("clan.members");
+    return members.is_object() && members.size() > (members.contains(call.userId()) ? 1U : 0U);
+}
+
+/// The standing rooms, each made on first sight; the room of a clan that the player has left goes.
 Json& roomsOf(Call& call) {
     Json& rooms = call.notes()["chat"]["rooms"];
     if (!rooms.is_object())
         rooms = Json::object();
     const Json standing = standingRooms(call);
+    for (auto room = rooms.begin(); room != rooms.end();) {
+        const bool leftClan = textAt(room.value(), "type") == "clan" && !standing.contains(room.key());
+        room = leftClan ? rooms.erase(room) : std::next(room);
+    }
     for (const auto& [id, type] : standing.items()) {
         if (!rooms.contains(id)) {
-            rooms[id] = {
-                {"type", type},           {"created_at", call.now()}, {"members", Json::array()},
-                {"bans", Json::object()}, {"pinned", nullptr},        {"messages", seededMessages(call, type)}};
+            const bool quiet = type == "clan" && !hasCrewmates(call);
+            rooms[id] = {{"type", type},
+                         {"created_at", call.now()},
+                         {"members", Json::array()},
+                         {"bans", Json::object()},
+                         {"pinned", nullptr},
+                         {"messages", quiet ? Json::array() : seededMessages(call, type)}};
         }
     }
     return rooms;
@@ -253,6 +270,29 @@ void heroRequestPosted(Call& call, const Json& details) {
         say(call, roomId, textAt(details, "user_id"), "request_id:" + textAt(details, "id"), true, "request");
 }
 
+/// The chat follows the player's clan at once: leaving takes the clan's room away, and joining or founding a clan
+/// brings its room, without waiting for the next login to the chat.
+void followClan(Call& call, const Json&) {
+    Json& rooms = call.notes()["chat"]["rooms"];
+    if (!rooms.is_object())
+        return; // no chat yet: its login tells the rooms as they are then
+    std::vector<std::string> before;
+    for (const auto& [id, room] : rooms.items())
+        before.push_back(id);
+    Json& after = roomsOf(call);
+    Json changes = Json::object();
+    for (const std::string& id : before) {
+        if (!after.contains(id))
+            changes["-" + id] = nullptr;
+    }
+    for (const auto& [id, room] : after.items()) {
+        if (std::find(before.begin(), before.end(), id) == before.end())
+            changes[id] = metaOf(room);
+    }
+    if (!changes.empty())
+        pushMeta(call, changes);
+}
+
 void loggedIn(Call& call, const Json& details) {
     if (textAt(details, "service") != nameOf(Service::Chat))
         return;
@@ -279,6 +319,7 @@ void addChatRules(Rules& rules) {
     rules.command("clan_unpin_message", [](Call& call) { pinMessage(call, false); });
     rules.on(kChatterDue, [](Call& call, const Json&) { chatter(call); });
     rules.on(signals::kLogin, loggedIn);
+    rules.on(signals::kCallDone, followClan);
     rules.on(kHeroRequestPosted, heroRequestPosted);
 }
 

@@ -137,16 +137,27 @@ Scenery cloud() {
                 .roughened(0.25f, 2)};
 }
 
+/// The looks of the chests that a player opens: the shop draws each in the same colours.
+struct ChestLook {
+    Paint wood;
+    Paint bands;
+    Paint hoard;
+};
+
+constexpr std::uint32_t kDriftwood = 0x8E887F;
+constexpr std::uint32_t kWeatheredIron = 0x7C858B;
+constexpr std::uint32_t kGoldHoard = 0xFFD84A;
+
 /// "Lid" is hinged at its own origin: pitch it to open the chest.
-ModelFile chest() {
-    const Shape bands = box({0.45f, 0.35f, 0}, {0.14f, 0.72f, 0.96f}, kBrass).paired();
+ModelFile chest(const ChestLook& look) {
+    const Shape bands = box({0.45f, 0.35f, 0}, {0.14f, 0.72f, 0.96f}, look.bands).paired();
     const List<Vec2> arch = {{-0.9f, 0}, {0, 0}, {-0.08f, 0.26f}, {-0.3f, 0.42f}, {-0.6f, 0.42f}, {-0.82f, 0.26f}};
     ModelFile file;
-    file.addPart("Box", box({0, 0.35f, 0}, {1.4f, 0.7f, 0.9f}, kWood) + bands +
-                            ball({0, 0.68f, 0}, {0.62f, 0.2f, 0.38f}, 0xFFD84A, 8).mottled(0.12f));
-    file.addPart("Lid", plate(arch, 1.4f, kWood).mottled(0.06f) +
-                            box({0, -0.02f, -0.92f}, {0.22f, 0.28f, 0.08f}, kBrass) +
-                            plate(arch, 0.14f, kBrass).scaled({1, 1.07f, 1.06f}).moved({0.45f, 0, 0.03f}).paired());
+    file.addPart("Box", box({0, 0.35f, 0}, {1.4f, 0.7f, 0.9f}, look.wood) + bands +
+                            ball({0, 0.68f, 0}, {0.62f, 0.2f, 0.38f}, look.hoard, 8).mottled(0.12f));
+    file.addPart("Lid", plate(arch, 1.4f, look.wood).mottled(0.06f) +
+                            box({0, -0.02f, -0.92f}, {0.22f, 0.28f, 0.08f}, look.bands) +
+                            plate(arch, 0.14f, look.bands).scaled({1, 1.07f, 1.06f}).moved({0.45f, 0, 0.03f}).paired());
     file.nodes.back().position = {0, 0.7f, 0.45f};
     return file;
 }
@@ -332,7 +343,9 @@ StringMap<ModelFile> props() {
         {"crate", crate().model()},
         {"stand", stand().model()},
         {"cannon", cannon().model()},
-        {"chest", chest()},
+        {"chest", chest({kWood, kBrass, kGoldHoard})},
+        // Grey sea-worn planks with iron straps, as its card shows it.
+        {"chest_driftwood", chest({kDriftwood, kWeatheredIron, kGoldHoard})},
         {"buoy", buoy().model()},
         {"cloud", cloud().model()},
         {"dock", dock().model()},

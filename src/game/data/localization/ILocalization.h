@@ -32,6 +32,13 @@ public:
         return localizedOrKey(std::string(first).append("/").append(second), more...);
     }
 
+    /// The text in capitals as the player's language writes them ("NADİR" in Turkish).
+    std::string upperCase(std::string_view text) const;
+    /// The form of the word under `key` that follows the count in the player's language. The text holds the forms
+    /// apart by commas in the language's order of plural categories ("point,points", "очко,очка,очков"); one form
+    /// serves every count, and a text with fewer forms than the language has gives its last to the rest.
+    std::string countWord(std::string_view key, std::int64_t count);
+
     /// The raw texts of the current locale whose keys begin with `keyPath`.
     virtual StringMap<std::string> localesByPath(std::string_view keyPath) const = 0;
     /// The player's section of a message such as "[EN]Hello[/EN][RU]Привет[/RU]"; nothing when it has none.

@@ -44,6 +44,15 @@ Localization::Localization(Ptr<IWritableStorage> storage, Ptr<IArchiver> archive
     Localization::setLocale(gameSettings->settings()->locale.value_or(""), true, true);
 }
 
+std::string ILocalization::upperCase(std::string_view text) const {
+    return text::toUpper(text, currentLocale());
+}
+
+std::string ILocalization::countWord(std::string_view key, std::int64_t count) {
+    const List<std::string> forms = text::split(localizedOrKey(key), ',');
+    return forms[std::min(text::pluralIndex(count, currentLocale()), forms.count() - 1)];
+}
+
 void Localization::setLocale(std::string_view locale, bool forceLocal, bool fireEvent) {
     _currentLocale = Locale::allLocals().contains(locale) ? std::string(locale) : _platform->getCurrentLocale();
     update(forceLocal);

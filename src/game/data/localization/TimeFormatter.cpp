@@ -49,23 +49,12 @@ std::string toName(Unit& unit) {
     return wordsOf(unit).front();
 }
 
-int russianForm(std::int64_t number) {
-    const std::int64_t lastDigit = number % 10;
-    if (number % 100 - lastDigit == 10) {
-        return 3;
-    }
-    if (lastDigit == 1) {
-        return 1;
-    }
-    return lastDigit >= 2 && lastDigit <= 4 ? 2 : 3;
-}
-
-/// A text that is missing, or falls back to another language, has fewer forms; its last one then serves.
+/// The short word comes first, then the full forms in the language's order of plural categories. A text that is
+/// missing, or falls back to another language, has fewer forms; its last one then serves.
 std::string toNameFull(std::int64_t number, Unit& unit) {
-    const bool russian = service<ILocalization>()->currentLocale() == Locale::Russian;
-    const int singularOrPlural = number == 1 ? 1 : 2;
     const List<std::string>& words = wordsOf(unit);
-    return words[std::min(russian ? russianForm(number) : singularOrPlural, words.count() - 1)];
+    const int form = 1 + text::pluralIndex(number, service<ILocalization>()->currentLocale());
+    return words[std::min(form, words.count() - 1)];
 }
 
 bool isUnspaced(std::string_view word) {

@@ -1,4 +1,5 @@
 #include "game/events/tournaments/TournamentBattle.h"
+#include "game/data/localization/ILocalization.h"
 
 #include "base/Fields.h"
 #include "base/Text.h"
@@ -45,7 +46,7 @@ void TournamentBattle::update(const Ptr<TournamentBattleInfo>& data, const std::
     ProfileViewExtension::update(_rightProfile, other ? other->userId : data->opponentId, activityId);
 
     localization()->translate(won ? "win" : "lose", _result);
-    _result->setText(text::toUpper(_result->text()));
+    _result->setText(service<ILocalization>()->upperCase(_result->text()));
 }
 
 } // namespace tw

@@ -19,6 +19,8 @@
 #include "game/profile/levelup/ILevelUpModel.h"
 #include "game/profile/levelup/Unlock.h"
 
+#include <algorithm>
+
 namespace tw {
 
 TW_FIELDS(LevelUpWindow, _levelText, _rewards, _rewardsPanel, _unlocks, _unlockContainerTemplate,
@@ -63,15 +65,31 @@ void LevelUpWindow::showUnlocks(int level) {
     });
     const List<UnlockItemInfo> unlocks = _levelModel->unlockNames(level);
     _unlocks->setActive(!unlocks.empty());
+    List<Ref<Text>> names;
     for (const UnlockItemInfo& info : unlocks) {
         const bool isPlain = info.type == UnlockItemInfo::ListItemTypes::Unlock;
         const Ref<Unlock> item = GUIUtils::dupe(isPlain ? _unlockContainerTemplate : _heroRecoveredTemplate);
         item->object()->setActive(true);
         item->setUnlockName(info.name);
         item->setIcon(info);
+        names.push_back(item->nameLabel());
     }
+    sizeAlike(names);
     // The two parameters say that a part has nothing more to show.
     _animatorController->setParameter(AnimatorParameter::booling(UnlocksAppeared, unlocks.empty()), true);
+}
+
+// A long name shrinks to fit its line: the others take its size, so that no line of the list reads smaller than the
+// ones beside it.
+void LevelUpWindow::sizeAlike(const List<Ref<Text>>& names) {
+    float least = 0;
+    for (const Ref<Text>& name : names) {
+        const float fitted = name->fittedFontSize();
+        least = least == 0 ? fitted : std::min(least, fitted);
+    }
+    for (const Ref<Text>& name : names) {
+        name->setMaxFontSize(least);
+    }
 }
 
 void LevelUpWindow::showReward() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/List.h"
 #include "game/gui/core/UIMode.h"
 #include "game/gui/core/views/GUIDialog.h"
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     void showUnlocks(int level);
+    static void sizeAlike(const List<Ref<Text>>& names);
     void showReward();
     void claim();
     void offerClaim(bool offered);

@@ -15,6 +15,7 @@ class Unlock : public Component {
 
     /// The name goes into the label's text key.
     void setUnlockName(const std::string& name);
+    const Ref<Text>& nameLabel() const { return _unlockName; }
     /// Keeps the icon when the template has no sprite for the item's type.
     void setIcon(const UnlockItemInfo& info);
 

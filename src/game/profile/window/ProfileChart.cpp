@@ -40,8 +40,10 @@ constexpr float OutlineAtEnd = 0.005f;
 constexpr float ClosedScale = -0.5f;
 /// A name is never given less room than this; it wraps onto a second line sooner than shrink further.
 constexpr float MinimalOuterTextWidth = 160;
-/// Between two names on one side of the pie.
-constexpr float NameSpacing = 8;
+/// Between two names on one side of the pie: none, since each name's box of taps is already taller than its letters.
+constexpr float NameSpacing = 0;
+/// A name's letters lean towards its slice once the box stands further than this from where the name would stand alone.
+constexpr float LeanAfter = 8;
 /// A name takes a fingertip's height of taps, however few its lines, and its neighbours are kept clear of that.
 constexpr float LeastNameHeight = 130;
 /// The disc as the pie's shader draws it, as a share of the chart's half width.
@@ -96,20 +98,32 @@ Ptr<Chart> ProfileChartExtension::toChart(float value, const Json& info, Color c
 }
 
 void ProfileChartExtension::adjustShares(List<Ptr<Chart>>& charts) {
-    charts.removeIf([](const Ptr<Chart>& chart) { return chart->value == 0; });
-    float deficit = 0;
-    int small = 0;
+    // A share below nothing has no arc to be drawn with.
+    charts.removeIf([](const Ptr<Chart>& chart) { return chart->value <= 0; });
+    float total = 0;
     for (const Ptr<Chart>& chart : charts) {
-        if (chart->value < MinimalShare) {
-            chart->drawValue = MinimalShare;
-            deficit += MinimalShare - chart->value;
-            ++small;
+        total += chart->value;
+    }
+    // The slices close the circle even where the server's rounded shares add up to a little more or less than the
+    // whole: the first slice begins at the top, and each name and tap is found where its slice is drawn.
+    float deficit = 0;
+    float room = 0;
+    for (const Ptr<Chart>& chart : charts) {
+        chart->drawValue = chart->value / total;
+        if (chart->drawValue < MinimalShare) {
+            deficit += MinimalShare - chart->drawValue;
+        } else {
+            room += chart->drawValue - MinimalShare;
         }
     }
-    const int large = charts.count() - small;
+    if (deficit == 0 || room <= deficit) {
+        return;
+    }
     for (const Ptr<Chart>& chart : charts) {
-        if (chart->value >= MinimalShare) {
-            chart->drawValue = chart->value - deficit / static_cast<float>(large);
+        if (chart->drawValue < MinimalShare) {
+            chart->drawValue = MinimalShare;
+        } else {
+            chart->drawValue -= deficit * (chart->drawValue - MinimalShare) / room;
         }
     }
 }
@@ -266,7 +280,7 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
         part->data = chart;
         part->init(_material, i, charts[count - 1 - i]->color, start, Utils::floatToPercentString(chart->value),
                    chart->name.empty() ? std::string() : localizedName(chart->name));
-        part->update(std::max(chart->value, ProfileChartExtension::MinimalShare));
+        part->update(chart->drawValue);
         float fill = 0;
         for (int j = count - 1; j >= count - 1 - i; --j) {
             fill += charts[j]->drawValue;
@@ -289,9 +303,10 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
     _raycast->object()->setAsLastSibling();
 }
 
-// The smallest slice is drawn a tenth of the circle wide, and at the least size of type two such slices side by side
-// have no room on the disc for both percents ("9%" ran over "5%"), nor the disc for them nearer its rim or its centre:
-// the narrower of two percents that would touch moves under its slice's name, whose room beside the pie is kept.
+// A slice of a tenth of the circle or less is narrower than its percent at the least size of type: two such slices side
+// by side have no room on the disc for both percents ("9%" ran over "5%"), nor the disc for them nearer its rim or its
+// centre: the narrower of two percents that would touch moves under its slice's name, whose room beside the pie is
+// kept.
 void ProfileChart::makeRoomForPercents() {
     const Ref<RectTransform> pie = rectTransform();
     const auto touching = [&](const Ref<ChartPart>& one, const Ref<ChartPart>& other) {
@@ -320,17 +335,36 @@ void ProfileChart::makeRoomForPercents() {
 
 // Small slices side by side put their names closer than a line apart. On each side, names that would touch stand as
 // one column just clear of each other, centred on where they would stand alone: pushed down one after another, the last
-// of three names at a fingertip's height each stood far below the pie, beside no slice of its own.
+// of three names at a fingertip's height each stood far below the pie, beside no slice of its own. Each name keeps a
+// fingertip's height of taps, and its letters lean within that towards its own slice.
 void ProfileChart::separateNames() {
     for (const bool right : {true, false}) {
-        List<Ref<RectTransform>> names;
+        List<Ref<Text>> names;
         for (const Ref<ChartPart>& part : _parts) {
             if (part->rightSide() == right && part->outerText()->object()->activeSelf()) {
-                names.push_back(part->outerText()->rectTransform());
+                names.push_back(part->outerText());
             }
         }
-        names.sortBy([](const Ref<RectTransform>& name) { return -name->anchoredPosition().y; });
-        stackClear(names);
+        names.sortBy([](const Ref<Text>& name) { return -name->rectTransform()->anchoredPosition().y; });
+        const List<float> wanted =
+            names.map([](const Ref<Text>& name) { return name->rectTransform()->anchoredPosition().y; });
+        stackClear(names.map([](const Ref<Text>& name) { return name->rectTransform(); }));
+        for (int i = 0; i < names.count(); ++i) {
+            leanTowards(names[i], wanted[i], right);
+        }
+    }
+}
+
+// A column of three names is taller than the disc: the letters of its first stand at the foot of their box and those
+// of its last at the head of theirs, nearer the slices that they name.
+void ProfileChart::leanTowards(const Ref<Text>& name, float wantedY, bool rightSide) {
+    const float offset = wantedY - name->rectTransform()->anchoredPosition().y;
+    const bool up = offset > LeanAfter;
+    const bool down = offset < -LeanAfter;
+    if (rightSide) {
+        name->setAlignment(up ? Alignment::TopLeft : down ? Alignment::BottomLeft : Alignment::Left);
+    } else {
+        name->setAlignment(up ? Alignment::TopRight : down ? Alignment::BottomRight : Alignment::Right);
     }
 }
 

@@ -36,14 +36,16 @@ struct Chart : Object {
 
 namespace ProfileChartExtension {
 
-/// Slices with a share under this are drawn this large, at the cost of the larger ones.
-inline constexpr float MinimalShare = 0.1f;
+/// The least share of the circle that a slice is drawn with, so that a sliver still shows: it is a few degrees, and a
+/// slice of 5 % is drawn as the 18 degrees that it is.
+inline constexpr float MinimalShare = 0.02f;
 
 /// A slice of a statistics item: its share, and one detail for each field of its counts, "<name>_<field>". One
 /// function serves every kind of item: each kind's counts are read through its field table, in the record's order.
 Ptr<Chart> toChart(float value, const Json& info, Color color, const std::string& name);
 List<Chart::ChartDetail> toChartDetail(const Json& info, const std::string& prefix);
-/// Removes the zero slices and writes `drawValue` into those left.
+/// Removes the slices of no share and writes `drawValue` into those left: each slice's part of the whole circle, a
+/// sliver raised to the least share at the cost of the others in proportion to what they hold above it.
 void adjustShares(List<Ptr<Chart>>& charts);
 
 } // namespace ProfileChartExtension
@@ -61,7 +63,7 @@ public:
     /// An empty `outerName` (a stand-in slice) shows no labels.
     void init(const Ptr<Material>& material, int index, Color color, float start, const std::string& innerText,
               const std::string& outerName);
-    /// Places the labels in the middle of a slice of this share.
+    /// Places the labels in the middle of the slice as it is drawn, of this share.
     void update(float share);
     void updateFill(float fill);
     void toggleSelected(int count, bool selected);
@@ -129,6 +131,7 @@ private:
     void makeRoomForPercents();
     void separateNames();
     static void stackClear(const List<Ref<RectTransform>>& names);
+    static void leanTowards(const Ref<Text>& name, float wantedY, bool rightSide);
     void keepNamesOffTheDisc();
     std::string localizedName(const std::string& name) const;
 

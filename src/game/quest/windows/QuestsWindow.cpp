@@ -132,6 +132,9 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
     _questId = data->template_->id;
     localization()->translate(_questName, _questId);
     const bool complete = data->isComplete();
+    // The badges follow the quest shown, a claimed one too, which has nothing new and nothing to claim.
+    NotificationUtils::notifyAboutMe(object(), _questId, NewBadges, {NotificationType::QuestNew});
+    NotificationUtils::notifyAboutMe(_claimButton->object(), _questId, {NotificationType::QuestFinished});
     for (const Ref<SceneObject>& part :
          {_questDescription->object()->parent(), _questGoalCount->object(), rewardPanel->object(),
           _claimButton->object(), _showButton->object(), image->object(), _dummy}) {
@@ -146,8 +149,6 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
         _completedTick->setColor(GUIConstant::ColorAction());
         return;
     }
-    NotificationUtils::notifyAboutMe(object(), _questId, NewBadges, {NotificationType::QuestNew});
-    NotificationUtils::notifyAboutMe(_claimButton->object(), _questId, {NotificationType::QuestFinished});
     const Ptr<Sprite> picture = data->template_->picture.empty()
                                     ? nullptr
                                     : GUIUtils::getBundledSprite(QuestPictures, data->template_->picture);

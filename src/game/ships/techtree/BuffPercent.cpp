@@ -25,6 +25,10 @@ int BuffPercent::rounded(float fraction) {
     return roundToInt(percentOf(fraction));
 }
 
+double BuffPercent::percent(float fraction) {
+    return percentOf(fraction);
+}
+
 std::string BuffPercent::decimal(float fraction) {
     return format("{0}", fraction * 100.0f);
 }

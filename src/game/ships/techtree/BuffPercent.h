@@ -11,5 +11,7 @@ int whole(float fraction);
 int rounded(float fraction);
 /// With up to seven significant digits and a point: 0.025 is "2.5", 0.1 is "10".
 std::string decimal(float fraction);
+/// The percent with its decimals, free of the float error of the product: 0.025 is 2.5.
+double percent(float fraction);
 
 } // namespace tw::BuffPercent

@@ -158,7 +158,9 @@ void BattlePassGoal::Init(const Ptr<GOGoal>& goal) {
     _description->setText(descriptionOf(*texts, goal->id));
 
     const Ptr<Goal>& data = goal->serverData;
-    _progressText->setText(format("{0}/{1}", data->counter, data->value));
+    // In groups of digits, as the rewards beside it are.
+    _progressText->setText(
+        format("{0}/{1}", GUIUtils::formatNumber(data->counter), GUIUtils::formatNumber(data->value)));
     const float share = data->value > 0 ? static_cast<float>(std::min(data->value, data->counter)) / data->value : 1.f;
     setProgressWidth(ProgressMaxWidth * share);
     _goldenLock->setActive(!goal->haveVip);

@@ -81,7 +81,8 @@ void BattlePassWindow::init(const Ptr<GOBattlePass>& pass) {
     _baseDone->setActive(false);
     _goldenDone->setActive(false);
     _goldenNotDone->setActive(false);
-    _progressText->setText(format("{0}/{1}", pass->currentBattlePoints, pass->maxBattlePoints));
+    _progressText->setText(format("{0}/{1}", GUIUtils::formatNumber(pass->currentBattlePoints),
+                                  GUIUtils::formatNumber(pass->maxBattlePoints)));
     // Points past the goal hide this block behind the claim; a catalogue without a goal leaves the bar empty.
     const float goal = static_cast<float>(std::max(pass->maxBattlePoints, 1));
     setProgressWidth(std::min(static_cast<float>(pass->currentBattlePoints), goal) * (ProgressMaxWidth / goal));

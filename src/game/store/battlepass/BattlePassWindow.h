@@ -19,7 +19,7 @@ class BattlePassWindow : public GUIDialog {
 
     static constexpr float ProgressMaxWidth = 960;
     /// What the subtitle's plate adds to the width of its text.
-    static constexpr float SubTitleTail = 120;
+    static constexpr float SubTitleTail = 200;
     /// The base reward's numbers are read from across the window.
     static constexpr int BaseRewardTextSize = 60;
     static constexpr char LocNeedVIP[] = "dialog/hover/golden_pass_reward/description";

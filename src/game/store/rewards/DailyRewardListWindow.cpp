@@ -1,4 +1,5 @@
 #include "game/store/rewards/DailyRewardListWindow.h"
+#include "game/data/localization/ILocalization.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -96,7 +97,7 @@ void DailyRewardItem::updateTimer(const DailyRewardWrapper& wrapper) {
     const std::string pattern = _timerFormat;
     service<IGUITimer>()->createUpdateTimer(
         GUITimerSettings::fromStop(_bottomText, stop).apply([pattern](TimeSpan left) {
-            return text::toUpper(format(pattern, TimeFormatter::formatTimeVerbose(left, true)));
+            return service<ILocalization>()->upperCase(format(pattern, TimeFormatter::formatTimeVerbose(left, true)));
         }));
     _bottomText->object()->setActive(true);
 }

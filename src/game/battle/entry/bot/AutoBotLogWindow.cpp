@@ -20,8 +20,10 @@ constexpr int kFramesBeforeScroll = 2;
 
 using Entry = Ptr<AutoBotLogInfoWrapper>;
 
+/// A battle whose reward waits. An alert is never claimed and has nothing to claim: scrolling to one after a claim
+/// only moved the list from under the player's finger.
 bool isUnclaimed(const Entry& entry) {
-    return !entry->info->is_claimed;
+    return entry->info->type == GOAutoBotLogType::battle && !entry->info->is_claimed;
 }
 
 } // namespace

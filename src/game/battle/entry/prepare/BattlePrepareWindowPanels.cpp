@@ -118,10 +118,11 @@ void BattlePrepareWindow::setModifier(const std::string& modifierName) {
 void BattlePrepareWindow::showModifierTooltip(const std::string& name) {
     std::string description = localization()->localized(format("modification/{0}/description", name));
     if (const Ptr<ModificationData> data = service<ISimpleLibrary<ModificationData>>()->itemById(name)) {
-        const StringMap<std::string> values{{"{initiative_mod}", std::to_string(data->initiative_mod)},
-                                            {"{poison_dmg}", std::to_string(data->poison_dmg)},
-                                            {"{dodge_mod}", format("{0}%", data->dodge_mod * kPercent)},
-                                            {"{range_attack_mod}", format("{0}%", data->range_attack_mod * kPercent)}};
+        const StringMap<std::string> values{
+            {"{initiative_mod}", std::to_string(data->initiative_mod)},
+            {"{poison_dmg}", std::to_string(data->poison_dmg)},
+            {"{dodge_mod}", GUIUtils::formatPercent(data->dodge_mod * kPercent, 0, 2)},
+            {"{range_attack_mod}", GUIUtils::formatPercent(data->range_attack_mod * kPercent, 0, 2)}};
         for (const auto& [place, value] : values) {
             description = text::replace(description, place, value);
         }

@@ -5,6 +5,7 @@
 #include "game/battle/entry/results/BattleEndWindow.h"
 #include "game/data/heroes/IHeroCollectionModel.h"
 #include "game/data/heroes/PlayerHero.h"
+#include "game/data/heroes/PlayerHeroExtension.h"
 #include "game/data/heroes/PlayerHeroes.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -61,11 +62,19 @@ void BattleEndPresenter::show(const Ptr<BattleFlowParameters>& parameters, const
 
 void BattleEndPresenter::collectHeroes(const IBattleResult& result) {
     const Ptr<GOPlayer> player = _playerState->state();
+    const List<Ptr<PlayerHero>> owned = _heroCollectionModel->allHeroes();
     List<Ptr<PlayerHeroChange>> rows;
-    for (const Ptr<PlayerHero>& after : result.heroesAfterBattle) {
+    for (Ptr<PlayerHero> after : result.heroesAfterBattle) {
         const auto row = make<PlayerHeroChange>();
         // By id, since a hired hero may have left between the two lists.
         row->heroBefore = result.heroesBeforeBattle.find([&](const auto& before) { return before->id == after->id; });
+        // The copies after the battle were taken as it began; what the server changed since (stamina come back during
+        // a long fight, the battle's experience) is in the player's own heroes by now, and the cards show that.
+        if (player->heroes->by_id.contains(after->id)) {
+            if (const Ptr<PlayerHero> now = owned.find([&](const auto& hero) { return hero->id == after->id; })) {
+                after = PlayerHeroExtension::copy(now);
+            }
+        }
         row->heroAfter = after;
         const Ptr<PlayerHero> hired = player->mercs.get(after->id);
         if (!player->heroes->by_id.contains(after->id) && (!hired || hired->stamina == 0)) {

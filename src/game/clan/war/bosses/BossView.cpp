@@ -43,7 +43,7 @@ std::string localized(std::string_view key) {
 }
 
 std::string pointsText(int points) {
-    return format("{0} {1}", points, localized(BossView::BossPointsLoc));
+    return format("{0} {1}", points, service<ILocalization>()->countWord(BossView::BossPointsLoc, points));
 }
 
 void showClanPoints(const Ref<RewardPanel>& panel, int amount, const RewardPanel::ItemAction& itemAction = {}) {
@@ -202,8 +202,8 @@ void BossView::setRaidDuration(int duration) {
         texts = _activateText->object()->addComponent<GUILocalized>();
     }
     const std::string caption = texts->translate(kRaidState, _activateText)->text();
-    _activateText->setText(
-        text::toUpper(format(caption, TimeFormatter::formatTimeVerbose(std::int64_t{duration}, false))));
+    _activateText->setText(service<ILocalization>()->upperCase(
+        format(caption, TimeFormatter::formatTimeVerbose(std::int64_t{duration}, false))));
 }
 
 void BossView::setBoss(const std::string& bossName, const std::string& regionName, bool) {

@@ -137,7 +137,8 @@ void ClanQuestWindow::setRewards(int reward, int playerReward, bool eventComplet
 // A quest whose catalogue entry names no unit counts bare numbers.
 std::string ClanQuestWindow::amountText(int amount) const {
     const std::string number = GUIUtils::formatNumber(amount);
-    return _goalTitle.empty() ? number : format("{0} {1}", number, localized(_goalTitle));
+    return _goalTitle.empty() ? number
+                              : format("{0} {1}", number, service<ILocalization>()->countWord(_goalTitle, amount));
 }
 
 void ClanQuestWindow::setProgress(int current, int max, int playerProgress, int stage) {

@@ -38,9 +38,10 @@ void EventMemberItem::Init(const Ptr<EventMemberInfo>& info) {
     setCustomback();
     _position->setText(PositionFormatter::FormatPosition(info->position));
     const std::string points = GUIUtils::formatNumber(info->points);
-    _points->setText(info->pointsLoc.empty()
-                         ? points
-                         : format("{0} {1}", points, service<ILocalization>()->localizedOrKey(info->pointsLoc)));
+    _points->setText(
+        info->pointsLoc.empty()
+            ? points
+            : format("{0} {1}", points, service<ILocalization>()->countWord(info->pointsLoc, info->points)));
     const auto reward = make<RecompenseHelper>();
     reward->clan_points = info->reward;
     _reward->showZero = true;

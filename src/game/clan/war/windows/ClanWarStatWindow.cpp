@@ -48,7 +48,7 @@ void ClanWarMemberItem::Init(const Ptr<ClanWarMemberInfo>& info) {
     setUserInfo(info->user);
     _position->setText(PositionFormatter::FormatPosition(info->position));
     const Ptr<ILocalization> texts = service<ILocalization>();
-    _points->setText(format("{0} {1}", info->points, texts->localizedOrKey(ShipsPointsLoc)));
+    _points->setText(format("{0} {1}", info->points, texts->countWord(ShipsPointsLoc, info->points)));
     _state->setText(texts->localizedOrKey("clans/clan_war/statistics/status", enumName(info->state)));
     _state->setColor(info->state == ClanWarMemberInfo::MemberState::destroyed ? GUIConstant::ColorWarningAdditional
                                                                               : Color::white());

@@ -76,8 +76,15 @@ void NotifiableFiltering::update(const NotificationMap& pending) {
 }
 
 void NotifiableTarget::init(const std::string& id) {
-    if (notificationId.empty()) {
-        notificationId = id;
+    if (id == notificationId) {
+        return;
+    }
+    notificationId = id;
+    // Before its first frame the aggregator has not met it yet, and tells it all when it does.
+    if (_widgetContainer) {
+        const bool pending = targetNotificationTypes.any(
+            [&](NotificationType type) { return _notificationAggregator->notificationsForType(type).contains(id); });
+        draw(pending, "!");
     }
 }
 

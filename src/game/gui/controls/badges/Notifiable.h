@@ -57,7 +57,8 @@ class NotifiableTarget : public Notifiable {
     std::string notificationId;
 
     using Notifiable::init;
-    /// Ignored once it has an id.
+    /// A new id takes the place of the one before, and the badge shows at once whether the new one is pending: a row
+    /// that a list gives to another item must not keep the badge of the item that it showed before.
     void init(const std::string& id);
     void update(const NotificationMap& pending) override;
     /// Moves the badge's container, once that is known.

@@ -16,7 +16,7 @@ namespace {
 std::string captionOf(const std::string& lockedText) {
     const auto found =
         text::contains(lockedText, '/') ? service<ILocalization>()->tryLocalize(lockedText) : std::nullopt;
-    return found ? text::toUpper(*found) : lockedText;
+    return found ? service<ILocalization>()->upperCase(*found) : lockedText;
 }
 
 Ptr<Sprite> backgroundFor(LockReason reason) {

@@ -273,13 +273,14 @@ void ProfileView::updateStatus(ProfileStatus status, std::int64_t last_online, b
     const Ptr<IGUITimer> timers = service<IGUITimer>();
     if (offline && showFullStatus && last_online > 0 && last_online < service<IServerTime>()->nowTimestamp()) {
         const auto describe = [pattern = statusText(statusLastTime)](TimeSpan away) {
-            return Utils::firstToUpper(format(pattern, TimeFormatter::formatTimeOneWord(away)));
+            return Utils::firstToUpper(format(pattern, TimeFormatter::formatTimeOneWord(away)),
+                                       service<ILocalization>()->currentLocale());
         };
         const DateTime since = DateTime::fromUnixSeconds(last_online);
         timers->createUpdateTimer(GUITimerSettings::timeFromStartInfinite(_status, since).apply(describe));
     } else {
         timers->tryRemoveTimer(_status);
-        _status->setText(Utils::firstToUpper(statusText(status)));
+        _status->setText(Utils::firstToUpper(statusText(status), service<ILocalization>()->currentLocale()));
     }
 }
 

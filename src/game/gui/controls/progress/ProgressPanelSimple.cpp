@@ -73,7 +73,9 @@ void ProgressPanelSimple::setBossProgress(int initialValue, int currentValue, in
     _addedValue = currentValue;
     _maxValue = maxValue;
     _progressAdditionalText->setText(
-        currentValue < 1 ? "" : format("+{0} {1}", currentValue, localized("dialog/event/count/points")));
+        currentValue < 1 ? ""
+                         : format("+{0} {1}", currentValue,
+                                  service<ILocalization>()->countWord("dialog/event/count/points", currentValue)));
     _progressAdditionalText->setColor(GUIConstant::ColorGreenAdditionamTextProgress);
     changeAdditionalTextAlpha(0);
     changeAdditionalBar(initialValue);

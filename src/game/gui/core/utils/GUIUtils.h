@@ -181,6 +181,8 @@ inline constexpr char EpicOffTag[] = "<epic_off>";
 std::string ToRoman(int number);
 /// "1 234 567". With `ignoreSixDigit`, numbers from 100000 up have no spaces.
 std::string formatNumber(std::int64_t number, bool ignoreSixDigit = false);
+/// A number of percent as the player's language writes it ("10.8%", "10,8 %", "%10,8").
+std::string formatPercent(double percent, int leastDecimals = 0, int mostDecimals = 1);
 /// "7D" or "30m" as seconds, less one; -1 for anything else.
 std::int64_t lightConvertDate(std::string_view date);
 std::string removeWhitespace(std::string_view text);

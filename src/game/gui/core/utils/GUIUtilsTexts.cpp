@@ -3,7 +3,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "game/core/ioc/TheGame.h"
 #include "game/core/scene/SceneUtils.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/localization/StringInjectExtension.h"
 #include "game/gui/core/localized/GUIFontLocalized.h"
 #include "game/gui/core/localized/Localizable.h"
@@ -61,6 +63,10 @@ std::string formatNumber(std::int64_t number, bool ignoreSixDigit) {
         return toString(number);
     }
     return text::replace(toString(number, "N0"), ",", " ");
+}
+
+std::string formatPercent(double percent, int leastDecimals, int mostDecimals) {
+    return text::formatPercent(percent, leastDecimals, mostDecimals, service<ILocalization>()->currentLocale());
 }
 
 std::int64_t lightConvertDate(std::string_view date) {

@@ -68,7 +68,7 @@ void HeroStat::applyColor() {
 
 void HeroStat::showStat(float value) {
     _currentValue = value;
-    _value->setText(_isPercent ? format("{0,1} %", percentOf(fullValue()))
+    _value->setText(_isPercent ? GUIUtils::formatPercent(percentOf(fullValue()))
                                : GUIUtils::formatNumber(saturateToInt(fullValue())));
     if (_current) {
         _current->setValue(value);
@@ -105,7 +105,7 @@ void HeroStat::showAgain(bool withFaction) {
 std::string HeroStat::gainText(float next) const {
     if (_isPercent) {
         const float gain = percentOf(next) - percentOf(_currentValue);
-        return gain > 0 ? format("{0:0.0}%", gain) : "";
+        return gain > 0 ? GUIUtils::formatPercent(gain, 1, 1) : "";
     }
     const int gain = saturateToInt(next) - saturateToInt(_currentValue);
     return gain >= 1 ? GUIUtils::formatNumber(gain) : "";

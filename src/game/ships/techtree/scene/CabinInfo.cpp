@@ -48,7 +48,7 @@ std::string valueText(const TechTreeBuffWrapper& buff, int level) {
         return format("+{0}%", BuffPercent::rounded(buff.buffData->getHeroExp(level)));
     }
     const float value = buff.buffData->levels.hasIndex(level) ? buff.buffData->levels[level] : 0;
-    return format("+{0}%", BuffPercent::decimal(value));
+    return "+" + GUIUtils::formatPercent(BuffPercent::percent(value), 0, 2);
 }
 
 void setColorOf(const Ref<SceneObject>& object, Color color) {

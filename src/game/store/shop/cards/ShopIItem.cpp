@@ -461,7 +461,7 @@ void DropChance::setGear(const std::string& quantity, const std::string& tiers) 
     _title->setText(texts->localizedOrKey("dialog/shop/chances/gear"));
     _chance->setText(tiers.empty()
                          ? std::string()
-                         : text::toUpper(format(texts->localizedOrKey("dialog/shop/chances/gear_tier"), tiers)));
+                         : texts->upperCase(format(texts->localizedOrKey("dialog/shop/chances/gear_tier"), tiers)));
     fitColumns();
 }
 
@@ -479,7 +479,7 @@ void DropChance::set(GOHeroRarity rarity, const std::string& quantity, const std
     _title->setText(texts->localizedOrKey("dialog/shop/chances", isAvatar ? "avatars" : "heroes", rarityName));
     _chance->setText(chanceId == kAlwaysChance
                          ? std::string()
-                         : text::toUpper(texts->localizedOrKey("dialog/shop/chances/chance", chanceId)));
+                         : texts->upperCase(texts->localizedOrKey("dialog/shop/chances/chance", chanceId)));
     fitColumns();
 }
 

@@ -1,4 +1,5 @@
 #include "game/heroes/development/tasks/views/HeroTaskPrepareWindow.h"
+#include "game/data/localization/ILocalization.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -92,8 +93,8 @@ void HeroTaskPrepareWindow::update(const Ptr<HeroTaskWrapper>& wrapper) {
     localization()->translate(_title, task.l10n ? task.l10n->title : task.ident);
     _duration->setText(
         format(localization()->localized(_duration), TimeFormatter::formatTimeLong(std::int64_t{task.duration})));
-    _startButtonText->setText(text::toUpper(format(localization()->localized(_startButtonText),
-                                                   TimeFormatter::formatTimeVerbose(std::int64_t{task.duration}))));
+    _startButtonText->setText(service<ILocalization>()->upperCase(format(
+        localization()->localized(_startButtonText), TimeFormatter::formatTimeVerbose(std::int64_t{task.duration}))));
     showRewards(task);
     showSlots();
 }
