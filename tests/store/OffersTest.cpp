@@ -30,6 +30,7 @@
 #include "game/store/offers/OfferPresenter.h"
 #include "game/store/purchases/IStoreBinding.h"
 #include "store/StoreTest.h"
+#include "support/game/IdleWatcher.h"
 
 namespace tw {
 namespace {
@@ -605,27 +606,11 @@ TEST_F(OfferWindowTest, AnOfferWhoseProductTheCatalogueDoesNotListClosesUnseen) 
     EXPECT_FALSE(service<IOfferModel>()->userSeenOffer());
 }
 
-/// Idle whenever the test says so.
-struct IdleWhenTold : IGameModeWatcher {
-    void registerWaiter(const Ptr<GameModeWatcherInstance>&) override {}
-    void add(const Ptr<GameModeWatcherInstance>&) override {}
-    void remove(const Ptr<GameModeWatcherInstance>&) override {}
-    void updateWatchers() override {}
-    void reset() override {}
-    std::optional<std::string> environmentRegion() const override { return std::nullopt; }
-    bool idleMoment() const override { return idle; }
-    bool noInteraction() const override { return idle; }
-    bool cameraAnimated() const override { return false; }
-    bool regionScreenReady() const override { return true; }
-    bool notBattle() const override { return true; }
-
-    bool idle = true;
-};
-
 // Every chest offer reaches the player this way: a chest that starts while the game is idle opens at once and counts
 // as shown; one that starts while a chest window is open, or while the game is busy, opens nothing.
 TEST_F(OfferWindowTest, AChestThatStartsAtAnIdleMomentOpensOnceAndABusyGameShowsNone) {
-    const auto watcher = make<IdleWhenTold>();
+    const auto watcher = make<IdleWatcher>();
+    watcher->idle = true;
     const Ptr<IOfferModel> offers = service<IOfferModel>();
     const auto chestWatcher =
         make<OfferChestWatcher>(offers, service<IPlayerState>(), service<IEventDispatcher>(), watcher);
