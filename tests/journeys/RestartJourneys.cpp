@@ -42,17 +42,7 @@ protected:
     }
 
     /// Chests that a road won and the ended game did not show come at the next start, on their screen.
-    void openShownChests() {
-        for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
-            for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
-                if (canTap(button)) {
-                    tap(button);
-                    break;
-                }
-            }
-            runSeconds(1);
-        }
-    }
+    void openShownChests() { openTheChestsShown(); }
 
     void waitUntilIdleOnTheMap() {
         waitUntil([&] { return isIdleOnTheMap() || screenName() == "BoosterScreen"; });

@@ -914,15 +914,7 @@ TEST_F(StoreJourney, ACompletedBattlePassClaimsItsOwnRewardOnceAndShowsItsEnd) {
     waitUntil([&] { return standin().player("battle_pass.is_claimed") == 1; });
     EXPECT_EQ(standin().player("wealth.gold"), gold + 10000);
     waitUntil([&] { return screenName() == "BoosterScreen"; });
-    for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
-        for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
-            if (canTap(button)) {
-                tap(button);
-                break;
-            }
-        }
-        runSeconds(1);
-    }
+    openTheChestsShown();
     // Back from the chest, the pass stands where the claim left it.
     waitUntil([&] { return topWindowName() == "BattlePassWindow" && !service<IGameEffects>()->inputBlocked(); });
     waitForInterface();

@@ -84,6 +84,18 @@ void Journey::press(std::string_view path) {
     waitForInterface();
 }
 
+void Journey::openTheChestsShown() {
+    for (int taps = 0; taps < 40 && screenName() == "BoosterScreen"; ++taps) {
+        for (const char* button : {"BoosterScreen/_continueButton", "ChestPlace"}) {
+            if (canTap(button)) {
+                tap(button);
+                break;
+            }
+        }
+        runSeconds(1);
+    }
+}
+
 void Journey::dismissRefusal(std::string_view text) {
     waitUntil([&] { return showsText(text); });
     waitForInterface();

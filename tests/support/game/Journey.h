@@ -39,6 +39,8 @@ public:
     void suspendFor(int seconds, int calendarShiftSeconds = 0);
     /// Taps, and waits until the interface has settled.
     void press(std::string_view path);
+    /// Opens, tap by tap, the chests that the chest screen shows, until it has gone.
+    void openTheChestsShown();
     /// Waits for the message that tells of a refused request, and closes it.
     void dismissRefusal(std::string_view text = "That did not go through. Try again.");
     /// Waits so long for the dialog that tells of a lost connection, takes its way back, and waits until the game has
