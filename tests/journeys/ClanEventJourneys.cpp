@@ -1,4 +1,5 @@
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/clan/war/quest/EventMemberView.h"
 #include "game/gui/core/IGameEffects.h"
@@ -82,6 +83,12 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     const int points = standin().player("wealth.clan_points");
     openFromNavigation("clan_boss", "BossListWindow");
     saveShot("clan_boss_list");
+    // Each row's map button stands beside its boss's picture, not over a corner of it.
+    for (const char* boss : {"bell_warden", "admiral_grimkeel"}) {
+        const Rect button = RectTransform::of(objectAt(std::string(boss) + "/_showButton"))->screenRect();
+        const Rect picture = RectTransform::of(objectAt(std::string(boss) + "/_bossImage"))->screenRect();
+        EXPECT_FALSE(button.overlaps(picture)) << boss;
+    }
     tap("bell_warden/_activateButton");
     waitUntil([&] { return !runningEvent("bell_warden").empty() && canTap("bell_warden/_fightButton"); });
     ASSERT_EQ(standin().requests("clan_event_activate").size(), 1U);

@@ -477,6 +477,14 @@ TEST_F(ClanWarJourney, AFoeNotAttackedInTimeSlipsAwayAndThePreparationCloses) {
     startAtWar();
     sailToAFoe();
     openPreparation("_startBattleButton_affordable");
+    // The window counts the time left to attack, on its own frame, where the sites' words would promise a reward.
+    const std::string countdown = textAt("BattlePrepareWindow/_timerText");
+    EXPECT_TRUE(countdown.ends_with(" left")) << countdown;
+    const Rect frame = RectTransform::of(objectAt("BattlePrepareWindow/Frame"))->screenRect();
+    const Rect timer = RectTransform::of(objectAt("BattlePrepareWindow/_timerText"))->screenRect();
+    EXPECT_GE(timer.xMin(), frame.xMin());
+    EXPECT_LE(timer.xMax(), frame.xMax());
+    EXPECT_NEAR(timer.yMin(), frame.yMax(), frame.height * 0.05f) << "it stands on the frame's top edge";
     const int attackSeconds = ClanGOHelper::playerClanData()->war->attack_time;
     runSeconds(static_cast<float>(attackSeconds));
     waitUntil([&] { return topWindowName() == "MessageBoxWindow"; });

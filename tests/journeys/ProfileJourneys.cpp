@@ -92,9 +92,12 @@ protected:
 
 TEST_F(ProfileJourney, TheCaptainReadsTheOwnLogAndChangesPortraitAndName) {
     startAs("veteran");
+    // The duels have moved the rating that the server keeps, the one the clans and the tournaments show.
+    standin().act("duels_won", [](standin::Call& call) { call.set("rating.player", 1490); });
     openOwnProfile();
     EXPECT_EQ(profilesAsked(), std::vector<std::string>{"1001"});
     EXPECT_TRUE(showsText("Old Salt"));
+    EXPECT_EQ(textAt("ProfileWindow/_score"), "1 490");
     EXPECT_TRUE(showsText("Crew power"));
 
     // Every tab shows its own pie; a slice opens its figures, and a second tap closes them.

@@ -16,6 +16,7 @@
 #include "game/gui/controls/messages/MessageBoxWindow.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/map/RegionScreen.h"
 #include "game/map/region/RegionPresenter.h"
 #include "game/map/scene/MapSceneObject.h"
@@ -116,6 +117,21 @@ TEST_F(RegionJourney, TheBackKeyOnTheMapAsksUntitledWhetherToLeaveTheGame) {
     tap(question->cancelButton->object());
     expectTheMapBack();
     EXPECT_EQ(screenName(), region);
+}
+
+// A list of the navigation bar lies over the map: the back key closes it first, and only the next press asks.
+TEST_F(RegionJourney, TheBackKeyClosesTheOpenListOfTheBarBeforeItAsksToLeave) {
+    startAs("veteran");
+    tap("TransitionPanel/clan");
+    waitForInterface();
+    ASSERT_TRUE(TransitionPanel::anyListOpen());
+    pressBack();
+    runSeconds(0.5f);
+    EXPECT_FALSE(TransitionPanel::anyListOpen());
+    EXPECT_EQ(topWindowName(), "") << "the question waits for the next press";
+    pressBack();
+    waitForInterface();
+    EXPECT_EQ(topWindow<MessageBoxWindow>()->descriptionLabel->text(), "Drop anchor and leave the game?");
 }
 
 TEST_F(RegionJourney, AFinishedRegionIsClaimedOnceTheServerAgrees) {

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Layers.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/scene/heroes/HeroController.h"
 #include "game/core/scene/SceneObjects.h"
@@ -95,6 +96,7 @@ TEST_F(ShipJourney, ACabinIsFittedOutImprovedAndFinishedAtOnceAndTheShipRenamed)
         EXPECT_TRUE(SceneUtils::findChildRecursive(line, "pass")->activeSelf());
     }
     saveShot("ShipUpgradeLocked");
+    EXPECT_EQ(textAt("ShipUpgradeWindow/buffNum"), "+2%") << "the percent as the language writes it";
     // The buff's picture tells what its kind does.
     tap("ShipUpgradeWindow/buffIcon");
     waitUntil([&] {
@@ -121,6 +123,11 @@ TEST_F(ShipJourney, ACabinIsFittedOutImprovedAndFinishedAtOnceAndTheShipRenamed)
     runSeconds(125);
     EXPECT_LT(skipPrice(), price) << "the price falls with the time left";
     saveShot("ShipUpgradeProgress");
+    // The time left is read beside the hammer and above the button that finishes the step, under neither.
+    const auto rectOf = [&](const std::string& path) { return RectTransform::of(objectAt(path))->screenRect(); };
+    const Rect timeLeft = rectOf("ShipUpgradeWindow/upgradeTimer");
+    EXPECT_FALSE(timeLeft.overlaps(rectOf("ShipUpgradeWindow/upgradeProgress")));
+    EXPECT_FALSE(timeLeft.overlaps(rectOf("ShipUpgradeWindow/skipUpgrade_affordable")));
     const int premium = standin().player("wealth.premium").get<int>();
     const int skipCost = skipPrice();
     tap("ShipUpgradeWindow/skipUpgrade_affordable");

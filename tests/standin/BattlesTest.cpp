@@ -84,7 +84,7 @@ TEST_F(Battles, ATournamentLetsInOnlyThoseWhoMeetItsRequirements) {
     EXPECT_TRUE(player("tournaments.active").contains("regatta"));
 }
 
-TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlaces) {
+TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlacesAndRaisesTheOneRating) {
     startAs("veteran");
     std::string me;
     arrange([&me](Call& call) {
@@ -104,9 +104,15 @@ TEST_F(Battles, AShipIsBeatenOnceAndAWonDuelSwapsPlaces) {
 
     const Json leader{{"ident", "regatta"}, {"enemy_id", "2001"}};
     EXPECT_EQ(refusalOf("battle_preview", {{"type", "tour"}, {"params", leader}}), "rival_not_attackable");
+    const std::int64_t rating = number("rating.player");
     fight("tour", {{"ident", "regatta"}, {"enemy_id", "2002"}}, 1);
     EXPECT_EQ(number("tournaments.active.regatta.users." + me + ".place"), 2);
     EXPECT_EQ(number("tournaments.active.regatta.users.2002.place"), 3);
+
+    // The Captain's Log reads the one rating that the duel moved.
+    EXPECT_GT(number("rating.player"), rating);
+    const Json event = send("get_game_profile", {{"args", {{"ids", {me}}}}}, Service::UserInfo).at(0);
+    EXPECT_EQ(numberAt(event, "user_game_profile." + me + ".rating"), number("rating.player"));
 }
 
 } // namespace

@@ -284,7 +284,8 @@ Json ownProfile(const Call& call) {
                 {"name", call.text(profile + ".name")},
                 {"avatar", call.text(profile + ".avatar")},
                 {"level", call.number("level", 1)},
-                {"rating", call.number(profile + ".rating")},
+                // The one rating that the server keeps, which the duels move and the clans and searches read.
+                {"rating", call.number("rating.player")},
                 {"locked", call.get(profile + ".locked") == true}});
     if (call.has("tech_tree"))
         own["tech_tree"] = call.get("tech_tree");

@@ -9,6 +9,7 @@
 #include "game/core/platform/IPlatformStuff.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/IGameEffects.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 
 namespace tw {
 namespace {
@@ -193,6 +194,9 @@ void GUIManager::onWindowClosed(const Ref<IGUIDialog>& window) {
 
 void GUIManager::onBackButtonPressed() {
     if (_waitForScreenChanged || _effects->inputBlocked() || _oneElementInteractiveLock) {
+        return;
+    }
+    if (TransitionPanel::closeAnyList()) {
         return;
     }
     if (const Ref<IGUIDialog> window = currentWindow()) {

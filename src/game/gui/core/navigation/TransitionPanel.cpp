@@ -100,6 +100,15 @@ bool TransitionPanel::anyListOpen() {
     return bar && bar->listOpen();
 }
 
+bool TransitionPanel::closeAnyList() {
+    const Ref<TransitionPanel> bar = SceneObjects::TransPanel::instance();
+    if (!bar || !bar->_activeTab || !bar->listOpen()) {
+        return false;
+    }
+    bar->hideSubpanel();
+    return true;
+}
+
 void TransitionPanel::raiseRefreshed() {
     service<IEventDispatcher>()->executeEvent(GlobalEventsName::OtherUIRefreshed, "");
 }

@@ -34,6 +34,9 @@ class TransitionPanel : public GUIView, public IModePanel {
     bool listOpen() const;
     /// The same for the bar of the loaded scenes; false where there is none.
     static bool anyListOpen();
+    /// The back key's first step: the list that the player opened last lies over the map and its windows, so the key
+    /// closes it before anything else. Says whether there was one to close.
+    static bool closeAnyList();
 
 protected:
     void whenCreated() override;

@@ -105,7 +105,8 @@ void ShipUpgradeWindow::showValues(bool next) {
             }
         }
     } else {
-        buffNum->setText(marked(format("+{0} %", next ? _nextBuffBonus : _buffBonus)));
+        // In the language's own percent form, as the cabins' plates on the ship write it.
+        buffNum->setText(marked("+" + GUIUtils::formatPercent(next ? _nextBuffBonus : _buffBonus)));
     }
     GUIUtils::updateLayout(_buffsContent, true);
 }
