@@ -84,6 +84,11 @@ protected:
     }
 
     std::size_t count(std::string_view name) { return standin().requests(name).size(); }
+
+    /// The sales that the device's store still holds for the game to finish.
+    static std::size_t unfinishedSales() {
+        return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
+    }
 };
 
 // A sale that the device cannot record until it is delivered fails with a word, and the shop is free again: the card
@@ -433,10 +438,12 @@ TEST_F(StoreJourney, APaymentCheckWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) 
 struct RefusedCheck {
     const char* product;
     const char* refusal;
+    /// The refusal comes as the one event of an answer rather than as the answer itself.
+    bool amongEvents = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedCheck& check) {
-    return out << check.product << " refused " << check.refusal;
+    return out << check.product << " refused " << check.refusal << (check.amongEvents ? " among its events" : "");
 }
 
 /// A sale for money whose payment check the server refuses. Only a refusal that judges the receipt ends the sale; after
@@ -449,11 +456,21 @@ protected:
         tolerateErrors("is checked again at the next start");
         tolerateErrors("out of step");
         tolerateErrors("non fatal server error");
+        tolerateErrors("refused a part of its answer");
     }
 
     std::string product() const { return GetParam().product; }
     bool judged() const { return std::string_view(GetParam().refusal).ends_with("bad_receipt"); }
-    bool fatal() const { return GetParam().refusal[0] == '@'; }
+    /// Only a refusal that is the answer itself ends the connection.
+    bool fatal() const { return GetParam().refusal[0] == '@' && !GetParam().amongEvents; }
+
+    void refuseTheCheck() {
+        if (GetParam().amongEvents) {
+            standin().refuseAmongEvents("payment_check", GetParam().refusal);
+        } else {
+            standin().refuse("payment_check", GetParam().refusal);
+        }
+    }
 
     void buy() {
         if (product() == "golden_pass") {
@@ -486,10 +503,6 @@ protected:
         return std::count_if(checks.begin(), checks.end(), [](const auto& check) { return check.error.empty(); });
     }
 
-    static std::size_t unfinishedSales() {
-        return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
-    }
-
     void expectWhatTheServerHolds() {
         const Json shown = service<IGameModel>()->playerRaw();
         for (const char* part : {"wealth", "battle_pass", "subscriptions"}) {
@@ -501,7 +514,7 @@ protected:
 TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) {
     start();
     const standin::Json before = paid();
-    standin().refuse("payment_check", GetParam().refusal);
+    refuseTheCheck();
     buy();
     waitUntil([&] { return !standin().refusals().empty(); });
     if (fatal()) {
@@ -558,6 +571,7 @@ INSTANTIATE_TEST_SUITE_P(
             for (const char* refusal : {"internal_error", "unknown_command", "@internal_error", "bad_receipt"}) {
                 cases.push_back({product, refusal});
             }
+            cases.push_back({product, "internal_error", true});
         }
         return cases;
     }()));
