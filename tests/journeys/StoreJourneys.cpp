@@ -576,6 +576,50 @@ INSTANTIATE_TEST_SUITE_P(
         return cases;
     }()));
 
+// The start checks the sales that it hands over without a word, but one that its check keeps again is money paid for
+// goods that are still missing: the player hears once that it is safe, however many such sales the start holds. A
+// start whose checks go through delivers them all, paid once, and says nothing.
+TEST_F(StoreJourney, ASaleKeptAgainAtTheNextStartIsToldOnceAStart) {
+    constexpr char kKept[] = "The payment is safe";
+    constexpr char kStillKept[] = "The payment is still safe and kept";
+    constexpr int kPouchAndBarrel = 100 + 2400;
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("out of step");
+    tolerateErrors("non fatal server error");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    for (const char* product : {"premium_pouch", "premium_barrel"}) {
+        standin().refuse("payment_check", "internal_error");
+        press(std::string(product) + "/buyButton_affordable");
+        waitUntil([&] { return showsText(kKept); });
+        dismissRefusal(kKept);
+    }
+    ASSERT_EQ(unfinishedSales(), 2U);
+
+    standin().refuse("payment_check", "internal_error", 2);
+    relaunch();
+    waitUntil([&] { return showsText(kStillKept); });
+    waitForInterface();
+    saveShot("payment_still_kept");
+    dismissRefusal(kStillKept);
+    runSeconds(10);
+    const std::vector<standin::Request> checks = standin().requests("payment_check");
+    EXPECT_EQ(std::count_if(checks.begin(), checks.end(), [](const auto& check) { return !check.error.empty(); }), 4)
+        << "both checks of the start were refused";
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "told once a start";
+    EXPECT_EQ(unfinishedSales(), 2U);
+    EXPECT_EQ(standin().player("wealth.premium"), premium);
+
+    relaunch();
+    waitUntil([&] { return unfinishedSales() == 0; });
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "a start whose checks go through says nothing of them";
+    EXPECT_EQ(standin().player("wealth.premium"), premium + kPouchAndBarrel) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + kPouchAndBarrel);
+}
+
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.
     const std::int64_t longAgo = standin().now() - 3 * 24 * 3600;

@@ -33,6 +33,8 @@ constexpr char kPurchaseErrorKey[] = "error/purchase/{0}";
 constexpr char kTryLaterKey[] = "error/try_later";
 /// A sale that the server could not check yet: the money is not lost, and the goods come with the next start.
 constexpr char kPurchaseKeptKey[] = "error/purchase/kept";
+/// A kept sale that a start has handed over and the server could not check again: it stays kept for the next one.
+constexpr char kPurchaseStillKeptKey[] = "error/purchase/still_kept";
 constexpr char kRefusalName[] = "FAIL";
 /// The refusals by which the server judges the receipt itself: checked again, it would be refused again.
 constexpr std::string_view kReceiptVerdicts[] = {"bad_receipt", "not_announced"};
@@ -132,7 +134,9 @@ void PurchaseProcessor::reportStoreUnavailable(const std::string& productId) {
     purchaseFailed({}, productId, "PurchasingUnavailable");
 }
 
+// Each start hands its kept sales over here, and may tell anew of those that its checks keep again.
 void PurchaseProcessor::triggerUnfinishedTransactions() {
+    _keptToldThisStart = false;
     _binding->triggerUnfinishedTransactions();
 }
 
@@ -204,9 +208,13 @@ void PurchaseProcessor::keepUnchecked(const std::string& productId, const std::s
     }
 }
 
-void PurchaseProcessor::tellKept() const {
+// The start's own checks are otherwise silent, but a sale that one of them keeps again is money paid for goods that are
+// still missing: the player hears once a start that it is safe, however many sales are kept.
+void PurchaseProcessor::tellKept() {
     if (!isSilentMode) {
         MessageBoxWindow::showError(kPurchaseKeptKey);
+    } else if (!std::exchange(_keptToldThisStart, true)) {
+        MessageBoxWindow::showError(kPurchaseStillKeptKey);
     }
 }
 
