@@ -13,6 +13,12 @@ std::filesystem::path playersFolder(const Options& options) {
     return options.dataDir.empty() ? std::filesystem::path() : options.dataDir / "players";
 }
 
+/// The same refusal as the one event of an answer, as a server sends it whose work failed after the answer had begun.
+Json refusalAsEvent(const Json& refusal) {
+    const Json event{{"name", "FAIL"}, {"type", refusal["type"]}};
+    return {{"srv_time", refusal["srv_time"]}, {"cmd_id", refusal["cmd_id"]}, {"events", Json::array({event})}};
+}
+
 } // namespace
 
 void reportError(const std::string& where, const std::exception& error) {
@@ -68,6 +74,8 @@ void Backend::serve(Account& account, Service service, const Json& request) {
         for (Json& event : answer["events"])
             event["users"] = Json::object();
     }
+    if (fault && fault.mapped() == AnswerFault::RefusalAmongEvents && answer.contains("type"))
+        answer = refusalAsEvent(answer);
     if (const auto rewrite = _rewrites.extract(textAt(request, "name")); rewrite && answer.contains("events"))
         rewrite.mapped()(answer["events"][0]["users"][account.userId]);
     _outbox.insert(_outbox.begin() + position,

@@ -23,7 +23,7 @@ struct Outgoing {
 };
 
 /// What becomes of the answer to a request that is run.
-enum class AnswerFault { Lost, Misdirected, Withheld, Stripped };
+enum class AnswerFault { Lost, Misdirected, Withheld, Stripped, RefusalAmongEvents };
 
 /// The stand-in without its sockets: accounts, rules and the clock. It runs requests and leaves what must be sent in
 /// its outbox. One lock guards it and the servers in front of it; every method expects the caller to hold that lock.

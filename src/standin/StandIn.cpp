@@ -223,6 +223,12 @@ void StandIn::refuse(const std::string& command, const std::string& type, int ti
     _servers->backend.refuseNext(command, type, times);
 }
 
+void StandIn::refuseAmongEvents(const std::string& command, const std::string& type) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.refuseNext(command, type, 1);
+    _servers->backend.misanswerNext(command, AnswerFault::RefusalAmongEvents);
+}
+
 void StandIn::delay(const std::string& command, std::int64_t seconds) {
     const auto lock = _servers->backend.lock();
     _servers->backend.delayNext(command, seconds);

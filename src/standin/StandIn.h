@@ -96,6 +96,9 @@ public:
 
     /// Answers the next `times` requests of a command with a "FAIL" instead of running them. "@type" is fatal.
     void refuse(const std::string& command, const std::string& type, int times = 1);
+    /// Answers the next request of a command with an answer whose one event is a "FAIL", instead of running it: a
+    /// server that refuses a part of its answer, and with it all of the work.
+    void refuseAmongEvents(const std::string& command, const std::string& type);
     /// Runs the next request of a command but holds its answer until the stand-in's clock has moved on by `seconds`.
     void delay(const std::string& command, std::int64_t seconds);
     /// Runs the next request of a command and never answers it, as a server that has lost it.

@@ -84,6 +84,11 @@ protected:
     }
 
     std::size_t count(std::string_view name) { return standin().requests(name).size(); }
+
+    /// The sales that the device's store still holds for the game to finish.
+    static std::size_t unfinishedSales() {
+        return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
+    }
 };
 
 // A sale that the device cannot record until it is delivered fails with a word, and the shop is free again: the card
@@ -433,10 +438,12 @@ TEST_F(StoreJourney, APaymentCheckWhoseAnswerIsLostOffersTheWayBackAndPaysOnce) 
 struct RefusedCheck {
     const char* product;
     const char* refusal;
+    /// The refusal comes as the one event of an answer rather than as the answer itself.
+    bool amongEvents = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusedCheck& check) {
-    return out << check.product << " refused " << check.refusal;
+    return out << check.product << " refused " << check.refusal << (check.amongEvents ? " among its events" : "");
 }
 
 /// A sale for money whose payment check the server refuses. Only a refusal that judges the receipt ends the sale; after
@@ -449,11 +456,21 @@ protected:
         tolerateErrors("is checked again at the next start");
         tolerateErrors("out of step");
         tolerateErrors("non fatal server error");
+        tolerateErrors("refused a part of its answer");
     }
 
     std::string product() const { return GetParam().product; }
     bool judged() const { return std::string_view(GetParam().refusal).ends_with("bad_receipt"); }
-    bool fatal() const { return GetParam().refusal[0] == '@'; }
+    /// Only a refusal that is the answer itself ends the connection.
+    bool fatal() const { return GetParam().refusal[0] == '@' && !GetParam().amongEvents; }
+
+    void refuseTheCheck() {
+        if (GetParam().amongEvents) {
+            standin().refuseAmongEvents("payment_check", GetParam().refusal);
+        } else {
+            standin().refuse("payment_check", GetParam().refusal);
+        }
+    }
 
     void buy() {
         if (product() == "golden_pass") {
@@ -486,10 +503,6 @@ protected:
         return std::count_if(checks.begin(), checks.end(), [](const auto& check) { return check.error.empty(); });
     }
 
-    static std::size_t unfinishedSales() {
-        return Json::parse(Files::read(Device::dataFolder() + "/device_store.json"))["unfinished"].size();
-    }
-
     void expectWhatTheServerHolds() {
         const Json shown = service<IGameModel>()->playerRaw();
         for (const char* part : {"wealth", "battle_pass", "subscriptions"}) {
@@ -501,7 +514,7 @@ protected:
 TEST_P(RefusedPaymentCheck, EndsTheSaleOnlyWhenTheReceiptIsJudgedAndPaysItOnce) {
     start();
     const standin::Json before = paid();
-    standin().refuse("payment_check", GetParam().refusal);
+    refuseTheCheck();
     buy();
     waitUntil([&] { return !standin().refusals().empty(); });
     if (fatal()) {
@@ -558,9 +571,54 @@ INSTANTIATE_TEST_SUITE_P(
             for (const char* refusal : {"internal_error", "unknown_command", "@internal_error", "bad_receipt"}) {
                 cases.push_back({product, refusal});
             }
+            cases.push_back({product, "internal_error", true});
         }
         return cases;
     }()));
+
+// The start checks the sales that it hands over without a word, but one that its check keeps again is money paid for
+// goods that are still missing: the player hears once that it is safe, however many such sales the start holds. A
+// start whose checks go through delivers them all, paid once, and says nothing.
+TEST_F(StoreJourney, ASaleKeptAgainAtTheNextStartIsToldOnceAStart) {
+    constexpr char kKept[] = "The payment is safe";
+    constexpr char kStillKept[] = "The payment is still safe and kept";
+    constexpr int kPouchAndBarrel = 100 + 2400;
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("out of step");
+    tolerateErrors("non fatal server error");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    for (const char* product : {"premium_pouch", "premium_barrel"}) {
+        standin().refuse("payment_check", "internal_error");
+        press(std::string(product) + "/buyButton_affordable");
+        waitUntil([&] { return showsText(kKept); });
+        dismissRefusal(kKept);
+    }
+    ASSERT_EQ(unfinishedSales(), 2U);
+
+    standin().refuse("payment_check", "internal_error", 2);
+    relaunch();
+    waitUntil([&] { return showsText(kStillKept); });
+    waitForInterface();
+    saveShot("payment_still_kept");
+    dismissRefusal(kStillKept);
+    runSeconds(10);
+    const std::vector<standin::Request> checks = standin().requests("payment_check");
+    EXPECT_EQ(std::count_if(checks.begin(), checks.end(), [](const auto& check) { return !check.error.empty(); }), 4)
+        << "both checks of the start were refused";
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "told once a start";
+    EXPECT_EQ(unfinishedSales(), 2U);
+    EXPECT_EQ(standin().player("wealth.premium"), premium);
+
+    relaunch();
+    waitUntil([&] { return unfinishedSales() == 0; });
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "a start whose checks go through says nothing of them";
+    EXPECT_EQ(standin().player("wealth.premium"), premium + kPouchAndBarrel) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + kPouchAndBarrel);
+}
 
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.

@@ -173,25 +173,54 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
 
 // Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, and
 // the sale stays for the next start to check again. Either way the document is taken again, for goods that did come.
+// A refusal may come as the answer itself, or as one of its events: among them it ends no connection, fatal or not,
+// and it is a refusal of the check only when no event of the answer delivered anything.
 TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
     constexpr char kRefused[] = "The purchase did not go through.";
     constexpr char kKept[] = "The payment is safe, but the server could not check it yet.";
+    enum class Placement { Answer, AmongEvents, BesideTheGoods };
     struct Case {
         const char* refusal;
+        Placement placement;
         bool finished;
         const char* told;
+        bool retaken;
     };
     const Case cases[] = {
-        {"bad_receipt", true, kRefused},  {"not_announced", true, kRefused}, {"@bad_receipt", true, kRefused},
-        {"internal_error", false, kKept}, {"unknown_command", false, kKept}, {"@internal_error", false, nullptr},
+        {"bad_receipt", Placement::Answer, true, kRefused, true},
+        {"not_announced", Placement::Answer, true, kRefused, true},
+        {"@bad_receipt", Placement::Answer, true, kRefused, false},
+        {"internal_error", Placement::Answer, false, kKept, true},
+        {"unknown_command", Placement::Answer, false, kKept, true},
+        {"@internal_error", Placement::Answer, false, nullptr, false},
+        {"internal_error", Placement::AmongEvents, false, kKept, true},
+        {"@internal_error", Placement::AmongEvents, false, kKept, true},
+        {"bad_receipt", Placement::AmongEvents, true, kRefused, true},
+        {"internal_error", Placement::BesideTheGoods, true, nullptr, false},
+    };
+    const auto answerCheck = [&](const Case& c) {
+        const Json refusal = Json::object({{"name", "FAIL"}, {"type", c.refusal}});
+        switch (c.placement) {
+        case Placement::Answer:
+            server().refuse("payment_check", c.refusal);
+            break;
+        case Placement::AmongEvents:
+            server().answerWithEvents("payment_check", {refusal});
+            break;
+        case Placement::BesideTheGoods:
+            server().answerWithEvents("payment_check",
+                                      {server().event("payment_check", "{'wealth': {'+premium': 100}}"), refusal});
+            break;
+        }
     };
     tolerateErrors("refused the payment");
+    tolerateErrors("refused a part of its answer");
     tolerateErrors("is checked again at the next start");
     tolerateErrors("out of step");
     tolerateErrors("was not sent again");
     const Ptr<PurchaseProgress> progress = IoCHelper::instantiate<PurchaseProgress>();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.refusal);
+        SCOPED_TRACE(testing::Message() << c.refusal << " placed " << static_cast<int>(c.placement));
         _bridge->calls.clear();
         server().clearRequests();
         progress->start(nullptr);
@@ -199,7 +228,7 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
         _bridge->onPurchased("t1", kPouch, "signature");
         progress->awaitGoods();
         advance(5100);
-        server().refuse("payment_check", c.refusal);
+        answerCheck(c);
         settle();
         EXPECT_EQ(_bridge->calls.contains(std::string("finish ") + kPouch), c.finished);
         EXPECT_FALSE(progress->underWay()) << "the card would say for ever that its goods are coming";
@@ -220,9 +249,8 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
             waitForInterface();
         }
         advance(1100);
-        const bool retaken = c.refusal[0] != '@';
-        EXPECT_EQ(server().requests("game_start").count(), retaken ? 1 : 0);
-        if (retaken) {
+        EXPECT_EQ(server().requests("game_start").count(), c.retaken ? 1 : 0);
+        if (c.retaken) {
             server().refuse("game_start", "not_now");
         }
         advance(60'000); // the document is taken again at most once a minute

@@ -15,6 +15,7 @@
 #include "game/server/IServer.h"
 #include "game/server/Quern.h"
 #include "game/server/ServerAnswer.h"
+#include "game/server/ServerMessageUtility.h"
 #include "game/server/http/IJsonHttpClient.h"
 #include "game/server/requests/StoreRequests.h"
 #include "game/store/purchases/IStoreBinding.h"
@@ -32,6 +33,9 @@ constexpr char kPurchaseErrorKey[] = "error/purchase/{0}";
 constexpr char kTryLaterKey[] = "error/try_later";
 /// A sale that the server could not check yet: the money is not lost, and the goods come with the next start.
 constexpr char kPurchaseKeptKey[] = "error/purchase/kept";
+/// A kept sale that a start has handed over and the server could not check again: it stays kept for the next one.
+constexpr char kPurchaseStillKeptKey[] = "error/purchase/still_kept";
+constexpr char kRefusalName[] = "FAIL";
 /// The refusals by which the server judges the receipt itself: checked again, it would be refused again.
 constexpr std::string_view kReceiptVerdicts[] = {"bad_receipt", "not_announced"};
 
@@ -40,6 +44,34 @@ bool judgesTheReceipt(std::string_view errorType) {
         errorType.remove_prefix(1);
     }
     return std::ranges::find(kReceiptVerdicts, errorType) != std::end(kReceiptVerdicts);
+}
+
+bool deliversGoods(const Json& event) {
+    const Json user = ServerMessageUtility::getUserFromEvent(event);
+    return user.isObject() && !user.empty();
+}
+
+/// A server may answer with a refusal among its events, beside or in place of the events of what it did. A check so
+/// refused that delivered nothing is that refusal: taken for a plain answer, it would confirm a sale whose goods never
+/// came, and the next start would not check it again. Such a refusal ends no connection, so it is never fatal.
+ServerAnswer checkVerdict(const ServerAnswer& answer) {
+    if (answer.error) {
+        return answer;
+    }
+    std::optional<std::string> refusal;
+    bool delivered = false;
+    for (const Json& event : answer.eventList.items()) {
+        if (ServerMessageUtility::getCommandFromEvent(event) != kRefusalName) {
+            delivered = delivered || deliversGoods(event);
+        } else if (!refusal) {
+            std::string type = event["type"].stringOr("");
+            refusal = type.starts_with('@') ? type.substr(1) : type;
+        }
+    }
+    if (!refusal || delivered) {
+        return answer;
+    }
+    return {true, *refusal, {}};
 }
 
 Json paymentData(const PaymentRequest& request) {
@@ -102,7 +134,9 @@ void PurchaseProcessor::reportStoreUnavailable(const std::string& productId) {
     purchaseFailed({}, productId, "PurchasingUnavailable");
 }
 
+// Each start hands its kept sales over here, and may tell anew of those that its checks keep again.
 void PurchaseProcessor::triggerUnfinishedTransactions() {
+    _keptToldThisStart = false;
     _binding->triggerUnfinishedTransactions();
 }
 
@@ -128,7 +162,8 @@ void PurchaseProcessor::productPurchased(const std::string& transactionId, const
 }
 
 void PurchaseProcessor::paymentChecked(const std::string& transactionId, const std::string& productId,
-                                       const ServerAnswer& answer) {
+                                       const ServerAnswer& checkAnswer) {
+    const ServerAnswer answer = checkVerdict(checkAnswer);
     if (!answer.error) {
         _keptSales.remove(productId);
         reportToAttribution(productId);
@@ -173,9 +208,13 @@ void PurchaseProcessor::keepUnchecked(const std::string& productId, const std::s
     }
 }
 
-void PurchaseProcessor::tellKept() const {
+// The start's own checks are otherwise silent, but a sale that one of them keeps again is money paid for goods that are
+// still missing: the player hears once a start that it is safe, however many sales are kept.
+void PurchaseProcessor::tellKept() {
     if (!isSilentMode) {
         MessageBoxWindow::showError(kPurchaseKeptKey);
+    } else if (!std::exchange(_keptToldThisStart, true)) {
+        MessageBoxWindow::showError(kPurchaseStillKeptKey);
     }
 }
 

@@ -43,7 +43,7 @@ private:
     void productPurchased(const std::string& transactionId, const std::string& productId, const std::string& receipt);
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
     void keepUnchecked(const std::string& productId, const std::string& errorType);
-    void tellKept() const;
+    void tellKept();
     void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
@@ -60,6 +60,8 @@ private:
     Ptr<IGameModel> _gameModel;
     /// The products whose sale this run could not have checked: they wait for the next start.
     List<std::string> _keptSales;
+    /// Whether this start has told the player that a sale which it handed over is kept again.
+    bool _keptToldThisStart = false;
 };
 
 } // namespace tw
