@@ -50,6 +50,10 @@ TEST_F(CooldownsTest, ASectionIsAskedForOnlyOnceItsMomentHasPassed) {
         {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'reward': {}, 'sended': {'pair': ['a'], "
          "'ending_at': SOON}}}",
          "coupling"},
+        // A pair just sent: the server writes no reward part until the pair is back.
+        {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'sended': {'pair': ['a', 'b'], 'ending_at': "
+         "SOON}}}",
+         "coupling"},
         {"{'autobot.next_victim.attack_time': SOON}", "autobot"},
         {"{'temporary.by_type.gear.sword.t': {'never': 1, '9999999999': 1, 'SOON': 1}}", "temporary"},
         {"{'battle_pass.expire_at': SOON}", "battle_pass"},
