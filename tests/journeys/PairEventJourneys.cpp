@@ -235,6 +235,26 @@ TEST_F(PairEventJourney, ARefusedClaimKeepsTheWindowAndShowsNoCards) {
     EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton")) << "the window stays for another try";
 }
 
+// One claim at a time: quick taps after the first, before its answer and while the window fades out after it, neither
+// claim again nor show the refusal of a claim already paid.
+TEST_F(PairEventJourney, QuickTapsOnClaimClaimOnce) {
+    standin().editPlayer(
+        {{"scheduler_events",
+          {{"coupling", {{"reward", {{"pair", {"bram", "pip"}}, {"reward", {{"hero_exp", "bram", 3}}}}}}}}}});
+    openEvent();
+    const int cards = standin().player("heroes.by_id.bram.exp").get<int>();
+    const Vec2 claim = pointOn(std::string(kWindow) + "/_claimButton");
+    tapAt(claim);
+    tapAt(claim);
+    runFrames(1);
+    tapAt(claim);
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    runSeconds(1);
+    EXPECT_EQ(couplingCommands(), std::vector<std::string>{"coupling_claim"});
+    EXPECT_EQ(standin().player("heroes.by_id.bram.exp").get<int>(), cards + 3);
+    EXPECT_FALSE(showsText("The cards could not be collected. Try again."));
+}
+
 // The preparation waits for the send's answer, and its send button is spent; one that a server loses with the
 // connection up is given up at the bound of a request, and the pair comes back away, as the server has it.
 TEST_F(PairEventJourney, ASendWhoseAnswerIsLostOffersTheWayBackAndThePairIsAway) {

@@ -206,6 +206,9 @@ void EventHeroTaskPresenter::onClaimAnswered(const ServerAnswer& answer, const L
         if (answer.errorType != ServerErrorDisconnected) {
             MessageBoxWindow::showError(kClaimFailedMessage);
         }
+        if (isPresent(_eventHeroTask)) {
+            _eventHeroTask->allowClaim();
+        }
         return;
     }
     if (isPresent(_eventHeroTask)) {

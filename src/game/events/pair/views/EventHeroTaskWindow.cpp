@@ -47,7 +47,11 @@ void EventHeroTaskWindow::whenCreated() {
     _prepareButton->onClick.clear();
     _prepareButton->onClick += bind(this, [this] { onPrepareClick(); });
     _skipProgressButton->onClickedCheckSuccess = bind(this, &EventHeroTaskWindow::askSkip);
-    _claimButton->onClick += bind(this, [this] { onClaimClick(); });
+    _claimButton->onClick += bind(this, [this] {
+        // One claim at a time: a quick second tap would claim cards already paid, and be refused over them.
+        _claimButton->setInteractable(false);
+        onClaimClick();
+    });
     _continueButton->onClick += bind(this, [this] {
         onClaimClick();
         close();
@@ -128,7 +132,12 @@ void EventHeroTaskWindow::completeState(const std::string& hero_1, const std::st
         card->setSprite(back);
     }
     showOnly(Shown::Claim);
+    allowClaim();
     _frame->setColor(GUIConstant::ColorAction());
+}
+
+void EventHeroTaskWindow::allowClaim() {
+    _claimButton->setInteractable(true);
 }
 
 void EventHeroTaskWindow::completeStateWithoutReward() {

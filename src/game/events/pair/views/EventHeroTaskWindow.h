@@ -40,6 +40,8 @@ public:
     /// `rarity` names the produced hero's rarity in lower case.
     void completeState(const std::string& hero_1, const std::string& hero_2, const std::string& rarity);
     void completeStateWithoutReward();
+    /// The claim button takes no tap from its tap until this, which a refused claim calls for another try.
+    void allowClaim();
 
     /// At least one of the kind, whatever the cost (see `showSkipPrice`).
     void updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd);
