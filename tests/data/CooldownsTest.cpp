@@ -47,12 +47,12 @@ TEST_F(CooldownsTest, ASectionIsAskedForOnlyOnceItsMomentHasPassed) {
         {"{'offers.current': {'last': {'started_at': 1, 'is_last_chance': 1}, 'o': {'started_at': NOW, 'duration': "
          "30}}}",
          "offers"},
-        {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'reward': {}, 'sended': {'pair': ['a'], "
-         "'ending_at': SOON}}}",
-         "coupling"},
-        // A pair just sent: the server writes no reward part until the pair is back.
+        // A pair just sent, with no reward part until it is back; ahead of the next row, whose empty one would stay.
         {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'sended': {'pair': ['a', 'b'], 'ending_at': "
          "SOON}}}",
+         "coupling"},
+        {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'reward': {}, 'sended': {'pair': ['a'], "
+         "'ending_at': SOON}}}",
          "coupling"},
         {"{'autobot.next_victim.attack_time': SOON}", "autobot"},
         {"{'temporary.by_type.gear.sword.t': {'never': 1, '9999999999': 1, 'SOON': 1}}", "temporary"},
