@@ -47,6 +47,10 @@ TEST_F(CooldownsTest, ASectionIsAskedForOnlyOnceItsMomentHasPassed) {
         {"{'offers.current': {'last': {'started_at': 1, 'is_last_chance': 1}, 'o': {'started_at': NOW, 'duration': "
          "30}}}",
          "offers"},
+        // A pair just sent, with no reward part until it is back; ahead of the next row, whose empty one would stay.
+        {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'sended': {'pair': ['a', 'b'], 'ending_at': "
+         "SOON}}}",
+         "coupling"},
         {"{'scheduler_events.coupling': {'id': 'c', 'status': 'run', 'reward': {}, 'sended': {'pair': ['a'], "
          "'ending_at': SOON}}}",
          "coupling"},

@@ -27,6 +27,19 @@ GALLERY_VARIANT(EventHeroTaskWindow, Away) {
     openPairEvent();
 }
 
+// Its time is up, and the cards are not there yet.
+GALLERY_VARIANT(EventHeroTaskWindow, ComingBack) {
+    const std::int64_t now = standin().now();
+    standin().push("coupling_send", {{"=scheduler_events.coupling.sended",
+                                      {{"ending_at", now - 1},
+                                       {"key", "bram_pip"},
+                                       {"pair", {"bram", "pip"}},
+                                       {"duration", 7200},
+                                       {"skip_cost", 0.05}}}});
+    waitForInterface();
+    openPairEvent();
+}
+
 GALLERY_VARIANT(EventHeroTaskWindow, Back) {
     standin().push("coupling_skip", {{"=scheduler_events.coupling.reward",
                                       {{"pair", {"bram", "pip"}}, {"reward", {{"hero_exp", "greaves", 3}}}}}});

@@ -8,6 +8,7 @@
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
 #include "game/events/pair/views/EventHeroTaskWindow.h"
+#include "game/gui/controls/prices/PayElement.h"
 #include "standin/rules/Call.h"
 #include "support/battle/HeroCards.h"
 #include "support/game/Journey.h"
@@ -50,6 +51,8 @@ protected:
     Ref<EventHeroTaskPrepareWindow> preparation() { return topWindow<EventHeroTaskPrepareWindow>(); }
     std::string shown(const std::string& path) { return objectAt(path)->getComponent<Text>()->text(); }
     bool isShown(const std::string& path) { return objectAt(path)->activeInHierarchy(); }
+    /// Whether a part of the event window shows; unlike `isShown`, also for one that is switched off.
+    bool windowShows(const std::string& part) { return objectAt(kWindow)->findDescendant(part)->activeInHierarchy(); }
     int premium() const { return service<IPlayerState>()->state()->wealth->premium; }
 
     std::vector<std::string> couplingCommands() {
@@ -60,6 +63,23 @@ protected:
             }
         }
         return names;
+    }
+
+    /// As a player who leaves the game open: in steps short enough for the connection's keep-alive to go on, which
+    /// one jump would outlast.
+    void leaveTheGameOpenFor(int seconds) {
+        constexpr int kStepSeconds = 1;
+        for (int left = seconds; left > 0; left -= kStepSeconds) {
+            advance(std::min(left, kStepSeconds) * 1000);
+        }
+        runSeconds(1);
+    }
+
+    std::vector<standin::Request> couplingChecks() {
+        std::vector<standin::Request> checks = standin().requests("check");
+        std::erase_if(checks,
+                      [](const standin::Request& check) { return check.body.at("args").at("type") != "coupling"; });
+        return checks;
     }
 };
 
@@ -113,6 +133,48 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
     EXPECT_EQ(cards.size(), 1u);
     EXPECT_EQ(couplingCommands(),
               (std::vector<std::string>{"coupling_prepare", "coupling_send", "coupling_skip", "coupling_claim"}));
+}
+
+// Nobody calls the pair back: at the end of its time the client asks the server for it, shows the pair as coming back
+// until the answer, and then its cards, which one claim takes.
+TEST_F(PairEventJourney, APairLeftToComeBackByItselfBringsItsCardsAtTheEndOfItsTime) {
+    constexpr int kPairingSeconds = 7200;
+    constexpr int kSecondsBeforeTheEnd = 10;
+    constexpr int kHeldAnswerSeconds = 3;
+    openEvent();
+    openPreparation();
+    choosePair();
+    press("_send");
+    waitUntil([&] { return topWindowName() == kWindow && isShown(std::string(kWindow) + "/_progressGroup"); });
+    const std::int64_t endingAt = standin().player("scheduler_events.coupling.sended.ending_at").get<std::int64_t>();
+
+    leaveTheGameOpenFor(kPairingSeconds - kSecondsBeforeTheEnd);
+    EXPECT_TRUE(shown("_progressText").starts_with("Back in")) << shown("_progressText");
+    EXPECT_TRUE(couplingChecks().empty()) << "not asked for before its time";
+
+    // The server's answer is held, so that the window is seen between the end and the cards.
+    standin().delay("check", kHeldAnswerSeconds);
+    waitUntil([&] { return standin().now() >= endingAt && !couplingChecks().empty(); }, 2 * kSecondsBeforeTheEnd);
+    runSeconds(1);
+    waitForInterface();
+    EXPECT_TRUE(windowShows("_progressGroup")) << "the pair is coming back";
+    EXPECT_FALSE(windowShows("_prepareButton"));
+    EXPECT_FALSE(showsText("Choose a pair"));
+    EXPECT_EQ(shown("_progressText"), "On the way back");
+    EXPECT_FALSE(topWindow<EventHeroTaskWindow>()->skipButton()->object()->activeInHierarchy())
+        << "nothing is left to call back";
+    saveShot("pair_event_coming_back");
+
+    waitUntil([&] { return windowShows("_claimButton"); }, 2 * kHeldAnswerSeconds);
+    waitForInterface();
+    const standin::Json cards = standin().player("scheduler_events.coupling.reward.reward");
+    ASSERT_EQ(cards.size(), 1u);
+    const std::string hero = cards.at(0).at(1).get<std::string>();
+    const int exp = standin().player("heroes.by_id." + hero + ".exp").get<int>();
+    press(std::string(kWindow) + "/_claimButton");
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    EXPECT_EQ(standin().player("heroes.by_id." + hero + ".exp").get<int>(), exp + cards.at(0).at(2).get<int>());
+    EXPECT_EQ(couplingCommands(), (std::vector<std::string>{"coupling_prepare", "coupling_send", "coupling_claim"}));
 }
 
 // Before any pair data every card is unknown: the missing face and the unknown mark, and no number.
@@ -171,6 +233,26 @@ TEST_F(PairEventJourney, ARefusedClaimKeepsTheWindowAndShowsNoCards) {
     press("okButton");
     waitUntil([&] { return topWindowName() == kWindow; });
     EXPECT_TRUE(isShown(std::string(kWindow) + "/_claimButton")) << "the window stays for another try";
+}
+
+// One claim at a time: quick taps after the first, before its answer and while the window fades out after it, neither
+// claim again nor show the refusal of a claim already paid.
+TEST_F(PairEventJourney, QuickTapsOnClaimClaimOnce) {
+    standin().editPlayer(
+        {{"scheduler_events",
+          {{"coupling", {{"reward", {{"pair", {"bram", "pip"}}, {"reward", {{"hero_exp", "bram", 3}}}}}}}}}});
+    openEvent();
+    const int cards = standin().player("heroes.by_id.bram.exp").get<int>();
+    const Vec2 claim = pointOn(std::string(kWindow) + "/_claimButton");
+    tapAt(claim);
+    tapAt(claim);
+    runFrames(1);
+    tapAt(claim);
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    runSeconds(1);
+    EXPECT_EQ(couplingCommands(), std::vector<std::string>{"coupling_claim"});
+    EXPECT_EQ(standin().player("heroes.by_id.bram.exp").get<int>(), cards + 3);
+    EXPECT_FALSE(showsText("The cards could not be collected. Try again."));
 }
 
 // The preparation waits for the send's answer, and its send button is spent; one that a server loses with the

@@ -111,7 +111,8 @@ Moments coupling(const GOPlayer& player, const IServerTime&) {
     if (!event || event->id.empty() || event->status != SchedulerStatus::run || !event->sended) {
         return {};
     }
-    const bool awaitsReward = event->reward && !event->reward->reward;
+    // A pair that is away has no reward part yet, or an empty one: either way its cards come only when asked for.
+    const bool awaitsReward = !event->reward || !event->reward->reward;
     return single(when(!event->sended->pair.empty() && awaitsReward, event->sended->ending_at));
 }
 

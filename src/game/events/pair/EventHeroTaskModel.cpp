@@ -89,14 +89,10 @@ void EventHeroTaskModel::skipHeroTask() {
     _server->sendMessage(SMMCouplingSkip(), UserDiffReceiver(), MessageBoxWindow::refusalNotice());
 }
 
-// The cards show with the claim's answer, so one that the server loses is given up as the send's is.
+// The cards show with the claim's answer, so one that the server loses is given up as the send's is. A claim asked for
+// while one is under way is not sent: the server would refuse it over the cards that the first one pays.
 void EventHeroTaskModel::claimHeroTask(Action<const ServerAnswer&> onAnswer) {
-    if (onAnswer) {
-        _server->sendMessage(SMMCouplingClaim(), AnswerReceiver(std::move(onAnswer)), false, true,
-                             service<IClientWithUI>()->answerBound());
-    } else {
-        _server->sendMessage(SMMCouplingClaim());
-    }
+    sendOnceWithAnswer("claim", SMMCouplingClaim(), AnswerReceiver(std::move(onAnswer)));
 }
 
 List<Ptr<Requirement>> EventHeroTaskModel::getRequirements() {

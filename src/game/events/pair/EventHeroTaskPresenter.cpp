@@ -87,8 +87,9 @@ void EventHeroTaskPresenter::changeStateEventTask() {
     const Ptr<RewardCoupling>& reward = event->reward;
     const bool hasReward = reward && reward->reward;
     // The running and the result states draw both heroes of the pair, so a pair needs both of its ids here.
-    if (sent && sent->pair.count() >= 2 && now < sent->ending_at && !hasReward) {
-        _eventHeroTask->inProgressState(sent->pair[0], sent->pair[1], sent->ending_at, sent->duration, sent->skip_cost);
+    const bool isAway = sent && sent->pair.count() >= 2 && !hasReward;
+    if (isAway && now < sent->ending_at) {
+        showAway(*sent);
     } else if (hasReward && reward->pair.count() >= 2) {
         const StringMap<int>& cards = reward->reward->hero_exp;
         const Ptr<GOHeroTemplate> hero = cards.empty() ? nullptr : _heroesLibrary->heroById(cards.begin()->first);
@@ -97,9 +98,17 @@ void EventHeroTaskPresenter::changeStateEventTask() {
         _eventHeroTask->completeState(reward->pair[0], reward->pair[1], text::toLower(enumName(rarity)));
     } else if (reward && !hasReward && event->expired_at == 0) {
         _eventHeroTask->completeStateWithoutReward();
+    } else if (isAway) {
+        // Its time is up, and its cards come with the answer to the re-check of the pair's end: until then the pair
+        // is on its way back, and the window offers no new pair that the server would refuse.
+        showAway(*sent);
     } else {
         _eventHeroTask->defaultState();
     }
+}
+
+void EventHeroTaskPresenter::showAway(const CouplingSendInfo& sent) {
+    _eventHeroTask->inProgressState(sent.pair[0], sent.pair[1], sent.ending_at, sent.duration, sent.skip_cost);
 }
 
 void EventHeroTaskPresenter::tryCloseWindows() {
@@ -196,6 +205,9 @@ void EventHeroTaskPresenter::onClaimAnswered(const ServerAnswer& answer, const L
     if (answer.error) {
         if (answer.errorType != ServerErrorDisconnected) {
             MessageBoxWindow::showError(kClaimFailedMessage);
+        }
+        if (isPresent(_eventHeroTask)) {
+            _eventHeroTask->allowClaim();
         }
         return;
     }

@@ -21,6 +21,7 @@ class IHeroesLibrary;
 class IPlayerState;
 class IServerTime;
 class StoreScreenModel;
+struct CouplingSendInfo;
 struct EventCardProbabilityData;
 struct ProductWrapper;
 struct FactionEventInfoWrapper;
@@ -75,6 +76,8 @@ public:
 
 private:
     void changeStateEventTask();
+    /// The pair away, counting down to its return, or coming back once its time is up.
+    void showAway(const CouplingSendInfo& sent);
     void tryCloseWindows();
     void showPrepareHeroTask();
     void updateContent();

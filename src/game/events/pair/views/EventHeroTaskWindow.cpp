@@ -33,6 +33,7 @@ constexpr char kRarityBacks[] = "RarityBack";
 constexpr char kRunState[] = "run";
 constexpr char kExpireState[] = "expire";
 constexpr char kProgressText[] = "dialog/coupling/progress";
+constexpr char kReturningText[] = "dialog/coupling/returning";
 constexpr char kBackground[] = "Events/VD/Task_back";
 
 } // namespace
@@ -46,7 +47,11 @@ void EventHeroTaskWindow::whenCreated() {
     _prepareButton->onClick.clear();
     _prepareButton->onClick += bind(this, [this] { onPrepareClick(); });
     _skipProgressButton->onClickedCheckSuccess = bind(this, &EventHeroTaskWindow::askSkip);
-    _claimButton->onClick += bind(this, [this] { onClaimClick(); });
+    _claimButton->onClick += bind(this, [this] {
+        // One claim at a time: a quick second tap would claim cards already paid, and be refused over them.
+        _claimButton->setInteractable(false);
+        onClaimClick();
+    });
     _continueButton->onClick += bind(this, [this] {
         onClaimClick();
         close();
@@ -86,6 +91,7 @@ void EventHeroTaskWindow::inProgressState(const std::string& hero_1, const std::
     _reward->setActive(false);
     showOnly(Shown::Progress);
     _frame->setColor(Color::white());
+    _skipProgressButton->object()->setActive(true);
     _skipProgressButton->button()->setInteractable(true);
 
     const Ptr<IGUITimer> timer = service<IGUITimer>();
@@ -93,7 +99,17 @@ void EventHeroTaskWindow::inProgressState(const std::string& hero_1, const std::
     const auto describe = [this, endingAt, duration, skipCost](TimeSpan left) {
         return progressText(endingAt, duration, skipCost, left);
     };
-    timer->createUpdateTimer(GUITimerSettings::fromStop(_progressText, endingAt).apply(bind(this, describe)));
+    // A pair whose time is already up completes at once, and so is shown coming back.
+    timer->createUpdateTimer(GUITimerSettings::fromStop(_progressText, endingAt)
+                                 .apply(bind(this, describe), bind(this, &EventHeroTaskWindow::showReturning)));
+}
+
+// The server draws the cards when the client asks at the end of the pair's time, so the pair stays in the window
+// until its answer: with nothing left to call back, and no way yet to send another.
+void EventHeroTaskWindow::showReturning() {
+    _progressSlider->setNormalizedValue(1);
+    _skipProgressButton->object()->setActive(false);
+    _progressText->setText(service<ILocalization>()->localizedOrKey(kReturningText));
 }
 
 std::string EventHeroTaskWindow::progressText(std::int64_t, std::int64_t duration, float skipCost, TimeSpan left) {
@@ -116,7 +132,12 @@ void EventHeroTaskWindow::completeState(const std::string& hero_1, const std::st
         card->setSprite(back);
     }
     showOnly(Shown::Claim);
+    allowClaim();
     _frame->setColor(GUIConstant::ColorAction());
+}
+
+void EventHeroTaskWindow::allowClaim() {
+    _claimButton->setInteractable(true);
 }
 
 void EventHeroTaskWindow::completeStateWithoutReward() {

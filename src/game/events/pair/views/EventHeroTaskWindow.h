@@ -33,12 +33,15 @@ public:
     void setTimer(double secondsToStop);
 
     void defaultState();
-    /// `endingAt` is a server time stamp; `skipCost` is premium a second.
+    /// `endingAt` is a server time stamp; `skipCost` is premium a second. Once it has passed, the pair shows as coming
+    /// back.
     void inProgressState(const std::string& hero_1, const std::string& hero_2, std::int64_t endingAt,
                          std::int64_t duration, float skipCost);
     /// `rarity` names the produced hero's rarity in lower case.
     void completeState(const std::string& hero_1, const std::string& hero_2, const std::string& rarity);
     void completeStateWithoutReward();
+    /// The claim button takes no tap from its tap until this, which a refused claim calls for another try.
+    void allowClaim();
 
     /// At least one of the kind, whatever the cost (see `showSkipPrice`).
     void updateSkipProgressPrice(Recompense kind, float secondsCost, int secondsToEnd);
@@ -55,6 +58,7 @@ private:
     /// Fits the title plate to the title; `plate` colours it, none keeps its colour.
     void showTitle(const std::string& state, std::optional<Color> plate);
     void askSkip();
+    void showReturning();
     std::string progressText(std::int64_t endingAt, std::int64_t duration, float skipCost, TimeSpan left);
 
     Ref<Text> _name;
