@@ -587,9 +587,19 @@ TEST_F(Widgets, ARatingChangeCountsInTheFallItShows) {
     EXPECT_EQ(shown(), (Texts{"1 000", "-5"}));
     EXPECT_FALSE(change->getComponent<Animator>()->getBool("IsPositive"));
 
-    // The animation counts the change in from its first second to its second: half of it is in at one and a half.
+    // The animation counts the change in from its first second to its second. Frames of virtual time add up to a
+    // hair under one half by then, where truncating and rounding read alike, so the count is held where they differ:
+    // at exactly one half (2.5 points in) and at three quarters (3.75), only a truncated count shows 2 and 3.
     runSeconds(1.5f);
-    EXPECT_EQ(shown(), (Texts{"998", "-3"}));
+    const Ref<Animator> animator = change->getComponent<Animator>();
+    animator->setEnabled(false);
+    const std::pair<float, Texts> held[] = {{0.5f, {"998", "-3"}}, {0.75f, {"997", "-2"}}};
+    for (const auto& [share, figures] : held) {
+        change->fields().slot("ApplyPercent").as<float>() = share; // where the animation writes it
+        runFrames(1);
+        EXPECT_EQ(shown(), figures) << share;
+    }
+    animator->setEnabled(true);
     runSeconds(0.6f);
     EXPECT_EQ(shown(), (Texts{"995", "hidden"}));
 }
