@@ -13,6 +13,8 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "support/engine/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -198,6 +200,90 @@ TEST_F(LocalesTest, NoChanceWordIsARaritysNameOrAnotherChance) {
             const std::string shown = word(format("dialog/shop/chances/chance/{0}", chance));
             EXPECT_TRUE(taken.insert(shown).second)
                 << locale << ": the chance " << chance << " reads " << shown << ", as a rarity or another chance does";
+        }
+    }
+}
+
+// A chest card names the rarities of the heroes that it may hold, and a hero's card names its own: one rarity reads
+// alike on both, as the adjective that it is ("Легендарный", not the noun "Легенда" among "Редкий" and "Эпичный").
+TEST_F(LocalesTest, AChestCardNamesEachRarityAsTheHeroesCardsDo) {
+    constexpr const char* kRarities[] = {"common", "uncommon", "rare", "legendary", "epic"};
+    for (const std::string& locale : Locale::allLocals()) {
+        const Json texts = LocaleTexts::gather(textsFolder(locale));
+        for (const char* rarity : kRarities) {
+            const Json& onChest = texts[format("dialog/shop/chances/heroes/{0}", rarity)];
+            const Json& onHero = texts[format("hero/rarity/{0}", rarity)];
+            if (onChest.isString() && onHero.isString()) {
+                EXPECT_EQ(onChest.toString(), onHero.toString()) << locale << ": " << rarity;
+            }
+        }
+    }
+}
+
+bool isCjk(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return within(U'\u3000', U'\u30FF') || within(U'\u3400', U'\u9FFF') || within(U'\uF900', U'\uFAFF') ||
+           within(U'\uFF00', U'\uFFEF');
+}
+
+bool isAsciiLetterOrDigit(char32_t code) {
+    return code < 0x80 && (text::isLetter(code) || text::isDigit(code));
+}
+
+/// The ASCII marks of a text that stand in a Japanese or Chinese sentence, each with the character before it: one
+/// after a CJK character, or before one where no Latin word or number comes first. Placeholders ("{0:N0}") and
+/// tags are no part of the sentence, and a time ("30:00") or a Latin word ("HP:") keeps its own marks.
+std::vector<std::string> asciiMarksAmidCjk(std::string_view text) {
+    constexpr std::u32string_view kMarks = U"!:?,";
+    const std::u32string characters = text::toCodePoints(RichText::stripTags(text));
+    std::vector<std::string> found;
+    char32_t before = 0;
+    int braces = 0;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t code = characters[at];
+        braces += code == U'{' ? 1 : code == U'}' ? -1 : 0;
+        if (braces > 0 || code == U'}') {
+            before = U'}';
+            continue;
+        }
+        if (kMarks.find(code) != std::u32string_view::npos) {
+            std::size_t next = at + 1;
+            while (next < characters.size() && characters[next] == U' ') {
+                ++next;
+            }
+            const bool cjkFollows = next < characters.size() && isCjk(characters[next]);
+            if (isCjk(before) || (cjkFollows && !isAsciiLetterOrDigit(before))) {
+                found.push_back(text::fromCodePoints(std::u32string{before, code}));
+            }
+        }
+        before = code;
+    }
+    return found;
+}
+
+TEST(LocaleTexts, AnAsciiMarkIsFoundOnlyInsideAJapaneseOrChineseSentence) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"おい、流れ者!", {"者!"}},
+        {"期間:7日", {"間:"}},
+        {"所要時間:30:00", {"間:"}},
+        {"所要時間：30:00", {}},
+        {"{0}:報酬, {1}", {"}:", "酬,"}},
+        {"你确定吗?好,走吧", {"吗?", "好,"}},
+        {"HP: {0}、Lv.{1}!", {}},
+        {"{damage_coef:to_%}%のダメージ", {}},
+        {"<color=#D9A441>宝箱</color>!", {"箱!"}},
+        {"Tidewell: the sea", {}},
+    };
+    for (const auto& [source, marks] : cases) {
+        EXPECT_EQ(asciiMarksAmidCjk(source), marks) << source;
+    }
+}
+
+// Japanese and Chinese write their sentences' marks full-width ("！", "：", "？", "、" or "，"), as their titles do.
+TEST_F(LocalesTest, JapaneseAndChineseSentencesTakeFullWidthMarks) {
+    for (const char* locale : {"ja_JP", "zh_CN", "zh_TW"}) {
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(locale)).members()) {
+            EXPECT_THAT(asciiMarksAmidCjk(value.toString()), testing::IsEmpty()) << locale << ": " << key;
         }
     }
 }
