@@ -288,6 +288,66 @@ TEST_F(LocalesTest, JapaneseAndChineseSentencesTakeFullWidthMarks) {
     }
 }
 
+/// The percent signs of a text that do not stand as its language writes a percent, each with the characters around
+/// it. A placeholder reads as a number, since a number fills it.
+std::vector<std::string> percentsOutOfForm(std::string_view text, const std::string& locale) {
+    constexpr char32_t kNumber = U'7';
+    const std::u32string form = text::toCodePoints(text::formatPercent(7, 0, 0, locale));
+    const std::u32string before = form.substr(0, form.find(kNumber));
+    const std::u32string after = form.substr(form.find(kNumber) + 1);
+    std::u32string characters;
+    int braces = 0;
+    for (const char32_t code : text::toCodePoints(RichText::stripTags(text))) {
+        braces += code == U'{' ? 1 : code == U'}' ? -1 : 0;
+        if (braces == 0) {
+            characters += code == U'}' ? kNumber : code;
+        }
+    }
+    const auto holds = [&](std::size_t at, const std::u32string& part) {
+        return at <= characters.size() && characters.compare(at, part.size(), part) == 0;
+    };
+    const auto isNumber = [&](std::size_t at) { return at < characters.size() && text::isDigit(characters[at]); };
+    std::vector<std::string> found;
+    for (std::size_t at = characters.find(U'%'); at != std::u32string::npos; at = characters.find(U'%', at + 1)) {
+        const std::size_t start = at + 1 >= after.size() ? at + 1 - after.size() : std::u32string::npos;
+        const bool inForm = after.empty() ? holds(at, before) && isNumber(at + before.size()) && !isNumber(at - 1)
+                                          : start != std::u32string::npos && holds(start, after) && isNumber(start - 1);
+        if (!inForm) {
+            const std::size_t from = at >= 3 ? at - 3 : 0;
+            found.push_back(text::fromCodePoints(characters.substr(from, 6)));
+        }
+    }
+    return found;
+}
+
+TEST(LocaleTexts, APercentOutOfItsLanguagesFormIsFound) {
+    const struct {
+        const char* locale;
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"en_US", "+{damage_coef:to_%}% damage, 5 % more", {" 5 % m"}},
+        {"ru_RU", "{damage_coef:to_%}% урона и 5\u00A0% сверху", {"7% уро"}},
+        {"ru_RU", "Рынок берёт себе {0} %", {" 7 %"}},
+        {"tr_TR", "%{0} hasar, 5% daha", {", 5% d"}},
+        {"de_DE", "Schaden +{0}\u00A0%", {}},
+        {"ja_JP", "{0}%のダメージ", {}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(percentsOutOfForm(each.text, each.locale), each.found) << each.locale << ": " << each.text;
+    }
+}
+
+// The interface writes a percent as the language does ("8 %" in Russian, "%8" in Turkish), so a text that writes its
+// own sign beside a number writes it in that one form too.
+TEST_F(LocalesTest, EveryPercentOfALanguageStandsInItsOneForm) {
+    for (const std::string& locale : Locale::allLocals()) {
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(locale)).members()) {
+            EXPECT_THAT(percentsOutOfForm(value.toString(), locale), testing::IsEmpty()) << locale << ": " << key;
+        }
+    }
+}
+
 // A Korean particle changes with the last sound of the word before it ("클랜과", "함대와"): one written after a
 // placeholder is wrong for half the names and numbers that fill it, so the texts set a noun of their own before it.
 TEST_F(LocalesTest, NoKoreanParticleThatFollowsTheLastSoundStandsAfterAPlaceholder) {
