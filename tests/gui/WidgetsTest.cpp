@@ -50,6 +50,7 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
+#include "game/store/vip/VIPStatusRewardsView.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {
@@ -338,6 +339,29 @@ TEST_F(Widgets, ACardBonusShowsItsPercentAndStillOpensItsTooltipAfterHiding) {
     const auto always = place<CardBonuses>("GUI/Widgets/CardBonuses", "CardBonuses: {_showEmpty: true}");
     always->updateBonuses(0);
     EXPECT_EQ(textsOf(always->object()->findDescendant("_cardBonus")), Texts{"+0%"});
+}
+
+// What the interface writes as a percent takes the language's one form, the one that its texts write too.
+TEST_F(Widgets, APercentThatTheInterfaceWritesTakesItsLanguagesForm) {
+    const struct {
+        const char* locale;
+        Texts badge;
+        Texts vipRow;
+    } cases[] = {
+        {"en_US", {"+5%"}, {"Gold and diamonds +5%"}},
+        {"ru_RU", {"+5\u00A0%"}, {"Золото и алмазы +5\u00A0%"}},
+        {"tr_TR", {"+%5"}, {"Altın ve elmas +%5"}},
+    };
+    for (const auto& each : cases) {
+        service<ILocalization>()->setLocale(each.locale, false, true);
+        const auto bonus = place<CardBonuses>("GUI/Widgets/CardBonuses");
+        bonus->updateBonuses(0.05f);
+        EXPECT_EQ(textsOf(bonus->object()->findDescendant("_cardBonus")), each.badge) << each.locale;
+        const auto rows = place<VIPStatusRewardsView>("GUI/Widgets/VIPBonusRows", "active: true, GUILocalized: {}");
+        rows->UpdateBonus({.currency_bonus = 0.05f});
+        EXPECT_EQ(textsOf(rows->object()->findDescendant("_currencyBonus")), each.vipRow) << each.locale;
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
 }
 
 TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
