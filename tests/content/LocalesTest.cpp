@@ -13,6 +13,8 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "support/engine/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -198,6 +200,150 @@ TEST_F(LocalesTest, NoChanceWordIsARaritysNameOrAnotherChance) {
             const std::string shown = word(format("dialog/shop/chances/chance/{0}", chance));
             EXPECT_TRUE(taken.insert(shown).second)
                 << locale << ": the chance " << chance << " reads " << shown << ", as a rarity or another chance does";
+        }
+    }
+}
+
+// A chest card names the rarities of the heroes that it may hold, and a hero's card names its own: one rarity reads
+// alike on both, as the adjective that it is ("Легендарный", not the noun "Легенда" among "Редкий" and "Эпичный").
+TEST_F(LocalesTest, AChestCardNamesEachRarityAsTheHeroesCardsDo) {
+    constexpr const char* kRarities[] = {"common", "uncommon", "rare", "legendary", "epic"};
+    for (const std::string& locale : Locale::allLocals()) {
+        const Json texts = LocaleTexts::gather(textsFolder(locale));
+        for (const char* rarity : kRarities) {
+            const Json& onChest = texts[format("dialog/shop/chances/heroes/{0}", rarity)];
+            const Json& onHero = texts[format("hero/rarity/{0}", rarity)];
+            if (onChest.isString() && onHero.isString()) {
+                EXPECT_EQ(onChest.toString(), onHero.toString()) << locale << ": " << rarity;
+            }
+        }
+    }
+}
+
+bool isCjk(char32_t code) {
+    const auto within = [code](char32_t first, char32_t last) { return code >= first && code <= last; };
+    return within(U'\u3000', U'\u30FF') || within(U'\u3400', U'\u9FFF') || within(U'\uF900', U'\uFAFF') ||
+           within(U'\uFF00', U'\uFFEF');
+}
+
+bool isAsciiLetterOrDigit(char32_t code) {
+    return code < 0x80 && (text::isLetter(code) || text::isDigit(code));
+}
+
+/// The ASCII marks of a text that stand in a Japanese or Chinese sentence, each with the character before it: one
+/// after a CJK character, or before one where no Latin word or number comes first. Placeholders ("{0:N0}") and
+/// tags are no part of the sentence, and a time ("30:00") or a Latin word ("HP:") keeps its own marks.
+std::vector<std::string> asciiMarksAmidCjk(std::string_view text) {
+    constexpr std::u32string_view kMarks = U"!:?,";
+    const std::u32string characters = text::toCodePoints(RichText::stripTags(text));
+    std::vector<std::string> found;
+    char32_t before = 0;
+    int braces = 0;
+    for (std::size_t at = 0; at < characters.size(); ++at) {
+        const char32_t code = characters[at];
+        braces += code == U'{' ? 1 : code == U'}' ? -1 : 0;
+        if (braces > 0 || code == U'}') {
+            before = U'}';
+            continue;
+        }
+        if (kMarks.find(code) != std::u32string_view::npos) {
+            std::size_t next = at + 1;
+            while (next < characters.size() && characters[next] == U' ') {
+                ++next;
+            }
+            const bool cjkFollows = next < characters.size() && isCjk(characters[next]);
+            if (isCjk(before) || (cjkFollows && !isAsciiLetterOrDigit(before))) {
+                found.push_back(text::fromCodePoints(std::u32string{before, code}));
+            }
+        }
+        before = code;
+    }
+    return found;
+}
+
+TEST(LocaleTexts, AnAsciiMarkIsFoundOnlyInsideAJapaneseOrChineseSentence) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"おい、流れ者!", {"者!"}},
+        {"期間:7日", {"間:"}},
+        {"所要時間:30:00", {"間:"}},
+        {"所要時間：30:00", {}},
+        {"{0}:報酬, {1}", {"}:", "酬,"}},
+        {"你确定吗?好,走吧", {"吗?", "好,"}},
+        {"HP: {0}、Lv.{1}!", {}},
+        {"{damage_coef:to_%}%のダメージ", {}},
+        {"<color=#D9A441>宝箱</color>!", {"箱!"}},
+        {"Tidewell: the sea", {}},
+    };
+    for (const auto& [source, marks] : cases) {
+        EXPECT_EQ(asciiMarksAmidCjk(source), marks) << source;
+    }
+}
+
+// Japanese and Chinese write their sentences' marks full-width ("！", "：", "？", "、" or "，"), as their titles do.
+TEST_F(LocalesTest, JapaneseAndChineseSentencesTakeFullWidthMarks) {
+    for (const char* locale : {"ja_JP", "zh_CN", "zh_TW"}) {
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(locale)).members()) {
+            EXPECT_THAT(asciiMarksAmidCjk(value.toString()), testing::IsEmpty()) << locale << ": " << key;
+        }
+    }
+}
+
+/// The percent signs of a text that do not stand as its language writes a percent, each with the characters around
+/// it. A placeholder reads as a number, since a number fills it.
+std::vector<std::string> percentsOutOfForm(std::string_view text, const std::string& locale) {
+    constexpr char32_t kNumber = U'7';
+    const std::u32string form = text::toCodePoints(text::formatPercent(7, 0, 0, locale));
+    const std::u32string before = form.substr(0, form.find(kNumber));
+    const std::u32string after = form.substr(form.find(kNumber) + 1);
+    std::u32string characters;
+    int braces = 0;
+    for (const char32_t code : text::toCodePoints(RichText::stripTags(text))) {
+        braces += code == U'{' ? 1 : code == U'}' ? -1 : 0;
+        if (braces == 0) {
+            characters += code == U'}' ? kNumber : code;
+        }
+    }
+    const auto holds = [&](std::size_t at, const std::u32string& part) {
+        return at <= characters.size() && characters.compare(at, part.size(), part) == 0;
+    };
+    const auto isNumber = [&](std::size_t at) { return at < characters.size() && text::isDigit(characters[at]); };
+    std::vector<std::string> found;
+    for (std::size_t at = characters.find(U'%'); at != std::u32string::npos; at = characters.find(U'%', at + 1)) {
+        const std::size_t start = at + 1 >= after.size() ? at + 1 - after.size() : std::u32string::npos;
+        const bool inForm = after.empty() ? holds(at, before) && isNumber(at + before.size()) && !isNumber(at - 1)
+                                          : start != std::u32string::npos && holds(start, after) && isNumber(start - 1);
+        if (!inForm) {
+            const std::size_t from = at >= 3 ? at - 3 : 0;
+            found.push_back(text::fromCodePoints(characters.substr(from, 6)));
+        }
+    }
+    return found;
+}
+
+TEST(LocaleTexts, APercentOutOfItsLanguagesFormIsFound) {
+    const struct {
+        const char* locale;
+        const char* text;
+        std::vector<std::string> found;
+    } cases[] = {
+        {"en_US", "+{damage_coef:to_%}% damage, 5 % more", {" 5 % m"}},
+        {"ru_RU", "{damage_coef:to_%}% урона и 5\u00A0% сверху", {"7% уро"}},
+        {"ru_RU", "Рынок берёт себе {0} %", {" 7 %"}},
+        {"tr_TR", "%{0} hasar, 5% daha", {", 5% d"}},
+        {"de_DE", "Schaden +{0}\u00A0%", {}},
+        {"ja_JP", "{0}%のダメージ", {}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(percentsOutOfForm(each.text, each.locale), each.found) << each.locale << ": " << each.text;
+    }
+}
+
+// The interface writes a percent as the language does ("8 %" in Russian, "%8" in Turkish), so a text that writes its
+// own sign beside a number writes it in that one form too.
+TEST_F(LocalesTest, EveryPercentOfALanguageStandsInItsOneForm) {
+    for (const std::string& locale : Locale::allLocals()) {
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(locale)).members()) {
+            EXPECT_THAT(percentsOutOfForm(value.toString(), locale), testing::IsEmpty()) << locale << ": " << key;
         }
     }
 }

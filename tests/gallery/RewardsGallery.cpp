@@ -58,6 +58,13 @@ GALLERY_VARIANT(BattlePassWindow, Golden) {
     IoCHelper::instantiate<BattlePassPresenter>()->show();
 }
 
+// The season's reward claimed without the golden pass: the pass is complete, and its golden rewards stay locked.
+GALLERY_VARIANT(BattlePassWindow, ClaimedWithoutGolden) {
+    standin().push("battle_pass_update", {{"battle_pass", {{"is_claimed", 1}}}});
+    runUntil([] { return service<IPlayerState>()->state()->battle_pass->is_claimed == 1; });
+    IoCHelper::instantiate<BattlePassPresenter>()->show();
+}
+
 GALLERY(DailyRewardListWindow) {
     IoCHelper::instantiate<DailyRewardPresenter>();
 }

@@ -50,6 +50,7 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 #include "game/server/IServerTime.h"
+#include "game/store/vip/VIPStatusRewardsView.h"
 #include "support/game/ScreenTest.h"
 
 namespace tw {
@@ -340,6 +341,29 @@ TEST_F(Widgets, ACardBonusShowsItsPercentAndStillOpensItsTooltipAfterHiding) {
     EXPECT_EQ(textsOf(always->object()->findDescendant("_cardBonus")), Texts{"+0%"});
 }
 
+// What the interface writes as a percent takes the language's one form, the one that its texts write too.
+TEST_F(Widgets, APercentThatTheInterfaceWritesTakesItsLanguagesForm) {
+    const struct {
+        const char* locale;
+        Texts badge;
+        Texts vipRow;
+    } cases[] = {
+        {"en_US", {"+5%"}, {"Gold and diamonds +5%"}},
+        {"ru_RU", {"+5\u00A0%"}, {"Золото и алмазы +5\u00A0%"}},
+        {"tr_TR", {"+%5"}, {"Altın ve elmas +%5"}},
+    };
+    for (const auto& each : cases) {
+        service<ILocalization>()->setLocale(each.locale, false, true);
+        const auto bonus = place<CardBonuses>("GUI/Widgets/CardBonuses");
+        bonus->updateBonuses(0.05f);
+        EXPECT_EQ(textsOf(bonus->object()->findDescendant("_cardBonus")), each.badge) << each.locale;
+        const auto rows = place<VIPStatusRewardsView>("GUI/Widgets/VIPBonusRows", "active: true, GUILocalized: {}");
+        rows->UpdateBonus({.currency_bonus = 0.05f});
+        EXPECT_EQ(textsOf(rows->object()->findDescendant("_currencyBonus")), each.vipRow) << each.locale;
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
+}
+
 TEST_F(Widgets, ReusedRewardItemsAreResetAndSparesDoNotFillThePanel) {
     const auto panel =
         place<RewardPanel>("GUI/Widgets/RewardPanel", "RewardPanel: {_optimize: true, maxShowedCount: 2}");
@@ -587,9 +611,19 @@ TEST_F(Widgets, ARatingChangeCountsInTheFallItShows) {
     EXPECT_EQ(shown(), (Texts{"1 000", "-5"}));
     EXPECT_FALSE(change->getComponent<Animator>()->getBool("IsPositive"));
 
-    // The animation counts the change in from its first second to its second: half of it is in at one and a half.
+    // The animation counts the change in from its first second to its second. Frames of virtual time add up to a
+    // hair under one half by then, where truncating and rounding read alike, so the count is held where they differ:
+    // at exactly one half (2.5 points in) and at three quarters (3.75), only a truncated count shows 2 and 3.
     runSeconds(1.5f);
-    EXPECT_EQ(shown(), (Texts{"998", "-3"}));
+    const Ref<Animator> animator = change->getComponent<Animator>();
+    animator->setEnabled(false);
+    const std::pair<float, Texts> held[] = {{0.5f, {"998", "-3"}}, {0.75f, {"997", "-2"}}};
+    for (const auto& [share, figures] : held) {
+        change->fields().slot("ApplyPercent").as<float>() = share; // where the animation writes it
+        runFrames(1);
+        EXPECT_EQ(shown(), figures) << share;
+    }
+    animator->setEnabled(true);
     runSeconds(0.6f);
     EXPECT_EQ(shown(), (Texts{"995", "hidden"}));
 }

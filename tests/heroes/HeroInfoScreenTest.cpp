@@ -1,7 +1,9 @@
 #include "game/heroes/roster/info/HeroInfoScreen.h"
 #include "base/Error.h"
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/animation/Animator.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
@@ -18,6 +20,8 @@
 #include "game/data/libraries/GearTemplate.h"
 #include "game/data/libraries/IHeroesLibrary.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/Locale.h"
+#include "game/data/localization/LocaleTexts.h"
 #include "game/data/rewards/BoosterWrapper.h"
 #include "game/data/rewards/ListMonitor.h"
 #include "game/data/rewards/RecompenseHandle.h"
@@ -31,14 +35,18 @@
 #include "game/heroes/roster/info/HeroAbility.h"
 #include "game/heroes/roster/info/HeroInfoWindow.h"
 #include "game/heroes/roster/info/HeroStat.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/ScreenTest.h"
 
+#include <filesystem>
+#include <set>
 #include <tuple>
 
 namespace tw {
 namespace {
 
 using testing::ElementsAre;
+namespace fs = std::filesystem;
 
 class HeroInfo : public ScreenTest {
 protected:
@@ -108,6 +116,34 @@ TEST_F(HeroInfo, AStatWritesValuesRangesBonusesAndGains) {
 
 // A gear's stats come in the order damage, health, critical chance, each with its own icon, the chance always as a
 // percent; the horizontal look of a reward writes them as gains.
+// An ability's name stands whole in its row of the hero's window, at a size that reads, in every language: a long word
+// ("Сокрушительный") neither breaks inside nor shrinks below the least size.
+TEST_F(HeroInfo, EveryAbilitysNameFitsItsRowInEveryLanguage) {
+    constexpr std::string_view kPrefix = "hero/ability/";
+    constexpr std::string_view kSuffix = "/name";
+    // The names of the kinds of ability title the tooltips, not the rows.
+    const std::set<std::string> kKinds = {"active", "passive", "faction", "attack", "freeattack"};
+    startGame();
+    open({hero("bram")});
+    const Ref<widgets::HeroAbility> row = objectAt("Ability(Clone)_Active")->getComponent<widgets::HeroAbility>();
+    ASSERT_TRUE(row);
+    const Json names =
+        LocaleTexts::read(fs::path(Device::programFolder()) / "../content/data/localization/en_US/abilities.json");
+    for (const std::string& locale : Locale::allLocals()) {
+        service<ILocalization>()->setLocale(locale, false, true);
+        for (const auto& [key, english] : names.members()) {
+            const std::string ability = key.substr(kPrefix.size(), key.size() - kPrefix.size() - kSuffix.size());
+            if (!text::startsWith(key, kPrefix) || !text::endsWith(key, kSuffix) || kKinds.contains(ability)) {
+                continue;
+            }
+            row->showAbility(nullptr, ability, Color::white(), false);
+            EXPECT_THAT(overflowingLabels(), testing::IsEmpty()) << locale << ": " << ability;
+            EXPECT_THAT(InterfaceChecks::labelsTooSmall(), testing::IsEmpty()) << locale << ": " << ability;
+        }
+    }
+    service<ILocalization>()->setLocale("en_US", false, true);
+}
+
 TEST_F(HeroInfo, GearStatsComeInTheirOwnOrderWithTheirOwnIcons) {
     startGame();
     const auto attribute = [](ItemAttribute::Param param, double value) {

@@ -48,6 +48,10 @@ bool groupsANumber(const std::vector<StyledCharacter>& characters, std::size_t b
 /// phrases, found in the dictionary, as a reader of Japanese, Chinese or Korean expects; a word too long for its box
 /// is then cut, which best fit shrinks away. Every other script breaks as by the plain rules.
 constexpr char kLineRules[] = "ja@lb=strict;lw=phrase";
+/// The plain rules, which still keep a mark with its character ("、" never starts a line): where a phrase is too long
+/// for its line even at the least size, Japanese, Chinese and Korean break between its characters by these, as their
+/// readers accept, rather than cut it anywhere.
+constexpr char kCharacterRules[] = "ja@lb=strict";
 
 /// Whether the blank at `blank` stands between a number and the word after it ("30 minutes", "5 heroes"): a line
 /// that ended on the number would leave its unit to start the next.
@@ -81,16 +85,28 @@ bool holdsAJapanesePhrase(char32_t before, char32_t after) {
     return (letter && second == USCRIPT_HIRAGANA) || (first == USCRIPT_HAN && second == USCRIPT_HAN);
 }
 
+bool isCjk(char32_t code) {
+    const UScriptCode script = scriptOf(code);
+    return script == USCRIPT_HAN || script == USCRIPT_HIRAGANA || script == USCRIPT_KATAKANA ||
+           script == USCRIPT_HANGUL || script == USCRIPT_BOPOMOFO;
+}
+
+std::unique_ptr<icu::BreakIterator> makeLineBreaker(const char* rules) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale(rules), status));
+    if (U_FAILURE(status)) {
+        throw Error(std::string("Cannot load the line-breaking rules ") + rules);
+    }
+    return made;
+}
+
 icu::BreakIterator& lineBreaker() {
-    static const std::unique_ptr<icu::BreakIterator> breaker = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale(kLineRules), status));
-        if (U_FAILURE(status)) {
-            throw Error("Cannot load the line-breaking rules");
-        }
-        return made;
-    }();
+    static const std::unique_ptr<icu::BreakIterator> breaker = makeLineBreaker(kLineRules);
+    return *breaker;
+}
+
+icu::BreakIterator& characterBreaker() {
+    static const std::unique_ptr<icu::BreakIterator> breaker = makeLineBreaker(kCharacterRules);
     return *breaker;
 }
 
@@ -107,6 +123,23 @@ icu::UnicodeString utf16Of(const std::vector<StyledCharacter>& characters) {
         utf16.append(UChar32(character.code));
     }
     return utf16;
+}
+
+/// Whether each character may start a line by the breaker's rules.
+std::vector<bool> breaksBefore(icu::BreakIterator& breaker, const std::vector<StyledCharacter>& characters) {
+    const icu::UnicodeString utf16 = utf16Of(characters);
+    breaker.setText(utf16);
+    std::vector<bool> breaks(characters.size(), false);
+    std::int32_t offset = 0;
+    std::int32_t nextBreak = breaker.next();
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (offset == nextBreak) {
+            breaks[i] = true;
+            nextBreak = breaker.next();
+        }
+        offset += U16_LENGTH(characters[i].code);
+    }
+    return breaks;
 }
 
 /// The code point of each character, as the text's own code units would be read one character at a time.
@@ -221,33 +254,31 @@ TextLayout::TextLayout(const RichText& text, const Font& font, LetterCase letter
             PlacedGlyph& previous = _glyphs.back().shape;
             previous.advance += shape.face->kerning(previous.glyph, shape.glyph) * previous.style.size;
         }
-        _glyphs.push_back({shape, shape.face == nullptr, text.characters[i].code == U'\n', false, levels[i]});
+        _glyphs.push_back({.shape = shape,
+                           .isBlank = shape.face == nullptr,
+                           .endsLine = text.characters[i].code == U'\n',
+                           .level = levels[i]});
     }
     markBreaks(text);
     _ellipsisPerEm = shapeOf({kEllipsis, {.size = 1}}, font, LetterCase::Normal);
 }
 
 void TextLayout::markBreaks(const RichText& text) {
-    const icu::UnicodeString utf16 = utf16Of(text.characters);
-    icu::BreakIterator& breaker = lineBreaker();
-    breaker.setText(utf16);
-    std::int32_t offset = 0;
-    std::int32_t nextBreak = breaker.next();
-    for (std::size_t i = 0; i < _glyphs.size(); ++i) {
-        if (offset == nextBreak) {
-            _glyphs[i].mayBreakBefore = true;
-            nextBreak = breaker.next();
-        }
-        offset += U16_LENGTH(text.characters[i].code);
-    }
+    const std::vector<StyledCharacter>& characters = text.characters;
+    const std::vector<bool> phraseBreaks = breaksBefore(lineBreaker(), characters);
+    const bool mayHaveCjk = std::any_of(characters.begin(), characters.end(),
+                                        [](const StyledCharacter& character) { return isCjk(character.code); });
+    const std::vector<bool> characterBreaks =
+        mayHaveCjk ? breaksBefore(characterBreaker(), characters) : std::vector<bool>(characters.size(), false);
     // The line-breaking rules still allow a break before a no-break space that follows a dash; it holds here.
-    const bool japanese = isJapanese(text.characters);
-    for (std::size_t i = 1; i < _glyphs.size(); ++i) {
-        if (groupsANumber(text.characters, i - 1) || followsANumber(text.characters, i - 1) ||
-            text.characters[i].code == kNoBreakSpace ||
-            (japanese && holdsAJapanesePhrase(text.characters[i - 1].code, text.characters[i].code))) {
-            _glyphs[i].mayBreakBefore = false;
-        }
+    const bool japanese = isJapanese(characters);
+    for (std::size_t i = 0; i < _glyphs.size(); ++i) {
+        const bool held = i > 0 && (groupsANumber(characters, i - 1) || followsANumber(characters, i - 1) ||
+                                    characters[i].code == kNoBreakSpace);
+        const bool inAPhrase = i > 0 && japanese && holdsAJapanesePhrase(characters[i - 1].code, characters[i].code);
+        _glyphs[i].mayBreakBefore = phraseBreaks[i] && !held && !inAPhrase;
+        _glyphs[i].mayBreakBetweenCharacters =
+            characterBreaks[i] && !held && i > 0 && (isCjk(characters[i - 1].code) || isCjk(characters[i].code));
     }
 }
 
@@ -265,16 +296,21 @@ float TextLayout::visibleWidth(std::size_t begin, std::size_t end) const {
 TextLayout::Line TextLayout::takeLine(std::size_t begin, float width) const {
     Line line{begin, begin};
     std::size_t lastBreak = begin;
+    std::size_t lastCharacterBreak = begin;
     float pen = 0;
     while (line.end < _glyphs.size()) {
         const Glyph& glyph = _glyphs[line.end];
         if (glyph.mayBreakBefore) {
             lastBreak = line.end;
         }
+        if (glyph.mayBreakBetweenCharacters) {
+            lastCharacterBreak = line.end;
+        }
         pen += glyph.shape.advance;
         if (pen > width + kTolerance && !glyph.isBlank && line.end > begin) {
-            line.cutsWord = lastBreak == begin;
-            line.end = line.cutsWord ? line.end : lastBreak;
+            line.breaksAPhrase = lastBreak == begin && lastCharacterBreak > begin;
+            line.cutsWord = lastBreak == begin && !line.breaksAPhrase;
+            line.end = line.cutsWord ? line.end : line.breaksAPhrase ? lastCharacterBreak : lastBreak;
             break;
         }
         ++line.end;
@@ -327,7 +363,13 @@ bool TextLayout::fits(const TextBox& box) const {
     const std::vector<Line> lines = breakLines(box.wrap ? room.x : kUnlimited);
     const Vec2 size = sizeOf(lines);
     return size.x <= room.x + kTolerance && size.y <= room.y + kTolerance &&
-           std::none_of(lines.begin(), lines.end(), [](const Line& line) { return line.cutsWord; });
+           std::none_of(lines.begin(), lines.end(),
+                        [](const Line& line) { return line.cutsWord || line.breaksAPhrase; });
+}
+
+bool TextLayout::cutsAWord(const TextBox& box) const {
+    const std::vector<Line> lines = breakLines(box.wrap ? box.size.x / box.scale : kUnlimited);
+    return std::any_of(lines.begin(), lines.end(), [](const Line& line) { return line.cutsWord; });
 }
 
 std::vector<std::size_t> TextLayout::visualOrder(const Line& line) const {

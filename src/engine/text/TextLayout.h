@@ -54,8 +54,10 @@ public:
     /// The size with no line broken but by line feeds.
     Vec2 naturalSize() const;
     Vec2 sizeAtWidth(float width) const;
-    /// Whether the text stays inside the box with no word cut in two and no ellipsis.
+    /// Whether the text stays inside the box with no word cut in two, no phrase broken and no ellipsis.
     bool fits(const TextBox& box) const;
+    /// Whether a line of the box must cut a word where no line may break, between characters that no script parts.
+    bool cutsAWord(const TextBox& box) const;
     PlacedText place(const TextBox& box) const;
 
 private:
@@ -64,6 +66,8 @@ private:
         bool isBlank = false;
         bool endsLine = false;
         bool mayBreakBefore = false;
+        /// Inside a Japanese, Chinese or Korean phrase, where a line may still break when the phrase fills it alone.
+        bool mayBreakBetweenCharacters = false;
         /// The embedding level of the bidirectional algorithm: odd in a run that reads right to left.
         std::uint8_t level = 0;
     };
@@ -74,6 +78,8 @@ private:
         float baseline = 0;
         float bottom = 0;
         bool cutsWord = false;
+        /// Broken between two characters of a phrase too long for the line.
+        bool breaksAPhrase = false;
     };
 
     void markBreaks(const RichText& text);

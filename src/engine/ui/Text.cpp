@@ -67,11 +67,18 @@ const TextLayout& Text::layout() const {
 }
 
 float Text::fittingScale(TextBox box) const {
-    const float largest = largestSize();
-    if (!_bestFit || _minFontSize >= largest || layout().fits(box)) {
+    if (!_bestFit || layout().fits(box)) {
         return 1;
     }
-    // Whole sizes only, so that labels share their glyphs.
+    box.scale = _minFontSize >= largestSize() ? 1 : largestFittingScale(box);
+    // The least size keeps text readable, but a word cut in two is not read at all: such a word takes a smaller size
+    // still, until it has a line of its own.
+    return layout().cutsAWord(box) ? wholeWordsScale(box) : box.scale;
+}
+
+// Whole sizes only, so that labels share their glyphs.
+float Text::largestFittingScale(TextBox box) const {
+    const float largest = largestSize();
     int fitting = std::max(1, int(std::ceil(_minFontSize)));
     int tooLarge = int(std::ceil(largest));
     while (tooLarge - fitting > 1) {
@@ -80,6 +87,18 @@ float Text::fittingScale(TextBox box) const {
         (layout().fits(box) ? fitting : tooLarge) = middle;
     }
     return float(fitting) / largest;
+}
+
+float Text::wholeWordsScale(TextBox box) const {
+    const float largest = largestSize();
+    int whole = 1;
+    int cut = int(std::ceil(largest * box.scale));
+    while (cut - whole > 1) {
+        const int middle = (whole + cut) / 2;
+        box.scale = float(middle) / largest;
+        (layout().cutsAWord(box) ? cut : whole) = middle;
+    }
+    return float(whole) / largest;
 }
 
 const PlacedText& Text::placed() const {

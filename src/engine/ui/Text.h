@@ -42,7 +42,8 @@ public:
     /// Cuts what does not fit, and ends with an ellipsis.
     bool ellipsis() const { return _ellipsis; }
     void setEllipsis(bool ellipsis) { restyle(_ellipsis, ellipsis); }
-    /// Uses the largest size from `minFontSize` to `maxFontSize` at which the text fits. A maximum of 0 is `fontSize`.
+    /// Uses the largest size from `minFontSize` to `maxFontSize` at which the text fits, and a smaller one where a word
+    /// would still be cut in two. A maximum of 0 is `fontSize`.
     bool bestFit() const { return _bestFit; }
     void setBestFit(bool bestFit) { restyle(_bestFit, bestFit); }
     float minFontSize() const { return _minFontSize; }
@@ -99,6 +100,10 @@ private:
     const TextLayout& layout() const;
     const PlacedText& placed() const;
     float fittingScale(TextBox box) const;
+    /// The largest scale from the least size up at which the text fits its box.
+    float largestFittingScale(TextBox box) const;
+    /// The largest scale, below the one given, at which no word is cut in two.
+    float wholeWordsScale(TextBox box) const;
     Rect boxOf(const PlacedGlyph& glyph) const;
     void addGlyphs(UiMesh& mesh, float pixelsPerUnit, bool outlines) const;
 

@@ -127,6 +127,36 @@ TEST_F(Labels, BestFitShrinksRatherThanCutAWordAndTheEllipsisTakesTheRest) {
     EXPECT_FALSE(text->overflows());
 }
 
+// A word longer than its line even at the least size ("Сокрушительн / ый") takes a smaller size still; a Japanese
+// or Chinese phrase that long breaks between its characters instead, where its rules let a line begin.
+TEST_F(Labels, AWordTooLongAtTheLeastSizeShrinksFurtherAndAPhraseBreaksBetweenCharacters) {
+    const Ref<Text> text = label("", {100, 400});
+    text->setBestFit(true);
+    text->setMinFontSize(34);
+    const float wordAt40 = text->preferredWidthOf("Сокрушительный");
+    text->rectTransform()->setSize({wordAt40 * 30 / 40, 400});
+    text->setText("Сокрушительный удар");
+    EXPECT_FALSE(text->cutsAWord());
+    EXPECT_EQ(lineLengths(*text), (List<int>{15, 4}));
+    EXPECT_LE(text->fittedFontSize(), 30);
+    EXPECT_GT(text->fittedFontSize(), 28) << "no smaller than the word needs";
+
+    // One word of katakana, far wider than its box at the least size.
+    const std::string phrase = "ボーナスアップデートー";
+    text->rectTransform()->setSize({34 * 4.5f, 400});
+    text->setText(phrase);
+    EXPECT_EQ(text->fittedFontSize(), 34);
+    EXPECT_FALSE(text->cutsAWord());
+    const List<int> lengths = lineLengths(*text);
+    EXPECT_GT(lengths.count(), 2);
+    const std::u32string characters = text::toCodePoints(phrase);
+    std::size_t lineStart = 0;
+    for (const int length : lengths) {
+        EXPECT_NE(characters[lineStart], U'ー') << "a line starts with the mark that lengthens a sound";
+        lineStart += std::size_t(length);
+    }
+}
+
 TEST_F(Labels, FallbackFontsCoverOtherScriptsAndEmoji) {
     for (const char32_t character : std::u32string(U"Жğ船항の⚓🦜")) {
         EXPECT_NE(Font::standard()->find(character, false, false).glyph, 0u) << int(character);

@@ -278,7 +278,8 @@ void ProfileChart::show(List<Ptr<Chart>>& charts) {
         const Ref<ChartPart> part = GUIUtils::dupe(_part);
         part->onClick += bind(this, &ProfileChart::toggleDetails);
         part->data = chart;
-        part->init(_material, i, charts[count - 1 - i]->color, start, Utils::floatToPercentString(chart->value),
+        part->init(_material, i, charts[count - 1 - i]->color, start,
+                   GUIUtils::formatPercent(Utils::floatToPercent(chart->value)),
                    chart->name.empty() ? std::string() : localizedName(chart->name));
         part->update(chart->drawValue);
         float fill = 0;

@@ -325,7 +325,7 @@ void ProfileWindow::setMainProgress(float, const List<float>& regions) {
         sum += regions[i];
     }
     const float mean = regions.empty() ? 0.0f : sum / static_cast<float>(regions.count());
-    _mainProgressText->setText(Utils::floatToPercentString(mean));
+    _mainProgressText->setText(GUIUtils::formatPercent(Utils::floatToPercent(mean)));
     _mainProgressText->object()->setAsLastSibling();
 }
 

@@ -15,6 +15,7 @@
 #include "game/gui/controls/rewards/RewardItem.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/localized/GUILocalized.h"
+#include "game/gui/core/utils/GUIUtils.h"
 #include "game/store/vip/VIPStatusRewardsView.h"
 
 namespace tw {
@@ -72,7 +73,7 @@ void VIPStatusLevelUpWindow::update(GOVIPStatusType track) {
             _currencyBonusPanel->setRewards(currencies, [](const Ref<RewardItem>& item) { item->setText({}); });
             _currencyFilled = true;
         }
-        _currencyBonusText->setText(format("+{0}%", Utils::floatToPercent(element.currency_bonus)));
+        _currencyBonusText->setText("+" + GUIUtils::formatPercent(Utils::floatToPercent(element.currency_bonus)));
     }
 }
 

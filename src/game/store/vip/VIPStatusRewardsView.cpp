@@ -8,6 +8,7 @@
 #include "game/core/Utils.h"
 #include "game/data/requirements/Requirement.h"
 #include "game/data/store/VIPStatusSettings.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
@@ -34,7 +35,7 @@ void VIPBonusViewItem::whenCreated() {
 void VIPBonusViewItem::SetPercent(float value) {
     object()->setActive(value > 0);
     if (value != 0) {
-        _valueText->setText(format(_pattern, Utils::floatToPercentString(value)));
+        _valueText->setText(format(_pattern, GUIUtils::formatPercent(Utils::floatToPercent(value))));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/style/GUIConstant.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ namespace {
 constexpr float kLineOpacity = 0.6f;
 
 std::string percent(float value) {
-    return format("{0}%", std::abs(value));
+    return GUIUtils::formatPercent(std::abs(value));
 }
 
 } // namespace

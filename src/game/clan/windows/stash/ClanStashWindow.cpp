@@ -207,7 +207,7 @@ void ClanStashItem::setStashData(float minValue, float maxValue, float currentVa
 void ClanStashItem::setSliderValues(float value) {
     _currentValue = value;
     const float shown = value * 100.0f;
-    percent->setText(std::to_string(static_cast<int>(std::nearbyint(shown))) + "%");
+    percent->setText(GUIUtils::formatPercent(std::nearbyint(shown)));
     // A rank whose bounds meet has nothing to slide: it shows as its highest share.
     const float t = _diff > 0 ? (value - _minValue) / _diff : 1.0f;
     sliderBackColor->setColor(Color(color_factor * (1 - t), color_factor * t, 0, 1));

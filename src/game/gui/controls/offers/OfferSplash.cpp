@@ -32,7 +32,7 @@ std::string ribbonText(const std::string& text) {
 
 // The default ribbons' words ("OFF!", "ONE-TIME OFFER!") come from the texts, so that each language has its own; the
 // sizes around them stay as the ribbon's art wants them.
-constexpr char kDiscountText[] = "<size=+20>{0}%\n<size=-10>{1}";
+constexpr char kDiscountText[] = "<size=+20>{0}\n<size=-10>{1}";
 constexpr char kDiscountWord[] = "store/splash/off";
 constexpr char kOneTimeOfferText[] = "<line-height=100%><size=42>{0}</size>";
 constexpr char kOneTimeOfferWords[] = "store/splash/one_time_offer";
@@ -40,7 +40,8 @@ constexpr char kOneTimeOfferWords[] = "store/splash/one_time_offer";
 } // namespace
 
 std::string OfferSplash::discountText(int discountRate) {
-    return format(kDiscountText, discountRate, service<ILocalization>()->localizedOrKey(kDiscountWord));
+    return format(kDiscountText, GUIUtils::formatPercent(discountRate),
+                  service<ILocalization>()->localizedOrKey(kDiscountWord));
 }
 
 std::string OfferSplash::oneTimeOfferText() {

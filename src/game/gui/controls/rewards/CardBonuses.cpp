@@ -9,6 +9,7 @@
 #include "game/data/rewards/BonusesHelper.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
 
@@ -23,7 +24,7 @@ void CardBonuses::updateCardBonus(const Ref<SceneObject>& badge, float bonus, bo
     if (!shown) {
         return;
     }
-    badge->getComponentInChildren<Text>()->setText("+" + Utils::floatToPercentString(bonus));
+    badge->getComponentInChildren<Text>()->setText("+" + GUIUtils::formatPercent(Utils::floatToPercent(bonus)));
     if (!_button) {
         _button = object()->getOrAddComponent<ButtonExtended>();
         _button->setTargetGraphic(_cardBonus->getComponentInChildren<Image>());
@@ -37,7 +38,8 @@ void CardBonuses::showTooltip() {
         if (bonus <= 0) {
             return {};
         }
-        return "\n" + format(texts->localizedOrKey("dialog/hover/bonus", source), Utils::floatToPercentString(bonus));
+        return "\n" + format(texts->localizedOrKey("dialog/hover/bonus", source),
+                             GUIUtils::formatPercent(Utils::floatToPercent(bonus)));
     };
     Tooltip::Settings settings(_cardBonus, "cards_bonus");
     settings.additionalDescription = line("power", BonusesHelper::GetCardBonusPercentVIP()) +

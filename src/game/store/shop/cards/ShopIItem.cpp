@@ -448,7 +448,10 @@ void DropChance::fitColumns() {
     // The columns stand alike in every row, whether or not it names a chance.
     const float quantityRight = chanceWidth + kDropColumnGap;
     quantity->setAnchoredPosition({-quantityRight, quantity->anchoredPosition().y});
-    const float quantityWidth = _quantity->text().empty() ? 0 : quantity->sizeDelta().x + kDropTitleGap;
+    // The title may run up to the figures themselves, which stand at the right of their column: a long rarity's
+    // name ("Легендарный") needs the room that short figures ("2-4") leave.
+    const float figuresWidth = std::min(quantity->sizeDelta().x, _quantity->preferredWidth() + kDropLabelSlack);
+    const float quantityWidth = _quantity->text().empty() ? 0 : figuresWidth + kDropTitleGap;
     const Ref<RectTransform> title = _title->rectTransform();
     title->setOffsetMax({-(quantityRight + quantityWidth), title->offsetMax().y});
 }

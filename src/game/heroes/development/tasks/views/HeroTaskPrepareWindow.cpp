@@ -333,7 +333,7 @@ void HeroTaskPrepareWindow::refreshCounts(const std::string& leavingId) {
     _rewardChance->setColor(filled ? kFull : kShort);
 
     const float chance = bonusChance(team, _wrapper ? _wrapper->data->req_weight : 0);
-    _rewardAdditionalChance->setText(format("{0}%", roundToInt(chance * kPercent)));
+    _rewardAdditionalChance->setText(GUIUtils::formatPercent(roundToInt(chance * kPercent)));
     _rewardAdditionalChance->setColor(chance < kHalfChance ? kShort : chance < 1 ? Color::white() : kFull);
 
     if (filled) {
