@@ -20,6 +20,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/data/users/UsersLibrary.h"
+#include "game/events/pair/views/EventCardProbability.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
 #include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/images/AvatarView.h"
@@ -347,10 +348,11 @@ TEST_F(Widgets, APercentThatTheInterfaceWritesTakesItsLanguagesForm) {
         const char* locale;
         Texts badge;
         Texts vipRow;
+        const char* cardChance;
     } cases[] = {
-        {"en_US", {"+5%"}, {"Gold and diamonds +5%"}},
-        {"ru_RU", {"+5\u00A0%"}, {"Золото и алмазы +5\u00A0%"}},
-        {"tr_TR", {"+%5"}, {"Altın ve elmas +%5"}},
+        {"en_US", {"+5%"}, {"Gold and diamonds +5%"}, "12.5%"},
+        {"ru_RU", {"+5\u00A0%"}, {"Золото и алмазы +5\u00A0%"}, "12,5\u00A0%"},
+        {"tr_TR", {"+%5"}, {"Altın ve elmas +%5"}, "%12,5"},
     };
     for (const auto& each : cases) {
         service<ILocalization>()->setLocale(each.locale, false, true);
@@ -360,6 +362,8 @@ TEST_F(Widgets, APercentThatTheInterfaceWritesTakesItsLanguagesForm) {
         const auto rows = place<VIPStatusRewardsView>("GUI/Widgets/VIPBonusRows", "active: true, GUILocalized: {}");
         rows->UpdateBonus({.currency_bonus = 0.05f});
         EXPECT_EQ(textsOf(rows->object()->findDescendant("_currencyBonus")), each.vipRow) << each.locale;
+        EXPECT_EQ(EventCardProbability::chanceText(0.125f), each.cardChance) << each.locale;
+        EXPECT_EQ(EventCardProbability::chanceText(0.45f), GUIUtils::formatPercent(45)) << each.locale;
     }
     service<ILocalization>()->setLocale("en_US", false, true);
 }

@@ -11,8 +11,7 @@
 #include "game/gui/core/style/GUISettings.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
-#include <iomanip>
-#include <sstream>
+#include <cmath>
 
 namespace tw {
 namespace {
@@ -36,11 +35,15 @@ Ptr<Sprite> icon(std::string_view name) {
 
 } // namespace
 
+// Seven significant digits, as the chance is a single-precision number (1/3 reads 33.33333), written in the
+// language's own percent form as every other percent of the interface.
 std::string EventCardProbability::chanceText(float chance) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << std::setprecision(kChanceDigits) << chance * 100.0f << '%';
-    return out.str();
+    const float percent = chance * 100.0f;
+    int wholeDigits = 1;
+    for (float rest = std::fabs(percent); rest >= 10.0f && wholeDigits < kChanceDigits; rest /= 10.0f) {
+        ++wholeDigits;
+    }
+    return GUIUtils::formatPercent(percent, 0, kChanceDigits - wholeDigits);
 }
 
 Color EventCardProbability::chanceColor(float chance) {

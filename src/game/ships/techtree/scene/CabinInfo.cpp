@@ -39,13 +39,13 @@ bool isUnlocked(const TechTreeBuffWrapper& buff) {
     return buff.playerBuffData && buff.playerBuffData->status == TechTreeBuffStatus::unlocked;
 }
 
-/// A card bonus is shown rounded, a percent buff with its decimals: 0.025 is "+2.5%".
+/// A card bonus is shown rounded, a percent buff with its decimals: 0.025 is "+2.5%". Both in the language's form.
 std::string valueText(const TechTreeBuffWrapper& buff, int level) {
     if (!buff.buffData) {
         return {};
     }
     if (buff.buffData->hasCardBonus()) {
-        return format("+{0}%", BuffPercent::rounded(buff.buffData->getHeroExp(level)));
+        return "+" + GUIUtils::formatPercent(BuffPercent::rounded(buff.buffData->getHeroExp(level)));
     }
     const float value = buff.buffData->levels.hasIndex(level) ? buff.buffData->levels[level] : 0;
     return "+" + GUIUtils::formatPercent(BuffPercent::percent(value), 0, 2);
