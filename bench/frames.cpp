@@ -91,6 +91,10 @@ public:
         setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout"}, 12);
         arrangeWar(standin());
         start();
+        if (!Graphics::rasterizesOnProcessor()) {
+            throw Error("The pictures are weighed by processor time, but " + Graphics::deviceName() +
+                        " draws them on its own");
+        }
         restartAt(Quality::Medium);
         measureMap("map_frame_medium");
         restartAt(Quality::Low);
@@ -214,7 +218,9 @@ private:
 } // namespace tw
 
 int main() {
-    // Read when the device is made; set over the environment's, so that every run shares out the work alike.
+    // Read when the device is made, and set over the environment's, so that every run shares out the work alike. The
+    // bounds are a software rasteriser's: where there is a graphics processor, its work would not show.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     setenv("LP_NUM_THREADS", tw::kRasteriserThreads, 1);
     tw::FramesBench().TestBody();
 }
