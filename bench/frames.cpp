@@ -2,6 +2,11 @@
 // four blended, textured layers over the whole screen. The map is measured at the lowest quality and at the next, the
 // battles at the lowest; each quality is chosen as the settings window does, by a restart of the game. With
 // TIDEWELL_SHOTS naming a folder, the last picture of each goes to its frames/.
+//
+// A picture is weighed by the processor time of all the process's threads, the software rasteriser's among them, and
+// not by the time that passes: that would count the moments the machine gave to other programs, and how many cores
+// were free to share the rasterising, which helps the plain fill more than a frame. The rasteriser's threads are
+// fixed for the same reason, since each of them adds its own cost of sharing out the work.
 
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
@@ -24,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace tw {
@@ -34,12 +40,23 @@ constexpr int kDrawnFrames = 40;
 /// Frames of play drawn before the measured ones: the scenes before them ran undrawn.
 constexpr int kWarmingFrames = 2;
 constexpr int kFillLayers = 4;
+/// Few enough that a shared machine mostly has a core free for each, so that the time a picture takes stays telling.
+constexpr const char* kRasteriserThreads = "4";
+
+double processorMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 /// Of this thread alone: the rasteriser has threads of its own, and the stand-in answers before a frame is timed.
 double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+    return processorMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// Of every thread: a drawn picture is mostly the rasteriser's work.
+double allThreadsMilliseconds() {
+    return processorMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double percentile(List<double> values, int percent) {
@@ -47,13 +64,21 @@ double percentile(List<double> values, int percent) {
     return values[(values.count() - 1) * percent / 100];
 }
 
+/// What a finished picture took, in milliseconds.
+struct PictureCost {
+    double elapsed = 0;
+    double processor = 0;
+};
+
 /// Reading the picture makes the device finish it.
-double finishedMilliseconds(const std::function<void()>& draw) {
+PictureCost finishedPicture(const std::function<void()>& draw) {
     const Graphics::KeptDrawing drawing;
     const auto start = std::chrono::steady_clock::now();
+    const double processorAtStart = allThreadsMilliseconds();
     draw();
     Graphics::readPixels();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return {.elapsed = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
+            .processor = allThreadsMilliseconds() - processorAtStart};
 }
 
 class FramesBench : public Journey {
@@ -66,6 +91,10 @@ public:
         setEncounter(standin(), {"smuggler", "lookout", "reef_hunter", "marine", "pikeman", "lookout"}, 12);
         arrangeWar(standin());
         start();
+        if (!Graphics::rasterizesOnProcessor()) {
+            throw Error("The pictures are weighed by processor time, but " + Graphics::deviceName() +
+                        " draws them on its own");
+        }
         restartAt(Quality::Medium);
         measureMap("map_frame_medium");
         restartAt(Quality::Low);
@@ -141,18 +170,25 @@ private:
             Canvas::updateAllBatches();
             processor.push_back(threadMilliseconds() - start);
         }
-        // In turns, so that both meet the same load of the machine.
+        // In turns, so that both meet the same state of the machine.
+        List<double> elapsed;
         List<double> whole;
         List<double> fill;
         DrawStatistics drawn;
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             play(kTimedFrames + frame);
-            whole.push_back(finishedMilliseconds([this] { runFrames(); }));
+            // The stand-in answers first: its threads are the process's too, and their work is not the frame's.
+            waitForNetwork();
+            const PictureCost picture = finishedPicture([this] { runFrames(); });
+            elapsed.push_back(picture.elapsed);
+            whole.push_back(picture.processor);
             drawn = Graphics::statistics();
-            fill.push_back(finishedMilliseconds(fillScreen));
+            fill.push_back(finishedPicture(fillScreen).processor);
         }
+        std::printf("%s_cpu_ms_p50 %.3f\n", name, percentile(processor, 50));
         std::printf("%s_cpu_ms_p99 %.2f\n", name, percentile(processor, 99));
-        std::printf("%s_ms %.1f\n", name, percentile(whole, 50));
+        std::printf("%s_ms %.1f\n", name, percentile(elapsed, 50));
+        std::printf("%s_drawn_cpu_ms %.1f\n", name, percentile(whole, 50));
         std::printf("%s_vs_fill %.2f\n", name, percentile(whole, 50) / percentile(fill, 50));
         std::printf("%s_draws %d\n", name, drawn.drawCalls);
         std::printf("%s_triangles %d\n", name, drawn.triangles);
@@ -182,5 +218,9 @@ private:
 } // namespace tw
 
 int main() {
+    // Read when the device is made, and set over the environment's, so that every run shares out the work alike. The
+    // bounds are a software rasteriser's: where there is a graphics processor, its work would not show.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("LP_NUM_THREADS", tw::kRasteriserThreads, 1);
     tw::FramesBench().TestBody();
 }
