@@ -1,14 +1,21 @@
+#include "base/Format.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
 #include "game/quest/windows/QuestsWindow.h"
 #include "standin/features/Quests.h"
+#include "support/game/InterfaceChecks.h"
 #include "support/game/Journey.h"
+
+#include <gmock/gmock.h>
 
 namespace tw {
 namespace {
@@ -43,6 +50,24 @@ protected:
     }
 
     std::size_t claims() { return standin().requests("quest_claim_rewards").size(); }
+
+    /// What the marks of a quest's row say, each after where it stands: "claim" on the claim button, "row" elsewhere.
+    List<std::string> marksOf(const std::string& quest) {
+        const Ref<SceneObject> claimButton = claimButtonOf(quest);
+        const Ref<SceneObject> row = claimButton->parent();
+        List<std::string> marks;
+        for (const Ref<NotificationWidget>& mark : row->getComponentsInChildren<NotificationWidget>()) {
+            if (mark->object()->activeInHierarchy()) {
+                const bool onClaim = mark->object()->isChildOf(claimButton);
+                marks.push_back(std::string(onClaim ? "claim " : "row ") + shownWord(*mark));
+            }
+        }
+        return marks;
+    }
+
+    static std::string shownWord(const NotificationWidget& mark) {
+        return mark.object()->findDescendant("maintext")->getComponent<Text>()->text();
+    }
 };
 
 // A claim that the server runs and loses, with the connection up, is given up within the bound of a request: the
@@ -126,6 +151,87 @@ TEST_F(QuestJourney, AToastOfAQuestsProgressOpensTheQuestsWindow) {
     waitForInterface();
     EXPECT_TRUE(objectAt("QuestsWindow/QuestItem"));
 }
+
+/// The quests window as a player of each language meets it, at the shapes of a tablet and of a long phone.
+class QuestMarks : public QuestJourney, public testing::WithParamInterface<std::string> {
+protected:
+    static constexpr char kArriving[] = "dq_finish_extra_encounter";
+    static constexpr int kUntilItArrives = 60;
+
+    /// The veteran, speaking the language, and one of the day's quests a minute away, as one claimed yesterday comes
+    /// back.
+    void startSpeaking() {
+        useProfile("veteran");
+        standin().editPlayer(
+            {{"game_profile", {{standin().userId(), {{"locale", GetParam()}}}}},
+             {"quests",
+              {{"completed", {{kArriving, "1"}}},
+               {"on_cooldown",
+                {{kArriving, {{"cooldown_at", standin().now()}, {"cooldown_duration", kUntilItArrives}}}}}}}});
+        start();
+        waitForInterface();
+    }
+
+    void countDeeds(const std::string& counter, int amount) {
+        standin().act("quest_check_goals", [&](standin::Call& call) { standin::countDeed(call, counter, amount); });
+        settle();
+    }
+
+    /// Scrolls the list to its end, where the quests that are neither done nor near it stand.
+    void scrollToTheEnd() {
+        drag("QuestsWindow/_content", {0, 900});
+        waitForInterface();
+    }
+
+    /// Fails on what a player would see go wrong, and keeps a picture at each shape.
+    void lookAtEachShape(const std::string& name) {
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1560, 720}}) {
+            resizeScreen(width, height);
+            waitForInterface();
+            runSeconds(0.5f);
+            saveShot(format("{0}_{1}_{2}x{3}", name, GetParam(), width, height));
+            for (const std::string& fault : InterfaceChecks::faultsShown(*this)) {
+                ADD_FAILURE() << name << " at " << width << "x" << height << ": " << fault;
+            }
+        }
+    }
+};
+
+// The red "!" says that something waits to be claimed, so it stands on a claim button alone. A quest that has just come
+// carries a word of its own until the player has seen it; no progress makes a quest new, and one that is done is only
+// claimable.
+TEST_P(QuestMarks, TheClaimMarkStandsOnlyWhereAClaimCanBeMade) {
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    startSpeaking();
+    countDeeds("pve_battle_victory", 1);
+    countDeeds("chest", 2);
+    runSeconds(kUntilItArrives);
+    countDeeds("chest", 0);
+    ASSERT_TRUE(standin().player("quests.current").contains(kArriving));
+
+    openFromTheNavigationPanel("daily_quests", "QuestsWindow");
+    EXPECT_TRUE(showsText("(1/5)"));
+    EXPECT_THAT(marksOf("dq_finish_any_encounter"), IsEmpty()) << "its progress made it no newer";
+    EXPECT_THAT(marksOf("dq_open_chests"), ElementsAre("claim !")) << "done, so only claimable";
+    lookAtEachShape("QuestMarks");
+    scrollToTheEnd();
+    const std::string fresh = "row " + service<ILocalization>()->localizedOrKey("dialog/quests/new");
+    EXPECT_THAT(marksOf(kArriving), ElementsAre(fresh)) << "new, with nothing to claim";
+    lookAtEachShape("QuestMarksNew");
+
+    pressBack();
+    waitUntil([&] { return topWindowName() != "QuestsWindow"; });
+    countDeeds("pve_battle_victory", 1);
+    openFromTheNavigationPanel("daily_quests", "QuestsWindow");
+    EXPECT_TRUE(showsText("(2/5)"));
+    EXPECT_THAT(marksOf("dq_finish_any_encounter"), IsEmpty());
+    EXPECT_THAT(marksOf("dq_open_chests"), ElementsAre("claim !"));
+    scrollToTheEnd();
+    EXPECT_THAT(marksOf(kArriving), IsEmpty()) << "seen";
+}
+
+INSTANTIATE_TEST_SUITE_P(In, QuestMarks, testing::Values("en_US", "ru_RU", "ja_JP"));
 
 } // namespace
 } // namespace tw

@@ -259,7 +259,7 @@ TEST_F(ToastJourney, PushesWhileAWindowIsOpenAreBadgedAtOnceAndToastedAfterItClo
     standin().push("clan_invite", {{"clan.invites.gulls", {{"status", "open"}}}});
     runFrames(2);
     EXPECT_FALSE(store()->notificationsForType(NotificationType::ClanInvite).empty()) << "badged at once";
-    EXPECT_FALSE(store()->notificationsForType(NotificationType::QuestNew).empty());
+    EXPECT_TRUE(store()->notificationsForType(NotificationType::QuestNew).empty()) << "progress is toasted, not new";
     EXPECT_TRUE(generalToasts().empty()) << "no toast over a window";
 
     tap("NewsFeedWindow/_closeButton");

@@ -118,6 +118,22 @@ TEST_F(Processors, OnlyQuestsThatAreStillCurrentAreNew) {
     EXPECT_THAT(pending(QuestNew), ElementsAre("dq_finish_any_encounter")) << "a removal adds nothing";
 }
 
+// A quest is new as it arrives: its progress and its end say nothing new, and one that arrives done waits for a claim.
+TEST_F(Processors, AQuestIsNewOnlyAsItArrives) {
+    server().push("sync", "{'quests.current.dq_open_chests.nodes.count.results.0.count': 1}");
+    EXPECT_THAT(pending(QuestNew), IsEmpty()) << "the start's quest made progress";
+
+    server().push("sync", "{'quests.current.dq_finish_any_encounter': " + std::string(kOpenChests) + "}");
+    ASSERT_THAT(pending(QuestNew), ElementsAre("dq_finish_any_encounter"));
+    store()->removeNotification(QuestNew, "dq_finish_any_encounter");
+    server().push("sync",
+                  "{'quests.current.dq_finish_any_encounter': {'status': 3, 'nodes.count.results.0.count': 5}}");
+    EXPECT_THAT(pending(QuestNew), IsEmpty()) << "its end";
+
+    server().push("sync", "{'quests.current.dq_finish_extra_encounter': {'status': 3}}");
+    EXPECT_THAT(pending(QuestNew), IsEmpty()) << "it arrives done";
+}
+
 TEST_F(Processors, ACompletedQuestLeavesEveryBadgeOfItsOwn) {
     const auto badge = make<Badge>();
     store()->addNotifiable(badge, {DailyRewardClaim});

@@ -36,16 +36,28 @@ GUINotificationProcessor_Quests::GUINotificationProcessor_Quests(Ptr<IGUINotific
       _playerState(std::move(playerState)),
       _questsModel(std::move(questsModel)),
       _questLibrary(std::move(questLibrary)) {
-    stateChangeTrack(QuestsCurrentPath, bindWeak(this, &GUINotificationProcessor_Quests::onCurrentQuestsChanged));
+    stateChangeTrack(QuestsCurrentPath, bindWeak(this, &GUINotificationProcessor_Quests::noteArrivingQuests),
+                     bindWeak(this, &GUINotificationProcessor_Quests::onCurrentQuestsChanged));
     stateChangeTrack(QuestsCurrentPath, bindWeak(this, &GUINotificationProcessor_Quests::onCurrentQuestsChangedNotif));
     onCurrentQuestsChanged({}, Json());
     stateChangeTrack(QuestsCompletedPath, bindWeak(this, &GUINotificationProcessor_Quests::onCompletedQuestsChange));
 }
 
+// Before the merge, the document still tells which quests of the change are not current yet.
+void GUINotificationProcessor_Quests::noteArrivingQuests(const std::string&, const Json& change) {
+    const Ptr<GOPlayer> player = _playerState->state();
+    _arriving.clear();
+    for (const std::string& questId : changedKeys(change)) {
+        if (!player->quests || !player->quests->current.contains(questId)) {
+            _arriving.push_back(questId);
+        }
+    }
+}
+
 void GUINotificationProcessor_Quests::onCurrentQuestsChanged(const std::string&, const Json& change) {
     updateShopBadges();
     if (change.isObject()) {
-        badgeNewQuests(change);
+        badgeNewQuests();
     }
 }
 
@@ -67,17 +79,21 @@ Ptr<QuestWrapper> GUINotificationProcessor_Quests::wrapKnown(const std::string& 
     return _questLibrary->containQuest(questId) ? _questsModel->wrapQuest(questId) : nullptr;
 }
 
-/// A quest that the change removes is no longer current, so it is not new either.
-void GUINotificationProcessor_Quests::badgeNewQuests(const Json& change) {
+/// A quest is new as it arrives, and no later change of its record makes it new again: else the mark of a quest that
+/// the player has not looked at yet comes back at each step it makes, even once it is done. A quest that arrives done
+/// is there to be claimed, and one that the change removes is no longer current, so neither is new.
+void GUINotificationProcessor_Quests::badgeNewQuests() {
     const Ptr<GOPlayer> player = _playerState->state();
     Ids added;
-    for (const std::string& questId : changedKeys(change)) {
+    for (const std::string& questId : _arriving) {
         const bool current = player->quests && player->quests->current.contains(questId);
         const Ptr<QuestWrapper> quest = wrapKnown(questId);
-        if (current && isShown(quest) && quest->type() == QuestType::SimpleQuest && !added.contains(questId)) {
+        if (current && isShown(quest) && quest->type() == QuestType::SimpleQuest && !quest->isFinished() &&
+            !quest->isComplete() && !added.contains(questId)) {
             added.push_back(questId);
         }
     }
+    _arriving.clear();
     _guiNotificationAggregator->notificationsForTypeAdd(QuestNew, added);
 }
 

@@ -20,12 +20,13 @@ public:
                                     Ptr<IQuestLibrary> questLibrary);
 
 private:
+    void noteArrivingQuests(const std::string& command, const Json& change);
     void onCurrentQuestsChanged(const std::string& command, const Json& change);
     void onCurrentQuestsChangedNotif(const std::string& command, const Json& change);
     void onCompletedQuestsChange(const std::string& command, const Json& change);
 
     void updateShopBadges();
-    void badgeNewQuests(const Json& change);
+    void badgeNewQuests();
     void toastProgress(const std::string& questId);
     /// Nothing for a quest that the library lacks, which the server may well know of.
     Ptr<QuestWrapper> wrapKnown(const std::string& questId) const;
@@ -33,6 +34,8 @@ private:
     Ptr<IPlayerState> _playerState;
     Ptr<IQuestsModel> _questsModel;
     Ptr<IQuestLibrary> _questLibrary;
+    /// The quests of the change being merged that were not current before it.
+    List<std::string> _arriving;
 };
 
 } // namespace tw

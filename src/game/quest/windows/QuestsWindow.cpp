@@ -32,6 +32,8 @@ TW_FIELDS(QuestItem, _questName, _questDescription, _questGoalCount, rewardPanel
 namespace {
 
 constexpr char NewBadges[] = "NotificationNewContainer";
+/// A new quest may have nothing to claim yet, so its badge says so in a word rather than with the claim's "!".
+constexpr char NewBadgeLook[] = "NewMark";
 constexpr char QuestPictures[] = "Quest";
 
 void flyOut(const Ref<Button>& from, const Ptr<RecompenseHelper>& reward) {
@@ -133,7 +135,8 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
     localization()->translate(_questName, _questId);
     const bool complete = data->isComplete();
     // The badges follow the quest shown, a claimed one too, which has nothing new and nothing to claim.
-    NotificationUtils::notifyAboutMe(object(), _questId, NewBadges, {NotificationType::QuestNew});
+    NotificationUtils::notifyAboutMe(object(), _questId, NewBadges, {NotificationType::QuestNew})
+        ->drawWith(NewBadgeLook);
     NotificationUtils::notifyAboutMe(_claimButton->object(), _questId, {NotificationType::QuestFinished});
     for (const Ref<SceneObject>& part :
          {_questDescription->object()->parent(), _questGoalCount->object(), rewardPanel->object(),

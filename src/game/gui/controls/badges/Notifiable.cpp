@@ -32,7 +32,7 @@ Ref<SceneObject> findContainer(const Ref<SceneObject>& holder, const std::string
 
 } // namespace
 
-TW_FIELDS(Notifiable, targetNotificationTypes, _notificationContainerName, _hasCount);
+TW_FIELDS(Notifiable, targetNotificationTypes, _notificationContainerName, _widgetTemplate, _hasCount);
 TW_TABLE(NotifiableFiltering) {}
 TW_FIELDS(NotifiableTarget, notificationId);
 
@@ -68,7 +68,8 @@ void Notifiable::update(const NotificationMap& pending) {
 }
 
 void Notifiable::draw(bool show, const std::string& value) {
-    NotificationUtils::updatedWidget(_notificationWidget, show, _widgetContainer, value, onWidgetCreated);
+    NotificationUtils::updatedWidget(_notificationWidget, show, _widgetContainer, value, onWidgetCreated,
+                                     _widgetTemplate);
 }
 
 void NotifiableFiltering::update(const NotificationMap& pending) {

@@ -17,12 +17,17 @@ class Notifiable : public Component, public INotifiable {
     TW_CLASS(Notifiable, Component);
 
     static constexpr char NotificationContainerName[] = "NotificationContainer";
+    /// The usual look of a badge: the template under "GUI/Widgets/" that it is made from.
+    static constexpr char DefaultWidget[] = "NotificationWidget";
 
     Action<const Ref<NotificationWidget>&> onWidgetCreated;
     List<NotificationType> targetNotificationTypes;
 
     /// Ignored once it has types, so those of a template win. Without a count the badge says "!".
     void init(const std::string& containerName, bool hasCount, const List<NotificationType>& types);
+    /// The template under "GUI/Widgets/" that its badge is made from, for a badge that must not look like the others.
+    /// Given before its badge first shows.
+    void drawWith(const std::string& widgetTemplate) { _widgetTemplate = widgetTemplate; }
     void update(const NotificationMap& pending) override;
     std::string notifiableName() const override { return object()->name(); }
 
@@ -38,6 +43,7 @@ protected:
 private:
     Ref<NotificationWidget> _notificationWidget;
     std::string _notificationContainerName = NotificationContainerName;
+    std::string _widgetTemplate = DefaultWidget;
     bool _hasCount = false;
 };
 

@@ -49,7 +49,7 @@ int count(const NotificationMap& pending) {
 }
 
 void updatedWidget(Ref<NotificationWidget>& widget, bool show, ObjectArg parent, const std::string& value,
-                   const Action<const Ref<NotificationWidget>&>& onWidgetCreated) {
+                   const Action<const Ref<NotificationWidget>&>& onWidgetCreated, const std::string& widgetTemplate) {
     if (!show) {
         if (widget) {
             widget->hide();
@@ -62,7 +62,11 @@ void updatedWidget(Ref<NotificationWidget>& widget, bool show, ObjectArg parent,
         return;
     }
     if (!widget) {
-        widget = service<IGUILoader>()->loadWidget<NotificationWidget>(parent);
+        const Ref<SceneObject> made = service<IGUILoader>()->load(widgetTemplate, UIType::Widget, parent);
+        widget = made ? made->getComponent<NotificationWidget>() : nullptr;
+        if (!widget) {
+            return;
+        }
         onWidgetCreated.callIfSet(widget);
     }
     widget->update(value);

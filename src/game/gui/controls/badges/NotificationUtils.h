@@ -26,9 +26,10 @@ Ref<NotifiableTarget> notifyAboutMe(ObjectArg object, const std::string& id, con
 
 /// An id that is pending under two types counts once.
 int count(const NotificationMap& pending);
-/// Shows, updates or hides one badge, which is made when first needed.
+/// Shows, updates or hides one badge, which is made from its template when first needed.
 void updatedWidget(Ref<NotificationWidget>& widget, bool show, ObjectArg parent, const std::string& value,
-                   const Action<const Ref<NotificationWidget>&>& onWidgetCreated = {});
+                   const Action<const Ref<NotificationWidget>&>& onWidgetCreated = {},
+                   const std::string& widgetTemplate = Notifiable::DefaultWidget);
 
 } // namespace NotificationUtils
 

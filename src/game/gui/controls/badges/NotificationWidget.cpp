@@ -8,9 +8,12 @@
 
 namespace tw {
 
-TW_FIELDS(NotificationWidget, maintext, text);
+TW_FIELDS(NotificationWidget, _saysItsWord, maintext, text);
 
 void NotificationWidget::update(const std::string& value) {
+    if (_saysItsWord) {
+        return;
+    }
     const int number = tw::text::tryParseInt(value).value_or(0);
     text->setText(number >= 0 && number <= 9 ? "1" : value);
     maintext->setText(value);
