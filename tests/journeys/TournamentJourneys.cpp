@@ -213,9 +213,11 @@ TEST_F(TournamentJourney, AnEntryWhoseAnswerIsLostOffersTheWayBackAndIsPaidOnce)
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
 }
 
-// A quick second tap on the claim of a finished tournament claims it once: the server's refusal of the second claim
-// would read as a failure of the one it paid.
-TEST_F(TournamentJourney, ADoubleTapClaimsThePrizeOnceAndSaysNothingWentWrong) {
+// Three quick taps on the claim of a finished tournament claim it once and enter nothing: the answer comes at once,
+// the next run's entry takes the claim's place, and a tap meant for the claim must not pay for it. The server's refusal
+// of a second claim would read as a failure of the one it paid.
+TEST_F(TournamentJourney, ATripleTapClaimsThePrizeOnceAndEntersNothing) {
+    constexpr float kBetweenTaps = 0.1f;
     startAs("veteran");
     openTournaments();
     tap(kEnter);
@@ -226,13 +228,24 @@ TEST_F(TournamentJourney, ADoubleTapClaimsThePrizeOnceAndSaysNothingWentWrong) {
     waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
     waitForInterface();
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
-    tap("TournamentPreviewWindow/_claimButton");
-    tap("TournamentPreviewWindow/_claimButton");
-    waitUntil([&] { return standin().player("tournaments.rewards").empty(); });
+    const Vec2 claim = pointOn("TournamentPreviewWindow/_claimButton");
+    for (int taps = 0; taps < 3; ++taps) {
+        tapAt(claim);
+        runSeconds(kBetweenTaps);
+    }
+    EXPECT_TRUE(canTap(kEnter)) << "the next run's entry stands where the claim was";
     runSeconds(2);
     EXPECT_EQ(requestsOf("tournament_claim_rewards"), 1);
+    EXPECT_EQ(requestsOf("tournament_enter"), 1) << "the first run's entry alone";
+    EXPECT_TRUE(standin().player("tournaments.rewards").empty());
     EXPECT_TRUE(standin().refusals().empty());
-    EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold);
+    EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold) << "paid the prize, took no entry";
+    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
+
+    // Once it has settled the entry takes its tap.
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    EXPECT_EQ(requestsOf("tournament_enter"), 2);
 }
 
 TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
