@@ -8,6 +8,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/GOTournaments.h"
 #include "game/events/tournaments/TournamentBattle.h"
@@ -15,6 +16,7 @@
 #include "game/events/tournaments/TournamentUser.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
+#include "game/gui/controls/progress/RatingChange.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/server/IServerTime.h"
@@ -321,6 +323,25 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_TRUE(showsText("1 450"));
     runSeconds(0.4f);
     saveShot("RatingRises");
+}
+
+// The rating won waits, as the toasts do, while a list of the navigation bar is open (here the quests'), and comes once
+// it has gone: it stood over the list's first row.
+TEST_F(TournamentJourney, TheRatingWaitsForTheQuestMenuToClose) {
+    startAs("veteran");
+    waitForInterface();
+    const int rating = standin().player("rating.player").get<int>();
+    press("TransitionPanel/quest");
+    ASSERT_TRUE(canTap("TransitionPanel/daily_quests"));
+    standin().act("a tournament won", [rating](standin::Call& call) { call.set("rating.player", rating + 25); });
+    waitUntil([&] { return service<IPlayerState>()->state()->rating->player == rating + 25; });
+    runSeconds(3);
+    EXPECT_TRUE(SceneObject::findAllOfType<widgets::RatingChange>().empty());
+    EXPECT_FALSE(showsText("+25"));
+
+    tap("TransitionPanel/quest_Selected");
+    waitUntil([&] { return showsText("+25"); }, 3);
+    EXPECT_FALSE(canTap("TransitionPanel/daily_quests"));
 }
 
 // Less than five minutes before the end an attack asks first, as the end would cut the battle off: Cancel starts
