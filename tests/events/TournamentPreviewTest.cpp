@@ -46,11 +46,12 @@ protected:
     Color backFrameColour() { return objectAt("TournamentPreviewWindow/_backFrame")->getComponent<Image>()->color(); }
 };
 
-// The winner's heroes stand rarest first, each on a back frame of its own; the plain reward panel is not shown.
+// The winner's heroes stand rarest first, each on a back frame of its own, their cards counted in groups of digits as
+// every amount is; the plain reward panel is not shown.
 TEST_F(TournamentPreview, TheWinnersHeroesStandRarestFirstOnBackFramesOfTheirOwn) {
     startGame();
     const Ref<TournamentPreviewWindow> window = open();
-    EXPECT_THAT(heroItems(window), testing::ElementsAre("grimkeel x2500", "morwen x2500"));
+    EXPECT_THAT(heroItems(window), testing::ElementsAre("grimkeel x2 500", "morwen x2 500"));
     EXPECT_EQ(activeBackFrames(), 2);
     EXPECT_FALSE(part("_rewardPanelContainer")->activeSelf());
     EXPECT_TRUE(part("_rewardsTitleObject")->activeInHierarchy());
@@ -80,12 +81,17 @@ TEST_F(TournamentPreview, AFinishedPlaceShowsItsHeroesApartFromThePrize) {
                         {"rewards", standin::Json::parse(R"([["gold", 8000], ["hero_exp", "morwen", 2500]])")}}}}}}}});
     runSeconds(0.5f);
     const Ref<TournamentPreviewWindow> window = open();
-    EXPECT_THAT(heroItems(window), testing::ElementsAre("morwen x2500"));
+    EXPECT_THAT(heroItems(window), testing::ElementsAre("morwen x2 500"));
     EXPECT_EQ(activeBackFrames(), 0);
     EXPECT_TRUE(part("_rewardPanelContainer")->activeSelf());
     EXPECT_FALSE(part("RewardsTitle")->activeSelf());
     EXPECT_TRUE(showsText("You finished 1st"));
-    EXPECT_FALSE(showsText("2 500")) << "the experience shows once, on the hero";
+    const List<Ref<Text>> panelTexts = part("_rewardPanel")->getComponentsInChildren<Text>();
+    EXPECT_TRUE(panelTexts.any([](const Ref<Text>& label) { return label->text().starts_with("8 "); }))
+        << "the gold, in groups of digits";
+    EXPECT_FALSE(panelTexts.any([](const Ref<Text>& label) {
+        return label->text().find("2 500") != std::string::npos;
+    })) << "the experience shows once, on the hero";
     EXPECT_EQ(backFrameColour(), GUIConstant::ColorAction());
 }
 

@@ -63,6 +63,49 @@ TEST_F(ControlsTest, AButtonWaitsForItsSafeTimer) {
     EXPECT_EQ(holds, 1);
 }
 
+// A paying button that takes another's place lets the taps meant for that one pass it by, for a moment after each
+// appearance, and any press begun in that moment; it looks ready all the while. A button that stays where it is and
+// turns into a paying one asks for the same moment with one call.
+TEST_F(ControlsTest, APayingButtonTakesNoTapUntilItHasSettledAfterAppearing) {
+    const Ref<ButtonExtended> button =
+        place<ButtonExtended>("{extends: Kit/Button, name: Pay, ButtonExtended: {settlesOnAppearing: true}}");
+    int clicks = 0;
+    int plainClicks = 0;
+    button->onClickSingle += [&] { ++clicks; };
+    button->onClick += [&] { ++plainClicks; };
+    const auto taps = [&](const std::function<void()>& touch) {
+        clicks = plainClicks = 0;
+        touch();
+        EXPECT_EQ(clicks, plainClicks) << "the plain click goes with the counted one";
+        return clicks;
+    };
+    const auto reappear = [&] {
+        button->object()->setActive(false);
+        button->object()->setActive(true);
+    };
+
+    EXPECT_EQ(taps([&] { tap("Pay"); }), 0) << "just appeared";
+    EXPECT_NE(button->targetGraphic()->tint(), button->colors().disabled) << "it looks ready meanwhile";
+    runSeconds(0.6f);
+    EXPECT_EQ(taps([&] { tap("Pay"); }), 1) << "settled";
+
+    reappear();
+    EXPECT_EQ(taps([&] { tap("Pay"); }), 0) << "each appearance settles anew";
+    EXPECT_EQ(taps([&] { hold("Pay", 0.6f); }), 0) << "a press begun unsettled and lifted after";
+    EXPECT_EQ(taps([&] { tap("Pay"); }), 1);
+
+    const Ref<ButtonExtended> plain = place<ButtonExtended>("{extends: Kit/Button, name: Plain, position: [0, 400]}");
+    int plainTaps = 0;
+    plain->onClickSingle += [&] { ++plainTaps; };
+    tap("Plain");
+    EXPECT_EQ(plainTaps, 1) << "a button that does not settle takes its taps at once";
+    plain->settle();
+    tap("Plain");
+    EXPECT_EQ(plainTaps, 1) << "asked to settle";
+    runSeconds(0.6f);
+    tap("Plain");
+    EXPECT_EQ(plainTaps, 2);
+}
 TEST_F(ControlsTest, ALockedButtonExplainsItselfInsteadOfActing) {
     const Ref<LockableButton> button = place<LockableButton>("{extends: Kit/LockableButton, name: Join}");
     const Ptr<Sprite> background = button->btnBack->sprite();

@@ -8,6 +8,7 @@
 #include "game/data/heroes/PlayerHero.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/player/PlayerRecords.h"
 #include "game/data/player/PlayerWealth.h"
 #include "game/data/pvp/GOTournaments.h"
 #include "game/events/tournaments/TournamentBattle.h"
@@ -15,6 +16,7 @@
 #include "game/events/tournaments/TournamentUser.h"
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
+#include "game/gui/controls/progress/RatingChange.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/server/IServerTime.h"
@@ -213,9 +215,11 @@ TEST_F(TournamentJourney, AnEntryWhoseAnswerIsLostOffersTheWayBackAndIsPaidOnce)
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
 }
 
-// A quick second tap on the claim of a finished tournament claims it once: the server's refusal of the second claim
-// would read as a failure of the one it paid.
-TEST_F(TournamentJourney, ADoubleTapClaimsThePrizeOnceAndSaysNothingWentWrong) {
+// Three quick taps on the claim of a finished tournament claim it once and enter nothing: the answer comes at once,
+// the next run's entry takes the claim's place, and a tap meant for the claim must not pay for it. The server's refusal
+// of a second claim would read as a failure of the one it paid.
+TEST_F(TournamentJourney, ATripleTapClaimsThePrizeOnceAndEntersNothing) {
+    constexpr float kBetweenTaps = 0.1f;
     startAs("veteran");
     openTournaments();
     tap(kEnter);
@@ -226,13 +230,24 @@ TEST_F(TournamentJourney, ADoubleTapClaimsThePrizeOnceAndSaysNothingWentWrong) {
     waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
     waitForInterface();
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
-    tap("TournamentPreviewWindow/_claimButton");
-    tap("TournamentPreviewWindow/_claimButton");
-    waitUntil([&] { return standin().player("tournaments.rewards").empty(); });
+    const Vec2 claim = pointOn("TournamentPreviewWindow/_claimButton");
+    for (int taps = 0; taps < 3; ++taps) {
+        tapAt(claim);
+        runSeconds(kBetweenTaps);
+    }
+    EXPECT_TRUE(canTap(kEnter)) << "the next run's entry stands where the claim was";
     runSeconds(2);
     EXPECT_EQ(requestsOf("tournament_claim_rewards"), 1);
+    EXPECT_EQ(requestsOf("tournament_enter"), 1) << "the first run's entry alone";
+    EXPECT_TRUE(standin().player("tournaments.rewards").empty());
     EXPECT_TRUE(standin().refusals().empty());
-    EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold);
+    EXPECT_GT(standin().player("wealth.gold").get<std::int64_t>(), gold) << "paid the prize, took no entry";
+    EXPECT_EQ(topWindowName(), "TournamentPreviewWindow");
+
+    // Once it has settled the entry takes its tap.
+    tap(kEnter);
+    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+    EXPECT_EQ(requestsOf("tournament_enter"), 2);
 }
 
 TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
@@ -308,6 +323,25 @@ TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {
     EXPECT_TRUE(showsText("1 450"));
     runSeconds(0.4f);
     saveShot("RatingRises");
+}
+
+// The rating won waits, as the toasts do, while a list of the navigation bar is open (here the quests'), and comes once
+// it has gone: it stood over the list's first row.
+TEST_F(TournamentJourney, TheRatingWaitsForTheQuestMenuToClose) {
+    startAs("veteran");
+    waitForInterface();
+    const int rating = standin().player("rating.player").get<int>();
+    press("TransitionPanel/quest");
+    ASSERT_TRUE(canTap("TransitionPanel/daily_quests"));
+    standin().act("a tournament won", [rating](standin::Call& call) { call.set("rating.player", rating + 25); });
+    waitUntil([&] { return service<IPlayerState>()->state()->rating->player == rating + 25; });
+    runSeconds(3);
+    EXPECT_TRUE(SceneObject::findAllOfType<widgets::RatingChange>().empty());
+    EXPECT_FALSE(showsText("+25"));
+
+    tap("TransitionPanel/quest_Selected");
+    waitUntil([&] { return showsText("+25"); }, 3);
+    EXPECT_FALSE(canTap("TransitionPanel/daily_quests"));
 }
 
 // Less than five minutes before the end an attack asks first, as the end would cut the battle off: Cancel starts

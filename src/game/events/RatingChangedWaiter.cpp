@@ -7,6 +7,7 @@
 #include "game/data/model/IGameModel.h"
 #include "game/gui/controls/progress/RatingChange.h"
 #include "game/gui/core/IGUILoader.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 
 namespace tw {
 
@@ -46,8 +47,11 @@ void RatingChangedWaiter::ratingChanged(const Payload& change) {
     runWhenPossible();
 }
 
+// A list of the navigation bar holds the label back as it holds the toasts: it would stand over the list's first row.
+// Its closing brings the watcher's next check.
 bool RatingChangedWaiter::momentCame() {
-    if (_initialValue && _changedValue && *_initialValue != *_changedValue && _gameModeWatcher->idleMoment()) {
+    const bool idle = _gameModeWatcher->idleMoment() && !TransitionPanel::anyListOpen();
+    if (_initialValue && _changedValue && *_initialValue != *_changedValue && idle) {
         if (_isMomentCame) {
             _isMomentCame = false;
             return true;

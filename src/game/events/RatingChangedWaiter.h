@@ -13,9 +13,9 @@ class IGUILoader;
 class IHomeThreadHelper;
 class Payload;
 
-/// Shows a change of the player's rating once the game is idle, so that it never covers a window, a battle or a
-/// camera move. Changes that come before that moment are shown as one, from the first old rating; the label waits
-/// for two idle checks in a row, the second at most a second after the first.
+/// Shows a change of the player's rating once the game is idle, so that it never covers a window, a list of the
+/// navigation bar, a battle or a camera move. Changes that come before that moment are shown as one, from the first old
+/// rating; the label waits for two idle checks in a row, the second at most a second after the first.
 class RatingChangedWaiter final : public GameModeWatcherInstance {
 public:
     RatingChangedWaiter(const Ptr<IGameModeWatcher>& gameModeWatcher, Ptr<IGUILoader> guiLoader,

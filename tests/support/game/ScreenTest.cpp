@@ -2,10 +2,12 @@
 
 #include "base/Json.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/json/IJsonParser.h"
 #include "game/core/settings/ISettings.h"
 #include "game/data/model/IGameModel.h"
 #include "game/data/model/IPlayerState.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/IScreenManager.h"
 #include "game/gui/core/views/SafeTimeCounter.h"
@@ -22,6 +24,12 @@ children:
 
 /// Longer than a window takes to go.
 constexpr float kClosingSeconds = 0.2f;
+
+/// A paying button that has just appeared lets taps pass it by for a moment.
+bool buttonsSettled() {
+    return SceneObject::findAllOfType<ButtonExtended>().all(
+        [](const Ref<ButtonExtended>& button) { return !button->isActiveAndEnabled() || button->isSettled(); });
+}
 
 standin::Options withProfile(const std::string& profile) {
     standin::Options options;
@@ -57,7 +65,8 @@ void WithScreens<Fixture>::waitForInterface() {
     this->runSeconds(kClosingSeconds);
     this->runUntil([this] {
         const Ref<IGUIDialog> window = gui()->currentWindow();
-        return !service<IGameEffects>()->inputBlocked() && (!window || window->safeTimer()->isSafe());
+        return !service<IGameEffects>()->inputBlocked() && (!window || window->safeTimer()->isSafe()) &&
+               buttonsSettled();
     });
 }
 

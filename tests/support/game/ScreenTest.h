@@ -21,7 +21,8 @@ public:
     /// For a test that needs no player; `startGame` does it otherwise.
     void openStage();
 
-    /// Runs frames until fades and animations are over and the top window accepts a close.
+    /// Runs frames until fades and animations are over, the top window accepts a close and every button shown takes
+    /// taps.
     void waitForInterface();
 
     /// Throws unless the top window is a T.

@@ -13,7 +13,8 @@ TW_FIELDS(TournamentReward, _countText, _portrait, _rarity);
 void TournamentReward::set(GOHeroRarity rarity, const std::string& hero, int quantity) {
     _hero = hero;
     _quantity = quantity;
-    _countText->setText(format("x{0}", quantity));
+    // In groups of digits, as the prize tab and every other amount reads.
+    _countText->setText(format("x{0}", GUIUtils::formatNumber(quantity)));
     _portrait->setSprite(GUIUtils::getBundledSprite(PortraitsFolder, hero));
     _rarity->setSprite(GUIUtils::getBundledSprite(RaritiesFolder, enumName(rarity)));
     GUIUtils::setRarityMaterial(_portrait, rarity, PortraitsFolder);

@@ -9,13 +9,20 @@
 namespace tw {
 
 TW_TABLE(ButtonExtended) {
-    TW_MEMBERS(SoundName, _onlyWhileHeard);
+    TW_MEMBERS(SoundName, _onlyWhileHeard, _settlesOnAppearing);
     TW_OPTIONAL(_targetGraphics);
 }
 
 void ButtonExtended::whenDestroyed() {
     Button::whenDestroyed();
     _clickCounter->shutdown();
+}
+
+void ButtonExtended::whenEnabled() {
+    Button::whenEnabled();
+    if (_settlesOnAppearing) {
+        settle();
+    }
 }
 
 void ButtonExtended::whenDisabled() {
@@ -26,7 +33,8 @@ void ButtonExtended::whenDisabled() {
 
 void ButtonExtended::onPointerDown(PointerEventData& event) {
     Button::onPointerDown(event);
-    if (isInteractable()) {
+    _pressedUnsettled = !isSettled();
+    if (isInteractable() && !_pressedUnsettled) {
         _clickCounter->signalHold(true);
         onDown();
     }
@@ -42,9 +50,12 @@ void ButtonExtended::onPointerUp(PointerEventData& event) {
 }
 
 void ButtonExtended::onPointerClick(PointerEventData& event) {
-    Button::onPointerClick(event);
+    const bool takes = takesThisTap();
+    if (takes) {
+        Button::onPointerClick(event);
+    }
     AudioHelper::playGUISounds(SoundName);
-    if (object() && isInteractable()) {
+    if (takes && object() && isInteractable()) {
         _clickCounter->signalClicked();
     }
 }
@@ -69,6 +80,15 @@ bool ButtonExtended::isSafe() const {
 
 bool ButtonExtended::isInteractable() const {
     return Button::isInteractable() && isSafe() && (!_onlyWhileHeard || isHeard());
+}
+
+void ButtonExtended::settle() {
+    _settling = make<SafeTimeCounter>();
+    _settling->start();
+}
+
+bool ButtonExtended::isSettled() const {
+    return !_settling || _settling->isSafe();
 }
 
 bool ButtonExtended::isHeard() const {

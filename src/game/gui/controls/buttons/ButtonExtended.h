@@ -42,6 +42,15 @@ class ButtonExtended : public Button {
     /// False for a button that reacts only while heard (see `_onlyWhileHeard`) and that nobody listens to.
     bool isInteractable() const override;
 
+    /// From now on the button takes no tap for a moment (`SafeTimeCounter::SAFE_TIME`), nor one whose press began
+    /// meanwhile; it looks as usual all the while. For a button that pays and has just taken the place of one that did
+    /// not, as a tournament's entry takes its claim's: a quick tap meant for the claim must not pay for the entry. A
+    /// template asks for it at every appearance with `settlesOnAppearing`; a button that keeps its place and turns
+    /// into a paying one calls this itself.
+    void settle();
+    /// The moment of `settle` is over.
+    bool isSettled() const;
+
     /// The button's own graphic comes first.
     List<Ref<Graphic>> targetGraphics() const;
     void addTargetGraphic(const Ref<Graphic>& graphic);
@@ -56,6 +65,7 @@ class ButtonExtended : public Button {
 
 protected:
     void doStateTransition(SelectionState state, bool instant) override;
+    void whenEnabled() override;
     void whenDisabled() override;
     void whenDestroyed() override;
 
@@ -70,11 +80,18 @@ private:
 
     /// Whether anybody listens to the button's clicks or holds; a pressed look alone is no purpose.
     bool isHeard() const;
+    /// Settled, and the press that ends in this tap began settled too.
+    bool takesThisTap() const { return isSettled() && !_pressedUnsettled; }
 
     Ptr<SafeTimeCounter> _safeTimer;
     /// For a widget that is sometimes picked and sometimes only looked at (a hero's portrait, an item): the button
     /// takes a press only while something listens to it, so a portrait shown for its looks is no button at all.
     bool _onlyWhileHeard = false;
+    /// Every appearance starts `settle`.
+    bool _settlesOnAppearing = false;
+    /// Since the last `settle`; none for a button that never settles.
+    Ptr<SafeTimeCounter> _settling;
+    bool _pressedUnsettled = false;
     /// Besides the button's own; a template may list some.
     List<Ref<Graphic>> _targetGraphics;
     List<SpecialColors> _specialColors;
