@@ -15,6 +15,8 @@
 #include "support/game/ClanWars.h"
 #include "support/game/Journey.h"
 
+#include <memory>
+
 namespace tw {
 namespace {
 
@@ -114,6 +116,31 @@ TEST_F(ToastJourney, ToastsOfBothQueuesWaitForTheWindowToClose) {
     // A window that opens over the strip sends it away.
     MessageBoxWindow::showMessage("dialog/message/description/not_available");
     waitUntil([&] { return autobotToasts() == 0; }, 2);
+}
+
+// A toast that asks for what the player did while it waited behind a window is dropped unshown, in either queue, and
+// the toasts behind it come as they would have; one whose reason holds still comes.
+TEST_F(ToastJourney, AToastWhoseReasonPassedWhileItWaitedIsDropped) {
+    startOnTheMap();
+    MessageBoxWindow::showMessage("dialog/message/description/not_available");
+    waitForInterface();
+    const auto collected = std::make_shared<bool>(false);
+    store()->enqueue(
+        {.type = Type::PvPBuildingReward, .id = "north_fort", .stillDue = [collected] { return !*collected; }});
+    store()->enqueue({.type = Type::PvPBuildingLost, .id = "south_fort", .stillDue = [] { return true; }});
+    store()->enqueue({.type = Type::TechTreeBuffUpdated, .id = "check"});
+    store()->enqueueAutobot(
+        {.type = Type::AutobotHasNoStamina, .id = "stamina_lose", .stillDue = [] { return false; }});
+    *collected = true;
+
+    tap("MessageBoxWindow/okButton");
+    waitUntil([&] { return generalToasts().count() == 2; }, 5);
+    EXPECT_TRUE(showsText("A rival crew has taken one of your sites."));
+    EXPECT_FALSE(showsText("Your site has gathered a reward."));
+    runSeconds(2);
+    EXPECT_EQ(generalToasts().count(), 2);
+    EXPECT_EQ(autobotToasts(), 0);
+    EXPECT_FALSE(showsText("Auto-battle has stopped: the heroes are tired."));
 }
 
 /// The two queues show at the same time, so the strip of the one must never hide the stack of the other.

@@ -28,6 +28,9 @@ namespace tw {
 namespace {
 
 constexpr char kEnter[] = "TournamentPreviewWindow/_enterButton_affordable";
+constexpr char kClaimToast[] = "The tournament is over: claim your prize.";
+/// Long enough for a queued toast to come in on the map.
+constexpr float kToastSeconds = 6;
 
 class TournamentJourney : public Journey {
 protected:
@@ -116,6 +119,31 @@ protected:
             }
         }
         FAIL() << "the client's clock of the server does not settle";
+    }
+
+    /// The entered regatta ends while its window is open: the window turns to the claim of its prize.
+    void finishTheRegattaWhileItsWindowIsOpen() {
+        startAs("veteran");
+        openTournaments();
+        tap(kEnter);
+        waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
+        waitForInterface();
+        standin().advance(8 * 3600);
+        runSeconds(10);
+        waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
+        waitForInterface();
+    }
+
+    /// Whether the toast that asks for the claim comes within the seconds given, back on the map.
+    bool claimToastComesWithin(float seconds) {
+        constexpr float kLook = 0.1f;
+        for (float waited = 0; waited < seconds; waited += kLook) {
+            if (showsText(kClaimToast)) {
+                return true;
+            }
+            runSeconds(kLook);
+        }
+        return false;
     }
 
     /// From the standings to the preparation of an attack on that row's captain.
@@ -220,15 +248,7 @@ TEST_F(TournamentJourney, AnEntryWhoseAnswerIsLostOffersTheWayBackAndIsPaidOnce)
 // of a second claim would read as a failure of the one it paid.
 TEST_F(TournamentJourney, ATripleTapClaimsThePrizeOnceAndEntersNothing) {
     constexpr float kBetweenTaps = 0.1f;
-    startAs("veteran");
-    openTournaments();
-    tap(kEnter);
-    waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
-    waitForInterface();
-    standin().advance(8 * 3600);
-    runSeconds(10);
-    waitUntil([&] { return topWindowName() == "TournamentPreviewWindow"; });
-    waitForInterface();
+    finishTheRegattaWhileItsWindowIsOpen();
     const std::int64_t gold = standin().player("wealth.gold").get<std::int64_t>();
     const Vec2 claim = pointOn("TournamentPreviewWindow/_claimButton");
     for (int taps = 0; taps < 3; ++taps) {
@@ -248,6 +268,28 @@ TEST_F(TournamentJourney, ATripleTapClaimsThePrizeOnceAndEntersNothing) {
     tap(kEnter);
     waitUntil([&] { return topWindowName() == "TournamentInfoWindow"; });
     EXPECT_EQ(requestsOf("tournament_enter"), 2);
+}
+
+// The toast that asks for the claim was queued as the tournament ended in its open window. Claimed there, the prize
+// leaves nothing to ask for, and the toast never comes; left unclaimed, the toast comes once the map is free.
+TEST_F(TournamentJourney, TheClaimToastComesOnlyWhileThePrizeWaits) {
+    finishTheRegattaWhileItsWindowIsOpen();
+    tap("TournamentPreviewWindow/_claimButton");
+    waitUntil([&] { return standin().player("tournaments.rewards").empty(); });
+    tolerateErrors("no viewable tournaments found");
+    tap("TournamentPreviewWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_FALSE(claimToastComesWithin(kToastSeconds));
+}
+
+TEST_F(TournamentJourney, TheClaimToastComesWhenThePrizeIsLeftUnclaimed) {
+    finishTheRegattaWhileItsWindowIsOpen();
+    tap("TournamentPreviewWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_TRUE(claimToastComesWithin(kToastSeconds));
+    runSeconds(0.5f);
+    saveShot("TournamentClaimToast");
+    EXPECT_FALSE(standin().player("tournaments.rewards").empty());
 }
 
 TEST_F(TournamentJourney, TheCaptainEntersAttacksTheRowAboveAndClaimsThePrize) {

@@ -20,6 +20,11 @@ void GUINotificationProcessor::toast(NotificationQueueItemData::Type type, std::
     _guiNotificationAggregator->enqueue({.type = type, .id = std::move(id)});
 }
 
+void GUINotificationProcessor::toastWhileDue(NotificationQueueItemData::Type type, std::string id,
+                                             Delegate<bool()> stillDue) {
+    _guiNotificationAggregator->enqueue({.type = type, .id = std::move(id), .stillDue = std::move(stillDue)});
+}
+
 void GUINotificationProcessor::followAndRun(const std::string& path, const Tracker& handler) {
     stateChangeTrack(path, handler);
     handler(std::string(), Json());

@@ -17,6 +17,8 @@ protected:
     static List<std::string> changedKeys(const Json& change);
 
     void toast(NotificationQueueItemData::Type type, std::optional<std::string> id = {});
+    /// A toast that asks the player to do something; it is dropped unshown once `stillDue` says that is done.
+    void toastWhileDue(NotificationQueueItemData::Type type, std::string id, Delegate<bool()> stillDue);
 
     /// For badges that are worked out from the document as it stands: after each change of the path, and once now.
     void followAndRun(const std::string& path, const Tracker& handler);

@@ -76,8 +76,13 @@ void GUINotificationProcessor_Tournaments::onTournamentsChangedAfter(const std::
 void GUINotificationProcessor_Tournaments::enqueueFinishedTournament(const std::string& id, TournamentStatus prevStatus,
                                                                      TournamentStatus newStatus) {
     if (prevStatus != TournamentStatus::Finished && newStatus == TournamentStatus::Finished) {
-        toast(ToastType::TournamentFinished, id);
+        toastWhileDue(ToastType::TournamentFinished, id, bindWeak(this, [this, id] { return unclaimed(id); }));
     }
+}
+
+/// Finished, and its prize not yet claimed: a claim takes the prize out of the document.
+bool GUINotificationProcessor_Tournaments::unclaimed(const std::string& id) const {
+    return GOUtils::statused(_playerState->state()->tournaments, id) == TournamentStatus::Finished;
 }
 
 /// A larger place number is a worse place.

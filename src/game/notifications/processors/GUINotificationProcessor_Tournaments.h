@@ -21,6 +21,7 @@ private:
     void onTournamentsChangedAfter(const std::string& command, const Json& change);
     void enqueueFinishedTournament(const std::string& id, TournamentStatus prevStatus, TournamentStatus newStatus);
     void enqueuePlaceDownTournament(const std::string& id, int prevPlace, int currentPlace);
+    bool unclaimed(const std::string& id) const;
 
     Ptr<IPlayerState> _playerState;
     StringMap<TournamentStatus> prevStatuses;

@@ -27,6 +27,10 @@ bool ToastQueueWaiter::momentCame() {
 }
 
 void ToastQueueWaiter::onMomentCame() {
+    dropWhatIsNoLongerDue();
+    if (_queue->empty()) {
+        return;
+    }
     watchContainer();
     const Ref<AbstractNotificationQueueItem> toast = makeToast(container(*NotificationQueueProvider::instance()));
     if (!toast) {
@@ -35,6 +39,14 @@ void ToastQueueWaiter::onMomentCame() {
     _showing = true;
     toast->onShown += bindWeak(this, &ToastQueueWaiter::onShown);
     toast->Show(_queue->front());
+}
+
+/// A toast may wait long for its moment, while a window is open, and in that window the player may already have done
+/// what it asks.
+void ToastQueueWaiter::dropWhatIsNoLongerDue() {
+    while (!_queue->empty() && _queue->front().stillDue && !_queue->front().stillDue()) {
+        _queue->takeFirst();
+    }
 }
 
 void ToastQueueWaiter::onShown() {

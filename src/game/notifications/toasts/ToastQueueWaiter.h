@@ -38,6 +38,7 @@ private:
     bool momentCame() override;
     void onMomentCame() override;
 
+    void dropWhatIsNoLongerDue();
     void onShown();
     void reset();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Delegate.h"
 #include "base/List.h"
 #include "base/Record.h"
 
@@ -59,6 +60,10 @@ struct NotificationQueueItemData {
     /// A quest's progress; both are set or neither.
     std::optional<int> doneCount = {};
     std::optional<int> count = {};
+    /// For a toast that asks the player to do something: whether it is still to be done. The queue asks as the toast's
+    /// turn comes and drops it once the player has done it meanwhile (or once its owner has gone). Toasts that only
+    /// tell leave it unset, and always show.
+    Delegate<bool()> stillDue = {};
 };
 TW_ENUM(NotificationQueueItemData::Type);
 
