@@ -187,7 +187,7 @@ void Label::keepTauntClear() {
     const Rect placed{beside->min() + onScreen, beside->size()};
     // No further aside than its own size, or it would seem to come from another captain: where there is no room
     // within that, it gives way until there is, and goes on its own soon.
-    const Rect reach = Rect::fromMinMax(-beside->size(), beside->size());
+    const Reach reach(Rect::fromMinMax(-beside->size(), beside->size()));
     const std::optional<Vec2> aside = wayClearWithin({placed}, around, reach);
     bubble->giveWay(!aside);
     if (aside) {
@@ -382,13 +382,14 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     }
     // The island as the player sees it: a marker whose island lies just past the screen's edge keeps its name on it.
     island = Vec2::max(Vec2(), Vec2::min(island, Screen::size()));
-    _reach = reachOf(home, island);
+    const List<Vec2> others = LabelsThisFrame::of(object()->parent()).islandsBesides(*this);
+    _reach = Reach(home, island, others);
     std::optional<Vec2> slide;
     if (_plateGivesWay) {
         // As it would stand with its name: the shield goes along with a plate kept on the screen.
         List<Rect> all = shifted(platePictures(), toHome);
         all.append(shifted(picturesOf(false), toHome + _plateShiftPixels));
-        _reach = reachOf(all, island);
+        _reach = Reach(all, island, others);
         slide = roomForAll(grown(all, kPlaceRoomPixels), controls);
         if (slide) {
             _cornered = false;
@@ -399,7 +400,7 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     plateGiveWay(!slide);
     if (!slide) {
         shownHome = shifted(picturesOf(false), toHome);
-        _reach = reachOf(shownHome, island);
+        _reach = Reach(shownHome, island, others);
         slide = slideClear(grown(shownHome, kPlaceRoomPixels), slid, controls);
         // With no room for its shield among those it gives way to, it stays by its island, clear of the controls, and
         // they make room for it. Under a control with no room within reach it hides whole, as that hides it anyway

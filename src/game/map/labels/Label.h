@@ -4,6 +4,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Rect.h"
 #include "game/map/camera/GlobalMapInputHandler.h"
+#include "game/map/labels/WayClear.h"
 
 namespace tw {
 
@@ -78,6 +79,9 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void keepClearOfControls();
     /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
     virtual bool moves() const { return false; }
+    /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
+    /// clear of the controls.
+    virtual bool placesItself() const { return true; }
     /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
     bool givesWay() const { return _givesWay; }
     /// While a place's label has no room within its own size of its island: its name plate hides and takes no tap
@@ -86,7 +90,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     /// While a place's label stands where its last search found no room clear of the labels it gives way to, and took
     /// a way clear of the controls alone: those then keep clear of it in turn.
     bool cornered() const { return _cornered; }
-    /// The screen boxes of its pictures that take taps, as they stand: without a name plate that gives way.
+    /// The screen boxes of its pictures that take taps, and of the names it shows, as they stand: without a name plate
+    /// that gives way.
     List<Rect> shownPictures() const;
     /// The same where it is going: where it stands, or where it glides to; `pixelsPerUnit` is its container's.
     List<Rect> picturesWhereItGoes(Vec2 pixelsPerUnit) const;
@@ -105,9 +110,6 @@ protected:
     /// read the zoom here too, so no other hook follows the field of view.
     virtual bool visibleElements() { return _isInScreenRange; }
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
-    /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
-    /// clear of the controls.
-    virtual bool placesItself() const { return true; }
     /// Whose rival's taunts show beside the label, if any.
     virtual Ref<TauntMessenger> messenger() const { return nullptr; }
     /// The child that slides back onto the screen: the name plate by default.
@@ -221,7 +223,7 @@ private:
     bool _cornered = false;
     /// The slides that keep a place's label by its island, in screen pixels, while it searches; none for a ship's or
     /// an arrow's.
-    std::optional<Rect> _reach;
+    std::optional<Reach> _reach;
     /// Whether the last search found no way with the room between its pictures clear, and took one without.
     bool _keepsNoRoom = false;
     /// The slide it aimed at the frame before last.
