@@ -215,7 +215,7 @@ Rect Label::plateOnScreen(const RectTransform& plate) const {
 void Label::keepPlateOnScreen() {
     const Ref<RectTransform> name = plate();
     if (!name || !name->object()->activeInHierarchy()) {
-        _plateShiftPixels = Vec2();
+        _shieldAlongPixels = Vec2();
         return;
     }
     const Vec2 placed = name->anchoredPosition();
@@ -249,7 +249,7 @@ void Label::keepPlateOnScreen() {
         drawn = drawn.united({sign.min() + unslid + behind * pixelsPerUnit, sign.size()});
     }
     const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, pixelsPerUnit);
-    _plateShiftPixels = (wanted - *_plateHome) * pixelsPerUnit;
+    _shieldAlongPixels = mark ? (wanted - *_plateHome) * pixelsPerUnit : Vec2();
     // While the plate gives way the shield stands over its island alone, rather than where a name that does not show
     // would take it.
     if (const Vec2 shieldAt = _plateGivesWay ? _shieldHome : _shieldHome + (wanted - *_plateHome);
@@ -388,7 +388,7 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     if (_plateGivesWay) {
         // As it would stand with its name: the shield goes along with a plate kept on the screen.
         List<Rect> all = shifted(platePictures(), toHome);
-        all.append(shifted(picturesOf(false), toHome + _plateShiftPixels));
+        all.append(shifted(picturesOf(false), toHome + _shieldAlongPixels));
         _reach = Reach(all, island, others);
         slide = roomForAll(grown(all, kPlaceRoomPixels), controls);
         if (slide) {
@@ -397,9 +397,11 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     } else {
         slide = slideClear(grown(home, kPlaceRoomPixels), slid, controls);
     }
+    const bool plateShowed = !_plateGivesWay;
     plateGiveWay(!slide);
     if (!slide) {
-        shownHome = shifted(picturesOf(false), toHome);
+        // Where the shield stands without its name: back at its home, if it went along with a plate that showed.
+        shownHome = shifted(picturesOf(false), toHome - (plateShowed ? _shieldAlongPixels : Vec2()));
         _reach = Reach(shownHome, island, others);
         slide = slideClear(grown(shownHome, kPlaceRoomPixels), slid, controls);
         // With no room for its shield among those it gives way to, it stays by its island, clear of the controls, and

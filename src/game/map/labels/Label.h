@@ -208,8 +208,10 @@ private:
     bool _shieldLookedUp = false;
     /// Where the template put the shield.
     Vec2 _shieldHome;
-    /// How far the plate stands from its home to keep on the screen, in screen pixels: the shield goes along with it.
-    Vec2 _plateShiftPixels;
+    /// How far the shield goes along with a plate kept on the screen while the plate shows, in screen pixels. Nothing
+    /// for a label with no shield of its own to move, as a region's on the world map: its pictures stay by the island
+    /// while the name alone moves, and a search that moved them with the name would find room where there is none.
+    Vec2 _shieldAlongPixels;
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
