@@ -919,9 +919,9 @@ class MarkersInEachLanguage : public Walk {};
 
 TEST_P(MarkersInEachLanguage, ShowsTheMarkersOfEveryMapApart) {
     const List<std::string> stateAndLocale = text::split(GetParam(), ' ');
-    startIn(*this, realState(stateAndLocale[0]));
+    startIn(*this, realState(stateAndLocale[0]), stateAndLocale[1]);
     ASSERT_TRUE(settle("the start"));
-    service<ILocalization>()->setLocale(stateAndLocale[1], false, true);
+    ASSERT_EQ(service<ILocalization>()->currentLocale(), stateAndLocale[1]);
     lookAtTheMarkersOfEveryMap(stateAndLocale[1]);
 }
 
