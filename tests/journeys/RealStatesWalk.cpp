@@ -860,8 +860,16 @@ protected:
     void lookAtTheMarkersNow(const std::string& view) {
         constexpr int kStillFrames = 20;
         const std::set<std::string> hidden = placesGivingWay();
-        runFrames(kStillFrames);
-        EXPECT_EQ(placesGivingWay(), hidden) << view << ": a place's marker hides or shows as the map stands still";
+        // Frame by frame: one that hides in every other frame is back as it was after any even number of them.
+        for (int frame = 1; frame <= kStillFrames; ++frame) {
+            runFrames();
+            if (const std::set<std::string> now = placesGivingWay(); now != hidden) {
+                ADD_FAILURE() << view << ": a place's marker hides or shows as the map stands still, " << frame
+                              << " frames on: " << testing::PrintToString(hidden) << " then "
+                              << testing::PrintToString(now);
+                break;
+            }
+        }
         const auto faults = [] {
             std::set<std::string> seen;
             for (const std::string& fault : MapMarkers::markersOverOthers()) {

@@ -250,12 +250,7 @@ void Label::keepPlateOnScreen() {
     }
     const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, pixelsPerUnit);
     _shieldAlongPixels = mark ? (wanted - *_plateHome) * pixelsPerUnit : Vec2();
-    // While the plate gives way the shield stands over its island alone, rather than where a name that does not show
-    // would take it.
-    if (const Vec2 shieldAt = _plateGivesWay ? _shieldHome : _shieldHome + (wanted - *_plateHome);
-        mark && mark->anchoredPosition() != shieldAt) {
-        mark->setAnchoredPosition(shieldAt);
-    }
+    placeShield(wanted);
     if ((wanted - placed).length() <= PlateStillness) {
         return;
     }
@@ -264,6 +259,19 @@ void Label::keepPlateOnScreen() {
         object()->setAsLastSibling();
     }
     name->setAnchoredPosition(wanted);
+}
+
+void Label::placeShield(Vec2 plateAt) {
+    const Ref<RectTransform> mark = placesItself() ? shield() : nullptr;
+    if (!mark || !_plateHome) {
+        return;
+    }
+    // While the plate gives way the shield stands over its island alone, rather than where a name that does not show
+    // would take it.
+    if (const Vec2 shieldAt = _plateGivesWay ? _shieldHome : _shieldHome + (plateAt - *_plateHome);
+        mark->anchoredPosition() != shieldAt) {
+        mark->setAnchoredPosition(shieldAt);
+    }
 }
 
 Ref<RectTransform> Label::shield() {
@@ -293,6 +301,10 @@ void Label::plateGiveWay(bool giving) {
     const Ref<CanvasGroup> group = _plate->object()->getOrAddComponent<CanvasGroup>();
     group->setAlpha(giving ? 0 : 1);
     group->setBlocksRaycasts(!giving);
+    // At once, not when the plate is next kept on the screen: for a frame the name would show away from its shield,
+    // and the markers that keep out of the room between the two would step aside for a room that is not there, onto
+    // the marker, which then gives way to them and hides, and so on in every other frame.
+    placeShield(_plate->anchoredPosition());
 }
 
 List<Rect> Label::picturesWhereItGoes(Vec2 pixelsPerUnit) const {
@@ -393,6 +405,8 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
         slide = roomForAll(grown(all, kPlaceRoomPixels), controls);
         if (slide) {
             _cornered = false;
+            // The others keep clear of it as it shows again, with its shield gone along with its name.
+            shownHome = all;
         }
     } else {
         slide = slideClear(grown(home, kPlaceRoomPixels), slid, controls);

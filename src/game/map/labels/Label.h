@@ -176,11 +176,15 @@ private:
     std::optional<Vec2> roomForAll(const List<Rect>& home, const List<Rect>& controls) const;
     /// The slide for pictures standing at `home` (`toHome` from where they stand), where a place's label keeps by its
     /// island (`island`, in screen pixels): with its name plate where there is room for all, or else with its shield
-    /// alone, whose pictures `shownHome` then holds, from home.
+    /// alone. `shownHome` then holds its pictures as they stand once it has searched, from home.
     std::optional<Vec2> placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
                                    Vec2 island, List<Rect>& shownHome);
-    /// Hides its name plate and lets its taps through, or shows it again.
+    /// Hides its name plate and lets its taps through, or shows it again; the shield goes back over its island, or
+    /// along with the plate.
     void plateGiveWay(bool giving);
+    /// The shield over its island while the name plate gives way, or else as far from its home as the plate, which
+    /// stands at `plateAt`, is from the plate's.
+    void placeShield(Vec2 plateAt);
     /// Its pictures that take taps, its name plate's among them even while it gives way, or leaving that plate out.
     List<Rect> picturesOf(bool withThePlate) const;
     /// Those of its name plate alone.
