@@ -367,8 +367,9 @@ void Label::keepClearOfControls() {
         shown = slid + way * (step / way.length());
         // A sailing ship's way clear changes as its ship sails: a glide straight from one way to the next, or one that
         // trails behind its way as the ship sails on, would cross a place's name. It stands at once where it goes
-        // unless the glide's step keeps it clear.
-        if (moves() && !standsClearOfThoseItGivesWayTo(shownHome, shown, controls)) {
+        // unless the glide's step keeps it clear, by the room its search keeps: pressed on by another rival's marker
+        // whose ship sails its way, a glide that trails behind within that room lies on the other as it moves on.
+        if (moves() && !standsClearOfThoseItGivesWayTo(grown(shownHome, kSailingRoomPixels), shown, controls)) {
             shown = aim;
         }
     }
