@@ -412,11 +412,10 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     } else {
         slide = slideClear(grown(home, kPlaceRoomPixels), slid, controls);
     }
-    const bool plateShowed = !_plateGivesWay;
     plateGiveWay(!slide);
     if (!slide) {
-        // Where the shield stands without its name: back at its home, if it went along with a plate that showed.
-        shownHome = shifted(picturesOf(false), toHome - (plateShowed ? _shieldAlongPixels : Vec2()));
+        // Where the shield stands without its name: back at its home, where giving way took it.
+        shownHome = shifted(picturesOf(false), toHome);
         _reach = Reach(shownHome, island, others);
         slide = slideClear(grown(shownHome, kPlaceRoomPixels), slid, controls);
         // With no room for its shield among those it gives way to, it stays by its island, clear of the controls, and
