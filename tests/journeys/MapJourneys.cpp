@@ -573,6 +573,27 @@ TEST_P(MapShapeJourney, ARivalsMarkerLiesOnNoPlacesMarkerAsItSails) {
     }
 }
 
+/// Each region brought by the side buttons on the world map: the one whose island goes to the screen's left edge steps
+/// aside from the buttons and their countdown rings by no more than its size, its name giving way, or hides whole. A
+/// region's name stands well below its shield and keeps on the screen alone, without the shield.
+TEST_P(MapShapeJourney, AWorldMapMarkerByTheSideButtonsStandsClearOfThemOrHides) {
+    startAs("veteran");
+    tap("StatsPanel/backButton");
+    waitForScreen("GlobalMapScreen");
+    runSeconds(2);
+    // By the side buttons, as a share of the screen from its lower left corner.
+    const Vec2 besideTheButtons{0.06f, 0.45f};
+    for (const char* region : {"region_1", "region_2", "region_3"}) {
+        const Ref<Labels::Label> marker =
+            SceneObject::findActive("SceneObjectLabels/" + std::string(region))->getComponent<Labels::Label>();
+        const Vec2 middle = Screen::size() / 2;
+        dragBetween(middle, middle + besideTheButtons * Screen::size() - MapMarkers::islandOf(*marker), 0.6f);
+        runSeconds(2);
+        EXPECT_THAT(MapMarkers::markersOverOthers(), testing::IsEmpty()) << region << " by the side buttons";
+        saveShot(format("MapGlobal_{0}_left_{1}", region, GetParam().name));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachShape, MapShapeJourney,
                          testing::Values(MapShape{"tablet", {.width = 1024, .height = 768}},
                                          MapShape{"phone", {.width = 1560, .height = 720}}),

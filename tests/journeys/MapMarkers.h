@@ -11,7 +11,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/chat/taunts/TauntBubble.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/map/labels/Label.h"
 #include "game/map/labels/LabelWithPointer.h"
 
@@ -27,7 +29,8 @@ inline constexpr float kSolid = 0.5f;
 inline constexpr float kGroundShare = 0.25f;
 /// How far, in screen pixels, a place's name plate may stand under its shield and still read as its name.
 inline constexpr float kMostPlateGapPixels = 32;
-/// What slides over the map a moment and goes on its own, or that a player waits for: a toast, a taunt.
+/// What slides over the map a moment and goes on its own, or that a player waits for: a toast, a taunt, and a tooltip
+/// (which `passing` finds by its kind).
 inline constexpr const char* kPassing[] = {"NotificationQueue/", "TauntBubble/"};
 
 /// A picture that shows, by its box on the screen and what it belongs to.
@@ -43,8 +46,15 @@ inline bool shows(const Graphic& picture) {
 }
 
 inline bool passing(const SceneObject& object) {
-    return std::any_of(std::begin(kPassing), std::end(kPassing),
+    return object.getComponentInParent<Tooltip>() ||
+           std::any_of(std::begin(kPassing), std::end(kPassing),
                        [&](const char* overlay) { return text::contains(object.path(), overlay); });
+}
+
+/// A name that shows, with or without a plate under it: a won place shows its bare name.
+inline bool showsName(const Text& name) {
+    return name.isActiveAndEnabled() && !text::trim(name.shownText()).empty() && name.canvas() &&
+           name.color().a * name.tint().a * CanvasGroup::alphaOf(*name.object()) >= kSolid;
 }
 
 /// The part of a marker that a picture of it is: its name plate (a plate's picture stands under the name), or the rest.
@@ -67,6 +77,13 @@ inline List<std::pair<Ref<Labels::Label>, List<Picture>>> markerPictures() {
             if (const Rect box = image->rectTransform()->screenRect();
                 shows(*image) && !box.empty() && !passing(*image->object())) {
                 pictures.push_back({box, partOf(*marker, *image->object())});
+            }
+        }
+        // A name counts as its plate does: a plate over it hides it as well.
+        for (const Ref<Text>& name : marker->object()->getComponentsInChildren<Text>()) {
+            if (const Rect box = name->rectTransform()->screenRect();
+                showsName(*name) && !box.empty() && !passing(*name->object())) {
+                pictures.push_back({box, partOf(*marker, *name->object())});
             }
         }
         if (!pictures.empty()) {
@@ -189,6 +206,72 @@ inline List<std::string> markersAwayFromTheirIslands() {
     return faults;
 }
 
+/// Whether a marker stands by its island, rather than as an arrow at the screen's edge that points to it.
+inline bool byItsIsland(const Labels::Label& marker) {
+    const auto* arrow = dynamic_cast<const Labels::LabelWithPointer*>(&marker);
+    return !arrow || !arrow->isPointerMode();
+}
+
+/// The islands of the places' markers that stand by them, with their markers: one past the screen's edge is out of
+/// sight.
+inline List<std::pair<Ref<Labels::Label>, Vec2>> islandsOnScreen() {
+    List<std::pair<Ref<Labels::Label>, Vec2>> islands;
+    const Rect screen{Vec2(), Screen::size()};
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        if (!marker->object()->activeInHierarchy() || marker->moves() || !byItsIsland(*marker)) {
+            continue;
+        }
+        const Ref<RectTransform> container = RectTransform::of(marker->object()->parent());
+        const Rect area = container->screenRect();
+        if (const Vec2 at = area.min() + marker->projectedPosition() * area.size() / container->size();
+            screen.contains(at)) {
+            islands.push_back({marker, at});
+        }
+    }
+    return islands;
+}
+
+/// How far a point lies from a box: nothing inside it.
+inline float distanceOf(const Rect& box, Vec2 point) {
+    return Vec2::max(Vec2::max(box.min() - point, point - box.max()), Vec2()).length();
+}
+
+/// Within this many screen pixels of its island a marker stands by it, whatever else is as near: in a far view two
+/// islands stand so close that one marker lies over both.
+inline constexpr float kByItsIslandPixels = 8;
+
+/// One line for each place's marker that stands nearer to another place's island than to its own, or over it: it
+/// reads as that island's marker.
+inline List<std::string> markersNearerOtherIslands() {
+    const auto islands = islandsOnScreen();
+    List<std::string> faults;
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        if (!marker->object()->activeInHierarchy() || marker->givesWay() || marker->moves() || !byItsIsland(*marker) ||
+            !marker->isInScreenRange()) {
+            continue;
+        }
+        std::optional<Rect> box;
+        for (const Rect& picture : marker->shownPictures()) {
+            box = box ? box->united(picture) : picture;
+        }
+        if (!box || !meet(*box, Rect{Vec2(), Screen::size()})) {
+            continue;
+        }
+        const float own = distanceOf(*box, islandOf(*marker));
+        if (own <= kByItsIslandPixels) {
+            continue;
+        }
+        for (const auto& [other, island] : islands) {
+            if (other != marker && distanceOf(*box, island) + kDepthPixels < own) {
+                faults.push_back(format("{0}'s marker stands {1} pixels from {2}'s island and {3} from its own",
+                                        marker->object()->name(), int(std::lround(distanceOf(*box, island))),
+                                        other->object()->name(), int(std::lround(own))));
+            }
+        }
+    }
+    return faults;
+}
+
 /// One line for each rival's taunt over the map that lies on a marker, its captain's too, on another taunt or on a
 /// control over the map: it hides the name under it, and one under a button is cut and takes the button's taps.
 inline List<std::string> tauntsOverOthers(const List<std::pair<Ref<Labels::Label>, List<Picture>>>& markers,
@@ -241,6 +324,7 @@ inline List<std::string> markersOverOthers() {
     const List<Picture> controls = controlPictures(markers.front().first->object()->parent());
     List<std::string> faults = platesAwayFromTheirShields();
     faults.append(markersAwayFromTheirIslands());
+    faults.append(markersNearerOtherIslands());
     faults.append(tauntsOverOthers(markers, controls));
     const auto add = [&](const Picture& mine, const Picture& theirs, const Rect& both) {
         faults.push_back(format("{0} lies on {1} at {2},{3} {4}x{5} pixels", mine.what, theirs.what,

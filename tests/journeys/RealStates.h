@@ -233,11 +233,15 @@ inline std::vector<std::string> realStateNames() {
     return names;
 }
 
-/// Starts the client in the state, and leaves it on the map with nothing open.
-inline void startIn(Journey& journey, const RealState& state) {
+/// Starts the client in the state, and leaves it on the map with nothing open; in `locale`, where one is named, as a
+/// player who chose it in an earlier game (choosing it in the settings restarts the game in it).
+inline void startIn(Journey& journey, const RealState& state, const std::string& locale = {}) {
     journey.useProfile(state.profile);
     if (state.arrange) {
         state.arrange(journey);
+    }
+    if (!locale.empty()) {
+        journey.standin().editPlayer({{"game_profile", {{journey.standin().userId(), {{"locale", locale}}}}}});
     }
     journey.start();
     journey.waitForInterface();

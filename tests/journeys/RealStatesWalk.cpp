@@ -20,6 +20,8 @@
 #include "game/core/scene/SceneObjects.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
+#include "game/gui/controls/topbar/CurrencyItem.h"
+#include "game/gui/controls/topbar/FreeBoosterIcon.h"
 #include "game/gui/core/IGUIView.h"
 #include "game/gui/core/IGameEffects.h"
 #include "game/gui/core/navigation/NavigationEntries.h"
@@ -35,6 +37,7 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace tw {
@@ -639,6 +642,7 @@ protected:
             runSeconds(kMarkersSettleSeconds);
             lookAtTheMarkersNow(map + ", " + shape.name + ", as it opens");
             saveShot(shotName("Map_" + GetParam() + "_" + map + "_" + shape.name));
+            lookAtTheMarkersUnderATooltip(map + ", " + shape.name);
             openAndCloseTheClanMenu();
             lookAtTheMarkersNow(map + ", " + shape.name + ", after the clan's menu");
             const Vec2 middle = Screen::size() / 2;
@@ -655,6 +659,99 @@ protected:
             bringEachPlaceUnderTheControls(map + ", " + shape.name);
         }
         resizeScreen(kScreenShapes[0].width, kScreenShapes[0].height);
+    }
+
+    /// What the top bar's tooltip opens from: the free gift's icon, by the screen's right edge, or else the last of
+    /// the currencies.
+    static Ref<SceneObject> tooltipSource() {
+        for (const Ref<FreeBoosterIcon>& gift : SceneObject::findAllOfType<FreeBoosterIcon>()) {
+            if (gift->object()->activeInHierarchy()) {
+                return gift->object();
+            }
+        }
+        const List<Ref<CurrencyItem>> currencies = SceneObject::findAllOfType<CurrencyItem>().filter(
+            [](const Ref<CurrencyItem>& item) { return item->object()->activeInHierarchy(); });
+        return currencies.empty() ? nullptr : currencies.back()->object();
+    }
+
+    /// The tooltip of the gold, as the top bar opens one beside what was tapped; its box once it shows.
+    std::optional<Rect> openATooltip(const Ref<SceneObject>& source) {
+        Tooltip::show({Tooltip::Type::reward_stat, "gold", source}, source);
+        runFrames(2);
+        const Ref<Tooltip> tooltip = Tooltip::currentTooltip;
+        if (!tooltip || !tooltip->object()->activeInHierarchy()) {
+            return std::nullopt;
+        }
+        return tooltip->rectTransform()->screenRect();
+    }
+
+    void closeTheTooltip() {
+        if (const Ref<Tooltip> tooltip = Tooltip::currentTooltip) {
+            tooltip->close();
+        }
+        runFrames(2);
+    }
+
+    /// Where each place's marker stands, by what shows of it.
+    static std::map<std::string, List<Rect>> placesAsTheyStand() {
+        std::map<std::string, List<Rect>> places;
+        for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+            if (marker->object()->activeInHierarchy() && !marker->moves() && !marker->givesWay()) {
+                places[marker->object()->name()] = marker->shownPictures();
+            }
+        }
+        return places;
+    }
+
+    /// The top bar's tooltip opened over the place's marker that stands nearest to where it opens: it covers the
+    /// markers under it, and none steps aside for it, to jump back as it closes.
+    void lookAtTheMarkersUnderATooltip(const std::string& view) {
+        constexpr float kStillPixels = 1.5f;
+        const Ref<SceneObject> source = tooltipSource();
+        if (!source) {
+            return;
+        }
+        const std::optional<Rect> where = openATooltip(source);
+        closeTheTooltip();
+        ASSERT_TRUE(where) << view << ": the top bar's tooltip does not open";
+        bringTheNearestPlaceTo(where->center());
+        runSeconds(kMarkersSettleSeconds);
+        const auto before = placesAsTheyStand();
+        ASSERT_TRUE(openATooltip(source));
+        runSeconds(kMarkersSettleSeconds);
+        const auto under = placesAsTheyStand();
+        saveShot(shotName("Tooltip_" + GetParam() + "_" + view));
+        closeTheTooltip();
+        for (const auto& [place, boxes] : before) {
+            const auto now = under.find(place);
+            if (now == under.end() || now->second.size() != boxes.size()) {
+                ADD_FAILURE() << view << ": " << place << "'s marker hides or changes under the top bar's tooltip";
+                continue;
+            }
+            for (std::size_t box = 0; box < boxes.size(); ++box) {
+                const float moved = (now->second[box].center() - boxes[box].center()).length();
+                EXPECT_LE(moved, kStillPixels)
+                    << view << ": " << place << "'s marker moves " << moved << " pixels under the top bar's tooltip";
+            }
+        }
+        runSeconds(kMarkersSettleSeconds);
+    }
+
+    /// The map dragged so that the island of the place's marker that stands nearest to `point` comes there.
+    void bringTheNearestPlaceTo(Vec2 point) {
+        Ref<Labels::Label> nearest;
+        float nearestAway = 0;
+        for (const auto& [marker, island] : MapMarkers::islandsOnScreen()) {
+            if (const float away = (island - point).length(); !nearest || away < nearestAway) {
+                nearest = marker;
+                nearestAway = away;
+            }
+        }
+        if (!nearest) {
+            return;
+        }
+        const Vec2 middle = Screen::size() / 2;
+        dragBetween(middle, middle + point - MapMarkers::islandOf(*nearest), kPanSeconds);
     }
 
     /// The navigation bar's clan tab opened, the first window of its rows opened and closed, and the tab closed: as a
@@ -763,8 +860,16 @@ protected:
     void lookAtTheMarkersNow(const std::string& view) {
         constexpr int kStillFrames = 20;
         const std::set<std::string> hidden = placesGivingWay();
-        runFrames(kStillFrames);
-        EXPECT_EQ(placesGivingWay(), hidden) << view << ": a place's marker hides or shows as the map stands still";
+        // Frame by frame: one that hides in every other frame is back as it was after any even number of them.
+        for (int frame = 1; frame <= kStillFrames; ++frame) {
+            runFrames();
+            if (const std::set<std::string> now = placesGivingWay(); now != hidden) {
+                ADD_FAILURE() << view << ": a place's marker hides or shows as the map stands still, " << frame
+                              << " frames on: " << testing::PrintToString(hidden) << " then "
+                              << testing::PrintToString(now);
+                break;
+            }
+        }
         const auto faults = [] {
             std::set<std::string> seen;
             for (const std::string& fault : MapMarkers::markersOverOthers()) {
@@ -822,9 +927,9 @@ class MarkersInEachLanguage : public Walk {};
 
 TEST_P(MarkersInEachLanguage, ShowsTheMarkersOfEveryMapApart) {
     const List<std::string> stateAndLocale = text::split(GetParam(), ' ');
-    startIn(*this, realState(stateAndLocale[0]));
+    startIn(*this, realState(stateAndLocale[0]), stateAndLocale[1]);
     ASSERT_TRUE(settle("the start"));
-    service<ILocalization>()->setLocale(stateAndLocale[1], false, true);
+    ASSERT_EQ(service<ILocalization>()->currentLocale(), stateAndLocale[1]);
     lookAtTheMarkersOfEveryMap(stateAndLocale[1]);
 }
 

@@ -187,7 +187,7 @@ void Label::keepTauntClear() {
     const Rect placed{beside->min() + onScreen, beside->size()};
     // No further aside than its own size, or it would seem to come from another captain: where there is no room
     // within that, it gives way until there is, and goes on its own soon.
-    const Rect reach = Rect::fromMinMax(-beside->size(), beside->size());
+    const Reach reach(Rect::fromMinMax(-beside->size(), beside->size()));
     const std::optional<Vec2> aside = wayClearWithin({placed}, around, reach);
     bubble->giveWay(!aside);
     if (aside) {
@@ -215,7 +215,7 @@ Rect Label::plateOnScreen(const RectTransform& plate) const {
 void Label::keepPlateOnScreen() {
     const Ref<RectTransform> name = plate();
     if (!name || !name->object()->activeInHierarchy()) {
-        _plateShiftPixels = Vec2();
+        _shieldAlongPixels = Vec2();
         return;
     }
     const Vec2 placed = name->anchoredPosition();
@@ -249,13 +249,8 @@ void Label::keepPlateOnScreen() {
         drawn = drawn.united({sign.min() + unslid + behind * pixelsPerUnit, sign.size()});
     }
     const Vec2 wanted = GUIUtils::homeOnScreen(*_plateHome, placed, drawn, pixelsPerUnit);
-    _plateShiftPixels = (wanted - *_plateHome) * pixelsPerUnit;
-    // While the plate gives way the shield stands over its island alone, rather than where a name that does not show
-    // would take it.
-    if (const Vec2 shieldAt = _plateGivesWay ? _shieldHome : _shieldHome + (wanted - *_plateHome);
-        mark && mark->anchoredPosition() != shieldAt) {
-        mark->setAnchoredPosition(shieldAt);
-    }
+    _shieldAlongPixels = mark ? (wanted - *_plateHome) * pixelsPerUnit : Vec2();
+    placeShield(wanted);
     if ((wanted - placed).length() <= PlateStillness) {
         return;
     }
@@ -264,6 +259,19 @@ void Label::keepPlateOnScreen() {
         object()->setAsLastSibling();
     }
     name->setAnchoredPosition(wanted);
+}
+
+void Label::placeShield(Vec2 plateAt) {
+    const Ref<RectTransform> mark = placesItself() ? shield() : nullptr;
+    if (!mark || !_plateHome) {
+        return;
+    }
+    // While the plate gives way the shield stands over its island alone, rather than where a name that does not show
+    // would take it.
+    if (const Vec2 shieldAt = _plateGivesWay ? _shieldHome : _shieldHome + (plateAt - *_plateHome);
+        mark->anchoredPosition() != shieldAt) {
+        mark->setAnchoredPosition(shieldAt);
+    }
 }
 
 Ref<RectTransform> Label::shield() {
@@ -293,6 +301,10 @@ void Label::plateGiveWay(bool giving) {
     const Ref<CanvasGroup> group = _plate->object()->getOrAddComponent<CanvasGroup>();
     group->setAlpha(giving ? 0 : 1);
     group->setBlocksRaycasts(!giving);
+    // At once, not when the plate is next kept on the screen: for a frame the name would show away from its shield,
+    // and the markers that keep out of the room between the two would step aside for a room that is not there, onto
+    // the marker, which then gives way to them and hides, and so on in every other frame.
+    placeShield(_plate->anchoredPosition());
 }
 
 List<Rect> Label::picturesWhereItGoes(Vec2 pixelsPerUnit) const {
@@ -355,8 +367,9 @@ void Label::keepClearOfControls() {
         shown = slid + way * (step / way.length());
         // A sailing ship's way clear changes as its ship sails: a glide straight from one way to the next, or one that
         // trails behind its way as the ship sails on, would cross a place's name. It stands at once where it goes
-        // unless the glide's step keeps it clear.
-        if (moves() && !standsClearOfThoseItGivesWayTo(shownHome, shown, controls)) {
+        // unless the glide's step keeps it clear, by the room its search keeps: pressed on by another rival's marker
+        // whose ship sails its way, a glide that trails behind within that room lies on the other as it moves on.
+        if (moves() && !standsClearOfThoseItGivesWayTo(grown(shownHome, kSailingRoomPixels), shown, controls)) {
             shown = aim;
         }
     }
@@ -382,24 +395,28 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     }
     // The island as the player sees it: a marker whose island lies just past the screen's edge keeps its name on it.
     island = Vec2::max(Vec2(), Vec2::min(island, Screen::size()));
-    _reach = reachOf(home, island);
+    const List<Vec2> others = LabelsThisFrame::of(object()->parent()).islandsBesides(*this);
+    _reach = Reach(home, island, others);
     std::optional<Vec2> slide;
     if (_plateGivesWay) {
         // As it would stand with its name: the shield goes along with a plate kept on the screen.
         List<Rect> all = shifted(platePictures(), toHome);
-        all.append(shifted(picturesOf(false), toHome + _plateShiftPixels));
-        _reach = reachOf(all, island);
+        all.append(shifted(picturesOf(false), toHome + _shieldAlongPixels));
+        _reach = Reach(all, island, others);
         slide = roomForAll(grown(all, kPlaceRoomPixels), controls);
         if (slide) {
             _cornered = false;
+            // The others keep clear of it as it shows again, with its shield gone along with its name.
+            shownHome = all;
         }
     } else {
         slide = slideClear(grown(home, kPlaceRoomPixels), slid, controls);
     }
     plateGiveWay(!slide);
     if (!slide) {
+        // Where the shield stands without its name: back at its home, where giving way took it.
         shownHome = shifted(picturesOf(false), toHome);
-        _reach = reachOf(shownHome, island);
+        _reach = Reach(shownHome, island, others);
         slide = slideClear(grown(shownHome, kPlaceRoomPixels), slid, controls);
         // With no room for its shield among those it gives way to, it stays by its island, clear of the controls, and
         // they make room for it. Under a control with no room within reach it hides whole, as that hides it anyway

@@ -4,6 +4,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Rect.h"
 #include "game/map/camera/GlobalMapInputHandler.h"
+#include "game/map/labels/WayClear.h"
 
 namespace tw {
 
@@ -78,6 +79,9 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     void keepClearOfControls();
     /// Whether its object sails about: of two labels that lie on each other, such a one gives way to a place's.
     virtual bool moves() const { return false; }
+    /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
+    /// clear of the controls.
+    virtual bool placesItself() const { return true; }
     /// While a moving label has no room clear of the others: it shows nothing then, and takes no tap.
     bool givesWay() const { return _givesWay; }
     /// While a place's label has no room within its own size of its island: its name plate hides and takes no tap
@@ -86,7 +90,8 @@ class Label : public GlobalMapInputRedirect, public IPointerClickHandler {
     /// While a place's label stands where its last search found no room clear of the labels it gives way to, and took
     /// a way clear of the controls alone: those then keep clear of it in turn.
     bool cornered() const { return _cornered; }
-    /// The screen boxes of its pictures that take taps, as they stand: without a name plate that gives way.
+    /// The screen boxes of its pictures that take taps, and of the names it shows, as they stand: without a name plate
+    /// that gives way.
     List<Rect> shownPictures() const;
     /// The same where it is going: where it stands, or where it glides to; `pixelsPerUnit` is its container's.
     List<Rect> picturesWhereItGoes(Vec2 pixelsPerUnit) const;
@@ -105,9 +110,6 @@ protected:
     /// read the zoom here too, so no other hook follows the field of view.
     virtual bool visibleElements() { return _isInScreenRange; }
     virtual void updatePosition() { setAnchoredPosition(projectedPosition()); }
-    /// False while something else places the label, such as the arrows at the screen's edge: that then has it keep
-    /// clear of the controls.
-    virtual bool placesItself() const { return true; }
     /// Whose rival's taunts show beside the label, if any.
     virtual Ref<TauntMessenger> messenger() const { return nullptr; }
     /// The child that slides back onto the screen: the name plate by default.
@@ -174,11 +176,15 @@ private:
     std::optional<Vec2> roomForAll(const List<Rect>& home, const List<Rect>& controls) const;
     /// The slide for pictures standing at `home` (`toHome` from where they stand), where a place's label keeps by its
     /// island (`island`, in screen pixels): with its name plate where there is room for all, or else with its shield
-    /// alone, whose pictures `shownHome` then holds, from home.
+    /// alone. `shownHome` then holds its pictures as they stand once it has searched, from home.
     std::optional<Vec2> placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
                                    Vec2 island, List<Rect>& shownHome);
-    /// Hides its name plate and lets its taps through, or shows it again.
+    /// Hides its name plate and lets its taps through, or shows it again; the shield goes back over its island, or
+    /// along with the plate.
     void plateGiveWay(bool giving);
+    /// The shield over its island while the name plate gives way, or else as far from its home as the plate, which
+    /// stands at `plateAt`, is from the plate's.
+    void placeShield(Vec2 plateAt);
     /// Its pictures that take taps, its name plate's among them even while it gives way, or leaving that plate out.
     List<Rect> picturesOf(bool withThePlate) const;
     /// Those of its name plate alone.
@@ -206,8 +212,10 @@ private:
     bool _shieldLookedUp = false;
     /// Where the template put the shield.
     Vec2 _shieldHome;
-    /// How far the plate stands from its home to keep on the screen, in screen pixels: the shield goes along with it.
-    Vec2 _plateShiftPixels;
+    /// How far the shield goes along with a plate kept on the screen while the plate shows, in screen pixels. Nothing
+    /// for a label with no shield of its own to move, as a region's on the world map: its pictures stay by the island
+    /// while the name alone moves, and a search that moved them with the name would find room where there is none.
+    Vec2 _shieldAlongPixels;
     Ref<Camera> _environmentCamera;
     Ref<NotifiableTarget> _notifiable;
     std::optional<View> _lastView;
@@ -221,7 +229,7 @@ private:
     bool _cornered = false;
     /// The slides that keep a place's label by its island, in screen pixels, while it searches; none for a ship's or
     /// an arrow's.
-    std::optional<Rect> _reach;
+    std::optional<Reach> _reach;
     /// Whether the last search found no way with the room between its pictures clear, and took one without.
     bool _keepsNoRoom = false;
     /// The slide it aimed at the frame before last.

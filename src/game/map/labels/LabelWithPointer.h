@@ -15,6 +15,7 @@ class LabelWithPointer : public Label {
 
     void init(const Ref<MapSceneObject>& target) override;
     bool isPointerMode() const;
+    bool placesItself() const override { return !isPointerMode(); }
     /// Moves the arrow, and turns it towards its object.
     void placePointer(Vec2 position);
 
@@ -23,7 +24,6 @@ protected:
     Vec2 visibleOffset() const override;
     bool visibleElements() final;
     void updatePosition() override;
-    bool placesItself() const override { return !isPointerMode(); }
     /// The kind's own share of `visibleElements`.
     virtual bool showParts() = 0;
 

@@ -3,19 +3,25 @@
 #include "engine/device/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/chat/taunts/TauntBubble.h"
 #include "game/core/scene/SceneObjects.h"
+#include "game/gui/controls/tooltip/Tooltip.h"
 #include "game/gui/controls/topbar/StatsPanel.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/navigation/TransitionPanel.h"
+#include "game/gui/core/views/GUIDialog.h"
 #include "game/gui/core/views/GUIScreen.h"
 #include "game/map/labels/Label.h"
 #include "game/map/labels/WayClear.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 // The walks that measure the controls over the map and a marker's own pictures, which every marker's placement asks
 // for in every frame.
@@ -59,6 +65,17 @@ Rect screenBoxOf(const Graphic& picture) {
 /// the navigation bar: the map shows beneath it.
 constexpr float kGroundShare = 0.25f;
 
+/// Whether the object is laid over the map a moment, as a tooltip, a rival's taunt or a window: it covers the markers
+/// under it until it goes, and a marker that stepped aside for it would leave its island while it showed, and jump
+/// back as it went.
+bool passesOver(const SceneObject& object) {
+    const std::vector<Ptr<Component>>& components = object.componentList();
+    return std::any_of(components.begin(), components.end(), [](const Ptr<Component>& component) {
+        return componentAs<Tooltip>(*component) || componentAs<TauntBubble>(*component) ||
+               componentAs<GUIDialog>(*component);
+    });
+}
+
 /// The boxes of the pictures that take touches under an object, as `controlsThisFrame` gathers them: a walk of its
 /// own, rather than a function object that calls itself, as it meets a few hundred objects in every frame.
 struct ControlsWalk {
@@ -69,7 +86,7 @@ struct ControlsWalk {
     List<Rect>& rects;
 
     void visit(SceneObject& object) const {
-        if (&object == container.get() || &object == menu || !object.activeInHierarchy()) {
+        if (&object == container.get() || &object == menu || !object.activeInHierarchy() || passesOver(object)) {
             return;
         }
         for (const Ptr<Component>& component : object.componentList()) {
@@ -89,14 +106,21 @@ struct ControlsWalk {
     }
 };
 
-/// In the order of a search for the images below it: parents before children, what is switched off passed over. A part
-/// drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and keeps itself on the screen
-/// wherever the marker goes: it is no part of where the marker stands, and moving the marker would not take it along.
+/// In the order of a search for the images below it, and the names among them: parents before children, what is
+/// switched off passed over. A part drawn on a canvas of its own, as a rival's taunt, is laid over the map a moment and
+/// keeps itself on the screen wherever the marker goes: it is no part of where the marker stands, and moving the marker
+/// would not take it along.
 void addShownPictures(const SceneObject& part, List<Rect>& boxes, const SceneObject* leftOut) {
     for (const Ptr<Component>& component : part.componentList()) {
         if (const auto* picture = componentAs<Image>(*component);
             picture && picture->isActiveAndEnabled() && picture->raycastTarget()) {
             if (const Rect drawn = screenBoxOf(*picture); !drawn.empty()) {
+                boxes.push_back(drawn);
+            }
+        } else if (const auto* name = componentAs<Text>(*component);
+                   name && name->isActiveAndEnabled() && !name->text().empty()) {
+            // A won place shows its bare name, with no plate: a marker over it hides it as it would a plate.
+            if (const Rect drawn = screenBoxOf(*name); !drawn.empty()) {
                 boxes.push_back(drawn);
             }
         }
@@ -246,18 +270,39 @@ List<Rect> LabelsThisFrame::aroundTaunts() const {
     return boxes;
 }
 
+List<Vec2> LabelsThisFrame::islandsBesides(const Label& label) const {
+    List<Vec2> points;
+    points.reserve(_islands.size());
+    for (const Island& island : _islands) {
+        if (island.label != &label) {
+            points.push_back(island.at);
+        }
+    }
+    return points;
+}
+
 void LabelsThisFrame::measure(const Ref<SceneObject>& container) {
     _frame = Time::frameCount();
     _container = container;
     _shown.clear();
     _taunts.clear();
+    _islands.clear();
     // The same for every label: the container's, as each label's placement reads it.
-    const Vec2 pixelsPerUnit = containerAreaThisFrame(container).size() / RectTransform::of(container)->size();
+    const Rect area = containerAreaThisFrame(container);
+    const Vec2 pixelsPerUnit = area.size() / RectTransform::of(container)->size();
+    const Rect screen{Vec2(), Screen::size()};
     for (const Ptr<SceneObject>& child : container->childList()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
-        if (const Ref<Label> label = labelOf(*child); label && !label->givesWay()) {
+        const Ref<Label> label = labelOf(*child);
+        // An arrow's place is past the screen's edge; a ship's is no island.
+        if (label && !label->moves() && label->placesItself()) {
+            if (const Vec2 island = area.min() + label->projectedPosition() * pixelsPerUnit; screen.contains(island)) {
+                _islands.push_back({label.get(), island});
+            }
+        }
+        if (label && !label->givesWay()) {
             List<Rect> pictures = label->picturesWhereItGoes(pixelsPerUnit);
             List<Rect> rooms = roomsBetween(pictures);
             _shown.push_back({label, Rank::of(*label), std::move(pictures), std::move(rooms)});

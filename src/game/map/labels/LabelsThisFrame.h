@@ -51,6 +51,9 @@ public:
     /// The pictures of every label, its captain's among them, and the taunts placed so far in this frame: what a taunt
     /// keeps clear of.
     List<Rect> aroundTaunts() const;
+    /// Where the islands of the other places' markers stand on the screen, in pixels: a marker stands no nearer to one
+    /// of them than to its own, or it reads as that island's. Those past the screen's edges are out of sight.
+    List<Vec2> islandsBesides(const Label& label) const;
     /// Where a taunt stands this frame: those placed after it keep clear of it.
     void tauntStandsAt(const Rect& box) { _taunts.push_back(box); }
 
@@ -78,9 +81,16 @@ private:
     /// Whether `withOthers` takes the other's pictures for a label ranked `own`.
     static bool counts(const Shown& other, const Label& label, const Rank& own, bool onlyThoseItGivesWayTo);
 
+    /// A place's marker and where its island stands on the screen.
+    struct Island {
+        const Label* label;
+        Vec2 at;
+    };
+
     std::int64_t _frame = -1;
     Ref<SceneObject> _container;
     List<Shown> _shown;
+    List<Island> _islands;
     List<Rect> _taunts;
 };
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace tw::Labels {
 
@@ -63,27 +64,53 @@ List<Rect> withinReach(const List<Rect>& controls, const Rect& outline, float re
     return near;
 }
 
-Rect reachOf(const List<Rect>& home, Vec2 island) {
-    if (home.empty()) {
+namespace {
+
+Rect outlineOfAll(const List<Rect>& boxes) {
+    if (boxes.empty()) {
         return {};
     }
-    Vec2 low = home.front().min();
-    Vec2 high = home.front().max();
-    for (const Rect& box : home) {
+    Vec2 low = boxes.front().min();
+    Vec2 high = boxes.front().max();
+    for (const Rect& box : boxes) {
         low = Vec2::min(low, box.min());
         high = Vec2::max(high, box.max());
     }
-    // Along each axis the box may stand as far from the island as it is long: from its far side past the island to its
-    // near side as far beyond it.
-    const Vec2 size = high - low;
-    return Rect::fromMinMax(island - size - high, island + size - low);
+    return Rect::fromMinMax(low, high);
 }
 
-bool within(const std::optional<Rect>& reach, Vec2 slide) {
+} // namespace
+
+float distanceOf(const Rect& box, Vec2 point) {
+    const Vec2 away = Vec2::max(Vec2::max(box.min() - point, point - box.max()), Vec2());
+    return away.length();
+}
+
+Reach::Reach(const List<Rect>& home, Vec2 island, List<Vec2> otherIslands)
+    : _outline(outlineOfAll(home)), _island(island), _otherIslands(std::move(otherIslands)) {
+    // Along each axis the box may stand as far from the island as it is long: from its far side past the island to its
+    // near side as far beyond it.
+    const Vec2 size = _outline.size();
+    _slides = Rect::fromMinMax(island - size - _outline.max(), island + size - _outline.min());
+}
+
+bool Reach::allows(Vec2 slide) const {
     // Half a pixel for rounding.
     constexpr float kRounding = 0.5f;
-    return !reach || (slide.x >= reach->xMin() - kRounding && slide.x <= reach->xMax() + kRounding &&
-                      slide.y >= reach->yMin() - kRounding && slide.y <= reach->yMax() + kRounding);
+    if (slide.x < _slides.xMin() - kRounding || slide.x > _slides.xMax() + kRounding ||
+        slide.y < _slides.yMin() - kRounding || slide.y > _slides.yMax() + kRounding) {
+        return false;
+    }
+    const Rect box{_outline.min() + slide, _outline.size()};
+    const float own = distanceOf(box, _island);
+    if (own <= ByItsIslandPixels) {
+        return true;
+    }
+    return _otherIslands.all([&](Vec2 other) { return own <= distanceOf(box, other) + kRounding; });
+}
+
+bool within(const std::optional<Reach>& reach, Vec2 slide) {
+    return !reach || reach->allows(slide);
 }
 
 namespace {
@@ -223,7 +250,7 @@ void shiftInto(const List<Rect>& boxes, Vec2 by, List<Rect>& moved) {
 /// way the boxes keep their place, so `level` need hold only the controls level with them there, as `levelWith` finds
 /// them.
 std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 direction, const List<Rect>& level,
-                               std::optional<float> shorterThan, const std::optional<Rect>& reach) {
+                               std::optional<float> shorterThan, const std::optional<Reach>& reach) {
     const Rect outline = outlineOf(boxes);
     Vec2 slide = from;
     for (int step = 0; step <= kSlidesPastControls; ++step) {
@@ -251,7 +278,7 @@ std::optional<Vec2> slideAlong(const List<Rect>& boxes, Vec2 from, Vec2 directio
 /// `turning`, a way may also turn once, where it has passed one of the controls it lies on: as a plate in a corner of
 /// the screen, under one button and beside another, slides out from under the first and then along the second. Only
 /// slides within `reach` count.
-std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, const std::optional<Rect>& reach,
+std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, const std::optional<Reach>& reach,
                              bool turning = false, std::optional<float> shorterThan = std::nullopt) {
     const Rect outline = outlineOf(boxes);
     // A way that turns tries each control it lies on for its first leg, and sorts out the controls level with it after
@@ -312,13 +339,14 @@ std::optional<Vec2> wayClear(const List<Rect>& boxes, const List<Rect>& all, con
 /// The nearest slide, ring by ring on a grid, that takes the boxes clear of the others and no further past the screen's
 /// edges: the last way for a place's marker that every straight way and every way that turns once leaves on another,
 /// as in a corner where a tooltip, the screen's buttons and other markers stand at once.
-std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others, const std::optional<Rect>& reach) {
+std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& others, const std::optional<Reach>& reach) {
     constexpr float kGridPixels = 24;
     constexpr int kRings = 20;
     for (int ring = 1; ring <= kRings; ++ring) {
         // Once the reach lies within the ring, no slide on it or further out is within reach.
         if (const float far = float(ring) * kGridPixels;
-            reach && reach->xMin() > -far && reach->xMax() < far && reach->yMin() > -far && reach->yMax() < far) {
+            reach && reach->slides().xMin() > -far && reach->slides().xMax() < far && reach->slides().yMin() > -far &&
+            reach->slides().yMax() < far) {
             break;
         }
         std::optional<Vec2> best;
@@ -347,7 +375,7 @@ std::optional<Vec2> nearestClear(const List<Rect>& boxes, const List<Rect>& othe
 } // namespace
 
 std::optional<Vec2> wayClearWithin(const List<Rect>& boxes, const List<Rect>& others,
-                                   const std::optional<Rect>& reach) {
+                                   const std::optional<Reach>& reach) {
     const std::optional<Vec2> straight = wayClear(boxes, others, reach, false);
     const std::optional<Vec2> turning =
         wayClear(boxes, others, reach, true, straight ? std::optional(straight->length()) : std::nullopt);
