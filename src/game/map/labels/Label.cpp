@@ -416,6 +416,16 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     return slide;
 }
 
+// The camera eases to a stop, and its last frames move the map by hundredths of a pixel for a while. A label placed
+// anew in each of them would search its way anew each time, and where two ways tie, as one as near another island as
+// its own, such a move tips the search from one to the other, and a name hides or shows with nothing seen to move. So
+// the label stays where it stands until its object has moved by as much as a new layout is worth, from where it was
+// last placed; a change of zoom or of the container's size places it at once.
+bool Label::barelyMoves(const View& last, const View& now, Vec2 target) const {
+    return last.fieldOfView == now.fieldOfView && last.containerSize == now.containerSize &&
+           ((target - _targetViewportPos) * now.containerSize).length() <= PlateStillness;
+}
+
 void Label::follow() {
     if (!_target || !environmentCamera() || !_environmentCamera->enabled()) {
         return;
@@ -424,12 +434,17 @@ void Label::follow() {
     const View view{_target->labelAnchorPosition(), eye.localPosition(), eye.localRotation(),
                     _environmentCamera->fieldOfView, containerSize()};
     // All the inputs are compared and kept at once: a change of several in one frame needs one recomputation only.
-    if (std::exchange(_lastView, view) == view) {
+    if (_lastView == view) {
         return;
     }
     // A point behind the camera is mirrored, so that its arrow still shows the way.
     const Vec3 projected = _environmentCamera->worldToViewportPoint(view.anchor);
-    _targetViewportPos = projected.xy() * math::sign(projected.z);
+    const Vec2 target = projected.xy() * math::sign(projected.z);
+    if (_lastView && barelyMoves(*_lastView, view, target)) {
+        return;
+    }
+    _lastView = view;
+    _targetViewportPos = target;
     _isInSceenCenter = isTargetWithin(kScreenCenterOffset);
     if (const bool inRange = isTargetWithin(visibleOffset()); std::exchange(_isInScreenRange, inRange) != inRange) {
         onVisibleChange();

@@ -152,6 +152,9 @@ private:
 
     void lateUpdate() override;
     void follow();
+    /// Whether the view changed from `last` to `now` only by a move of its object, to `target` in viewport units, too
+    /// small to place the label anew.
+    bool barelyMoves(const View& last, const View& now, Vec2 target) const;
     /// A taunt beside the label stands aside, the shortest way, from the markers, the controls and the taunts placed
     /// before it in this frame: a bubble over a name hides it, and one under a button is cut and takes its taps.
     void keepTauntClear();
