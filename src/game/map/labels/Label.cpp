@@ -330,10 +330,14 @@ void Label::keepClearOfControls() {
     if (_steppedBackAt && (*_steppedBackAt - from).length() > PlateStillness) {
         _steppedBackAt.reset();
     }
+    if (_corneredAt && (*_corneredAt - from).length() > PlateStillness) {
+        _corneredAt.reset();
+    }
     List<Rect> shownHome = home;
     const std::optional<Vec2> slide = placeClear(home, (from - placed) * pixelsPerUnit, aimed, controls,
                                                  area.min() + from * pixelsPerUnit, shownHome);
     giveWay(!slide);
+    _corneredAt = _cornered ? std::optional(_corneredAt.value_or(from)) : std::nullopt;
     const Vec2 aim = slide.value_or(aimed);
     // The others slide clear of where it goes: a much shorter way that opened as the one it left made room may close
     // again as that one comes back, and the two would step between their ways in every frame, each gliding half way
@@ -383,6 +387,19 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     // The island as the player sees it: a marker whose island lies just past the screen's edge keeps its name on it.
     island = Vec2::max(Vec2(), Vec2::min(island, Screen::size()));
     const List<Vec2> others = LabelsThisFrame::of(object()->parent()).islandsBesides(*this);
+    // Cornered, it keeps the way it took while the map leaves it where it stands: those it gives way to made room for
+    // it there in turn, and a search among them would find that room, take it, and have them come back onto it, in
+    // every other frame.
+    if (_corneredAt && _plateGivesWay) {
+        shownHome = shifted(picturesOf(false), toHome);
+        _reach = Reach(shownHome, island, others);
+        const bool keeps = keepsItsCorner(shownHome, slid, controls);
+        _reach.reset();
+        if (keeps) {
+            return slid;
+        }
+        shownHome = home;
+    }
     _reach = Reach(home, island, others);
     std::optional<Vec2> slide;
     if (_plateGivesWay) {

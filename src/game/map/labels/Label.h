@@ -182,6 +182,9 @@ private:
     /// alone, whose pictures `shownHome` then holds, from home.
     std::optional<Vec2> placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
                                    Vec2 island, List<Rect>& shownHome);
+    /// Whether its shield, standing at `home`, still stands clear of the controls and by its island at the slide it
+    /// took when it was cornered.
+    bool keepsItsCorner(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
     /// Hides its name plate and lets its taps through, or shows it again.
     void plateGiveWay(bool giving);
     /// Its pictures that take taps, its name plate's among them even while it gives way, or leaving that plate out.
@@ -236,6 +239,8 @@ private:
     /// The place, in its units, at which it stepped back to a way it had left the frame before: while it stands
     /// there, it takes no shorter way.
     std::optional<Vec2> _steppedBackAt;
+    /// The place, in its units, at which it was cornered: while it stands there, it keeps the way it took then.
+    std::optional<Vec2> _corneredAt;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;
