@@ -44,6 +44,11 @@ constexpr float kSailingRoomPixels = 2;
 /// two names that meet edge to edge read as one.
 constexpr float kPlaceRoomPixels = 6;
 
+/// How much further, in screen pixels, a rival's taunt keeps from the markers and the controls than their rims: it
+/// follows its sailing captain, and one left rim to rim with a marker would lie on it at the next fraction of a pixel
+/// that either moves.
+constexpr float kTauntRoomPixels = 2;
+
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
 constexpr float kGlideSeconds = 0.08f;
@@ -188,7 +193,7 @@ void Label::keepTauntClear() {
     // No further aside than its own size, or it would seem to come from another captain: where there is no room
     // within that, it gives way until there is, and goes on its own soon.
     const Reach reach(Rect::fromMinMax(-beside->size(), beside->size()));
-    const std::optional<Vec2> aside = wayClearWithin({placed}, around, reach);
+    const std::optional<Vec2> aside = wayClearWithin(grown({placed}, kTauntRoomPixels), around, reach);
     bubble->giveWay(!aside);
     if (aside) {
         bubble->standAside(onScreen + *aside);
