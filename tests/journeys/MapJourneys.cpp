@@ -513,6 +513,17 @@ TEST_P(MapShapeJourney, AMarkerThatMakesWayAsTheCameraMovesGlidesThere) {
     }
 }
 
+/// Each place's marker that shows, by its name: where it stands, and whether its name plate gives way.
+std::map<std::string, std::pair<Vec2, bool>> placesAsTheyStand() {
+    std::map<std::string, std::pair<Vec2, bool>> places;
+    for (const Ref<Labels::Label>& marker : SceneObject::findAllOfType<Labels::Label>()) {
+        if (marker->object()->activeInHierarchy() && !marker->moves() && !marker->shownPictures().empty()) {
+            places[marker->object()->name()] = {marker->shownPictures().front().min(), marker->plateGivesWay()};
+        }
+    }
+    return places;
+}
+
 TEST_P(MapShapeJourney, ThePlacesMarkersStandStillOnceTheCameraStops) {
     startAs("veteran");
     // The second region first: there a name that stops at the screen's edge meets its neighbours.
@@ -537,6 +548,24 @@ TEST_P(MapShapeJourney, ThePlacesMarkersStandStillOnceTheCameraStops) {
             }
         }
     }
+}
+
+// The world map's camera eases to a stop after a pinch, its last frames moving the map by hundredths of a pixel: the
+// markers stand still through them, as a search anew at each such move could tip a tie between two ways and hide a
+// name, or show one, with nothing seen to move.
+TEST_P(MapShapeJourney, TheWorldMapsMarkersStandStillAsItsCameraEasesToAStop) {
+    startAs("veteran");
+    tap("StatsPanel/backButton");
+    waitForScreen("GlobalMapScreen");
+    runSeconds(2);
+    pinch("GlobalMapScreen", 1.5f);
+    runSeconds(2);
+    const Vec3 camera = Camera::main()->transform()->position();
+    const auto before = placesAsTheyStand();
+    runFrames(20);
+    ASSERT_NE(Camera::main()->transform()->position(), camera) << "the camera has stopped: nothing is looked at";
+    EXPECT_EQ(placesAsTheyStand(), before);
+    saveShot(format("MapGlobal_zoomed_in_{0}", GetParam().name));
 }
 
 /// How long the rivals' ships are watched sailing in each region.

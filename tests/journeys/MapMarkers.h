@@ -39,10 +39,19 @@ struct Picture {
     std::string what;
 };
 
-inline bool shows(const Graphic& picture) {
-    return picture.isActiveAndEnabled() && picture.raycastTarget() && picture.canvas() &&
+/// Whether a picture shows on the screen, solid enough to hide what lies under it, whether it takes touches or not; a
+/// text with nothing written shows nothing.
+inline bool seen(const Graphic& picture) {
+    const auto* words = dynamic_cast<const Text*>(&picture);
+    return picture.isActiveAndEnabled() && picture.canvas() &&
            picture.canvas()->rootCanvas()->mode() != CanvasMode::World &&
+           (!words || !text::trim(words->shownText()).empty()) &&
            picture.color().a * picture.tint().a * CanvasGroup::alphaOf(*picture.object()) >= kSolid;
+}
+
+/// Whether a picture shows and takes touches, as a marker's own do.
+inline bool shows(const Graphic& picture) {
+    return picture.raycastTarget() && seen(picture);
 }
 
 inline bool passing(const SceneObject& object) {
@@ -93,12 +102,14 @@ inline List<std::pair<Ref<Labels::Label>, List<Picture>>> markerPictures() {
     return markers;
 }
 
-/// What stands over the map and takes a touch there: the top bar's parts, the navigation bar, the map's buttons.
+/// What stands over the map: the top bar's parts, the navigation bar, the map's buttons, with every picture of theirs
+/// that shows, whether it takes a touch or not, as the ring round a button's countdown. A veil over the screen is a
+/// ground, no control.
 inline List<Picture> controlPictures(const Ref<SceneObject>& markers) {
     const Vec2 screen = Screen::size();
     List<Picture> controls;
     for (const Ref<Graphic>& picture : SceneObject::findAllOfType<Graphic>()) {
-        if (!shows(*picture) || (markers && picture->object()->isChildOf(markers)) || passing(*picture->object())) {
+        if (!seen(*picture) || (markers && picture->object()->isChildOf(markers)) || passing(*picture->object())) {
             continue;
         }
         const Rect box = picture->rectTransform()->screenRect().intersection({0, 0, screen.x, screen.y});

@@ -44,6 +44,11 @@ constexpr float kSailingRoomPixels = 2;
 /// two names that meet edge to edge read as one.
 constexpr float kPlaceRoomPixels = 6;
 
+/// How much further, in screen pixels, a rival's taunt keeps from the markers and the controls than their rims: it
+/// follows its sailing captain, and one left rim to rim with a marker would lie on it at the next fraction of a pixel
+/// that either moves.
+constexpr float kTauntRoomPixels = 2;
+
 /// How a marker glides a new slide's way: slowing down over about this long as it comes near, never faster than this
 /// many screen pixels a second, and standing at once where it is nearer than the last.
 constexpr float kGlideSeconds = 0.08f;
@@ -188,7 +193,7 @@ void Label::keepTauntClear() {
     // No further aside than its own size, or it would seem to come from another captain: where there is no room
     // within that, it gives way until there is, and goes on its own soon.
     const Reach reach(Rect::fromMinMax(-beside->size(), beside->size()));
-    const std::optional<Vec2> aside = wayClearWithin({placed}, around, reach);
+    const std::optional<Vec2> aside = wayClearWithin(grown({placed}, kTauntRoomPixels), around, reach);
     bubble->giveWay(!aside);
     if (aside) {
         bubble->standAside(onScreen + *aside);
@@ -342,10 +347,14 @@ void Label::keepClearOfControls() {
     if (_steppedBackAt && (*_steppedBackAt - from).length() > PlateStillness) {
         _steppedBackAt.reset();
     }
+    if (_corneredAt && (*_corneredAt - from).length() > PlateStillness) {
+        _corneredAt.reset();
+    }
     List<Rect> shownHome = home;
     const std::optional<Vec2> slide = placeClear(home, (from - placed) * pixelsPerUnit, aimed, controls,
                                                  area.min() + from * pixelsPerUnit, shownHome);
     giveWay(!slide);
+    _corneredAt = _cornered ? std::optional(_corneredAt.value_or(from)) : std::nullopt;
     const Vec2 aim = slide.value_or(aimed);
     // The others slide clear of where it goes: a much shorter way that opened as the one it left made room may close
     // again as that one comes back, and the two would step between their ways in every frame, each gliding half way
@@ -396,6 +405,19 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     // The island as the player sees it: a marker whose island lies just past the screen's edge keeps its name on it.
     island = Vec2::max(Vec2(), Vec2::min(island, Screen::size()));
     const List<Vec2> others = LabelsThisFrame::of(object()->parent()).islandsBesides(*this);
+    // Cornered, it keeps the way it took while the map leaves it where it stands: those it gives way to made room for
+    // it there in turn, and a search among them would find that room, take it, and have them come back onto it, in
+    // every other frame.
+    if (_corneredAt && _plateGivesWay) {
+        shownHome = shifted(picturesOf(false), toHome);
+        _reach = Reach(shownHome, island, others);
+        const bool keeps = keepsItsCorner(shownHome, slid, controls);
+        _reach.reset();
+        if (keeps) {
+            return slid;
+        }
+        shownHome = home;
+    }
     _reach = Reach(home, island, others);
     std::optional<Vec2> slide;
     if (_plateGivesWay) {
@@ -430,6 +452,16 @@ std::optional<Vec2> Label::placeClear(const List<Rect>& home, Vec2 toHome, Vec2 
     return slide;
 }
 
+// The camera eases to a stop, and its last frames move the map by hundredths of a pixel for a while. A label placed
+// anew in each of them would search its way anew each time, and where two ways tie, as one as near another island as
+// its own, such a move tips the search from one to the other, and a name hides or shows with nothing seen to move. So
+// the label stays where it stands until its object has moved by as much as a new layout is worth, from where it was
+// last placed; a change of zoom or of the container's size places it at once.
+bool Label::barelyMoves(const View& last, const View& now, Vec2 target) const {
+    return last.fieldOfView == now.fieldOfView && last.containerSize == now.containerSize &&
+           ((target - _targetViewportPos) * now.containerSize).length() <= PlateStillness;
+}
+
 void Label::follow() {
     if (!_target || !environmentCamera() || !_environmentCamera->enabled()) {
         return;
@@ -438,12 +470,17 @@ void Label::follow() {
     const View view{_target->labelAnchorPosition(), eye.localPosition(), eye.localRotation(),
                     _environmentCamera->fieldOfView, containerSize()};
     // All the inputs are compared and kept at once: a change of several in one frame needs one recomputation only.
-    if (std::exchange(_lastView, view) == view) {
+    if (_lastView == view) {
         return;
     }
     // A point behind the camera is mirrored, so that its arrow still shows the way.
     const Vec3 projected = _environmentCamera->worldToViewportPoint(view.anchor);
-    _targetViewportPos = projected.xy() * math::sign(projected.z);
+    const Vec2 target = projected.xy() * math::sign(projected.z);
+    if (_lastView && barelyMoves(*_lastView, view, target)) {
+        return;
+    }
+    _lastView = view;
+    _targetViewportPos = target;
     _isInSceenCenter = isTargetWithin(kScreenCenterOffset);
     if (const bool inRange = isTargetWithin(visibleOffset()); std::exchange(_isInScreenRange, inRange) != inRange) {
         onVisibleChange();

@@ -152,6 +152,9 @@ private:
 
     void lateUpdate() override;
     void follow();
+    /// Whether the view changed from `last` to `now` only by a move of its object, to `target` in viewport units, too
+    /// small to place the label anew.
+    bool barelyMoves(const View& last, const View& now, Vec2 target) const;
     /// A taunt beside the label stands aside, the shortest way, from the markers, the controls and the taunts placed
     /// before it in this frame: a bubble over a name hides it, and one under a button is cut and takes its taps.
     void keepTauntClear();
@@ -179,6 +182,9 @@ private:
     /// alone. `shownHome` then holds its pictures as they stand once it has searched, from home.
     std::optional<Vec2> placeClear(const List<Rect>& home, Vec2 toHome, Vec2 slid, const List<Rect>& controls,
                                    Vec2 island, List<Rect>& shownHome);
+    /// Whether its shield, standing at `home`, still stands clear of the controls and by its island at the slide it
+    /// took when it was cornered.
+    bool keepsItsCorner(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const;
     /// Hides its name plate and lets its taps through, or shows it again; the shield goes back over its island, or
     /// along with the plate.
     void plateGiveWay(bool giving);
@@ -237,6 +243,8 @@ private:
     /// The place, in its units, at which it stepped back to a way it had left the frame before: while it stands
     /// there, it takes no shorter way.
     std::optional<Vec2> _steppedBackAt;
+    /// The place, in its units, at which it was cornered: while it stands there, it keeps the way it took then.
+    std::optional<Vec2> _corneredAt;
     Vec2 _targetViewportPos;
     bool _isInScreenRange = false;
     bool _isInSceenCenter = false;

@@ -1,9 +1,11 @@
 #include "game/map/labels/LabelsThisFrame.h"
 
 #include "engine/device/Screen.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/controls/Selectable.h"
 #include "game/chat/taunts/TauntBubble.h"
 #include "game/core/scene/SceneObjects.h"
 #include "game/gui/controls/tooltip/Tooltip.h"
@@ -19,6 +21,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -76,32 +79,94 @@ bool passesOver(const SceneObject& object) {
     });
 }
 
-/// The boxes of the pictures that take touches under an object, as `controlsThisFrame` gathers them: a walk of its
-/// own, rather than a function object that calls itself, as it meets a few hundred objects in every frame.
+/// The opacity from which a picture that takes no touch hides what lies under it, as a timer's ring does: a fainter
+/// one lets the map show through.
+constexpr float kCoveringAlpha = 0.5f;
+
+/// Whether a picture that takes no touch shows solid enough to hide the markers under it; a name with nothing written
+/// shows nothing. Asked only of the few that reach out of their control's boxes, so the search of the groups above it
+/// costs little.
+bool covers(const Graphic& picture) {
+    if (const auto* words = dynamic_cast<const Text*>(&picture); words && words->text().empty()) {
+        return false;
+    }
+    return picture.color().a * picture.tint().a * CanvasGroup::alphaOf(*picture.object()) >= kCoveringAlpha;
+}
+
+/// Whether the box lies inside one of the boxes from `from` on: it adds nothing to what they cover.
+bool inside(const Rect& box, const List<Rect>& boxes, std::size_t from) {
+    for (std::size_t index = from; index < boxes.size(); ++index) {
+        const Rect& around = boxes[index];
+        if (around.xMin() <= box.xMin() && around.yMin() <= box.yMin() && box.xMax() <= around.xMax() &&
+            box.yMax() <= around.yMax()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The boxes of the controls under an object, as `controlsThisFrame` gathers them: a walk of its own, rather than a
+/// function object that calls itself, as it meets a few hundred objects in every frame. Every picture that takes
+/// touches counts. Of those that take none, only a control's count, as the ring round a button's countdown, the badge
+/// on its corner or the caption under it, which reach out of the button: what lies inside its boxes, as its icon,
+/// adds nothing, and the rest of the screen's pictures are the panels that the controls stand on.
 struct ControlsWalk {
+    /// What the walk starts from: a screen, or a bar, which holds controls but is none, nor a slot of one.
+    const SceneObject& holder;
     const Ref<SceneObject>& container;
     const SceneObject* menu;
-    /// The largest box that counts, in square pixels.
+    /// The largest box that counts, in square pixels: a larger one is a veil or a ground.
     float ground;
     List<Rect>& rects;
 
-    void visit(SceneObject& object) const {
+    /// `controlFrom` is where the boxes of the control the object lies in begin in `rects`, if it lies in one.
+    void visit(SceneObject& object, std::optional<std::size_t> controlFrom = std::nullopt) const {
         if (&object == container.get() || &object == menu || !object.activeInHierarchy() || passesOver(object)) {
             return;
         }
+        if (!controlFrom && &object != &holder && holdsAControl(object)) {
+            controlFrom = rects.size();
+        }
         for (const Ptr<Component>& component : object.componentList()) {
             const auto* picture = componentAs<Graphic>(*component);
-            if (!picture || !picture->isActiveAndEnabled() || !picture->raycastTarget() ||
-                container->isChildOf(&object)) {
+            if (!picture || !picture->isActiveAndEnabled() || container->isChildOf(&object)) {
                 continue;
             }
-            const Rect box = screenBoxOf(*picture);
-            if (!box.empty() && box.width * box.height <= ground) {
-                rects.push_back(box);
+            if (picture->raycastTarget()) {
+                add(screenBoxOf(*picture));
+            } else if (controlFrom) {
+                addIfItReachesOut(*picture, *controlFrom);
             }
         }
         for (const Ptr<SceneObject>& child : object.childList()) {
-            visit(*child);
+            visit(*child, controlFrom);
+        }
+    }
+
+    static bool isControl(const SceneObject& object) {
+        const std::vector<Ptr<Component>>& components = object.componentList();
+        return std::any_of(components.begin(), components.end(),
+                           [](const Ptr<Component>& component) { return componentAs<Selectable>(*component); });
+    }
+
+    /// A control, or the slot that holds one among its children: a button's badge, lock and frame stand beside it in
+    /// its slot, and show as parts of the button.
+    static bool holdsAControl(const SceneObject& object) {
+        const std::vector<Ptr<SceneObject>>& children = object.childList();
+        return isControl(object) || std::any_of(children.begin(), children.end(), [](const Ptr<SceneObject>& child) {
+                   return child->activeSelf() && isControl(*child);
+               });
+    }
+
+    void add(const Rect& box) const {
+        if (!box.empty() && box.width * box.height <= ground) {
+            rects.push_back(box);
+        }
+    }
+
+    void addIfItReachesOut(const Graphic& picture, std::size_t controlFrom) const {
+        if (const Rect box = screenBoxOf(picture); !inside(box, rects, controlFrom) && covers(picture)) {
+            add(box);
         }
     }
 };
@@ -157,11 +222,12 @@ const List<Rect>& controlsThisFrame(const Ref<SceneObject>& container) {
     rects.clear();
     const Vec2 screen = Screen::size();
     const float ground = kGroundShare * screen.x * screen.y;
-    // Whatever takes a touch there: a button's pictures may reach out of it, as a timer's ring does, and a counter or a
-    // portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by what
-    // is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them all.
+    // Whatever takes a touch there, and what shows of a control beyond it, as a timer's ring round a button; a counter
+    // or a portrait takes taps of its own. The walk passes by the labels' container and the open menu whole, and by
+    // what is switched off, whose pictures show nothing: the screen that holds the labels holds the pictures of them
+    // all.
     const auto addControls = [&](const Ref<SceneObject>& holder, const Ref<SceneObject>& menu = nullptr) {
-        ControlsWalk{container, menu.get(), ground, rects}.visit(*holder);
+        ControlsWalk{*holder, container, menu.get(), ground, rects}.visit(*holder);
     };
     if (const Ref<StatsPanel> bar = SceneObjects::StatsPanel::instance(); bar && bar->object()->activeInHierarchy()) {
         rects = bar->shownScreenRects();

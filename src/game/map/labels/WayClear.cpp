@@ -517,6 +517,10 @@ std::optional<Vec2> Label::wayClearOf(const List<Rect>& home, const List<Rect>& 
     return wayClear(home, controls, _reach).value_or(wayClear(home, controls, _reach, true).value_or(Vec2()));
 }
 
+bool Label::keepsItsCorner(const List<Rect>& home, Vec2 slid, const List<Rect>& controls) const {
+    return within(_reach, slid) && standsClear(home, slid, controls);
+}
+
 bool Label::standsClearOfThoseItGivesWayTo(const List<Rect>& home, Vec2 slide, const List<Rect>& controls) const {
     return !liesOn(home, LabelsThisFrame::of(object()->parent()).withOthers(controls, *this, true), slide);
 }
