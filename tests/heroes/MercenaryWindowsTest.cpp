@@ -141,6 +141,11 @@ TEST_F(MercenaryWindows, TheRewardWindowOffersTheClaimUntilAListenedClaimIsTappe
     EXPECT_EQ(claims, 1);
     EXPECT_TRUE(window->claimClicked());
     EXPECT_FALSE(canTap("MercRewardWindow/_claimButton"));
+    // The continue stands where the claim stood: a quick tap more, meant for the claim, closes nothing.
+    tap("MercRewardWindow/_continueButton");
+    runFrames(2);
+    EXPECT_EQ(topWindowName(), "MercRewardWindow");
+    waitForInterface();
     tap("MercRewardWindow/_continueButton");
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");

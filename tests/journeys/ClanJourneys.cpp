@@ -660,9 +660,12 @@ TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     waitUntil([&] { return !objectAt("StashDataView")->findDescendant("claim")->activeSelf(); });
 }
 
-// One claim at a time: quick taps after the first, before its answer and as the salary flies off, neither claim again
-// nor show the refusal of a claim already paid.
-TEST_F(ClanJourney, QuickTapsOnTheStashsClaimClaimTheSalaryOnce) {
+/// Quick taps on the stash's claim, its answer held for so many seconds of the server's clock.
+class QuickStashClaims : public ClanJourney, public testing::WithParamInterface<int> {};
+
+// One claim at a time: taps before the answer do not claim again, nor show the refusal of a claim already paid, and
+// taps after it, once the claim has gone and the row of buttons closed up, open nothing in its place.
+TEST_P(QuickStashClaims, ClaimTheSalaryOnce) {
     constexpr float kBetweenTaps = 0.1f;
     startAs("veteran");
     standin().act("paid", [](standin::Call& call) {
@@ -673,8 +676,9 @@ TEST_F(ClanJourney, QuickTapsOnTheStashsClaimClaimTheSalaryOnce) {
     waitForInterface();
     const std::int64_t before = standin().player("wealth.clan_points").get<std::int64_t>();
     const Vec2 claim = pointOn("StashDataView/claim");
-    // As over a slow line: the taps after the first come before its answer.
-    standin().delay("clan_stash_claim_salary", 1);
+    if (GetParam() > 0) {
+        standin().delay("clan_stash_claim_salary", GetParam());
+    }
     for (int taps = 0; taps < 4; ++taps) {
         tapAt(claim);
         runSeconds(kBetweenTaps);
@@ -686,6 +690,8 @@ TEST_F(ClanJourney, QuickTapsOnTheStashsClaimClaimTheSalaryOnce) {
     EXPECT_FALSE(showsText("That did not go through. Try again."));
     EXPECT_EQ(topWindowName(), "StashDataView");
 }
+
+INSTANTIATE_TEST_SUITE_P(AnsweredAtOnceOrLate, QuickStashClaims, testing::Values(0, 1));
 
 // New shares that the server refuses are told, and the window goes back to the salary under the shares it holds.
 TEST_F(ClanJourney, SharesThatTheServerRefusesAreToldAndTheSalaryShownIsTheServersAgain) {

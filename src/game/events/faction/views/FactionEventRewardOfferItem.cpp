@@ -13,6 +13,7 @@
 #include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -72,6 +73,7 @@ void FactionEventRewardOfferItem::setEnvironment(Action<> onBuyButton) {
     _claimBtn->onClick += bind(this, [this] {
         _onBuyButton.callIfSet();
         _claimBtn->object()->setActive(false);
+        _buyFollowsClaim = true;
     });
     // Until the answer comes the pay button takes no second tap; the answer or the next state gives it back.
     _buyBtn->onClickedCheckSuccess = bind(this, [this] {
@@ -252,7 +254,7 @@ void FactionEventRewardOfferItem::updateRewardItem(const Ref<RewardItem>& entry)
 }
 
 void FactionEventRewardOfferItem::setPrice(const Ptr<RecompenseHelper>& price) {
-    _buyBtn->object()->setActive(true);
+    showBuy();
     _buyBtn->reInit();
     _buyBtn->setRequired(price);
 }
@@ -263,16 +265,27 @@ void FactionEventRewardOfferItem::setProductPrice(const ProductWrapper& product)
         setNoPrice();
         return;
     }
-    _buyBtn->object()->setActive(true);
+    showBuy();
     _buyBtn->reInit();
     _buyBtn->setRequiredMoney(priceText);
 }
 
+// The next offer's pay button may come where the claim just tapped stood: it lets a quick tap more meant for the
+// claim go, and pays for nothing then.
+void FactionEventRewardOfferItem::showBuy() {
+    _buyBtn->object()->setActive(true);
+    if (std::exchange(_buyFollowsClaim, false)) {
+        ButtonExtended::settle(_buyBtn->button());
+    }
+}
+
 void FactionEventRewardOfferItem::setNoPrice() {
+    _buyFollowsClaim = false;
     (_noPriceButton ? _noPriceButton : _lockBtn)->object()->setActive(true);
 }
 
 void FactionEventRewardOfferItem::setClaimable() {
+    _buyFollowsClaim = false;
     offBtns();
     _claimBtn->object()->setActive(true);
 }

@@ -1,4 +1,5 @@
 #include "game/heroes/development/mercenary/views/MercEndHeroWindow.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -37,8 +38,10 @@ void MercEndHeroWindow::whenCreated() {
     _claimButton->onClick += bind(this, [this] {
         if (onClaimClick) {
             onClaimClick();
+            // The continue comes where the claim stood: a quick tap more meant for the claim must not close.
             _claimButton->object()->setActive(false);
             _continueButton->object()->setActive(true);
+            ButtonExtended::settle(_continueButton);
         }
     });
     _continueButton->onClick.clear();

@@ -1,4 +1,5 @@
 #include "game/heroes/development/mercenary/views/MercRewardWindow.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,8 @@ void MercRewardWindow::whenStarted() {
         if (onClaimClick) {
             onClaimClick();
             setClaimClicked(true);
+            // The continue comes where the claim stood: a quick tap more meant for the claim must not close.
+            ButtonExtended::settle(_continueButton);
         }
     });
     _infoButton->onClick.clear();
