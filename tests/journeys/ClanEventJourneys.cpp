@@ -192,6 +192,7 @@ TEST_P(QuickBossClaims, ClaimOnceAndStartNothing) {
     startWithFinishedBoss();
     openFromNavigation("clan_boss", "BossListWindow");
     const int points = standin().player("wealth.clan_points");
+    saveShot("clan_boss_beaten");
     const Vec2 claim = pointOn("bell_warden/_claimButton");
     if (GetParam() > 0) {
         standin().delay("clan_event_claim_rewards", GetParam());
