@@ -438,23 +438,27 @@ TEST_F(StartupJourney, AVersionsListIsReadWithItsLargeSizesOrEndsInTheFailedDown
     const struct {
         const char* name;
         std::function<std::string(const std::string&)> rewrite;
-        bool starts;
+        /// The picture of the dialog; none for a list that the start goes on with.
+        const char* shot;
     } cases[] = {
-        {"sizes beyond 32 bits", eachEntry([](const std::string& line) { return line + "0000000000"; }), true},
-        {"an unreadable line", [](const std::string& list) { return list + "\n/s/dict/tides.json 1 large\n"; }, false},
-        {"no bundles",
+        {"LargeSizes", eachEntry([](const std::string& line) { return line + "0000000000"; }), nullptr},
+        {"UnreadableLine", [](const std::string& list) { return list + "\n/s/dict/tides.json 1 large\n"; },
+         "journey-error-UnreadableVersions"},
+        {"NoBundles",
          eachEntry([](const std::string& line) { return line.starts_with("/s/bundles/") ? std::string() : line; }),
-         false},
+         "journey-error-NoBundlesListed"},
     };
-    for (const auto& [name, rewrite, starts] : cases) {
+    for (const auto& [name, rewrite, shot] : cases) {
         SCOPED_TRACE(name);
         standin().rewriteWeb("/versions", rewrite);
-        if (starts) {
+        if (!shot) {
             start();
+            EXPECT_THAT(storage()->readText("files.txt"), testing::Optional(HasSubstr("0000000000\n")));
             standin().mendWeb();
         } else {
             launch();
             waitForDialog(kDownloadFailed);
+            checkLooks(shot);
             standin().mendWeb();
             reconnect();
         }
