@@ -59,6 +59,9 @@ TEST(FileLists, AServersVersionsListLineIsAnEntryWith64BitSizesOrMakesTheListUnr
         EXPECT_EQ(list.entries.count(), entry ? 2 : 1);
         EXPECT_EQ(list.unreadable.count(), entry ? 0 : 1);
     }
+    // The list ends at its last space, so a last line without one is no entry to read, while one before it is.
+    EXPECT_TRUE(BulkDownloaderTaskParser::read("x\n/b 1 1\n/end\n").unreadable.empty());
+    EXPECT_EQ(BulkDownloaderTaskParser::read("x\n/end\n/b 1 1").unreadable, List<std::string>{"/end"});
 }
 
 TEST(FileLists, AChecksumListHoldsLocalPaths) {

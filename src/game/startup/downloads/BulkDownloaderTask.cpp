@@ -26,10 +26,16 @@ std::optional<BulkDownloaderTask> BulkDownloaderTaskParser::readEntry(std::strin
 }
 
 VersionsListText BulkDownloaderTaskParser::read(std::string_view text) {
-    List<std::string> lines = text::split(text, '\n');
-    lines.takeFirst();
+    // The list ends where no space follows: what comes after could hold no entry, and is no unreadable one either.
+    const std::size_t lastSpace = text.rfind(' ');
     VersionsListText list;
-    for (const std::string& line : lines) {
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos && lastSpace != std::string_view::npos;) {
+        const std::size_t start = end + 1;
+        if (start > lastSpace) {
+            break;
+        }
+        end = text.find('\n', start);
+        const std::string line(text.substr(start, end == std::string_view::npos ? end : end - start));
         if (!line.starts_with('/')) {
             continue;
         }
