@@ -307,6 +307,25 @@ TEST_F(Purchases, AKeptSaleWhoseReceiptAStartJudgesIsToldOnceAStartWithWhereToTu
     EXPECT_TRUE(showsText(kNotAccepted)) << "each start tells of its own";
 }
 
+// The same refusal beside a change, at a start: the kept sale is kept again, and the player hears so.
+TEST_F(Purchases, AStartsCheckRefusedBesideACounterKeepsTheSaleAgainAndSaysSo) {
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("refused a part of its answer");
+    tolerateErrors("out of step");
+    const Ptr<IPurchaseProcessor> purchases = service<IPurchaseProcessor>();
+    purchases->isSilentMode = true;
+    purchases->triggerUnfinishedTransactions();
+    _bridge->onPurchased("t1", kCasket, "signature");
+    advance(5100);
+    server().answerWithEvents("payment_check",
+                              {Json::object({{"name", "FAIL"}, {"type", "internal_error"}}),
+                               server().event("payment_check", "{'counters': {'prem_all_time': 4070}}")});
+    settle();
+    waitForInterface();
+    EXPECT_THAT(_bridge->calls, IsEmpty()) << "a kept sale closed with no word";
+    EXPECT_TRUE(showsText("The payment is still safe and kept"));
+}
+
 // The device's store lost its record of unfinished sales, and with it whatever they held: the player hears so once,
 // when the start has come as far as to hand over the sales that the store still holds.
 TEST_F(Purchases, ADeviceStoreThatCouldNotReadItsUnfinishedSalesIsToldOnce) {
