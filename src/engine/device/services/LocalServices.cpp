@@ -280,33 +280,28 @@ private:
     }
 
     /// A ledger that cannot be read is set aside whole, for support to find the sales it held, and a new one begins.
+    /// A new ledger counts its sales from 1 again, which is safe only in a series of its own: the server pays an order
+    /// id once, and a sale under one that it has seen would bring nothing.
     void load() {
         const std::string path = ledgerPath();
-        if (std::filesystem::is_regular_file(path)) {
-            try {
-                read(path);
-            } catch (const std::exception& error) {
-                record("ledgerUnreadable", error.what());
-                _recordsLost = true;
-                setAside(path);
+        _series = newSeries();
+        if (!std::filesystem::is_regular_file(path)) {
+            return;
+        }
+        try {
+            const Json ledger = Json::parse(Files::read(path));
+            _sales = ledger["sales"].intOr(0);
+            _series = ledger["series"].stringOr(_series);
+            for (const auto& [id, sale] : ledger["unfinished"].members()) {
+                Product product = listed(id, sale["subscription"].boolOr(false));
+                product.transactionId = sale.at("transaction").text();
+                product.receipt = sale.at("receipt").text();
+                _products.set(id, product);
             }
-        }
-        // A new ledger counts its sales from 1 again, which is safe only in a series of its own: the server pays an
-        // order id once, and a sale under one that it has seen would bring nothing.
-        if (_series.empty()) {
-            _series = newSeries();
-        }
-    }
-
-    void read(const std::string& path) {
-        const Json ledger = Json::parse(Files::read(path));
-        _sales = ledger["sales"].intOr(0);
-        _series = ledger["series"].stringOr("");
-        for (const auto& [id, sale] : ledger["unfinished"].members()) {
-            Product product = listed(id, sale["subscription"].boolOr(false));
-            product.transactionId = sale.at("transaction").text();
-            product.receipt = sale.at("receipt").text();
-            _products.set(id, product);
+        } catch (const std::exception& error) {
+            record("ledgerUnreadable", error.what());
+            _recordsLost = true;
+            setAside(path);
         }
     }
 
@@ -323,7 +318,7 @@ private:
         }
         record("ledgerSetAside", aside);
         _sales = 0;
-        _series.clear();
+        _series = newSeries();
         _products.clear();
     }
 
