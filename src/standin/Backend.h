@@ -22,10 +22,10 @@ struct Outgoing {
     bool isWithheld = false;
 };
 
-/// What becomes of the answer to a request that is run.
 /// Changes the events of an answer on their way out, as (events, user id).
 using EventsRewrite = std::function<void(Json& events, const std::string& userId)>;
 
+/// What becomes of the answer to a request that is run.
 enum class AnswerFault { Lost, Misdirected, Withheld, Stripped, RefusalAmongEvents };
 
 /// The stand-in without its sockets: accounts, rules and the clock. It runs requests and leaves what must be sent in
