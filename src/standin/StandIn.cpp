@@ -313,6 +313,10 @@ void StandIn::damageFile(const std::string& prefix) {
     _servers->addWebFault({WebServer::Fault::Kind::Damage, prefix, 0, {}});
 }
 
+void StandIn::rewriteWeb(const std::string& prefix, std::function<std::string(const std::string&)> rewrite) {
+    _servers->addWebFault({WebServer::Fault::Kind::Rewrite, prefix, 0, {}, std::move(rewrite)});
+}
+
 void StandIn::mendWeb() {
     const auto lock = _servers->backend.lock();
     _servers->web.clearFaults();

@@ -145,6 +145,9 @@ public:
     void stallWeb(const std::string& prefix);
     /// Serves other bytes than the checksum list promises.
     void damageFile(const std::string& prefix);
+    /// Serves what the function makes of each body, as a proxy that rewrites them would. It runs on the server's
+    /// thread.
+    void rewriteWeb(const std::string& prefix, std::function<std::string(const std::string&)> rewrite);
     void mendWeb();
 
 private:
