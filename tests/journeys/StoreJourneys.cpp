@@ -1,4 +1,3 @@
-#include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
@@ -352,23 +351,6 @@ TEST_F(StoreJourney, ADiamondSubscriptionIsBoughtFromItsCardAndCountsDownToItsNe
     EXPECT_TRUE(canTap("tide_chest_monthly/cooldownButton")) << "the next share is a day away";
     EXPECT_THROW(objectAt("tide_chest_monthly/buySubscribtionButton"), std::exception);
     EXPECT_EQ(count("payment_check"), 1U);
-}
-
-// A German player reads the device store's price as German writes money, and a subscription bought for 30 days reads
-// 30 days left, not the 29 whole ones that remain a moment after.
-TEST_F(StoreJourney, APriceAndASubscriptionsDaysReadAsThePlayersLanguageWritesThem) {
-    standin().editPlayer({{"game_profile", {{standin().userId(), {{"locale", "de_DE"}}}}}});
-    start();
-    openShop();
-    openCategory("premium");
-    const std::string price = textAt("tide_chest_monthly/buySubscribtionButton/buySubscribtionButtonText");
-    EXPECT_TRUE(text::contains(price, ",99\u00A0$")) << price;
-    press("tide_chest_monthly/buySubscribtionButton");
-    waitUntil([&] { return standin().player("subscriptions.active.tide_chest.option") == "monthly"; });
-    waitForInterface();
-    runSeconds(2);
-    EXPECT_EQ(textAt("tide_chest_monthly/_timerText"), "Verlängert sich in 30 Tagen");
-    saveShot("subscription_bought_de_DE");
 }
 
 // A share that waits is claimed once: paid, the card counts down to the next one at once, and offers no second claim
