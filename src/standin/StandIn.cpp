@@ -259,6 +259,12 @@ void StandIn::rewriteAnswer(const std::string& command, std::function<void(Json&
     _servers->backend.rewriteNext(command, std::move(rewrite));
 }
 
+void StandIn::rewriteEvents(const std::string& command,
+                            std::function<void(Json& events, const std::string& userId)> rewrite) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.rewriteEventsNext(command, std::move(rewrite));
+}
+
 void StandIn::cut(Service service) {
     _servers->change([&] { _servers->packets.of(service).cut(); });
 }

@@ -1,7 +1,9 @@
 #include "engine/device/services/LocalServices.h"
 
+#include "base/Error.h"
 #include "base/Format.h"
 #include "base/Json.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
@@ -197,6 +199,10 @@ public:
             // The player may have chosen another language since the last fetch: the game restarts and fetches again.
             _products.at(id).formattedPrice = priceText(id);
         }
+        // Said as the store opens, since the game listens from then on.
+        if (std::exchange(_recordsLost, false)) {
+            onPurchaseFailed(Product{}, RecordsUnreadable);
+        }
         onDone("");
     }
 
@@ -257,7 +263,7 @@ private:
 
     void sell(const std::string& productId, const std::string& payload) {
         Product& product = _products.at(productId);
-        product.transactionId = format("local.{0}.{1}", Device::id(), ++_sales);
+        product.transactionId = format("local.{0}.{1}.{2}", Device::id(), _series, ++_sales);
         const Json data =
             Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
         const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
@@ -283,15 +289,19 @@ private:
         }
     }
 
-    /// A ledger that cannot be read is left as it is, so that what it holds is not written over.
+    /// A ledger that cannot be read is set aside whole, for support to find the sales it held, and a new one begins.
+    /// A new ledger counts its sales from 1 again, which is safe only in a series of its own: the server pays an order
+    /// id once, and a sale under one that it has seen would bring nothing.
     void load() {
         const std::string path = ledgerPath();
+        _series = newSeries();
         if (!std::filesystem::is_regular_file(path)) {
             return;
         }
         try {
             const Json ledger = Json::parse(Files::read(path));
             _sales = ledger["sales"].intOr(0);
+            _series = ledger["series"].stringOr(_series);
             for (const auto& [id, sale] : ledger["unfinished"].members()) {
                 Product product = listed(id, sale["subscription"].boolOr(false));
                 product.transactionId = sale.at("transaction").text();
@@ -299,14 +309,34 @@ private:
                 _products.set(id, product);
             }
         } catch (const std::exception& error) {
-            _ledgerBroken = true;
             record("ledgerUnreadable", error.what());
+            _recordsLost = true;
+            setAside(path);
         }
     }
 
+    void setAside(const std::string& path) {
+        // Not beside the ledger's own name: what begins with it may be taken for a draft of its writer's.
+        const std::string aside = Device::dataFolder() + "/device_store-unreadable-" + newSeries() + ".json";
+        std::error_code failure;
+        std::filesystem::rename(path, aside, failure);
+        if (failure) {
+            // Written over, it would be lost for good; so nothing is sold until it is out of the way.
+            _ledgerBroken = true;
+            record("ledgerNotSetAside", failure.message());
+            return;
+        }
+        record("ledgerSetAside", aside);
+        _sales = 0;
+        _series = newSeries();
+        _products.clear();
+    }
+
+    static std::string newSeries() { return text::toLower(format("{0:X16}", Random::entropySeed())); }
+
     void save() {
         if (_ledgerBroken) {
-            return;
+            throw Error("the unreadable ledger could not be set aside, and is not written over");
         }
         Json unfinished = Json::object();
         for (const Product& product : _products.values()) {
@@ -316,13 +346,19 @@ private:
                                                          {"subscription", product.isSubscription}}));
             }
         }
-        Files::write(ledgerPath(), Json::object({{"sales", _sales}, {"unfinished", unfinished}}).dump());
+        Files::write(ledgerPath(),
+                     Json::object({{"series", _series}, {"sales", _sales}, {"unfinished", unfinished}}).dump());
     }
 
     std::function<std::string()> _locale;
     StringMap<Product> _products;
+    /// Drawn when a ledger begins; with the count of its sales it makes order ids that no other ledger gives.
+    std::string _series;
     int _sales = 0;
     bool _cancelNext = false;
+    /// The ledger could not be read, and is to be told as the store opens.
+    bool _recordsLost = false;
+    /// An unreadable ledger that could not be set aside: no sale can be recorded without writing over it.
     bool _ledgerBroken = false;
 };
 
