@@ -9,6 +9,7 @@
 #include "engine/device/Files.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr int kCallsKept = 500;
 /// The reason a store gives for a failure that it names no better.
 constexpr char kUnrecordedSale[] = "Unknown";
+/// The one currency that the local store charges in.
+constexpr char kCurrency[] = "USD";
 
 template <class Interface>
 class Recorded : public Interface {
@@ -184,12 +187,17 @@ public:
 /// unfinished transactions: a game that dies before it has delivered a purchase is handed it again at its next start.
 class LocalStore final : public Recorded<LocalDeviceStore> {
 public:
-    explicit LocalStore(Ptr<ServiceJournal> journal) : Recorded(std::move(journal), "store") { load(); }
+    LocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale)
+        : Recorded(std::move(journal), "store"), _locale(std::move(locale)) {
+        load();
+    }
 
     void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) override {
         record("fetch", text::join(ids.keys(), " "));
         for (const auto& [id, isSubscription] : ids) {
             _products.tryAdd(id, listed(id, isSubscription));
+            // The player may have chosen another language since the last fetch: the game restarts and fetches again.
+            _products.at(id).formattedPrice = priceText(id);
         }
         // Said as the store opens, since the game listens from then on.
         if (std::exchange(_recordsLost, false)) {
@@ -246,9 +254,11 @@ private:
         return static_cast<float>(std::max(1, text::tryParseInt(digits).value_or(1))) - 0.01f;
     }
 
-    static Product listed(const std::string& id, bool isSubscription) {
-        const float price = priceOf(id);
-        return {id, isSubscription, id, format("${0:0.00}", price), "USD", price};
+    /// As a phone's store writes it for the player's language: "$0.99", "0,99 $", "US$ 0,99".
+    std::string priceText(const std::string& id) const { return text::formatMoney(priceOf(id), kCurrency, _locale()); }
+
+    Product listed(const std::string& id, bool isSubscription) const {
+        return {id, isSubscription, id, priceText(id), kCurrency, priceOf(id)};
     }
 
     void sell(const std::string& productId, const std::string& payload) {
@@ -340,6 +350,7 @@ private:
                      Json::object({{"series", _series}, {"sales", _sales}, {"unfinished", unfinished}}).dump());
     }
 
+    std::function<std::string()> _locale;
     StringMap<Product> _products;
     /// Drawn when a ledger begins; with the count of its sales it makes order ids that no other ledger gives.
     std::string _series;
@@ -396,8 +407,8 @@ Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal) {
     return make<LocalPhone>(journal, "phone");
 }
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal) {
-    return make<LocalStore>(journal);
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale) {
+    return make<LocalStore>(journal, std::move(locale));
 }
 
 } // namespace tw
