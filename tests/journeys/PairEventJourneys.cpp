@@ -86,7 +86,7 @@ protected:
         waitForInterface();
         press("_skipProgressButton_affordable");
         waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
-        press("SimpleWarningWindow/okButton");
+        press("SimpleWarningWindow/payButton_affordable");
         waitUntil([&] { return isShown(std::string(kWindow) + "/_claimButton"); });
         waitForInterface();
     }
