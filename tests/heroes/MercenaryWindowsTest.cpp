@@ -458,6 +458,26 @@ TEST_F(MercenaryWindows, NewCandidateRecordsReachTheCardsOnceTheWindowShowsAndNo
     }
 }
 
+// The continue comes where the claim stood: a quick tap more, meant for the claim, closes nothing; a settled one does.
+TEST_F(MercenaryWindows, TheHirersPayWindowLetsATapMeantForItsClaimGo) {
+    const Ref<MercEndHeroWindow> window = gui()->loadWindow<MercEndHeroWindow>();
+    window->show();
+    window->initHeroList({}, true);
+    int claims = 0;
+    window->onClaimClick += [&claims] { ++claims; };
+    waitForInterface();
+    tap("MercEndHeroWindow/_claimButton");
+    runFrames(2);
+    tap("MercEndHeroWindow/_continueButton");
+    runFrames(2);
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(topWindowName(), "MercEndHeroWindow");
+    waitForInterface();
+    tap("MercEndHeroWindow/_continueButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
+}
+
 TEST_F(MercenaryWindows, EachUnfoldingShowsOneCardForEachHirer) {
     const Ref<MercEndHeroWindow> window = gui()->loadWindow<MercEndHeroWindow>();
     window->show();

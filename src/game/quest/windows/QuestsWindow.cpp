@@ -1,5 +1,4 @@
 #include "game/quest/windows/QuestsWindow.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "engine/ui/Image.h"
@@ -161,11 +160,6 @@ void QuestItem::Init(const Ptr<QuestWrapper>& data) {
     // The description is not fitted to its preferred width: it wraps, left-aligned, in a box of the row's fixed width,
     // and its unwrapped width would only let a long one run under the reward.
     localization()->translate(_questDescription, _questId);
-    // A row that took another quest after its claim has the way there where the claim stood: it lets a quick tap more
-    // meant for the claim go.
-    if (std::exchange(_claimShown, data->isFinished()) && !data->isFinished()) {
-        ButtonExtended::settle(_showButton);
-    }
     _claimButton->object()->setActive(data->isFinished());
     _claimButton->setInteractable(data->isFinished());
     rewardPanel->setRewards(BonusesHelper::withBonuses(data->template_->rewards, false));

@@ -81,8 +81,6 @@ private:
     Ref<Text> _questGoalCount;
     Ref<RewardPanel> rewardPanel;
     Ref<Button> _claimButton;
-    /// The claim showed at the last fill: a button that comes in its place then settles first.
-    bool _claimShown = false;
     Ref<Button> _showButton;
     Ref<Image> image;
     Ref<SceneObject> _dummy;

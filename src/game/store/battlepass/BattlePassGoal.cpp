@@ -1,5 +1,4 @@
 #include "game/store/battlepass/BattlePassGoal.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -167,11 +166,6 @@ void BattlePassGoal::Init(const Ptr<GOGoal>& goal) {
     _goldenLock->setActive(!goal->haveVip);
     _goldenCount->setText(std::to_string(data->vip_rewards ? data->vip_rewards->premium : 0));
     const bool done = data->counter >= data->value;
-    // A new goal in the card of one just claimed has its reroll where the claim stood: a quick tap more meant for the
-    // claim must not ask for a reroll.
-    if (std::exchange(_claimShown, done) && !done) {
-        ButtonExtended::settle(_rerollButton);
-    }
     _description->object()->setActive(!done);
     _rerollButton->object()->setActive(!done);
     _claimButton->object()->setActive(done);

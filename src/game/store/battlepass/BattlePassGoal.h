@@ -63,8 +63,6 @@ private:
     Ref<LayoutElement> _layoutElement;
     Ref<Button> _rerollButton;
     Ref<Button> _claimButton;
-    /// The claim showed at the last fill: a button that comes in its place then settles first.
-    bool _claimShown = false;
     List<Ref<Image>> _iconMap;
 
     Ptr<GOGoal> _data;

@@ -1,5 +1,4 @@
 #include "game/store/shop/ShopCategory.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "engine/scene/SceneObject.h"
@@ -56,11 +55,7 @@ void ShopCategory::show(ProductCategory shownCategory, const std::string& titleT
     object()->setActive(true);
 }
 
-// The open button that comes where a shown claim stood lets a quick tap more meant for the claim go.
 void ShopCategory::initCategoryState(ShopCategoryStatus status) {
-    if (_claimBtn && _claimBtn->object()->activeSelf() && status == ShopCategoryStatus::Open) {
-        ButtonExtended::settle(_openButton);
-    }
     _openButton->object()->setActive(status == ShopCategoryStatus::Open);
     if (_claimBtn) {
         _claimBtn->object()->setActive(status == ShopCategoryStatus::Available);

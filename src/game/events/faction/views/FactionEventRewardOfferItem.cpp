@@ -13,7 +13,6 @@
 #include "game/data/store/ClientOnly.h"
 #include "game/data/store/PlayerOffers.h"
 #include "game/gui/controls/badges/NotificationUtils.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/locks/Grayscaler.h"
 #include "game/gui/controls/offers/OfferSplash.h"
 #include "game/gui/controls/prices/PayElement.h"
@@ -73,7 +72,6 @@ void FactionEventRewardOfferItem::setEnvironment(Action<> onBuyButton) {
     _claimBtn->onClick += bind(this, [this] {
         _onBuyButton.callIfSet();
         _claimBtn->object()->setActive(false);
-        _buyFollowsClaim = true;
     });
     // Until the answer comes the pay button takes no second tap; the answer or the next state gives it back.
     _buyBtn->onClickedCheckSuccess = bind(this, [this] {
@@ -254,7 +252,7 @@ void FactionEventRewardOfferItem::updateRewardItem(const Ref<RewardItem>& entry)
 }
 
 void FactionEventRewardOfferItem::setPrice(const Ptr<RecompenseHelper>& price) {
-    showBuy();
+    _buyBtn->object()->setActive(true);
     _buyBtn->reInit();
     _buyBtn->setRequired(price);
 }
@@ -265,27 +263,16 @@ void FactionEventRewardOfferItem::setProductPrice(const ProductWrapper& product)
         setNoPrice();
         return;
     }
-    showBuy();
+    _buyBtn->object()->setActive(true);
     _buyBtn->reInit();
     _buyBtn->setRequiredMoney(priceText);
 }
 
-// The next offer's pay button may come where the claim just tapped stood: it lets a quick tap more meant for the
-// claim go, and pays for nothing then.
-void FactionEventRewardOfferItem::showBuy() {
-    _buyBtn->object()->setActive(true);
-    if (std::exchange(_buyFollowsClaim, false)) {
-        ButtonExtended::settle(_buyBtn->button());
-    }
-}
-
 void FactionEventRewardOfferItem::setNoPrice() {
-    _buyFollowsClaim = false;
     (_noPriceButton ? _noPriceButton : _lockBtn)->object()->setActive(true);
 }
 
 void FactionEventRewardOfferItem::setClaimable() {
-    _buyFollowsClaim = false;
     offBtns();
     _claimBtn->object()->setActive(true);
 }

@@ -58,7 +58,6 @@ private:
     void setProductPrice(const ProductWrapper& product);
     void setNoPrice();
     void setClaimable();
-    void showBuy();
     void offBtns();
     void setPayEnabled(bool enabled);
     void updateChances(const ProductWrapper* wrapper);
@@ -83,8 +82,6 @@ private:
     Ref<SceneObject> _splashesRoot;
 
     Action<> _onBuyButton;
-    /// The claim was tapped, and the next state to show a pay button shows it where the claim stood.
-    bool _buyFollowsClaim = false;
     List<Ref<OfferSplash>> _splashOffer;
     List<Ref<OfferSplash>> _splashItms;
     Disposables _purchaseListeners;

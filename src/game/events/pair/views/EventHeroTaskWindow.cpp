@@ -14,7 +14,6 @@
 #include "game/data/localization/ILocalization.h"
 #include "game/data/localization/TimeFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/prices/PayElement.h"
 #include "game/gui/controls/timers/IGUITimer.h"
 #include "game/gui/core/SimpleWarningWindow.h"
@@ -171,12 +170,7 @@ void EventHeroTaskWindow::updateSkipProgressPrice(Recompense kind, float seconds
     showSkipPrice(*_skipProgressButton, kind, secondsCost, secondsToEnd);
 }
 
-// The choice of the next pair may come where the claim stood before the claim's answer closes the window: it lets a
-// quick tap more meant for the claim go.
 void EventHeroTaskWindow::showOnly(Shown shown) {
-    if (_claimButton->object()->activeSelf() && shown == Shown::Prepare) {
-        ButtonExtended::settle(_prepareButton);
-    }
     _prepareButton->object()->setActive(shown == Shown::Prepare);
     _progressGroup->setActive(shown == Shown::Progress);
     _claimButton->object()->setActive(shown == Shown::Claim);

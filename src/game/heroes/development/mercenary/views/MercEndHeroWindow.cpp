@@ -1,5 +1,4 @@
 #include "game/heroes/development/mercenary/views/MercEndHeroWindow.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -11,6 +10,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/mercenary/MarketRecords.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"

@@ -1,9 +1,9 @@
 #include "game/heroes/development/mercenary/views/MercRewardWindow.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
 

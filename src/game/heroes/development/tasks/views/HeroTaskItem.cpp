@@ -1,5 +1,4 @@
 #include "game/heroes/development/tasks/views/HeroTaskItem.h"
-#include "game/gui/controls/buttons/ButtonExtended.h"
 
 #include "base/Fields.h"
 #include "base/Format.h"
@@ -98,12 +97,6 @@ void HeroTaskItem::show(const Ptr<HeroTaskWrapper>& wrapper) {
         showTeam();
     }
     showRewards();
-    // A card that took another task after its claim has the next button where the claim stood: it lets a quick tap more
-    // meant for the claim go.
-    if (std::exchange(_claimShown, wrapper->completed()) && !wrapper->completed()) {
-        ButtonExtended::settle(_prepareButton);
-        ButtonExtended::settle(_skipProgressButton->button());
-    }
     _prepareButton->object()->setActive(task.status == HeroTaskData::Status::open);
     _claimButton->object()->setActive(wrapper->completed());
     _skipProgressButton->object()->setActive(task.is_skippable && wrapper->running());

@@ -68,8 +68,6 @@ private:
     Ref<SceneObject> _rewardAdditionalTitle;
     Ref<Button> _prepareButton;
     Ref<Button> _claimButton;
-    /// The claim showed at the last fill: a button that comes in its place then settles first.
-    bool _claimShown = false;
     Ref<SceneObject> _progressGroup;
     Ref<Slider> _progressSlider;
     Ref<PayElement> _skipProgressButton;
