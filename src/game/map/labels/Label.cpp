@@ -335,6 +335,8 @@ void Label::showOnly(const MarkerShows& shows) {
 }
 
 void Label::hide(Hiding& hiding, bool wanted, const Ref<SceneObject>& part) {
+    // A part that is not there, as a taunt between two bubbles, has nothing to hide: it is measured anew once it shows.
+    wanted = wanted && part;
     const float now = Time::unscaledTime();
     // It stays hidden from the last moment it lay on another, not from when it first did.
     if (wanted || hiding.wanted) {
