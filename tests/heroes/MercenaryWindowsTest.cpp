@@ -141,6 +141,11 @@ TEST_F(MercenaryWindows, TheRewardWindowOffersTheClaimUntilAListenedClaimIsTappe
     EXPECT_EQ(claims, 1);
     EXPECT_TRUE(window->claimClicked());
     EXPECT_FALSE(canTap("MercRewardWindow/_claimButton"));
+    // The continue stands where the claim stood: a quick tap more, meant for the claim, closes nothing.
+    tap("MercRewardWindow/_continueButton");
+    runFrames(2);
+    EXPECT_EQ(topWindowName(), "MercRewardWindow");
+    waitForInterface();
     tap("MercRewardWindow/_continueButton");
     waitForInterface();
     EXPECT_EQ(topWindowName(), "");
@@ -451,6 +456,26 @@ TEST_F(MercenaryWindows, NewCandidateRecordsReachTheCardsOnceTheWindowShowsAndNo
     for (const Ref<PrepareCard>& each : window->cards()) {
         EXPECT_FALSE(each && each->isSelected);
     }
+}
+
+// The continue comes where the claim stood: a quick tap more, meant for the claim, closes nothing; a settled one does.
+TEST_F(MercenaryWindows, TheHirersPayWindowLetsATapMeantForItsClaimGo) {
+    const Ref<MercEndHeroWindow> window = gui()->loadWindow<MercEndHeroWindow>();
+    window->show();
+    window->initHeroList({}, true);
+    int claims = 0;
+    window->onClaimClick += [&claims] { ++claims; };
+    waitForInterface();
+    tap("MercEndHeroWindow/_claimButton");
+    runFrames(2);
+    tap("MercEndHeroWindow/_continueButton");
+    runFrames(2);
+    EXPECT_EQ(claims, 1);
+    EXPECT_EQ(topWindowName(), "MercEndHeroWindow");
+    waitForInterface();
+    tap("MercEndHeroWindow/_continueButton");
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "");
 }
 
 TEST_F(MercenaryWindows, EachUnfoldingShowsOneCardForEachHirer) {

@@ -565,7 +565,13 @@ TEST_F(BattleJourney, AnEncounterThatAQuestStartsWithoutItsEndSequenceStillOpens
     // The result is reported once, with the finish answer, and its gold waits for the claim.
     EXPECT_EQ(battleReports("win").size(), 1U);
     EXPECT_GT(service<IRecompenseAccruer>()->totalPending()->gold, 0);
-    press("BattleEndWindow/_claimButton");
+    // The close comes where the claim stood: a quick tap more meant for the claim leaves the window open.
+    const Vec2 claim = pointOn("BattleEndWindow/_claimButton");
+    tapAt(claim);
+    runSeconds(0.1f);
+    tapAt(claim);
+    runSeconds(0.5f);
+    EXPECT_EQ(topWindowName(), "BattleEndWindow");
     EXPECT_EQ(service<IRecompenseAccruer>()->totalPending()->gold, 0);
 }
 

@@ -32,6 +32,29 @@ protected:
 
     bool inputBlocked() { return service<IGameEffects>()->inputBlocked(); }
 
+    /// The bell warden's hunt is over, beaten, with its shared reward waiting; the veteran leads the clan.
+    void startWithFinishedBoss() {
+        useProfile("veteran");
+        standin().editPlayer(
+            {{"clan.events_finished",
+              {{kFinishedBoss,
+                {{"id", kFinishedBoss},
+                 {"ident", "bell_warden"},
+                 {"value", 620},
+                 {"status", "open"},
+                 {"started_at", "2026-01-03 12:00:00"},
+                 {"ended_at", "2026-01-04 12:00:00"},
+                 {"rewards", {{"shared", Json::array({Json::array({"clan_points", kSharedReward})})}}},
+                 {"data",
+                  {{standin().userId(), {{"diff", 100}, {"count", 1}}}, {"2004", {{"diff", 520}, {"count", 6}}}}}}}}}});
+        start();
+    }
+
+    static constexpr char kFinishedBoss[] = "event_9";
+    static constexpr int kSharedReward = 450;
+    /// How long a button that takes another's place lets taps go.
+    static constexpr float kSettleSeconds = 0.6f;
+
     /// The key of the running event of that kind; empty while there is none. The clan's quest runs beside any boss.
     std::string runningEvent(const std::string& ident) {
         const Json events = standin().player("clan.events");
@@ -157,6 +180,43 @@ TEST_F(ClanEventJourney, ALeaderStartsTheBossTheClanBeatsItAndClaimsTheReward) {
     EXPECT_EQ(standin().player("wealth.clan_points").get<int>(), points + shared);
 }
 
+/// Quick taps on a beaten boss's claim, its answer held for so many seconds of the server's clock.
+class QuickBossClaims : public ClanEventJourney, public testing::WithParamInterface<int> {};
+
+// Four taps 0.1 s apart. Answered at once, the boss is available again under the later taps, with its start where the
+// claim stood: they must not start the clan's next hunt. Answered late, the later taps find the claim still there: they
+// must not claim again, and the server's refusal of a second claim would read as a failure of the one it paid. Once it
+// has settled, the start takes its tap.
+TEST_P(QuickBossClaims, ClaimOnceAndStartNothing) {
+    constexpr float kBetweenTaps = 0.1f;
+    startWithFinishedBoss();
+    openFromNavigation("clan_boss", "BossListWindow");
+    const int points = standin().player("wealth.clan_points");
+    saveShot("clan_boss_beaten");
+    const Vec2 claim = pointOn("bell_warden/_claimButton");
+    if (GetParam() > 0) {
+        standin().delay("clan_event_claim_rewards", GetParam());
+    }
+    for (int taps = 0; taps < 4; ++taps) {
+        tapAt(claim);
+        runSeconds(kBetweenTaps);
+    }
+    waitUntil([&] { return canTap("bell_warden/_activateButton"); });
+    runSeconds(2);
+    EXPECT_EQ(standin().requests("clan_event_claim_rewards").size(), 1U);
+    EXPECT_EQ(standin().player("wealth.clan_points").get<int>(), points + kSharedReward);
+    EXPECT_TRUE(standin().requests("clan_event_activate").empty()) << "no hunt started";
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_TRUE(runningEvent("bell_warden").empty());
+    EXPECT_EQ(topWindowName(), "BossListWindow");
+
+    tap("bell_warden/_activateButton");
+    waitUntil([&] { return !runningEvent("bell_warden").empty(); });
+    EXPECT_EQ(standin().requests("clan_event_activate").size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredAtOnceOrLate, QuickBossClaims, testing::Values(0, 1));
+
 TEST_F(ClanEventJourney, WithEveryBossInReachTheListHasNoTabsAndEveryEnemyOpensItsScreen) {
     startAs("veteran");
     openFromNavigation("clan_boss", "BossListWindow");
@@ -185,6 +245,8 @@ TEST_F(ClanEventJourney, AHuntThatEndsBeforeTheBattleScreenFreesTheWindowQueue) 
     tap("bell_warden/_activateButton");
     waitUntil([&] { return !runningEvent("bell_warden").empty() && canTap("bell_warden/_fightButton"); });
     const std::string record = runningEvent("bell_warden");
+    // The fight has taken the start's place, and lets a tap meant for the start go for a moment.
+    runSeconds(kSettleSeconds);
     tap("bell_warden/_fightButton");
     waitUntil([&] { return canTap("_startBattleButton_affordable"); });
     waitForInterface();

@@ -660,6 +660,39 @@ TEST_F(ClanJourney, TheSalaryIsClaimedOnlyWhenTheServerPaysIt) {
     waitUntil([&] { return !objectAt("StashDataView")->findDescendant("claim")->activeSelf(); });
 }
 
+/// Quick taps on the stash's claim, its answer held for so many seconds of the server's clock.
+class QuickStashClaims : public ClanJourney, public testing::WithParamInterface<int> {};
+
+// One claim at a time: taps before the answer do not claim again, nor show the refusal of a claim already paid, and
+// taps after it, once the claim has gone and the row of buttons closed up, open nothing in its place.
+TEST_P(QuickStashClaims, ClaimTheSalaryOnce) {
+    constexpr float kBetweenTaps = 0.1f;
+    startAs("veteran");
+    standin().act("paid", [](standin::Call& call) {
+        call.set("clan.stash.salary", standin::Json::parse(R"([["clan_points", 240]])"));
+    });
+    openClanMenu("stash");
+    waitUntil([&] { return topWindowName() == "StashDataView"; });
+    waitForInterface();
+    const std::int64_t before = standin().player("wealth.clan_points").get<std::int64_t>();
+    const Vec2 claim = pointOn("StashDataView/claim");
+    if (GetParam() > 0) {
+        standin().delay("clan_stash_claim_salary", GetParam());
+    }
+    for (int taps = 0; taps < 4; ++taps) {
+        tapAt(claim);
+        runSeconds(kBetweenTaps);
+    }
+    runSeconds(2);
+    EXPECT_EQ(standin().requests("clan_stash_claim_salary").size(), 1u);
+    EXPECT_TRUE(standin().refusals().empty());
+    EXPECT_EQ(standin().player("wealth.clan_points").get<std::int64_t>(), before + 240);
+    EXPECT_FALSE(showsText("That did not go through. Try again."));
+    EXPECT_EQ(topWindowName(), "StashDataView");
+}
+
+INSTANTIATE_TEST_SUITE_P(AnsweredAtOnceOrLate, QuickStashClaims, testing::Values(0, 1));
+
 // New shares that the server refuses are told, and the window goes back to the salary under the shares it holds.
 TEST_F(ClanJourney, SharesThatTheServerRefusesAreToldAndTheSalaryShownIsTheServersAgain) {
     tolerateErrors("non fatal server error occured 'share_out_of_range'");

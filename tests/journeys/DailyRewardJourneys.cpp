@@ -1,7 +1,10 @@
 // Daily rewards for a captain who has never bought one: every package of the catalogue is offered.
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/server/IServerTime.h"
 #include "game/store/rewards/DailyRewardListWindow.h"
 #include "journeys/FirstLesson.h"
+#include "standin/rules/Call.h"
 #include "support/game/Journey.h"
 
 namespace tw {
@@ -68,6 +71,33 @@ TEST_F(DailyRewardJourney, TheDaysGoldIsShownWithTheBonusAsTheQuestsShowItAndPai
     tap("daily_01/_claimButton");
     waitUntil([&] { return standin().player("wealth.gold") != gold; });
     EXPECT_EQ(standin().player("wealth.gold"), gold + 8400);
+}
+
+// The server stops a package whose days are over only at the next start, so one can run out in play: the card then says
+// that it has ended, in its window and when the window opens again, and never shows the time's pattern unfilled.
+TEST_F(DailyRewardJourney, APackagePastItsEndSaysItHasEnded) {
+    constexpr char kEnded[] = "ENDED";
+    const auto bottomLine = [] {
+        const Ref<SceneObject> line = SceneObject::findActive("daily_01/_bottomText");
+        return line ? line->getComponent<Text>()->text() : std::string();
+    };
+    useProfile("veteran");
+    start();
+    waitForInterface();
+    openFromTheQuestTab("daily_rewards", "DailyRewardListWindow");
+    tap("daily_01/_claimButton");
+    waitUntil([&] { return bottomLine().starts_with("ENDS IN"); });
+
+    const std::int64_t now = service<IServerTime>()->nowTimestamp();
+    standin().act("the days run out", [now](standin::Call& call) {
+        call.set("daily_rewards.daily_01.started_at", now - call.number("daily_rewards.daily_01.duration") - 60);
+    });
+    waitUntil([&] { return bottomLine() == kEnded; });
+    press("DailyRewardListWindow/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    openFromTheQuestTab("daily_rewards", "DailyRewardListWindow");
+    EXPECT_EQ(bottomLine(), kEnded);
+    saveShot("DailyRewardEnded");
 }
 
 } // namespace

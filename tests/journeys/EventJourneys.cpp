@@ -231,6 +231,32 @@ TEST_F(TreasureHuntJourney, TheHuntEndingMidBattleCancelsItWithOneMessage) {
     EXPECT_EQ(standin().requests("battle_cancel").size(), 1u);
 }
 
+// The continue comes where the claim stood at the claim's tap: quick taps more meant for the claim close nothing, and
+// once it has settled the continue closes the window.
+TEST_F(TreasureHuntJourney, QuickTapsOnTheClaimLeaveTheWindowOpen) {
+    constexpr float kBetweenTaps = 0.1f;
+    standin().editPlayer(
+        {{"=thunt.rewards",
+          {{"ident", "hunt_1"}, {"rewards", standin::Json::array({standin::Json::array({"gold", 4000})})}}}});
+    start();
+    waitForInterface();
+    press(kHuntButton);
+    waitUntil([&] { return topWindowName() == "TreasureHuntWinWindow"; });
+    waitForInterface();
+    const int before = gold();
+    const Vec2 claim = pointOn("TreasureHuntWinWindow/_claimButton");
+    for (int taps = 0; taps < 4; ++taps) {
+        tapAt(claim);
+        runSeconds(kBetweenTaps);
+    }
+    runSeconds(1);
+    EXPECT_EQ(topWindowName(), "TreasureHuntWinWindow");
+    EXPECT_EQ(standin().requests("treasure_hunt_claim_rewards").size(), 1u);
+    waitUntil([&] { return gold() > before; });
+    press("TreasureHuntWinWindow/_continueButton");
+    waitUntil([&] { return topWindowName().empty(); });
+}
+
 TEST_F(TreasureHuntJourney, AFailedClaimGivesTheClaimButtonBack) {
     standin().editPlayer(
         {{"=thunt.rewards",

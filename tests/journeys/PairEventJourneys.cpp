@@ -76,6 +76,33 @@ protected:
         runSeconds(1);
     }
 
+    /// Sends Bram and Pip and calls them back at once, paying for it, with the event's window open all the while.
+    void sendAndCallThePairBack() {
+        openEvent();
+        openPreparation();
+        choosePair();
+        press("_send");
+        waitUntil([&] { return topWindowName() == kWindow && isShown(std::string(kWindow) + "/_progressGroup"); });
+        waitForInterface();
+        press("_skipProgressButton_affordable");
+        waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+        press("SimpleWarningWindow/payButton_affordable");
+        waitUntil([&] { return isShown(std::string(kWindow) + "/_claimButton"); });
+        waitForInterface();
+    }
+
+    /// Looks for the toast that the pair is back, on the map, for so long.
+    bool backToastComesWithin(float seconds) {
+        constexpr float kLook = 0.1f;
+        for (float waited = 0; waited < seconds; waited += kLook) {
+            if (showsText("A pair of heroes is back from shore.")) {
+                return true;
+            }
+            runSeconds(kLook);
+        }
+        return false;
+    }
+
     std::vector<standin::Request> couplingChecks() {
         std::vector<standin::Request> checks = standin().requests("check");
         std::erase_if(checks,
@@ -282,6 +309,26 @@ TEST_F(PairEventJourney, QuickTapsOnClaimClaimOnce) {
     EXPECT_EQ(couplingCommands(), std::vector<std::string>{"coupling_claim"});
     EXPECT_EQ(standin().player("heroes.by_id.bram.exp").get<int>(), cards + 3);
     EXPECT_FALSE(showsText("The cards could not be collected. Try again."));
+}
+
+// The toast that the pair is back waits while the event's window is open. Claimed there, the cards leave nothing to
+// tell of, and the toast never comes; left unclaimed, it comes once the map is free.
+TEST_F(PairEventJourney, TheToastThatThePairIsBackComesOnlyWhileItsCardsWait) {
+    constexpr float kToastSeconds = 6;
+    sendAndCallThePairBack();
+    press(std::string(kWindow) + "/_claimButton");
+    waitUntil([&] { return screenName() == "BoosterScreen"; });
+    openTheChestsShown();
+    waitUntil([&] { return screenName().starts_with("sc_region") && topWindowName().empty(); });
+    EXPECT_FALSE(backToastComesWithin(kToastSeconds)) << "the cards were claimed";
+}
+
+TEST_F(PairEventJourney, TheToastThatThePairIsBackComesWhenItsCardsAreLeftUnclaimed) {
+    constexpr float kToastSeconds = 6;
+    sendAndCallThePairBack();
+    press(std::string(kWindow) + "/_closeButton");
+    waitUntil([&] { return topWindowName().empty(); });
+    EXPECT_TRUE(backToastComesWithin(kToastSeconds));
 }
 
 // The preparation waits for the send's answer, and its send button is spent; one that a server loses with the

@@ -17,6 +17,7 @@
 #include "game/events/tournaments/TournamentWrapper.h"
 #include "game/gui/controls/badges/NotificationWidget.h"
 #include "game/gui/controls/progress/RatingChange.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/style/GUIConstant.h"
 #include "game/heroes/roster/cards/HeroPortrait.h"
 #include "game/server/IServerTime.h"
@@ -384,6 +385,21 @@ TEST_F(TournamentJourney, TheRatingWaitsForTheQuestMenuToClose) {
     tap("TransitionPanel/quest_Selected");
     waitUntil([&] { return showsText("+25"); }, 3);
     EXPECT_FALSE(canTap("TransitionPanel/daily_quests"));
+}
+
+// The rating shown goes at once when a list of the navigation bar opens over it (here the clan's), as a toast does: it
+// would stand over the list's first row.
+TEST_F(TournamentJourney, TheRatingShownGoesOnceAListOpensOverIt) {
+    startAs("veteran");
+    waitForInterface();
+    const int rating = standin().player("rating.player").get<int>();
+    standin().act("a tournament won", [rating](standin::Call& call) { call.set("rating.player", rating + 25); });
+    waitUntil([&] { return showsText("+25"); }, 5);
+    tap("TransitionPanel/clan");
+    runFrames(2);
+    ASSERT_TRUE(TransitionPanel::anyListOpen());
+    EXPECT_TRUE(SceneObject::findAllOfType<widgets::RatingChange>().empty());
+    EXPECT_FALSE(showsText("+25"));
 }
 
 // Less than five minutes before the end an attack asks first, as the end would cut the battle off: Cancel starts

@@ -368,8 +368,9 @@ TEST_F(EveryBadge, EachTypeIsRaisedByItsProcessorFromAPushAndCleared) {
         {ShipUpgrade,
          pushed("{'tech_tree': {'=updating_buff': null, 'buffs': {'ship_hp_buff': {'current_lvl': 3}}}}", "check"),
          lookedAt(ShipUpgrade)},
-        {ShopSubscription, pushed("{'subscriptions.active.s1': {'rewards': [['gold', 5]]}}"),
-         pushed("{'subscriptions.active.s1': {'=rewards': null}}")},
+        {ShopSubscription,
+         pushed("{'subscriptions.active.tide_chest': {'option': 'monthly', 'rewards': [['premium', 40]]}}"),
+         pushed("{'subscriptions.active.tide_chest': {'=rewards': null}}")},
         {TreasureHuntReward, pushed("{'thunt.rewards': {'ident': 'h1', 'rewards': [['gold', 5]]}}"),
          pushed("{'thunt': {'=rewards': null}}")},
         {NewsFeed,
@@ -556,7 +557,10 @@ TEST_F(EveryToast, EachHappeningIsToastedOnceWhenItBegins) {
         {{"{'pvp_buildings.by_id.fort': {'pending_rewards': [['gold', 10]]}}",
           "{'pvp_buildings.by_id.fort.building_data.level': 2}"},
          {"PvPBuildingReward:fort"}},
-        {{"{'subscriptions.active.s1': {'rewards': [['gold', 5]]}}"}, {"ShopSubscription:s1"}},
+        // Only a subscription whose card claims its rewards tells of them: the rank subscription's card has no claim.
+        {{"{'subscriptions.active.tide_chest': {'option': 'monthly', 'rewards': [['premium', 40]]}}"},
+         {"ShopSubscription:tide_chest"}},
+        {{"{'subscriptions.active.share': {'option': 'mate', 'rewards': [['premium', 30]]}}"}, {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.pushes.front());

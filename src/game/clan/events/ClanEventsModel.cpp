@@ -2,7 +2,6 @@
 
 #include "game/core/ioc/TheGame.h"
 #include "game/core/json/MergeObject.h"
-#include "game/server/IClientWithUI.h"
 #include "game/server/requests/ClanRequests.h"
 
 namespace tw {
@@ -21,10 +20,9 @@ void ClanEventsModel::activateEvent(const std::string& eventId) {
 
 void ClanEventsModel::claimEventReward(const std::string& eventId, Action<> onFailed) {
     const auto failed = [onFailed](const std::string&) { onFailed.callIfSet(); };
-    // The claim holds the player's input: an answer that the server loses is given up, as any that holds it.
-    _server->sendMessage(
-        SMClanEventClaimReward(eventId), [](const std::string&, const Json&) {}, failed, false, {},
-        service<IClientWithUI>()->answerBound());
+    // The claim holds the player's input: an answer that the server loses is given up, as any that holds it. A claim
+    // tapped again before the answer is not sent: the server would refuse it over the reward that the first one pays.
+    sendOnce("claim/" + eventId, SMClanEventClaimReward(eventId), failed, [](const std::string&, const Json&) {});
 }
 
 // The document's merge has already removed a finished event sent with the remove command, so this handler serves both

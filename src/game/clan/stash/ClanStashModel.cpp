@@ -20,8 +20,8 @@ ClanStashModel::ClanStashModel(Ptr<ILog> log, Ptr<IServer> server, Ptr<IPlayerSt
 void ClanStashModel::claimStash(Action<> onDone) {
     const auto onClaimed = [onDone](const std::string&, const Json&) { onDone.callIfSet(); };
     // A refused claim is told, so that the player knows nothing was paid and may claim again; `onDone` waits for a
-    // payment.
-    _server->sendMessage(SMClaimStash(), UserDiffReceiver(onClaimed), MessageBoxWindow::refusalNotice(), true);
+    // payment. One claim at a time: a quick tap more before the answer would be refused over the salary just paid.
+    sendOnce("claim", SMClaimStash(), MessageBoxWindow::refusalNotice(), UserDiffReceiver(onClaimed), true);
 }
 
 void ClanStashModel::editStash(float leader, float firstAssistant, float officer, float member, Action<> onRefused) {

@@ -60,8 +60,10 @@ void GUINotificationProcessor_EventHeroTask::onCouplingEventAfter() {
     if (_isEventAvalibleBefore && !available) {
         toast(Type::CouplingFinish, kToastId);
     }
+    // The toast asks for the cards' claim, so it is dropped unshown once they have been claimed, say in the window
+    // that held it back.
     if (_isEventAvalibleBefore && available && rewardPresent() && !_rewardActive) {
-        toast(Type::CouplingTaskEnd, kToastId);
+        toastWhileDue(Type::CouplingTaskEnd, kToastId, bindWeak(this, [this] { return rewardPresent(); }));
     }
 }
 

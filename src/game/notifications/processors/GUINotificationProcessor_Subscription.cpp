@@ -1,6 +1,8 @@
 #include "game/notifications/processors/GUINotificationProcessor_Subscription.h"
 
+#include "base/Format.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/core/storage/ISimpleStorage.h"
 #include "game/data/libraries/ISimpleLibrary.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
@@ -8,11 +10,14 @@
 #include "game/data/store/Booster.h"
 #include "game/data/store/ClientOnly.h"
 #include "game/data/store/GOSubscriptions.h"
+#include "game/store/catalogue/Pack.h"
 
 namespace tw {
 namespace {
 
 constexpr char kSubscriptionCategory[] = "prem_subscription";
+/// The shop's list whose cards claim a subscription's rewards.
+constexpr char kClaimingCategory[] = "premium";
 
 } // namespace
 
@@ -31,6 +36,13 @@ GUINotificationProcessor_Subscription::GUINotificationProcessor_Subscription(Ptr
             _freeQuests.push_back(booster->quest_for_free);
         }
     }
+    if (const Ptr<Packs> packs = service<ISimpleDiskStorage>()->readObject<Packs>(Packs::FilePath)) {
+        for (const auto& [id, pack] : packs->objects) {
+            if (pack && pack->is_subscription && pack->client && pack->client->category == kClaimingCategory) {
+                _claimingPacks.push_back(id);
+            }
+        }
+    }
     using Self = GUINotificationProcessor_Subscription;
     stateChangeTrack(SubscriptionCurrentPath, bindWeak(this, &Self::onSubscriptionChangedBefore),
                      bindWeak(this, &Self::onSubscriptionChangedAfter));
@@ -43,7 +55,8 @@ List<std::string> GUINotificationProcessor_Subscription::claimable() const {
     List<std::string> ids;
     if (const Ptr<GOSubscriptions>& subscriptions = _playerState->state()->subscriptions) {
         for (const auto& [id, subscription] : subscriptions->active) {
-            if (subscription && subscription->isClaimable()) {
+            if (subscription && subscription->isClaimable() &&
+                _claimingPacks.contains(format("{0}_{1}", id, subscription->option))) {
                 ids.push_back(id);
             }
         }

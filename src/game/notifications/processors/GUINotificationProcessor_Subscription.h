@@ -7,7 +7,9 @@ namespace tw {
 class IPlayerState;
 class IQuestsModel;
 
-/// The subscriptions whose rewards wait, and the rank subscription's free boosters.
+/// The subscriptions whose rewards wait to be claimed in the shop, and the rank subscription's free boosters. Only a
+/// subscription sold on a card of the currency list can be claimed there: the badge and the toast of one sold elsewhere
+/// would lead to nothing to claim.
 class GUINotificationProcessor_Subscription final : public GUINotificationProcessor {
 public:
     static constexpr char SubscriptionCurrentPath[] = "subscriptions.active";
@@ -26,6 +28,8 @@ private:
     Ptr<IPlayerState> _playerState;
     Ptr<IQuestsModel> _questsModel;
     List<std::string> activeSubscriptions;
+    /// The packs ("<subscription>_<option>") sold on the cards that claim a subscription's rewards.
+    List<std::string> _claimingPacks;
     /// The quests that hand out the rank subscription's boosters.
     List<std::string> _freeQuests;
 };

@@ -34,6 +34,8 @@ TW_FIELDS(DailyRewardListWindow, _itemTemplate, _timer);
 
 namespace {
 
+constexpr char kEndedKey[] = "dialog/daily_rewards/ended";
+
 /// The colours of a package that runs or has something to claim.
 const Color SelfBackgroundColoring = GUIUtils::hexToColor("0F2513EB");
 const Color SelfBackgroundGlowColoring = GUIUtils::hexToColor("34E12EFF");
@@ -95,11 +97,18 @@ void DailyRewardItem::update(const DailyRewardWrapper& wrapper) {
 void DailyRewardItem::updateTimer(const DailyRewardWrapper& wrapper) {
     const std::int64_t stop = wrapper.data->started_at + wrapper.data->duration;
     const std::string pattern = _timerFormat;
+    const auto timeLeft = [pattern](TimeSpan left) {
+        return service<ILocalization>()->upperCase(format(pattern, TimeFormatter::formatTimeVerbose(left, true)));
+    };
+    // A stop already past completes the timer at once, before any time is written into the pattern.
     service<IGUITimer>()->createUpdateTimer(
-        GUITimerSettings::fromStop(_bottomText, stop).apply([pattern](TimeSpan left) {
-            return service<ILocalization>()->upperCase(format(pattern, TimeFormatter::formatTimeVerbose(left, true)));
-        }));
+        GUITimerSettings::fromStop(_bottomText, stop).apply(timeLeft, bind(this, &DailyRewardItem::showEnded)));
     _bottomText->object()->setActive(true);
+}
+
+void DailyRewardItem::showEnded() {
+    const Ptr<ILocalization> texts = service<ILocalization>();
+    _bottomText->setText(texts->upperCase(texts->localizedOrKey(kEndedKey)));
 }
 
 void DailyRewardItem::moveGlow(const Ptr<Position2D>& position) {

@@ -24,6 +24,8 @@ class DailyRewardItem : public GUIView {
     void update(const DailyRewardWrapper& wrapper);
     /// Counts down the package's running time on the bottom text.
     void updateTimer(const DailyRewardWrapper& wrapper);
+    /// Past its end a package that the server has not stopped yet says so, in place of a time left.
+    void showEnded();
     void updateColors(bool hasRewardOrActive);
     /// Anchored; nothing moves for none.
     void moveGlow(const Ptr<Position2D>& position);

@@ -16,6 +16,7 @@
 #include "game/data/localization/PositionFormatter.h"
 #include "game/data/rewards/RecompenseHelper.h"
 #include "game/gui/controls/animation/AnimatorController.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/lists/DataMarker.h"
 #include "game/gui/controls/lists/ItemsListView.h"
 #include "game/gui/controls/progress/ProgressPanelEncounter.h"
@@ -84,8 +85,10 @@ void BattleEndWindow::widenForRewards() {
     }
 }
 
+// The close comes where the claim stood, and lets a quick tap more meant for the claim go.
 void BattleEndWindow::claim() {
     _closeButton->object()->setActive(true);
+    ButtonExtended::settle(_closeButton);
     _claimButton->object()->setActive(false);
     onClaimButton();
 }

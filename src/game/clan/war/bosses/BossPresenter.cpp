@@ -36,6 +36,8 @@ constexpr char kRestarting[] = "dialog/general/button/restarting";
 constexpr char kUnlockClan[] = "dialog/general/button/unlock_clan";
 constexpr char kUnlockRegion[] = "dialog/general/button/unlock_region";
 constexpr char kBadgeContainer[] = "NotificationNewContainer";
+/// A hunt just started asks for a fight, not a claim: its badge is a word rather than the claim's "!".
+constexpr char kNewMark[] = "NewMarkBoss";
 constexpr char LogTag[] = "BossPresenter";
 
 bool isRegionOpened(const std::string& region) {
@@ -105,7 +107,8 @@ void BossPresenter::update() {
     BossView& view = *_view;
     view.updateButtons(state == State::activated, state == State::available && mayStart,
                        state == State::finished && shared, state == State::finished && !shared);
-    NotificationUtils::notifyAboutMe(view.object(), boss->ident, kBadgeContainer, {NotificationType::ClanBossStart});
+    NotificationUtils::notifyAboutMe(view.object(), boss->ident, kBadgeContainer, {NotificationType::ClanBossStart})
+        ->drawWith(kNewMark);
 
     // A boss without a template is never available, so only its goal has to do without one: it shows as locked.
     const int goal = boss->eventTemplate ? boss->getStageGoal() : 0;

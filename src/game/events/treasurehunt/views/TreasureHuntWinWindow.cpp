@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
@@ -55,9 +56,14 @@ void TreasureHuntWinWindow::restoreClaim() {
     showClaim(true);
 }
 
+// The continue that comes where a shown claim stood lets a quick tap more meant for the claim go.
 void TreasureHuntWinWindow::showClaim(bool claimable) {
+    const bool claimWasShown = std::exchange(_claimShown, claimable);
     _claimButton->object()->setActive(claimable);
     _continueButton->object()->setActive(!claimable);
+    if (claimWasShown && !claimable) {
+        ButtonExtended::settle(_continueButton);
+    }
 }
 
 } // namespace tw

@@ -38,6 +38,8 @@ private:
     Ref<RectTransform> headRect;
     Ref<RewardPanel> _rewardPanel;
     Ref<Button> _claimButton;
+    /// The claim showed at the last fill: a button that comes in its place then settles first.
+    bool _claimShown = false;
     Ref<Button> _continueButton;
     Ref<Image> _picture;
 };

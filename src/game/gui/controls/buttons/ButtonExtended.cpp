@@ -87,6 +87,12 @@ void ButtonExtended::settle() {
     _settling->start();
 }
 
+void ButtonExtended::settle(const Ref<Button>& button) {
+    if (const Ref<ButtonExtended> extended = button.as<ButtonExtended>()) {
+        extended->settle();
+    }
+}
+
 bool ButtonExtended::isSettled() const {
     return !_settling || _settling->isSafe();
 }

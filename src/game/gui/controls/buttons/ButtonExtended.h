@@ -48,6 +48,8 @@ class ButtonExtended : public Button {
     /// template asks for it at every appearance with `settlesOnAppearing`; a button that keeps its place and turns
     /// into a paying one calls this itself.
     void settle();
+    /// `settle` for a kit button held as a plain one; a button of another kind takes its taps as ever.
+    static void settle(const Ref<Button>& button);
     /// The moment of `settle` is over.
     bool isSettled() const;
 

@@ -5,6 +5,8 @@
 #include "base/Numbers.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Text.h"
+#include "game/gui/core/IGUIManager.h"
+#include "game/gui/core/navigation/TransitionPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
 namespace tw {
@@ -17,6 +19,7 @@ void RatingChange::init(int currentRating, int newRating) {
     _currentRating = currentRating;
     _ratingChange = newRating - currentRating;
     _isComplete = false;
+    _screen = service<IGUIManager>()->currentScreen();
     ApplyPercent = 0;
     showApplied(0);
     animator->setBool("IsPositive", _ratingChange > 0);
@@ -24,9 +27,18 @@ void RatingChange::init(int currentRating, int newRating) {
 }
 
 void RatingChange::frameUpdate() {
+    if (covered()) {
+        object()->destroy();
+        return;
+    }
     if (ApplyPercent > 0 && !_isComplete) {
         showApplied(truncateToInt(ApplyPercent * _ratingChange));
     }
+}
+
+bool RatingChange::covered() const {
+    const Ptr<IGUIManager> gui = service<IGUIManager>();
+    return gui->currentWindow() || gui->currentScreen() != _screen || TransitionPanel::anyListOpen();
 }
 
 void RatingChange::showApplied(int applied) {

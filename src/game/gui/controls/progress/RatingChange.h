@@ -5,12 +5,14 @@
 namespace tw {
 
 class Animator;
+class IGUIScreen;
 class Text;
 
 // Apart from the bus parameter of the same name.
 namespace widgets {
 
-/// Counts the player's rating from its old to its new value, and removes itself.
+/// Counts the player's rating from its old to its new value, and removes itself. It goes at once when a window, another
+/// screen or a list of the navigation bar comes over it, as a toast does: it would stand over what the player opened.
 class RatingChange : public GUIView {
     TW_CLASS(RatingChange, GUIView);
 
@@ -19,6 +21,7 @@ class RatingChange : public GUIView {
 private:
     void frameUpdate() override;
     void showApplied(int applied);
+    bool covered() const;
 
     // Its animation calls these.
     void applyComplete();
@@ -32,6 +35,8 @@ private:
     int _currentRating = 0;
     int _ratingChange = 0;
     bool _isComplete = false;
+    /// The screen it came on.
+    Ref<IGUIScreen> _screen;
 };
 
 } // namespace widgets

@@ -10,6 +10,7 @@
 #include "game/data/heroes/GOHero.h"
 #include "game/data/localization/ILocalization.h"
 #include "game/data/mercenary/MarketRecords.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/players/ProfileView.h"
 #include "game/gui/core/localized/GUILocalized.h"
 #include "game/gui/core/utils/GUIUtils.h"
@@ -37,8 +38,10 @@ void MercEndHeroWindow::whenCreated() {
     _claimButton->onClick += bind(this, [this] {
         if (onClaimClick) {
             onClaimClick();
+            // The continue comes where the claim stood: a quick tap more meant for the claim must not close.
             _claimButton->object()->setActive(false);
             _continueButton->object()->setActive(true);
+            ButtonExtended::settle(_continueButton);
         }
     });
     _continueButton->onClick.clear();

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/controls/Button.h"
+#include "game/gui/controls/buttons/ButtonExtended.h"
 #include "game/gui/controls/rewards/RewardPanel.h"
 #include "game/gui/core/utils/GUIUtils.h"
 
@@ -21,6 +22,8 @@ void MercRewardWindow::whenStarted() {
         if (onClaimClick) {
             onClaimClick();
             setClaimClicked(true);
+            // The continue comes where the claim stood: a quick tap more meant for the claim must not close.
+            ButtonExtended::settle(_continueButton);
         }
     });
     _infoButton->onClick.clear();

@@ -37,6 +37,8 @@ namespace {
 // word would stand alone on a card that speaks every other language.
 constexpr char kRareText[] = "dialog/tasks/rarity/rare";
 constexpr char kLegendaryText[] = "dialog/tasks/rarity/elite";
+/// The look of the badge of a task that has just come.
+constexpr char kNewMark[] = "NewMarkTask";
 /// A bonus that was not won shows its mark faintly.
 constexpr float kFailAlpha = 0.7f;
 
@@ -110,8 +112,9 @@ void HeroTaskItem::show(const Ptr<HeroTaskWrapper>& wrapper) {
     }
     _border->setColor(border);
     showProgress();
-    NotificationUtils::notifyAboutMe(object(), wrapper->id, "NotificationNewContainer",
-                                     {NotificationType::HeroTaskNew});
+    // A new task asks nothing yet, so it says so in a word: the red "!" stands on the claim alone.
+    NotificationUtils::notifyAboutMe(object(), wrapper->id, "NotificationNewContainer", {NotificationType::HeroTaskNew})
+        ->drawWith(kNewMark);
     NotificationUtils::notifyAboutMe(_claimButton, wrapper->id, {NotificationType::HeroTaskClaim});
     object()->setActive(true);
 }
