@@ -6,7 +6,13 @@
 // A picture is weighed by the processor time of all the process's threads, the software rasteriser's among them, and
 // not by the time that passes: that would count the moments the machine gave to other programs, and how many cores
 // were free to share the rasterising, which helps the plain fill more than a frame. The rasteriser's threads are
-// fixed for the same reason, since each of them adds its own cost of sharing out the work.
+// fixed for the same reason, since each of them adds its own cost of sharing out the work, though their number hardly
+// moves the ratios: with none, two or four they read alike.
+//
+// Processor time still moves with what else the machine does. Other programs' use of the shared caches and memory
+// makes the same picture dearer by up to a third, in spells that come and go within a second, and a frame feels it
+// more than the fill does. So each frame is weighed against the fills drawn just before and just after it, and the
+// figure is the median of those ratios; the fill's own cost (`_fill_cpu_ms`) tells how busy the machine was.
 
 #include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
@@ -170,26 +176,33 @@ private:
             Canvas::updateAllBatches();
             processor.push_back(threadMilliseconds() - start);
         }
-        // In turns, so that both meet the same state of the machine.
+        // In turns, each frame between two fills: the state of the machine changes within a second, and a frame is
+        // weighed against the fills of its own moment.
         List<double> elapsed;
         List<double> whole;
         List<double> fill;
+        List<double> againstFill;
         DrawStatistics drawn;
+        double fillBefore = finishedPicture(fillScreen).processor;
         for (int frame = 0; frame < kDrawnFrames; ++frame) {
             play(kTimedFrames + frame);
             // The stand-in answers first: its threads are the process's too, and their work is not the frame's.
             waitForNetwork();
             const PictureCost picture = finishedPicture([this] { runFrames(); });
+            drawn = Graphics::statistics();
+            const double fillAfter = finishedPicture(fillScreen).processor;
             elapsed.push_back(picture.elapsed);
             whole.push_back(picture.processor);
-            drawn = Graphics::statistics();
-            fill.push_back(finishedPicture(fillScreen).processor);
+            fill.push_back(fillAfter);
+            againstFill.push_back(2 * picture.processor / (fillBefore + fillAfter));
+            fillBefore = fillAfter;
         }
         std::printf("%s_cpu_ms_p50 %.3f\n", name, percentile(processor, 50));
         std::printf("%s_cpu_ms_p99 %.2f\n", name, percentile(processor, 99));
         std::printf("%s_ms %.1f\n", name, percentile(elapsed, 50));
         std::printf("%s_drawn_cpu_ms %.1f\n", name, percentile(whole, 50));
-        std::printf("%s_vs_fill %.2f\n", name, percentile(whole, 50) / percentile(fill, 50));
+        std::printf("%s_fill_cpu_ms %.1f\n", name, percentile(fill, 50));
+        std::printf("%s_vs_fill %.2f\n", name, percentile(againstFill, 50));
         std::printf("%s_draws %d\n", name, drawn.drawCalls);
         std::printf("%s_triangles %d\n", name, drawn.triangles);
         std::fflush(stdout);

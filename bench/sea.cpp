@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace tw {
@@ -81,5 +82,8 @@ private:
 } // namespace tw
 
 int main() {
+    // Read when the device is made. As many rasteriser threads as the frames bench has, so that a software
+    // rasteriser's processor time is shared out alike whatever the machine's cores.
+    setenv("LP_NUM_THREADS", "4", 1);
     tw::SeaBench().TestBody();
 }

@@ -1,7 +1,13 @@
-// Real time from the start of a client's process to the first drawn frame of its region, with an empty data folder and
-// then with the one that this left, and the moments on the way: the window open, the first picture of the splash
-// screen, the end of loading, the game server's start, the region's scene loaded. The client is this program again, run
-// with arguments.
+// What a client's start costs, from the start of its process to the first drawn frame of its region, with an empty data
+// folder and then with the one that this left. The bounded figure is the processor time of all the client's threads
+// (`_cpu_s`). The time that passes (`_wall_s`) is printed beside it and not bounded: it counts the moments that a busy
+// machine gives to other programs, and the stand-in's answers, which come from another process here, so it doubles on
+// a busy machine. The processor time does not grow with the load, but what else the machine does still moves it by up
+// to a sixth from one start to the next, and the splash screen is drawn at a steady pace while the client loads, so a
+// start that waits longer draws more pictures: the warm start is made several times, and the cheapest counts. The
+// first start of each kind also prints, in time that passes, the moments on the way: the window open, the first
+// picture of the splash screen, the end of loading, the game server's start, the region's scene loaded. The client is
+// this program again, run with arguments.
 #include "app/Components.h"
 #include "app/Modules.h"
 #include "base/Format.h"
@@ -21,10 +27,13 @@
 #include "game/startup/GameController.h"
 #include "standin/StandIn.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -33,6 +42,8 @@ namespace tw {
 namespace {
 
 constexpr unsigned kPatienceSeconds = 120;
+/// The cheapest of so many counts: what else the machine does only ever adds.
+constexpr int kWarmStarts = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -41,7 +52,11 @@ class Moments {
 public:
     Moments(std::string prefix, Clock::time_point start) : _prefix(std::move(prefix)), _start(start) {}
 
+    /// A start made again prints nothing: its moments would repeat the first one's names.
     void print(const char* moment) const {
+        if (_prefix.empty()) {
+            return;
+        }
         const double seconds = std::chrono::duration<double>(Clock::now() - _start).count();
         std::printf("%s_%s_s %.2f\n", _prefix.c_str(), moment, seconds);
         std::fflush(stdout);
@@ -89,7 +104,18 @@ void quitInRegion() {
     std::_Exit(EXIT_SUCCESS);
 }
 
-double secondsToRegion(const standin::StandIn& standIn, const std::string& dataFolder, const std::string& prefix) {
+/// In seconds, from the fork to the client's exit, which follows its region's first drawn frame at once.
+struct StartCost {
+    double processor = 0;
+    double elapsed = 0;
+};
+
+double seconds(const timeval& time) {
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
+
+/// An empty `prefix` leaves out the moments on the way.
+StartCost startToRegion(const standin::StandIn& standIn, const std::string& dataFolder, const std::string& prefix) {
     const std::string url = standIn.url();
     const std::string caFile = standIn.caFile();
     const auto start = Clock::now();
@@ -101,10 +127,19 @@ double secondsToRegion(const standin::StandIn& standIn, const std::string& dataF
               startTicks.c_str(), nullptr);
         std::_Exit(EXIT_FAILURE);
     }
-    if (int status = 0; client < 0 || waitpid(client, &status, 0) != client || status != 0) {
+    int status = 0;
+    rusage used{};
+    if (client < 0 || wait4(client, &status, 0, &used) != client || status != 0) {
         throw Error("The client did not reach its region");
     }
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return {.processor = seconds(used.ru_utime) + seconds(used.ru_stime),
+            .elapsed = std::chrono::duration<double>(Clock::now() - start).count()};
+}
+
+void printCost(const char* name, const StartCost& cost) {
+    std::printf("%s_cpu_s %.2f\n", name, cost.processor);
+    std::printf("%s_wall_s %.2f\n", name, cost.elapsed);
+    std::fflush(stdout);
 }
 
 void measure() {
@@ -113,8 +148,15 @@ void measure() {
     const standin::StandIn standIn(options);
     const auto folder = std::filesystem::temp_directory_path() / format("tidewell-bench-{0}", getpid());
     const ScopeExit remove([&] { std::filesystem::remove_all(folder); });
-    std::printf("cold_start_s %.2f\n", secondsToRegion(standIn, folder, "cold_start"));
-    std::printf("warm_start_s %.2f\n", secondsToRegion(standIn, folder, "warm_start"));
+    // Only the first start finds the folder empty.
+    printCost("cold_start", startToRegion(standIn, folder, "cold_start"));
+    StartCost cheapest = startToRegion(standIn, folder, "warm_start");
+    for (int again = 1; again < kWarmStarts; ++again) {
+        const StartCost cost = startToRegion(standIn, folder, "");
+        cheapest = {.processor = std::min(cheapest.processor, cost.processor),
+                    .elapsed = std::min(cheapest.elapsed, cost.elapsed)};
+    }
+    printCost("warm_start", cheapest);
 }
 
 } // namespace
@@ -122,6 +164,10 @@ void measure() {
 
 int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
+    // The clients inherit these, read when their device is made: as in the frames bench, the bound is a software
+    // rasteriser's, and its threads are fixed so that every machine shares out the pictures alike, whatever its cores.
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setenv("LP_NUM_THREADS", "4", 1);
     if (argc == 6) {
         const tw::Clock::time_point start{tw::Clock::duration(std::stoll(argv[5]))};
         tw::runClient({argv[1], argv[2]}, argv[3], tw::Moments(argv[4], start));
