@@ -314,6 +314,26 @@ std::string formatPercent(double percent, int leastDecimals, int mostDecimals, s
     return replace(result, "\u202F", "\u00A0");
 }
 
+std::string formatMoney(double amount, std::string_view currency, std::string_view locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::NumberFormat> formatter(
+        icu::NumberFormat::createCurrencyInstance(icu::Locale(std::string(locale).c_str()), status));
+    icu::UnicodeString code = icu::UnicodeString::fromUTF8(currency);
+    if (U_SUCCESS(status) && formatter) {
+        formatter->setCurrency(code.getTerminatedBuffer(), status);
+    }
+    if (U_FAILURE(status) || !formatter) {
+        return format("{0:0.00} {1}", amount, currency);
+    }
+    formatter->setRoundingMode(icu::NumberFormat::kRoundHalfEven);
+    icu::UnicodeString shown;
+    formatter->format(amount, shown);
+    std::string result;
+    shown.toUTF8String(result);
+    // As with percents: the narrow no-break space is not in every font.
+    return replace(result, "\u202F", "\u00A0");
+}
+
 int collate(std::string_view a, std::string_view b) {
     static const auto collator = makeCollator();
     UErrorCode status = U_ZERO_ERROR;

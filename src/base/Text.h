@@ -96,6 +96,9 @@ int pluralIndex(std::int64_t count, std::string_view locale);
 /// A number of percent as the language of `locale` writes it, with its decimal separator, its space or none and its
 /// side of the sign: "10.8%" in English, "10,8 %" in French, "%10,8" in Turkish. The spaces are no-break spaces.
 std::string formatPercent(double percent, int leastDecimals, int mostDecimals, std::string_view locale);
+/// An amount of money in the currency of that ISO code ("USD"), as the language of `locale` writes it: "$0.99" in
+/// American English, "0,99\u00A0$" in German, "US$0.99" in Korean.
+std::string formatMoney(double amount, std::string_view currency, std::string_view locale);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 /// Dictionary order ("apple" before "Banana"): negative, zero or positive.
 int collate(std::string_view a, std::string_view b);

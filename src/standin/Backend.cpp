@@ -78,6 +78,11 @@ void Backend::serve(Account& account, Service service, const Json& request) {
         answer = refusalAsEvent(answer);
     if (const auto rewrite = _rewrites.extract(textAt(request, "name")); rewrite && answer.contains("events"))
         rewrite.mapped()(answer["events"][0]["users"][account.userId]);
+    if (const auto rewrite = _eventRewrites.extract(textAt(request, "name"))) {
+        if (!answer.contains("events"))
+            answer = refusalAsEvent(answer);
+        rewrite.mapped()(answer["events"], account.userId);
+    }
     _outbox.insert(_outbox.begin() + position,
                    {account.userId, service, std::move(answer), 0, isMisdirected, isWithheld});
     if (const auto delay = _delays.extract(textAt(request, "name"))) {
@@ -134,6 +139,10 @@ void Backend::delayNext(const std::string& command, std::int64_t seconds) {
 
 void Backend::misanswerNext(const std::string& command, AnswerFault fault) {
     _answerFaults[command] = fault;
+}
+
+void Backend::rewriteEventsNext(const std::string& command, EventsRewrite rewrite) {
+    _eventRewrites[command] = std::move(rewrite);
 }
 
 void Backend::rewriteNext(const std::string& command, std::function<void(Json& diff)> rewrite) {

@@ -22,6 +22,9 @@ struct Outgoing {
     bool isWithheld = false;
 };
 
+/// Changes the events of an answer on their way out, as (events, user id).
+using EventsRewrite = std::function<void(Json& events, const std::string& userId)>;
+
 /// What becomes of the answer to a request that is run.
 enum class AnswerFault { Lost, Misdirected, Withheld, Stripped, RefusalAmongEvents };
 
@@ -60,6 +63,9 @@ public:
     /// The next answer of a command goes out with its first event's diff changed by `rewrite`, and the document keeps
     /// what the command really did.
     void rewriteNext(const std::string& command, std::function<void(Json& diff)> rewrite);
+    /// The next answer of a command goes out with its list of events changed by `rewrite`, which is given the user id;
+    /// a refusal comes to it as the one event of the list.
+    void rewriteEventsNext(const std::string& command, EventsRewrite rewrite);
 
     void record(TrafficEntry entry);
     void record(Request request);
@@ -85,6 +91,7 @@ private:
     std::map<std::string, std::int64_t> _delays;
     std::map<std::string, AnswerFault> _answerFaults;
     std::map<std::string, std::function<void(Json& diff)>> _rewrites;
+    std::map<std::string, EventsRewrite> _eventRewrites;
     std::vector<TrafficEntry> _traffic;
     std::vector<Request> _requests;
 };

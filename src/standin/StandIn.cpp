@@ -259,6 +259,12 @@ void StandIn::rewriteAnswer(const std::string& command, std::function<void(Json&
     _servers->backend.rewriteNext(command, std::move(rewrite));
 }
 
+void StandIn::rewriteEvents(const std::string& command,
+                            std::function<void(Json& events, const std::string& userId)> rewrite) {
+    const auto lock = _servers->backend.lock();
+    _servers->backend.rewriteEventsNext(command, std::move(rewrite));
+}
+
 void StandIn::cut(Service service) {
     _servers->change([&] { _servers->packets.of(service).cut(); });
 }
@@ -305,6 +311,10 @@ void StandIn::stallWeb(const std::string& prefix) {
 
 void StandIn::damageFile(const std::string& prefix) {
     _servers->addWebFault({WebServer::Fault::Kind::Damage, prefix, 0, {}});
+}
+
+void StandIn::rewriteWeb(const std::string& prefix, std::function<std::string(const std::string&)> rewrite) {
+    _servers->addWebFault({WebServer::Fault::Kind::Rewrite, prefix, 0, {}, std::move(rewrite)});
 }
 
 void StandIn::mendWeb() {

@@ -115,6 +115,10 @@ public:
     /// Runs the next request of a command, and changes its answer's first diff on the way out, as a proxy that
     /// rewrites frames would: the client is told something else than what the document now holds.
     void rewriteAnswer(const std::string& command, std::function<void(Json& diff)> rewrite);
+    /// The same with the answer's whole list of events, given with the player's user id: a proxy may put events beside
+    /// those of the server, or in place of them. A refusal comes as the one event of the list.
+    void rewriteEvents(const std::string& command,
+                       std::function<void(Json& events, const std::string& userId)> rewrite);
     /// Closes the server's sockets at once. The sessions stay and can be resumed.
     void cut(Service service);
     /// Lets `frames` more frames pass in one direction, then cuts in place of the next one; towards the client its
@@ -141,6 +145,9 @@ public:
     void stallWeb(const std::string& prefix);
     /// Serves other bytes than the checksum list promises.
     void damageFile(const std::string& prefix);
+    /// Serves what the function makes of each body, as a proxy that rewrites them would. It runs on the server's
+    /// thread.
+    void rewriteWeb(const std::string& prefix, std::function<std::string(const std::string&)> rewrite);
     void mendWeb();
 
 private:

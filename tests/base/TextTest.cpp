@@ -117,6 +117,20 @@ TEST(Text, APercentTakesItsLanguagesSeparatorSpaceAndSide) {
     EXPECT_EQ(text::formatPercent(12.25, 0, 1, "en_US"), "12.2%") << "halves to even";
 }
 
+// Money reads as a phone's store writes it for each language: the side and the name of its sign, the separator.
+TEST(Text, MoneyTakesItsLanguagesSignSideAndSeparator) {
+    for (const auto& [locale, shown] : {std::pair("en_US", "$0.99"),
+                                        {"de_DE", "0,99\u00A0$"},
+                                        {"fr_FR", "0,99\u00A0$US"},
+                                        {"es_ES", "0,99\u00A0US$"},
+                                        {"pt_BR", "US$\u00A00,99"},
+                                        {"ko_KR", "US$0.99"},
+                                        {"tr_TR", "$0,99"}}) {
+        EXPECT_EQ(text::formatMoney(0.99, "USD", locale), shown) << locale;
+    }
+    EXPECT_EQ(text::formatMoney(1234.5, "USD", "de_DE"), "1.234,50\u00A0$");
+}
+
 TEST(Text, SplitsAndReplaces) {
     EXPECT_THAT(text::split(",a,,b", ','), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(text::splitAny(" a, b", ", ", text::Split::RemoveEmpty), ElementsAre("a", "b"));

@@ -348,6 +348,47 @@ TEST_F(LocalesTest, EveryPercentOfALanguageStandsInItsOneForm) {
     }
 }
 
+/// A text that the player reads as a sentence: two words or more, ending as a sentence ends. Names, labels and the
+/// words that every language borrows as they stand ("Clan", "OK") are none.
+bool isSentence(std::string_view english) {
+    const std::string words = text::trim(RichText::stripTags(english));
+    const bool ends = text::endsWith(words, ".") || text::endsWith(words, "!") || text::endsWith(words, "?") ||
+                      text::endsWith(words, "…");
+    return ends && text::split(words, ' ', text::Split::RemoveEmpty).count() >= 2;
+}
+
+// A sentence that reads as the English one in another language was left untranslated.
+TEST_F(LocalesTest, NoSentenceOfAnotherLanguageIsLeftInEnglish) {
+    const Json english = LocaleTexts::gather(textsFolder(Locale::English));
+    for (const std::string& locale : Locale::allLocals()) {
+        if (text::startsWith(locale, "en_")) {
+            continue;
+        }
+        for (const auto& [key, value] : LocaleTexts::gather(textsFolder(locale)).members()) {
+            const Json* original = english.find(key);
+            if (original && original->isString() && isSentence(original->asString())) {
+                EXPECT_NE(value.toString(), original->asString()) << locale << ": " << key;
+            }
+        }
+    }
+}
+
+// The French interface addresses the player as "vous"; a line that says "tu" to them reads as another voice.
+TEST_F(LocalesTest, FrenchAddressesThePlayerInOneFormThroughout) {
+    const std::set<std::string> familiar = {"tu", "te", "t'", "toi", "ton", "ta", "tes"};
+    for (const auto& [key, value] : LocaleTexts::gather(textsFolder(Locale::French)).members()) {
+        std::string line = text::toLower(RichText::stripTags(value.toString()));
+        // The separators are cut byte by byte, so the marks of more than one byte become spaces first.
+        for (const char* wide : {"«", "»", "\u00A0", "\u202F"}) {
+            line = text::replace(line, wide, " ");
+        }
+        for (const std::string& word : text::splitAny(line, " .,;:!?\"()-", text::Split::RemoveEmpty)) {
+            const std::string elided = word.substr(0, word.find('\'') + 1);
+            EXPECT_FALSE(familiar.contains(word) || familiar.contains(elided)) << key << ": " << value.toString();
+        }
+    }
+}
+
 // A Korean particle changes with the last sound of the word before it ("클랜과", "함대와"): one written after a
 // placeholder is wrong for half the names and numbers that fill it, so the texts set a noun of their own before it.
 TEST_F(LocalesTest, NoKoreanParticleThatFollowsTheLastSoundStandsAfterAPlaceholder) {

@@ -15,6 +15,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tw {
 namespace {
@@ -87,6 +89,51 @@ TEST_F(Storage, AFailedWriteLeavesTheOldContent) {
     expectError("Local storage writing error:");
     EXPECT_EQ(storage->readText("save.json"), "old");
     EXPECT_EQ(storage->getFiles("").count(), 1);
+}
+
+// The save is killed for real, by the signal of a file grown past its limit, so the draft is the one that the saver
+// makes. The next start removes it and the draft that an earlier version left, and nothing that merely looks alike.
+TEST_F(Storage, TheNextStartRemovesTheDraftsOfSavesKilledMidWrite) {
+    ASSERT_TRUE(storage->writeText("localsave/game_settings.json", "{}"));
+    ASSERT_TRUE(storage->writeText("localsave/user_id", "kept"));
+    const pid_t saver = ::fork();
+    if (saver == 0) {
+        const rlimit tiny{1000, 1000};
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        std::signal(SIGXFSZ, SIG_DFL);
+        Files::write(root + "/localsave/game_settings.json", std::string(5000, 'x'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+
+    // Alike, but files of their own: a name without its file beside it, other endings, and a random part too long or
+    // too short or with a character that the saver never uses.
+    const List<std::string> lookalikes{"localsave/Lit.shader",     "localsave/user_id.bak", "localsave/user_id.NzWPk5x",
+                                       "localsave/user_id.NzW-k5", "user_id.Ab12Cd",        "bundles/base.draft-Ab12C"};
+    for (const std::string& path : lookalikes)
+        Files::write(root + "/" + path, "a file of its own");
+    Files::write(root + "/localsave/user_id.NzWPk5", "half an acc");
+    Files::write(root + "/bundles/base.zip.draft-Q9x0Zz", "half a bundle");
+    const auto files = [&] {
+        List<std::string> relative;
+        for (const std::string& path : FileUtility::filesTree(*storage, ""))
+            relative.push_back(FileUtility::pathRelativeTo(path, root));
+        return relative;
+    };
+    ASSERT_EQ(files().count(), lookalikes.count() + 5) << "the killed save's draft is there";
+
+    restartClient();
+    List<std::string> kept = lookalikes;
+    kept.push_back("localsave/game_settings.json");
+    kept.push_back("localsave/user_id");
+    EXPECT_THAT(files(), testing::UnorderedElementsAreArray(kept));
+    EXPECT_EQ(storage->readText("localsave/game_settings.json"), "{}");
+    EXPECT_EQ(countLogged("the draft of a save that was cut short"), 3);
+    EXPECT_EQ(countLogged("Removed 'data/localsave/game_settings.json.draft-"), 1);
 }
 
 TEST_F(Storage, ReadsJsonInAnyMarkedEncodingAndLogsWhatItCannot) {

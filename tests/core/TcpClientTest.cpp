@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "game/core/net/FrameSplitter.h"
 #include "game/core/net/TcpClientZE.h"
 #include "support/game/GameTest.h"
@@ -20,6 +21,7 @@ TEST(FrameSplitter, CutsAtZeroBytesAcrossReadsAndBoundsAFrame) {
     EXPECT_THAT(splitter.feed(" too long"), ElementsAre("far t"));
     EXPECT_THAT(splitter.feed("and more"), IsEmpty());
     EXPECT_THAT(splitter.feed("end\0ok\0X"s), ElementsAre("ok"));
+    EXPECT_EQ(splitter.finish(), "X");
     EXPECT_EQ(splitter.finish(), std::nullopt);
 }
 
@@ -33,7 +35,12 @@ protected:
         EXPECT_EQ(::bind(listener.get(), generic, size), 0);
         ::getsockname(listener.get(), generic, &size);
         port = ntohs(address.sin_port);
+        renewClient();
+    }
 
+    /// A client serves one connection.
+    void renewClient() {
+        client = IoCHelper::instantiate<TcpClientZE>();
         client->onConnected += [this] { events.push_back("connected"); };
         client->onConnectionError += [this](const std::string& reason) { events.push_back(reason); };
         client->onReceived += [this](const std::string& frame) { events.push_back(frame); };
@@ -59,7 +66,7 @@ protected:
 
     FileDescriptor listener{::socket(AF_INET, SOCK_STREAM, 0)};
     int port = 0;
-    Ptr<TcpClientZE> client = IoCHelper::instantiate<TcpClientZE>();
+    Ptr<TcpClientZE> client;
     List<std::string> events;
 };
 
@@ -67,14 +74,35 @@ TEST_F(TcpClient, DeliversFramesOnTheMainThreadAndNoticesTheEndOfTheStream) {
     {
         const FileDescriptor peer = connect();
         EXPECT_FALSE(client->connect("localhost", port));
-        const std::string bytes = "A\0"s + std::string(10'000, 'B') + "\0XY"s;
+        const std::string bytes = "A\0"s + std::string(10'000, 'B') + "\0"s;
         ::send(peer.get(), bytes.data(), bytes.size(), 0);
     }
     waitForNetwork();
     EXPECT_THAT(events, IsEmpty());
     tick();
-    EXPECT_THAT(events, ElementsAre("connected", "A", std::string(10'000, 'B'), "XY", "closed"));
+    EXPECT_THAT(events, ElementsAre("connected", "A", std::string(10'000, 'B'), "closed"));
     EXPECT_FALSE(client->isConnected());
+}
+
+// What a peer that closes within a frame leaves would read as another frame: a login with half its key, a resume
+// from packet 1 instead of 12. It is dropped, and the log tells of it without the key.
+TEST_F(TcpClient, BytesWithoutTheirEndingZeroAtTheCloseAreNoFrame) {
+    for (const std::string& tail : {"ACK 5f3a"s, "RSY 1"s, "X"s}) {
+        SCOPED_TRACE(tail);
+        events.clear();
+        {
+            const FileDescriptor peer = connect();
+            const std::string bytes = "HI\0"s + tail;
+            ::send(peer.get(), bytes.data(), bytes.size(), 0);
+        }
+        settle();
+        EXPECT_THAT(events, ElementsAre("connected", "HI", "closed"));
+        const std::string dropped =
+            format("its {0} bytes so far, beginning '{1}', are dropped", tail.size(), tail.substr(0, tail.find(' ')));
+        EXPECT_EQ(countLogged(dropped), 1) << logText();
+        EXPECT_EQ(countLogged("5f3a"), 0);
+        renewClient();
+    }
 }
 
 TEST_F(TcpClient, SendsWhatWasQueuedBeforeClosing) {

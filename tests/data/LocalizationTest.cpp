@@ -267,10 +267,16 @@ TEST_F(Texts, Places) {
     useLocale("en_US");
     EXPECT_EQ(text::join(List<int>{1, 2, 12, 23, 101, 111, 112, 113}.map(PositionFormatter::FormatPosition), " "),
               "1st 2nd 12th 23rd 101st 111th 112th 113th");
-    useLocale("ru_RU");
-    EXPECT_EQ(PositionFormatter::FormatPosition(5), "5-е");
-    useLocale("de_DE");
-    EXPECT_EQ(PositionFormatter::FormatPosition(5), "5");
+    // Each language writes its own ordinal; none leaves a bare number that a sentence would read as a count.
+    const std::pair<const char*, const char*> firstAndSecond[] = {
+        {"de_DE", "1. 2."},   {"en_QZ", "1st 2nd"}, {"es_ES", "1.º 2.º"},     {"fr_FR", "1er 2e"},
+        {"it_IT", "1° 2°"},   {"ja_JP", "1位 2位"}, {"ko_KR", "1위 2위"},     {"pt_BR", "1º 2º"},
+        {"ru_RU", "1-е 2-е"}, {"tr_TR", "1. 2."},   {"zh_CN", "第1名 第2名"}, {"zh_TW", "第1名 第2名"},
+    };
+    for (const auto& [locale, expected] : firstAndSecond) {
+        useLocale(locale);
+        EXPECT_EQ(text::join(List<int>{1, 2}.map(PositionFormatter::FormatPosition), " "), expected) << locale;
+    }
 }
 
 TEST(ProfanityFilter, SeesThroughDisguises) {

@@ -1,12 +1,15 @@
+#include "base/Text.h"
 #include "engine/ui/RectTransform.h"
 #include "gallery/Gallery.h"
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
+#include "game/data/ships/GOTechTree.h"
 #include "game/gui/core/IGUILoader.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/notifications/toasts/AutobotNotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueItem.h"
 #include "game/notifications/toasts/NotificationQueueProvider.h"
+#include "game/server/IServerTime.h"
 #include "game/ships/TechTreeScreen.h"
 #include "game/ships/techtree/windows/TechTreePresenter.h"
 
@@ -34,6 +37,19 @@ GALLERY(ShipInfoWindow) {
 
 GALLERY(ShipUpgradeWindow) {
     openCabin("ship_hp_buff");
+}
+
+/// A step of the longest that a cabin takes, half a day, a minute after it began: the longest time its ring shows.
+GALLERY_VARIANT(ShipUpgradeWindow, Building) {
+    constexpr int kLongestStepLeft = 12 * 3600 - 60;
+    const auto step = make<GOBuffInWork>();
+    step->name = "ship_hp_buff";
+    step->activate_time = static_cast<int>(service<IServerTime>()->nowTimestamp()) + kLongestStepLeft;
+    service<IPlayerState>()->state()->tech_tree->updating_buff = step;
+    openCabin("ship_hp_buff");
+    runSeconds(1);
+    // To the minute: "11h" alone would read as the step's whole length, or round to "12h".
+    EXPECT_TRUE(text::contains(textAt("ShipUpgradeWindow/upgradeTimer/_text"), "\n"));
 }
 
 GALLERY_VARIANT(ShipUpgradeWindow, Locked) {

@@ -77,6 +77,11 @@ GALLERY(MessageBoxWindow) {
     MessageBoxWindow::showError("connection_error");
 }
 
+// The longest of the store's notices, which tells where to turn.
+GALLERY_VARIANT(MessageBoxWindow, LongNotice) {
+    MessageBoxWindow::showError("error/purchase/records_unreadable");
+}
+
 GALLERY_VARIANT(MessageBoxWindow, Purchase) {
     MessageBoxWindow::Params parameters;
     parameters.descriptionLocales = {"dialog/hover/gold/description", "dialog/hover/exp/description"};

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/data/localization/ILocalization.h"
+#include "game/data/localization/Locale.h"
 #include "game/gui/controls/carousel/CarouselScroller.h"
 #include "game/gui/core/loader/GUICanvasGlobalContainer.h"
 #include "game/gui/core/loader/Pool.h"
@@ -74,6 +75,9 @@ TEST_F(InterfaceHelpersTest, PricesRentsAndStashes) {
     EXPECT_EQ(MathHelper::getBeforeDiscountFormatedPrice("$4.99", 4.99f, 50), "$10.00");
     EXPECT_FALSE(MathHelper::getBeforeDiscountFormatedPrice("$4.99", 4.99f, 100));
     EXPECT_FALSE(MathHelper::getBeforeDiscountFormatedPrice("free", 0, 50));
+    // In the player's language, as the store beside it writes the price, whatever the device's is.
+    service<ILocalization>()->setLocale(Locale::German, false, false);
+    EXPECT_EQ(MathHelper::getBeforeDiscountFormatedPrice("4,99\u00A0$", 4.99f, 50), "10,00\u00A0$");
     const RentPrice rent = MathHelper::getRentRange(100, {1, 0.5f, 0.01f, 1, 2});
     EXPECT_EQ(std::pair(rent.rentMin, rent.rentMax), std::pair(11, 21));
     EXPECT_EQ(MathHelper::captureStashValue(1000, 100, 2, 0.1f), 186);

@@ -200,6 +200,25 @@ TEST_F(FaultJourney, ACutWithinAFrameInPlayIsResumedAndTheAnswerComesWhole) {
     EXPECT_EQ(countLogged("Faulty packet parsing"), 0);
 }
 
+// The login's answer cut after "ACK" and two characters of its key is no login: no resume goes out with half a key,
+// and the player is offered the way back, as after any loss before the login was answered.
+TEST_F(FaultJourney, HalfTheLoginsAnswerBeforeACloseIsDroppedAndNoResumeTriesHalfAKey) {
+    tolerateErrors("Connection closed!");
+    tolerateErrors("Restarting");
+    standin().cutAfter(standin::Service::Game, standin::Direction::ToClient, 0, 6);
+    launch();
+    waitUntil([&] { return canTap("MessageBoxWindow/okButton"); });
+    waitForInterface();
+    EXPECT_TRUE(showsText("The connection was lost."));
+    EXPECT_EQ(countLogged("its 6 bytes so far, beginning 'ACK', are dropped"), 1);
+    const std::vector<standin::TrafficEntry> traffic = standin().traffic();
+    EXPECT_FALSE(std::any_of(traffic.begin(), traffic.end(), [](const standin::TrafficEntry& entry) {
+        return entry.direction == standin::Direction::FromClient && entry.text.starts_with("RSY");
+    }));
+    tap("MessageBoxWindow/okButton");
+    waitForGame();
+}
+
 TEST_F(FaultJourney, AServerClockSetForwardPastTheEndsOfTheOfferAndTheEventEndsThemAtTheNextPacket) {
     constexpr std::int64_t kDay = 24 * 3600;
     constexpr char kEventCountdown[] = "_factionEventButton/_button/_timer/_text";

@@ -5,6 +5,7 @@
 #include "game/data/model/IPlayerState.h"
 #include "game/data/player/GOPlayer.h"
 #include "game/data/player/PlayerWealth.h"
+#include "game/data/rewards/RecompenseHelper.h"
 #include "game/events/pair/IEventHeroTaskModel.h"
 #include "game/events/pair/views/EventHeroTaskPrepareWindow.h"
 #include "game/events/pair/views/EventHeroTaskWindow.h"
@@ -120,7 +121,7 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
     const int before = premium();
     press("_skipProgressButton_affordable");
     waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
-    press("SimpleWarningWindow/okButton");
+    press("SimpleWarningWindow/payButton_affordable");
     waitUntil([&] { return isShown(std::string(kWindow) + "/_claimButton"); });
     waitForInterface();
     EXPECT_EQ(premium(), before - 360) << "two hours at 0.05 a second";
@@ -133,6 +134,34 @@ TEST_F(PairEventJourney, ChooseTwoHeroesSendThemCallThemBackAndClaimThreeCards) 
     EXPECT_EQ(cards.size(), 1u);
     EXPECT_EQ(couplingCommands(),
               (std::vector<std::string>{"coupling_prepare", "coupling_send", "coupling_skip", "coupling_claim"}));
+}
+
+// The question to call the pair back names the price it pays, as it stood at the tap, while the button under it counts
+// down on; what the server takes when it is answered a while later is less, and never more.
+TEST_F(PairEventJourney, TheQuestionToCallThePairBackNamesThePriceAndTakesNoMore) {
+    openEvent();
+    openPreparation();
+    choosePair();
+    press("_send");
+    waitUntil([&] { return topWindowName() == kWindow && isShown(std::string(kWindow) + "/_progressGroup"); });
+    leaveTheGameOpenFor(30);
+    const Ref<EventHeroTaskWindow> window = topWindow<EventHeroTaskWindow>();
+    const auto skipPrice = [&] { return window->skipButton()->required()->premium; };
+    const int asked = skipPrice();
+    press("_skipProgressButton_affordable");
+    waitUntil([&] { return topWindowName() == "SimpleWarningWindow"; });
+    const Ref<PayElement> pay = objectAt("SimpleWarningWindow/payButton_affordable")->getComponent<PayElement>();
+    EXPECT_EQ(pay->required()->premium, asked);
+    saveShot("pair_event_call_back_question");
+
+    leaveTheGameOpenFor(100);
+    EXPECT_LT(skipPrice(), asked) << "the button under the question counts down";
+    EXPECT_EQ(pay->required()->premium, asked) << "the question keeps the price it named";
+    const int before = premium();
+    press("SimpleWarningWindow/payButton_affordable");
+    waitUntil([&] { return isShown(std::string(kWindow) + "/_claimButton"); });
+    EXPECT_GT(before - premium(), 0);
+    EXPECT_LE(before - premium(), asked);
 }
 
 // Nobody calls the pair back: at the end of its time the client asks the server for it, shows the pair as coming back

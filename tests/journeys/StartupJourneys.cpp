@@ -1,4 +1,5 @@
 #include "FirstLesson.h"
+#include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/services/OutsideServices.h"
@@ -416,6 +417,54 @@ TEST_F(StartupJourney, AStartSuspendedOnTheWayGoesOn) {
     EXPECT_EQ(*suspended, 30);
     EXPECT_THAT(standin().requests("ping"), IsEmpty());
     EXPECT_EQ(standin().requests("game_start").size(), 1u);
+}
+
+/// Each line of a versions list as the function makes it; the first line, which names the columns, stays.
+std::function<std::string(const std::string&)> eachEntry(std::function<std::string(const std::string&)> rewrite) {
+    return [rewrite](const std::string& list) {
+        const List<std::string> lines = text::split(list, '\n');
+        std::string rewritten = lines.front();
+        for (int index = 1; index < lines.count(); ++index) {
+            const std::string line = lines[index].starts_with('/') ? rewrite(lines[index]) : lines[index];
+            rewritten += '\n' + line;
+        }
+        return rewritten;
+    };
+}
+
+// A proxy that rewrites the server's versions list: sizes beyond 32 bits are read, and a list that cannot be read, or
+// that lacks the bundles that the start needs, ends in the dialog of a failed download, whose button starts again.
+TEST_F(StartupJourney, AVersionsListIsReadWithItsLargeSizesOrEndsInTheFailedDownload) {
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> rewrite;
+        /// The picture of the dialog; none for a list that the start goes on with.
+        const char* shot;
+    } cases[] = {
+        {"LargeSizes", eachEntry([](const std::string& line) { return line + "0000000000"; }), nullptr},
+        {"UnreadableLine", [](const std::string& list) { return list + "\n/s/dict/tides.json 1 large\n"; },
+         "journey-error-UnreadableVersions"},
+        {"NoBundles",
+         eachEntry([](const std::string& line) { return line.starts_with("/s/bundles/") ? std::string() : line; }),
+         "journey-error-NoBundlesListed"},
+    };
+    for (const auto& [name, rewrite, shot] : cases) {
+        SCOPED_TRACE(name);
+        standin().rewriteWeb("/versions", rewrite);
+        if (!shot) {
+            start();
+            EXPECT_THAT(storage()->readText("files.txt"), testing::Optional(HasSubstr("0000000000\n")));
+            standin().mendWeb();
+        } else {
+            launch();
+            waitForDialog(kDownloadFailed);
+            checkLooks(shot);
+            standin().mendWeb();
+            reconnect();
+        }
+        EXPECT_TRUE(isInGame());
+        closeClient();
+    }
 }
 
 TEST_F(StartupJourney, AFatalServerErrorShowsOneDialog) {

@@ -620,6 +620,165 @@ TEST_F(StoreJourney, ASaleKeptAgainAtTheNextStartIsToldOnceAStart) {
     EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + kPouchAndBarrel);
 }
 
+// A start checks the sales that it hands over without a word, but the player of a kept sale was told that it arrives
+// at this start: a receipt that the start's check judges bad is told, with where to turn, and the sale ends unpaid.
+TEST_F(StoreJourney, AKeptSaleWhoseReceiptTheNextStartJudgesBadIsToldWithWhereToTurn) {
+    constexpr char kKept[] = "The payment is safe";
+    constexpr char kNotAccepted[] = "The server did not accept the store's receipt";
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("refused the payment");
+    tolerateErrors("out of step");
+    tolerateErrors("non fatal server error");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    standin().refuse("payment_check", "internal_error");
+    press("premium_casket/buyButton_affordable");
+    waitUntil([&] { return showsText(kKept); });
+    dismissRefusal(kKept);
+    ASSERT_EQ(unfinishedSales(), 1U);
+
+    standin().refuse("payment_check", "bad_receipt");
+    relaunch();
+    waitUntil([&] { return showsText(kNotAccepted); });
+    waitForInterface();
+    EXPECT_TRUE(showsText("support desk"));
+    saveShot("payment_receipt_refused_at_start");
+    dismissRefusal(kNotAccepted);
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "told once";
+    EXPECT_EQ(unfinishedSales(), 0U);
+    EXPECT_EQ(standin().player("wealth.premium"), premium);
+}
+
+// A device-store ledger cut in half holds a kept sale that the game can no longer reach: the player hears so once,
+// with where to turn, the ledger is kept aside as it was, and the store sells on under order ids of its own, which the
+// server pays as new orders.
+TEST_F(StoreJourney, AnUnreadableLedgerIsToldOnceAndTheStoreSellsOnUnderNewOrders) {
+    constexpr char kKept[] = "The payment is safe";
+    constexpr char kUnreadable[] = "could not read its record of purchases";
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("out of step");
+    tolerateErrors("non fatal server error");
+    tolerateErrors("could not read what it kept");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    openShop();
+    openCategory("premium");
+    standin().refuse("payment_check", "internal_error");
+    press("premium_casket/buyButton_affordable");
+    waitUntil([&] { return showsText(kKept); });
+    dismissRefusal(kKept);
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    const std::string whole = Files::read(ledger);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Files::write(ledger, cut);
+
+    relaunch();
+    waitUntil([&] { return showsText(kUnreadable); });
+    waitForInterface();
+    EXPECT_TRUE(showsText("support desk"));
+    saveShot("device_store_unreadable");
+    dismissRefusal(kUnreadable);
+    std::size_t setAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Device::dataFolder())) {
+        if (entry.path().filename().string().starts_with("device_store-unreadable-")) {
+            ++setAside;
+            EXPECT_EQ(Files::read(entry.path().string()), cut) << "kept for support as it was";
+        }
+    }
+    EXPECT_EQ(setAside, 1U);
+
+    openShop();
+    openCategory("premium");
+    press("premium_casket/buyButton_affordable");
+    waitUntil([&] { return standin().player("wealth.premium").get<int>() == premium + 550; });
+    const std::vector<standin::Request> checks = standin().requests("payment_check");
+    ASSERT_EQ(checks.size(), 2U);
+    const auto orderOf = [](const standin::Request& check) {
+        return standin::Json::parse(standin::textAt(check.body, "transaction")).value("orderId", "");
+    };
+    EXPECT_NE(orderOf(checks[0]), orderOf(checks[1])) << "a new sale under an order id that the server has seen";
+    relaunch();
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "told once";
+    EXPECT_EQ(unfinishedSales(), 0U);
+    EXPECT_EQ(standin().player("wealth.premium"), premium + 550);
+}
+
+/// What a proxy makes of a payment check's answer for the Barrel: a refusal beside the player's counter of diamonds
+/// bought, beside a quest's progress, or beside the real goods; in the first two the server itself failed.
+enum class Beside { ACounter, AQuest, TheGoods };
+
+std::ostream& operator<<(std::ostream& out, Beside beside) {
+    constexpr const char* kNames[] = {"a counter", "a quest's progress", "the goods"};
+    return out << "a refusal beside " << kNames[static_cast<int>(beside)];
+}
+
+class RefusalBesideAChange : public StoreJourney, public testing::WithParamInterface<Beside> {};
+
+// None of these answers is a plain delivery: the sale is kept, the player told and the document taken again; the next
+// start's check, which the server answers with nothing to deliver once it has delivered, closes it, paid once.
+TEST_P(RefusalBesideAChange, KeepsTheSaleUntilTheNextStartsCheckClosesItPaidOnce) {
+    constexpr char kKept[] = "The payment is safe";
+    constexpr int kBarrel = 2400;
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("refused a part of its answer");
+    tolerateErrors("out of step");
+    tolerateErrors("non fatal server error");
+    start();
+    const int premium = standin().player("wealth.premium").get<int>();
+    const standin::Json bought = standin().player("counters.prem_all_time");
+    const int boughtBefore = bought.is_number() ? bought.get<int>() : 0;
+    const Beside beside = GetParam();
+    if (beside == Beside::AQuest) {
+        ASSERT_TRUE(standin().player("quests.current.ach_chests_1.nodes.count").is_object());
+    }
+    if (beside != Beside::TheGoods) {
+        standin().refuse("payment_check", "internal_error");
+    }
+    standin().rewriteEvents("payment_check", [=](standin::Json& events, const std::string& userId) {
+        const standin::Json refusal = {{"name", "FAIL"}, {"type", "internal_error"}};
+        standin::Json check = {{"name", "payment_check"}, {"users", standin::Json::object()}};
+        switch (beside) {
+        case Beside::ACounter:
+            check["users"][userId] = {{"counters", {{"prem_all_time", boughtBefore + kBarrel}}}};
+            events = standin::Json::array({refusal, check});
+            break;
+        case Beside::AQuest:
+            check["users"][userId]["quests"]["current"]["ach_chests_1"]["nodes"]["count"]["results"]["0"]["count"] = 4;
+            events = standin::Json::array({check, refusal});
+            break;
+        case Beside::TheGoods:
+            events.push_back(refusal);
+            break;
+        }
+    });
+    openShop();
+    openCategory("premium");
+    press("premium_barrel/buyButton_affordable");
+    waitUntil([&] { return showsText(kKept); });
+    waitForInterface();
+    saveShot("payment_kept_beside_a_change");
+    dismissRefusal(kKept);
+    runSeconds(2); // the document is taken again
+    EXPECT_EQ(unfinishedSales(), 1U) << "a sale confirmed on an answer that the server refused in part";
+    const int paidNow = beside == Beside::TheGoods ? kBarrel : 0;
+    EXPECT_EQ(standin().player("wealth.premium"), premium + paidNow);
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + paidNow);
+
+    relaunch();
+    waitUntil([&] { return unfinishedSales() == 0; });
+    runSeconds(10);
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "a start whose check goes through says nothing of it";
+    EXPECT_EQ(standin().player("wealth.premium"), premium + kBarrel) << "paid once";
+    EXPECT_EQ(service<IPlayerState>()->state()->wealth->premium, premium + kBarrel);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChange, RefusalBesideAChange,
+                         testing::Values(Beside::ACounter, Beside::AQuest, Beside::TheGoods));
+
 TEST_F(StoreJourney, APackOfferOpensByItselfOnceAndSellsItsOptionsOneByOne) {
     // The veteran's offer has run out, and a pack of hero cards follows it a while later.
     const std::int64_t longAgo = standin().now() - 3 * 24 * 3600;

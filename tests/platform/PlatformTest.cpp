@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/device/services/LocalServices.h"
 #include "engine/device/services/OutsideServices.h"
 #include "game/core/events/GlobalEventsName.h"
@@ -475,6 +476,42 @@ TEST_F(Platform, ASaleThatTheLedgerCannotKeepFailsAndLeavesTheProductForSale) {
     heard.clear();
     listenToTheStore(heard)->triggerUnfinishedTransactions();
     EXPECT_EQ(heard.count(), 1) << "only the sale that was kept comes again";
+}
+
+// A ledger cut short is set aside whole, for support to find the sales that it held; the game hears of it once, as the
+// store opens; and the store sells on with a ledger of its own, under order ids that the lost one never gave, since the
+// server pays each order once.
+TEST_F(Platform, AnUnreadableLedgerIsSetAsideAndToldOnceAndNoOrderIdComesTwice) {
+    const std::string ledger = Device::dataFolder() + "/device_store.json";
+    List<std::string> heard;
+    listenToTheStore(heard)->purchaseProduct(kProduct, "order-1");
+    ASSERT_EQ(heard.count(), 1);
+    const std::string lostSale = heard.front();
+    const std::string whole = Files::read(ledger);
+    const std::string cut = whole.substr(0, whole.size() / 2);
+    Files::write(ledger, cut);
+
+    restartClient();
+    heard.clear();
+    const Ptr<IStoreKitBridge> store = listenToTheStore(heard);
+    EXPECT_THAT(heard, ElementsAre(IDeviceStore::RecordsUnreadable));
+    List<std::string> setAside;
+    for (const auto& entry : std::filesystem::directory_iterator(Device::dataFolder())) {
+        if (entry.path().filename().string().starts_with("device_store-unreadable-")) {
+            setAside.push_back(entry.path().string());
+        }
+    }
+    ASSERT_EQ(setAside.count(), 1);
+    EXPECT_EQ(Files::read(setAside.front()), cut) << "kept as it was";
+    store->purchaseProduct(kProduct, "order-2");
+    ASSERT_EQ(heard.count(), 2);
+    const std::string newSale = heard.back();
+    EXPECT_NE(newSale, lostSale) << "an order id that the server has paid already";
+
+    restartClient();
+    heard.clear();
+    listenToTheStore(heard)->triggerUnfinishedTransactions();
+    EXPECT_THAT(heard, ElementsAre(newSale)) << "the new ledger keeps its sale, and nothing is told again";
 }
 
 } // namespace

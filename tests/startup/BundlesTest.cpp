@@ -151,13 +151,14 @@ TEST_F(BundlesTest, APhaseWaitsForARunningBackgroundLoadAndIsJudgedByItsOwn) {
     EXPECT_EQ(*outcome, "done");
     EXPECT_FALSE(SplashScreen::current());
 
-    // With nothing to load, and with a bundle that the server does not list.
-    tolerateErrors("was not found on server");
-    for (const char* part : {"tutorial", "late"}) {
-        startPhase(part);
-        EXPECT_EQ(*outcome, "done");
-        EXPECT_EQ(service<IGameController>()->currentBundlesPart(), part);
-    }
+    // With nothing to load. A bundle that the server does not list is one that the part lacks, and fails it.
+    startPhase("tutorial");
+    EXPECT_EQ(*outcome, "done");
+    EXPECT_EQ(service<IGameController>()->currentBundlesPart(), "tutorial");
+    tolerateErrors("Bundle s/bundles/Android/late/kraken was not found on server!");
+    startPhase("late");
+    EXPECT_EQ(*outcome, "error");
+    EXPECT_EQ(service<IGameController>()->currentBundlesPart(), "tutorial");
 }
 
 TEST_F(BundlesTest, AFailedBundleFailsThePhaseAndIsPlannedAgain) {

@@ -35,6 +35,35 @@ TEST(FileLists, AVersionsListSkipsItsFirstLineAndWhatIsNoEntry) {
     EXPECT_TRUE(BulkDownloaderTaskParser::deserialize("").empty());
 }
 
+// The server's list is read whole or not at all: a line that looks like an entry and is none would lose its file.
+TEST(FileLists, AServersVersionsListLineIsAnEntryWith64BitSizesOrMakesTheListUnreadable) {
+    constexpr std::int64_t kFiveGigabytes = 5'000'000'000;
+    const struct {
+        const char* line;
+        std::optional<BulkDownloaderTask> entry;
+    } cases[] = {
+        {"/s/bundles/Android/base/maps 7 5000000000",
+         BulkDownloaderTask{"/s/bundles/Android/base/maps", 7, kFiveGigabytes}},
+        {"/a 2 9223372036854775807\r", BulkDownloaderTask{"/a", 2, INT64_MAX}},
+        {"/a 2 30 and more", BulkDownloaderTask{"/a", 2, 30}},
+        {"/a 2147483648 30", std::nullopt},
+        {"/a 2 9223372036854775808", std::nullopt},
+        {"/a 2", std::nullopt},
+        {"/a x 30", std::nullopt},
+        {"/a 2 3O", std::nullopt},
+    };
+    for (const auto& [line, entry] : cases) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(BulkDownloaderTaskParser::readEntry(line), entry);
+        const VersionsListText list = BulkDownloaderTaskParser::read(format("path revision size\n/b 1 1\n{0}\n", line));
+        EXPECT_EQ(list.entries.count(), entry ? 2 : 1);
+        EXPECT_EQ(list.unreadable.count(), entry ? 0 : 1);
+    }
+    // The list ends at its last space, so a last line without one is no entry to read, while one before it is.
+    EXPECT_TRUE(BulkDownloaderTaskParser::read("x\n/b 1 1\n/end\n").unreadable.empty());
+    EXPECT_EQ(BulkDownloaderTaskParser::read("x\n/end\n/b 1 1").unreadable, List<std::string>{"/end"});
+}
+
 TEST(FileLists, AChecksumListHoldsLocalPaths) {
     const auto tasks = ResourceVerifierTaskParser::deserialize(
         {{"/s/dict", ""}}, "/s/dict/a.json 11 more\r\n/s/dict/alone\n/s/dict.zip 22\n/other 33\n/s/dict 44");

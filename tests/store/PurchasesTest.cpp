@@ -5,6 +5,7 @@
 #include "game/gui/core/IGameEffects.h"
 #include "game/server/http/AsyncHttpRequest.h"
 #include "game/store/catalogue/IStoreConfigReader.h"
+#include "game/store/purchases/IPurchaseProcessor.h"
 #include "game/store/purchases/IStoreBinding.h"
 #include "game/store/shop/PurchaseProgress.h"
 #include "store/StoreTest.h"
@@ -174,11 +175,11 @@ TEST_F(Purchases, RealMoneyIsAnnouncedPaidCheckedAndOnlyThenConfirmed) {
 // Only a refusal that judges the receipt ends the sale. Any other says nothing of it: the money is not given up, and
 // the sale stays for the next start to check again. Either way the document is taken again, for goods that did come.
 // A refusal may come as the answer itself, or as one of its events: among them it ends no connection, fatal or not,
-// and it is a refusal of the check only when no event of the answer delivered anything.
+// and whatever else the answer changed, a counter, a quest or goods, a refusal beside it makes no plain delivery.
 TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
     constexpr char kRefused[] = "The purchase did not go through.";
     constexpr char kKept[] = "The payment is safe, but the server could not check it yet.";
-    enum class Placement { Answer, AmongEvents, BesideTheGoods };
+    enum class Placement { Answer, AmongEvents, BesideACounter, BesideAQuest, BesideTheGoods };
     struct Case {
         const char* refusal;
         Placement placement;
@@ -196,7 +197,11 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
         {"internal_error", Placement::AmongEvents, false, kKept, true},
         {"@internal_error", Placement::AmongEvents, false, kKept, true},
         {"bad_receipt", Placement::AmongEvents, true, kRefused, true},
-        {"internal_error", Placement::BesideTheGoods, true, nullptr, false},
+        {"internal_error", Placement::BesideACounter, false, kKept, true},
+        {"internal_error", Placement::BesideAQuest, false, kKept, true},
+        {"internal_error", Placement::BesideTheGoods, false, kKept, true},
+        {"@internal_error", Placement::BesideTheGoods, false, kKept, true},
+        {"bad_receipt", Placement::BesideTheGoods, true, kRefused, true},
     };
     const auto answerCheck = [&](const Case& c) {
         const Json refusal = Json::object({{"name", "FAIL"}, {"type", c.refusal}});
@@ -206,6 +211,16 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
             break;
         case Placement::AmongEvents:
             server().answerWithEvents("payment_check", {refusal});
+            break;
+        case Placement::BesideACounter:
+            server().answerWithEvents(
+                "payment_check", {refusal, server().event("payment_check", "{'counters': {'prem_all_time': 4070}}")});
+            break;
+        case Placement::BesideAQuest:
+            server().answerWithEvents(
+                "payment_check", {server().event("payment_check", "{'quests': {'current': {'ach_chests_1': {'nodes': "
+                                                                  "{'count': {'results': {'0': {'count': 3}}}}}}}}"),
+                                  refusal});
             break;
         case Placement::BesideTheGoods:
             server().answerWithEvents("payment_check",
@@ -255,6 +270,83 @@ TEST_F(Purchases, ARefusedCheckEndsTheSaleOnlyWhenItJudgesTheReceipt) {
         }
         advance(60'000); // the document is taken again at most once a minute
     }
+}
+
+// A start checks the sales that it hands over without a word; but the player of a kept sale was told that its goods
+// come at this start, so a receipt judged bad then is told, once a start however many sales it ends, with where to
+// turn.
+TEST_F(Purchases, AKeptSaleWhoseReceiptAStartJudgesIsToldOnceAStartWithWhereToTurn) {
+    constexpr char kNotAccepted[] = "The server did not accept the store's receipt";
+    tolerateErrors("refused the payment");
+    tolerateErrors("out of step");
+    const Ptr<IPurchaseProcessor> purchases = service<IPurchaseProcessor>();
+    const auto startWithKeptSales = [&](const List<std::string>& products) {
+        purchases->isSilentMode = true;
+        purchases->triggerUnfinishedTransactions();
+        for (const std::string& product : products) {
+            _bridge->onPurchased("t-" + product, product, "signature");
+        }
+        advance(5100);
+        for (int check = 0; check < products.count(); ++check) {
+            server().refuse("payment_check", "bad_receipt");
+        }
+        settle();
+        waitForInterface();
+    };
+    startWithKeptSales({kPouch, kCasket});
+    EXPECT_THAT(_bridge->calls, ElementsAre(std::string("finish ") + kPouch, std::string("finish ") + kCasket));
+    ASSERT_EQ(topWindowName(), "MessageBoxWindow") << "the goods that the player waits for never come, unsaid";
+    EXPECT_TRUE(showsText(kNotAccepted));
+    EXPECT_TRUE(showsText("support desk"));
+    topWindow<MessageBoxWindow>()->close(true, false);
+    waitForInterface();
+    EXPECT_NE(topWindowName(), "MessageBoxWindow") << "told once however many sales were judged";
+
+    advance(60'000);
+    startWithKeptSales({kPouch});
+    EXPECT_TRUE(showsText(kNotAccepted)) << "each start tells of its own";
+}
+
+// The same refusal beside a change, at a start: the kept sale is kept again, and the player hears so.
+TEST_F(Purchases, AStartsCheckRefusedBesideACounterKeepsTheSaleAgainAndSaysSo) {
+    tolerateErrors("is checked again at the next start");
+    tolerateErrors("refused a part of its answer");
+    tolerateErrors("out of step");
+    const Ptr<IPurchaseProcessor> purchases = service<IPurchaseProcessor>();
+    purchases->isSilentMode = true;
+    purchases->triggerUnfinishedTransactions();
+    _bridge->onPurchased("t1", kCasket, "signature");
+    advance(5100);
+    server().answerWithEvents("payment_check",
+                              {Json::object({{"name", "FAIL"}, {"type", "internal_error"}}),
+                               server().event("payment_check", "{'counters': {'prem_all_time': 4070}}")});
+    settle();
+    waitForInterface();
+    EXPECT_THAT(_bridge->calls, IsEmpty()) << "a kept sale closed with no word";
+    EXPECT_TRUE(showsText("The payment is still safe and kept"));
+}
+
+// The device's store lost its record of unfinished sales, and with it whatever they held: the player hears so once,
+// when the start has come as far as to hand over the sales that the store still holds.
+TEST_F(Purchases, ADeviceStoreThatCouldNotReadItsUnfinishedSalesIsToldOnce) {
+    constexpr char kUnreadable[] = "could not read its record of purchases";
+    tolerateErrors("could not read what it kept");
+    _bridge->onError("", "", IDeviceStore::RecordsUnreadable);
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "") << "the game is not on the screen yet";
+    const Ptr<IPurchaseProcessor> purchases = service<IPurchaseProcessor>();
+    purchases->isSilentMode = true;
+    purchases->triggerUnfinishedTransactions();
+    waitForInterface();
+    ASSERT_EQ(topWindowName(), "MessageBoxWindow");
+    EXPECT_TRUE(showsText(kUnreadable));
+    EXPECT_TRUE(showsText("support desk"));
+    topWindow<MessageBoxWindow>()->close(true, false);
+    waitForInterface();
+    purchases->triggerUnfinishedTransactions();
+    waitForInterface();
+    EXPECT_EQ(topWindowName(), "") << "told once";
+    EXPECT_THAT(_bridge->calls, IsEmpty());
 }
 
 TEST_F(Purchases, OnlyTheStartedProductCompletesThePurchaseAndOnlyOnce) {

@@ -1,4 +1,5 @@
 #include "base/DateTime.h"
+#include "base/Format.h"
 #include "base/Json.h"
 #include "base/Text.h"
 
@@ -418,7 +419,7 @@ TEST_F(Shop, ACardSpansItsColumnsAndTheGapsBetweenThem) {
 }
 
 // The countdown: none for no stop, the last-day text once less than a day is left or when the stop has passed, and
-// the time left otherwise, in days or in hours.
+// the time left otherwise, in hours or in days begun: 30 days bought read 30 until a whole day has gone.
 TEST_F(Shop, ACardsCountdownShowsTheTimeLeftOrItsLastDayText) {
     const Ref<ShopWindow> window = openShop(ProductCategory::heroes);
     const Ref<ShopIItem> card = window->cards().front();
@@ -430,9 +431,7 @@ TEST_F(Shop, ACardsCountdownShowsTheTimeLeftOrItsLastDayText) {
 
     // The time left as the countdown counts it, from the server's clock to the stop.
     const auto left = [](std::int64_t stop) { return DateTime::fromUnixSeconds(stop) - service<IServerTime>()->now(); };
-    const auto inDays = [&](std::int64_t stop) {
-        return "in " + TimeFormatter::formatTimeDays(left(stop).totalSeconds(), false);
-    };
+    const auto inDays = [](int days) { return [days](std::int64_t) { return format("in {0} ", days); }; };
     const auto inHours = [&](std::int64_t stop) { return "in " + TimeFormatter::formatTimeLong(left(stop)); };
     const struct {
         std::int64_t left;
@@ -442,8 +441,11 @@ TEST_F(Shop, ACardsCountdownShowsTheTimeLeftOrItsLastDayText) {
     } cases[] = {
         {-10, true, "last day", [](std::int64_t) { return std::string("last day"); }},
         {3600, true, "last day", [](std::int64_t) { return std::string("last day"); }},
-        {2 * kDay + 5, true, "last day", inDays},
-        {3600, true, "", inDays},
+        {30 * kDay, true, "last day", inDays(30)},
+        {30 * kDay - 10, true, "last day", inDays(30)},
+        {2 * kDay + 5, true, "last day", inDays(3)},
+        {2 * kDay, true, "last day", inDays(2)},
+        {3600, true, "", inDays(1)},
         {3600, false, "last day", inHours},
     };
     for (const auto& each : cases) {

@@ -2,6 +2,7 @@
 
 #include "base/Error.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -23,6 +24,28 @@ bool writeAll(int file, std::string_view bytes) {
         }
     }
     return true;
+}
+
+/// What `mkostemp` fills in: six of the letters and digits of ASCII.
+constexpr std::string_view kRandomPart = "XXXXXX";
+/// Sets the drafts apart from every other file, whose names never carry it.
+constexpr std::string_view kDraftMark = ".draft-";
+
+bool isRandomPart(std::string_view text) {
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    return text.size() == kRandomPart.size() && std::all_of(text.begin(), text.end(), isLetterOrDigit);
+}
+
+/// The name without its random part, and without the dot or the mark before it; empty when it has none.
+std::string_view stemOf(std::string_view fileName, std::string_view separator) {
+    const std::size_t tail = separator.size() + kRandomPart.size();
+    if (fileName.size() <= tail || !fileName.substr(0, fileName.size() - kRandomPart.size()).ends_with(separator) ||
+        !isRandomPart(fileName.substr(fileName.size() - kRandomPart.size()))) {
+        return {};
+    }
+    return fileName.substr(0, fileName.size() - tail);
 }
 
 } // namespace
@@ -52,7 +75,7 @@ void write(const std::string& path, std::string_view bytes) {
         throw WriteError("Cannot make the folder of " + path + ": " + folderFailure.message(), folderFailure.value());
     }
     // A new name each time, so that the draft is never another writer's, nor a link that was left in its way.
-    std::string draft = path + ".XXXXXX";
+    std::string draft = path + std::string(kDraftMark) + std::string(kRandomPart);
     const int file = ::mkostemp(draft.data(), O_CLOEXEC);
     const bool written =
         file >= 0 && writeAll(file, bytes) && ::fdatasync(file) == 0 && std::rename(draft.c_str(), path.c_str()) == 0;
@@ -64,6 +87,40 @@ void write(const std::string& path, std::string_view bytes) {
         ::unlink(draft.c_str());
         throw WriteError("Cannot write " + path + ": " + std::generic_category().message(failure), failure);
     }
+}
+
+bool isLeftoverDraft(const std::string& folder, std::string_view fileName) {
+    if (!stemOf(fileName, kDraftMark).empty()) {
+        return true;
+    }
+    // Without the mark, a name of that form may as well be a real file's, such as "Lit.shader": it counts only beside
+    // the file that it would have replaced.
+    const std::string_view stem = stemOf(fileName, ".");
+    std::error_code failure;
+    return !stem.empty() && std::filesystem::is_regular_file(
+                                std::filesystem::symlink_status(std::filesystem::path(folder) / stem, failure));
+}
+
+std::vector<std::string> removeLeftoverDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> drafts;
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, failure), end;
+         !failure && entry != end; entry.increment(failure)) {
+        const fs::path& path = entry->path();
+        std::error_code unreadable;
+        if (entry->is_regular_file(unreadable) && !entry->is_symlink(unreadable) &&
+            isLeftoverDraft(path.parent_path(), path.filename().string())) {
+            drafts.push_back(path);
+        }
+    }
+    std::vector<std::string> removed;
+    for (const fs::path& draft : drafts) {
+        if (fs::remove(draft, failure)) {
+            removed.push_back(draft.lexically_relative(folder).string());
+        }
+    }
+    return removed;
 }
 
 } // namespace tw::Files

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files, by paths that are trusted: the game's storages check theirs first. Both throw on failure.
 namespace tw::Files {
@@ -24,7 +25,14 @@ private:
 };
 
 /// Creates the folders, and replaces the file in one step: a crash leaves the old one or the new, never a part.
-/// Throws `WriteError`.
+/// Throws `WriteError`. What a crash does leave is a draft beside the file, which `removeLeftoverDrafts` clears.
 void write(const std::string& path, std::string_view bytes);
+
+/// Whether a file of that name, in that folder, is a draft that `write` left: "<name>.draft-" and six letters or
+/// digits, or, as earlier versions named them, "<name>." and six letters or digits beside the file "<name>" itself.
+bool isLeftoverDraft(const std::string& folder, std::string_view fileName);
+/// Removes the drafts in the folder and beneath it, never following a link. Call it before anything writes there:
+/// a draft that is being written looks no different. Gives their paths, relative to the folder.
+std::vector<std::string> removeLeftoverDrafts(const std::string& folder);
 
 } // namespace tw::Files

@@ -6,12 +6,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Install.h"
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "engine/input/Install.h"
 #include "engine/navigation/Install.h"
 #include "engine/particles/Install.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Install.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Console.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/timeline/Install.h"
 #include "engine/tween/Install.h"
@@ -63,10 +65,18 @@ SteadyClock::duration frameInterval() {
     return SteadyClock::duration(std::chrono::seconds(1)) / (rate > 0 ? rate : kFastestFrameRate);
 }
 
+// A save that was killed mid-write leaves its draft, which nothing else would ever remove. Nothing writes yet.
+void removeLeftoverDrafts() {
+    for (const std::string& draft : Files::removeLeftoverDrafts(Device::dataFolder())) {
+        Console::warning("Removed '" + draft + "', the draft of a save that was cut short");
+    }
+}
+
 } // namespace
 
 Engine::Engine(const EngineOptions& options) : _window(options.window) {
     Device::setDataFolder(options.dataFolder);
+    removeLeftoverDrafts();
     Graphics::attachDevice();
     FrameLoop::start(options.clock ? options.clock : make<SystemClock>());
     try {

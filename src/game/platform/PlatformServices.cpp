@@ -3,6 +3,7 @@
 #include "engine/device/services/LocalServices.h"
 #include "engine/scene/ComponentClasses.h"
 #include "game/core/ioc/TheGame.h"
+#include "game/data/localization/ILocalization.h"
 #include "game/platform/AppsFlyerTidewell.h"
 #include "game/platform/GooglePlayGameServices.h"
 #include "game/platform/HelpshiftInitialization.h"
@@ -31,7 +32,10 @@ void registerOutsideServices(IIoC& ioc) {
     registerLocal(ioc, makeLocalPushMessaging);
     registerLocal(ioc, makeLocalAlarms);
     registerLocal(ioc, makeLocalPhone);
-    registerLocal(ioc, makeLocalStore);
+    // The store writes its prices in the language that the player reads the game in.
+    ioc.registerFactory<IDeviceStore>([] {
+        return makeLocalStore(service<ServiceJournal>(), [] { return service<ILocalization>()->currentLocale(); });
+    });
 }
 
 } // namespace

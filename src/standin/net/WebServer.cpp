@@ -253,6 +253,8 @@ void WebServer::handle(const httplib::Request& request, httplib::Response& respo
     std::string body = result.json.is_null() ? result.bytes : toText(result.json);
     if (faultFor(Fault::Kind::Damage, path))
         body = "damaged" + body.substr(0, body.size() / 2);
+    if (const Fault* fault = faultFor(Fault::Kind::Rewrite, path))
+        body = fault->rewrite(body);
     response.status = result.status;
     if (faultFor(Fault::Kind::Stall, path))
         sendHalf(response, path, body);

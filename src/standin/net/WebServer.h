@@ -4,6 +4,7 @@
 #include "standin/net/WebRoutes.h"
 
 #include <condition_variable>
+#include <functional>
 
 namespace httplib {
 struct Request;
@@ -17,11 +18,13 @@ namespace tw::standin {
 class WebServer {
 public:
     struct Fault {
-        enum class Kind { Fail, Stall, Damage };
+        enum class Kind { Fail, Stall, Damage, Rewrite };
         Kind kind = Kind::Fail;
         std::string prefix;
         int status = 0;
         std::string body;
+        /// For `Rewrite`: the body that goes out in place of the one given.
+        std::function<std::string(const std::string&)> rewrite = {};
     };
 
     WebServer(Backend& backend, WebRoutes& routes, const Certificate& certificate);

@@ -1,12 +1,15 @@
 #include "engine/device/services/LocalServices.h"
 
+#include "base/Error.h"
 #include "base/Format.h"
 #include "base/Json.h"
+#include "base/Random.h"
 #include "base/Text.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace tw {
 namespace {
@@ -14,6 +17,8 @@ namespace {
 constexpr int kCallsKept = 500;
 /// The reason a store gives for a failure that it names no better.
 constexpr char kUnrecordedSale[] = "Unknown";
+/// The one currency that the local store charges in.
+constexpr char kCurrency[] = "USD";
 
 template <class Interface>
 class Recorded : public Interface {
@@ -182,12 +187,21 @@ public:
 /// unfinished transactions: a game that dies before it has delivered a purchase is handed it again at its next start.
 class LocalStore final : public Recorded<LocalDeviceStore> {
 public:
-    explicit LocalStore(Ptr<ServiceJournal> journal) : Recorded(std::move(journal), "store") { load(); }
+    LocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale)
+        : Recorded(std::move(journal), "store"), _locale(std::move(locale)) {
+        load();
+    }
 
     void fetch(const StringMap<bool>& ids, Action<const std::string&> onDone) override {
         record("fetch", text::join(ids.keys(), " "));
         for (const auto& [id, isSubscription] : ids) {
             _products.tryAdd(id, listed(id, isSubscription));
+            // The player may have chosen another language since the last fetch: the game restarts and fetches again.
+            _products.at(id).formattedPrice = priceText(id);
+        }
+        // Said as the store opens, since the game listens from then on.
+        if (std::exchange(_recordsLost, false)) {
+            onPurchaseFailed(Product{}, RecordsUnreadable);
         }
         onDone("");
     }
@@ -240,14 +254,16 @@ private:
         return static_cast<float>(std::max(1, text::tryParseInt(digits).value_or(1))) - 0.01f;
     }
 
-    static Product listed(const std::string& id, bool isSubscription) {
-        const float price = priceOf(id);
-        return {id, isSubscription, id, format("${0:0.00}", price), "USD", price};
+    /// As a phone's store writes it for the player's language: "$0.99", "0,99 $", "US$ 0,99".
+    std::string priceText(const std::string& id) const { return text::formatMoney(priceOf(id), kCurrency, _locale()); }
+
+    Product listed(const std::string& id, bool isSubscription) const {
+        return {id, isSubscription, id, priceText(id), kCurrency, priceOf(id)};
     }
 
     void sell(const std::string& productId, const std::string& payload) {
         Product& product = _products.at(productId);
-        product.transactionId = format("local.{0}.{1}", Device::id(), ++_sales);
+        product.transactionId = format("local.{0}.{1}.{2}", Device::id(), _series, ++_sales);
         const Json data =
             Json::object({{"orderId", product.transactionId}, {"productId", productId}, {"developerPayload", payload}});
         const Json signedData = Json::object({{"json", data.dump()}, {"signature", "unsigned"}});
@@ -273,15 +289,19 @@ private:
         }
     }
 
-    /// A ledger that cannot be read is left as it is, so that what it holds is not written over.
+    /// A ledger that cannot be read is set aside whole, for support to find the sales it held, and a new one begins.
+    /// A new ledger counts its sales from 1 again, which is safe only in a series of its own: the server pays an order
+    /// id once, and a sale under one that it has seen would bring nothing.
     void load() {
         const std::string path = ledgerPath();
+        _series = newSeries();
         if (!std::filesystem::is_regular_file(path)) {
             return;
         }
         try {
             const Json ledger = Json::parse(Files::read(path));
             _sales = ledger["sales"].intOr(0);
+            _series = ledger["series"].stringOr(_series);
             for (const auto& [id, sale] : ledger["unfinished"].members()) {
                 Product product = listed(id, sale["subscription"].boolOr(false));
                 product.transactionId = sale.at("transaction").text();
@@ -289,14 +309,34 @@ private:
                 _products.set(id, product);
             }
         } catch (const std::exception& error) {
-            _ledgerBroken = true;
             record("ledgerUnreadable", error.what());
+            _recordsLost = true;
+            setAside(path);
         }
     }
 
+    void setAside(const std::string& path) {
+        // Not beside the ledger's own name: what begins with it may be taken for a draft of its writer's.
+        const std::string aside = Device::dataFolder() + "/device_store-unreadable-" + newSeries() + ".json";
+        std::error_code failure;
+        std::filesystem::rename(path, aside, failure);
+        if (failure) {
+            // Written over, it would be lost for good; so nothing is sold until it is out of the way.
+            _ledgerBroken = true;
+            record("ledgerNotSetAside", failure.message());
+            return;
+        }
+        record("ledgerSetAside", aside);
+        _sales = 0;
+        _series = newSeries();
+        _products.clear();
+    }
+
+    static std::string newSeries() { return text::toLower(format("{0:X16}", Random::entropySeed())); }
+
     void save() {
         if (_ledgerBroken) {
-            return;
+            throw Error("the unreadable ledger could not be set aside, and is not written over");
         }
         Json unfinished = Json::object();
         for (const Product& product : _products.values()) {
@@ -306,12 +346,19 @@ private:
                                                          {"subscription", product.isSubscription}}));
             }
         }
-        Files::write(ledgerPath(), Json::object({{"sales", _sales}, {"unfinished", unfinished}}).dump());
+        Files::write(ledgerPath(),
+                     Json::object({{"series", _series}, {"sales", _sales}, {"unfinished", unfinished}}).dump());
     }
 
+    std::function<std::string()> _locale;
     StringMap<Product> _products;
+    /// Drawn when a ledger begins; with the count of its sales it makes order ids that no other ledger gives.
+    std::string _series;
     int _sales = 0;
     bool _cancelNext = false;
+    /// The ledger could not be read, and is to be told as the store opens.
+    bool _recordsLost = false;
+    /// An unreadable ledger that could not be set aside: no sale can be recorded without writing over it.
     bool _ledgerBroken = false;
 };
 
@@ -360,8 +407,8 @@ Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal) {
     return make<LocalPhone>(journal, "phone");
 }
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal) {
-    return make<LocalStore>(journal);
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale) {
+    return make<LocalStore>(journal, std::move(locale));
 }
 
 } // namespace tw

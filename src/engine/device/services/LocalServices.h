@@ -2,6 +2,8 @@
 
 #include "engine/device/services/OutsideServices.h"
 
+#include <functional>
+
 /// The outside services, played on this machine. They send nothing anywhere, answer at once and record their calls.
 namespace tw {
 
@@ -42,14 +44,15 @@ public:
 Ptr<IAlarmService> makeLocalAlarms(Ptr<ServiceJournal> journal);
 Ptr<IPhone> makeLocalPhone(Ptr<ServiceJournal> journal);
 
-/// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id. A sale
-/// stays unfinished, and is delivered again by the game's replay at its start, until the game confirms it.
+/// A store that charges nothing. A product costs, in dollars, one cent less than the number that ends its id, and its
+/// price is written as the language of `locale` (asked at each fetch) writes money. A sale stays unfinished, and is
+/// delivered again by the game's replay at its start, until the game confirms it.
 class LocalDeviceStore : public IDeviceStore {
 public:
     /// The player backs out of the store's own sheet at the next purchase: it fails as cancelled, and nothing is sold.
     virtual void cancelNextPurchase() = 0;
 };
 
-Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal);
+Ptr<IDeviceStore> makeLocalStore(Ptr<ServiceJournal> journal, std::function<std::string()> locale);
 
 } // namespace tw

@@ -126,6 +126,10 @@ public:
         std::string receipt;
     };
 
+    /// The reason of a failure, with no product, that a store gives once as it opens when it could not read what it
+    /// kept of unfinished sales: those sales are out of its reach, and it sells on with a record of its own.
+    static constexpr char RecordsUnreadable[] = "RecordsUnreadable";
+
     Event<const Product&> onPurchased;
     Event<const Product&, const std::string&> onPurchaseFailed;
 

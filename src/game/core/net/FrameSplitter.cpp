@@ -22,7 +22,8 @@ std::vector<std::string> FrameSplitter::feed(std::string_view bytes) {
 
 std::optional<std::string> FrameSplitter::finish() {
     std::string rest = std::exchange(_partial, {});
-    if (rest.size() < 2)
+    _skipping = false;
+    if (rest.empty())
         return std::nullopt;
     return rest;
 }

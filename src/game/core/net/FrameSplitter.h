@@ -18,7 +18,8 @@ public:
     /// The frames that these bytes complete. A frame that outgrows the bound is handed over at once, cut to one byte
     /// more than the bound so that the receiver can tell, and the rest of it is skipped.
     std::vector<std::string> feed(std::string_view bytes);
-    /// What is left when the stream ends; a single stray byte does not count.
+    /// The bytes of an unfinished frame when the stream ends. They are no frame: a cut "ACK <key>" or "RSY 12" would
+    /// read as a whole one with another meaning. Handed back only so that the caller can tell of them.
     std::optional<std::string> finish();
 
 private:

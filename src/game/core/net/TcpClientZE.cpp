@@ -4,6 +4,7 @@
 #include "game/core/net/FrameSplitter.h"
 #include "game/core/threading/IHomeThreadHelper.h"
 
+#include <algorithm>
 #include <array>
 
 #include <pthread.h>
@@ -15,6 +16,17 @@ constexpr char LogTag[] = "TcpClientZE";
 constexpr size_t BufferSize = 4096;
 /// "TcpClient Worker", in the fifteen characters that a thread's name may have.
 constexpr char kWorkerName[] = "TcpClientWorker";
+/// Of a dropped tail, the log shows no more than this, and nothing past its first word: the rest of a cut "ACK" is a
+/// part of the reconnect key.
+constexpr size_t kShownTailBytes = 8;
+
+std::string beginningOf(std::string_view tail) {
+    std::string shown(tail.substr(0, std::min(tail.find(' '), kShownTailBytes)));
+    // A cut may fall within a character, and the log takes UTF-8 only.
+    std::replace_if(
+        shown.begin(), shown.end(), [](char c) { return c < ' ' || c > '~'; }, '?');
+    return shown;
+}
 
 } // namespace
 
@@ -135,7 +147,7 @@ bool TcpClientZE::receive(FrameSplitter& splitter) {
     const std::optional<size_t> count = _socket->read(buffer);
     if (count == size_t{0}) {
         if (std::optional<std::string> rest = splitter.finish())
-            postFrame(std::move(*rest));
+            postUnfinished(*rest);
         return false;
     }
     for (std::string& frame : splitter.feed({buffer.data(), count.value_or(0)}))
@@ -157,6 +169,15 @@ void TcpClientZE::sendQueued() {
 
 void TcpClientZE::postFrame(std::string frame) {
     _homeThread->execute(bindWeak(this, [this, frame = std::move(frame)] { onReceived(frame); }));
+}
+
+// A peer that closes within a frame has not sent it; what came of it is no frame, and only the log hears of it.
+void TcpClientZE::postUnfinished(std::string_view tail) {
+    _homeThread->execute(bindWeak(this, [this, size = tail.size(), beginning = beginningOf(tail)] {
+        _log->LogFormat(LogLevels::Warning, LogTag,
+                        "The peer closed within a frame; its {0} bytes so far, beginning '{1}', are dropped", size,
+                        beginning);
+    }));
 }
 
 void TcpClientZE::post(const Event<>& event) {

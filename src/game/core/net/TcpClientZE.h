@@ -42,6 +42,7 @@ private:
     bool receive(FrameSplitter& splitter);
     void sendQueued();
     void postFrame(std::string frame);
+    void postUnfinished(std::string_view tail);
     void post(const Event<>& event);
 
     Ptr<IHomeThreadHelper> _homeThread;

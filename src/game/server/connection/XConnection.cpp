@@ -399,9 +399,10 @@ Ptr<XPacket> XConnection::tryParse(std::string_view text) {
     return nullptr;
 }
 
-// When the peer closes the socket within a frame, the transport hands the unfinished tail on as a last frame, which
-// then fails to parse. That is a socket lost, which a resume mends, and no fault of the session: the packet is counted
-// as not received, so the resume brings it whole. Only a further frame, or the peer's silence, shows a fault.
+// A frame that fails to parse just before the peer closes the socket is taken for a socket lost within a frame, which a
+// resume mends, and no fault of the session: the packet is counted as not received, so the resume brings it whole. Only
+// a further frame, or the peer's silence, shows a fault. The framed client already drops a tail that lacks its ending
+// zero, which no parse could tell from a whole frame; this is the guard for a transport that hands one on.
 void XConnection::holdFault(std::string_view error) {
     _heldFault = {_parseError, std::string(error)};
     _faultTask = _scheduler->schedule(kFaultGraceMs, bindWeak(this, [this] {

@@ -1,5 +1,7 @@
 #include "game/startup/downloads/BulkDownload.h"
 
+#include "base/Text.h"
+#include "game/core/log/ILog.h"
 #include "game/core/settings/ISettings.h"
 #include "game/core/storage/IWritableStorage.h"
 #include "game/core/threading/IHomeThreadHelper.h"
@@ -8,6 +10,11 @@
 #include "game/startup/downloads/ResourceDownloader.h"
 
 namespace tw {
+namespace {
+
+constexpr char LogTag[] = "BulkDownload";
+
+} // namespace
 
 BulkDownload::BulkDownload(Ptr<IResourceDownloader> downloader, Ptr<IWritableStorage> storage)
     : _downloader(std::move(downloader)),
@@ -86,9 +93,12 @@ void BulkDownload::saveCurrentVersions(const VersionsList& currentFileVersions) 
     _storage->writeText(CatalogFile, BulkDownloaderTaskParser::serialize(currentFileVersions));
 }
 
-BulkDownloadTaskDownloader::BulkDownloadTaskDownloader(Ptr<ISettings> settings, Ptr<IAsyncHttpClient> http,
-                                                       Ptr<IHomeThreadHelper> homeThread)
-    : _settings(std::move(settings)), _http(std::move(http)), _homeThread(std::move(homeThread)) {}
+BulkDownloadTaskDownloader::BulkDownloadTaskDownloader(Ptr<ILog> log, Ptr<ISettings> settings,
+                                                       Ptr<IAsyncHttpClient> http, Ptr<IHomeThreadHelper> homeThread)
+    : _log(std::move(log)),
+      _settings(std::move(settings)),
+      _http(std::move(http)),
+      _homeThread(std::move(homeThread)) {}
 
 Ptr<ICoroutineInstruction> BulkDownloadTaskDownloader::downloadTaskAsync(const std::string& remoteTaskUrl) {
     return _homeThread->executeCoroutine(downloadTask(remoteTaskUrl));
@@ -103,11 +113,23 @@ Routine BulkDownloadTaskDownloader::downloadTask(std::string url) {
     const std::string& body = request->resultBody;
     const Ptr<ISettings::Configuration> configuration = _settings->serverConfiguration();
     if (url == configuration->resourceRevisions) {
-        _versions = BulkDownloaderTaskParser::deserialize(body);
+        takeVersions(body);
     } else if (url == configuration->resourceChecksums) {
         const FolderMap& folders = _settings->serverConfigurations()->resourcesBaseFolders;
         _checksums = ResourceVerifierTaskParser::deserialize(folders, body);
     }
+}
+
+// A list read in part would have the start go on without the files it lost, and find out only when a scene is missing:
+// it counts as no list, which the start reports as a failed download.
+void BulkDownloadTaskDownloader::takeVersions(std::string_view body) {
+    const VersionsListText list = BulkDownloaderTaskParser::read(body);
+    if (list.unreadable.empty()) {
+        _versions = list.entries;
+        return;
+    }
+    _log->LogErrorFormat(LogTag, "The versions list cannot be read: its line '{0}' is no \"<path> <revision> <size>\"",
+                         text::trimEnd(list.unreadable.front()));
 }
 
 } // namespace tw

@@ -11,6 +11,7 @@ namespace tw {
 
 class IAsyncHttpClient;
 class IHomeThreadHelper;
+class ILog;
 class IResourceDownloader;
 class ISettings;
 class IWritableStorage;
@@ -64,7 +65,7 @@ private:
     int _total = 0;
 };
 
-/// Fetches the two lists of the current server configuration. Each stays absent until it has arrived.
+/// Fetches the two lists of the current server configuration. Each stays absent until it has arrived whole.
 class IBulkDownloadTaskDownloader : public virtual Object {
 public:
     virtual const std::optional<VersionsList>& versionsResult() const = 0;
@@ -75,7 +76,8 @@ public:
 
 class BulkDownloadTaskDownloader : public IBulkDownloadTaskDownloader {
 public:
-    BulkDownloadTaskDownloader(Ptr<ISettings> settings, Ptr<IAsyncHttpClient> http, Ptr<IHomeThreadHelper> homeThread);
+    BulkDownloadTaskDownloader(Ptr<ILog> log, Ptr<ISettings> settings, Ptr<IAsyncHttpClient> http,
+                               Ptr<IHomeThreadHelper> homeThread);
 
     const std::optional<VersionsList>& versionsResult() const override { return _versions; }
     const std::optional<List<ResourceVerifierTask>>& checksumsResult() const override { return _checksums; }
@@ -83,7 +85,9 @@ public:
 
 private:
     Routine downloadTask(std::string url);
+    void takeVersions(std::string_view body);
 
+    Ptr<ILog> _log;
     Ptr<ISettings> _settings;
     Ptr<IAsyncHttpClient> _http;
     Ptr<IHomeThreadHelper> _homeThread;

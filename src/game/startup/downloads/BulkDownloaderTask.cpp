@@ -12,22 +12,44 @@ List<std::string> wordsOf(std::string_view line) {
 
 } // namespace
 
-VersionsList BulkDownloaderTaskParser::deserialize(std::string_view text) {
-    List<std::string> lines = text::split(text, '\n');
-    lines.takeFirst();
-    VersionsList tasks;
-    for (const std::string& line : lines) {
-        const List<std::string> words = wordsOf(line);
-        if (!line.starts_with('/') || words.count() < 3) {
+std::optional<BulkDownloaderTask> BulkDownloaderTaskParser::readEntry(std::string_view line) {
+    const List<std::string> words = wordsOf(line);
+    if (words.count() < 3) {
+        return std::nullopt;
+    }
+    const std::optional<int> revision = text::tryParseInt(words[1]);
+    const std::optional<std::int64_t> size = text::tryParseLong(words[2]);
+    if (!revision || !size) {
+        return std::nullopt;
+    }
+    return BulkDownloaderTask{words[0], revision.value(), size.value()};
+}
+
+VersionsListText BulkDownloaderTaskParser::read(std::string_view text) {
+    // The list ends where no space follows: what comes after could hold no entry, and is no unreadable one either.
+    const std::size_t lastSpace = text.rfind(' ');
+    VersionsListText list;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos && lastSpace != std::string_view::npos;) {
+        const std::size_t start = end + 1;
+        if (start > lastSpace) {
+            break;
+        }
+        end = text.find('\n', start);
+        const std::string line(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (!line.starts_with('/')) {
             continue;
         }
-        const std::optional<int> revision = text::tryParseInt(words[1]);
-        const std::optional<int> size = text::tryParseInt(words[2]);
-        if (revision && size) {
-            tasks.push_back({words[0], revision.value(), size.value()});
+        if (std::optional<BulkDownloaderTask> entry = readEntry(line)) {
+            list.entries.push_back(std::move(entry.value()));
+        } else {
+            list.unreadable.push_back(line);
         }
     }
-    return tasks;
+    return list;
+}
+
+VersionsList BulkDownloaderTaskParser::deserialize(std::string_view text) {
+    return read(text).entries;
 }
 
 std::string BulkDownloaderTaskParser::serialize(const VersionsList& filesList) {

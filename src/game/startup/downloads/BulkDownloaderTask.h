@@ -3,6 +3,8 @@
 
 #include "base/OrderedMap.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tw {
@@ -15,7 +17,8 @@ struct BulkDownloaderTask {
     /// The path on the server, which begins with "/".
     std::string fileName;
     int fileRevision = 0;
-    int fileSize = 0;
+    /// In bytes. Bundles and archives may outgrow 32 bits.
+    std::int64_t fileSize = 0;
     std::string serverBaseDirectory = {};
 
     bool operator==(const BulkDownloaderTask&) const = default;
@@ -29,8 +32,18 @@ struct ResourceVerifierTask {
     std::string fileChecksum;
 };
 
+/// A versions list as read: its entries, and the lines that begin with "/" as an entry does but are none.
+struct VersionsListText {
+    VersionsList entries;
+    List<std::string> unreadable;
+};
+
 namespace BulkDownloaderTaskParser {
-/// The first line is never an entry. Lines that are no "<path> <revision> <size>" are skipped.
+/// "<path> <revision> <size>", the revision in 32 bits and the size in 64; further words are ignored.
+std::optional<BulkDownloaderTask> readEntry(std::string_view line);
+/// The first line is never an entry, nor is a line that does not begin with "/".
+VersionsListText read(std::string_view text);
+/// The entries alone, for a list of our own, whose unreadable lines only cost their files a new download.
 VersionsList deserialize(std::string_view text);
 std::string serialize(const VersionsList& filesList);
 std::string serializeTask(const BulkDownloaderTask& task);

@@ -42,7 +42,7 @@ public:
 
 private:
     struct Share {
-        int fileSize = 0;
+        std::int64_t fileSize = 0;
         float fraction = 0;
     };
 

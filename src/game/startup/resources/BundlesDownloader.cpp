@@ -150,11 +150,15 @@ Routine BundlesDownloader::work() {
     }
 }
 
-// A bundle that the server does not list counts as finished.
+// A bundle that the server does not list has failed: the part needs it, and without it the game would wait for good on
+// a scene that never comes.
 Routine BundlesDownloader::load(std::string bundlePath) {
     const std::string serverPath = serverPathOf(bundlePath);
     const int* revision = revisionOf(serverPath);
     if (!revision) {
+        if (!_failedBundles.contains(bundlePath)) {
+            _failedBundles.push_back(bundlePath);
+        }
         co_return;
     }
     _log->LogFormat(LogTag, "Loading bundle {0}:{1}", serverPath, *revision);

@@ -1,6 +1,7 @@
 #include "game/store/purchases/PurchaseProcessor.h"
 
 #include "base/Text.h"
+#include "engine/device/services/OutsideServices.h"
 #include "game/core/events/GlobalEventsName.h"
 #include "game/core/events/IEventDispatcher.h"
 #include "game/core/ioc/TheGame.h"
@@ -35,6 +36,10 @@ constexpr char kTryLaterKey[] = "error/try_later";
 constexpr char kPurchaseKeptKey[] = "error/purchase/kept";
 /// A kept sale that a start has handed over and the server could not check again: it stays kept for the next one.
 constexpr char kPurchaseStillKeptKey[] = "error/purchase/still_kept";
+/// A kept sale whose receipt a start's check has judged: nothing comes of it, and the player learns where to turn.
+constexpr char kReceiptRefusedKey[] = "error/purchase/receipt_refused";
+/// The device's store lost what it kept of unfinished sales: whatever they held is out of the game's reach.
+constexpr char kRecordsUnreadableKey[] = "error/purchase/records_unreadable";
 constexpr char kRefusalName[] = "FAIL";
 /// The refusals by which the server judges the receipt itself: checked again, it would be refused again.
 constexpr std::string_view kReceiptVerdicts[] = {"bad_receipt", "not_announced"};
@@ -46,29 +51,30 @@ bool judgesTheReceipt(std::string_view errorType) {
     return std::ranges::find(kReceiptVerdicts, errorType) != std::end(kReceiptVerdicts);
 }
 
-bool deliversGoods(const Json& event) {
-    const Json user = ServerMessageUtility::getUserFromEvent(event);
-    return user.isObject() && !user.empty();
+std::string withoutFatalMark(std::string type) {
+    return type.starts_with('@') ? type.substr(1) : type;
 }
 
-/// A server may answer with a refusal among its events, beside or in place of the events of what it did. A check so
-/// refused that delivered nothing is that refusal: taken for a plain answer, it would confirm a sale whose goods never
-/// came, and the next start would not check it again. Such a refusal ends no connection, so it is never fatal.
+/// A server may answer with refusals among its events, beside or in place of the events of what it did. Whatever else
+/// it holds, such an answer is no plain delivery: the refused part may be the goods themselves, and what did come says
+/// nothing of what did not. So the answer is its refusal, and the one that judges the receipt when there is one; any
+/// other keeps the sale for the next start, whose check pays what is still owed and nothing twice. A refusal among
+/// events ends no connection, so it is never fatal.
 ServerAnswer checkVerdict(const ServerAnswer& answer) {
     if (answer.error) {
         return answer;
     }
     std::optional<std::string> refusal;
-    bool delivered = false;
     for (const Json& event : answer.eventList.items()) {
         if (ServerMessageUtility::getCommandFromEvent(event) != kRefusalName) {
-            delivered = delivered || deliversGoods(event);
-        } else if (!refusal) {
-            std::string type = event["type"].stringOr("");
-            refusal = type.starts_with('@') ? type.substr(1) : type;
+            continue;
+        }
+        const std::string type = withoutFatalMark(event["type"].stringOr(""));
+        if (!refusal || (judgesTheReceipt(type) && !judgesTheReceipt(*refusal))) {
+            refusal = type;
         }
     }
-    if (!refusal || delivered) {
+    if (!refusal) {
         return answer;
     }
     return {true, *refusal, {}};
@@ -136,7 +142,11 @@ void PurchaseProcessor::reportStoreUnavailable(const std::string& productId) {
 
 // Each start hands its kept sales over here, and may tell anew of those that its checks keep again.
 void PurchaseProcessor::triggerUnfinishedTransactions() {
-    _keptToldThisStart = false;
+    _toldThisStart.clear();
+    _startHandedOver = true;
+    if (std::exchange(_recordsLostUntold, false)) {
+        MessageBoxWindow::showError(kRecordsUnreadableKey);
+    }
     _binding->triggerUnfinishedTransactions();
 }
 
@@ -185,6 +195,10 @@ void PurchaseProcessor::paymentChecked(const std::string& transactionId, const s
         reportFailure(PurchaseErrorType::General,
                       format("The server refused the payment for '{0}': {1}", productId, answer.errorType),
                       transactionId, productId);
+        // The start's own checks are silent, but this sale is one that the player was told would arrive now.
+        if (isSilentMode) {
+            tellOnceThisStart(kReceiptRefusedKey);
+        }
         return;
     }
     keepUnchecked(productId, answer.errorType);
@@ -213,8 +227,28 @@ void PurchaseProcessor::keepUnchecked(const std::string& productId, const std::s
 void PurchaseProcessor::tellKept() {
     if (!isSilentMode) {
         MessageBoxWindow::showError(kPurchaseKeptKey);
-    } else if (!std::exchange(_keptToldThisStart, true)) {
-        MessageBoxWindow::showError(kPurchaseStillKeptKey);
+    } else {
+        tellOnceThisStart(kPurchaseStillKeptKey);
+    }
+}
+
+void PurchaseProcessor::tellOnceThisStart(const std::string& key) {
+    if (!_toldThisStart.contains(key)) {
+        _toldThisStart.push_back(key);
+        MessageBoxWindow::showError(key);
+    }
+}
+
+// What the device's store held of unfinished sales is lost to it, and so are their goods unless support finds them in
+// the record that the store kept aside. Told once, when a start has come so far as to hand over the kept sales.
+void PurchaseProcessor::recordsLost() {
+    const std::string message = "The device's store could not read what it kept of unfinished sales";
+    _log->LogError(LogTag, message);
+    Quern::SendErrorToQuern("NewPurchase", {"Error", message});
+    if (_startHandedOver) {
+        MessageBoxWindow::showError(kRecordsUnreadableKey);
+    } else {
+        _recordsLostUntold = true;
     }
 }
 
@@ -232,6 +266,10 @@ void PurchaseProcessor::reportToAttribution(const std::string& productId) {
 
 void PurchaseProcessor::purchaseFailed(const std::string& transactionId, const std::string& productId,
                                        const std::string& error) {
+    if (error == IDeviceStore::RecordsUnreadable) {
+        recordsLost();
+        return;
+    }
     // A second tap on a product whose sale is still under way: the device's store refuses it, and the first goes on
     // to its goods. Nothing is wrong, so nothing is shown; but the second purchase ends here, and its waits with it.
     if (error == "DuplicateTransaction") {

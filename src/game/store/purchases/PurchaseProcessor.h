@@ -44,6 +44,8 @@ private:
     void paymentChecked(const std::string& transactionId, const std::string& productId, const ServerAnswer& answer);
     void keepUnchecked(const std::string& productId, const std::string& errorType);
     void tellKept();
+    void tellOnceThisStart(const std::string& key);
+    void recordsLost();
     void reportToAttribution(const std::string& productId);
     void purchaseFailed(const std::string& transactionId, const std::string& productId, const std::string& error);
     void reportFailure(PurchaseErrorType type, const std::string& message, const std::string& transactionId,
@@ -60,8 +62,12 @@ private:
     Ptr<IGameModel> _gameModel;
     /// The products whose sale this run could not have checked: they wait for the next start.
     List<std::string> _keptSales;
-    /// Whether this start has told the player that a sale which it handed over is kept again.
-    bool _keptToldThisStart = false;
+    /// The messages that this start's checks have shown, each once however many sales they concern.
+    List<std::string> _toldThisStart;
+    /// A start has handed over its kept sales, so a message shown now finds the game on the screen.
+    bool _startHandedOver = false;
+    /// The device's store lost its record of unfinished sales before the start could tell the player.
+    bool _recordsLostUntold = false;
 };
 
 } // namespace tw

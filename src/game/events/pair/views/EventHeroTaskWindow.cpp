@@ -34,6 +34,7 @@ constexpr char kRunState[] = "run";
 constexpr char kExpireState[] = "expire";
 constexpr char kProgressText[] = "dialog/coupling/progress";
 constexpr char kReturningText[] = "dialog/coupling/returning";
+constexpr char kSkipCaption[] = "dialog/coupling/button/skip";
 constexpr char kBackground[] = "Events/VD/Task_back";
 
 } // namespace
@@ -116,7 +117,9 @@ std::string EventHeroTaskWindow::progressText(std::int64_t, std::int64_t duratio
     const double remaining = std::max(0.0, left.totalSeconds());
     const double total = duration > 0 ? static_cast<double>(duration) : 1.0;
     _progressSlider->setNormalizedValue(static_cast<float>(std::clamp(1.0 - remaining / total, 0.0, 1.0)));
-    updateSkipProgressPrice(Recompense::premium, skipCost, static_cast<int>(remaining));
+    // The seconds begun, as the server counts them from its whole-second clock: the price shown is never below the
+    // one it takes.
+    updateSkipProgressPrice(Recompense::premium, skipCost, static_cast<int>(std::ceil(remaining)));
     return format(service<ILocalization>()->localizedOrKey(kProgressText), TimeFormatter::formatTimeLong(left));
 }
 
@@ -209,13 +212,16 @@ void EventHeroTaskWindow::showTitle(const std::string& state, std::optional<Colo
     }
 }
 
-// The button stays dead while the warning is open, so that a second tap cannot ask twice.
+// The button stays dead while the warning is open, so that a second tap cannot ask twice. The question pays with the
+// price as it stood at the tap: the button under it counts down on, and the server takes the price at its own later
+// time, which is never more.
 void EventHeroTaskWindow::askSkip() {
     _skipProgressButton->button()->setInteractable(false);
     SimpleWarningWindow::Params params;
     params.descriptionLocale = SkipWarning;
     params.buttonType = MessageBoxWindow::ButtonsType::OkCancel;
-    params.okButtonLocale = "dialog/general/button/continue";
+    params.price = _skipProgressButton->required();
+    params.payButtonLocale = kSkipCaption;
     params.onCancel = bind(this, [this] { _skipProgressButton->button()->setInteractable(true); });
     if (!SimpleWarningWindow::show(params, bind(this, [this] { onSkipProgress(); }))) {
         _skipProgressButton->button()->setInteractable(true);

@@ -3,6 +3,7 @@
 #include "base/Fields.h"
 #include "base/Numbers.h"
 #include "base/ScopeExit.h"
+#include "base/Text.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/controls/Button.h"
@@ -12,8 +13,8 @@
 namespace tw {
 
 TW_TABLE(TimerRound) {
-    TW_MEMBERS(_text, _fill, _tooltipState, _tooltipPossibleMultiLanguagesDescription, _timerRevert, _timerMin,
-               _timerMax);
+    TW_MEMBERS(_text, _fill, _tooltipState, _tooltipPossibleMultiLanguagesDescription, _timerRevert, _twoUnits,
+               _timerMin, _timerMax);
     TW_OPTIONAL(_back, _tooltipObject);
 }
 
@@ -65,6 +66,9 @@ void TimerRound::showRemaining(std::int64_t remaining, std::int64_t duration, Ac
         bind(this, [this, duration, onUpdate, rounding](TimeSpan left) {
             showShare(left, left.totalSeconds(), duration);
             onUpdate.callIfSet(left);
+            if (_twoUnits) {
+                return text::replace(TimeFormatter::formatTimeMedium(left), " ", "\n");
+            }
             return TimeFormatter::formatTimeShort(left, rounding == Rounding::Up);
         }));
 }

@@ -52,6 +52,9 @@ private:
     bool _tooltipPossibleMultiLanguagesDescription = false;
     /// The ring shows the share that has passed.
     bool _timerRevert = false;
+    /// A countdown writes its two largest units, one above the other ("1h" over "5m"), where a long time must be read
+    /// to the minute; the ring is then made wide enough for the longest of them.
+    bool _twoUnits = false;
     float _timerMin = 0;
     float _timerMax = 1;
 

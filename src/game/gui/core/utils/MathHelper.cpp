@@ -7,20 +7,21 @@
 #include "engine/math/Scalar.h"
 #include "game/core/Utils.h"
 #include "game/core/ioc/TheGame.h"
-#include "game/core/platform/IPlatformStuff.h"
+#include "game/data/localization/ILocalization.h"
 
 namespace tw {
 namespace {
 
-/// With two decimals, and the separators of the device's language. Every language the game ships in has a format
-/// here (the others write as English does), so there is no failure to report.
+/// With two decimals, and the separators of the player's language, in which the store writes the price beside it.
+/// Every language the game ships in has a format here (the others write as English does), so there is no failure to
+/// report.
 std::string formatAmount(float amount) {
     static const StringMap<std::string> kGroupSeparators{
         {"de", "."}, {"es", "."}, {"id", "."},      {"it", "."},      {"nl", "."},
         {"pt", "."}, {"tr", "."}, {"fr", "\u00A0"}, {"pl", "\u00A0"}, {"ru", "\u00A0"},
     };
     const std::string english = toString(amount, "N2");
-    const std::string* separator = kGroupSeparators.find(service<IPlatformStuff>()->getCurrentLocale().substr(0, 2));
+    const std::string* separator = kGroupSeparators.find(service<ILocalization>()->currentLocale().substr(0, 2));
     if (!separator) {
         return english;
     }

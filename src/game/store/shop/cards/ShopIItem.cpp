@@ -316,7 +316,8 @@ void ShopIItem::setTimerData(std::int64_t cooldownStop, const std::string& timer
         if (useLastDay && left.totalSeconds() < kDay) {
             return lastDayFormat;
         }
-        return format(timerFormat, showDays ? TimeFormatter::formatTimeDays(left.totalSeconds(), false)
+        // Days begun count, as on the events' badges: 30 days bought read 30 until a whole day has gone.
+        return format(timerFormat, showDays ? TimeFormatter::formatTimeDays(ceilToLong(left.totalDays()) * kDay, false)
                                             : TimeFormatter::formatTimeLong(left));
     };
     _guiTimer->createUpdateTimer(GUITimerSettings::fromStop(_timerText, cooldownStop).apply(describe));
